@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <cstring>
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+#include "engine/base/object.h"
+
+namespace engine {
+
+// Identifies a bound method for removal: the owner's address and the method pointer's bytes.
+struct MethodKey {
+    const void* owner = nullptr;
+    std::array<unsigned char, 16> bytes{};
+
+    template <class M>
+    static MethodKey Of(const void* owner, M method) {
+        static_assert(sizeof(M) <= 16, "method pointer too large");
+        MethodKey key;
+        key.owner = owner;
+        std::memcpy(key.bytes.data(), &method, sizeof(M));
+        return key;
+    }
+    friend bool operator==(const MethodKey&, const MethodKey&) = default;
+};
+
+template <class Sig>
+class Callback;
+
+// A stored call that cannot outlive what it calls. A callback bound to an owner (a method, or a
+// function tied to the owner) is skipped once the owner is destroyed; a free callback holds a
+// plain function or a lambda that captures nothing. A capturing lambda must name its owner.
+template <class R, class... A>
+class Callback<R(A...)> {
+public:
+    Callback() = default;
+    Callback(std::nullptr_t) {}
+
+    // Plain functions and lambdas without captures.
+    template <class F, class = std::enable_if_t<std::is_convertible_v<F, R (*)(A...)>>>
+    Callback(F fn) : fn_(static_cast<R (*)(A...)>(fn)) {
+        key_ = MethodKey::Of(nullptr, static_cast<R (*)(A...)>(fn));
+    }
+
+    // A method of an owner.
+    template <class T, class M, class = std::enable_if_t<std::is_member_function_pointer_v<M>>>
+    Callback(T* owner, M method)
+        : owner_(owner), bound_(true), fn_([owner, method](A... args) -> R { return (owner->*method)(args...); }) {
+        key_ = MethodKey::Of(owner, method);
+    }
+
+    // Any function that may only run while the owner lives.
+    template <class F, class = std::enable_if_t<!std::is_member_function_pointer_v<F>>>
+    Callback(Object* owner, F fn) : owner_(owner), bound_(true), fn_(std::move(fn)) {
+        key_.owner = owner;
+    }
+
+    // A function that touches nothing that can die (tests, statics); the caller vouches for it.
+    template <class F>
+    static Callback Free(F fn) {
+        Callback callback;
+        callback.fn_ = std::move(fn);
+        return callback;
+    }
+
+    // True when set and, for a bound callback, the owner still lives.
+    explicit operator bool() const { return fn_ && (!bound_ || owner_); }
+
+    // Calls it when it can run; otherwise does nothing and returns a default value.
+    R operator()(A... args) const {
+        if (!*this) {
+            if constexpr (std::is_void_v<R>) {
+                return;
+            } else {
+                return R{};
+            }
+        }
+        // Keep the function alive even if the call replaces this callback.
+        auto fn = fn_;
+        return fn(std::forward<A>(args)...);
+    }
+
+    const MethodKey& Key() const { return key_; }
+    bool IsBound() const { return bound_; }
+
+private:
+    Ref<Object> owner_;
+    bool bound_ = false;
+    std::function<R(A...)> fn_;
+    MethodKey key_;
+};
+
+} // namespace engine

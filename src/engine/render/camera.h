@@ -1,0 +1,84 @@
+#pragma once
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include <vector>
+
+#include "engine/render/color.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+// A point of view on the scene. Cameras draw in order of Depth, each only the layers in its
+// mask, into its viewport (0..1 of the screen). Orthographic cameras show OrthographicSize world
+// units from the centre to the top edge; perspective ones have a vertical field of view. Screen
+// points are pixels from the lower left of the window; viewport points are 0..1.
+class Camera : public Component {
+public:
+    enum class Clear : uint8_t { Color, DepthOnly, Nothing };
+
+    bool Orthographic() const { return orthographic_; }
+    void SetOrthographic(bool ortho) { orthographic_ = ortho; }
+    float OrthographicSize() const { return ortho_size_; }
+    void SetOrthographicSize(float size) { ortho_size_ = size; }
+    float FieldOfView() const { return fov_degrees_; }
+    void SetFieldOfView(float degrees) { fov_degrees_ = degrees; }
+    float NearClip() const { return near_; }
+    float FarClip() const { return far_; }
+    void SetClipPlanes(float near_plane, float far_plane);
+    float Depth() const { return depth_; }
+    void SetDepth(float depth) { depth_ = depth; }
+    uint32_t CullingMask() const { return culling_mask_; }
+    void SetCullingMask(uint32_t mask) { culling_mask_ = mask; }
+    bool Sees(int layer) const { return (culling_mask_ >> layer) & 1u; }
+    Clear ClearMode() const { return clear_; }
+    void SetClearMode(Clear clear) { clear_ = clear; }
+    const Color& Background() const { return background_; }
+    void SetBackground(const Color& color) { background_ = color; }
+    const glm::vec4& ViewportRect() const { return viewport_; }
+    void SetViewportRect(const glm::vec4& rect) { viewport_ = rect; }
+
+    // The screen in pixels that every camera shares; set by the window on resize.
+    static glm::vec2 ScreenSize();
+    static void SetScreenSize(glm::vec2 pixels);
+
+    float Aspect() const;
+    glm::mat4 ViewMatrix() const;
+    glm::mat4 ProjectionMatrix() const;
+    glm::mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }
+
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;   // z: distance from the camera
+    glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;  // z: distance from the camera
+    glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
+    glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
+    struct Ray {
+        glm::vec3 origin;
+        glm::vec3 direction;  // normalised
+    };
+    Ray ScreenPointToRay(const glm::vec2& screen) const;
+
+    // Running cameras in drawing order (by Depth, then creation).
+    static std::vector<Camera*> All();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool orthographic_ = true;
+    float ortho_size_ = 5.4f;
+    float fov_degrees_ = 60.0f;
+    float near_ = 0.3f;
+    float far_ = 1000.0f;
+    float depth_ = 0.0f;
+    uint32_t culling_mask_ = 0xFFFFFFFFu;
+    Clear clear_ = Clear::Color;
+    Color background_{0, 0, 0, 1};
+    glm::vec4 viewport_{0, 0, 1, 1};
+    uint64_t serial_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+struct Vertex {
+    glm::vec3 position;  // world space
+    glm::vec2 uv;
+    uint32_t color;      // Color::Pack()
+};
+
+// Where an item stands in the drawing order. Items compare by their sorting path: one
+// (layer, order) step for each enclosing sorting group from the outermost, then the item's own.
+// Ties keep the order of collection (tree order), so the sort is stable.
+struct SortKey {
+    static constexpr int kMaxDepth = 4;
+    struct Step {
+        int32_t layer = 0;  // sorting layer value (see SortingLayers)
+        int32_t order = 0;  // order within the layer
+        friend auto operator<=>(const Step&, const Step&) = default;
+    };
+    std::array<Step, kMaxDepth> steps{};
+    uint8_t depth = 1;
+    // Within a camera's list, items of a nested canvas or mask keep their parent's place.
+    friend bool operator<(const SortKey& a, const SortKey& b);
+};
+
+// Stencil use of an item: masks write a value, masked content tests it.
+struct StencilState {
+    enum class Mode : uint8_t { None, Write, TestEqual, TestNotEqual };
+    Mode mode = Mode::None;
+    uint8_t ref = 0;
+};
+
+// What an item is drawn with; consecutive items with equal states go out in one draw call.
+struct DrawState {
+    SortKey key;
+    TexturePtr texture;
+    MaterialPtr material;
+    MaterialProperties properties;   // per-object values over the material's
+    StencilState stencil;
+    bool depth_test = false;
+    glm::vec4 clip{0, 0, 0, 0};      // world-space clip rectangle (x0, y0, x1, y1); zero: none
+};
+
+// Everything one camera draws in a frame, built without a GL context. Renderables append quads
+// or meshes; Sort() puts the items in drawing order; the renderer then batches neighbours that
+// share a state.
+class DrawList {
+public:
+    struct Item {
+        DrawState state;
+        uint32_t first_index;
+        uint32_t index_count;
+        uint32_t sequence;
+    };
+
+    void Clear();
+    // Appends `quads` quads sharing one state and returns their 4 × quads vertices to fill, in
+    // the order lower-left, upper-left, upper-right, lower-right for each quad.
+    Vertex* AddQuads(const DrawState& state, uint32_t quads);
+    // Appends an indexed triangle mesh; indices count from the mesh's first vertex.
+    void AddMesh(const DrawState& state, const Vertex* vertices, uint32_t vertex_count, const uint16_t* indices,
+                 uint32_t index_count);
+    void Sort();
+
+    const std::vector<Vertex>& Vertices() const { return vertices_; }
+    const std::vector<uint32_t>& Indices() const { return indices_; }
+    const std::vector<Item>& Items() const { return items_; }
+    // How many draw calls the sorted list needs after batching.
+    size_t CountBatches() const;
+    static bool CanBatch(const DrawState& a, const DrawState& b);
+
+private:
+    std::vector<Vertex> vertices_;
+    std::vector<uint32_t> indices_;
+    std::vector<Item> items_;
+    std::vector<Item> scratch_;
+};
+
+}  // namespace engine

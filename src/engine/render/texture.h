@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Pixels in memory (RGBA8, rows from the top). The renderer uploads them when it first draws
+// them, so everything up to drawing works without a GL context.
+class Texture {
+public:
+    enum class Filter { Linear, Nearest };
+
+    Texture(std::string name, int width, int height, std::vector<uint8_t> rgba);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    const std::string& Name() const { return name_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    const std::vector<uint8_t>& Pixels() const { return pixels_; }
+    // Changing pixels marks the texture for upload again.
+    std::vector<uint8_t>& MutablePixels();
+    Filter GetFilter() const { return filter_; }
+    void SetFilter(Filter filter) { filter_ = filter; }
+    // Single-channel textures (distance-field glyphs) keep one byte a pixel in the red channel.
+    bool SingleChannel() const { return single_channel_; }
+    void SetSingleChannel(bool single) { single_channel_ = single; }
+
+    // Renderer bookkeeping.
+    uint32_t GpuHandle() const { return gpu_handle_; }
+    void SetGpuHandle(uint32_t handle) { gpu_handle_ = handle; }
+    uint64_t Version() const { return version_; }
+    uint64_t UploadedVersion() const { return uploaded_version_; }
+    void SetUploadedVersion(uint64_t version) { uploaded_version_ = version; }
+
+private:
+    std::string name_;
+    int width_;
+    int height_;
+    std::vector<uint8_t> pixels_;
+    Filter filter_ = Filter::Linear;
+    bool single_channel_ = false;
+    uint32_t gpu_handle_ = 0;
+    uint64_t version_ = 1;
+    uint64_t uploaded_version_ = 0;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace engine
