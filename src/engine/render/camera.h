@@ -50,13 +50,13 @@ public:
     glm::mat4 ProjectionMatrix() const;
     glm::mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }
 
-    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;   // z: distance from the camera
-    glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;  // z: distance from the camera
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;  // z: distance from the camera
+    glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const; // z: distance from the camera
     glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
     glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
     struct Ray {
         glm::vec3 origin;
-        glm::vec3 direction;  // normalised
+        glm::vec3 direction; // normalised
     };
     Ray ScreenPointToRay(const glm::vec2& screen) const;
 
@@ -81,4 +81,4 @@ private:
     uint64_t serial_ = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -25,4 +25,4 @@ struct Color {
 
 Color LerpColor(const Color& from, const Color& to, float t);
 
-}  // namespace engine
+} // namespace engine

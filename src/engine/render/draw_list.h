@@ -15,9 +15,9 @@
 namespace engine {
 
 struct Vertex {
-    glm::vec3 position;  // world space
+    glm::vec3 position; // world space
     glm::vec2 uv;
-    uint32_t color;      // Color::Pack()
+    uint32_t color; // Color::Pack()
 };
 
 // Where an item stands in the drawing order. Items compare by their sorting path: one
@@ -26,8 +26,8 @@ struct Vertex {
 struct SortKey {
     static constexpr int kMaxDepth = 4;
     struct Step {
-        int32_t layer = 0;  // sorting layer value (see SortingLayers)
-        int32_t order = 0;  // order within the layer
+        int32_t layer = 0; // sorting layer value (see SortingLayers)
+        int32_t order = 0; // order within the layer
         friend auto operator<=>(const Step&, const Step&) = default;
     };
     std::array<Step, kMaxDepth> steps{};
@@ -48,10 +48,10 @@ struct DrawState {
     SortKey key;
     TexturePtr texture;
     MaterialPtr material;
-    MaterialProperties properties;   // per-object values over the material's
+    MaterialProperties properties; // per-object values over the material's
     StencilState stencil;
     bool depth_test = false;
-    glm::vec4 clip{0, 0, 0, 0};      // world-space clip rectangle (x0, y0, x1, y1); zero: none
+    glm::vec4 clip{0, 0, 0, 0}; // world-space clip rectangle (x0, y0, x1, y1); zero: none
 };
 
 // Everything one camera draws in a frame, built without a GL context. Renderables append quads
@@ -89,4 +89,4 @@ private:
     std::vector<Item> scratch_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -14,15 +14,15 @@ namespace engine {
 // The shader programs the game draws with. Each has a fixed set of named values that a
 // material, or a renderer's own property block, can set.
 enum class ShaderKind : uint8_t {
-    Sprite,      // texture × vertex colour
-    Additive,    // the same, added onto what is below (glows, sparkles)
-    Text,        // distance-field glyphs: "_OutlineWidth", "_OutlineColor", "_ShadowOffset", "_ShadowColor"
-    Greyscale,   // "_Amount" 0..1
-    Highlight,   // "_Color" added, "_Amount"
-    Shine,       // a moving band: "_Progress", "_Width", "_Color"
-    Recolour,    // "_Color" replaces the hue, keeping the shade
-    Dissolve,    // "_Progress", "_NoiseTexUVOffset", "_NewTexUVOffset", second texture "_NewTex"
-    Unlit3D,     // depth-tested meshes
+    Sprite,    // texture × vertex colour
+    Additive,  // the same, added onto what is below (glows, sparkles)
+    Text,      // distance-field glyphs: "_OutlineWidth", "_OutlineColor", "_ShadowOffset", "_ShadowColor"
+    Greyscale, // "_Amount" 0..1
+    Highlight, // "_Color" added, "_Amount"
+    Shine,     // a moving band: "_Progress", "_Width", "_Color"
+    Recolour,  // "_Color" replaces the hue, keeping the shade
+    Dissolve,  // "_Progress", "_NoiseTexUVOffset", "_NewTexUVOffset", second texture "_NewTex"
+    Unlit3D,   // depth-tested meshes
 };
 
 // Named shader values. Small and copied by value: renderers keep one per object.
@@ -57,4 +57,4 @@ using MaterialPtr = std::shared_ptr<const Material>;
 // The built-in materials: "Sprite", "Additive", "Text", "Greyscale", ... one per shader kind.
 MaterialPtr DefaultMaterial(ShaderKind kind = ShaderKind::Sprite);
 
-}  // namespace engine
+} // namespace engine

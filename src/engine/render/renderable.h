@@ -44,7 +44,7 @@ private:
 class SortingLayers {
 public:
     static void Set(std::vector<std::string> names);
-    static int ValueOf(const std::string& name);  // unknown names count as "Default"
+    static int ValueOf(const std::string& name); // unknown names count as "Default"
 };
 
-}  // namespace engine
+} // namespace engine

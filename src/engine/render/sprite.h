@@ -16,10 +16,10 @@ namespace engine {
 struct Sprite {
     std::string name;
     TexturePtr texture;
-    glm::vec4 uv{0, 0, 1, 1};       // u0, v0, u1, v1 in the texture, v from the top
-    glm::vec2 size{0, 0};           // pixels
-    glm::vec2 pivot{0.5f, 0.5f};    // 0..1 from the lower left
-    glm::vec4 border{0, 0, 0, 0};   // nine-slice insets in pixels: left, bottom, right, top
+    glm::vec4 uv{0, 0, 1, 1};     // u0, v0, u1, v1 in the texture, v from the top
+    glm::vec2 size{0, 0};         // pixels
+    glm::vec2 pivot{0.5f, 0.5f};  // 0..1 from the lower left
+    glm::vec4 border{0, 0, 0, 0}; // nine-slice insets in pixels: left, bottom, right, top
     float pixels_per_unit = 100.0f;
 
     glm::vec2 WorldSize() const { return size / pixels_per_unit; }
@@ -43,4 +43,4 @@ private:
     std::vector<SpritePtr> sprites_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -48,4 +48,4 @@ private:
     Facing facing_ = Facing::Both;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -51,4 +51,4 @@ private:
 
 using TexturePtr = std::shared_ptr<Texture>;
 
-}  // namespace engine
+} // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/color.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+class Font;
+
+enum class TextAlign : uint8_t { Left, Center, Right, Justified };
+enum class TextVerticalAlign : uint8_t { Top, Middle, Bottom, Baseline };
+enum class TextOverflow : uint8_t { Overflow, Truncate, Ellipsis };
+
+// Inline pictures for <sprite index=N> and <sprite name="x"> tags.
+struct InlineSprites {
+    std::string name;
+    std::vector<SpritePtr> sprites;
+};
+
+// How a text is set: one record shared by canvas and world labels.
+struct TextStyle {
+    std::shared_ptr<Font> font; // null: the default font (with its fallback)
+    float size = 36.0f;         // canvas units or, for world labels, hundredths of a unit
+    bool auto_size = false;     // shrink between min and max to fit the rectangle
+    float min_size = 10.0f;
+    float max_size = 72.0f;
+    TextAlign align = TextAlign::Center;
+    TextVerticalAlign vertical_align = TextVerticalAlign::Middle;
+    bool wrap = true;
+    TextOverflow overflow = TextOverflow::Overflow;
+    float line_spacing = 0.0f; // extra space between lines, in units of the size
+    float character_spacing = 0.0f;
+    bool rich_text = true; // size, colour, b, i, sprite tags
+    std::shared_ptr<const InlineSprites> sprites;
+    // Distance-field effects, in units of the size.
+    float outline_width = 0.0f;
+    Color outline_color{0, 0, 0, 1};
+    glm::vec2 shadow_offset{0, 0};
+    Color shadow_color{0, 0, 0, 0.5f};
+};
+
+// One laid-out glyph or inline sprite: four corners (lower-left, upper-left, upper-right,
+// lower-right) with their colours, and the character it came from. Effects that bend or
+// animate texts edit these and write them back.
+struct GlyphQuad {
+    glm::vec3 corners[4];
+    glm::vec2 uv[4];
+    Color colors[4];
+    uint32_t codepoint = 0;
+    int char_index = 0; // index in the visible text (tags removed)
+    int line = 0;
+    bool is_sprite = false;
+    bool visible = true;
+};
+
+struct TextLine {
+    int first_char = 0;
+    int char_count = 0;
+    float ascender = 0;
+    float descender = 0;
+    float baseline = 0; // y of the baseline in local units
+    float width = 0;
+};
+
+// The result of setting a text in a rectangle.
+struct TextLayout {
+    std::vector<GlyphQuad> quads;
+    std::vector<TextLine> lines;
+    glm::vec2 size{0, 0}; // bounds of what was set
+    float used_size = 0;  // the size after auto-sizing
+    int char_count = 0;   // visible characters, tags removed
+};
+
+} // namespace engine
