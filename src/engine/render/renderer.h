@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class DrawList;
+class Scene;
+
+// What one frame drew, for the benchmark and tests.
+struct DrawStats {
+    size_t draw_calls = 0;
+    size_t items = 0;
+    size_t vertices = 0;
+};
+
+// Builds every running camera's draw list for a scene. Needs no GL context.
+class FrameCollector {
+public:
+    struct CameraList {
+        Camera* camera;
+        DrawList* list;
+    };
+    // Lays out canvases, then asks each renderable on each camera's layers for its quads.
+    const std::vector<CameraList>& Collect(Scene& scene);
+
+private:
+    std::vector<CameraList> lists_;
+    std::vector<std::unique_ptr<DrawList>> pool_;
+};
+
+// Draws collected lists with OpenGL ES 3 into the current context's framebuffer.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    // Needs a current GL ES 3 context; false with a reason when the driver lacks something.
+    bool Init(std::string* error);
+    void Draw(const std::vector<FrameCollector::CameraList>& lists, int width, int height);
+    const DrawStats& Stats() const { return stats_; }
+    // Reads the framebuffer as RGBA8 rows from the top.
+    std::vector<uint8_t> ReadPixels(int width, int height) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    DrawStats stats_;
+};
+
+// Writes RGBA8 rows from the top as a PNG file.
+bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
+
+} // namespace engine
