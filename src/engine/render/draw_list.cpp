@@ -40,17 +40,15 @@ void DrawList::AddMesh(const DrawState& state, const Vertex* vertices, uint32_t 
                        uint32_t index_count) {
     const auto base = static_cast<uint32_t>(vertices_.size());
     const auto first_index = static_cast<uint32_t>(indices_.size());
-    vertices_.insert(vertices_.end(), vertices, vertices + vertex_count);
     uint32_t kept = 0;
-    for (uint32_t i = 0; i < index_count; ++i) {
-        // An index past the mesh's vertices would read another object's vertices; drop it.
-        if (indices[i] >= vertex_count) continue;
-        indices_.push_back(base + indices[i]);
-        ++kept;
+    for (uint32_t t = 0; t + 3 <= index_count; t += 3) {
+        // A triangle naming a vertex past the mesh would reach another object's vertices; drop it.
+        if (indices[t] >= vertex_count || indices[t + 1] >= vertex_count || indices[t + 2] >= vertex_count) continue;
+        for (uint32_t k = 0; k < 3; ++k) indices_.push_back(base + indices[t + k]);
+        kept += 3;
     }
-    kept -= kept % 3;
-    indices_.resize(first_index + kept);
     if (kept == 0) return;
+    vertices_.insert(vertices_.end(), vertices, vertices + vertex_count);
     items_.push_back({state, first_index, kept, static_cast<uint32_t>(items_.size())});
 }
 
