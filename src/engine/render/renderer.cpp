@@ -21,6 +21,8 @@ namespace {
 
 constexpr size_t kShaderKinds = static_cast<size_t>(ShaderKind::Unlit3D) + 1;
 constexpr GLint kMainTextureUnit = 0;
+// Uploads bind here, so they never disturb the units a draw has already set up.
+constexpr GLint kUploadUnit = 7;
 
 // Names a material may use for a value that a program knows under another name: the interface
 // shine sweeps by "_ShineLocation".
@@ -196,9 +198,9 @@ struct Renderer::Impl {
             texture->SetGpuHandle(handle);
             uploaded.push_back(texture);
         }
-        glActiveTexture(GL_TEXTURE0 + kMainTextureUnit);
+        glActiveTexture(GL_TEXTURE0 + kUploadUnit);
         glBindTexture(GL_TEXTURE_2D, handle);
-        bound[kMainTextureUnit] = handle;
+        bound[kUploadUnit] = handle;
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         // Rows go up from the top, so a sprite's v (from the top) is the texture's t.
         if (single) {
