@@ -80,6 +80,18 @@ glm::mat4 Camera::ProjectionMatrix() const {
     return glm::perspectiveLH_NO(glm::radians(fov_degrees_), aspect, near_, far_);
 }
 
+const glm::mat4& Camera::ViewProjection() const {
+    const uint64_t version = GetNode() ? GetNode()->TransformVersion() : 0;
+    const std::array<float, 7> projection{
+        orthographic_ ? 1.0f : 0.0f, ortho_size_, fov_degrees_, near_, far_, Aspect(), 0.0f};
+    if (cache_.transform_version != version || cache_.projection != projection || version == 0) {
+        cache_.transform_version = version;
+        cache_.projection = projection;
+        cache_.view_projection = ProjectionMatrix() * ViewMatrix();
+    }
+    return cache_.view_projection;
+}
+
 glm::vec3 Camera::ViewToViewport(const glm::vec3& view) const {
     // Projects a camera-space point (z forward) to viewport 0..1, keeping z as the distance.
     const float aspect = Aspect();
@@ -133,7 +145,7 @@ Camera::Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
 bool Camera::Culls(const glm::vec3* corners, size_t count) const {
     // True only when every point lies beyond one and the same side of the view.
     if (count == 0) return false;
-    const glm::mat4 vp = ViewProjection();
+    const glm::mat4& vp = ViewProjection();
     int outside[6] = {0, 0, 0, 0, 0, 0};
     for (size_t i = 0; i < count; ++i) {
         const glm::vec4 c = vp * glm::vec4(corners[i], 1.0f);

@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <array>
 #include <vector>
 
 #include "engine/render/color.h"
@@ -59,7 +60,8 @@ public:
     float Aspect() const;
     glm::mat4 ViewMatrix() const;
     glm::mat4 ProjectionMatrix() const;
-    glm::mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }
+    // Cached until the camera moves or its projection changes: every sprite culls against it.
+    const glm::mat4& ViewProjection() const;
     // The world direction the camera looks in.
     glm::vec3 Forward() const;
 
@@ -100,6 +102,12 @@ private:
     Color background_{0, 0, 0, 1};
     glm::vec4 viewport_{0, 0, 1, 1};
     uint64_t serial_ = 0;
+    struct Cache {
+        uint64_t transform_version = 0;
+        std::array<float, 7> projection{}; // what the projection was made from
+        glm::mat4 view_projection{1.0f};
+    };
+    mutable Cache cache_;
 };
 
 } // namespace engine

@@ -22,7 +22,7 @@ void DrawList::Clear() {
     items_.clear();
 }
 
-Vertex* DrawList::AddQuads(const DrawState& state, uint32_t quads) {
+Vertex* DrawList::AddQuads(DrawState&& state, uint32_t quads) {
     const auto base = static_cast<uint32_t>(vertices_.size());
     const auto first_index = static_cast<uint32_t>(indices_.size());
     vertices_.resize(vertices_.size() + 4 * static_cast<size_t>(quads));
@@ -32,7 +32,7 @@ Vertex* DrawList::AddQuads(const DrawState& state, uint32_t quads) {
         // Two triangles: lower-left, upper-left, upper-right and lower-left, upper-right, lower-right.
         for (uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(v + corner);
     }
-    items_.push_back({state, first_index, 6 * quads, static_cast<uint32_t>(items_.size())});
+    items_.push_back({std::move(state), first_index, 6 * quads, static_cast<uint32_t>(items_.size())});
     return vertices_.data() + base;
 }
 
@@ -53,21 +53,31 @@ void DrawList::AddMesh(const DrawState& state, const Vertex* vertices, uint32_t 
 }
 
 void DrawList::Sort() {
-    // The sequence is unique, so ordering by (key, sequence) is the stable sort without the
-    // stable sort's buffer.
-    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        if (a.state.key < b.state.key) return true;
-        if (b.state.key < a.state.key) return false;
-        return a.sequence < b.sequence;
+    // Items are large, so the sort moves indices and the items move once at the end. The
+    // sequence is unique, so ordering by (key, sequence) is the stable sort without the stable
+    // sort's buffer.
+    order_.resize(items_.size());
+    for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    std::sort(order_.begin(), order_.end(), [this](uint32_t a, uint32_t b) {
+        const SortKey& ka = items_[a].state.key;
+        const SortKey& kb = items_[b].state.key;
+        if (ka < kb) return true;
+        if (kb < ka) return false;
+        return items_[a].sequence < items_[b].sequence;
     });
+    scratch_.clear();
+    scratch_.reserve(items_.size());
     index_scratch_.clear();
     index_scratch_.reserve(indices_.size());
-    for (Item& item : items_) {
+    for (uint32_t at : order_) {
+        Item& item = items_[at];
         const auto first = static_cast<uint32_t>(index_scratch_.size());
         index_scratch_.insert(index_scratch_.end(), indices_.begin() + item.first_index,
                               indices_.begin() + item.first_index + item.index_count);
         item.first_index = first;
+        scratch_.push_back(std::move(item));
     }
+    items_.swap(scratch_);
     indices_.swap(index_scratch_);
 }
 

@@ -76,7 +76,8 @@ public:
     void Clear();
     // Appends `quads` quads sharing one state and returns their 4 × quads vertices to fill, in
     // the order lower-left, upper-left, upper-right, lower-right for each quad.
-    Vertex* AddQuads(const DrawState& state, uint32_t quads);
+    Vertex* AddQuads(const DrawState& state, uint32_t quads) { return AddQuads(DrawState(state), quads); }
+    Vertex* AddQuads(DrawState&& state, uint32_t quads);
     // Appends an indexed triangle mesh; indices count from the mesh's first vertex.
     void AddMesh(const DrawState& state, const Vertex* vertices, uint32_t vertex_count, const uint16_t* indices,
                  uint32_t index_count);
@@ -97,6 +98,7 @@ private:
     std::vector<Item> items_;
     std::vector<Item> scratch_;
     std::vector<uint32_t> index_scratch_;
+    std::vector<uint32_t> order_;
 };
 
 } // namespace engine

@@ -48,21 +48,21 @@ void SpriteRenderer::WorldCorners(glm::vec3 out[4]) const {
 
 void SpriteRenderer::Collect(DrawList& list, const Camera& camera) {
     if (!sprite_ || color_.a <= 0.0f || !FacingAllows(camera)) return;
-    glm::vec3 corners[4];
-    WorldCorners(corners);
-    if (camera.Culls(corners, 4)) return;
-
     // A back seen from behind would read mirrored; drawing it mirrored once more puts it right.
     const bool mirror = facing_ == Facing::BackOnly;
     SpriteQuad quads[9];
     const int count = BuildSpriteQuads(*sprite_, Size(), mode_ == DrawMode::Sliced, flip_x_ != mirror, flip_y_, quads);
     const glm::mat4& m = GetNode()->WorldMatrix();
+    glm::vec3 world[36];
+    for (int q = 0; q < count; ++q) {
+        for (int c = 0; c < 4; ++c) world[q * 4 + c] = glm::vec3(m * glm::vec4(quads[q].position[c], 0.0f, 1.0f));
+    }
+    if (camera.Culls(world, static_cast<size_t>(count) * 4)) return;
+
     const uint32_t color = color_.Pack();
     Vertex* v = list.AddQuads(MakeState(sprite_->texture), static_cast<uint32_t>(count));
     for (int q = 0; q < count; ++q) {
-        for (int c = 0; c < 4; ++c) {
-            *v++ = {glm::vec3(m * glm::vec4(quads[q].position[c], 0.0f, 1.0f)), quads[q].uv[c], color};
-        }
+        for (int c = 0; c < 4; ++c) *v++ = {world[q * 4 + c], quads[q].uv[c], color};
     }
 }
 
