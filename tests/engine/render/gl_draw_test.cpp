@@ -153,6 +153,28 @@ TEST_F(Drawing, TexturesUploadAgainWhenTheirPixelsChange) {
     EXPECT_TRUE(Near(At(0, 0), kGreen));
 }
 
+TEST_F(Drawing, TexturesOutliveTheirRenderer) {
+    Scene scene;
+    AddCamera(scene);
+    engine::TexturePtr texture = SolidTexture(kRed);
+    AddSprite(scene.Root(), "Sprite", MakeSprite(texture, 300));
+    {
+        engine::Renderer first;
+        ASSERT_TRUE(first.Init(nullptr));
+        first.Draw(Collector().Collect(scene), kWidth, kHeight);
+        ASSERT_NE(texture->GpuHandle(), 0u);
+    }
+    // The first renderer took its GL objects with it; a second one uploads the texture afresh.
+    EXPECT_EQ(texture->GpuHandle(), 0u);
+    engine::Renderer second;
+    ASSERT_TRUE(second.Init(nullptr));
+    second.Draw(Collector().Collect(scene), kWidth, kHeight);
+    const auto pixels = second.ReadPixels(kWidth, kHeight);
+    const size_t centre = (static_cast<size_t>(kHeight / 2) * kWidth + kWidth / 2) * 4;
+    EXPECT_EQ(pixels[centre], 255);
+    EXPECT_EQ(pixels[centre + 1], 0);
+}
+
 TEST_F(Drawing, BrokenTextureDrawsWhiteAndIsReportedOnce) {
     test::LogCapture log;
     Scene scene;
@@ -337,6 +359,67 @@ TEST_F(Drawing, ClipRectangleCutsToItsBounds) {
     EXPECT_TRUE(Near(At(0, 1.5f), kGreen));
     EXPECT_TRUE(Near(At(1.5f, 0), kBlack));
     EXPECT_TRUE(Near(At(0, -1.5f), kBlack));
+}
+
+} // namespace
+
+namespace {
+
+// A frame texture: a 2-texel green border around a white middle, 8 by 8.
+engine::TexturePtr FrameTexture() {
+    std::vector<uint8_t> pixels(8 * 8 * 4, 255);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            if (x >= 2 && x < 6 && y >= 2 && y < 6) continue;
+            pixels[static_cast<size_t>((y * 8 + x) * 4)] = 0;
+            pixels[static_cast<size_t>((y * 8 + x) * 4 + 2)] = 0;
+        }
+    }
+    auto texture = std::make_shared<engine::Texture>("frame", 8, 8, std::move(pixels));
+    texture->SetFilter(engine::Texture::Filter::Nearest);
+    return texture;
+}
+
+TEST_F(Drawing, CardsShowFaceOrBackAndFramesSliceOnScreen) {
+    for (bool orthographic : {true, false}) {
+        Scene scene;
+        AddCamera(scene, orthographic)->SetBackground({0.12f, 0.71f, 0.79f, 1});
+        // A popup frame, nine-sliced wide: the borders keep their 0.25 units.
+        auto frame = MakeSprite(FrameTexture(), 8);
+        std::const_pointer_cast<engine::Sprite>(frame)->pixels_per_unit = 8;
+        std::const_pointer_cast<engine::Sprite>(frame)->border = {2, 2, 2, 2};
+        SpriteRenderer* panel = AddSprite(scene.Root(), "Panel", frame, {0, 3, 0});
+        panel->SetMode(SpriteRenderer::DrawMode::Sliced);
+        panel->SetSize({6, 2});
+        // Two cards, each a face and a back on one node: one lies face up, one is turned over.
+        auto face = MakeSprite(SolidTexture({1, 0.97f, 0.87f, 1}), 150);
+        auto back = MakeSprite(SolidTexture({0.94f, 0.34f, 0.29f, 1}), 150);
+        for (int i = 0; i < 2; ++i) {
+            SpriteRenderer* f = AddSprite(scene.Root(), i ? "Down" : "Up", face, {i ? 2.0f : -2.0f, -1, 0});
+            f->SetFaceMode(SpriteRenderer::Facing::FrontOnly);
+            auto* b = f->GetNode()->AddComponent<SpriteRenderer>();
+            b->SetSprite(back);
+            b->SetFaceMode(SpriteRenderer::Facing::BackOnly);
+            f->GetNode()->SetLocalEuler({0, i ? 160.0f : 20.0f, i ? -8.0f : 8.0f});
+        }
+        DrawFrame(scene);
+        Shot(orthographic ? "render_table_ortho" : "render_table_perspective");
+        EXPECT_TRUE(Near(At(-2, -1), {1, 0.97f, 0.87f, 1})) << orthographic;
+        EXPECT_TRUE(Near(At(2, -1), {0.94f, 0.34f, 0.29f, 1})) << orthographic;
+        if (!orthographic) continue;
+        EXPECT_TRUE(Near(At(-2.87f, 3), kGreen));
+        EXPECT_TRUE(Near(At(-2.5f, 3), Color::White()));
+        EXPECT_TRUE(Near(At(0, 2.13f), kGreen));
+        EXPECT_TRUE(Near(At(0, 3), Color::White()));
+    }
+}
+
+TEST_F(Drawing, InitSaysWhenThereIsNoContext) {
+    ReleaseContext();
+    engine::Renderer renderer;
+    std::string error;
+    EXPECT_FALSE(renderer.Init(&error));
+    EXPECT_EQ(error, "no current GL context");
 }
 
 } // namespace

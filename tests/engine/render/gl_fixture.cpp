@@ -76,6 +76,11 @@ void GlTest::TearDown() {
     renderer_.reset();
 }
 
+void GlTest::ReleaseContext() {
+    renderer_.reset();
+    SDL_GL_MakeCurrent(Shared().window, nullptr);
+}
+
 void GlTest::DrawFrame(engine::Scene& scene) {
     renderer_->Draw(collector_.Collect(scene), kWidth, kHeight);
     pixels_ = renderer_->ReadPixels(kWidth, kHeight);

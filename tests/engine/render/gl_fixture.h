@@ -31,6 +31,8 @@ protected:
     void Shot(const std::string& name) const;
 
     engine::Renderer& GetRenderer() { return *renderer_; }
+    // Leaves no context current until the next test (the fixture's renderer is gone by then).
+    void ReleaseContext();
     engine::FrameCollector& Collector() { return collector_; }
 
 private:
