@@ -45,7 +45,7 @@ public:
     void SetDepth(float depth) { depth_ = depth; }
     uint32_t CullingMask() const { return culling_mask_; }
     void SetCullingMask(uint32_t mask) { culling_mask_ = mask; }
-    bool Sees(int layer) const { return (culling_mask_ >> layer) & 1u; }
+    bool Sees(int layer) const { return layer >= 0 && layer < 32 && ((culling_mask_ >> layer) & 1u); }
     Clear ClearMode() const { return clear_; }
     void SetClearMode(Clear clear) { clear_ = clear; }
     const Color& Background() const { return background_; }

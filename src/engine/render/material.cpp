@@ -55,7 +55,8 @@ MaterialPtr MakeDefault(const DefaultSpec& spec) {
             p.SetVector("_Color", {1, 1, 1, 0.8f});
             p.SetVector("_Rect", {0, 0, 1, 1});
             break;
-        case ShaderKind::Recolour: p.SetVector("_Color", {1, 1, 1, 1}); break;
+        // The alpha of "_Color" is how much of its hue to take; none until an object sets it.
+        case ShaderKind::Recolour: p.SetVector("_Color", {1, 1, 1, 0}); break;
         case ShaderKind::Dissolve:
             p.SetFloat("_Progress", 0.0f);
             p.SetVector("_NoiseTexUVOffset", {0, 0, 0, 0});

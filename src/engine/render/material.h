@@ -22,7 +22,7 @@ enum class ShaderKind : uint8_t {
     Highlight, // "_Color" added, "_Amount"
     Shine,     // a moving band: "_Progress", "_Width", "_Color"; "_Rect" (u0, v0, u1, v1) is the
                // sprite's part of the texture, so the band crosses the sprite and not the whole atlas
-    Recolour,  // "_Color" replaces the hue, keeping the shade
+    Recolour,  // "_Color" replaces the hue, keeping the shade; its alpha is how much
     Dissolve,  // "_Progress", "_NoiseTexUVOffset", "_NewTexUVOffset", second texture "_NewTex";
                // the mask and the target come from the sprite's own texture unless "_NoiseTex" or
                // "_NewTex" is set

@@ -50,8 +50,7 @@ struct Program {
     GLint view_proj = -1;
     std::vector<UniformSlot> uniforms;
     std::vector<SamplerSlot> samplers; // besides the main texture
-    const glm::mat4* view_proj_set = nullptr;
-    uint64_t view_proj_frame = 0;
+    uint64_t view_proj_frame = 0;      // the camera pass whose matrix the program holds
 };
 
 std::string ShaderLog(GLuint shader) {
@@ -155,8 +154,7 @@ struct Renderer::Impl {
 
     // Per-frame state, so unchanged GL state is not set again.
     const Program* program = nullptr;
-    uint64_t frame = 0;
-    const glm::mat4* view_proj = nullptr;
+    uint64_t frame = 0; // counts camera passes
     GLuint bound[8] = {};
 
     ~Impl() {
@@ -249,16 +247,14 @@ struct Renderer::Impl {
     void Apply(const DrawState& state, const glm::mat4& view_proj) {
         const MaterialPtr& material = state.material ? state.material : DefaultMaterial(ShaderKind::Sprite);
         const ShaderKind kind = material->shader;
-        const Program& p = programs[static_cast<size_t>(kind) < kShaderKinds ? static_cast<size_t>(kind) : 0];
+        Program& p = programs[static_cast<size_t>(kind) < kShaderKinds ? static_cast<size_t>(kind) : 0];
         if (program != &p) {
             glUseProgram(p.id);
             program = &p;
         }
-        auto& mp = const_cast<Program&>(p);
-        if (mp.view_proj_frame != frame || mp.view_proj_set != &view_proj) {
+        if (p.view_proj_frame != frame) {
             glUniformMatrix4fv(p.view_proj, 1, GL_FALSE, glm::value_ptr(view_proj));
-            mp.view_proj_frame = frame;
-            mp.view_proj_set = &view_proj;
+            p.view_proj_frame = frame;
         }
         const MaterialProperties& defaults = DefaultMaterial(kind)->properties;
         for (const UniformSlot& u : p.uniforms) {
@@ -371,7 +367,6 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
     Impl& s = *impl_;
     if (!s.ready) return;
     for (uint32_t handle : TakeReleasedTextureHandles()) glDeleteTextures(1, &handle);
-    ++s.frame;
     s.program = nullptr;
     std::fill(std::begin(s.bound), std::end(s.bound), 0u);
 
