@@ -24,7 +24,7 @@ struct Vertex {
 // (layer, order) step for each enclosing sorting group from the outermost, then the item's own.
 // Ties keep the order of collection (tree order), so the sort is stable.
 struct SortKey {
-    static constexpr int kMaxDepth = 6; // deeper groups fold into their outermost ones
+    static constexpr int kMaxDepth = 6; // past this, the innermost groups stop counting
     struct Step {
         int32_t layer = 0; // sorting layer value (see SortingLayers)
         int32_t order = 0; // order within the layer

@@ -13,7 +13,7 @@ namespace engine {
 
 // A triangle mesh in its own local space, shared by every renderer that shows it. Texture
 // coordinates run like a sprite's (v from the top). Missing uvs or colours count as (0, 0) and
-// white; indices that name no vertex are dropped when drawn.
+// white; a triangle that names a missing vertex is left out when drawn.
 struct Mesh {
     std::vector<glm::vec3> positions;
     std::vector<glm::vec2> uvs;
