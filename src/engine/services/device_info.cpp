@@ -93,7 +93,8 @@ std::string DeviceInfo::OperatingSystem() const {
         size_t at = release->find(key);
         if (at != std::string::npos) {
             size_t end = release->find('\n', at);
-            text = release->substr(at + key.size(), end == std::string::npos ? std::string::npos : end - at - key.size());
+            text =
+                release->substr(at + key.size(), end == std::string::npos ? std::string::npos : end - at - key.size());
             if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
         }
     }

@@ -264,7 +264,8 @@ TEST(Http, CompletionOfADeadOwnerIsSkippedAndAThrowingOneIsReported) {
     EXPECT_EQ(Http::Running(), 0u);
 
     Outcome later;
-    Http::Send(request, Http::Completion::Free([](const HttpResponse&) { throw std::runtime_error("listener broke"); }));
+    Http::Send(request,
+               Http::Completion::Free([](const HttpResponse&) { throw std::runtime_error("listener broke"); }));
     Start(request, later);
     EXPECT_THROW(Http::Poll(), std::runtime_error);
     // The failure of one listener does not swallow the other's completion.

@@ -143,8 +143,10 @@ TEST(DeviceInfo, LanguageComesFromTheLocale) {
     EXPECT_EQ(DeviceInfo().SystemLanguage(), "ru");
     setenv("LANG", "C", 1);
     EXPECT_EQ(DeviceInfo().SystemLanguage(), "en");
-    if (keep) setenv("LANG", saved.c_str(), 1);
-    else unsetenv("LANG");
+    if (keep)
+        setenv("LANG", saved.c_str(), 1);
+    else
+        unsetenv("LANG");
 }
 
 struct RecordingDesktop : Desktop {
