@@ -1,12 +1,11 @@
 #include "core/json_reducer.h"
 
-#include <regex>
+#include <boost/regex.hpp>
 
 namespace peaks {
 
-// The patterns in the regular-expression language of the standard library. A dot of the usual
-// dialects stops at a line feed only, so it is written [^\n] here; escapes that the language
-// does not need are left out.
+// The patterns, in Perl syntax. A dot is written [^\n], since it must stop at a line feed and at
+// nothing else.
 const char* const JsonReducer::kZeroIntPattern = R"("[^\n]*":\s+0((,)|(?=\n\s+\})))";
 const char* const JsonReducer::kZeroFloatPattern = R"("[^\n]*":\s+0\.0((,)|(?=\n\s+\})))";
 const char* const JsonReducer::kFalsePattern = R"("[^\n]*":\s+false((,)|(?=\n\s+\})))";
@@ -22,7 +21,7 @@ const char* const kPivotObjectPattern = R"(("Pivot":\s\{\n\s+"x":\s0[^\n]0,\n\s+
 const char* const kKeyWildcard = R"("[^\n]*")";
 
 std::string DeleteAll(const std::string& text, const char* pattern) {
-    return std::regex_replace(text, std::regex(pattern), "");
+    return boost::regex_replace(text, boost::regex(pattern), "");
 }
 
 bool IsSpace(char c) {
@@ -48,7 +47,7 @@ size_t PreviousFeed(const std::string& text, size_t at) {
 // Whether an image format stands three line breaks above the text at `at`, with only blanks
 // between the third break and `at`: the guard that keeps the pivots of pictures, which are
 // not zero by default.
-bool FormatAbove(const std::string& text, size_t at, const std::regex& formats) {
+bool FormatAbove(const std::string& text, size_t at, const boost::regex& formats) {
     size_t run = at;
     while (run > 0 && IsSpace(text[run - 1])) --run;
     if (run == at) return false;
@@ -60,8 +59,8 @@ bool FormatAbove(const std::string& text, size_t at, const std::regex& formats) 
         if (k2 == std::string::npos) continue;
         size_t k3 = PreviousFeed(text, k2);
         size_t line_start = k3 == std::string::npos ? 0 : k3 + 1;
-        if (std::regex_search(text.begin() + static_cast<std::ptrdiff_t>(line_start),
-                              text.begin() + static_cast<std::ptrdiff_t>(k2), formats)) {
+        if (boost::regex_search(text.begin() + static_cast<std::ptrdiff_t>(line_start),
+                                text.begin() + static_cast<std::ptrdiff_t>(k2), formats)) {
             return true;
         }
     }
@@ -114,8 +113,8 @@ std::string JsonReducer::CleanObjects(const std::string& json) {
 
 std::string JsonReducer::CleanEmptyObjects(std::string json, const std::string& pattern) {
     // Deleting an empty object can leave its parent empty, so go on until none is left.
-    const std::regex expression(pattern);
-    while (std::regex_search(json, expression)) json = std::regex_replace(json, expression, "");
+    const boost::regex expression(pattern);
+    while (boost::regex_search(json, expression)) json = boost::regex_replace(json, expression, "");
     return json;
 }
 
@@ -144,15 +143,15 @@ std::string JsonReducer::MakePivotPattern(const std::vector<std::string>& images
 }
 
 std::string JsonReducer::CleanPivot(const std::string& json, const std::string& pivot_pattern) {
-    const std::regex pivot(kPivotObjectPattern);
-    const std::regex formats(pivot_pattern);
+    const boost::regex pivot(kPivotObjectPattern);
+    const boost::regex formats(pivot_pattern);
     std::string out;
     size_t copied = 0;
-    for (auto it = std::sregex_iterator(json.begin(), json.end(), pivot); it != std::sregex_iterator(); ++it) {
-        const size_t at = static_cast<size_t>(it->position(0));
+    for (auto it = boost::sregex_iterator(json.begin(), json.end(), pivot); it != boost::sregex_iterator(); ++it) {
+        const size_t at = static_cast<size_t>(it->position());
         if (FormatAbove(json, at, formats)) continue;
         out.append(json, copied, at - copied);
-        copied = at + static_cast<size_t>(it->length(0));
+        copied = at + static_cast<size_t>(it->length());
     }
     out.append(json, copied, std::string::npos);
     return out;
