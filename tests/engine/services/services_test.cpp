@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 using namespace engine;
 
 // A fresh folder per test, removed afterwards.
-class DataFolder : public ::testing::Test {
+class ServicesOnDisk : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::path(::testing::TempDir()) /
@@ -78,7 +78,7 @@ TEST(Reachability, OverrideWinsUntilCleared) {
     EXPECT_FALSE(network.InternetReachable());
 }
 
-TEST_F(DataFolder, StoreKeepsValuesAcrossRunsAndReadsOtherKindsAsDefaults) {
+TEST_F(ServicesOnDisk, StoreKeepsValuesAcrossRunsAndReadsOtherKindsAsDefaults) {
     {
         SettingsStore store(File("settings.json"));
         store.SetInt("countShowIntroTutorial", 3);
@@ -100,7 +100,7 @@ TEST_F(DataFolder, StoreKeepsValuesAcrossRunsAndReadsOtherKindsAsDefaults) {
     EXPECT_FALSE(SettingsStore(File("settings.json")).HasKey("name"));
 }
 
-TEST_F(DataFolder, DamagedStoreStartsEmptyWithOneWarning) {
+TEST_F(ServicesOnDisk, DamagedStoreStartsEmptyWithOneWarning) {
     std::ofstream(File("settings.json")) << "{\"a\": 1, \"b\":";
     test::LogCapture log;
     SettingsStore store(File("settings.json"));
@@ -110,7 +110,7 @@ TEST_F(DataFolder, DamagedStoreStartsEmptyWithOneWarning) {
     EXPECT_EQ(SettingsStore(File("settings.json")).GetInt("a"), 2);
 }
 
-TEST_F(DataFolder, DeviceIdIsMadeOnceAndKept) {
+TEST_F(ServicesOnDisk, DeviceIdIsMadeOnceAndKept) {
     std::string id = DeviceInfo(dir_.string()).UniqueId();
     EXPECT_EQ(id.size(), 32u);
     EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
