@@ -42,9 +42,9 @@ std::string FormatPattern(std::string_view pattern, std::initializer_list<Format
         size_t close = pattern.find('}', i);
         if (close == std::string_view::npos) throw std::invalid_argument("unclosed place in a text pattern");
         std::string_view place = pattern.substr(i + 1, close - i - 1);
-        std::string_view spec;
+        std::string_view format;
         if (size_t colon = place.find(':'); colon != std::string_view::npos) {
-            spec = place.substr(colon + 1);
+            format = place.substr(colon + 1);
             place = place.substr(0, colon);
         }
         if (place.empty() || place.find_first_not_of("0123456789") != std::string_view::npos || place.size() > 3) {
@@ -52,10 +52,10 @@ std::string FormatPattern(std::string_view pattern, std::initializer_list<Format
         }
         size_t index = std::stoul(std::string(place));
         if (index >= values.size()) throw std::invalid_argument("a text pattern has more places than values");
-        if (spec.find_first_not_of('0') != std::string_view::npos) {
+        if (format.find_first_not_of('0') != std::string_view::npos) {
             throw std::invalid_argument("unknown format in a text pattern");
         }
-        out += Padded(values[index], spec.size());
+        out += Padded(values[index], format.size());
         i = close;
     }
     return out;
