@@ -1,5 +1,9 @@
 #include "tween/spline_var.h"
 
+// g++ 12 at -O3 reports a false overlap (-Wrestrict) in the string concatenation that the JSON
+// reader's list paths inline here.
+#pragma GCC diagnostic ignored "-Wrestrict"
+
 #include "engine/base/json_reader.h"
 
 namespace peaks {

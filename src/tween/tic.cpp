@@ -102,12 +102,15 @@ float Tic::CalcProgress() const {
 }
 
 Tic* Tic::Create() {
-    if (!dead_.Empty()) {
-        --num_cached_;
-        return dead_.Take();
+    if (dead_.Empty()) {
+        // A block at a time: tracks started together are walked together, in memory order.
+        Tic* block = new Tic[kBlock];
+        num_created_ += kBlock;
+        num_cached_ += kBlock;
+        for (int32_t i = 0; i < kBlock; ++i) dead_.Add(&block[i]);
     }
-    ++num_created_;
-    return new Tic();
+    --num_cached_;
+    return dead_.Take();
 }
 
 Tic* Tic::Start(KivTween* parent, peaks::Tween* tween, float duration) {

@@ -93,6 +93,8 @@ public:
     // The longest step a frame may take, so a stall (loading, a paused application) cannot
     // jump animations to their end.
     static constexpr int32_t kMaxStepMs = 50;
+    // Tracks are made this many at a time.
+    static constexpr int32_t kBlock = 64;
 
 private:
     friend class TicsList;

@@ -34,14 +34,19 @@ private:
 };
 
 // One free stack per kind, linked through the kinds themselves, so taking and returning never
-// allocates. Kinds are never freed: a warm pool is what keeps a frame allocation-free.
+// allocates. Kinds are never freed: a warm pool is what keeps a frame allocation-free. They are
+// made a block at a time, so the kinds of tracks started together sit together in memory and
+// the frame walk reads them in order.
 template <class T>
 class KindPool {
 public:
+    static constexpr int32_t kBlock = 64;
+
     static T* Take() {
         if (!head_) {
-            ++created_;
-            return new T();
+            T* block = new T[kBlock];
+            created_ += kBlock;
+            for (int32_t i = kBlock - 1; i >= 0; --i) Push(&block[i]);
         }
         T* kind = static_cast<T*>(head_);
         head_ = kind->pool_next_;

@@ -1,9 +1,5 @@
 #include "tween/kinds/highlight_tween.h"
 
-#include <memory>
-#include <string>
-
-#include "engine/base/log.h"
 #include "engine/canvas/image.h"
 #include "engine/render/material.h"
 #include "tween/kiv_tween.h"
@@ -11,13 +7,6 @@
 namespace peaks {
 
 namespace {
-// UNBUILT: looks the name up in the resources' material dictionary (Res.Materials); until that
-// dictionary exists nothing is found.
-engine::MaterialPtr FindLoadedMaterial(const std::string& name) {
-    (void)name;
-    return nullptr;
-}
-
 float MaterialHighlight(const engine::Image& image) {
     const engine::MaterialPtr& material = image.GetMaterial();
     return material ? material->properties.GetFloat(TweenHighlight::ShaderParam) : 0.0f;
@@ -35,18 +24,6 @@ TweenHighlight* TweenHighlight::SetFrom(float from) {
     from_ = from;
     from_is_set_ = true;
     return this;
-}
-
-void TweenHighlight::ReplaceMaterial(engine::Image* image) {
-    if (!image) return;
-    const engine::MaterialPtr& current = image->GetMaterial();
-    std::string name = current ? current->name : std::string();
-    engine::MaterialPtr found = FindLoadedMaterial(name);
-    if (!found) {
-        engine::log::Error("highlight: no loaded material named \"{}\" to copy", name);
-        return;
-    }
-    image->SetMaterial(std::make_shared<engine::Material>(*found));
 }
 
 void TweenHighlight::Kill() {
