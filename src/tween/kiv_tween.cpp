@@ -20,6 +20,7 @@ KivTween* KivTween::Create(KivTweenGroup group) {
     if (tween) {
         first_ = tween->next_;
         tween->next_ = nullptr;
+        tween->cached_ = false;
         --num_cached_;
     } else {
         tween = new KivTween();
@@ -55,7 +56,10 @@ KivTween* KivTween::Reset(KivTween* tween, KivTweenGroup group, Action callback)
 }
 
 void KivTween::Kill() {
+    // A second push would link the tween to itself and hand it to every later Create.
+    if (cached_) return;
     Reset(nullptr);
+    cached_ = true;
     ++generation_;
     next_ = first_;
     first_ = this;

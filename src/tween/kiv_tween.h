@@ -44,8 +44,8 @@ public:
     // The owner's idiom: creates the tween when the field is still null, then resets it.
     static KivTween* Reset(KivTween* tween, Action callback);
     static KivTween* Reset(KivTween* tween, KivTweenGroup group, Action callback);
-    // Resets and returns the tween to the free list. The caller drops its pointer; killing
-    // twice, or using the tween afterwards, corrupts the free list.
+    // Resets and returns the tween to the free list. The caller drops its pointer and must not
+    // use the tween again; killing it a second time before it is handed out again does nothing.
     void Kill();
     // Starts a track driving `tween` (may be null: a timer) over `duration` seconds; a negative
     // duration never ends. Every factory below goes through here.
@@ -152,6 +152,7 @@ private:
     Tic* last_child_ = nullptr;
     Action on_complete_;
     KivTween* next_ = nullptr;
+    bool cached_ = false;
     // Bumped on every Kill, so a completing track can tell that its tween was recycled
     // by its own callback and must not be touched any more.
     uint32_t generation_ = 0;

@@ -101,32 +101,8 @@ Tic* KivTween::MoveBezierGlobal(engine::Node* node, const glm::vec3& p0, const g
     return Start(TweenTransformWorldPositionBezierCubic::Create(node, p0, p1, p2, p3), duration);
 }
 
-Tic* KivTween::AlphaTo(engine::SpriteRenderer* sprite, float to, float duration) {
-    return Start(TweenAlphaSpriteRenderer::Create(sprite, to), duration);
-}
-
-Tic* KivTween::AlphaTo(engine::Image* image, float to, float duration) {
-    return Start(TweenAlphaImageRenderer::Create(image, to), duration);
-}
-
 Tic* KivTween::AlphaTo(engine::CanvasGroup* group, float to, float duration) {
     return Start(TweenAlphaCanvasGroup::Create(group, to), duration);
-}
-
-Tic* KivTween::AlphaTo(engine::Text* text, float to, float duration) {
-    return Start(TweenAlphaTmp::Create(text, to), duration);
-}
-
-Tic* KivTween::AlphaTo(engine::VectorClip* clip, float to, float duration) {
-    return Start(TweenAlphaSwf::Create(clip, to), duration);
-}
-
-Tic* KivTween::AlphaFromTo(engine::SpriteRenderer* sprite, float from, float to, float duration) {
-    return Start(TweenAlphaSpriteRenderer::Create(sprite, to)->SetFrom(from), duration);
-}
-
-Tic* KivTween::AlphaFromTo(engine::Text* text, float from, float to, float duration) {
-    return Start(TweenAlphaTmp::Create(text, to)->SetFrom(from), duration);
 }
 
 Tic* KivTween::ScaleTo(engine::Node* node, const glm::vec2& to, float duration) {

@@ -455,6 +455,15 @@ TEST_F(KivTweenCore, FreeListsHandTheSameObjectsBack) {
     EXPECT_EQ(KivTween::NumCreated(), created);
     EXPECT_EQ(KivTween::NumCached(), cached);
 
+    // Killing twice does not put the tween on the list twice.
+    again->Kill();
+    again->Kill();
+    KivTween* one = KivTween::Create();
+    KivTween* two = KivTween::Create();
+    EXPECT_NE(one, two);
+    two->Kill();
+    again = one;
+
     // A stopped track reaches the dead list only when the walk passes it, and is reused from there.
     Tic* tic = again->Wait(1.0f);
     int32_t tics_created = Tic::NumCreated();
