@@ -370,7 +370,7 @@ struct Blinker : Owner {
     KivTween* tween = nullptr;
     int shown = 0;
     void Show() {
-        tween = KivTween::Reset(tween, Action(this, &Blinker::OnShown));
+        tween = KivTween::Reset(tween, {this, &Blinker::OnShown});
         tween->Wait(0.05f);
     }
     void OnShown() {
