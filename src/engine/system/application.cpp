@@ -151,7 +151,14 @@ void Application::Guarded(const char* step, F&& body) {
     }
 }
 
+namespace {
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+} // namespace
+
 void Application::Frame(float dt, bool draw) {
+    const auto start = std::chrono::steady_clock::now();
     Guarded("input", [this] {
         PollEvents();
         unbuilt::UpdateInput();
@@ -166,9 +173,11 @@ void Application::Frame(float dt, bool draw) {
     Routines::DropOrphans();
     Graveyard::Flush();
 
-    if (!draw || !impl_->gl || minimised_) return;
-    Guarded("drawing", [this] {
-        draw_calls_ = unbuilt::DrawScene(Scene::Current(), width_, height_);
+    const bool drawing = draw && impl_->gl && !minimised_;
+    if (drawing) Guarded("draw lists", [] { unbuilt::CollectScene(Scene::Current()); });
+    cost_.cpu_ms = MillisecondsSince(start);
+    if (drawing) Guarded("drawing", [this] {
+        draw_calls_ = unbuilt::DrawCollected(width_, height_);
         if (impl_->capture) {
             impl_->capture = false;
             impl_->captured.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
@@ -185,6 +194,7 @@ void Application::Frame(float dt, bool draw) {
         if (headless_) glFinish(); // so that timing a frame includes drawing it
         SDL_GL_SwapWindow(impl_->window);
     });
+    cost_.frame_ms = MillisecondsSince(start);
 }
 
 int Application::Run() {

@@ -85,6 +85,13 @@ public:
     size_t EscapedExceptions() const { return escaped_; }
     // Draw calls of the last drawn frame.
     size_t DrawCalls() const { return draw_calls_; }
+    // What the last frame cost: cpu is the update and the draw lists, frame everything
+    // including drawing and (headless) waiting for the driver.
+    struct FrameCost {
+        double cpu_ms = 0;
+        double frame_ms = 0;
+    };
+    const FrameCost& LastFrameCost() const { return cost_; }
 
     // Synthetic window events, for the drive tool: they take the same path as real ones.
     // Positions are screen pixels from the lower left.
@@ -128,6 +135,7 @@ private:
     int height_ = 0;
     size_t escaped_ = 0;
     size_t draw_calls_ = 0;
+    FrameCost cost_;
     std::string data_root_;
 };
 

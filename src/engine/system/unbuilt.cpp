@@ -21,7 +21,9 @@ bool InitRenderer(std::string*) { // UNBUILT: Renderer::Init
     return true;
 }
 
-size_t DrawScene(Scene*, int width, int height) { // UNBUILT: FrameCollector::Collect + Renderer::Draw
+void CollectScene(Scene*) {} // UNBUILT: FrameCollector::Collect
+
+size_t DrawCollected(int width, int height) { // UNBUILT: Renderer::Draw
     glViewport(0, 0, width, height);
     glClearColor(0.11f, 0.32f, 0.42f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -48,5 +50,13 @@ bool UseDataRoot(const std::string& path) { // UNBUILT: files::SetDataRoot + fil
     std::filesystem::create_directories(path, error);
     return !error;
 }
+
+void UseConfig(const std::string&) {} // UNBUILT: services configuration
+
+void SetNetworkReachable(bool) {} // UNBUILT: services reachability
+
+void AdvanceClock(double) {} // UNBUILT: services clock
+
+void SeedRandom(uint64_t) {} // UNBUILT: services random source
 
 } // namespace engine::unbuilt

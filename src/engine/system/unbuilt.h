@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,13 +27,24 @@ void SetScreenSize(int width, int height);
 void PollHttp();
 // render: Renderer::Init.
 bool InitRenderer(std::string* error);
-// render: FrameCollector::Collect + Renderer::Draw; returns the draw calls made.
-size_t DrawScene(Scene* scene, int width, int height);
+// render: FrameCollector::Collect (builds the draw lists; no GL).
+void CollectScene(Scene* scene);
+// render: Renderer::Draw of the collected lists; returns the draw calls made.
+size_t DrawCollected(int width, int height);
 // render: WritePng.
 bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
 // assets: files::DefaultDataRoot.
 std::string DefaultDataRoot();
 // assets: files::SetDataRoot + files::MakeDirectories.
 bool UseDataRoot(const std::string& path);
+
+// services: the configuration file of addresses and keys (never logged).
+void UseConfig(const std::string& path);
+// services: reachability, forced on or off (--network, the drive tool's network command).
+void SetNetworkReachable(bool reachable);
+// services: the clock, moved ahead (the drive tool's clock command).
+void AdvanceClock(double seconds);
+// services: the random source's seed.
+void SeedRandom(uint64_t seed);
 
 } // namespace engine::unbuilt
