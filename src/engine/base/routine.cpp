@@ -113,7 +113,8 @@ void NextFrame::await_suspend(Routine::Handle handle) const {
 }
 
 void Seconds::await_suspend(Routine::Handle handle) const {
-    handle.promise().wait = Routine::Wait{.kind = Routine::Wait::Kind::Seconds, .until_time = FrameTime::Since() + seconds};
+    handle.promise().wait =
+        Routine::Wait{.kind = Routine::Wait::Kind::Seconds, .until_time = FrameTime::Since() + seconds};
 }
 
 void Until::await_suspend(Routine::Handle handle) {

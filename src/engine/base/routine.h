@@ -36,9 +36,9 @@ public:
     struct Wait {
         enum class Kind : uint8_t { Frame, Seconds, Until, While, Signal };
         Kind kind = Kind::Frame;
-        long long frame = 0;       // Frame: the frame on which it suspended
-        double until_time = 0;     // Seconds: game time to reach
-        Callback<bool()> test;     // Until / While
+        long long frame = 0;        // Frame: the frame on which it suspended
+        double until_time = 0;      // Seconds: game time to reach
+        Callback<bool()> test;      // Until / While
         const bool* flag = nullptr; // Signal: set by a completion
     };
 

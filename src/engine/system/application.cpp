@@ -176,24 +176,25 @@ void Application::Frame(float dt, bool draw) {
     const bool drawing = draw && impl_->gl && !minimised_;
     if (drawing) Guarded("draw lists", [] { unbuilt::CollectScene(Scene::Current()); });
     cost_.cpu_ms = MillisecondsSince(start);
-    if (drawing) Guarded("drawing", [this] {
-        draw_calls_ = unbuilt::DrawCollected(width_, height_);
-        if (impl_->capture) {
-            impl_->capture = false;
-            impl_->captured.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
-            glPixelStorei(GL_PACK_ALIGNMENT, 1);
-            glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, impl_->captured.data());
-            // GL reads rows from the bottom; pictures go from the top.
-            const size_t row = static_cast<size_t>(width_) * 4;
-            for (int y = 0; y < height_ / 2; ++y) {
-                std::swap_ranges(impl_->captured.begin() + static_cast<std::ptrdiff_t>(y * row),
-                                 impl_->captured.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
-                                 impl_->captured.begin() + static_cast<std::ptrdiff_t>((height_ - 1 - y) * row));
+    if (drawing)
+        Guarded("drawing", [this] {
+            draw_calls_ = unbuilt::DrawCollected(width_, height_);
+            if (impl_->capture) {
+                impl_->capture = false;
+                impl_->captured.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+                glPixelStorei(GL_PACK_ALIGNMENT, 1);
+                glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, impl_->captured.data());
+                // GL reads rows from the bottom; pictures go from the top.
+                const size_t row = static_cast<size_t>(width_) * 4;
+                for (int y = 0; y < height_ / 2; ++y) {
+                    std::swap_ranges(impl_->captured.begin() + static_cast<std::ptrdiff_t>(y * row),
+                                     impl_->captured.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                                     impl_->captured.begin() + static_cast<std::ptrdiff_t>((height_ - 1 - y) * row));
+                }
             }
-        }
-        if (headless_) glFinish(); // so that timing a frame includes drawing it
-        SDL_GL_SwapWindow(impl_->window);
-    });
+            if (headless_) glFinish(); // so that timing a frame includes drawing it
+            SDL_GL_SwapWindow(impl_->window);
+        });
     cost_.frame_ms = MillisecondsSince(start);
 }
 
@@ -400,6 +401,7 @@ size_t Application::HeldEvents() const {
 
 void Application::CaptureNextFrame() {
     impl_->capture = true;
+    impl_->captured.clear(); // a frame that is not drawn (minimised) leaves nothing to write
 }
 
 const std::vector<uint8_t>& Application::CapturedPixels() const {

@@ -12,8 +12,8 @@ namespace engine {
 // The options that the game and the drive tool share. Included only by the two entry points.
 struct CommandLine {
     AppOptions app;
-    std::string config;         // addresses and keys; empty: none, so nothing leaves the machine
-    std::string lang;           // "en" or "ru"; empty: the system's language
+    std::string config;          // addresses and keys; empty: none, so nothing leaves the machine
+    std::string lang;            // "en" or "ru"; empty: the system's language
     std::optional<bool> network; // empty: what the system reports
 };
 
