@@ -116,8 +116,9 @@ void Driver::Drag(float x1, float y1, float x2, float y2) {
 }
 
 bool Driver::Until(const Command& command) {
-    for (int frame = 0; frame <= kUntilLimitFrames; ++frame) {
+    for (int frame = 0;; ++frame) {
         if (FindVisible(command.text) && !world_.InputLocked()) return true;
+        if (frame == kUntilLimitFrames) break;
         Step();
     }
     return Fail(command, fmt::format("{} was not visible with input free after 60 s", command.text));
