@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <ogg/ogg.h>
+#include <theora/theoraenc.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/video/video_player.h"
+#include "support/log_capture.h"
+
+namespace {
+
+using engine::VideoPlayer;
+
+struct Colour {
+    uint8_t y, cb, cr;
+};
+constexpr Colour kRed{81, 90, 240};
+constexpr Colour kBlue{41, 240, 110};
+constexpr int kSide = 32;
+constexpr int kRate = 30;
+
+void AppendPages(ogg_stream_state& stream, std::vector<uint8_t>& out, bool flush) {
+    ogg_page page;
+    while (flush ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) {
+        out.insert(out.end(), page.header, page.header + page.header_len);
+        out.insert(out.end(), page.body, page.body + page.body_len);
+    }
+}
+
+// A clip of `frames` pictures at 30 per second: red for the first half, blue after.
+std::vector<uint8_t> MakeClip(int frames) {
+    th_info info;
+    th_info_init(&info);
+    info.frame_width = info.pic_width = kSide;
+    info.frame_height = info.pic_height = kSide;
+    info.fps_numerator = kRate;
+    info.fps_denominator = 1;
+    info.pixel_fmt = TH_PF_420;
+    info.quality = 48;
+    th_enc_ctx* encoder = th_encode_alloc(&info);
+    th_info_clear(&info);
+
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, 1234);
+    std::vector<uint8_t> out;
+    th_comment comment;
+    th_comment_init(&comment);
+    ogg_packet packet;
+    while (th_encode_flushheader(encoder, &comment, &packet) > 0) ogg_stream_packetin(&stream, &packet);
+    AppendPages(stream, out, true);
+    th_comment_clear(&comment);
+
+    std::vector<uint8_t> luma(kSide * kSide), cb(kSide * kSide / 4), cr(kSide * kSide / 4);
+    for (int i = 0; i < frames; ++i) {
+        Colour colour = i < frames / 2 ? kRed : kBlue;
+        std::fill(luma.begin(), luma.end(), colour.y);
+        std::fill(cb.begin(), cb.end(), colour.cb);
+        std::fill(cr.begin(), cr.end(), colour.cr);
+        th_ycbcr_buffer planes = {{kSide, kSide, kSide, luma.data()},
+                                  {kSide / 2, kSide / 2, kSide / 2, cb.data()},
+                                  {kSide / 2, kSide / 2, kSide / 2, cr.data()}};
+        th_encode_ycbcr_in(encoder, planes);
+        while (th_encode_packetout(encoder, i == frames - 1, &packet) > 0) ogg_stream_packetin(&stream, &packet);
+        AppendPages(stream, out, false);
+    }
+    AppendPages(stream, out, true);
+    ogg_stream_clear(&stream);
+    th_encode_free(encoder);
+    return out;
+}
+
+struct Watcher : engine::Object {
+    int ends = 0;
+    std::vector<std::string> errors;
+    void OnEnd() { ++ends; }
+    void OnError(const std::string& message) { errors.push_back(message); }
+};
+
+class VideoPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        player_.SetOnEnd({&watcher_, &Watcher::OnEnd});
+        player_.SetOnError({&watcher_, &Watcher::OnError});
+    }
+    // Red dominates in the centre pixel.
+    bool CentreIsRed() const {
+        const auto& p = player_.Pixels();
+        size_t at = (static_cast<size_t>(kSide / 2) * kSide + kSide / 2) * 4;
+        return p[at] > 200 && p[at + 2] < 80;
+    }
+    bool CentreIsBlue() const {
+        const auto& p = player_.Pixels();
+        size_t at = (static_cast<size_t>(kSide / 2) * kSide + kSide / 2) * 4;
+        return p[at + 2] > 200 && p[at] < 80;
+    }
+    Watcher watcher_;
+    VideoPlayer player_;
+};
+
+TEST_F(VideoPlayerTest, PlayPreparesTheFirstPictureThenRunsToTheEndOnce) {
+    player_.SetClip("intro", MakeClip(10)); // a third of a second
+    EXPECT_FALSE(player_.Prepared());
+    player_.Play();
+    ASSERT_TRUE(player_.Prepared());
+    EXPECT_EQ(player_.Width(), kSide);
+    EXPECT_EQ(player_.Height(), kSide);
+    EXPECT_TRUE(CentreIsRed());
+
+    uint64_t version = player_.PictureVersion();
+    player_.Advance(0.1);
+    EXPECT_TRUE(CentreIsRed());
+    EXPECT_EQ(player_.PictureVersion(), version); // repeated pictures need no new upload
+    player_.Advance(0.1);                         // past the middle
+    EXPECT_TRUE(CentreIsBlue());
+    EXPECT_GT(player_.PictureVersion(), version);
+    EXPECT_EQ(watcher_.ends, 0);
+    player_.Advance(0.2);
+    EXPECT_EQ(watcher_.ends, 1);
+    EXPECT_FALSE(player_.IsPlaying());
+    player_.Advance(1.0);
+    EXPECT_EQ(watcher_.ends, 1);
+    EXPECT_TRUE(watcher_.errors.empty());
+}
+
+TEST_F(VideoPlayerTest, PauseHoldsThePictureAndStopGoesBackToTheStart) {
+    player_.SetClip("intro", MakeClip(10));
+    player_.Play();
+    player_.Advance(0.2);
+    player_.Pause();
+    double at = player_.Time();
+    player_.Advance(1.0);
+    EXPECT_DOUBLE_EQ(player_.Time(), at);
+    EXPECT_EQ(watcher_.ends, 0);
+    player_.Stop();
+    EXPECT_FALSE(player_.Prepared());
+    player_.Play();
+    EXPECT_TRUE(CentreIsRed());
+    EXPECT_DOUBLE_EQ(player_.Time(), 0.0);
+}
+
+TEST_F(VideoPlayerTest, BrokenClipsReportAnErrorNamingThem) {
+    const std::vector<std::vector<uint8_t>> broken = {
+        {},
+        {'n', 'o', 't', ' ', 'o', 'g', 'g'},
+        [] {
+            auto cut = MakeClip(10);
+            cut.resize(60); // ends inside the first page
+            return cut;
+        }(),
+    };
+    for (const auto& bytes : broken) {
+        watcher_.errors.clear();
+        player_.SetClip("story_clip", bytes);
+        player_.Play();
+        EXPECT_FALSE(player_.Prepared());
+        EXPECT_FALSE(player_.IsPlaying());
+        ASSERT_EQ(watcher_.errors.size(), 1u);
+        EXPECT_NE(watcher_.errors[0].find("story_clip"), std::string::npos) << watcher_.errors[0];
+    }
+    EXPECT_EQ(watcher_.ends, 0);
+}
+
+TEST_F(VideoPlayerTest, MuteOnlyKnowsTrackZero) {
+    player_.SetDirectAudioMute(1, true);
+    EXPECT_FALSE(player_.AudioMuted());
+    player_.SetDirectAudioMute(0, true);
+    EXPECT_TRUE(player_.AudioMuted());
+}
+
+} // namespace
