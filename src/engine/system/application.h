@@ -72,6 +72,9 @@ public:
     // What closing the window does: a pause (when not paused already), then the loop ends.
     void RequestQuit();
     bool QuitRequested() const { return quit_; }
+    // Ends the loop without a pause: what the game does after the developer reset, whose
+    // cleared state must not be saved again on the way out.
+    void Quit() { quit_ = true; }
 
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -278,6 +278,10 @@ void VideoPlayer::Stop() {
     time_ = 0;
 }
 
+bool VideoPlayer::SoundPlaying() const {
+    return sound_ && sound_->IsPlaying();
+}
+
 void VideoPlayer::SetDirectAudioMute(int track, bool mute) {
     if (track != 0) return;
     muted_ = mute;

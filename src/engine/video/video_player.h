@@ -39,6 +39,9 @@ public:
     // Silences (or restores) the clip's own sound track; only track 0 exists.
     void SetDirectAudioMute(int track, bool mute);
     bool AudioMuted() const { return muted_; }
+    // Whether the prepared clip has a sound track that the device could read.
+    bool HasSoundTrack() const { return sound_ != nullptr; }
+    bool SoundPlaying() const;
 
     void SetOnEnd(Callback<void()> on_end) { on_end_ = std::move(on_end); }
     void SetOnError(Callback<void(const std::string&)> on_error) { on_error_ = std::move(on_error); }

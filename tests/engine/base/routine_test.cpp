@@ -186,6 +186,15 @@ struct Loader : Node {
         pending = done.Callback();
         result = co_await done;
     }
+    std::string reason;
+    engine::Callback<void(const std::string&, int)> pending_pair;
+    Routine LoadPair() {
+        Completion<const std::string&, int> done;
+        pending_pair = done.Callback();
+        auto [text, code] = co_await done;
+        reason = text;
+        result = code;
+    }
     Routine AlreadyDone(bool* freed) {
         FrameProbe probe{freed};
         Completion<> done;
@@ -207,6 +216,14 @@ TEST_F(RoutineTest, CompletionResumesOnTheFrameAfterTheReport) {
 
     Routines::Start(&node, node.AlreadyDone(&freed_));
     EXPECT_EQ(node.result, 1);
+
+    Routines::Start(&node, node.LoadPair());
+    std::string said = "not found";
+    node.pending_pair(said, 404);
+    said = "changed"; // the completion keeps its own copy
+    Frame();
+    EXPECT_EQ(node.reason, "not found");
+    EXPECT_EQ(node.result, 404);
 }
 
 TEST_F(RoutineTest, ReportAfterTheRoutineEndedGoesNowhere) {

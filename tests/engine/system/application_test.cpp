@@ -114,6 +114,13 @@ TEST_F(ApplicationTest, PauseIsDeliveredOncePerChangeAndClosingPausesFirst) {
     EXPECT_TRUE(app_.QuitRequested());
 }
 
+TEST_F(ApplicationTest, QuitByTheGameSkipsThePause) {
+    app_.Quit();
+    app_.Frame(kFrame, false);
+    EXPECT_EQ(host_->pauses, 0);
+    EXPECT_TRUE(app_.QuitRequested());
+}
+
 TEST_F(ApplicationTest, SigtermSavesThroughAPauseAndQuits) {
     std::raise(SIGTERM);
     app_.Frame(kFrame, false);

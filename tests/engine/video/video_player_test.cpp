@@ -2,10 +2,15 @@
 
 #include <ogg/ogg.h>
 #include <theora/theoraenc.h>
+#include <vorbis/vorbisenc.h>
+
+#include <cmath>
+#include <cstdlib>
 
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/video/video_player.h"
 #include "support/log_capture.h"
 
@@ -29,8 +34,51 @@ void AppendPages(ogg_stream_state& stream, std::vector<uint8_t>& out, bool flush
     }
 }
 
-// A clip of `frames` pictures at 30 per second: red for the first half, blue after.
-std::vector<uint8_t> MakeClip(int frames) {
+// A second of a quiet tone as an Ogg Vorbis stream: its first page, then the rest.
+void MakeSound(float seconds, std::vector<uint8_t>& first_page, std::vector<uint8_t>& rest) {
+    constexpr int kSoundRate = 44100;
+    vorbis_info info;
+    vorbis_info_init(&info);
+    vorbis_encode_init_vbr(&info, 1, kSoundRate, 0.1f);
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    vorbis_dsp_state dsp;
+    vorbis_analysis_init(&dsp, &info);
+    vorbis_block block;
+    vorbis_block_init(&dsp, &block);
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, 5678);
+
+    ogg_packet id, comments, codebooks;
+    vorbis_analysis_headerout(&dsp, &comment, &id, &comments, &codebooks);
+    ogg_stream_packetin(&stream, &id);
+    AppendPages(stream, first_page, true);
+    ogg_stream_packetin(&stream, &comments);
+    ogg_stream_packetin(&stream, &codebooks);
+    AppendPages(stream, rest, true);
+
+    const int samples = static_cast<int>(seconds * kSoundRate);
+    float** buffer = vorbis_analysis_buffer(&dsp, samples);
+    for (int i = 0; i < samples; ++i) buffer[0][i] = 0.1f * std::sin(static_cast<float>(i) * 0.05f);
+    vorbis_analysis_wrote(&dsp, samples);
+    vorbis_analysis_wrote(&dsp, 0);
+    ogg_packet packet;
+    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+        vorbis_analysis(&block, nullptr);
+        vorbis_bitrate_addblock(&block);
+        while (vorbis_bitrate_flushpacket(&dsp, &packet)) ogg_stream_packetin(&stream, &packet);
+    }
+    AppendPages(stream, rest, true);
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&dsp);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+}
+
+// A clip of `frames` pictures at 30 per second: red for the first half, blue after; with a
+// sound track when asked.
+std::vector<uint8_t> MakeClip(int frames, bool with_sound = false) {
     th_info info;
     th_info_init(&info);
     info.frame_width = info.pic_width = kSide;
@@ -48,6 +96,16 @@ std::vector<uint8_t> MakeClip(int frames) {
     th_comment comment;
     th_comment_init(&comment);
     ogg_packet packet;
+    // Every stream's first page comes before any other page.
+    th_encode_flushheader(encoder, &comment, &packet);
+    ogg_stream_packetin(&stream, &packet);
+    AppendPages(stream, out, true);
+    std::vector<uint8_t> sound_rest;
+    if (with_sound) {
+        std::vector<uint8_t> sound_first;
+        MakeSound(1.0f, sound_first, sound_rest);
+        out.insert(out.end(), sound_first.begin(), sound_first.end());
+    }
     while (th_encode_flushheader(encoder, &comment, &packet) > 0) ogg_stream_packetin(&stream, &packet);
     AppendPages(stream, out, true);
     th_comment_clear(&comment);
@@ -66,6 +124,7 @@ std::vector<uint8_t> MakeClip(int frames) {
         AppendPages(stream, out, false);
     }
     AppendPages(stream, out, true);
+    out.insert(out.end(), sound_rest.begin(), sound_rest.end());
     ogg_stream_clear(&stream);
     th_encode_free(encoder);
     return out;
@@ -162,11 +221,31 @@ TEST_F(VideoPlayerTest, BrokenClipsReportAnErrorNamingThem) {
     EXPECT_EQ(watcher_.ends, 0);
 }
 
-TEST_F(VideoPlayerTest, MuteOnlyKnowsTrackZero) {
-    player_.SetDirectAudioMute(1, true);
+TEST_F(VideoPlayerTest, SoundTrackPlaysWithThePicturesAndStopsWithThem) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(engine::Audio::Init());
+    player_.SetClip("intro", MakeClip(10, true));
+    player_.SetDirectAudioMute(1, true); // there is no second track
     EXPECT_FALSE(player_.AudioMuted());
     player_.SetDirectAudioMute(0, true);
-    EXPECT_TRUE(player_.AudioMuted());
+    player_.Play();
+    ASSERT_TRUE(player_.Prepared());
+    EXPECT_TRUE(player_.HasSoundTrack());
+    EXPECT_TRUE(player_.SoundPlaying()); // muted, but running in step
+    player_.Pause();
+    EXPECT_FALSE(player_.SoundPlaying());
+    player_.Play();
+    player_.Advance(0.5); // the pictures end first
+    EXPECT_EQ(watcher_.ends, 1);
+    EXPECT_FALSE(player_.SoundPlaying());
+    player_.ClearClip();
+    engine::Audio::Shutdown();
+}
+
+TEST_F(VideoPlayerTest, ClipWithoutSoundHasNoTrack) {
+    player_.SetClip("intro", MakeClip(4));
+    player_.Play();
+    EXPECT_FALSE(player_.HasSoundTrack());
 }
 
 } // namespace
