@@ -241,6 +241,7 @@ bool Driver::Execute(const Command& command) {
             return true;
         case Kind::Tree: Tree(); return true;
         case Kind::Shot:
+            if (app_.Paused()) return Fail(command, "nothing is drawn while the game is paused");
             app_.CaptureNextFrame();
             Step(true);
             if (!app_.SaveScreenshot(command.text)) return Fail(command, fmt::format("cannot write {}", command.text));

@@ -180,7 +180,8 @@ TEST_F(DriverTest, ShotWritesAPngAndReportsAFileItCannotWrite) {
     EXPECT_GT(std::filesystem::file_size(path), 0u);
     EXPECT_EQ(Play("shot /no/such/folder/shot.png\n"), "line 1: cannot write /no/such/folder/shot.png");
     // A minimised window draws nothing, so there is nothing to write.
-    EXPECT_EQ(Play(("pause\nshot " + path.string() + "\n").c_str()), "line 2: cannot write " + path.string());
+    EXPECT_EQ(Play(("pause\nshot " + path.string() + "\n").c_str()),
+              "line 2: nothing is drawn while the game is paused");
 }
 
 TEST_F(DriverTest, MonkeyFailsWhenInputStaysLocked) {
