@@ -17,6 +17,8 @@
 
 namespace {
 
+// Scripted runs start on 2026-01-01 00:00:00 UTC, whatever the machine's date.
+constexpr int64_t kStartTime = 1767225600;
 constexpr int kFailed = 1;
 constexpr int kBadScript = 2;
 
@@ -58,6 +60,7 @@ int main(int argc, char** argv) {
         return kFailed;
     }
     engine::unbuilt::SeedRandom(seed);
+    engine::unbuilt::StartClockAt(kStartTime);
     if (!line.config.empty()) engine::unbuilt::UseConfig(line.config);
     if (line.network) engine::unbuilt::SetNetworkReachable(*line.network);
 

@@ -55,6 +55,8 @@ void UseConfig(const std::string&) {} // UNBUILT: services configuration
 
 void SetNetworkReachable(bool) {} // UNBUILT: services reachability
 
+void StartClockAt(int64_t) {} // UNBUILT: services clock
+
 void AdvanceClock(double) {} // UNBUILT: services clock
 
 void SeedRandom(uint64_t) {} // UNBUILT: services random source

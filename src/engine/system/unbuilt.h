@@ -42,6 +42,9 @@ bool UseDataRoot(const std::string& path);
 void UseConfig(const std::string& path);
 // services: reachability, forced on or off (--network, the drive tool's network command).
 void SetNetworkReachable(bool reachable);
+// services: the clock, started at a fixed time, or at the saved game's time when that is later
+// (the drive tool, so that a script gives the same game on any day).
+void StartClockAt(int64_t unix_seconds);
 // services: the clock, moved ahead (the drive tool's clock command).
 void AdvanceClock(double seconds);
 // services: the random source's seed.
