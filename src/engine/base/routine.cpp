@@ -81,8 +81,14 @@ Entry* FindEntry(uint64_t id) {
 }
 
 // Takes an entry out of the list and frees its coroutine frame. The frame's locals are
-// destroyed here, so nothing else may be touched after this for that entry.
+// destroyed here, so nothing else may be touched after this for that entry. A routine that is
+// running its step right now (it stopped itself, or cleared everything) is only marked, and
+// freed once the step returns.
 void Remove(Entry* target) {
+    if (target->running_step) {
+        target->stopped = true;
+        return;
+    }
     auto& entries = Get().entries;
     for (size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].get() != target) continue;
@@ -184,8 +190,9 @@ void Routines::DropOrphans() {
 }
 
 void Routines::Clear() {
-    auto& entries = Get().entries;
-    while (!entries.empty()) Remove(entries.back().get());
+    std::vector<Entry*> all;
+    for (auto& entry : Get().entries) all.push_back(entry.get());
+    for (Entry* entry : all) Remove(entry);
 }
 
 size_t Routines::Count() {
@@ -197,13 +204,7 @@ void Routines::SetOnException(std::function<void(std::exception_ptr)> handler) {
 }
 
 void RoutineHandle::Stop() const {
-    Entry* entry = FindEntry(id_);
-    if (!entry) return;
-    if (entry->running_step) {
-        entry->stopped = true; // freed once the step returns
-        return;
-    }
-    Remove(entry);
+    if (Entry* entry = FindEntry(id_)) Remove(entry);
 }
 
 bool RoutineHandle::Running() const {

@@ -281,6 +281,31 @@ TEST_F(RoutineTest, EscapedExceptionIsReportedAndOthersGoOn) {
     EXPECT_EQ(Routines::Count(), 1u);
 }
 
+struct Closer : Node {
+    using Node::Node;
+    int steps = 0;
+    Routine ShutDown(bool* freed) {
+        FrameProbe probe{freed};
+        co_await NextFrame();
+        Routines::Clear(); // the game shutting down from inside a routine
+        ++steps;
+        co_await NextFrame();
+        ++steps;
+    }
+};
+
+TEST_F(RoutineTest, ClearingFromInsideARoutineFinishesItsStepFirst) {
+    Closer node;
+    Faulty other;
+    Routines::Start(&node, node.ShutDown(&freed_));
+    Routines::Start(&other, other.Count());
+    Frame();
+    EXPECT_EQ(node.steps, 1);
+    EXPECT_TRUE(freed_);
+    EXPECT_EQ(Routines::Count(), 0u);
+    EXPECT_EQ(other.steps, 1); // cleared before its turn came
+}
+
 TEST_F(RoutineTest, StopFromInsideEndsAfterTheCurrentStep) {
     Faulty node;
     RoutineHandle self;
