@@ -26,7 +26,8 @@ namespace {
 
 // A stall (a debugger, a slow disk) must not turn into one giant step of every tween.
 constexpr float kMaxFrameStep = 0.1f;
-constexpr double kTargetFrameSeconds = 1.0 / 60.0;
+constexpr int kMinFrameRate = 1;
+constexpr int kMaxFrameRate = 1000;
 constexpr size_t kLogFileBytes = 1 << 20;
 
 Application* current_app = nullptr;
@@ -206,14 +207,17 @@ int Application::Run() {
         double dt = static_cast<double>(now - last) / frequency;
         last = now;
         Frame(static_cast<float>(dt), true);
-        if (!impl_->vsync || minimised_) {
-            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-            if (spent < kTargetFrameSeconds) {
-                std::this_thread::sleep_for(std::chrono::duration<double>(kTargetFrameSeconds - spent));
-            }
-        }
+        // Vsync paces a 60 Hz screen by itself; a faster screen, no vsync or a minimised window
+        // are held to the target rate here.
+        const double frame_seconds = 1.0 / target_fps_;
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        if (spent < frame_seconds) std::this_thread::sleep_for(std::chrono::duration<double>(frame_seconds - spent));
     }
     return 0;
+}
+
+void Application::SetTargetFrameRate(int frames_per_second) {
+    target_fps_ = std::clamp(frames_per_second, kMinFrameRate, kMaxFrameRate);
 }
 
 void Application::DeliverPause(bool paused) {

@@ -62,8 +62,11 @@ public:
 
     // One frame of dt unscaled seconds. Draws and shows the frame only when asked.
     void Frame(float dt, bool draw);
-    // The desktop loop: frames at the display's pace until the game quits. Returns the exit code.
+    // The desktop loop: frames at the display's pace, at most the target rate, until the game
+    // quits. Returns the exit code.
     int Run();
+    void SetTargetFrameRate(int frames_per_second);
+    int TargetFrameRate() const { return target_fps_; }
 
     // Pause and resume as the system delivers them; repeated deliveries of the same state are
     // dropped, so the game saves once per pause.
@@ -134,6 +137,7 @@ private:
     bool paused_ = false;
     bool minimised_ = false;
     bool quit_ = false;
+    int target_fps_ = 60;
     int width_ = 0;
     int height_ = 0;
     size_t escaped_ = 0;
