@@ -30,7 +30,6 @@ struct ScreenRect {
     float y = 0;
     float width = 0;
     float height = 0;
-    bool Contains(float px, float py) const { return px >= x && py >= y && px < x + width && py < y + height; }
 };
 
 // The program around the game: the window with its GL ES 3 context, the sound device, the data
@@ -124,7 +123,7 @@ public:
 
 private:
     void PollEvents();
-    void HandleWindowEvent(const void* event);
+    void HandleWindowEvent(const void* event); // an SDL_Event, kept out of this header
     template <class F>
     void Guarded(const char* step, F&& body);
     void ReportEscaped(const char* step, std::exception_ptr error);
