@@ -26,7 +26,7 @@ float SafeDivide(float a, float b) {
 // The screen rectangle a screen-space canvas covers: its camera's viewport, or the whole screen.
 glm::vec4 ScreenArea(const Camera* camera) {
     glm::vec2 screen = unbuilt::ScreenSize();
-    glm::vec4 vp = camera ? camera->ViewportRect() : glm::vec4(0, 0, 1, 1);
+    glm::vec4 vp = camera ? unbuilt::Facts(*camera).viewport : glm::vec4(0, 0, 1, 1);
     return {vp.x * screen.x, vp.y * screen.y, vp.z * screen.x, vp.w * screen.y};
 }
 } // namespace
@@ -142,13 +142,14 @@ void Canvas::FitToScreen() {
     }
 
     Camera* camera = WorldCamera();
-    if (!camera || !camera->GetNode()) return;
+    if (!camera) return;
+    unbuilt::CameraFacts facts = unbuilt::Facts(*camera);
+    const Node* eye = facts.node;
+    if (!eye) return;
     // The plane stands at plane distance in front of the camera and fills its view there.
-    const Node* eye = camera->GetNode();
     float distance = plane_distance_;
-    float visible_height = camera->Orthographic()
-                               ? 2.0f * camera->OrthographicSize()
-                               : 2.0f * distance * std::tan(glm::radians(camera->FieldOfView()) * 0.5f);
+    float visible_height = facts.orthographic ? 2.0f * facts.orthographic_size
+                                              : 2.0f * distance * std::tan(glm::radians(facts.field_of_view) * 0.5f);
     float scale = SafeDivide(visible_height, size_.y);
     glm::vec3 position = eye->TransformPoint({0, 0, 0}) + glm::normalize(eye->TransformDirection({0, 0, 1})) * distance;
     const Node* parent = node->Parent();

@@ -151,15 +151,16 @@ void ScrollView::SetNormalizedPosition(glm::vec2 position) {
     SetContentPosition(ContentPosition() + delta);
 }
 
-bool ScrollView::PointerLocal(const PointerEvent& event, glm::vec2* local) const {
+bool ScrollView::PointerLocal(glm::vec2 screen, glm::vec2* local) const {
     RectTransform* viewport = Viewport();
     if (!viewport || !GetNode()) return false;
     Canvas* canvas = Canvas::RootOf(*GetNode());
-    return canvas && canvas->ScreenToNodeLocal(*viewport->GetNode(), event.position, local);
+    return canvas && canvas->ScreenToNodeLocal(*viewport->GetNode(), screen, local);
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
-    if (event.button != 0 || !Running() || !PointerLocal(event, &drag_start_pointer_)) return;
+    // Measured from the press, so the content stays under the finger from the start.
+    if (event.button != 0 || !Running() || !PointerLocal(event.press_position, &drag_start_pointer_)) return;
     velocity_ = {0, 0};
     drag_start_content_ = ContentPosition();
     dragging_ = true;
@@ -167,7 +168,7 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
 
 void ScrollView::OnDrag(const PointerEvent& event) {
     glm::vec2 local;
-    if (!dragging_ || !PointerLocal(event, &local)) return;
+    if (!dragging_ || !PointerLocal(event.position, &local)) return;
     glm::vec2 position = drag_start_content_ + (local - drag_start_pointer_);
     glm::vec2 offset = EdgeOffset(position - ContentPosition());
     position += offset;

@@ -65,7 +65,7 @@ protected:
     void Update(float dt) override;
 
 private:
-    bool PointerLocal(const PointerEvent& event, glm::vec2* local) const;
+    bool PointerLocal(glm::vec2 screen, glm::vec2* local) const;
     // How far the content must move to stay within the viewport if it moved by delta.
     glm::vec2 EdgeOffset(glm::vec2 delta) const;
     void SetContentPosition(glm::vec2 position);

@@ -15,26 +15,27 @@ namespace engine::unbuilt {
 namespace {
 glm::vec2 screen_size{1920, 1080};
 
-glm::mat4 View(const Camera& camera) {
-    const Node* node = camera.GetNode();
+glm::mat4 View(const CameraFacts& camera) {
+    const Node* node = camera.node;
+    if (!node) return glm::mat4(1.0f);
     glm::mat4 eye = glm::translate(glm::mat4(1.0f), node->WorldPosition()) * glm::mat4_cast(node->WorldRotation());
     return glm::inverse(eye);
 }
 
-glm::mat4 Projection(const Camera& camera) {
-    const glm::vec4& vp = camera.ViewportRect();
+glm::mat4 Projection(const CameraFacts& camera) {
+    const glm::vec4& vp = camera.viewport;
     float w = screen_size.x * vp.z;
     float h = screen_size.y * vp.w;
     float aspect = h > 0.0f ? w / h : 1.0f;
-    if (camera.Orthographic()) {
-        float s = camera.OrthographicSize();
-        return glm::ortho(-s * aspect, s * aspect, -s, s, camera.NearClip(), camera.FarClip());
+    if (camera.orthographic) {
+        float s = camera.orthographic_size;
+        return glm::ortho(-s * aspect, s * aspect, -s, s, camera.near_clip, camera.far_clip);
     }
-    return glm::perspective(glm::radians(camera.FieldOfView()), aspect, camera.NearClip(), camera.FarClip());
+    return glm::perspective(glm::radians(camera.field_of_view), aspect, camera.near_clip, camera.far_clip);
 }
 
-glm::vec2 ToNdc(const Camera& camera, glm::vec2 screen) {
-    const glm::vec4& vp = camera.ViewportRect();
+glm::vec2 ToNdc(const CameraFacts& camera, glm::vec2 screen) {
+    const glm::vec4& vp = camera.viewport;
     glm::vec2 origin{vp.x * screen_size.x, vp.y * screen_size.y};
     glm::vec2 size{vp.z * screen_size.x, vp.w * screen_size.y};
     glm::vec2 n = (screen - origin) / glm::max(size, glm::vec2(1.0f));
@@ -54,7 +55,15 @@ std::vector<Camera*> Cameras() {
     return {};
 }
 
-Camera::Ray ScreenPointToRay(const Camera& camera, glm::vec2 screen) {
+CameraFacts Facts(const Camera&) {
+    // Becomes: node = camera.GetNode(), orthographic = camera.Orthographic(), and so on for
+    // OrthographicSize, FieldOfView, NearClip, FarClip, Depth, ViewportRect and CullingMask.
+    // No camera can be made before its body is in, so nothing reaches this yet.
+    return {};
+}
+
+Camera::Ray ScreenPointToRay(const Camera& eye, glm::vec2 screen) {
+    CameraFacts camera = Facts(eye);
     glm::mat4 inverse = glm::inverse(Projection(camera) * View(camera));
     glm::vec2 ndc = ToNdc(camera, screen);
     glm::vec4 near_point = inverse * glm::vec4(ndc, 0.0f, 1.0f);
@@ -64,11 +73,12 @@ Camera::Ray ScreenPointToRay(const Camera& camera, glm::vec2 screen) {
     return {a, glm::normalize(b - a)};
 }
 
-glm::vec3 WorldToScreenPoint(const Camera& camera, const glm::vec3& at) {
+glm::vec3 WorldToScreenPoint(const Camera& eye, const glm::vec3& at) {
+    CameraFacts camera = Facts(eye);
     glm::vec4 view = View(camera) * glm::vec4(at, 1.0f);
     glm::vec4 clip = Projection(camera) * view;
     glm::vec3 ndc = clip.w != 0.0f ? glm::vec3(clip) / clip.w : glm::vec3(clip);
-    const glm::vec4& vp = camera.ViewportRect();
+    const glm::vec4& vp = camera.viewport;
     glm::vec2 origin{vp.x * screen_size.x, vp.y * screen_size.y};
     glm::vec2 size{vp.z * screen_size.x, vp.w * screen_size.y};
     return {origin + (glm::vec2(ndc) * 0.5f + 0.5f) * size, view.z};

@@ -13,6 +13,7 @@
 namespace engine {
 
 struct Color;
+class Node;
 class Renderable;
 class Text;
 
@@ -21,6 +22,22 @@ class Text;
 // and this file goes away. Until then the quads of canvas images are built but not kept, and no
 // camera takes part in picking.
 namespace unbuilt {
+
+// What canvases and picking read of a camera, read in this one place: until the camera's body
+// is in, its type has no run-time type information, which the sanitizers' checks of member
+// calls need.
+struct CameraFacts {
+    const Node* node = nullptr;
+    bool orthographic = true;
+    float orthographic_size = 5.4f;
+    float field_of_view = 60.0f;
+    float near_clip = 0.3f;
+    float far_clip = 1000.0f;
+    float depth = 0.0f;
+    glm::vec4 viewport{0, 0, 1, 1};
+    uint32_t culling_mask = 0xFFFFFFFFu;
+};
+CameraFacts Facts(const Camera& camera); // the camera's own getters
 
 glm::vec2 ScreenSize();                                                   // Camera::ScreenSize()
 void SetScreenSize(glm::vec2 pixels);                                     // Camera::SetScreenSize()

@@ -98,7 +98,7 @@ EventSystem::Hit PickInterface(const Scene& scene, glm::vec2 screen) {
         Camera::Ray ray;
         if (!canvas->Running() || !canvas->IsRoot() || !canvas->PointerRay(screen, &ray)) continue;
         Camera* camera = canvas->WorldCamera();
-        float depth = camera ? camera->Depth() : 0.0f;
+        float depth = camera ? unbuilt::Facts(*camera).depth : 0.0f;
         canvas->GetNode()->Walk(false, [&](const Node& n) {
             ++index;
             for (size_t i = 0; i < n.ComponentCount(); ++i) {
@@ -123,11 +123,12 @@ std::vector<EventSystem::View> CameraViews(glm::vec2 screen) {
     glm::vec2 size = unbuilt::ScreenSize();
     for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
         Camera* camera = *it;
-        const glm::vec4& vp = camera->ViewportRect();
+        unbuilt::CameraFacts facts = unbuilt::Facts(*camera);
+        const glm::vec4& vp = facts.viewport;
         glm::vec2 lo{vp.x * size.x, vp.y * size.y};
         glm::vec2 hi = lo + glm::vec2(vp.z * size.x, vp.w * size.y);
         if (screen.x < lo.x || screen.y < lo.y || screen.x >= hi.x || screen.y >= hi.y) continue;
-        views.push_back({camera, unbuilt::ScreenPointToRay(*camera, screen), camera->CullingMask()});
+        views.push_back({camera, unbuilt::ScreenPointToRay(*camera, screen), facts.culling_mask});
     }
     return views;
 }
@@ -235,7 +236,11 @@ void EventSystem::Update(Scene& scene) {
             case Input::Phase::Began: Press(s.mouse, position, hit); break;
             case Input::Phase::Moved:
             case Input::Phase::Stationary: Move(s.mouse, position, hit); break;
-            case Input::Phase::Ended: Release(s.mouse, position, hit); break;
+            case Input::Phase::Ended:
+                // A release that comes with a last move still drags there first.
+                Move(s.mouse, position, hit);
+                Release(s.mouse, position, hit);
+                break;
             case Input::Phase::Canceled: Forget(s.mouse); break;
         }
     }

@@ -121,8 +121,9 @@ void StepPinch() {
 }
 
 // Applies one event; false when it would be a second change of the same button or key in this
-// frame, so that it and everything after it wait for the next frame.
-bool Apply(const InputEvent& e, bool changed_buttons[kButtons], std::vector<std::string>& changed_keys) {
+// frame, so that it and everything after it wait for the next frame. A press also holds back
+// what follows it, so that a touch begins where it went down, not where the pointer went next.
+bool Apply(const InputEvent& e, bool changed_buttons[kButtons], std::vector<std::string>& changed_keys, bool* stop) {
     State& s = S();
     switch (e.type) {
         case InputEvent::Type::PointerMove:
@@ -145,6 +146,7 @@ bool Apply(const InputEvent& e, bool changed_buttons[kButtons], std::vector<std:
             b.pressed = true;
             s.pointer = e.position;
             if (e.button == 0) AddTouch(0, e.position, false);
+            *stop = true;
             return true;
         }
         case InputEvent::Type::ButtonUp: {
@@ -212,7 +214,10 @@ void Input::Update() {
     bool changed_buttons[kButtons] = {false, false, false};
     std::vector<std::string> changed_keys;
     size_t applied = 0;
-    while (applied < s.queue.size() && Apply(s.queue[applied], changed_buttons, changed_keys)) ++applied;
+    bool stop = false;
+    while (!stop && applied < s.queue.size() && Apply(s.queue[applied], changed_buttons, changed_keys, &stop)) {
+        ++applied;
+    }
     s.queue.erase(s.queue.begin(), s.queue.begin() + static_cast<std::ptrdiff_t>(applied));
     StepPinch();
 }

@@ -92,8 +92,7 @@ TEST_F(ScrollTest, DragsFromButtonsScrollTheView) {
     ui.Layout();
 
     // The view's top edge is at screen y 740; the first button fills 640..740.
-    Drag({960, 690}, {0, 120}, 6);
-    // Drags start once the pointer has gone 10 pixels; the content follows from there.
+    Drag({960, 690}, {0, 100}, 5);
     EXPECT_NEAR(Scrolled(), 100, 0.5);
     EXPECT_EQ(log, (Log{"Passing:enter", "Passing:down", "Passing:exit", "Passing:up"}));
 
@@ -101,9 +100,21 @@ TEST_F(ScrollTest, DragsFromButtonsScrollTheView) {
     float before = Scrolled();
     // Scrolled by 100, the second button has come up to where the first was.
     Drag({960, 690}, {0, 60}, 3);
-    EXPECT_NEAR(Scrolled() - before, 40, 0.5);
+    EXPECT_NEAR(Scrolled() - before, 60, 0.5);
     // The pointer ends above the view, outside its mask: the button sees it leave.
     EXPECT_EQ(log, (Log{"Forwarding:enter", "Forwarding:down", "Forwarding:exit", "Forwarding:up while dragging"}));
+}
+
+TEST_F(ScrollTest, ADragQueuedAllAtOnceStillScrolls) {
+    // As a script sends it: press, move and release before the next frame.
+    Input::Push(InputEvent::Move(kCentre));
+    Input::Push(InputEvent::Down(kCentre));
+    Input::Push(InputEvent::Move(kCentre + glm::vec2(0, 150)));
+    Input::Push(InputEvent::Up(kCentre + glm::vec2(0, 150)));
+    scroll->SetInertia(false);
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_NEAR(Scrolled(), 150, 0.5);
+    EXPECT_FALSE(scroll->Dragging());
 }
 
 TEST_F(ScrollTest, PulledPastTheEdgeStretchesAndSpringsBack) {

@@ -37,10 +37,21 @@ TEST_F(InputTest, PressAndReleaseNeverShareAFrame) {
     EXPECT_TRUE(Input::ButtonPressed(0));
     EXPECT_EQ(Input::FindTouch(0)->position, glm::vec2(30, 40));
 
+    // A press holds back the moves queued after it: the touch begins where it went down.
+    Input::Push(InputEvent::Up({30, 40}));
+    Input::Update();
+    Input::Update();
+    Input::Push(InputEvent::Down({50, 50}));
+    Input::Push(InputEvent::Move({90, 50}));
+    Input::Update();
+    EXPECT_EQ(Input::FindTouch(0)->position, glm::vec2(50, 50));
+    Input::Update();
+    EXPECT_EQ(Input::FindTouch(0)->delta, glm::vec2(40, 0));
+
     // A finger at rest stays on the list from frame to frame.
     Input::Update();
     EXPECT_EQ(Input::FindTouch(0)->phase, Phase::Stationary);
-    Input::Push(InputEvent::Move({35, 40}));
+    Input::Push(InputEvent::Move({95, 50}));
     Input::Update();
     EXPECT_EQ(Input::FindTouch(0)->phase, Phase::Moved);
     EXPECT_EQ(Input::FindTouch(0)->delta, glm::vec2(5, 0));
