@@ -11,6 +11,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/unbuilt.h"
 #include "engine/input/raycast.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -171,13 +172,18 @@ void Canvas::Layout() {
     // Parents before children: a node's rectangle follows its parent's, its fitter adjusts it, and
     // its layout group then places its children before they are visited.
     bool first = true;
-    node->Walk(false, [&first](const Node& n) {
+    node->Walk(false, [this, &first](const Node& n) {
         auto* rect = n.GetComponent<RectTransform>();
         if (!rect) return true;
         if (!first) {
             rect->Layout();
             if (auto* fitter = n.GetComponent<AspectFitter>(); fitter && fitter->Enabled() && fitter->Fit(*rect)) {
                 rect->Layout();
+            }
+            // A nested canvas is as large as its rectangle and shares its root's scale.
+            if (auto* nested = n.GetComponent<Canvas>()) {
+                nested->size_ = rect->Size();
+                nested->scale_factor_ = scale_factor_;
             }
         }
         first = false;

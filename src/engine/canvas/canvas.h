@@ -6,10 +6,11 @@
 
 #include "engine/base/object.h"
 #include "engine/render/camera.h"
-#include "engine/render/draw_list.h"
 #include "engine/scene/component.h"
 
 namespace engine {
+
+struct SortKey;
 
 // The root of a tree of interface elements. Screen-space canvases cover the screen and are
 // drawn by their camera at plane distance; world-space ones stand in the scene like sprites.

@@ -128,6 +128,22 @@ TEST_F(PickingTest, LockedInputRaisesNothingAndForgetsThePress) {
     EXPECT_EQ(log, (Log{"Button:enter", "Button:down"}));
 }
 
+TEST_F(PickingTest, AButtonMayDestroyItselfFromItsOwnPress) {
+    struct Doomed : canvas_test::Probe {
+        void OnPointerDown(const engine::PointerEvent& e) override {
+            Probe::OnPointerDown(e);
+            GetNode()->Destroy();
+        }
+    };
+    auto* doomed = ui.Panel("Doomed", {200, 100})->AddComponent<Doomed>();
+    doomed->log = &log;
+    ui.Layout();
+    Tap(kCentre);
+    engine::Graveyard::Flush();
+    Tap(kCentre);
+    EXPECT_EQ(log, (Log{"Doomed:enter", "Doomed:down"}));
+}
+
 TEST_F(PickingTest, WheelPinchPressesNothing) {
     ui.Button("Button", log, {200, 100});
     ui.Layout();
