@@ -55,6 +55,9 @@ TEST_F(PickingTest, TopmostGraphicTakesThePointer) {
     EXPECT_EQ(PickedAt(kCentre), front); // drawn later
     EXPECT_EQ(PickedAt(kCentre + glm::vec2(150, 0)), back);
     EXPECT_EQ(PickedAt(kCentre + glm::vec2(300, 0)), nullptr);
+    auto* front_rect = front->GetComponent<engine::RectTransform>();
+    EXPECT_TRUE(front_rect->ContainsScreenPoint(kCentre + glm::vec2(49, -49), nullptr));
+    EXPECT_FALSE(front_rect->ContainsScreenPoint(kCentre + glm::vec2(51, 0), nullptr));
 
     // A nested canvas that sorts above its parent wins over later siblings.
     engine::Node* popup = ui.Rect("Popup", {400, 400});
