@@ -129,7 +129,8 @@ AnimatorControllerPtr ReadAnimatorController(const boost::json::value& v, json::
                 out.conditions.push_back({parameter, c.Mode, c.Value});
             }
             // Without a condition or an exit time it would be taken every frame.
-            if (out.conditions.empty() && !out.has_exit_time) reader.Fail(where + ": needs a condition or an exit time");
+            if (out.conditions.empty() && !out.has_exit_time)
+                reader.Fail(where + ": needs a condition or an exit time");
             controller->transitions.push_back(std::move(out));
         }
     }

@@ -49,8 +49,7 @@ float ClipCurve::Sample(float time) const {
     if (keys.empty()) return 0;
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                 [](float t, const ClipKey& k) { return t < k.time; });
+    auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const ClipKey& k) { return t < k.time; });
     const ClipKey& b = *next;
     const ClipKey& a = *(next - 1);
     if (step || b.time <= a.time) return a.value;

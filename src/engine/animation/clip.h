@@ -27,9 +27,9 @@ enum class ClipProperty : uint8_t {
     ScaleX,
     ScaleY,
     ScaleZ,
-    Active,     // on above 0.5
-    Sprite,     // index into the curve's sprites, stepped
-    ColorR,     // the tint of the node's sprite, clip, skeleton, image or text
+    Active, // on above 0.5
+    Sprite, // index into the curve's sprites, stepped
+    ColorR, // the tint of the node's sprite, clip, skeleton, image or text
     ColorG,
     ColorB,
     Alpha,
@@ -50,8 +50,8 @@ struct ClipCurve {
     std::string name; // the material value's name for Material curves
     bool step = false;
     std::vector<ClipKey> keys;
-    std::vector<SpritePtr> sprites;  // Sprite curves
-    std::vector<std::string> names;  // Attachment curves ("" hides the slot)
+    std::vector<SpritePtr> sprites; // Sprite curves
+    std::vector<std::string> names; // Attachment curves ("" hides the slot)
 
     float Sample(float time) const;
 };

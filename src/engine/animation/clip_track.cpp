@@ -23,8 +23,8 @@ constexpr int kMaxRunsPerStep = 2;
 constexpr uint32_t Bit(ClipProperty p) {
     return 1u << static_cast<uint32_t>(p);
 }
-constexpr uint32_t kColorBits = Bit(ClipProperty::ColorR) | Bit(ClipProperty::ColorG) | Bit(ClipProperty::ColorB) |
-                                Bit(ClipProperty::Alpha);
+constexpr uint32_t kColorBits =
+    Bit(ClipProperty::ColorR) | Bit(ClipProperty::ColorG) | Bit(ClipProperty::ColorB) | Bit(ClipProperty::Alpha);
 constexpr uint32_t kPositionBits =
     Bit(ClipProperty::PositionX) | Bit(ClipProperty::PositionY) | Bit(ClipProperty::PositionZ);
 constexpr uint32_t kRotationBits =
@@ -241,7 +241,7 @@ void ClipTrack::WritePose(float t) {
                 }
                 break;
             case ClipProperty::Material:
-                if (auto* r = target.renderable.Peek()) r->Properties().SetFloat(c.name, v);
+                if (auto* r = target.renderable.Peek()) unbuilt::SetFloat(r->Properties(), c.name, v);
                 break;
             case ClipProperty::Attachment: break;
         }

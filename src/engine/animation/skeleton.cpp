@@ -116,7 +116,8 @@ SkeletonDataPtr ReadSkeleton(const boost::json::value& v, json::Reader& reader, 
         std::string where = "Bones[" + std::to_string(i) + "]";
         if (b.Name.empty() || data->FindBone(b.Name) >= 0) reader.Fail(where + ": bones need distinct names");
         int parent = b.Parent.empty() ? -1 : data->FindBone(b.Parent);
-        if (!b.Parent.empty() && parent < 0) reader.Fail(where + ": parent \"" + b.Parent + "\" is not an earlier bone");
+        if (!b.Parent.empty() && parent < 0)
+            reader.Fail(where + ": parent \"" + b.Parent + "\" is not an earlier bone");
         data->bones.push_back({b.Name, parent, {b.X, b.Y}, b.Rotation, {b.ScaleX, b.ScaleY}});
     }
     for (size_t i = 0; i < record.Slots.size(); ++i) {
@@ -150,7 +151,8 @@ SkeletonDataPtr ReadSkeleton(const boost::json::value& v, json::Reader& reader, 
         auto named = std::make_shared<AnimationClip>(*clip);
         named->name = name;
         for (const ClipCurve& c : named->curves) {
-            bool known = c.property == ClipProperty::Attachment ? data->FindSlot(c.path) >= 0 : data->FindBone(c.path) >= 0;
+            bool known =
+                c.property == ClipProperty::Attachment ? data->FindSlot(c.path) >= 0 : data->FindBone(c.path) >= 0;
             if (!known) reader.Fail("Animations." + name + ": no bone or slot \"" + c.path + "\"");
         }
         data->animations.push_back(std::move(named));

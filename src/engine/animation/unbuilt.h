@@ -15,6 +15,7 @@
 //   AppendQuads  -> return list.AddQuads(make_state(), quads);
 //   PackColor    -> return color.Pack();
 //   ColorFromHex -> return Color::FromHex(hex);
+//   SetFloat     -> properties.SetFloat(name, value);
 //   FindForeign  -> return node.GetComponent<T>();
 namespace engine::unbuilt {
 
@@ -52,6 +53,8 @@ inline Color ColorFromHex(std::string_view hex) {
     }
     return {channels[0], channels[1], channels[2], channels[3]};
 }
+
+inline void SetFloat(MaterialProperties& properties, std::string_view name, float value) {}
 
 // A component of another module's kind on the node (sprite renderers, texts, canvas graphics).
 template <class T>
