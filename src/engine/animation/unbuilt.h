@@ -16,6 +16,7 @@
 //   PackColor    -> return color.Pack();
 //   ColorFromHex -> return Color::FromHex(hex);
 //   SetFloat     -> properties.SetFloat(name, value);
+//   GetFloat     -> return properties.GetFloat(name, fallback);
 //   FindForeign  -> return node.GetComponent<T>();
 namespace engine::unbuilt {
 
@@ -55,6 +56,9 @@ inline Color ColorFromHex(std::string_view hex) {
 }
 
 inline void SetFloat(MaterialProperties& properties, std::string_view name, float value) {}
+inline float GetFloat(const MaterialProperties& properties, std::string_view name, float fallback = 0) {
+    return fallback;
+}
 
 // A component of another module's kind on the node (sprite renderers, texts, canvas graphics).
 template <class T>
