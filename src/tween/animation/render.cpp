@@ -26,6 +26,16 @@ const std::string kNoName;
 
 } // namespace
 
+RenderSprite::RenderSprite(engine::SpriteRenderer* sprite) : sprite_(sprite) {}
+RenderSprite::~RenderSprite() = default;
+RenderSwf::RenderSwf(engine::VectorClip* clip) : clip_(clip) {}
+RenderSwf::~RenderSwf() = default;
+RenderText::RenderText(engine::WorldText* text) : text_(text) {}
+RenderText::~RenderText() = default;
+RenderParticles::RenderParticles(engine::ParticleSystem* particles, SeamSortingGroup* group)
+    : particles_(particles), group_(group) {}
+RenderParticles::~RenderParticles() = default;
+
 const std::string& Render::GetName() const {
     engine::Node* node = GetNode();
     return node ? node->Name() : kNoName;

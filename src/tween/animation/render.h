@@ -48,7 +48,8 @@ private:
 
 class RenderSprite : public Render {
 public:
-    explicit RenderSprite(engine::SpriteRenderer* sprite) : sprite_(sprite) {}
+    explicit RenderSprite(engine::SpriteRenderer* sprite);
+    ~RenderSprite() override;
     engine::Node* GetNode() const override;
     void SetAlpha(float value) override;
     void SetTint(const engine::Color& value) override;
@@ -65,7 +66,8 @@ private:
 
 class RenderSwf : public Render {
 public:
-    explicit RenderSwf(engine::VectorClip* clip) : clip_(clip) {}
+    explicit RenderSwf(engine::VectorClip* clip);
+    ~RenderSwf() override;
     engine::Node* GetNode() const override;
     void SetAlpha(float value) override;
     void SetTint(const engine::Color& value) override;
@@ -86,7 +88,8 @@ private:
 
 class RenderText : public Render {
 public:
-    explicit RenderText(engine::WorldText* text) : text_(text) {}
+    explicit RenderText(engine::WorldText* text);
+    ~RenderText() override;
     engine::Node* GetNode() const override;
     void SetAlpha(float value) override;
     void SetTint(const engine::Color& value) override;
@@ -108,8 +111,8 @@ private:
 // Particles keep their colours; they are ordered through their sorting group when they have one.
 class RenderParticles : public Render {
 public:
-    RenderParticles(engine::ParticleSystem* particles, SeamSortingGroup* group)
-        : particles_(particles), group_(group) {}
+    RenderParticles(engine::ParticleSystem* particles, SeamSortingGroup* group);
+    ~RenderParticles() override;
     engine::Node* GetNode() const override;
     void SetAlpha(float value) override {}
     void SetTint(const engine::Color& value) override {}
