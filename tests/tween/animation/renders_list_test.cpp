@@ -10,7 +10,6 @@ namespace {
 
 using engine::Node;
 using peaks::RendersList;
-using peaks::SeamTween;
 
 engine::ParticleSettings Quiet(float duration, float delay, float speed) {
     engine::ParticleSettings s;
@@ -24,7 +23,6 @@ engine::ParticleSettings Quiet(float duration, float delay, float speed) {
 class RendersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SeamTween::ResetAll();
         root = scene.Root()->CreateChild("Banner");
         clip = root->AddComponent<engine::VectorClip>();
         clip->SetTint({0.2f, 0.4f, 0.6f, 1});
