@@ -141,7 +141,12 @@ AnimatorControllerPtr ReadAnimatorController(const boost::json::value& v, json::
 void Animator::SetController(AnimatorControllerPtr controller) {
     controller_ = std::move(controller);
     state_ = -1;
-    track_.Unbind();
+    tracks_.clear();
+    bound_.clear();
+    if (controller_) {
+        tracks_.resize(controller_->states.size());
+        bound_.assign(controller_->states.size(), false);
+    }
     started_ = false;
     if (Running()) Restart();
 }
@@ -244,17 +249,23 @@ void Animator::Enter(int state, float normalized_time) {
     }
     state_ = state;
     const AnimatorState& s = controller_->states[state];
-    track_.Bind(s.clip, GetNode());
+    ClipTrack& track = tracks_[state];
+    if (!bound_[state]) {
+        track.Bind(s.clip, GetNode());
+        bound_[state] = true;
+    }
+    track.Restart();
     CallHooks(state, true);
     if (!Alive() || state_ != state) return;
+    // Starting part-way in shows the pose there without firing the events skipped over.
     float length = s.clip ? s.clip->length : 0;
-    track_.Seek(normalized_time * length, &events_);
+    track.Seek(normalized_time * length, normalized_time > 0 ? nullptr : &events_);
 }
 
 bool Animator::Holds(const AnimatorTransition& t) const {
     if (t.from != AnimatorTransition::kAnyState && t.from != state_) return false;
     if (t.from == AnimatorTransition::kAnyState && t.to == state_ && !t.to_self) return false;
-    if (t.has_exit_time && track_.NormalizedTime() < t.exit_time) return false;
+    if (t.has_exit_time && Track().NormalizedTime() < t.exit_time) return false;
     for (const AnimatorCondition& c : t.conditions) {
         int v = values_[c.parameter];
         bool ok = false;
@@ -274,7 +285,7 @@ bool Animator::Holds(const AnimatorTransition& t) const {
 void Animator::Update(float dt) {
     if (!controller_ || state_ < 0) return;
     int playing = state_;
-    track_.Advance(dt * speed_ * controller_->states[state_].speed, &events_);
+    tracks_[state_].Advance(dt * speed_ * controller_->states[state_].speed, &events_);
     if (!Alive() || state_ != playing) return; // an event handler moved the animator on
     for (const AnimatorTransition& t : controller_->transitions) {
         if (!Holds(t)) continue;

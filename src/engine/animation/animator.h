@@ -48,7 +48,7 @@ public:
     const std::string& CurrentState() const;
     bool IsInState(std::string_view state) const { return CurrentState() == state; }
     // How far the current state has played, in lengths of its clip (unwrapped for loops).
-    float NormalizedTime() const { return track_.NormalizedTime(); }
+    float NormalizedTime() const { return Track().NormalizedTime(); }
 
     float Speed() const { return speed_; }
     void SetSpeed(float speed) { speed_ = speed; }
@@ -69,6 +69,7 @@ private:
         std::unique_ptr<AnimatorStateHook> hook;
     };
     void Restart();
+    const ClipTrack& Track() const { return state_ >= 0 ? tracks_[state_] : idle_track_; }
     void Enter(int state, float normalized_time);
     void CallHooks(int state, bool enter);
     bool Holds(const AnimatorTransition& t) const;
@@ -78,7 +79,10 @@ private:
     AnimatorControllerPtr controller_;
     std::vector<int> values_;
     std::vector<Hook> hooks_;
-    ClipTrack track_;
+    // One track per state, bound on first entry, so going back to a state binds nothing again.
+    std::vector<ClipTrack> tracks_;
+    std::vector<bool> bound_;
+    ClipTrack idle_track_; // what NormalizedTime reads before any state
     AnimationEvents events_;
     int state_ = -1;
     float speed_ = 1;

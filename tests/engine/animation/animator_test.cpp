@@ -22,7 +22,7 @@ constexpr const char* kCounter = R"({
     {"Name": "idle", "Length": 1, "Loop": true, "Curves": [{"Property": "ScaleX", "Keys": [[0, 1], [1, 1]]}]},
     {"Name": "show", "Length": 0.5, "Curves": [{"Property": "ScaleX", "Keys": [[0, 2], [0.5, 2]]}]},
     {"Name": "claim", "Length": 1, "Curves": [{"Property": "ScaleX", "Keys": [[0, 3], [1, 3]]}],
-     "Events": [{"Time": 1, "Name": "ClaimDone", "Argument": "card"}]},
+     "Events": [{"Time": 0, "Name": "ClaimStart"}, {"Time": 1, "Name": "ClaimDone", "Argument": "card"}]},
     {"Name": "joker", "Length": 1, "Loop": true}],
   "States": [{"Name": "Idle", "Clip": "idle"}, {"Name": "Show", "Clip": "show"},
              {"Name": "Claim", "Clip": "claim", "Speed": 2}, {"Name": "Joker", "Clip": "joker"}],
@@ -44,6 +44,7 @@ engine::AnimatorControllerPtr Controller(const char* text, engine::json::Reader*
 struct Owner : engine::Component {
     std::vector<std::string> calls;
     void OnClaimDone(const std::string& argument) { calls.push_back("done:" + argument); }
+    void OnClaimStart(const std::string&) { calls.push_back("start"); }
 };
 
 struct Hook : engine::AnimatorStateHook {
@@ -64,6 +65,7 @@ protected:
         animator = node->AddComponent<Animator>();
         animator->SetController(Controller(kCounter));
         animator->Events().Set("ClaimDone", {owner, &Owner::OnClaimDone});
+        animator->Events().Set("ClaimStart", {owner, &Owner::OnClaimStart});
     }
     void Frames(int n, float dt = 0.1f) {
         for (int i = 0; i < n; ++i) scene.Update(dt);
@@ -105,7 +107,7 @@ TEST_F(AnimatorTest, TransitionsFollowParametersTriggersAndExitTimes) {
         Frames(s.frames);
         EXPECT_EQ(animator->CurrentState(), s.state) << "after " << action;
     }
-    EXPECT_EQ(owner->calls, (std::vector<std::string>{"done:card"}));
+    EXPECT_EQ(owner->calls, (std::vector<std::string>{"start", "done:card"}));
 }
 
 TEST_F(AnimatorTest, PlayJumpsByNameAndHooksRunOnEnterAndExit) {
@@ -116,7 +118,8 @@ TEST_F(AnimatorTest, PlayJumpsByNameAndHooksRunOnEnterAndExit) {
     EXPECT_FLOAT_EQ(node->LocalScale().x, 3);
     EXPECT_FLOAT_EQ(animator->NormalizedTime(), 0.5f);
     Frames(3); // 0.6 of the clip at double speed passes its end
-    EXPECT_EQ(owner->calls.size(), 1u);
+    // Starting half-way skipped the event at 0.
+    EXPECT_EQ(owner->calls, (std::vector<std::string>{"done:card"}));
 
     animator->SetBool("Joker", true);
     Frames(1);
