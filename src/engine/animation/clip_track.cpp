@@ -38,11 +38,11 @@ bool ReadColor(const Node& node, Color& out) {
     } else if (auto* skeleton = node.GetComponent<Skeleton>()) {
         out = skeleton->GetColor();
     } else if (auto* sprite = unbuilt::FindForeign<SpriteRenderer>(node)) {
-        out = sprite->GetColor();
+        out = unbuilt::ForeignColor(*sprite);
     } else if (auto* graphic = unbuilt::FindForeign<Graphic>(node)) {
-        out = graphic->GetColor();
+        out = unbuilt::ForeignColor(*graphic);
     } else if (auto* text = unbuilt::FindForeign<WorldText>(node)) {
-        out = text->GetColor();
+        out = unbuilt::ForeignColor(*text);
     } else {
         return false;
     }
@@ -55,11 +55,11 @@ void WriteColor(Node& node, const Color& color) {
     } else if (auto* skeleton = node.GetComponent<Skeleton>()) {
         skeleton->SetColor(color);
     } else if (auto* sprite = unbuilt::FindForeign<SpriteRenderer>(node)) {
-        sprite->SetColor(color);
+        unbuilt::SetForeignColor(*sprite, color);
     } else if (auto* graphic = unbuilt::FindForeign<Graphic>(node)) {
-        graphic->SetColor(color);
+        unbuilt::SetForeignColor(*graphic, color);
     } else if (auto* text = unbuilt::FindForeign<WorldText>(node)) {
-        text->SetColor(color);
+        unbuilt::SetForeignColor(*text, color);
     }
 }
 
@@ -237,7 +237,7 @@ void ClipTrack::WritePose(float t) {
             case ClipProperty::Active: node->SetActive(v > 0.5f); break;
             case ClipProperty::Sprite:
                 if (auto* sprite = unbuilt::FindForeign<SpriteRenderer>(*node); sprite && !c.sprites.empty()) {
-                    sprite->SetSprite(c.sprites[Pick(v, c.sprites.size())]);
+                    unbuilt::SetForeignSprite(*sprite, c.sprites[Pick(v, c.sprites.size())]);
                 }
                 break;
             case ClipProperty::Material:

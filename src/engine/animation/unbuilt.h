@@ -6,6 +6,8 @@
 
 #include "engine/render/color.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/renderable.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 
 // UNBUILT: the renderer's bodies (the draw list, render states, colour packing, sprite renderers
@@ -17,7 +19,10 @@
 //   ColorFromHex -> return Color::FromHex(hex);
 //   SetFloat     -> properties.SetFloat(name, value);
 //   GetFloat     -> return properties.GetFloat(name, fallback);
-//   FindForeign  -> return node.GetComponent<T>();
+//   FindForeign      -> return node.GetComponent<T>();
+//   ForeignColor     -> the GetColor() of the SpriteRenderer, Graphic or WorldText that r is
+//   SetForeignColor  -> its SetColor(color)
+//   SetForeignSprite -> static_cast<SpriteRenderer&>(r).SetSprite(std::move(sprite));
 namespace engine::unbuilt {
 
 template <class MakeState>
@@ -60,10 +65,16 @@ inline float GetFloat(const MaterialProperties& properties, std::string_view nam
     return fallback;
 }
 
-// A component of another module's kind on the node (sprite renderers, texts, canvas graphics).
+// A component of another module's kind on the node (sprite renderers, texts, canvas graphics),
+// reached through its Renderable base until its body links.
 template <class T>
-T* FindForeign(const Node& node) {
+Renderable* FindForeign(const Node& node) {
     return nullptr;
 }
+inline Color ForeignColor(const Renderable& r) {
+    return Color::White();
+}
+inline void SetForeignColor(Renderable& r, const Color& color) {}
+inline void SetForeignSprite(Renderable& r, SpritePtr sprite) {}
 
 } // namespace engine::unbuilt

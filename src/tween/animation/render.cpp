@@ -3,9 +3,7 @@
 #include "engine/animation/unbuilt.h"
 #include "engine/animation/vector_clip.h"
 #include "engine/particles/particle_system.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
-#include "engine/text/text.h"
 #include "tween/animation/unbuilt_tween.h"
 
 namespace peaks {
@@ -26,11 +24,11 @@ const std::string kNoName;
 
 } // namespace
 
-RenderSprite::RenderSprite(engine::SpriteRenderer* sprite) : sprite_(sprite) {}
+RenderSprite::RenderSprite(engine::Renderable* sprite) : sprite_(sprite) {}
 RenderSprite::~RenderSprite() = default;
 RenderSwf::RenderSwf(engine::VectorClip* clip) : clip_(clip) {}
 RenderSwf::~RenderSwf() = default;
-RenderText::RenderText(engine::WorldText* text) : text_(text) {}
+RenderText::RenderText(engine::Renderable* text) : text_(text) {}
 RenderText::~RenderText() = default;
 RenderParticles::RenderParticles(engine::ParticleSystem* particles, SeamSortingGroup* group)
     : particles_(particles), group_(group) {}
@@ -62,10 +60,10 @@ engine::Renderable* RenderSprite::Target() const {
     return sprite_.Get();
 }
 void RenderSprite::SetAlpha(float value) {
-    sprite_->SetColor(sprite_->GetColor().WithAlpha(value));
+    engine::unbuilt::SetForeignColor(*sprite_, engine::unbuilt::ForeignColor(*sprite_).WithAlpha(value));
 }
 void RenderSprite::SetTint(const engine::Color& value) {
-    sprite_->SetColor(value);
+    engine::unbuilt::SetForeignColor(*sprite_, value);
 }
 void RenderSprite::SetLayer(const std::string& layer) {
     sprite_->SetSortingLayer(layer);
@@ -106,10 +104,10 @@ engine::Renderable* RenderText::Target() const {
     return text_.Get();
 }
 void RenderText::SetAlpha(float value) {
-    text_->SetAlpha(value);
+    engine::unbuilt::SetForeignColor(*text_, engine::unbuilt::ForeignColor(*text_).WithAlpha(value));
 }
 void RenderText::SetTint(const engine::Color& value) {
-    text_->SetColor(value);
+    engine::unbuilt::SetForeignColor(*text_, value);
 }
 void RenderText::SetLayer(const std::string& layer) {
     text_->SetSortingLayer(layer);

@@ -10,9 +10,7 @@ namespace engine {
 class Node;
 class ParticleSystem;
 class Renderable;
-class SpriteRenderer;
 class VectorClip;
-class WorldText;
 } // namespace engine
 
 namespace peaks {
@@ -48,7 +46,7 @@ private:
 
 class RenderSprite : public Render {
 public:
-    explicit RenderSprite(engine::SpriteRenderer* sprite);
+    explicit RenderSprite(engine::Renderable* sprite);
     ~RenderSprite() override;
     engine::Node* GetNode() const override;
     void SetAlpha(float value) override;
@@ -61,7 +59,7 @@ protected:
     engine::Renderable* Target() const override;
 
 private:
-    engine::Ref<engine::SpriteRenderer> sprite_;
+    engine::Ref<engine::Renderable> sprite_; // a sprite renderer
 };
 
 class RenderSwf : public Render {
@@ -88,7 +86,7 @@ private:
 
 class RenderText : public Render {
 public:
-    explicit RenderText(engine::WorldText* text);
+    explicit RenderText(engine::Renderable* text);
     ~RenderText() override;
     engine::Node* GetNode() const override;
     void SetAlpha(float value) override;
@@ -104,7 +102,7 @@ protected:
 
 private:
     void ApplyStencil();
-    engine::Ref<engine::WorldText> text_;
+    engine::Ref<engine::Renderable> text_; // a world text
     bool masked_ = false;
 };
 
