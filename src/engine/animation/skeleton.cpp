@@ -232,6 +232,7 @@ int Skeleton::FindSlot(std::string_view name) const {
 }
 
 void Skeleton::SetSlotAttachment(int slot, const std::string& attachment) {
+    // Stepped curves write every frame; comparing first keeps the string's buffer.
     if (slot_attachments_[slot] != attachment) slot_attachments_[slot] = attachment;
 }
 

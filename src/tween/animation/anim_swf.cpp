@@ -47,6 +47,8 @@ void AnimSwf::SetEndFrame(int frame) {
 
 float AnimSwf::CalcDurationByFps() const {
     float fps = unique_fps_ > 0 ? unique_fps_ : clip_->FrameRate();
+    // No clip asset has no rate: there is nothing to play, so the play takes no time.
+    if (!(fps > 0)) return 0;
     return (1.0f / AnimSpeed()) * (static_cast<float>(clip_->FrameCount()) / fps);
 }
 

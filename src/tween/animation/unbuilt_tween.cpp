@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/numbers.h"
+
 namespace peaks {
 
 namespace {
@@ -67,7 +69,7 @@ SeamTic* SeamTween::Start(float duration) {
     w.tics.push_back(std::make_unique<SeamTic>());
     SeamTic* tic = w.tics.back().get();
     tic->parent = this;
-    tic->duration = static_cast<int32_t>(duration * 1000.0f);
+    tic->duration = engine::ToInt32(duration * 1000.0f);
     tic->born = w.frame;
     tic->group = group_;
     children_.push_back(tic);
@@ -84,7 +86,7 @@ SeamTic* SeamTween::FromTo(engine::Callback<void(float)> setter, float from, flo
 
 SeamTic* SeamTween::DoAfter(engine::Callback<void()> fn, float delay) {
     SeamTic* tic = Start(0);
-    tic->time = -static_cast<int32_t>(delay * 1000.0f);
+    tic->time = -engine::ToInt32(delay * 1000.0f);
     tic->on_complete = std::move(fn);
     return tic;
 }
@@ -100,7 +102,7 @@ void SeamTween::ChildCompleted(SeamTic* tic) {
 void SeamTween::Update(float frame_seconds) {
     World& w = W();
     ++w.frame;
-    int32_t dt = std::min(static_cast<int32_t>(std::max(frame_seconds, 0.0f) * 1000.0f), kMaxStepMs);
+    int32_t dt = std::min(engine::ToInt32(std::max(frame_seconds, 0.0f) * 1000.0f), kMaxStepMs);
     size_t count = w.tics.size();
     for (size_t i = 0; i < count; ++i) {
         SeamTic* tic = w.tics[i].get();

@@ -58,6 +58,14 @@ TEST_F(AnimTest, DurationFollowsTheRateAndTheSpeed) {
     swf.SetStartFrame(12);
     swf.SetStartFrame(0);
     EXPECT_EQ(swf.StartFrame(), 12);
+
+    // Without a clip asset there is nothing to play: the play ends at the next update.
+    swf.SetFps(0);
+    swf.SetMc(nullptr);
+    EXPECT_FLOAT_EQ(swf.CalcDurationByFps(), 0);
+    swf.Play({counter, &Counter::Done});
+    Run(1);
+    EXPECT_EQ(counter->calls, 1);
 }
 
 TEST_F(AnimTest, FramesFromProgress) {
