@@ -27,6 +27,8 @@ void TrailRenderer::Update(float dt) {
         first_ = (first_ + 1) % kMaxPoints;
         --count_;
     }
+    // With no points left the clock can start over, so it never grows coarse.
+    if (count_ == 0) now_ = 0;
     if (!emitting_) return;
     glm::vec3 at = GetNode()->WorldPosition();
     if (count_ > 0 && glm::distance(Kept(0).position, at) < settings_.min_vertex_distance) return;

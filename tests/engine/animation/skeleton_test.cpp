@@ -2,7 +2,10 @@
 
 #include <map>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/animation/skeleton.h"
+#include "engine/animation/sprite_quad.h"
 #include "engine/animation/vector_clip.h"
 #include "engine/animation/vector_clip_data.h"
 #include "engine/base/json.h"
@@ -195,6 +198,28 @@ TEST(VectorClip, FramesAreAddressedAndPlayedAtTheClipsRate) {
     EXPECT_NE(bad.ErrorText().find("Rate"), std::string::npos);
     EXPECT_NE(bad.ErrorText().find("Frames[0]: no sprite"), std::string::npos);
     EXPECT_NE(bad.ErrorText().find("Frames[1]"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SpriteQuad, CornersFollowThePivotThePlaceAndTheSheetRegion) {
+    // 200 × 100 pixels at 100 a unit, pivot at the lower left third.
+    engine::Sprite sprite{"leaf", nullptr, {0.5f, 0.25f, 0.75f, 0.5f}, {200, 100}, {0.25f, 0.5f}};
+    glm::mat4 place = glm::translate(glm::mat4(1), glm::vec3(3, 1, 0));
+    place = glm::rotate(place, glm::radians(90.0f), glm::vec3(0, 0, 1));
+    engine::Vertex quad[4];
+    engine::WriteSpriteQuad(quad, sprite, place, sprite.uv, 0xFF00FF00u);
+    // Before turning: x from -0.5 to 1.5, y from -0.5 to 0.5; a quarter turn maps (x, y) to (-y, x).
+    const glm::vec3 expected[4] = {{3.5f, 0.5f, 0}, {2.5f, 0.5f, 0}, {2.5f, 2.5f, 0}, {3.5f, 2.5f, 0}};
+    const glm::vec2 uvs[4] = {{0.5f, 0.5f}, {0.5f, 0.25f}, {0.75f, 0.25f}, {0.75f, 0.5f}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(quad[i].position.x, expected[i].x, 1e-5) << i;
+        EXPECT_NEAR(quad[i].position.y, expected[i].y, 1e-5) << i;
+        EXPECT_EQ(quad[i].uv, uvs[i]) << i;
+        EXPECT_EQ(quad[i].color, 0xFF00FF00u);
+    }
 }
 
 } // namespace
