@@ -219,6 +219,10 @@ void Animator::Play(std::string_view state, float normalized_time) {
     Enter(index, normalized_time);
 }
 
+void Animator::OnDestroy() {
+    for (ClipTrack& track : tracks_) track.Halt();
+}
+
 void Animator::AddStateHook(std::string_view state, std::unique_ptr<AnimatorStateHook> hook) {
     int index = controller_ ? controller_->FindState(state) : -1;
     if (index < 0) {
@@ -244,6 +248,7 @@ void Animator::CallHooks(int state, bool enter) {
 void Animator::Enter(int state, float normalized_time) {
     if (state_ >= 0) {
         int leaving = state_;
+        tracks_[leaving].Halt();
         CallHooks(leaving, false);
         if (!Alive() || state_ != leaving) return; // a hook went somewhere else
     }

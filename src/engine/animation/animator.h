@@ -61,6 +61,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDestroy() override;
     void Update(float dt) override;
 
 private:

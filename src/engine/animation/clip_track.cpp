@@ -111,6 +111,7 @@ void ClipTrack::Bind(ClipPtr clip, Node* root, ClipSlotTarget* slots) {
 }
 
 void ClipTrack::Unbind() {
+    Halt();
     clip_.reset();
     nodes_.clear();
     curves_.clear();
@@ -119,6 +120,7 @@ void ClipTrack::Unbind() {
 }
 
 void ClipTrack::Restart() {
+    Halt();
     time_ = 0;
     fresh_ = true;
 }
@@ -166,6 +168,7 @@ void ClipTrack::FireEvents(float from, float to, ClipEventSink* sink) {
     if (!sink || clip_->events.empty()) return;
     // Handlers may stop or rebind this track; hold the clip while walking its events.
     ClipPtr clip = clip_;
+    const uint32_t generation = generation_;
     const float length = clip->length;
     const bool include_from = fresh_;
     auto fire_span = [&](float run_start, float a, float b, bool inclusive) {
@@ -173,7 +176,7 @@ void ClipTrack::FireEvents(float from, float to, ClipEventSink* sink) {
             float at = run_start + e.time;
             if ((inclusive ? at >= a : at > a) && at <= b) {
                 sink->OnClipEvent(e);
-                if (clip_ != clip) return false; // the handler played something else
+                if (generation_ != generation) return false; // the handler moved the track on
             }
         }
         return true;

@@ -47,6 +47,8 @@ public:
 
     // Back to time 0; the events at 0 fire with the next step.
     void Restart();
+    // Stops delivering the events of a step in progress (its owner has moved on or died).
+    void Halt() { ++generation_; }
     // Moves the time on by dt (clip seconds) and writes the pose there.
     void Advance(float dt, ClipEventSink* sink);
     // Jumps to a time: moving forward fires the events passed, moving back fires none.
@@ -83,6 +85,7 @@ private:
     float time_ = 0;
     bool loop_ = false;
     bool fresh_ = true; // nothing fired since Restart: the events at 0 are still due
+    uint32_t generation_ = 0;
 };
 
 } // namespace engine

@@ -161,6 +161,29 @@ TEST_F(AnimatorTest, AnEventHandlerMayDestroyTheAnimatedNode) {
     engine::Graveyard::Flush();
 }
 
+TEST(Animator, AHandlerThatMovesOnStopsTheRestOfTheStepsEvents) {
+    engine::Scene scene;
+    Node* node = scene.Root()->CreateChild("Totem");
+    auto* animator = node->AddComponent<Animator>();
+    animator->SetController(Controller(R"({
+        "Clips": [{"Name": "spin", "Length": 1, "Events": [{"Time": 0.2, "Name": "A"}, {"Time": 0.4, "Name": "B"}]}],
+        "States": [{"Name": "Spin", "Clip": "spin"}, {"Name": "Rest"}]})"));
+    struct Owner : engine::Component {
+        std::vector<std::string> heard;
+        void A(const std::string&) {
+            heard.push_back("A");
+            GetNode()->GetComponent<Animator>()->Play("Rest");
+        }
+        void B(const std::string&) { heard.push_back("B"); }
+    };
+    auto* owner = node->AddComponent<Owner>();
+    animator->Events().Set("A", {owner, &Owner::A});
+    animator->Events().Set("B", {owner, &Owner::B});
+    scene.Update(0.5f); // one long frame passes both events
+    EXPECT_EQ(owner->heard, (std::vector<std::string>{"A"}));
+    EXPECT_EQ(animator->CurrentState(), "Rest");
+}
+
 TEST(AnimatorController, BrokenControllersAreRefused) {
     struct Case {
         const char* text;
