@@ -16,6 +16,10 @@
 // particles, trails and animators allocates nothing per frame once it is running.
 static std::atomic<long> g_allocations{0};
 
+// The replaced operators pair malloc with free; the optimiser's check cannot see that they are
+// the program's only new and delete.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
     ++g_allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
