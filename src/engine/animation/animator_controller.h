@@ -46,7 +46,7 @@ struct AnimatorTransition {
 
 struct AnimatorState {
     std::string name;
-    ClipPtr clip; // may be null: a state that only waits
+    ClipPtr clip; // may be null: a state that changes nothing and counts as played through
     float speed = 1;
 };
 

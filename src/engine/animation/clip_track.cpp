@@ -185,16 +185,16 @@ void ClipTrack::FireEvents(float from, float to, ClipEventSink* sink) {
         fire_span(0, from, to, include_from);
         return;
     }
-    int first_run = static_cast<int>(std::floor(from / length));
-    int last_run = static_cast<int>(std::floor(to / length));
+    int first_run = ToInt32(std::floor(from / length));
+    int last_run = ToInt32(std::floor(to / length));
     bool inclusive = include_from;
     if (last_run - first_run > kMaxRunsPerStep) {
         first_run = last_run - kMaxRunsPerStep;
-        from = first_run * length;
+        from = static_cast<float>(first_run) * length;
         inclusive = true;
     }
     for (int run = first_run; run <= last_run; ++run) {
-        if (!fire_span(run * length, from, to, inclusive)) return;
+        if (!fire_span(static_cast<float>(run) * length, from, to, inclusive)) return;
     }
 }
 
