@@ -57,7 +57,11 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::OnEnable() {
-    if (settings_.play_on_awake) Play(false);
+    // A pooled effect shown again starts over rather than going on from where it was hidden.
+    if (!settings_.play_on_awake) return;
+    particles_.clear();
+    emitting_ = false;
+    Play(false);
 }
 
 template <class F>

@@ -112,6 +112,15 @@ TEST_F(ParticlesTest, StopLetsParticlesRunOutAndClearRemovesThem) {
     system->Clear();
     EXPECT_TRUE(system->Particles().empty());
     EXPECT_TRUE(system->IsEmitting());
+
+    // Shown again, a pooled effect starts over.
+    Frames(5);
+    system->Stop();
+    system->GetNode()->SetActive(false);
+    system->GetNode()->SetActive(true);
+    EXPECT_TRUE(system->Particles().empty());
+    EXPECT_TRUE(system->IsEmitting());
+    EXPECT_FLOAT_EQ(system->Time(), 0);
 }
 
 TEST_F(ParticlesTest, PlayAndStopReachChildSystems) {
