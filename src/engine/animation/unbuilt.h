@@ -10,15 +10,15 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 
-// UNBUILT: the renderer's bodies (the draw list, render states, colour packing, sprite renderers
-// and texts) are not linked yet. Everything of ours that reaches them goes through the three
-// stand-ins below, so the clips, skeletons and particles build and run meanwhile. When the
-// renderer lands:
-//   AppendQuads  -> return list.AddQuads(make_state(), quads);
-//   PackColor    -> return color.Pack();
-//   ColorFromHex -> return Color::FromHex(hex);
-//   SetFloat     -> properties.SetFloat(name, value);
-//   GetFloat     -> return properties.GetFloat(name, fallback);
+// UNBUILT: the renderer's bodies (the draw list, render states, colours, per-object values,
+// sprite renderers, canvas graphics and texts) are not linked yet. Everything of ours that
+// reaches them goes through the stand-ins below, so the clips, skeletons and particles build
+// and run meanwhile. When the renderer lands:
+//   AppendQuads      -> return list.AddQuads(make_state(), quads);
+//   PackColor        -> return color.Pack();
+//   ColorFromHex     -> return Color::FromHex(hex);
+//   SetFloat         -> properties.SetFloat(name, value);
+//   GetFloat         -> return properties.GetFloat(name, fallback);
 //   FindForeign      -> return node.GetComponent<T>();
 //   ForeignColor     -> the GetColor() of the SpriteRenderer, Graphic or WorldText that r is
 //   SetForeignColor  -> its SetColor(color)
