@@ -80,7 +80,8 @@ void BM_ParticlesTrailsAndAnimators(benchmark::State& state) {
         frame();
         ++frames;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_ParticlesTrailsAndAnimators)->Arg(20)->Unit(benchmark::kMicrosecond);
 
