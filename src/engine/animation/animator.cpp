@@ -156,7 +156,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::Restart() {
-    if (!controller_) return;
+    if (!controller_ || controller_->states.empty()) return;
     started_ = true;
     values_.clear();
     for (const auto& p : controller_->parameters) values_.push_back(p.default_value);

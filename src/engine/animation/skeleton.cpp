@@ -162,6 +162,10 @@ SkeletonDataPtr ReadSkeleton(const boost::json::value& v, json::Reader& reader, 
 }
 
 void Skeleton::SetData(SkeletonDataPtr data) {
+    if (!GetNode()) {
+        log::Error("skeleton {}: its data is set once it is on a node", data ? data->name : "");
+        return;
+    }
     track_.Unbind();
     DestroyBones();
     data_ = std::move(data);
@@ -169,6 +173,7 @@ void Skeleton::SetData(SkeletonDataPtr data) {
     if (!data_) return;
     for (const SkeletonBoneData& bone : data_->bones) {
         Node* parent = bone.parent < 0 ? GetNode() : bones_[bone.parent].Peek();
+        if (!parent) parent = GetNode(); // someone destroyed a bone node
         bones_.push_back(parent->CreateChild(bone.name));
     }
     slot_attachments_.assign(data_->slots.size(), {});
