@@ -173,7 +173,6 @@ void Skeleton::SetData(SkeletonDataPtr data) {
     if (!data_) return;
     for (const SkeletonBoneData& bone : data_->bones) {
         Node* parent = bone.parent < 0 ? GetNode() : bones_[bone.parent].Peek();
-        if (!parent) parent = GetNode(); // someone destroyed a bone node
         bones_.push_back(parent->CreateChild(bone.name));
     }
     slot_attachments_.assign(data_->slots.size(), {});
