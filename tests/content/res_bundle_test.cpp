@@ -182,6 +182,18 @@ TEST_F(Bundles, CachedBundlesAreKeptAndReadBackByVersion) {
     EXPECT_TRUE(Res::Prefabs().Has("view"));
 }
 
+TEST_F(Bundles, ExtendedBundlesComeFromThePackagedCopyWithoutAServer) {
+    Res::Settings().SetContentServer("");
+    WriteContent("extended_bundles/au18", test::BundleBuilder().Add("view", "Template", kTemplate).Build());
+    ReadManifest(R"({"Id":"All","Children":[{"Id":"au18_bundle","Path":"extended_bundles/au18","Version":"1",
+        "Tags":["Extended"],"Children":[{"Id":"view"}]}]})");
+    LoadIds({"au18"});
+    web_.Deliver();
+    EXPECT_EQ(completions_, 1);
+    EXPECT_TRUE(Res::Prefabs().Has("view"));
+    EXPECT_EQ(web_.Sent(), std::vector<std::string>{content_ + "/extended_bundles/au18"});
+}
+
 TEST_F(Bundles, DuplicateNamesKeepTheFirst) {
     WriteContent("bundles/one", test::BundleBuilder().Add("view", "Template", kTemplate).Build());
     WriteContent("bundles/two", test::BundleBuilder().Add("view", "Template", R"({"Name":"Other"})").Build());

@@ -199,8 +199,9 @@ TEST_F(Catalogue, ExtendedManifestFallsBackToThePackagedCopyWithoutAServer) {
     int completed = 0;
     auto& ext = Res::ExtAssets();
     ext.LoadServer(nullptr, peaks::ResAssetsDict::Done::Free([&errors] { ++errors; }));
-    EXPECT_EQ(errors, 1) << "no server: fails at once, with no request and no retry";
-    EXPECT_TRUE(web_.Sent().empty());
+    web_.Deliver();
+    EXPECT_EQ(errors, 1) << "no server: the packaged path is tried once, with no retry";
+    EXPECT_EQ(web_.Sent(), std::vector<std::string>{content_ + "/extended_resources/meta/1/resources_extended.json"});
     ext.Clear();
     ext.LoadLocal(peaks::ResAssetsDict::Done::Free([&completed] { ++completed; }), nullptr);
     web_.Deliver();

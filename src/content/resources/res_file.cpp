@@ -50,10 +50,15 @@ bool ResFile::IsCached() const {
     return cached_;
 }
 
+bool ResFile::Remote() const {
+    return server_ && !Res::Settings().ContentServer().empty();
+}
+
 std::string ResFile::CreateUrl() const {
-    if (!server_) return Res::Settings().ResourcesPath() + path_;
+    // With no content server set, server files come from the packaged copy of the content.
+    if (!Remote()) return Res::Settings().ResourcesPath() + path_;
     std::string url = Res::Settings().ServerUrl(path_ + std::string(ResUtils::Version) + version_);
-    if (url.empty() || attempt_ < 1) return url;
+    if (attempt_ < 1) return url;
     // A new suffix on each retry gets past a cache that kept a broken copy.
     return url + "_" + std::to_string(attempt_ == 2 ? res_seams::Now() : attempt_);
 }
@@ -74,7 +79,6 @@ void ResFile::Load() {
 }
 
 void ResFile::StartLoading() {
-    if (url_.empty()) return CompleteWithError("No content server is set");
     SendRequest(CreateWebRequest());
 }
 
@@ -100,7 +104,7 @@ void ResFile::SendRequest(engine::HttpRequest request) {
 void ResFile::OnReply(const engine::HttpResponse& response) {
     if (response.cancelled) return;
     if (!response.Ok()) {
-        if (server_) Res::LogError("ResFile.LoadingFromWeb error. Reason: " + response.error);
+        if (Remote()) Res::LogError("ResFile.LoadingFromWeb error. Reason: " + response.error);
         return Fail(response.error.empty() ? "request failed" : response.error);
     }
     std::string reason;
@@ -119,7 +123,7 @@ void ResFile::AfterRead() {
 }
 
 void ResFile::Fail(const std::string& error_message) {
-    if (server_) {
+    if (Remote()) {
         TryReloadAfterError(error_message);
     } else {
         CompleteWithError(error_message);

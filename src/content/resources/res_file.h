@@ -23,8 +23,9 @@ struct ResAssetJson;
 //
 // A packaged file is read from the content folder; a server file from the content server with
 // a version query, tried three times (at once, 0.1 s and 1 s after a failure, with a suffix that
-// gets past stale caches) before it completes with its error. A packaged file that fails, or a
-// server file when no server is set, completes with its error at once: trying again cannot help.
+// gets past stale caches) before it completes with its error. With no server address set, server
+// files are read from the packaged copy of the content. A packaged file that fails completes with
+// its error at once: trying again cannot help.
 // A reply that arrives but cannot be read (a login page, a cut-off manifest) counts as a failed
 // attempt, so start-up never waits on it.
 class ResFile : public engine::Object {
@@ -67,6 +68,8 @@ public:
     std::string CreateUrl() const;
     bool IsExtendedOrOnServer() const;
     bool IsCached() const;
+    // Fetched from the content server: a server file while a server address is set.
+    bool Remote() const;
 
 protected:
     explicit ResFile(ResFileType type) : type_(type) {}

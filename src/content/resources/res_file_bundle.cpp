@@ -90,7 +90,6 @@ std::string ResFileBundle::GetBundleName(const std::string& path) {
 
 void ResFileBundle::StartLoading() {
     if (Res::Settings().LoadBundlesFromEditor) return TryUnpackAndComplete();
-    if (Url().empty()) return CompleteWithError("No content server is set");
     if (IsCached()) {
         const auto version = engine::Version128::FromText(Version());
         const auto& cache = Res::Cache().CurrentCache();

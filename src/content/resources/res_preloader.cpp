@@ -41,8 +41,10 @@ int64_t ResPreloaderFile::Size() const {
 
 std::string ResPreloaderFile::CreateUrl() const {
     if (!file_ref_) return {};
+    // With no content server set, the packaged copy is what goes into the cache.
+    if (Res::Settings().ContentServer().empty()) return Res::Settings().ResourcesPath() + file_->Path();
     std::string url = Res::Settings().ServerUrl(file_->Path() + std::string(ResUtils::Version) + file_->Version());
-    if (url.empty() || attempt_ < 1) return url;
+    if (attempt_ < 1) return url;
     return url + "_" + std::to_string(attempt_ == 2 ? res_seams::Now() : attempt_);
 }
 
@@ -59,7 +61,6 @@ void ResPreloaderFile::Load() {
 }
 
 void ResPreloaderFile::SendRequest() {
-    if (url_.empty()) return CompleteWithError("No content server is set");
     engine::HttpRequest request;
     request.url = url_;
     request.timeout_seconds = TimeoutSeconds;

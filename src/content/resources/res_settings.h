@@ -10,8 +10,8 @@ namespace peaks {
 
 // The resources manager's settings and constants: where packaged content lies, the content
 // server's address, the retry delays and the developer switches. The content server address
-// comes from the configuration file and is empty by default: with none, server files fail at
-// once, without waiting or retrying, and the game runs from its packaged copy.
+// comes from the configuration file and is empty by default: with none, server files are read
+// from the packaged copy at once, without time-outs or retries, so the game runs offline.
 class ResSettings {
 public:
     static constexpr const char* BundlePath = "bundles/";
