@@ -4,6 +4,7 @@
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_read_json.h"
+#include "content/resources/replacer.h"
 
 namespace {
 
@@ -85,6 +86,26 @@ TEST_F(Dicts, AtlasRequestsWaitForTheAtlasAndOnlyTheFirstIsAnswered) {
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Атласа \"nowhere\" нет в списке ресурсов.");
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Dicts, ReplacerBindsPlaceholdersToLoadedSprites) {
+    auto loaded = std::make_shared<engine::Sprite>();
+    loaded->name = "coin";
+    loaded->texture = std::make_shared<engine::Texture>("coin", 1, 1, std::vector<uint8_t>(4));
+    Res::Sprites().Add("coin", loaded);
+    auto placeholder = std::make_shared<engine::Sprite>();
+    placeholder->name = "coin";
+    EXPECT_EQ(peaks::Replacer::Rebind(placeholder), loaded);
+    EXPECT_EQ(peaks::Replacer::Rebind(loaded), loaded) << "a sprite with its picture stays";
+    EXPECT_EQ(peaks::Replacer::Rebind(nullptr), nullptr);
+    placeholder = std::make_shared<engine::Sprite>();
+    placeholder->name = "ghost";
+    EXPECT_EQ(peaks::Replacer::Rebind(placeholder), nullptr);
+    EXPECT_EQ(ErrorsWith("Res hasn't asset id: ghost"), 1u);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "content/resources/replacer.h"
 #include "content/resources/res.h"
 #include "content/resources/res_asset.h"
 #include "content/resources/res_assets_dict.h"
@@ -69,6 +70,11 @@ engine::Node* ResPrefabs::Instantiate(const std::string& id, engine::Node* paren
         std::printf("CommonException %s\n", e.what());
         throw;
     }
+}
+
+engine::SpritePtr Replacer::Rebind(const engine::SpritePtr& sprite) {
+    if (!sprite || sprite->texture) return sprite;
+    return Res::Sprites().Find(sprite->name);
 }
 
 bool ResSprites::MappedToAtlas(const std::string& id) const {
