@@ -38,7 +38,8 @@ constexpr const char* kTemplate = R"({"Name":"Root","Children":[{"Name":"Label"}
 TEST_F(Bundles, UnpackEveryKindIntoItsDictionary) {
     std::vector<std::string> tables;
     peaks::res_seams::SetTextTableReader([&tables](const std::string& text) { tables.push_back(text); });
-    const std::string atlas_extra = R"("Sprites":[{"Name":"palm","Rect":[0,0,4,4],"Pivot":[0.5,0]},{"Name":"hut","Rect":[4,0,4,4]}])";
+    const std::string atlas_extra =
+        R"("Sprites":[{"Name":"palm","Rect":[0,0,4,4],"Pivot":[0.5,0]},{"Name":"hut","Rect":[4,0,4,4]}])";
     WriteContent("bundles/map", test::BundleBuilder()
                                     .Add("map_view", "Template", kTemplate)
                                     .Add("map_settings", "Text", R"({"Tempo":3})")
@@ -57,7 +58,8 @@ TEST_F(Bundles, UnpackEveryKindIntoItsDictionary) {
         {"Id":"map_atlas","Children":[{"Id":"palm"},{"Id":"hut"}]},{"Id":"tune"},{"Id":"splash"},{"Id":"glow"}]}]})");
     std::string read;
     ResLoader* loader = ResLoader::Create();
-    loader->AddTextFileWithReader("read_me", peaks::ResFileText::Reader::Free([&read](const std::string& t) { read = t; }));
+    loader->AddTextFileWithReader("read_me",
+                                  peaks::ResFileText::Reader::Free([&read](const std::string& t) { read = t; }));
     loader->Add("map");
     loader->Load(ResLoader::Done::Free([this] { ++completions_; }), nullptr);
     web_.Deliver();
@@ -97,7 +99,9 @@ TEST_F(Bundles, UnpackEveryKindIntoItsDictionary) {
 TEST_F(Bundles, WaitForTheirDependenciesBeforeUnpacking) {
     WriteContent("bundles/kit", test::BundleBuilder().Add("button", "Template", kTemplate).Build());
     WriteContent("bundles/popup",
-                 test::BundleBuilder().Add("popup", "Template", R"({"Name":"Popup","Children":[{"Template":"button"}]})").Build());
+                 test::BundleBuilder()
+                     .Add("popup", "Template", R"({"Name":"Popup","Children":[{"Template":"button"}]})")
+                     .Build());
     ReadManifest(R"({"Id":"All","Children":[
         {"Id":"kit_bundle","Path":"bundles/kit","Children":[{"Id":"button"}]},
         {"Id":"popup_bundle","Path":"bundles/popup","Dependencies":["kit_bundle"],"Children":[{"Id":"popup"}]}]})");
@@ -140,10 +144,18 @@ TEST_F(Bundles, BrokenBundlesFailWithOneNamedLine) {
         {"cut", good.substr(0, good.size() / 2), "Cant load Bundle"},
         {"noise", "PK\x03\x04 this is not really a zip", "Cant load Bundle"},
         {"noindex", test::BundleBuilder().Member("assets/view", kTemplate).Build(false), "no index.json"},
-        {"hole", test::BundleBuilder().Member("index.json", R"({"Format":1,"Assets":[{"Name":"v","Kind":"Template","File":"x"}]})").Build(false), "missing member"},
-        {"template", test::BundleBuilder().Add("view", "Template", R"({"Name":"Root","Colour":3})").Build(), "Bad template view"},
-        {"picture", test::BundleBuilder().Add("flag", "Picture", "\x89PNG broken").Build(), "Bad sprite embedded to bundle"},
-        {"atlas", test::BundleBuilder().Add("atlas", "Atlas", test::SolidPng(4, 4), R"("Sprites":[{"Name":"a"}])").Build(), "has no name or rectangle"},
+        {"hole",
+         test::BundleBuilder()
+             .Member("index.json", R"({"Format":1,"Assets":[{"Name":"v","Kind":"Template","File":"x"}]})")
+             .Build(false),
+         "missing member"},
+        {"template", test::BundleBuilder().Add("view", "Template", R"({"Name":"Root","Colour":3})").Build(),
+         "Bad template view"},
+        {"picture", test::BundleBuilder().Add("flag", "Picture", "\x89PNG broken").Build(),
+         "Bad sprite embedded to bundle"},
+        {"atlas",
+         test::BundleBuilder().Add("atlas", "Atlas", test::SolidPng(4, 4), R"("Sprites":[{"Name":"a"}])").Build(),
+         "has no name or rectangle"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,7 +209,8 @@ TEST_F(Bundles, ExtendedBundlesComeFromThePackagedCopyWithoutAServer) {
 TEST_F(Bundles, DuplicateNamesKeepTheFirst) {
     WriteContent("bundles/one", test::BundleBuilder().Add("view", "Template", kTemplate).Build());
     WriteContent("bundles/two", test::BundleBuilder().Add("view", "Template", R"({"Name":"Other"})").Build());
-    ReadManifest(R"({"Id":"All","Children":[{"Id":"one_bundle","Path":"bundles/one"},{"Id":"two_bundle","Path":"bundles/two"}]})");
+    ReadManifest(
+        R"({"Id":"All","Children":[{"Id":"one_bundle","Path":"bundles/one"},{"Id":"two_bundle","Path":"bundles/two"}]})");
     LoadIds({"one"});
     web_.Deliver();
     LoadIds({"two"});

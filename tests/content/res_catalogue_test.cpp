@@ -164,8 +164,7 @@ TEST_F(Catalogue, BrokenPackagedManifestsFailWithOneLineAndAddNothing) {
         log_.reset();
         log_ = std::make_unique<test::LogCapture>();
         int errors = 0;
-        Res::Assets().LoadSettings(id, false, nullptr,
-                                   peaks::ResAssetsDict::Done::Free([&errors] { ++errors; }));
+        Res::Assets().LoadSettings(id, false, nullptr, peaks::ResAssetsDict::Done::Free([&errors] { ++errors; }));
         web_.Deliver();
         EXPECT_EQ(errors, 1);
         EXPECT_FALSE(Res::Assets().Has("a"));
@@ -187,14 +186,16 @@ TEST_F(Catalogue, ServerManifestThatCannotBeReadIsRetriedThenFails) {
     EXPECT_TRUE(Res::ExtAssets().Error());
     EXPECT_TRUE(Res::ExtAssets().ServerVersion());
     ASSERT_EQ(web_.Sent().size(), 3u);
-    EXPECT_EQ(web_.Sent()[0].rfind(std::string(kServer) + "extended_resources/meta/1/resources_extended.json?version=", 0),
-              0u);
+    EXPECT_EQ(
+        web_.Sent()[0].rfind(std::string(kServer) + "extended_resources/meta/1/resources_extended.json?version=", 0),
+        0u);
 }
 
 TEST_F(Catalogue, ExtendedManifestFallsBackToThePackagedCopyWithoutAServer) {
     Res::Settings().SetContentServer("");
-    WriteContent("resources_extended.json",
-                 R"({"Id":"All","Children":[{"Id":"au18_bundle","Path":"extended_bundles/au18","Tags":["Extended"]}]})");
+    WriteContent(
+        "resources_extended.json",
+        R"({"Id":"All","Children":[{"Id":"au18_bundle","Path":"extended_bundles/au18","Tags":["Extended"]}]})");
     int errors = 0;
     int completed = 0;
     auto& ext = Res::ExtAssets();

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "content/res_fixture.h"
+#include "content/resources/replacer.h"
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_read_json.h"
-#include "content/resources/replacer.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ class Dicts : public test::ResTest {
 protected:
     void SetUp() override {
         ResTest::SetUp();
-        ReadManifest(R"({"Id":"All","Children":[{"Id":"lives_settings"},{"Id":"map_atlas","Children":[{"Id":"palm"}]}]})");
+        ReadManifest(
+            R"({"Id":"All","Children":[{"Id":"lives_settings"},{"Id":"map_atlas","Children":[{"Id":"palm"}]}]})");
     }
     static std::shared_ptr<engine::SpriteAtlas> Atlas() {
         auto atlas = std::make_shared<engine::SpriteAtlas>("map_atlas");

@@ -20,14 +20,15 @@ protected:
         std::string entries;
         for (int i = 0; i < 25; ++i) {
             if (i) entries += ",";
-            entries += R"({"Id":"b)" + std::to_string(i) + R"(_bundle","Path":"extended_bundles/b)" + std::to_string(i) +
-                       R"(","Version":"1","Size":"100","Tags":["Extended"],"Group":"big"})";
+            entries += R"({"Id":"b)" + std::to_string(i) + R"(_bundle","Path":"extended_bundles/b)" +
+                       std::to_string(i) + R"(","Version":"1","Size":"100","Tags":["Extended"],"Group":"big"})";
         }
         ReadManifest(R"({"Id":"All","Children":[)" + entries + R"(,
             {"Id":"shared","Children":[{"Id":"left","Path":"extended_bundles/pair","Version":"2","Size":"50","Tags":["Extended"]}]},
             {"Id":"also","Children":[{"Id":"right"}]}]})");
         web_.Answer(kServer, [this](const std::string& url) {
-            return url.find("/b7?") != std::string::npos ? test::FakeRequests::NoRoute() : test::FakeRequests::Ok(bundle_);
+            return url.find("/b7?") != std::string::npos ? test::FakeRequests::NoRoute()
+                                                         : test::FakeRequests::Ok(bundle_);
         });
     }
     ResPreloader* Start(const std::vector<std::string>& ids) {

@@ -55,7 +55,8 @@ protected:
     Library library;
 };
 
-constexpr const char* kButton = R"({"Name":"Button","Layer":5,"Components":[{"Kind":"Badge","Label":"Play","Tint":"#FF000080"}],
+constexpr const char* kButton =
+    R"({"Name":"Button","Layer":5,"Components":[{"Kind":"Badge","Label":"Play","Tint":"#FF000080"}],
     "Children":[{"Name":"Icon","Position":[1,2],"Scale":[2,2,1],"Active":false,
                  "Components":[{"Kind":"Badge","Icon":{"$sprite":"coin"}}]}]})";
 

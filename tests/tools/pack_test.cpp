@@ -99,8 +99,9 @@ TEST_F(PackTest, RecordsDependenciesOnOtherFeaturesAndMarksExtendedContent) {
     Write("kit/pictures/kit_frame.svg", kSquare);
     Write("kit/templates/kit_button.json", R"({"Name":"Button"})");
     Write("island/feature.json", R"({"Manifest":"extended","Group":"island"})");
-    Write("island/templates/island_view.json",
-          R"({"Name":"View","Components":[{"Kind":"Image","Sprite":{"$sprite":"kit_frame"}}],"Children":[{"Template":"kit_button"}]})");
+    Write(
+        "island/templates/island_view.json",
+        R"({"Name":"View","Components":[{"Kind":"Image","Sprite":{"$sprite":"kit_frame"}}],"Children":[{"Template":"kit_button"}]})");
     Result result = Pack((dir_ / "assets").string(), (dir_ / "out").string());
     ASSERT_EQ(result.status, 0) << result.output;
     const auto extended = Manifest("resources_extended.json");
@@ -124,22 +125,31 @@ TEST_F(PackTest, RefusesBrokenContentNamingTheFile) {
     };
     const std::vector<Case> cases = {
         {"broken reference",
-         {{"a/templates/a_view.json", R"({"Name":"V","Components":[{"Kind":"Image","Sprite":{"$sprite":"nowhere"}}]})"}},
-         "a/templates/a_view.json", "broken reference to sprite \"nowhere\""},
+         {{"a/templates/a_view.json",
+           R"({"Name":"V","Components":[{"Kind":"Image","Sprite":{"$sprite":"nowhere"}}]})"}},
+         "a/templates/a_view.json",
+         "broken reference to sprite \"nowhere\""},
         {"broken nesting",
          {{"a/templates/a_view.json", R"({"Name":"V","Children":[{"Template":"a_missing"}]})"}},
-         "a/templates/a_view.json", "broken reference to template \"a_missing\""},
+         "a/templates/a_view.json",
+         "broken reference to template \"a_missing\""},
         {"duplicate id",
          {{"a/pictures/leaf.svg", kSquare}, {"b/settings/leaf.json", "{}"}},
-         "b/settings/leaf.json", "duplicate id \"leaf\""},
+         "b/settings/leaf.json",
+         "duplicate id \"leaf\""},
         {"missing translation",
          {{"a/texts/a_texts.json", R"({"List":[{"Id":"Hi","En":"Hi","Ru":"Привет"},{"Id":"Bye","En":"Bye"}]})"}},
-         "a/texts/a_texts.json", "text \"Bye\" is missing in Russian"},
+         "a/texts/a_texts.json",
+         "text \"Bye\" is missing in Russian"},
         {"duplicate text",
          {{"a/texts/a_texts.json", R"({"List":[{"Id":"Hi","En":"Hi","Ru":"Привет"}]})"},
           {"b/texts/b_texts.json", R"({"List":[{"Id":"Hi","En":"Hello","Ru":"Здравствуйте"}]})"}},
-         "b/texts/b_texts.json", "duplicate text id \"Hi\""},
-        {"malformed template", {{"a/templates/a_view.json", R"({"Name":"V","Children":[)"}}, "a/templates/a_view.json", "not JSON"},
+         "b/texts/b_texts.json",
+         "duplicate text id \"Hi\""},
+        {"malformed template",
+         {{"a/templates/a_view.json", R"({"Name":"V","Children":[)"}},
+         "a/templates/a_view.json",
+         "not JSON"},
         {"malformed picture", {{"a/pictures/a_pic.svg", "<svg"}}, "a/pictures/a_pic.svg", ""},
     };
     for (const Case& c : cases) {

@@ -130,7 +130,8 @@ void WriteIfChanged(const fs::path& path, const std::string& bytes) {
 }
 
 std::string Zip(const std::vector<Member>& members, const json::value& index, const std::string& where) {
-    const std::string path = (fs::temp_directory_path() / ("peaks-pack-" + std::to_string(::getpid()) + ".zip")).string();
+    const std::string path =
+        (fs::temp_directory_path() / ("peaks-pack-" + std::to_string(::getpid()) + ".zip")).string();
     int error = 0;
     zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!zip) throw Fault(where, "cannot make a bundle");
@@ -258,14 +259,16 @@ private:
             float scale = 1.0f;
             json::object sprite{{"Name", id}};
             if (const auto* options = f.picture_options.if_contains(id)) {
-                if (!options->is_object()) throw Fault((fs::path(f.dir) / "feature.json").string(), "options of " + id + " must be an object");
+                if (!options->is_object())
+                    throw Fault((fs::path(f.dir) / "feature.json").string(), "options of " + id + " must be an object");
                 for (const auto& o : options->get_object()) {
                     if (o.key() == "Scale" && o.value().is_number()) {
                         scale = static_cast<float>(o.value().to_number<double>());
                     } else if ((o.key() == "Pivot" || o.key() == "Border") && o.value().is_array()) {
                         sprite[o.key()] = o.value();
                     } else {
-                        throw Fault((fs::path(f.dir) / "feature.json").string(), "bad option \"" + std::string(o.key()) + "\" of " + id);
+                        throw Fault((fs::path(f.dir) / "feature.json").string(),
+                                    "bad option \"" + std::string(o.key()) + "\" of " + id);
                     }
                 }
             }
@@ -280,13 +283,15 @@ private:
         }
         for (const auto& option : f.picture_options) {
             if (!seen.count(std::string(option.key()))) {
-                throw Fault((fs::path(f.dir) / "feature.json").string(), "options for a missing picture " + std::string(option.key()));
+                throw Fault((fs::path(f.dir) / "feature.json").string(),
+                            "options for a missing picture " + std::string(option.key()));
             }
         }
         if (images.empty()) return;
         int page_size = 0;
         std::vector<Placement> places;
-        if (!PackPage(images, kAtlasPadding, page_size, places)) throw Fault(dir.string(), "pictures do not fit one atlas page");
+        if (!PackPage(images, kAtlasPadding, page_size, places))
+            throw Fault(dir.string(), "pictures do not fit one atlas page");
         json::array sprite_list;
         for (size_t i = 0; i < images.size(); ++i) {
             sprites[i]["Rect"] = json::array{places[i].x, places[i].y, images[i].width, images[i].height};
@@ -295,7 +300,8 @@ private:
         f.atlas_id = f.name + "_atlas";
         Claim(f.atlas_id, dir.string());
         atlases_[f.atlas_id] = f.name;
-        Member atlas{f.atlas_id, "Atlas", "atlases/" + f.atlas_id + ".png", EncodePng(Compose(images, places, page_size)), {}};
+        Member atlas{
+            f.atlas_id, "Atlas", "atlases/" + f.atlas_id + ".png", EncodePng(Compose(images, places, page_size)), {}};
         atlas.extra["Sprites"] = std::move(sprite_list);
         f.members.insert(f.members.begin(), std::move(atlas));
     }
@@ -340,7 +346,8 @@ private:
             for (const char* language : {"En", "Ru"}) {
                 const auto* text = obj->if_contains(language);
                 if (!text || !text->is_string() || text->get_string().empty()) {
-                    throw Fault(file, "text \"" + text_id + "\" is missing in " + (language[0] == 'E' ? "English" : "Russian"));
+                    throw Fault(
+                        file, "text \"" + text_id + "\" is missing in " + (language[0] == 'E' ? "English" : "Russian"));
                 }
             }
             auto [at, fresh] = text_ids_.emplace(text_id, file);
@@ -359,8 +366,11 @@ private:
         for (auto& f : features_) {
             for (const auto& dependency : f.dependencies) {
                 bool known = false;
-                for (const auto& other : features_) known = known || (!other.members.empty() && other.BundleId() == dependency);
-                if (!known) throw Fault((fs::path(f.dir) / "feature.json").string(), "depends on an unknown bundle \"" + dependency + "\"");
+                for (const auto& other : features_)
+                    known = known || (!other.members.empty() && other.BundleId() == dependency);
+                if (!known)
+                    throw Fault((fs::path(f.dir) / "feature.json").string(),
+                                "depends on an unknown bundle \"" + dependency + "\"");
             }
             for (const auto& [file, tmpl] : f.templates) {
                 for (const auto& ref : tmpl->References()) {
@@ -375,7 +385,8 @@ private:
                     if (found->second == f.name) continue;
                     const Feature& owner = *std::find_if(features_.begin(), features_.end(),
                                                          [&](const Feature& o) { return o.name == found->second; });
-                    if (std::find(f.dependencies.begin(), f.dependencies.end(), owner.BundleId()) == f.dependencies.end()) {
+                    if (std::find(f.dependencies.begin(), f.dependencies.end(), owner.BundleId()) ==
+                        f.dependencies.end()) {
                         f.dependencies.push_back(owner.BundleId());
                     }
                 }
@@ -396,7 +407,8 @@ private:
                 if (found == by_bundle.end()) continue;
                 for (const auto& dependency : found->second->dependencies) {
                     if (dependency == f.BundleId()) {
-                        throw Fault((fs::path(f.dir) / "feature.json").string(), "its bundle depends on itself through " + id);
+                        throw Fault((fs::path(f.dir) / "feature.json").string(),
+                                    "its bundle depends on itself through " + id);
                     }
                     if (seen.insert(dependency).second) stack.push_back(dependency);
                 }
@@ -420,13 +432,17 @@ private:
                 }
                 children.push_back(std::move(child));
             }
-            const std::string bytes = Zip(f.members, json::object{{"Format", 1}, {"Assets", std::move(index_assets)}}, f.dir);
+            const std::string bytes =
+                Zip(f.members, json::object{{"Format", 1}, {"Assets", std::move(index_assets)}}, f.dir);
             WriteIfChanged(fs::path(out_) / f.BundlePath(), bytes);
-            json::object entry{{"Id", f.BundleId()}, {"Path", f.BundlePath()}, {"Version", Hash128(bytes)},
+            json::object entry{{"Id", f.BundleId()},
+                               {"Path", f.BundlePath()},
+                               {"Version", Hash128(bytes)},
                                {"Size", std::to_string(bytes.size())}};
             if (!f.tags.empty()) entry["Tags"] = json::array(f.tags.begin(), f.tags.end());
             if (!f.group.empty()) entry["Group"] = f.group;
-            if (!f.dependencies.empty()) entry["Dependencies"] = json::array(f.dependencies.begin(), f.dependencies.end());
+            if (!f.dependencies.empty())
+                entry["Dependencies"] = json::array(f.dependencies.begin(), f.dependencies.end());
             entry["Children"] = std::move(children);
             manifest.push_back(std::move(entry));
         }

@@ -113,9 +113,9 @@ Image Compose(const std::vector<Image>& pictures, const std::vector<Placement>& 
 
 std::string EncodePng(const Image& image) {
     std::string out;
-    stbi_write_png_to_func(
-        [](void* context, void* data, int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
-        &out, image.width, image.height, 4, image.rgba.data(), image.width * 4);
+    stbi_write_png_to_func([](void* context, void* data,
+                              int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
+                           &out, image.width, image.height, 4, image.rgba.data(), image.width * 4);
     return out;
 }
 

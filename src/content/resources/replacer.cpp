@@ -12,7 +12,8 @@ namespace peaks {
 void Replacer::ReplaceSprites(engine::Node* node) {
     if (!node) return;
     if (auto* renderer = node->GetComponent<engine::SpriteRenderer>()) {
-        if (renderer->GetSprite() && !renderer->GetSprite()->texture) renderer->SetSprite(Rebind(renderer->GetSprite()));
+        if (renderer->GetSprite() && !renderer->GetSprite()->texture)
+            renderer->SetSprite(Rebind(renderer->GetSprite()));
     }
     for (size_t i = 0; i < node->ChildCount(); ++i) ReplaceSprites(node->Child(i));
 }

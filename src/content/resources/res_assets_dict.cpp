@@ -112,9 +112,9 @@ void ResAssetsDict::LoadSettings(const std::string& id, const std::string& path,
 }
 
 void ResAssetsDict::StartManifestLoader(const std::string& id, Done on_complete, Done on_error) {
-    ResAssetsLoader::Load(
-        id, ResAssetsLoader::Reader([](const std::string& text) { Res::Assets().ReadSettings(text); }),
-        std::move(on_complete), std::move(on_error));
+    ResAssetsLoader::Load(id,
+                          ResAssetsLoader::Reader([](const std::string& text) { Res::Assets().ReadSettings(text); }),
+                          std::move(on_complete), std::move(on_error));
 }
 
 void ResAssetsDict::ReadSettings(const std::string& json) {

@@ -9,8 +9,7 @@
 namespace peaks {
 
 void ResCache::Init() {
-    cache_path_ = engine::files::DataRoot().empty() ? std::string(Folder)
-                                                    : engine::files::DataRoot() + "/" + Folder;
+    cache_path_ = engine::files::DataRoot().empty() ? std::string(Folder) : engine::files::DataRoot() + "/" + Folder;
     CheckDir(cache_path_);
     SetupCache(cache_path_);
 }

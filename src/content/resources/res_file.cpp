@@ -140,13 +140,14 @@ void ResFile::Complete() {
 }
 
 void ResFile::TryReloadAfterError(const std::string& error_message) {
-    Res::LogError("TryReloadAfterError " + id_ + " on attempt " + std::to_string(attempt_ + 1) + ": " +
-                  error_message + ". Url: " + url_);
+    Res::LogError("TryReloadAfterError " + id_ + " on attempt " + std::to_string(attempt_ + 1) + ": " + error_message +
+                  ". Url: " + url_);
     if (attempt_ > ResSettings::MaxAttemptsCount - 1) return CompleteWithError(error_message);
     StopLoading();
     loading_ = true;
     ++attempt_;
-    attempt_timer_.DoAfter(ResSettings::CalcAttemptDelay(attempt_), engine::Callback<void()>(this, &ResFile::OnAttemptTimer));
+    attempt_timer_.DoAfter(ResSettings::CalcAttemptDelay(attempt_),
+                           engine::Callback<void()>(this, &ResFile::OnAttemptTimer));
 }
 
 void ResFile::OnAttemptTimer() {
@@ -168,7 +169,8 @@ void ResFile::Reload() {
     StopLoading();
     loading_ = true;
     ++attempt_;
-    attempt_timer_.DoAfter(ResSettings::CalcAttemptDelay(attempt_), engine::Callback<void()>(this, &ResFile::OnAttemptTimer));
+    attempt_timer_.DoAfter(ResSettings::CalcAttemptDelay(attempt_),
+                           engine::Callback<void()>(this, &ResFile::OnAttemptTimer));
 }
 
 void ResFile::ReleaseRequest() {

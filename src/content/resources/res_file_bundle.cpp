@@ -225,8 +225,8 @@ std::string ResFileBundle::UnpackAsset(const engine::BundleAsset& asset) {
             return {};
         }
         case Kind::Settings:
-            Res::ScriptableObjects().Add(asset.name, std::make_shared<const ResSettingsAsset>(
-                                                         ResSettingsAsset{asset.name, std::move(*data)}));
+            Res::ScriptableObjects().Add(
+                asset.name, std::make_shared<const ResSettingsAsset>(ResSettingsAsset{asset.name, std::move(*data)}));
             return {};
         case Kind::Material: {
             std::string error;

@@ -38,7 +38,8 @@ void ReadCamera(Camera& c, TemplateFields& f) {
     if (f.Has("Near") || f.Has("Far")) c.SetClipPlanes(f.Float("Near", 0.3f), f.Float("Far", 1000.0f));
     if (f.Has("Depth")) c.SetDepth(f.Float("Depth", 0.0f));
     if (f.Has("CullingMask")) c.SetCullingMask(static_cast<uint32_t>(f.Int("CullingMask", -1)));
-    if (f.Has("Clear")) c.SetClearMode(static_cast<Camera::Clear>(f.Choice("Clear", {"Color", "DepthOnly", "Nothing"}, 0)));
+    if (f.Has("Clear"))
+        c.SetClearMode(static_cast<Camera::Clear>(f.Choice("Clear", {"Color", "DepthOnly", "Nothing"}, 0)));
     if (f.Has("Background")) c.SetBackground(f.Colour("Background", {0, 0, 0, 1}));
     if (f.Has("Viewport")) c.SetViewportRect(f.Vec4("Viewport", {0, 0, 1, 1}));
 }
@@ -52,9 +53,11 @@ void ReadGraphic(Graphic& g, TemplateFields& f) {
 void ReadImage(Image& i, TemplateFields& f) {
     ReadGraphic(i, f);
     if (f.Has("Sprite")) i.SetSprite(f.Sprite("Sprite"));
-    if (f.Has("Type")) i.SetType(static_cast<Image::Type>(f.Choice("Type", {"Simple", "Sliced", "Tiled", "Filled"}, 0)));
+    if (f.Has("Type"))
+        i.SetType(static_cast<Image::Type>(f.Choice("Type", {"Simple", "Sliced", "Tiled", "Filled"}, 0)));
     if (f.Has("FillMethod")) {
-        i.SetFillMethod(static_cast<Image::FillMethod>(f.Choice("FillMethod", {"Horizontal", "Vertical", "Radial360"}, 0)));
+        i.SetFillMethod(
+            static_cast<Image::FillMethod>(f.Choice("FillMethod", {"Horizontal", "Vertical", "Radial360"}, 0)));
     }
     if (f.Has("FillAmount")) i.SetFillAmount(f.Float("FillAmount", 1.0f));
     if (f.Has("FillOrigin")) i.SetFillOrigin(f.Int("FillOrigin", 0));
@@ -78,7 +81,8 @@ void ReadRectTransform(RectTransform& r, TemplateFields& f) {
 }
 
 void ReadCanvas(Canvas& c, TemplateFields& f) {
-    if (f.Has("Mode")) c.SetRenderMode(static_cast<Canvas::Mode>(f.Choice("Mode", {"ScreenSpaceCamera", "WorldSpace"}, 0)));
+    if (f.Has("Mode"))
+        c.SetRenderMode(static_cast<Canvas::Mode>(f.Choice("Mode", {"ScreenSpaceCamera", "WorldSpace"}, 0)));
     if (f.Has("PlaneDistance")) c.SetPlaneDistance(f.Float("PlaneDistance", 1.0f));
     if (f.Has("ReferenceResolution")) c.SetReferenceResolution(f.Vec2("ReferenceResolution", {1920, 1080}));
     if (f.Has("OverrideSorting")) c.SetOverrideSorting(f.Bool("OverrideSorting", false));
@@ -89,7 +93,8 @@ void ReadStyle(TextStyle& s, TemplateFields& f) {
     if (f.Has("AutoSize")) s.auto_size = f.Bool("AutoSize", false);
     if (f.Has("MinSize")) s.min_size = f.Float("MinSize", s.min_size);
     if (f.Has("MaxSize")) s.max_size = f.Float("MaxSize", s.max_size);
-    if (f.Has("Align")) s.align = static_cast<TextAlign>(f.Choice("Align", {"Left", "Center", "Right", "Justified"}, 1));
+    if (f.Has("Align"))
+        s.align = static_cast<TextAlign>(f.Choice("Align", {"Left", "Center", "Right", "Justified"}, 1));
     if (f.Has("VerticalAlign")) {
         s.vertical_align =
             static_cast<TextVerticalAlign>(f.Choice("VerticalAlign", {"Top", "Middle", "Bottom", "Baseline"}, 1));

@@ -13,7 +13,18 @@
 namespace engine {
 
 // What one asset of a bundle is. The content build writes these names into the bundle's index.
-enum class BundleAssetKind : uint8_t { Picture, Atlas, Template, Text, Settings, Material, Clip, Audio, Video, Unknown };
+enum class BundleAssetKind : uint8_t {
+    Picture,
+    Atlas,
+    Template,
+    Text,
+    Settings,
+    Material,
+    Clip,
+    Audio,
+    Video,
+    Unknown
+};
 
 // One sprite of an atlas page: its rectangle in pixels from the top left of the page.
 struct BundleSprite {

@@ -54,9 +54,11 @@ bool ApplyPartial(TemplateNode& node, const object& obj, bool allow_structure, s
             }
             node.layer = static_cast<int>(v.get_int64());
         } else if (key == "Position") {
-            if (!ReadVector(v, node.position, node.position.z)) return error = "\"Position\" must be 2 or 3 numbers", false;
+            if (!ReadVector(v, node.position, node.position.z))
+                return error = "\"Position\" must be 2 or 3 numbers", false;
         } else if (key == "Rotation") {
-            if (!ReadVector(v, node.rotation, node.rotation.z)) return error = "\"Rotation\" must be 2 or 3 numbers", false;
+            if (!ReadVector(v, node.rotation, node.rotation.z))
+                return error = "\"Rotation\" must be 2 or 3 numbers", false;
         } else if (key == "Scale") {
             if (!ReadVector(v, node.scale, 1.0f)) return error = "\"Scale\" must be 2 or 3 numbers", false;
         } else if (key == "Components") {
@@ -93,7 +95,8 @@ bool ParseNode(const value& v, TemplateNode& node, const std::string& where, std
     if (!v.is_object()) return error = where + ": a node must be an object", false;
     const auto& obj = v.get_object();
     if (const auto* uses = obj.if_contains("Template")) {
-        if (!uses->is_string() || uses->get_string().empty()) return error = where + ": \"Template\" must be an id", false;
+        if (!uses->is_string() || uses->get_string().empty())
+            return error = where + ": \"Template\" must be an id", false;
         node.uses = std::string(uses->get_string());
         // The node's own keys change the nested root, like an override at "".
         object own = obj;
@@ -105,12 +108,14 @@ bool ParseNode(const value& v, TemplateNode& node, const std::string& where, std
         if (const auto* overrides = obj.if_contains("Overrides")) {
             if (!overrides->is_object()) return error = where + ": \"Overrides\" must be an object", false;
             for (const auto& o : overrides->get_object()) {
-                if (!o.value().is_object()) return error = where + ": override \"" + std::string(o.key()) + "\" must be an object", false;
+                if (!o.value().is_object())
+                    return error = where + ": override \"" + std::string(o.key()) + "\" must be an object", false;
                 TemplateNode check;
                 if (!ApplyPartial(check, o.value().get_object(), false, error)) {
                     return error = where + ": override \"" + std::string(o.key()) + "\": " + error, false;
                 }
-                node.overrides.emplace_back(std::string(o.key()), std::make_shared<const object>(o.value().get_object()));
+                node.overrides.emplace_back(std::string(o.key()),
+                                            std::make_shared<const object>(o.value().get_object()));
             }
         }
     } else {
