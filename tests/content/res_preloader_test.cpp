@@ -105,6 +105,23 @@ TEST_F(Preloader, CountsCachedAndSharedFilesOnce) {
     EXPECT_EQ(completions_, 1) << "nothing to download: completes inside Load";
 }
 
+TEST_F(Preloader, GroupPreloaderFetchesAGroupIntoTheCache) {
+    ReadManifest(R"({"Id":"All","Children":[
+        {"Id":"c1_bundle","Path":"extended_bundles/c1","Version":"5","Tags":["Extended"],"Group":"chapter"},
+        {"Id":"c2_bundle","Path":"extended_bundles/c2","Version":"5","Tags":["Extended"],"Group":"chapter"}]})");
+    EXPECT_FALSE(peaks::ResGroupCache::IsLoaded("chapter"));
+    struct Owner : engine::Object {
+        int done = 0;
+        void OnDone() { ++done; }
+    } owner;
+    peaks::ResGroupPreloader group("chapter");
+    group.Load(engine::Callback<void()>(&owner, &Owner::OnDone));
+    web_.Deliver();
+    EXPECT_EQ(owner.done, 1);
+    EXPECT_TRUE(peaks::ResGroupCache::IsLoaded("chapter"));
+    group.Loader()->Kill();
+}
+
 TEST_F(Preloader, PausingCancelsAndResumingStartsAgain) {
     ResPreloader* preloader = Start({"b0", "b1"});
     int pauses = 0;
