@@ -140,7 +140,11 @@ TEST_F(Loader, ServerFilesAreTriedThreeTimesWithFreshAddresses) {
     EXPECT_EQ(web_.Sent(), (std::vector<std::string>{base, base + "_1", base + "_1234"}));
     EXPECT_EQ(heard, 1);
     EXPECT_EQ(ErrorsWith("TryReloadAfterError news on attempt"), 3u);
-    EXPECT_EQ(ErrorsWith("File not loaded. Attempts: 3. Id: news. no route to host. Url: " + base + "_1234"), 1u);
+    // The configured address never reaches the log.
+    EXPECT_EQ(ErrorsWith("File not loaded. Attempts: 3. Id: news. no route to host. Url: [content server]/news.json"
+                         "?version=v9_1234"),
+              1u);
+    for (const auto& line : log_->Lines()) EXPECT_EQ(line.find("content.test"), std::string::npos) << line;
     EXPECT_TRUE(news->Loaded());
     EXPECT_FALSE(news->LoadedSuccess());
     EXPECT_THROW(news->Load(), std::logic_error);

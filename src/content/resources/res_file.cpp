@@ -104,7 +104,7 @@ void ResFile::SendRequest(engine::HttpRequest request) {
 void ResFile::OnReply(const engine::HttpResponse& response) {
     if (response.cancelled) return;
     if (!response.Ok()) {
-        if (Remote()) Res::LogError("ResFile.LoadingFromWeb error. Reason: " + response.error);
+        if (Remote()) Res::LogError(Res::Settings().ForLog("ResFile.LoadingFromWeb error. Reason: " + response.error));
         return Fail(response.error.empty() ? "request failed" : response.error);
     }
     std::string reason;
@@ -113,6 +113,8 @@ void ResFile::OnReply(const engine::HttpResponse& response) {
     } catch (const std::exception& e) {
         reason = e.what();
         if (reason.empty()) reason = "unreadable reply";
+    } catch (...) {
+        reason = "unreadable reply";
     }
     if (!reason.empty()) return Fail(reason);
     AfterRead();
@@ -140,8 +142,8 @@ void ResFile::Complete() {
 }
 
 void ResFile::TryReloadAfterError(const std::string& error_message) {
-    Res::LogError("TryReloadAfterError " + id_ + " on attempt " + std::to_string(attempt_ + 1) + ": " + error_message +
-                  ". Url: " + url_);
+    Res::LogError(Res::Settings().ForLog("TryReloadAfterError " + id_ + " on attempt " + std::to_string(attempt_ + 1) +
+                                         ": " + error_message + ". Url: " + url_));
     if (attempt_ > ResSettings::MaxAttemptsCount - 1) return CompleteWithError(error_message);
     StopLoading();
     loading_ = true;
@@ -160,8 +162,8 @@ void ResFile::CompleteWithError(const std::string& error_message) {
     ResetError();
     error_message_ = error_message.empty() ? "failed" : error_message;
     ++ErrorCount();
-    Res::LogError("File not loaded. Attempts: " + std::to_string(attempt_ + 1) + ". Id: " + id_ + ". " +
-                  error_message_ + ". Url: " + url_);
+    Res::LogError(Res::Settings().ForLog("File not loaded. Attempts: " + std::to_string(attempt_ + 1) + ". Id: " + id_ +
+                                         ". " + error_message_ + ". Url: " + url_));
     Complete();
 }
 

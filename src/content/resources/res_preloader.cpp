@@ -78,7 +78,7 @@ void ResPreloaderFile::OnReply(uint64_t serial, const engine::HttpResponse& resp
     has_request_ = false;
     if (paused_ || response.cancelled) return;
     if (!response.Ok()) {
-        Res::LogError("ResPreloaderFile.SendRequest error. Reason: " + response.error);
+        Res::LogError(Res::Settings().ForLog("ResPreloaderFile.SendRequest error. Reason: " + response.error));
         return CompleteWithError(response.error.empty() ? "request failed" : response.error);
     }
     // What goes into the cache must open later: a login page or a cut-off download does not.
@@ -93,8 +93,8 @@ void ResPreloaderFile::OnReply(uint64_t serial, const engine::HttpResponse& resp
 
 void ResPreloaderFile::CompleteWithError(const std::string& error_message) {
     error_message_ = error_message;
-    Res::LogError("File not loaded. Attempts: " + std::to_string(attempt_ + 1) + ". Id: " + Id() + ". " +
-                  error_message + ". Url: " + url_);
+    Res::LogError(Res::Settings().ForLog("File not loaded. Attempts: " + std::to_string(attempt_ + 1) +
+                                         ". Id: " + Id() + ". " + error_message + ". Url: " + url_));
     Complete();
 }
 

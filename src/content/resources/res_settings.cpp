@@ -26,6 +26,23 @@ std::string ResSettings::ServerUrl(const std::string& path) const {
     return url + path;
 }
 
+std::string ResSettings::ForLog(std::string text) const {
+    if (content_server_.empty()) return text;
+    std::string address = content_server_;
+    while (!address.empty() && address.back() == '/') address.pop_back();
+    std::string host = address;
+    if (size_t scheme = host.find("://"); scheme != std::string::npos) host = host.substr(scheme + 3);
+    host = host.substr(0, host.find_first_of("/:"));
+    static const std::string kMark = "[content server]";
+    for (const std::string& secret : {address, host}) {
+        if (secret.empty()) continue;
+        for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + kMark.size())) {
+            text.replace(at, secret.size(), kMark);
+        }
+    }
+    return text;
+}
+
 namespace {
 class EngineRequests : public ResSettings::Fetcher {
 public:

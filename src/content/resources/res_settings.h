@@ -45,6 +45,9 @@ public:
     void SetContentServer(std::string address) { content_server_ = std::move(address); }
     // The server address joined with a path, or empty when no server is set.
     std::string ServerUrl(const std::string& path) const;
+    // The text with the server's address and host written as "[content server]": addresses
+    // from the configuration never reach the log.
+    std::string ForLog(std::string text) const;
 
     // Every request goes through here; tests put their own fetcher in (null restores the engine's).
     Fetcher& Requests() const;
