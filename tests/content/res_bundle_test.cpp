@@ -206,6 +206,25 @@ TEST_F(Bundles, ExtendedBundlesComeFromThePackagedCopyWithoutAServer) {
     EXPECT_EQ(web_.Sent(), std::vector<std::string>{content_ + "/extended_bundles/au18"});
 }
 
+TEST_F(Bundles, TemplateThatCannotBeBuiltGivesNoNodeAndOneLine) {
+    WriteContent("bundles/odd", test::BundleBuilder()
+                                    .Add("odd_view", "Template", R"({"Name":"V","Components":[{"Kind":"Spaceship"}]})")
+                                    .Build());
+    ReadManifest(
+        R"({"Id":"All","Children":[{"Id":"odd_bundle","Path":"bundles/odd","Children":[{"Id":"odd_view"}]}]})");
+    LoadIds({"odd"});
+    web_.Deliver();
+    log_.reset();
+    log_ = std::make_unique<test::LogCapture>();
+    engine::Node parent("Parent");
+    EXPECT_EQ(Res::Prefabs().Instantiate("odd_view", &parent), nullptr);
+    EXPECT_EQ(parent.ChildCount(), 0u);
+    ASSERT_EQ(log_->Problems().size(), 1u);
+    EXPECT_NE(log_->Problems()[0].find("Cant instantiate template odd_view: node \"V\": unknown component kind"),
+              std::string::npos)
+        << log_->Problems()[0];
+}
+
 TEST_F(Bundles, DuplicateNamesKeepTheFirst) {
     WriteContent("bundles/one", test::BundleBuilder().Add("view", "Template", kTemplate).Build());
     WriteContent("bundles/two", test::BundleBuilder().Add("view", "Template", R"({"Name":"Other"})").Build());
