@@ -196,23 +196,23 @@ bool ExpandNode(TemplateNode& node, const TemplateSource& source, std::vector<st
     return true;
 }
 
-bool Build(const TemplateNode& spec, Node& node, const TemplateSource& source, std::string& error) {
-    node.SetLocalPosition(spec.position);
-    node.SetLocalEuler(spec.rotation);
-    node.SetLocalScale(spec.scale);
-    node.SetLayer(spec.layer);
-    node.SetActive(spec.active);
-    for (const auto& c : spec.components) {
+bool Build(const TemplateNode& from, Node& node, const TemplateSource& source, std::string& error) {
+    node.SetLocalPosition(from.position);
+    node.SetLocalEuler(from.rotation);
+    node.SetLocalScale(from.scale);
+    node.SetLayer(from.layer);
+    node.SetActive(from.active);
+    for (const auto& c : from.components) {
         const auto* kind = ComponentKinds::Find(c.kind);
-        if (!kind) return error = "node \"" + spec.name + "\": unknown component kind \"" + c.kind + "\"", false;
+        if (!kind) return error = "node \"" + from.name + "\": unknown component kind \"" + c.kind + "\"", false;
         Component* component = kind->create(node);
         TemplateFields fields(*c.fields, source, c.kind);
         if (kind->read) kind->read(*component, fields);
-        if (!fields.Error().empty()) return error = "node \"" + spec.name + "\": " + fields.Error(), false;
+        if (!fields.Error().empty()) return error = "node \"" + from.name + "\": " + fields.Error(), false;
     }
-    for (const auto& child_spec : spec.children) {
-        Node* child = node.AddChild(std::make_unique<Node>(child_spec.name));
-        if (!Build(child_spec, *child, source, error)) return false;
+    for (const auto& child_from : from.children) {
+        Node* child = node.AddChild(std::make_unique<Node>(child_from.name));
+        if (!Build(child_from, *child, source, error)) return false;
     }
     return true;
 }
