@@ -58,6 +58,10 @@ void PutMapCameraOnActiveQuest(LocationId map_id) {
     outside().quest_camera_map = map_id;
 }
 
+void SetText(engine::Node*, const std::string& text) {
+    outside().shown_text = text;
+}
+
 BlackScreen* BlackScreen::Create() {
     auto& free = FreeBlackScreens();
     if (!free.empty()) {

@@ -37,6 +37,7 @@ struct Outside {
     // Game::Quests().GetCameraPositionToActiveQuest(id), then the map world's zoom and camera.
     int quest_camera_moves = 0;
     LocationId quest_camera_map = LocationId::None;
+    std::string shown_text; // what SetText was last given
 };
 Outside& outside();
 
@@ -44,10 +45,11 @@ void Lock(MouseLocker& locker);         // locker.Lock()
 void Unlock(MouseLocker& locker);       // locker.Unlock()
 bool Locked(const MouseLocker& locker); // locker.Locked()
 
-void PlayMusic(const std::string& name);           // Game::Music().Play(name)
-void SetLastLocation(LocationId id);               // Game::Player().SetLastLocation(id)
-void ReportCurrentLocation(LocationId id);         // Game::Statistics().SetCrashMetadataCurrentLocation(id)
-void PutMapCameraOnActiveQuest(LocationId map_id); // quests' camera position, zoom, camera, exit position
+void PlayMusic(const std::string& name);                   // Game::Music().Play(name)
+void SetLastLocation(LocationId id);                       // Game::Player().SetLastLocation(id)
+void ReportCurrentLocation(LocationId id);                 // Game::Statistics().SetCrashMetadataCurrentLocation(id)
+void PutMapCameraOnActiveQuest(LocationId map_id);         // quests' camera position, zoom, camera, exit position
+void SetText(engine::Node* node, const std::string& text); // the node's WorldText or Text: SetText(text)
 
 // BlackScreen of the interface framework: the pooled dimming layer. Until it is in, this one
 // keeps the same timing without drawing anything.
