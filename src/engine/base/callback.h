@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -34,9 +35,9 @@ class Callback;
 // function tied to the owner) is skipped once the owner is destroyed; a free callback holds a
 // plain function or a lambda that captures nothing. A capturing lambda must name its owner.
 //
-// Calls never allocate: plain functions and bound methods are stored inline, and other
-// functions live in a shared block that a call holds on to, so a callback may be replaced or
-// cleared from inside its own call.
+// Calls never allocate: plain functions, bound methods and small plain functors are stored
+// inline, and other functions live in a shared block that a call holds on to, so a callback
+// may be replaced or cleared from inside its own call.
 template <class R, class... A>
 class Callback<R(A...)> {
 public:
@@ -59,8 +60,8 @@ public:
 
     // Any function that may only run while the owner lives.
     template <class F, class = std::enable_if_t<!std::is_member_function_pointer_v<F>>>
-    Callback(Object* owner, F fn)
-        : owner_(owner), bound_(true), fn_(std::make_shared<const std::function<R(A...)>>(std::move(fn))) {
+    Callback(Object* owner, F fn) : owner_(owner), bound_(true) {
+        Store(std::move(fn));
         key_.owner = owner;
     }
 
@@ -68,7 +69,7 @@ public:
     template <class F>
     static Callback Free(F fn) {
         Callback callback;
-        callback.fn_ = std::make_shared<const std::function<R(A...)>>(std::move(fn));
+        callback.Store(std::move(fn));
         return callback;
     }
 
@@ -108,12 +109,32 @@ private:
         return (static_cast<T*>(target)->*method)(std::forward<A>(args)...);
     }
 
+    // Small plain functors (a lambda capturing `this` or a pointer or two) live inline like a
+    // method; anything else goes into the shared block.
+    template <class F>
+    static R InvokeInline(void*, const unsigned char* bytes, A... args) {
+        alignas(F) unsigned char copy[sizeof(F)];
+        std::memcpy(copy, bytes, sizeof(F));
+        return (*std::launder(reinterpret_cast<F*>(copy)))(std::forward<A>(args)...);
+    }
+
+    template <class F>
+    void Store(F fn) {
+        if constexpr (std::is_trivially_copyable_v<F> && std::is_trivially_destructible_v<F> &&
+                      sizeof(F) <= sizeof(method_) && alignof(F) <= alignof(void*)) {
+            std::memcpy(method_, static_cast<const void*>(&fn), sizeof(F));
+            invoke_ = &InvokeInline<F>;
+        } else {
+            fn_ = std::make_shared<const std::function<R(A...)>>(std::move(fn));
+        }
+    }
+
     Ref<Object> owner_;
     bool bound_ = false;
     R (*plain_)(A...) = nullptr;
     void* target_ = nullptr;
     Invoker invoke_ = nullptr;
-    alignas(void*) unsigned char method_[16] = {};
+    alignas(void*) unsigned char method_[24] = {};
     std::shared_ptr<const std::function<R(A...)>> fn_;
     MethodKey key_;
 };
