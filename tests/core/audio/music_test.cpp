@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/base/json.h"
 #include "core/audio/audio_fixture.h"
+#include "engine/base/json.h"
 
 namespace peaks {
 namespace {

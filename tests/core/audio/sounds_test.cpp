@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "core/audio/audio_fixture.h"
 #include "core/audio/track_settings.h"
 #include "engine/base/json.h"
-#include "core/audio/audio_fixture.h"
 
 namespace peaks {
 namespace {
