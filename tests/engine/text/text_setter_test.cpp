@@ -299,10 +299,11 @@ TEST_F(TextSetterTest, InlineSpritesTakeTheirPlaceInTheLine) {
 TEST_F(TextSetterTest, CyrillicAndInfinityHaveGlyphs) {
     auto font = engine::Font::Default();
     for (uint32_t cp : {0x0416u /* Ж */, 0x044Fu /* я */, 0x0451u /* ё */, 0x221Eu /* ∞ */, 0x2026u}) {
-        EXPECT_GE(font->FaceFor(cp), 0) << cp;
+        EXPECT_EQ(font->FaceFor(cp), 0) << cp;
     }
+    EXPECT_EQ(font->FaceFor(0x2660), 1); // a card suit comes from the fallback
     style_.size = 30;
-    Set("Жизни: ∞", Box(800, 100));
+    Set("Жизни: ∞ ♠", Box(800, 100));
     for (const GlyphQuad& q : layout_.quads) {
         if (q.codepoint != ' ') {
             EXPECT_TRUE(q.visible) << q.codepoint;

@@ -18,11 +18,12 @@
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_setter.h"
 #include "engine/text/text_style.h"
+#include "ui/widgets/curved_text.h"
 
 namespace {
 
 constexpr int kWidth = 1024;
-constexpr int kHeight = 640;
+constexpr int kHeight = 900;
 
 const char* const kVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 position;
@@ -83,6 +84,7 @@ struct Label {
     std::string text;
     engine::TextStyle style;
     glm::vec4 box;
+    bool curved = false;
 };
 
 TEST(TextScreenshot, EnglishAndRussianWithOutlineAndShadow) {
@@ -116,6 +118,12 @@ TEST(TextScreenshot, EnglishAndRussianWithOutlineAndShadow) {
     small.outline_width = 0;
     small.shadow_offset = {0, 0};
     small.align = engine::TextAlign::Left;
+    engine::TextStyle banner = title;
+    banner.size = 56;
+    banner.vertical_align = engine::TextVerticalAlign::Baseline;
+    peaks::TmpCurved curve;
+    curve.SetRadius(700); // radius × degrees per unit × π / 180 ≈ 1 keeps the letters apart
+    curve.SetArcKoeff(0.082f);
     const std::vector<Label> labels = {
         {"<color=#ffd54a>Peaks</color> Solitaire", title, {-500, 180, 1000, 120}},
         {"Win <size=130%><color=#ffd54a>1,250</color></size> coins and ∞ lives!", body, {-500, 110, 1000, 70}},
@@ -124,6 +132,8 @@ TEST(TextScreenshot, EnglishAndRussianWithOutlineAndShadow) {
         {"The quick brown fox jumps over the lazy dog. Съешь ещё этих булок, да выпей чаю. 0123456789 …",
          small,
          {-480, -300, 960, 60}},
+        {"<color=#ffd54a>Chapter complete!</color>", banner, {-500, 320, 1000, 100}, true},
+        {"Глава пройдена!", banner, {-500, -430, 1000, 100}, true},
     };
 
     engine::TextSetter setter;
@@ -167,6 +177,17 @@ TEST(TextScreenshot, EnglishAndRussianWithOutlineAndShadow) {
 
     for (const Label& label : labels) {
         setter.Set(label.text, label.style, label.box, 1.0f, layout);
+        if (label.curved) {
+            // Bent around the origin, then moved to the label's place.
+            setter.Set(label.text, label.style, {-label.box.z / 2, -label.box.w / 2, label.box.z, label.box.w}, 1.0f,
+                       layout);
+            std::vector<engine::GlyphQuad> quads = layout.quads;
+            curve.Bend(layout, quads);
+            for (engine::GlyphQuad& q : quads) {
+                for (glm::vec3& corner : q.corners) corner += glm::vec3(0, label.box.y + label.box.w / 2, 0);
+            }
+            layout.quads = quads;
+        }
         const engine::TextStyle& s = label.style;
         glUniform1f(glGetUniformLocation(program, "outline_width"), s.outline_width);
         glUniform4f(glGetUniformLocation(program, "outline_color"), s.outline_color.r, s.outline_color.g,
