@@ -10,10 +10,17 @@
 
 // Counts the allocations made while a test asks for it, to show that labels cost nothing per
 // frame once set. Replaces the global allocator for this test binary; the count is off otherwise.
+// The address sanitizer keeps its own allocator, which must not be replaced.
+#if !defined(__SANITIZE_ADDRESS__)
+#define PEAKS_COUNT_ALLOCATIONS 1
+
 namespace {
 thread_local bool counting = false;
 thread_local size_t allocations = 0;
 } // namespace
+
+// The replacements pair malloc with free, which the compiler cannot see through once inlined.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(size_t size) {
     if (counting) ++allocations;
@@ -26,9 +33,11 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, size_t) noexcept {
     std::free(p);
 }
+#endif
 
 namespace {
 
+#if defined(PEAKS_COUNT_ALLOCATIONS)
 size_t AllocationsDuring(void (*work)(engine::Text&), engine::Text& text) {
     allocations = 0;
     counting = true;
@@ -65,5 +74,7 @@ TEST(TextAllocation, AnUnchangedLabelAllocatesNothing) {
                   *text),
               0u);
 }
+
+#endif
 
 } // namespace
