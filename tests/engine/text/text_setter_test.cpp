@@ -148,6 +148,34 @@ TEST_F(TextSetterTest, WrapsAtWordsAndInsideOverlongWords) {
     EXPECT_EQ(layout_.lines.size(), 1u);
 }
 
+TEST_F(TextSetterTest, JustifiedLinesFillTheWidthExceptTheLast) {
+    style_.size = 20;
+    style_.align = TextAlign::Justified;
+    const float width = Advance("aaa bbb ccc") + 5;
+    Set("aaa bbb ccc ddd eee fff ggg\nhhh iii jjj kkk lll mmm", {0, 0, width, 0});
+    ASSERT_GE(layout_.lines.size(), 4u);
+    // The right edge of each line's last letter, by line.
+    std::vector<float> right(layout_.lines.size(), 0);
+    for (const GlyphQuad& q : layout_.quads) {
+        if (q.visible) right[size_t(q.line)] = std::max(right[size_t(q.line)], q.corners[2].x);
+    }
+    const float spread = 20.0f * engine::Font::kSpread / engine::Font::kBaseSize; // quads reach past the ink
+    for (size_t k = 0; k < layout_.lines.size(); ++k) {
+        const engine::TextLine& line = layout_.lines[k];
+        EXPECT_NEAR(line.x, 0, kNear);
+        const bool ends_paragraph = k + 1 == layout_.lines.size() || LineTexts()[k].size() < 4;
+        if (ends_paragraph) continue;
+        EXPECT_GT(right[k], width - spread - 2) << k;
+    }
+    // The line before the break and the last line keep their own widths.
+    auto first_h =
+        std::find_if(layout_.quads.begin(), layout_.quads.end(), [](const GlyphQuad& q) { return q.codepoint == 'h'; });
+    ASSERT_NE(first_h, layout_.quads.end());
+    const size_t before_break = size_t(first_h->line) - 1;
+    EXPECT_LT(right[before_break], width - spread - 5);
+    EXPECT_LT(right.back(), width - spread - 5);
+}
+
 TEST_F(TextSetterTest, LineSpacingAndSizeTagsMoveTheBaselines) {
     style_.size = 20;
     Set("a\nb\nc", Box(500, 500));
