@@ -111,6 +111,16 @@ TEST_F(TextLabel, DrawsWithTheTextMaterialAndTheLabelsColour) {
     // The tag's colour times the label's.
     EXPECT_EQ(list_.Vertices()[0].color, (engine::Color{1, 0, 0, 0.5f}).Pack());
     EXPECT_EQ(list_.Vertices()[4].color, (engine::Color{1, 1, 1, 0.5f}).Pack());
+
+    // A font material of the label's own keeps its outline: the style does not override it.
+    auto stroke = std::make_shared<engine::Material>();
+    stroke->name = "RedStroke";
+    stroke->shader = engine::ShaderKind::Text;
+    stroke->properties.SetFloat("_OutlineWidth", 0.2f);
+    text_->SetMaterial(stroke);
+    DrawnQuads(*text_);
+    EXPECT_EQ(list_.Items()[0].state.material, stroke);
+    EXPECT_FLOAT_EQ(list_.Items()[0].state.properties.GetFloat("_OutlineWidth", -1), -1);
 }
 
 TEST_F(TextLabel, InlineSpritesDrawFromTheirOwnTexture) {

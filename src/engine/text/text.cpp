@@ -31,8 +31,12 @@ bool Shown(const GlyphQuad& quad, int max_visible) {
 void AppendQuads(DrawList& list, DrawState glyphs, const TextLayout& layout, const TextStyle& style,
                  const glm::mat4& world, const Color& tint, int max_visible) {
     const std::shared_ptr<Font> font = style.font ? style.font : Font::Default();
-    if (!glyphs.material) glyphs.material = DefaultMaterial(ShaderKind::Text);
-    SetTextProperties(style, glyphs.properties);
+    // A label given a font material of its own looks as that material says; otherwise the style's
+    // outline and shadow go to the shared text material as the label's own values.
+    if (!glyphs.material) {
+        glyphs.material = DefaultMaterial(ShaderKind::Text);
+        SetTextProperties(style, glyphs.properties);
+    }
     DrawState sprites = glyphs;
     sprites.material = DefaultMaterial(ShaderKind::Sprite);
     sprites.properties = {};

@@ -11,6 +11,8 @@ namespace engine {
 
 // A label on a canvas, set inside its rectangle. Any string is safe to set: unknown or broken
 // tags show as written. The typewriter reveal shows only the first MaxVisibleCharacters.
+// Glyphs draw with the text material and the style's outline and shadow, unless the label was
+// given a font material of its own (SetMaterial), which then brings its own values.
 // The text is laid out again only when its text, style or rectangle changed; the label's colour
 // and the reveal apply when drawing, so fading or typing a label costs no layout.
 class Text : public Graphic {
