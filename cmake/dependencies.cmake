@@ -21,4 +21,6 @@ find_package(glm REQUIRED)
 if(PEAKS_TESTS)
     find_package(GTest REQUIRED)
     find_package(benchmark REQUIRED)
+    # The loopback web servers of the network tests.
+    pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()

@@ -104,9 +104,12 @@ TEST_F(TextLabel, DrawsWithTheTextMaterialAndTheLabelsColour) {
     EXPECT_EQ(state.material->shader, engine::ShaderKind::Text);
     ASSERT_TRUE(state.texture);
     EXPECT_TRUE(state.texture->SingleChannel());
-    EXPECT_FLOAT_EQ(state.properties.GetFloat("_OutlineWidth"), 0.1f);
+    // In the field's units: 0.1 em of 48 texels against a spread of 2 × 10; the offset in uv, v down.
+    EXPECT_FLOAT_EQ(state.properties.GetFloat("_OutlineWidth"), 0.1f * 48 / 20);
     EXPECT_EQ(state.properties.GetVector("_OutlineColor"), glm::vec4(0, 0, 1, 1));
-    EXPECT_EQ(state.properties.GetVector("_ShadowOffset"), glm::vec4(0.05f, -0.05f, 0, 0));
+    const glm::vec4 offset = state.properties.GetVector("_ShadowOffset");
+    EXPECT_FLOAT_EQ(offset.x, 0.05f * 48 / 1024);
+    EXPECT_FLOAT_EQ(offset.y, 0.05f * 48 / 1024);
     EXPECT_EQ(state.properties.GetVector("_ShadowColor"), glm::vec4(0, 0, 0, 0.25f));
     // The tag's colour times the label's.
     EXPECT_EQ(list_.Vertices()[0].color, (engine::Color{1, 0, 0, 0.5f}).Pack());

@@ -43,7 +43,7 @@ class HttpHandle {
 public:
     uint64_t Id() const { return id_; }
     void Cancel();
-    // Bytes received so far and expected (0 when unknown).
+    // The part of the reply received so far, 0 to 1: 0 while its size is unknown, 1 once done.
     float Progress() const;
     bool Done() const;
     explicit HttpHandle(uint64_t id = 0) : id_(id) {}

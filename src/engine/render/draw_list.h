@@ -24,7 +24,7 @@ struct Vertex {
 // (layer, order) step for each enclosing sorting group from the outermost, then the item's own.
 // Ties keep the order of collection (tree order), so the sort is stable.
 struct SortKey {
-    static constexpr int kMaxDepth = 4;
+    static constexpr int kMaxDepth = 6; // past this, the innermost groups stop counting
     struct Step {
         int32_t layer = 0; // sorting layer value (see SortingLayers)
         int32_t order = 0; // order within the layer
@@ -32,15 +32,22 @@ struct SortKey {
     };
     std::array<Step, kMaxDepth> steps{};
     uint8_t depth = 1;
-    // Within a camera's list, items of a nested canvas or mask keep their parent's place.
+    // Within a camera's list, items of a nested canvas or mask keep their parent's place. Steps
+    // past `depth` stay zero, so an item standing where a group stands counts as order 0 of the
+    // default layer inside it; that keeps the ordering strict and weak.
     friend bool operator<(const SortKey& a, const SortKey& b);
+    // Appends a step; past kMaxDepth the innermost group gives way to the item's own step.
+    void Push(Step step);
 };
 
-// Stencil use of an item: masks write a value, masked content tests it.
+// Stencil use of an item. Masks nest by depth: a mask's shape raises the stencil from ref - 1 to
+// ref where it covers (Write), its content tests against ref, and after its content the same
+// shape lowers ref back to ref - 1 (Erase), so later content sees the stencil as before the mask.
 struct StencilState {
-    enum class Mode : uint8_t { None, Write, TestEqual, TestNotEqual };
+    enum class Mode : uint8_t { None, Write, TestEqual, TestNotEqual, Erase };
     Mode mode = Mode::None;
     uint8_t ref = 0;
+    friend bool operator==(const StencilState&, const StencilState&) = default;
 };
 
 // What an item is drawn with; consecutive items with equal states go out in one draw call.
@@ -69,10 +76,13 @@ public:
     void Clear();
     // Appends `quads` quads sharing one state and returns their 4 × quads vertices to fill, in
     // the order lower-left, upper-left, upper-right, lower-right for each quad.
-    Vertex* AddQuads(const DrawState& state, uint32_t quads);
+    Vertex* AddQuads(const DrawState& state, uint32_t quads) { return AddQuads(DrawState(state), quads); }
+    Vertex* AddQuads(DrawState&& state, uint32_t quads);
     // Appends an indexed triangle mesh; indices count from the mesh's first vertex.
     void AddMesh(const DrawState& state, const Vertex* vertices, uint32_t vertex_count, const uint16_t* indices,
                  uint32_t index_count);
+    // Puts the items in drawing order and rewrites the indices in that order, so neighbours that
+    // batch are one contiguous index range.
     void Sort();
 
     const std::vector<Vertex>& Vertices() const { return vertices_; }
@@ -87,6 +97,8 @@ private:
     std::vector<uint32_t> indices_;
     std::vector<Item> items_;
     std::vector<Item> scratch_;
+    std::vector<uint32_t> index_scratch_;
+    std::vector<uint32_t> order_;
 };
 
 } // namespace engine

@@ -17,11 +17,15 @@ enum class ShaderKind : uint8_t {
     Sprite,    // texture × vertex colour
     Additive,  // the same, added onto what is below (glows, sparkles)
     Text,      // distance-field glyphs: "_OutlineWidth", "_OutlineColor", "_ShadowOffset", "_ShadowColor"
+               // (widths in distance units, where 0.5 is the edge; the offset in texture coordinates)
     Greyscale, // "_Amount" 0..1
     Highlight, // "_Color" added, "_Amount"
-    Shine,     // a moving band: "_Progress", "_Width", "_Color"
-    Recolour,  // "_Color" replaces the hue, keeping the shade
-    Dissolve,  // "_Progress", "_NoiseTexUVOffset", "_NewTexUVOffset", second texture "_NewTex"
+    Shine,     // a moving band: "_Progress", "_Width", "_Color"; "_Rect" (u0, v0, u1, v1) is the
+               // sprite's part of the texture, so the band crosses the sprite and not the whole atlas
+    Recolour,  // "_Color" replaces the hue, keeping the shade; its alpha is how much
+    Dissolve,  // "_Progress", "_NoiseTexUVOffset", "_NewTexUVOffset", second texture "_NewTex";
+               // the mask and the target come from the sprite's own texture unless "_NoiseTex" or
+               // "_NewTex" is set
     Unlit3D,   // depth-tested meshes
 };
 
@@ -34,6 +38,7 @@ public:
     float GetFloat(std::string_view name, float fallback = 0.0f) const;
     glm::vec4 GetVector(std::string_view name, const glm::vec4& fallback = {}) const;
     TexturePtr GetTexture(std::string_view name) const;
+    bool Has(std::string_view name) const;
     bool Empty() const { return values_.empty() && textures_.empty(); }
     const std::vector<std::pair<std::string, glm::vec4>>& Values() const { return values_; }
     const std::vector<std::pair<std::string, TexturePtr>>& Textures() const { return textures_; }
@@ -56,5 +61,6 @@ using MaterialPtr = std::shared_ptr<const Material>;
 
 // The built-in materials: "Sprite", "Additive", "Text", "Greyscale", ... one per shader kind.
 MaterialPtr DefaultMaterial(ShaderKind kind = ShaderKind::Sprite);
+const char* ShaderKindName(ShaderKind kind);
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/mat4x4.hpp>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,6 +11,8 @@ namespace engine {
 
 class Camera;
 class DrawList;
+class Renderable;
+struct DrawState;
 class Scene;
 
 // What one frame drew, for the benchmark and tests.
@@ -31,9 +35,14 @@ public:
 private:
     std::vector<CameraList> lists_;
     std::vector<std::unique_ptr<DrawList>> pool_;
+    std::vector<Renderable*> renderables_;
 };
 
-// Draws collected lists with OpenGL ES 3 into the current context's framebuffer.
+// Draws collected lists with OpenGL ES 3 into the current context's framebuffer (which needs a
+// stencil buffer for masks and a depth buffer for meshes). Textures upload when first drawn and
+// again after their pixels change; every list goes through one vertex and one index buffer, one
+// draw call per run of items that share a state. The context must stay current from Init to
+// destruction.
 class Renderer {
 public:
     Renderer();
@@ -46,6 +55,9 @@ public:
     std::vector<uint8_t> ReadPixels(int width, int height) const;
 
 private:
+    static void ApplyClip(const DrawState& state, const Camera& camera, const glm::mat4& view_proj, float z, int vx,
+                          int vy, int vw, int vh);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     DrawStats stats_;

@@ -8,9 +8,10 @@
 
 namespace engine {
 
-// Draws one sprite in the world at its node's place, tinted and optionally flipped or
-// nine-sliced to a size. A card that shows a face or a back by facing uses two renderers with
-// FaceMode set: each draws only while its side points at the camera.
+// Draws one sprite in the world at its node's place, tinted and optionally flipped (about the
+// pivot) or nine-sliced to a size. A card that shows a face or a back by facing uses two
+// renderers with FaceMode set: each draws only while its side points at the camera, and the
+// back one is mirrored so that it reads the right way round from behind.
 class SpriteRenderer : public Renderable {
 public:
     enum class DrawMode : uint8_t { Simple, Sliced };
@@ -35,6 +36,9 @@ public:
     void SetFaceMode(Facing facing) { facing_ = facing; }
     // The world-space bounds' corners, for hit tests and culling.
     void WorldCorners(glm::vec3 out[4]) const;
+
+    // Whether the facing rule lets this renderer draw for the camera.
+    bool FacingAllows(const Camera& camera) const;
 
     void Collect(DrawList& list, const Camera& camera) override;
 

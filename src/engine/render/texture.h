@@ -28,7 +28,9 @@ public:
     void SetFilter(Filter filter) { filter_ = filter; }
     // Single-channel textures (distance-field glyphs) keep one byte a pixel in the red channel.
     bool SingleChannel() const { return single_channel_; }
-    void SetSingleChannel(bool single) { single_channel_ = single; }
+    void SetSingleChannel(bool single);
+    // Bytes the pixels must hold for the size and channel count; zero for an empty size.
+    size_t ExpectedBytes() const;
 
     // Renderer bookkeeping.
     uint32_t GpuHandle() const { return gpu_handle_; }

@@ -12,13 +12,17 @@ namespace engine {
 
 namespace {
 
-// The distance-field values the text shader reads, from the style.
+// The distance-field values the text shader reads, from the style's ems: the outline as a
+// distance-field value, the shadow's offset in atlas uv (v runs down, the offset's y up).
 void SetTextProperties(const TextStyle& style, MaterialProperties& properties) {
+    constexpr float kEmToField = float(Font::kBaseSize) / (2.0f * Font::kSpread);
+    constexpr float kEmToUv = float(Font::kBaseSize) / GlyphAtlas::kPageSize;
     const Color& outline = style.outline_color;
     const Color& shadow = style.shadow_color;
-    properties.SetFloat("_OutlineWidth", style.outline_width);
+    properties.SetFloat("_OutlineWidth", style.outline_width * kEmToField);
     properties.SetVector("_OutlineColor", {outline.r, outline.g, outline.b, outline.a});
-    properties.SetVector("_ShadowOffset", {style.shadow_offset.x, style.shadow_offset.y, 0, 0});
+    properties.SetVector("_ShadowOffset",
+                         {style.shadow_offset.x * kEmToUv, -style.shadow_offset.y * kEmToUv, 0, 0});
     properties.SetVector("_ShadowColor", {shadow.r, shadow.g, shadow.b, shadow.a});
 }
 

@@ -1,0 +1,98 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+
+namespace engine {
+
+bool operator<(const SortKey& a, const SortKey& b) {
+    return a.steps < b.steps;
+}
+
+void SortKey::Push(Step step) {
+    if (depth < kMaxDepth) {
+        steps[depth++] = step;
+    } else {
+        steps[kMaxDepth - 1] = step;
+    }
+}
+
+void DrawList::Clear() {
+    vertices_.clear();
+    indices_.clear();
+    items_.clear();
+}
+
+Vertex* DrawList::AddQuads(DrawState&& state, uint32_t quads) {
+    const auto base = static_cast<uint32_t>(vertices_.size());
+    const auto first_index = static_cast<uint32_t>(indices_.size());
+    vertices_.resize(vertices_.size() + 4 * static_cast<size_t>(quads));
+    indices_.reserve(indices_.size() + 6 * static_cast<size_t>(quads));
+    for (uint32_t q = 0; q < quads; ++q) {
+        const uint32_t v = base + 4 * q;
+        // Two triangles: lower-left, upper-left, upper-right and lower-left, upper-right, lower-right.
+        for (uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(v + corner);
+    }
+    items_.push_back({std::move(state), first_index, 6 * quads, static_cast<uint32_t>(items_.size())});
+    return vertices_.data() + base;
+}
+
+void DrawList::AddMesh(const DrawState& state, const Vertex* vertices, uint32_t vertex_count, const uint16_t* indices,
+                       uint32_t index_count) {
+    const auto base = static_cast<uint32_t>(vertices_.size());
+    const auto first_index = static_cast<uint32_t>(indices_.size());
+    uint32_t kept = 0;
+    for (uint32_t t = 0; t + 3 <= index_count; t += 3) {
+        // A triangle naming a vertex past the mesh would reach another object's vertices; drop it.
+        if (indices[t] >= vertex_count || indices[t + 1] >= vertex_count || indices[t + 2] >= vertex_count) continue;
+        for (uint32_t k = 0; k < 3; ++k) indices_.push_back(base + indices[t + k]);
+        kept += 3;
+    }
+    if (kept == 0) return;
+    vertices_.insert(vertices_.end(), vertices, vertices + vertex_count);
+    items_.push_back({state, first_index, kept, static_cast<uint32_t>(items_.size())});
+}
+
+void DrawList::Sort() {
+    // Items are large, so the sort moves indices and the items move once at the end. The
+    // sequence is unique, so ordering by (key, sequence) is the stable sort without the stable
+    // sort's buffer.
+    order_.resize(items_.size());
+    for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    std::sort(order_.begin(), order_.end(), [this](uint32_t a, uint32_t b) {
+        const SortKey& ka = items_[a].state.key;
+        const SortKey& kb = items_[b].state.key;
+        if (ka < kb) return true;
+        if (kb < ka) return false;
+        return items_[a].sequence < items_[b].sequence;
+    });
+    scratch_.clear();
+    scratch_.reserve(items_.size());
+    index_scratch_.clear();
+    index_scratch_.reserve(indices_.size());
+    for (uint32_t at : order_) {
+        Item& item = items_[at];
+        const auto first = static_cast<uint32_t>(index_scratch_.size());
+        index_scratch_.insert(index_scratch_.end(), indices_.begin() + item.first_index,
+                              indices_.begin() + item.first_index + item.index_count);
+        item.first_index = first;
+        scratch_.push_back(std::move(item));
+    }
+    items_.swap(scratch_);
+    indices_.swap(index_scratch_);
+}
+
+bool DrawList::CanBatch(const DrawState& a, const DrawState& b) {
+    // Mask shapes batch too: overlapping shapes of one step raise (or lower) the stencil only once.
+    return a.texture == b.texture && a.material == b.material && a.stencil == b.stencil &&
+           a.depth_test == b.depth_test && a.clip == b.clip && a.properties == b.properties;
+}
+
+size_t DrawList::CountBatches() const {
+    size_t batches = 0;
+    for (size_t i = 0; i < items_.size(); ++i) {
+        if (i == 0 || !CanBatch(items_[i - 1].state, items_[i].state)) ++batches;
+    }
+    return batches;
+}
+
+} // namespace engine

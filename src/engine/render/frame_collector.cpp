@@ -1,0 +1,48 @@
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderable.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+namespace {
+
+// UNBUILT: canvases have no layout body yet. Once they do, this becomes: for each running
+// Canvas under the root, canvas->Layout().
+void LayOutCanvases(Scene& scene) {
+    (void)scene;
+}
+
+} // namespace
+
+const std::vector<FrameCollector::CameraList>& FrameCollector::Collect(Scene& scene) {
+    LayOutCanvases(scene);
+
+    // One walk of the tree gives every running renderable in tree order, which is also the
+    // order that settles ties in the sort.
+    renderables_.clear();
+    scene.Root()->Walk(false, [&](const Node& node) {
+        for (size_t i = 0; i < node.ComponentCount(); ++i) {
+            if (auto* r = dynamic_cast<Renderable*>(node.ComponentAt(i)); r && r->Running()) renderables_.push_back(r);
+        }
+        return true;
+    });
+
+    lists_.clear();
+    for (Camera* camera : Camera::All()) {
+        if (!camera->GetNode() || camera->GetNode()->GetScene() != &scene) continue;
+        if (lists_.size() == pool_.size()) pool_.push_back(std::make_unique<DrawList>());
+        DrawList* list = pool_[lists_.size()].get();
+        list->Clear();
+        for (Renderable* r : renderables_) {
+            if (camera->Sees(r->GetNode()->Layer())) r->Collect(*list, *camera);
+        }
+        list->Sort();
+        lists_.push_back({camera, list});
+    }
+    return lists_;
+}
+
+} // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/render/material.h"
+
+namespace engine {
+
+// The GLSL ES 3.00 sources of one shader kind. Uniform names are the material value names, so
+// the renderer sets every value a program declares straight from the merged properties.
+struct ShaderSources {
+    const char* vertex;
+    const char* fragment;
+};
+
+ShaderSources SourcesFor(ShaderKind kind);
+
+} // namespace engine

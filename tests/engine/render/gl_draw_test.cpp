@@ -1,0 +1,425 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/gl_fixture.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/scene_helpers.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_mask.h"
+#include "support/log_capture.h"
+
+namespace {
+
+using engine::Color;
+using test::AddCamera;
+using test::AddSprite;
+using test::MakeSprite;
+using test::SolidTexture;
+
+// Colours read back from an 8-bit framebuffer.
+::testing::AssertionResult Near(const Color& actual, const Color& expected, float tolerance = 2.5f / 255.0f) {
+    const float d[4] = {actual.r - expected.r, actual.g - expected.g, actual.b - expected.b, actual.a - expected.a};
+    for (float x : d) {
+        if (x > tolerance || x < -tolerance) {
+            return ::testing::AssertionFailure()
+                   << "got (" << actual.r << ", " << actual.g << ", " << actual.b << ", " << actual.a << "), want ("
+                   << expected.r << ", " << expected.g << ", " << expected.b << ", " << expected.a << ")";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+using engine::Node;
+using engine::Renderable;
+using engine::Scene;
+using engine::ShaderKind;
+using engine::SpriteRenderer;
+
+const Color kRed{1, 0, 0, 1};
+const Color kGreen{0, 1, 0, 1};
+const Color kBlue{0, 0, 1, 1};
+const Color kBlack{0, 0, 0, 1};
+
+class Drawing : public test::GlTest {
+protected:
+    // The pixel under a field position, for the default orthographic camera.
+    Color At(float x, float y) const {
+        return PixelAt(static_cast<int>((x + 9.6f) / 19.2f * kWidth), static_cast<int>((5.4f - y) / 10.8f * kHeight));
+    }
+};
+
+TEST_F(Drawing, TintsASpriteOverTheBackground) {
+    engine::Scene scene;
+    AddCamera(scene)->SetBackground({0, 0, 0.5f, 1});
+    AddSprite(scene.Root(), "Card", MakeSprite(SolidTexture({1, 1, 1, 1}), 200))->SetColor({1, 0.5f, 0, 1});
+    DrawFrame(scene);
+    Shot("render_tint");
+    EXPECT_TRUE(Near(PixelAt(kWidth / 2, kHeight / 2), {1, 0.5f, 0, 1}));
+    EXPECT_TRUE(Near(PixelAt(2, 2), {0, 0, 0.5f, 1}));
+    EXPECT_EQ(GetRenderer().Stats().draw_calls, 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Drawing, SortingOrderDecidesWhatIsOnTop) {
+    Scene scene;
+    AddCamera(scene);
+    SpriteRenderer* red = AddSprite(scene.Root(), "Red", MakeSprite(SolidTexture(kRed), 300));
+    SpriteRenderer* blue = AddSprite(scene.Root(), "Blue", MakeSprite(SolidTexture(kBlue), 300), {1, 0, 0});
+    red->SetSortingOrder(1);
+    DrawFrame(scene);
+    EXPECT_TRUE(Near(At(0.5f, 0), kRed)); // drawn first in the tree, but higher in order
+    // A sorting group lifts the blue sprite's whole subtree above, whatever the sprite's order.
+    Node* group = scene.Root()->CreateChild("Group");
+    group->AddComponent<engine::SortingGroup>()->SetSortingOrder(2);
+    blue->GetNode()->SetParent(group);
+    blue->SetSortingOrder(-100);
+    DrawFrame(scene);
+    Shot("render_sorting");
+    EXPECT_TRUE(Near(At(0.5f, 0), kBlue));
+    EXPECT_TRUE(Near(At(-1, 0), kRed));
+}
+
+TEST_F(Drawing, MaskCutsContentToItsShape) {
+    Scene scene;
+    AddCamera(scene);
+    // The mask's shape is the left half of a 4-unit square: its right half is transparent.
+    const Color halves[4] = {kRed, Color::Clear(), kRed, Color::Clear()};
+    Node* mask_node = scene.Root()->CreateChild("Mask");
+    mask_node->AddComponent<engine::SpriteMask>()->SetSprite(MakeSprite(test::QuadrantTexture(halves), 400));
+    AddSprite(mask_node, "Inside", MakeSprite(SolidTexture(kGreen), 600))
+        ->SetMaskInteraction(Renderable::MaskInteraction::VisibleInside);
+    SpriteRenderer* outside = AddSprite(mask_node, "Outside", MakeSprite(SolidTexture(kBlue), 600));
+    outside->SetMaskInteraction(Renderable::MaskInteraction::VisibleOutside);
+    outside->SetSortingOrder(1);
+    // After the mask's subtree the stencil is as before: inside-only content outside any mask
+    // shows nowhere.
+    SpriteRenderer* later = AddSprite(scene.Root(), "Later", MakeSprite(SolidTexture(kRed), 800));
+    later->SetMaskInteraction(Renderable::MaskInteraction::VisibleInside);
+    later->SetSortingOrder(5);
+    DrawFrame(scene);
+    Shot("render_mask");
+    EXPECT_TRUE(Near(At(-1, 0), kGreen));    // inside the shape
+    EXPECT_TRUE(Near(At(1, 0), kBlue));      // the transparent half is no part of the shape
+    EXPECT_TRUE(Near(At(-2.5f, 0), kBlue));  // beyond the mask sprite
+    EXPECT_TRUE(Near(At(-3.5f, 0), kBlack)); // beyond the content, the late sprite does not show
+}
+
+TEST_F(Drawing, MeshesHideWhatIsBehindThemWhateverTheOrder) {
+    Scene scene;
+    engine::Camera* camera = AddCamera(scene, false);
+    camera->SetBackground(kBlack);
+    auto quad = std::make_shared<engine::Mesh>();
+    quad->positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
+    quad->indices = {0, 1, 2, 0, 2, 3};
+    auto add = [&](const char* name, float z, Color color, int order) {
+        Node* node = scene.Root()->CreateChild(name);
+        node->SetLocalPosition({0, 0, z});
+        auto* mesh = node->AddComponent<engine::MeshRenderer>();
+        mesh->SetMesh(quad);
+        mesh->SetColor(color);
+        mesh->SetSortingOrder(order);
+        return mesh;
+    };
+    add("Near", 0, kBlue, 0);
+    add("Far", 1, kRed, 1); // drawn later, but further away
+    // A model part crossing the others: tilted through the plane of the near quad.
+    engine::MeshRenderer* tilted = add("Tilted", 0, kGreen, 2);
+    tilted->GetNode()->SetLocalEuler({0, 60, 0});
+    tilted->GetNode()->SetLocalScale({3, 0.3f, 1});
+    DrawFrame(scene);
+    Shot("render_depth");
+    EXPECT_TRUE(Near(PixelAt(kWidth / 2, kHeight / 2 + 12), kBlue));
+    // Where the tilted quad comes nearer than the blue one it shows, where it goes behind it hides.
+    const Color left = PixelAt(kWidth / 2 - 10, kHeight / 2);
+    const Color right = PixelAt(kWidth / 2 + 10, kHeight / 2);
+    EXPECT_TRUE(Near(left, kGreen) != Near(right, kGreen)) << "one side of the tilted quad must be hidden";
+}
+
+TEST_F(Drawing, TexturesUploadAgainWhenTheirPixelsChange) {
+    Scene scene;
+    AddCamera(scene);
+    engine::TexturePtr texture = SolidTexture(kRed);
+    AddSprite(scene.Root(), "Sprite", MakeSprite(texture, 300));
+    DrawFrame(scene);
+    EXPECT_TRUE(Near(At(0, 0), kRed));
+    auto& pixels = texture->MutablePixels();
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = 0;
+        pixels[i + 1] = 255;
+    }
+    DrawFrame(scene);
+    EXPECT_TRUE(Near(At(0, 0), kGreen));
+}
+
+TEST_F(Drawing, TexturesOutliveTheirRenderer) {
+    Scene scene;
+    AddCamera(scene);
+    engine::TexturePtr texture = SolidTexture(kRed);
+    AddSprite(scene.Root(), "Sprite", MakeSprite(texture, 300));
+    {
+        engine::Renderer first;
+        ASSERT_TRUE(first.Init(nullptr));
+        first.Draw(Collector().Collect(scene), kWidth, kHeight);
+        ASSERT_NE(texture->GpuHandle(), 0u);
+    }
+    // The first renderer took its GL objects with it; a second one uploads the texture afresh.
+    EXPECT_EQ(texture->GpuHandle(), 0u);
+    engine::Renderer second;
+    ASSERT_TRUE(second.Init(nullptr));
+    second.Draw(Collector().Collect(scene), kWidth, kHeight);
+    const auto pixels = second.ReadPixels(kWidth, kHeight);
+    const size_t centre = (static_cast<size_t>(kHeight / 2) * kWidth + kWidth / 2) * 4;
+    EXPECT_EQ(pixels[centre], 255);
+    EXPECT_EQ(pixels[centre + 1], 0);
+}
+
+TEST_F(Drawing, BrokenTextureDrawsWhiteAndIsReportedOnce) {
+    test::LogCapture log;
+    Scene scene;
+    AddCamera(scene);
+    auto broken = std::make_shared<engine::Texture>("cut_off_page", 4, 4, std::vector<uint8_t>(10, 0));
+    AddSprite(scene.Root(), "Sprite", MakeSprite(broken, 300))->SetColor(kGreen);
+    DrawFrame(scene);
+    DrawFrame(scene);
+    EXPECT_TRUE(Near(At(0, 0), kGreen));
+    EXPECT_EQ(log.Problems().size(), 1u);
+    EXPECT_TRUE(log.Contains("cut_off_page"));
+}
+
+struct ShaderCase {
+    const char* name;
+    ShaderKind kind;
+    Color texel;
+    void (*set)(engine::MaterialProperties&);
+    Color want;
+};
+
+TEST_F(Drawing, EveryShaderKindDrawsItsEffect) {
+    static const engine::TexturePtr blue = SolidTexture(kBlue);
+    const ShaderCase cases[] = {
+        {"sprite", ShaderKind::Sprite, {1, 0, 0, 0.5f}, [](auto&) {}, {0.5f, 0, 0.25f, 1}},
+        {"additive", ShaderKind::Additive, {0.5f, 0, 0, 1}, [](auto&) {}, {0.5f, 0, 0.5f, 1}},
+        {"greyscale", ShaderKind::Greyscale, kRed, [](auto&) {}, {0.299f, 0.299f, 0.299f, 1}},
+        {"half greyscale",
+         ShaderKind::Greyscale,
+         kRed,
+         [](auto& p) { p.SetFloat("_Amount", 0.5f); },
+         {0.6495f, 0.1495f, 0.1495f, 1}},
+        {"highlight",
+         ShaderKind::Highlight,
+         {0.2f, 0.2f, 0.2f, 1},
+         [](auto& p) {
+             p.SetVector("_Color", {0, 1, 0, 1});
+             p.SetFloat("_Amount", 0.5f);
+         },
+         {0.2f, 0.7f, 0.2f, 1}},
+        {"recolour",
+         ShaderKind::Recolour,
+         {0.8f, 0.4f, 0.4f, 1},
+         [](auto& p) {
+             p.SetVector("_Color", {0, 1, 0, 1});
+         },
+         {0.4f, 0.8f, 0.4f, 1}},
+        {"shine",
+         ShaderKind::Shine,
+         {0.2f, 0.2f, 0.2f, 1},
+         [](auto& p) {
+             p.SetFloat("_Progress", 0.5f);
+             p.SetVector("_Color", {1, 1, 1, 0.5f});
+         },
+         {0.7f, 0.7f, 0.7f, 1}},
+        {"shine by location",
+         ShaderKind::Shine,
+         {0.2f, 0.2f, 0.2f, 1},
+         [](auto& p) {
+             p.SetFloat("_ShineLocation", 1.5f); // the band far outside the sprite
+             p.SetVector("_Color", {1, 1, 1, 1});
+         },
+         {0.2f, 0.2f, 0.2f, 1}},
+        {"dissolve start", ShaderKind::Dissolve, kRed,
+         [](auto& p) {
+             p.SetTexture("_NewTex", blue);
+             p.SetFloat("_Progress", 0);
+         },
+         kRed},
+        {"dissolve end", ShaderKind::Dissolve, kRed,
+         [](auto& p) {
+             p.SetTexture("_NewTex", blue);
+             p.SetFloat("_Progress", 1);
+         },
+         kBlue},
+        {"unlit", ShaderKind::Unlit3D, kGreen, [](auto&) {}, kGreen},
+    };
+    for (const ShaderCase& c : cases) {
+        Scene scene;
+        AddCamera(scene)->SetBackground({0, 0, 0.5f, 1});
+        SpriteRenderer* sprite = AddSprite(scene.Root(), "Sprite", MakeSprite(SolidTexture(c.texel), 300));
+        sprite->SetMaterial(engine::DefaultMaterial(c.kind));
+        c.set(sprite->Properties());
+        DrawFrame(scene);
+        EXPECT_TRUE(Near(At(0, 0), c.want, 4.0f / 255.0f)) << c.name;
+    }
+}
+
+// A distance field as the glyph textures hold it: one byte a pixel, 0.5 at the glyph's edge.
+engine::TexturePtr Field(uint8_t value) {
+    auto texture = std::make_shared<engine::Texture>("field", 8, 8, std::vector<uint8_t>(64, value));
+    texture->SetSingleChannel(true);
+    return texture;
+}
+
+TEST_F(Drawing, DistanceFieldTextShowsFaceOutlineAndShadow) {
+    struct Case {
+        const char* name;
+        uint8_t distance;
+        float outline;
+        Color want;
+    };
+    const Case cases[] = {
+        {"inside the glyph", 200, 0, kGreen},
+        {"outside the glyph", 60, 0, kBlack},
+        {"in the outline ring", 110, 0.1f, kRed},
+        {"beyond the outline", 80, 0.1f, kBlack},
+    };
+    for (const Case& c : cases) {
+        Scene scene;
+        AddCamera(scene);
+        SpriteRenderer* glyph = AddSprite(scene.Root(), "Glyph", MakeSprite(Field(c.distance), 300));
+        glyph->SetMaterial(engine::DefaultMaterial(ShaderKind::Text));
+        glyph->SetColor(kGreen);
+        glyph->Properties().SetFloat("_OutlineWidth", c.outline);
+        glyph->Properties().SetVector("_OutlineColor", {1, 0, 0, 1});
+        DrawFrame(scene);
+        EXPECT_TRUE(Near(At(0, 0), c.want)) << c.name;
+    }
+
+    // The shadow: a glyph filling the left half of its texture, its shadow offset by a quarter.
+    Scene scene;
+    AddCamera(scene);
+    std::vector<uint8_t> half(64, 0);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 4; ++x) half[static_cast<size_t>(y * 8 + x)] = 255;
+    }
+    auto texture = std::make_shared<engine::Texture>("half", 8, 8, half);
+    texture->SetSingleChannel(true);
+    texture->SetFilter(engine::Texture::Filter::Nearest);
+    SpriteRenderer* glyph = AddSprite(scene.Root(), "Glyph", MakeSprite(texture, 400));
+    glyph->SetMaterial(engine::DefaultMaterial(ShaderKind::Text));
+    glyph->Properties().SetVector("_ShadowOffset", {0.25f, 0, 0, 0});
+    glyph->Properties().SetVector("_ShadowColor", {0, 0, 1, 1});
+    DrawFrame(scene);
+    Shot("render_text_shadow");
+    EXPECT_TRUE(Near(At(-1, 0), Color::White()));
+    EXPECT_TRUE(Near(At(0.5f, 0), kBlue)); // the shadow, a quarter of the glyph to the right
+    EXPECT_TRUE(Near(At(1.5f, 0), kBlack));
+}
+
+TEST_F(Drawing, CamerasStackWithViewportsMasksAndClearModes) {
+    for (auto mode : {engine::Camera::Clear::Nothing, engine::Camera::Clear::Color}) {
+        Scene scene;
+        engine::Camera* world = AddCamera(scene, true, "World");
+        world->SetBackground(kRed);
+        world->SetCullingMask(~(1u << 5));
+        engine::Camera* hud = AddCamera(scene, true, "Hud");
+        hud->SetDepth(1);
+        hud->SetCullingMask(1u << 5);
+        hud->SetViewportRect({0.5f, 0, 0.5f, 1});
+        hud->SetClearMode(mode);
+        hud->SetBackground(kGreen);
+        SpriteRenderer* badge = AddSprite(scene.Root(), "Badge", MakeSprite(SolidTexture(kBlue), 200));
+        badge->GetNode()->SetLayer(5);
+        DrawFrame(scene);
+        Shot(mode == engine::Camera::Clear::Color ? "render_cameras_clear" : "render_cameras_keep");
+        EXPECT_TRUE(Near(PixelAt(kWidth / 2, kHeight / 2), mode == engine::Camera::Clear::Color ? kGreen : kRed));
+        EXPECT_TRUE(Near(PixelAt(kWidth * 3 / 4, kHeight / 2), kBlue)); // the centre of the right half
+        EXPECT_TRUE(Near(PixelAt(kWidth / 4, kHeight / 2), kRed));
+    }
+}
+
+TEST_F(Drawing, ClipRectangleCutsToItsBounds) {
+    Scene scene;
+    AddCamera(scene);
+    SpriteRenderer* sprite = AddSprite(scene.Root(), "Sprite", MakeSprite(SolidTexture(kGreen), 600));
+    // Sprites do not clip themselves; what a clipping container would set on its content.
+    struct Clipped : SpriteRenderer {
+        void Collect(engine::DrawList& list, const engine::Camera& camera) override {
+            SpriteRenderer::Collect(list, camera);
+            for (auto& item : const_cast<std::vector<engine::DrawList::Item>&>(list.Items())) {
+                item.state.clip = {-1, -1, 1, 2};
+            }
+        }
+    };
+    sprite->SetEnabled(false);
+    auto* clipped = sprite->GetNode()->AddComponent<Clipped>();
+    clipped->SetSprite(sprite->GetSprite());
+    DrawFrame(scene);
+    EXPECT_TRUE(Near(At(0, 0), kGreen));
+    EXPECT_TRUE(Near(At(0, 1.5f), kGreen));
+    EXPECT_TRUE(Near(At(1.5f, 0), kBlack));
+    EXPECT_TRUE(Near(At(0, -1.5f), kBlack));
+}
+
+} // namespace
+
+namespace {
+
+// A frame texture: a 2-texel green border around a white middle, 8 by 8.
+engine::TexturePtr FrameTexture() {
+    std::vector<uint8_t> pixels(8 * 8 * 4, 255);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            if (x >= 2 && x < 6 && y >= 2 && y < 6) continue;
+            pixels[static_cast<size_t>((y * 8 + x) * 4)] = 0;
+            pixels[static_cast<size_t>((y * 8 + x) * 4 + 2)] = 0;
+        }
+    }
+    auto texture = std::make_shared<engine::Texture>("frame", 8, 8, std::move(pixels));
+    texture->SetFilter(engine::Texture::Filter::Nearest);
+    return texture;
+}
+
+TEST_F(Drawing, CardsShowFaceOrBackAndFramesSliceOnScreen) {
+    for (bool orthographic : {true, false}) {
+        Scene scene;
+        AddCamera(scene, orthographic)->SetBackground({0.12f, 0.71f, 0.79f, 1});
+        // A popup frame, nine-sliced wide: the borders keep their 0.25 units.
+        auto frame = MakeSprite(FrameTexture(), 8);
+        std::const_pointer_cast<engine::Sprite>(frame)->pixels_per_unit = 8;
+        std::const_pointer_cast<engine::Sprite>(frame)->border = {2, 2, 2, 2};
+        SpriteRenderer* panel = AddSprite(scene.Root(), "Panel", frame, {0, 3, 0});
+        panel->SetMode(SpriteRenderer::DrawMode::Sliced);
+        panel->SetSize({6, 2});
+        // Two cards, each a face and a back on one node: one lies face up, one is turned over.
+        auto face = MakeSprite(SolidTexture({1, 0.97f, 0.87f, 1}), 150);
+        auto back = MakeSprite(SolidTexture({0.94f, 0.34f, 0.29f, 1}), 150);
+        for (int i = 0; i < 2; ++i) {
+            SpriteRenderer* f = AddSprite(scene.Root(), i ? "Down" : "Up", face, {i ? 2.0f : -2.0f, -1, 0});
+            f->SetFaceMode(SpriteRenderer::Facing::FrontOnly);
+            auto* b = f->GetNode()->AddComponent<SpriteRenderer>();
+            b->SetSprite(back);
+            b->SetFaceMode(SpriteRenderer::Facing::BackOnly);
+            f->GetNode()->SetLocalEuler({0, i ? 160.0f : 20.0f, i ? -8.0f : 8.0f});
+        }
+        DrawFrame(scene);
+        Shot(orthographic ? "render_table_ortho" : "render_table_perspective");
+        EXPECT_TRUE(Near(At(-2, -1), {1, 0.97f, 0.87f, 1})) << orthographic;
+        EXPECT_TRUE(Near(At(2, -1), {0.94f, 0.34f, 0.29f, 1})) << orthographic;
+        if (!orthographic) continue;
+        EXPECT_TRUE(Near(At(-2.87f, 3), kGreen));
+        EXPECT_TRUE(Near(At(-2.5f, 3), Color::White()));
+        EXPECT_TRUE(Near(At(0, 2.13f), kGreen));
+        EXPECT_TRUE(Near(At(0, 3), Color::White()));
+    }
+}
+
+TEST_F(Drawing, InitSaysWhenThereIsNoContext) {
+    ReleaseContext();
+    engine::Renderer renderer;
+    std::string error;
+    EXPECT_FALSE(renderer.Init(&error));
+    EXPECT_EQ(error, "no current GL context");
+}
+
+} // namespace
