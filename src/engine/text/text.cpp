@@ -1,96 +1,10 @@
 #include "engine/text/text.h"
 
-#include <glm/mat4x4.hpp>
-
 #include "engine/canvas/rect_transform.h"
-#include "engine/render/material.h"
 #include "engine/scene/node.h"
-#include "engine/text/font.h"
-#include "engine/text/glyph_atlas.h"
+#include "engine/text/text_drawing.h"
 
 namespace engine {
-
-namespace {
-
-// The distance-field values the text shader reads, from the style's ems: the outline as a
-// distance-field value, the shadow's offset in atlas uv (v runs down, the offset's y up).
-void SetTextProperties(const TextStyle& style, MaterialProperties& properties) {
-    constexpr float kEmToField = float(Font::kBaseSize) / (2.0f * Font::kSpread);
-    constexpr float kEmToUv = float(Font::kBaseSize) / GlyphAtlas::kPageSize;
-    const Color& outline = style.outline_color;
-    const Color& shadow = style.shadow_color;
-    properties.SetFloat("_OutlineWidth", style.outline_width * kEmToField);
-    properties.SetVector("_OutlineColor", {outline.r, outline.g, outline.b, outline.a});
-    properties.SetVector("_ShadowOffset",
-                         {style.shadow_offset.x * kEmToUv, -style.shadow_offset.y * kEmToUv, 0, 0});
-    properties.SetVector("_ShadowColor", {shadow.r, shadow.g, shadow.b, shadow.a});
-}
-
-bool Shown(const GlyphQuad& quad, int max_visible) {
-    return quad.visible && quad.char_index < max_visible;
-}
-
-// Appends the shown quads in runs of one texture: glyphs with the text material, inline sprites
-// with the sprite material. Runs keep the order of the text, so what overlaps stays in order.
-void AppendQuads(DrawList& list, DrawState glyphs, const TextLayout& layout, const TextStyle& style,
-                 const glm::mat4& world, const Color& tint, int max_visible) {
-    const std::shared_ptr<Font> font = style.font ? style.font : Font::Default();
-    // A label given a font material of its own looks as that material says; otherwise the style's
-    // outline and shadow go to the shared text material as the label's own values.
-    if (!glyphs.material) {
-        glyphs.material = DefaultMaterial(ShaderKind::Text);
-        SetTextProperties(style, glyphs.properties);
-    }
-    DrawState sprites = glyphs;
-    sprites.material = DefaultMaterial(ShaderKind::Sprite);
-    sprites.properties = {};
-
-    const std::vector<GlyphQuad>& quads = layout.quads;
-    size_t at = 0;
-    while (at < quads.size()) {
-        if (!Shown(quads[at], max_visible)) {
-            ++at;
-            continue;
-        }
-        const bool sprite = quads[at].is_sprite;
-        const int texture = quads[at].texture;
-        size_t end = at;
-        uint32_t count = 0;
-        while (end < quads.size()) {
-            const GlyphQuad& q = quads[end];
-            if (Shown(q, max_visible)) {
-                if (q.is_sprite != sprite || q.texture != texture) break;
-                ++count;
-            }
-            ++end;
-        }
-        DrawState& state = sprite ? sprites : glyphs;
-        if (sprite) {
-            state.texture =
-                size_t(texture) < layout.sprite_textures.size() ? layout.sprite_textures[size_t(texture)] : nullptr;
-        } else {
-            state.texture = font && texture < font->Atlas().PageCount() ? font->Atlas().PageTexture(texture) : nullptr;
-        }
-        if (state.texture) {
-            Vertex* out = list.AddQuads(state, count);
-            for (size_t i = at; i < end; ++i) {
-                const GlyphQuad& q = quads[i];
-                if (!Shown(q, max_visible)) continue;
-                for (int c = 0; c < 4; ++c) {
-                    out->position = glm::vec3(world * glm::vec4(q.corners[c], 1.0f));
-                    out->uv = q.uv[c];
-                    out->color = (q.colors[c] * tint).Pack();
-                    ++out;
-                }
-            }
-        }
-        at = end;
-    }
-}
-
-} // namespace
-
-// --- Text ---
 
 void Text::SetText(std::string text) {
     if (text == text_) return;
@@ -139,46 +53,8 @@ void Text::Collect(DrawList& list, const Camera& camera) {
     const TextLayout& layout = Layout();
     if (layout.quads.empty() || max_visible_ <= 0) return;
     const Color& color = GetColor();
-    AppendQuads(list, MakeState(nullptr), layout, style_, GetNode()->WorldMatrix(),
-                {color.r, color.g, color.b, InheritedAlpha()}, max_visible_);
-}
-
-// --- WorldText ---
-
-void WorldText::SetText(std::string text) {
-    if (text == text_) return;
-    text_ = std::move(text);
-    dirty_ = true;
-}
-
-TextStyle& WorldText::Style() {
-    dirty_ = true;
-    return style_;
-}
-
-const TextLayout& WorldText::Layout() {
-    if (dirty_) ForceLayout();
-    return layout_;
-}
-
-const TextLayout& WorldText::ForceLayout() {
-    // The box is centred on the node, like a sprite with a middle pivot.
-    const glm::vec4 box{-box_.x * 0.5f, -box_.y * 0.5f, box_.x, box_.y};
-    setter_.Set(text_, style_, box, kUnitsPerPoint, layout_);
-    dirty_ = false;
-    ++layout_version_;
-    return layout_;
-}
-
-void WorldText::SetGlyphQuads(std::vector<GlyphQuad> quads) {
-    Layout();
-    layout_.quads = std::move(quads);
-}
-
-void WorldText::Collect(DrawList& list, const Camera& camera) {
-    const TextLayout& layout = Layout();
-    if (layout.quads.empty() || max_visible_ <= 0) return;
-    AppendQuads(list, MakeState(nullptr), layout, style_, GetNode()->WorldMatrix(), color_, max_visible_);
+    AppendTextQuads(list, MakeState(nullptr, ShaderKind::Text), GetMaterial() != nullptr, layout, style_,
+                    GetNode()->WorldMatrix(), {color.r, color.g, color.b, InheritedAlpha()}, max_visible_);
 }
 
 } // namespace engine
