@@ -125,7 +125,9 @@ class TmpCurvedOnLabel : public ::testing::Test {
 protected:
     void SetUp() override {
         node_ = scene_.Root()->CreateChild("Banner");
-        node_->AddComponent<engine::RectTransform>()->SetSizeDelta({800, 200});
+        auto* rect = node_->AddComponent<engine::RectTransform>();
+        rect->SetSizeDelta({800, 200});
+        rect->Layout();
         text_ = node_->AddComponent<engine::Text>();
         text_->SetText("Level complete");
         text_->Style().vertical_align = engine::TextVerticalAlign::Baseline;

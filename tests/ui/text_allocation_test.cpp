@@ -49,7 +49,9 @@ size_t AllocationsDuring(void (*work)(engine::Text&), engine::Text& text) {
 TEST(TextAllocation, AnUnchangedLabelAllocatesNothing) {
     engine::Scene scene;
     engine::Node* node = scene.Root()->CreateChild("Label");
-    node->AddComponent<engine::RectTransform>()->SetSizeDelta({600, 300});
+    auto* rect = node->AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({600, 300});
+    rect->Layout();
     auto* text = node->AddComponent<engine::Text>();
     std::string long_text;
     while (long_text.size() < 200) long_text += "Съешь ещё <color=#ffd54a>этих</color> булок, win 250 coins! ";

@@ -26,6 +26,7 @@ protected:
         node_ = scene_.Root()->CreateChild("Label");
         rect_ = node_->AddComponent<engine::RectTransform>();
         rect_->SetSizeDelta({400, 100});
+        rect_->Layout();
         text_ = node_->AddComponent<engine::Text>();
         text_->SetText("Hello world");
     }
@@ -65,6 +66,7 @@ TEST_F(TextLabel, LaysOutAgainOnlyWhenSomethingChanged) {
         {"rectangle",
          [](engine::Text&, engine::RectTransform& r) {
              r.SetSizeDelta({200, 100});
+             r.Layout(); // what the canvas does before drawing
          }},
     };
     for (const Change& change : changes) {
@@ -162,6 +164,7 @@ TEST_F(TextLabel, WrittenBackQuadsAreDrawnUntilTheTextChanges) {
 TEST_F(TextLabel, PreferredSizeIgnoresTheRectangle) {
     text_->SetText("A rather long line that will not fit in a narrow box");
     rect_->SetSizeDelta({100, 100});
+    rect_->Layout();
     const glm::vec2 preferred = text_->PreferredSize();
     EXPECT_GT(preferred.x, 100);
     EXPECT_GT(text_->Layout().lines.size(), 1u);

@@ -53,6 +53,8 @@ void Text::Collect(DrawList& list, const Camera& camera) {
     const TextLayout& layout = Layout();
     if (layout.quads.empty() || max_visible_ <= 0) return;
     const Color& color = GetColor();
+    // UNBUILT: a canvas label should take the canvas's sort key and mask clip, as the canvas's
+    // images do, once the canvas's drawing state for graphics lands.
     AppendTextQuads(list, MakeState(nullptr, ShaderKind::Text), GetMaterial() != nullptr, layout, style_,
                     GetNode()->WorldMatrix(), {color.r, color.g, color.b, InheritedAlpha()}, max_visible_);
 }
