@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <zip.h>
+
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "content/resources/res.h"
+#include "content/resources/res_assets_dict.h"
 #include "content/resources/res_dicts.h"
+#include "content/resources/res_runner.h"
+#include "content/resources/res_settings.h"
 #include "core/audio/music_manager_native.h"
 #include "core/audio/sounds_manager_native.h"
 #include "engine/assets/bundle_archive.h"
+#include "engine/assets/files.h"
 #include "engine/audio/audio.h"
 #include "engine/system/frame_time.h"
 
@@ -35,6 +43,40 @@ engine::BundleBlobPtr Wav(const std::string& name, float seconds, int rate = 220
     for (uint32_t i = 0; i < frames; ++i) put16(44 + i * 2, static_cast<uint16_t>((i / 40) % 2 ? 300 : -300));
     return std::make_shared<engine::BundleBlob>(engine::BundleBlob{name, std::move(out)});
 }
+
+// A content server that answers only when told to, with one bundle holding the given clips.
+struct SlowBundles : ResSettings::Fetcher {
+    engine::HttpHandle Send(engine::HttpRequest request, engine::Http::Completion done) override {
+        sent.push_back(request.url);
+        pending.push_back(std::move(done));
+        return engine::HttpHandle(sent.size());
+    }
+    float Progress(const engine::HttpHandle&) override { return 0; }
+    void Cancel(engine::HttpHandle&) override {}
+    void Deliver(const std::vector<engine::BundleBlobPtr>& clips) {
+        const std::string path =
+            (std::filesystem::temp_directory_path() / ("peaks-sounds-" + std::to_string(::getpid()) + ".zip")).string();
+        int error = 0;
+        zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        std::string index = R"({"Format":1,"Assets":[)";
+        for (const auto& clip : clips) {
+            zip_source_t* source = zip_source_buffer(zip, clip->bytes.data(), clip->bytes.size(), 0);
+            zip_file_add(zip, ("assets/" + clip->name).c_str(), source, ZIP_FL_OVERWRITE);
+            if (index.back() != '[') index += ",";
+            index += R"({"Name":")" + clip->name + R"(","Kind":"Audio","File":"assets/)" + clip->name + "\"}";
+        }
+        index += "]}";
+        zip_file_add(zip, "index.json", zip_source_buffer(zip, index.data(), index.size(), 0), ZIP_FL_OVERWRITE);
+        zip_close(zip);
+        engine::HttpResponse response;
+        response.status = 200;
+        response.body = engine::files::ReadText(path).value_or("");
+        std::filesystem::remove(path);
+        for (auto& done : std::exchange(pending, {})) done(response);
+    }
+    std::vector<std::string> sent;
+    std::vector<engine::Http::Completion> pending;
+};
 
 struct NativePlayersTest : ::testing::Test {
     void SetUp() override {
@@ -104,6 +146,54 @@ TEST_F(NativePlayersTest, MusicLoopsFromItsPosition) {
     ASSERT_TRUE(music.Player.Playing());
     // Five seconds into a two-second loop is one second in.
     EXPECT_NEAR(music.Player.Source->Time(), 1.0f, 0.01f);
+}
+
+struct LoadingTest : NativePlayersTest {
+    void SetUp() override {
+        NativePlayersTest::SetUp();
+        Res::Shutdown();
+        Res::Init("/nonexistent/", "1", nullptr);
+        Res::Settings().SetFetcher(&web);
+        Res::Assets().ReadSettings(R"({"Id": "All", "Children": [{"Id": "far_bundle", "Path": "bundles/far",
+            "Version": "1", "Children": [{"Id": "chirp"}, {"Id": "hum"}]}]})");
+    }
+    void Wait(float seconds) {
+        engine::FrameTime::Advance(seconds);
+        ResRunner::Tick(seconds);
+    }
+    SlowBundles web;
+};
+
+TEST_F(LoadingTest, AOneShotStartsWhereItWouldBeOrNotAtAll) {
+    SoundsManagerNative sounds;
+    sounds.SetEnabled(true);
+    sounds.Play("chirp");                   // 0.4 s long
+    EXPECT_TRUE(sounds.IsPlaying("chirp")); // loading counts as playing
+    ASSERT_EQ(web.sent.size(), 1u);
+    Wait(0.5f);
+    web.Deliver({Wav("chirp", 0.4f), Wav("hum", 3)});
+    for (int i = 0; i < 5; ++i) Wait(0.01f);
+    ASSERT_TRUE(Res::AudioClips().Has("chirp"));
+    EXPECT_FALSE(sounds.IsPlaying("chirp")); // too late: dropped
+    EXPECT_FALSE(sounds.Players[0]->Active());
+}
+
+TEST_F(LoadingTest, ALateSoundJoinsPartWayThrough) {
+    AudioSourcesPool pool;
+    AudioClipPlayer player(&pool);
+    player.LoadAndPlay("hum", 1, false, 0);
+    EXPECT_TRUE(player.Loading());
+    // Stopping while it loads forgets the load: nothing plays when it arrives.
+    AudioClipPlayer stopped(&pool);
+    stopped.LoadAndPlay("chirp", 1, true, 0);
+    stopped.Stop();
+    EXPECT_FALSE(stopped.Active());
+    Wait(1.0f);
+    web.Deliver({Wav("chirp", 0.4f), Wav("hum", 3)});
+    for (int i = 0; i < 5; ++i) Wait(0.01f);
+    ASSERT_TRUE(player.Playing());
+    EXPECT_NEAR(player.Source->Time(), 1.0f, 0.1f);
+    EXPECT_FALSE(stopped.Active());
 }
 
 } // namespace
