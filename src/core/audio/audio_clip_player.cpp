@@ -28,11 +28,13 @@ std::shared_ptr<engine::AudioClip> DecodedClip(const std::string& name) {
     static std::unordered_map<std::string, Entry> decoded;
     const engine::BundleBlobPtr* blob = Res::AudioClips().Find(name);
     if (blob == nullptr || *blob == nullptr) return nullptr;
+    auto found = decoded.find(name);
+    if (found != decoded.end() && found->second.bytes.lock() == *blob && found->second.clip) return found->second.clip;
+    // Clips whose bytes were unloaded go with them.
+    std::erase_if(decoded, [](const auto& item) { return item.second.bytes.expired(); });
     Entry& entry = decoded[name];
-    if (entry.bytes.lock() != *blob || entry.clip == nullptr) {
-        entry.bytes = *blob;
-        entry.clip = engine::AudioClip::FromBytes(name, (*blob)->bytes);
-    }
+    entry.bytes = *blob;
+    entry.clip = engine::AudioClip::FromBytes(name, (*blob)->bytes);
     return entry.clip;
 }
 
