@@ -9,7 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "locations/unbuilt.h"
+#include "engine/text/text.h"
 #include "tween/kiv_tween.h"
 
 namespace peaks {
@@ -144,7 +144,8 @@ void LoadScreen::SetBarProgress(float progress) {
 void LoadScreen::SetLoadText(const std::string& text) {
     engine::Node* node = load_text_.Peek();
     if (!node) return;
-    unbuilt::SetText(node, text);
+    if (auto* world = node->GetComponent<engine::WorldText>()) world->SetText(text);
+    if (auto* label = node->GetComponent<engine::Text>()) label->SetText(text);
 }
 
 std::string LoadScreen::Percent(float progress) {

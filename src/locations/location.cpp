@@ -4,6 +4,7 @@
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_loader.h"
+#include "core/input/standins.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
@@ -72,7 +73,7 @@ void Location::AddToScene() {
         GameObject()->SetActive(true);
     }
     // Every location paints the whole screen, so the camera clears to its background.
-    if (engine::Camera* camera = unbuilt::outside().scene_camera) camera->SetClearMode(engine::Camera::Clear::Color);
+    if (engine::Camera* camera = standin::interface_camera) camera->SetClearMode(engine::Camera::Clear::Color);
     PlayMusic();
 }
 
@@ -123,7 +124,7 @@ void Location::SetKeysListening(bool enabled) {
 
 void Location::OnBackKey() {
     const auto& outside = unbuilt::outside();
-    if (outside.popups_opened != 0 || outside.tutorial_active || outside.dialogue_active || outside.distributing)
+    if (outside.popups_opened != 0 || standin::tutorial_active || outside.dialogue_active || outside.distributing)
         return;
     OnBackKeyClick();
 }

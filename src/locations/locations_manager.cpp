@@ -12,7 +12,7 @@ namespace peaks {
 LocationsManager::LocationsManager() : effects_(std::make_unique<LocationSwitchEffectsManager>()) {}
 
 LocationsManager::~LocationsManager() {
-    unbuilt::Unlock(Mouse);
+    Mouse.Unlock();
 }
 
 void LocationsManager::Init(engine::Node* root) {
@@ -31,7 +31,7 @@ void LocationsManager::Goto(Location* location) {
         next_ = location;
         return;
     }
-    unbuilt::Lock(Mouse);
+    Mouse.Lock();
     previous_ = current_;
     if (previous_) previous_->Stop();
     current_ = location;
@@ -68,7 +68,7 @@ void LocationsManager::OnDisappearComplete() {
     LocationSwitchEffect* effect = effect_;
     effect_ = nullptr;
     effect->Kill();
-    unbuilt::Unlock(Mouse);
+    Mouse.Unlock();
     current_->Start();
     if (next_) {
         // Cleared only after the call: a request queued while a location's Start switched away

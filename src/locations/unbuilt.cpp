@@ -1,19 +1,15 @@
 #include "locations/unbuilt.h"
 
 #include <memory>
-#include <set>
 #include <vector>
 
-#include "core/input/mouse_locker.h"
+#include "core/audio/music_manager.h"
+#include "core/input/standins.h"
 #include "tween/kiv_tween.h"
 
 namespace peaks::unbuilt {
 
 namespace {
-std::set<const MouseLocker*>& HeldLocks() {
-    static std::set<const MouseLocker*> held;
-    return held;
-}
 std::vector<std::unique_ptr<BlackScreen>>& BlackScreens() {
     static std::vector<std::unique_ptr<BlackScreen>> all;
     return all;
@@ -29,20 +25,6 @@ Outside& outside() {
     return state;
 }
 
-void Lock(MouseLocker& locker) {
-    if (!HeldLocks().insert(&locker).second) return;
-    MouseLocker::ActionLock();
-}
-
-void Unlock(MouseLocker& locker) {
-    if (HeldLocks().erase(&locker) == 0) return;
-    MouseLocker::ActionUnlock();
-}
-
-bool Locked(const MouseLocker& locker) {
-    return HeldLocks().count(&locker) != 0;
-}
-
 void PlayMusic(const std::string& name) {
     outside().music = name;
 }
@@ -56,10 +38,6 @@ void ReportCurrentLocation(LocationId) {}
 void PutMapCameraOnActiveQuest(LocationId map_id) {
     ++outside().quest_camera_moves;
     outside().quest_camera_map = map_id;
-}
-
-void SetText(engine::Node*, const std::string& text) {
-    outside().shown_text = text;
 }
 
 BlackScreen* BlackScreen::Create() {

@@ -15,41 +15,32 @@ class Node;
 namespace peaks {
 
 class KivTween;
-class MouseLocker;
 
 // UNBUILT: the locations' calls into managers whose bodies are not in yet (the registry, the
 // popups, tutorials, dialogues and distributor, the interface manager, music, the player, the
 // black screens, the chapter popup, the map's world and the quests). Each line names the real
 // call it stands for; once that body is in, the line becomes the call and this file goes away.
-// Until then the state they would read lives in `outside`, which tests set.
+// Until then the state they would read lives in `outside`, which tests set. The tutorial flag,
+// the interface camera and canvas and the music come through the shared stand-ins of core/input.
 namespace unbuilt {
 
 struct Outside {
     int popups_opened = 0;                       // Game::Popups().CountOpened
-    bool tutorial_active = false;                // Game::Tutorial().Active
     bool dialogue_active = false;                // Game::Dialogues().IsActive
     bool distributing = false;                   // Game::Distributor().Distributing
     engine::Event<> back_key;                    // Game::Keys().OnBackListeners
-    engine::Node* interface_canvas = nullptr;    // Game::Interfaces().Panels
-    engine::Camera* scene_camera = nullptr;      // Game::Interfaces().Camera
     std::string music;                           // Game::Music().Play(name) keeps its name
     LocationId last_location = LocationId::None; // Game::Player().SetLastLocation(id)
     // Game::Quests().GetCameraPositionToActiveQuest(id), then the map world's zoom and camera.
     int quest_camera_moves = 0;
     LocationId quest_camera_map = LocationId::None;
-    std::string shown_text; // what SetText was last given
 };
 Outside& outside();
 
-void Lock(MouseLocker& locker);         // locker.Lock()
-void Unlock(MouseLocker& locker);       // locker.Unlock()
-bool Locked(const MouseLocker& locker); // locker.Locked()
-
-void PlayMusic(const std::string& name);                   // Game::Music().Play(name)
-void SetLastLocation(LocationId id);                       // Game::Player().SetLastLocation(id)
-void ReportCurrentLocation(LocationId id);                 // Game::Statistics().SetCrashMetadataCurrentLocation(id)
-void PutMapCameraOnActiveQuest(LocationId map_id);         // quests' camera position, zoom, camera, exit position
-void SetText(engine::Node* node, const std::string& text); // the node's WorldText or Text: SetText(text)
+void PlayMusic(const std::string& name);           // Game::Music().Play(name)
+void SetLastLocation(LocationId id);               // Game::Player().SetLastLocation(id)
+void ReportCurrentLocation(LocationId id);         // Game::Statistics().SetCrashMetadataCurrentLocation(id)
+void PutMapCameraOnActiveQuest(LocationId map_id); // quests' camera position, zoom, camera, exit position
 
 // BlackScreen of the interface framework: the pooled dimming layer. Until it is in, this one
 // keeps the same timing without drawing anything.

@@ -3,6 +3,7 @@
 #include "core/texts_manager.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/text/text.h"
 #include "locations/dummy_location.h"
 #include "locations/effects/location_switch_effect.h"
 #include "locations/load_screen.h"
@@ -31,7 +32,7 @@ protected:
         bar->SetMode(engine::SpriteRenderer::DrawMode::Sliced);
         bar->SetSize({kBarWidth, 0.34f});
         bar_ = bar;
-        object->CreateChild("ProgressText");
+        label_ = object->CreateChild("ProgressText")->AddComponent<engine::WorldText>();
         screen_ = static_cast<LoadScreen*>(manager_->FindOrCreate(LocationId::LoadScreen));
         screen_->OnCompleteListeners.Add(&complete_, &Counter::Hit);
         screen_->CheckCreated();
@@ -44,6 +45,7 @@ protected:
 
     LoadScreen* screen_ = nullptr;
     engine::SpriteRenderer* bar_ = nullptr;
+    engine::WorldText* label_ = nullptr;
     Counter complete_;
 };
 
@@ -116,7 +118,7 @@ TEST_F(LoadScreenTest, PercentageTextFollowsTheReports) {
     peaks::GameTexts().Read(R"({"List":[{"Id":"DownloadContentProgressBar_Status","Text":"Loading [percent]%"}]})");
     screen_->EnableLoadText();
     screen_->GotoProgress(0.37f);
-    EXPECT_EQ(peaks::unbuilt::outside().shown_text, "Loading 37%");
+    EXPECT_EQ(label_->GetText(), "Loading 37%");
 }
 
 TEST_F(LoadScreenTest, PassThroughGoesOnToTheMapItWasGiven) {

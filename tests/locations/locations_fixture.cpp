@@ -5,12 +5,11 @@
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "core/input/mouse_locker.h"
+#include "core/input/standins.h"
 #include "engine/assets/files.h"
 #include "engine/assets/template.h"
 #include "engine/base/object.h"
-#include "engine/canvas/canvas_group.h"
-#include "engine/canvas/image.h"
-#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/canvas.h"
 #include "engine/scene/node.h"
 #include "engine/system/frame_time.h"
 #include "locations/effects/location_switch_effect_guide.h"
@@ -40,15 +39,7 @@ std::filesystem::path SourceRoot() {
 void AddGuideTemplate() {
     const char* id = peaks::LocationSwitchEffectGuide::PrefabName;
     if (peaks::Res::Prefabs().Has(id)) return;
-    // UNBUILT: RegisterBuiltinComponentKinds, once the text bodies link; the guide needs these.
-    engine::ComponentKinds::Add<engine::RectTransform>("RectTransform",
-                                                       [](engine::RectTransform&, engine::TemplateFields&) {});
-    engine::ComponentKinds::Add<engine::CanvasGroup>(
-        "CanvasGroup",
-        [](engine::CanvasGroup& group, engine::TemplateFields& fields) { group.SetAlpha(fields.Float("Alpha", 1)); });
-    engine::ComponentKinds::Add<engine::Image>("Image", [](engine::Image& image, engine::TemplateFields& fields) {
-        image.SetFillAmount(fields.Float("FillAmount", 1));
-    });
+    engine::RegisterBuiltinComponentKinds();
     const auto path = SourceRoot() / "assets/locations/templates" / (std::string(id) + ".json");
     auto text = engine::files::ReadText(path.string());
     ASSERT_TRUE(text) << path;
@@ -121,7 +112,8 @@ void LocationsTest::SetUp() {
     engine::Scene::SetCurrent(scene_.get());
     manager_ = std::make_unique<peaks::LocationsManager>();
     manager_->Init(scene_->Root()->CreateChild("Locations"));
-    peaks::unbuilt::outside().interface_canvas = scene_->Root()->CreateChild("Interface");
+    peaks::standin::interface_canvas = scene_->Root()->CreateChild("Interface")->AddComponent<engine::Canvas>();
+    peaks::standin::tutorial_active = false;
     AddGuideTemplate();
 }
 
@@ -136,6 +128,7 @@ void LocationsTest::TearDown() {
     scene_.reset();
     Frame(0);
     engine::Graveyard::Flush();
+    peaks::standin::interface_canvas = nullptr;
     peaks::MouseLocker::ActionLock = nullptr;
     peaks::MouseLocker::ActionUnlock = nullptr;
 }

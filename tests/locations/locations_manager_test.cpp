@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/input/standins.h"
 #include "engine/scene/node.h"
 #include "locations/dummy_location.h"
 #include "locations/effects/location_switch_effect.h"
@@ -237,7 +238,7 @@ TEST_F(LocationsManagerTest, BackKeyReachesOnlyAStartedLocationWithNothingInTheW
     };
     const Case blockers[] = {
         {"popup", [](peaks::unbuilt::Outside& o) { o.popups_opened = 1; }},
-        {"tutorial", [](peaks::unbuilt::Outside& o) { o.tutorial_active = true; }},
+        {"tutorial", [](peaks::unbuilt::Outside&) { peaks::standin::tutorial_active = true; }},
         {"dialogue", [](peaks::unbuilt::Outside& o) { o.dialogue_active = true; }},
         {"distributor", [](peaks::unbuilt::Outside& o) { o.distributing = true; }},
     };
@@ -246,7 +247,7 @@ TEST_F(LocationsManagerTest, BackKeyReachesOnlyAStartedLocationWithNothingInTheW
         outside.back_key.Invoke();
         EXPECT_TRUE(TestLocation::Journal().empty()) << c.name;
         outside.popups_opened = 0;
-        outside.tutorial_active = outside.dialogue_active = outside.distributing = false;
+        peaks::standin::tutorial_active = outside.dialogue_active = outside.distributing = false;
     }
     outside.back_key.Invoke();
     EXPECT_EQ(TestLocation::Journal(), (Journal{"Au18.Back"}));

@@ -6,12 +6,13 @@
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_loader.h"
+#include "core/input/standins.h"
 #include "engine/base/log.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
 #include "locations/location.h"
-#include "locations/unbuilt.h"
 #include "tween/kiv_tween.h"
 
 namespace peaks {
@@ -103,7 +104,7 @@ void LocationSwitchEffectGuide::ShowScreen() {
 }
 
 void LocationSwitchEffectGuide::CreateScreen() {
-    engine::Node* canvas = unbuilt::outside().interface_canvas;
+    engine::Node* canvas = standin::interface_canvas ? standin::interface_canvas->GetNode() : nullptr;
     if (!canvas) {
         engine::log::Error("{} has no interface to be shown on", PrefabName);
         return;
