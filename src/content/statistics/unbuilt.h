@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// UNBUILT: what statistics call of parts whose bodies are not in the build yet. Each function
+// stands for one real call, named beside it; wiring one up means replacing its body in
+// unbuilt.cpp by that call.
+namespace peaks {
+class ServerTime;
+}
+
+namespace peaks::stat_unbuilt {
+
+// Game::ServerTime(), and its Now().
+ServerTime& Clock();
+int64_t Now();
+
+// engine::files::DataRoot / SetDataRoot.
+const std::string& DataFolder();
+void SetDataFolder(std::string path);
+// engine::files::ReadText, WriteAtomic, Remove, List.
+std::optional<std::string> ReadText(const std::string& path);
+bool WriteAtomic(const std::string& path, std::string_view text);
+bool Remove(const std::string& path);
+std::vector<std::string> List(const std::string& directory);
+
+// ServiceConfig::Current(): the gateway's address, the signing key and the services' keys.
+struct ServiceKeys {
+    std::string StatisticsUrl;
+    std::string ServerSecret;
+    std::string DevToDevAppId;
+    std::string DevToDevSecret;
+    std::string AppsFlyerDevKey;
+};
+const ServiceKeys& Keys();
+void SetKeys(ServiceKeys keys);
+
+} // namespace peaks::stat_unbuilt
