@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "content/statistics/unbuilt.h"
+#include "engine/assets/files.h"
 #include "engine/base/log.h"
 
 namespace peaks {
@@ -17,7 +18,7 @@ constexpr const char* kNoCountry = "none";
 
 float DiskMegabytes(bool available) {
     struct statvfs stats {};
-    if (::statvfs(stat_unbuilt::DataFolder().c_str(), &stats) != 0) return 0;
+    if (::statvfs(engine::files::DataRoot().c_str(), &stats) != 0) return 0;
     const double blocks = available ? static_cast<double>(stats.f_bavail) : static_cast<double>(stats.f_blocks);
     return static_cast<float>(blocks * static_cast<double>(stats.f_frsize) * kBytesToMegabytes);
 }

@@ -4,6 +4,7 @@
 
 #include "content/statistics/kiv_event.h"
 #include "content/statistics/unbuilt.h"
+#include "engine/assets/files.h"
 #include "engine/base/log.h"
 
 namespace peaks {
@@ -11,7 +12,7 @@ namespace peaks {
 KivEventsQueue::KivEventsQueue(int priority, int maxCount)
     : priority_(priority),
       max_count_(maxCount),
-      file_path_(fmt::format("{0}/stat_events_{1}.json", stat_unbuilt::DataFolder(), priority)) {}
+      file_path_(fmt::format("{0}/stat_events_{1}.json", engine::files::DataRoot(), priority)) {}
 
 KivEventsQueue::~KivEventsQueue() {
     KillAll();
@@ -49,12 +50,12 @@ void KivEventsQueue::Save() {
         entry.emplace(e->Name, e->Params);
         file.emplace(std::to_string(position++), std::move(entry));
     }
-    stat_unbuilt::WriteAtomic(file_path_, WriteGatewayJson(file));
+    engine::files::WriteAtomic(file_path_, WriteGatewayJson(file));
 }
 
 void KivEventsQueue::Load() {
     saved_ = true;
-    auto text = stat_unbuilt::ReadText(file_path_);
+    auto text = engine::files::ReadText(file_path_);
     if (!text || text->empty()) return;
     auto parsed = engine::json::Parse(*text);
     if (!parsed || !parsed->is_object()) {
@@ -74,7 +75,7 @@ void KivEventsQueue::Load() {
 void KivEventsQueue::ClearUser() {
     saved_ = true;
     KillAll();
-    stat_unbuilt::Remove(file_path_);
+    engine::files::Remove(file_path_);
 }
 
 KivEventsQueues::KivEventsQueues() = default;

@@ -7,6 +7,7 @@
 #include "content/statistics/statistics_server_connection.h"
 #include "content/statistics/unbuilt.h"
 #include "core/server_time.h"
+#include "engine/assets/files.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 
@@ -22,7 +23,7 @@ uint64_t NextGeneration() {
 } // namespace
 
 std::string SendBuffer::GetFileDirectory() {
-    return stat_unbuilt::DataFolder();
+    return engine::files::DataRoot();
 }
 
 std::string SendBuffer::GetFilePath() const {
@@ -47,7 +48,7 @@ std::optional<int64_t> SendBuffer::ParseTimestampFromFilename(const std::string&
 bool SendBuffer::ReadFromFile(const std::string& filename) {
     auto timestamp = ParseTimestampFromFilename(filename);
     if (!timestamp) return false;
-    auto text = stat_unbuilt::ReadText(GetFileDirectory() + "/" + filename);
+    auto text = engine::files::ReadText(GetFileDirectory() + "/" + filename);
     if (!text) return false;
     auto parsed = engine::json::Parse(*text);
     if (!parsed || !parsed->is_object()) return false;
@@ -60,11 +61,11 @@ bool SendBuffer::ReadFromFile(const std::string& filename) {
 }
 
 void SendBuffer::SaveToFile() {
-    stat_unbuilt::WriteAtomic(GetFilePath(), WriteGatewayJson(Data));
+    engine::files::WriteAtomic(GetFilePath(), WriteGatewayJson(Data));
 }
 
 void SendBuffer::Clear() {
-    if (!IsEmpty()) stat_unbuilt::Remove(GetFilePath());
+    if (!IsEmpty()) engine::files::Remove(GetFilePath());
     Timestamp = 0;
     SendState = State::Idle;
     Data.clear();
@@ -82,12 +83,12 @@ void SendBuffersController::Init() {
     };
     std::vector<Found> found;
     const std::string directory = SendBuffer::GetFileDirectory();
-    for (const std::string& name : stat_unbuilt::List(directory)) {
+    for (const std::string& name : engine::files::List(directory)) {
         if (name.rfind(SendBuffer::Filename, 0) != 0) continue;
         auto time = SendBuffer::ParseTimestampFromFilename(name);
         if (!time) {
             engine::log::Warn("statistics: {} is no batch file; deleted", name);
-            stat_unbuilt::Remove(directory + "/" + name);
+            engine::files::Remove(directory + "/" + name);
             continue;
         }
         found.push_back({name, *time});
@@ -99,12 +100,12 @@ void SendBuffersController::Init() {
         if (slot == NumBuffers) {
             // More batches wait than there are buffers: the oldest go, as they would for a new one.
             engine::log::Warn("statistics: more than {} batches wait; {} dropped", NumBuffers, file.name);
-            stat_unbuilt::Remove(directory + "/" + file.name);
+            engine::files::Remove(directory + "/" + file.name);
             continue;
         }
         if (!buffers_[slot].ReadFromFile(file.name)) {
             engine::log::Warn("statistics: batch file {} is damaged; deleted", file.name);
-            stat_unbuilt::Remove(directory + "/" + file.name);
+            engine::files::Remove(directory + "/" + file.name);
             continue;
         }
         ++slot;

@@ -19,15 +19,6 @@ namespace peaks::stat_unbuilt {
 ServerTime& Clock();
 int64_t Now();
 
-// engine::files::DataRoot / SetDataRoot.
-const std::string& DataFolder();
-void SetDataFolder(std::string path);
-// engine::files::ReadText, WriteAtomic, Remove, List.
-std::optional<std::string> ReadText(const std::string& path);
-bool WriteAtomic(const std::string& path, std::string_view text);
-bool Remove(const std::string& path);
-std::vector<std::string> List(const std::string& directory);
-
 // ServiceConfig::Current(): the gateway's address, the signing key and the services' keys.
 struct ServiceKeys {
     std::string StatisticsUrl;

@@ -21,6 +21,7 @@
 #include "content/statistics/statistics_server_connection.h"
 #include "content/statistics/unbuilt.h"
 #include "core/server_time.h"
+#include "engine/assets/files.h"
 #include "engine/base/json.h"
 #include "engine/net/http.h"
 #include "engine/services/analytics.h"
@@ -131,7 +132,7 @@ protected:
                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
-        peaks::stat_unbuilt::SetDataFolder(folder_.string());
+        engine::files::SetDataRoot(folder_.string());
         peaks::stat_unbuilt::Clock().SetNow(kStartTime);
         peaks::stat_unbuilt::SetKeys({});
         peaks::StatisticsServerConnection::Reset();
@@ -158,10 +159,10 @@ protected:
         return names;
     }
     void WriteFile(const std::string& name, const std::string& text) const {
-        peaks::stat_unbuilt::WriteAtomic(Folder() + "/" + name, text);
+        engine::files::WriteAtomic(Folder() + "/" + name, text);
     }
     std::string ReadFile(const std::string& name) const {
-        return peaks::stat_unbuilt::ReadText(Folder() + "/" + name).value_or("");
+        return engine::files::ReadText(Folder() + "/" + name).value_or("");
     }
 
     std::filesystem::path folder_;
