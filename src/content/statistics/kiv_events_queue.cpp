@@ -3,16 +3,18 @@
 #include <fmt/format.h>
 
 #include "content/statistics/kiv_event.h"
+#include "content/statistics/send_buffers.h"
 #include "content/statistics/unbuilt.h"
 #include "engine/assets/files.h"
 #include "engine/base/log.h"
 
 namespace peaks {
 
-KivEventsQueue::KivEventsQueue(int priority, int maxCount)
-    : priority_(priority),
-      max_count_(maxCount),
-      file_path_(fmt::format("{0}/stat_events_{1}.json", engine::files::DataRoot(), priority)) {}
+KivEventsQueue::KivEventsQueue(int priority, int maxCount) : priority_(priority), max_count_(maxCount) {}
+
+std::string KivEventsQueue::FilePath() const {
+    return fmt::format("{0}/stat_events_{1}.json", SendBuffer::GetFileDirectory(), priority_);
+}
 
 KivEventsQueue::~KivEventsQueue() {
     KillAll();
@@ -50,16 +52,16 @@ void KivEventsQueue::Save() {
         entry.emplace(e->Name, e->Params);
         file.emplace(std::to_string(position++), std::move(entry));
     }
-    engine::files::WriteAtomic(file_path_, WriteGatewayJson(file));
+    engine::files::WriteAtomic(FilePath(), WriteGatewayJson(file));
 }
 
 void KivEventsQueue::Load() {
     saved_ = true;
-    auto text = engine::files::ReadText(file_path_);
+    auto text = engine::files::ReadText(FilePath());
     if (!text || text->empty()) return;
     auto parsed = engine::json::Parse(*text);
     if (!parsed || !parsed->is_object()) {
-        engine::log::Warn("statistics: {} is not a list of events; its events are dropped", file_path_);
+        engine::log::Warn("statistics: {} is not a list of events; its events are dropped", FilePath());
         return;
     }
     for (const auto& position : parsed->get_object()) {
@@ -75,7 +77,7 @@ void KivEventsQueue::Load() {
 void KivEventsQueue::ClearUser() {
     saved_ = true;
     KillAll();
-    engine::files::Remove(file_path_);
+    engine::files::Remove(FilePath());
 }
 
 KivEventsQueues::KivEventsQueues() = default;

@@ -28,7 +28,9 @@ public:
     int MaxCount() const { return max_count_; }
     size_t Count() const { return queue_.size(); }
     bool Saved() const { return saved_; }
-    const std::string& FilePath() const { return file_path_; }
+    // Under the data folder as it is when the file is used, so a queue made before the folder is
+    // known still writes there.
+    std::string FilePath() const;
     const std::deque<KivEvent*>& Queue() const { return queue_; }
 
 private:
@@ -38,7 +40,6 @@ private:
     int max_count_;
     std::deque<KivEvent*> queue_;
     bool saved_ = true;
-    std::string file_path_;
 };
 
 // The three priority queues of the statistics client: 1 holds what matters most (installs,

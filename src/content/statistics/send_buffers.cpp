@@ -23,7 +23,9 @@ uint64_t NextGeneration() {
 } // namespace
 
 std::string SendBuffer::GetFileDirectory() {
-    return engine::files::DataRoot();
+    // Never the file system's root: without a data folder the files stay beside the program.
+    const std::string& root = engine::files::DataRoot();
+    return root.empty() ? "." : root;
 }
 
 std::string SendBuffer::GetFilePath() const {
