@@ -57,6 +57,10 @@ engine::analytics::Amounts ToAmounts(const SolitaireStatistics::Counts& counts) 
 }
 } // namespace
 
+void ParamsWrapper::AddParam(const std::string& key, float value) {
+    AddParam(key, WidenFloat(value));
+}
+
 DevToDevStatistics::DevToDevStatistics(SolitaireStatistics& solitaire) : solitaire_(solitaire) {}
 
 void DevToDevStatistics::Send(const std::string& name, const ParamsWrapper& params) {
@@ -105,7 +109,7 @@ void DevToDevStatistics::TrackIntroNextFrame(int32_t frame) {
 
 void DevToDevStatistics::TrackRealPayment(const Purchase& purchase) {
     if (!IsActive) return;
-    Service().RealPayment(purchase.OrderId, purchase.Price, purchase.Name, purchase.Currency);
+    Service().RealPayment(purchase.OrderId, WidenFloat(purchase.Price), purchase.Name, purchase.Currency);
     Service().SetUserProperty(DevToDevUserParams::LastPay, stat_unbuilt::Now());
 }
 

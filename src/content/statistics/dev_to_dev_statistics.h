@@ -28,7 +28,7 @@ public:
     void AddParam(const std::string& key, const std::string& value) { Params.emplace_back(key, value); }
     void AddParam(const std::string& key, const char* value) { Params.emplace_back(key, std::string(value)); }
     void AddParam(const std::string& key, bool value) { AddParam(key, int32_t{value ? 1 : 0}); }
-    void AddParam(const std::string& key, float value) { AddParam(key, static_cast<double>(value)); }
+    void AddParam(const std::string& key, float value);
     // Called right before the event is sent; a place to look at events while developing.
     void Log(const std::string& eventName) const {}
 

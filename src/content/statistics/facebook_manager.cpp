@@ -1,5 +1,6 @@
 #include "content/statistics/facebook_manager.h"
 
+#include "content/statistics/stat_constants.h"
 #include "engine/services/analytics.h"
 
 namespace peaks {
@@ -25,7 +26,7 @@ void FacebookManager::ActivateApp() {
 
 void FacebookManager::TrackRealPayment(const std::string& itemName, float priceAmount,
                                        const std::string& priceCurrency) {
-    Service().LogPurchase(priceAmount, priceCurrency, {{"mygame_packagename", itemName}});
+    Service().LogPurchase(WidenFloat(priceAmount), priceCurrency, {{"mygame_packagename", itemName}});
 }
 
 void FacebookManager::TrackSoftPayment(const std::string& itemName, int32_t coins) {

@@ -63,8 +63,8 @@ void FirebaseStatistics::TrackLevelUp(int32_t levelNum) {
 
 void FirebaseStatistics::TrackPurchase(const std::string& purchaseName, float inAppPrice,
                                        const std::string& transactionId) {
-    // In single precision, as the price is kept: 4.99 gives 499.
-    const float cents = inAppPrice * kCentsPerUnit;
+    // Whole cents: 4.99 gives 499, although 4.99f times 100 is 498.99997.
+    const int32_t cents = engine::RoundToInt32(inAppPrice * kCentsPerUnit);
     Log(kEventPurchase, {{kParamTransactionId, transactionId},
                          {kParamValue, static_cast<double>(cents)},
                          {kParamItemName, purchaseName},

@@ -4,7 +4,13 @@
 
 #include <stdexcept>
 
+#include "engine/base/numbers.h"
+
 namespace peaks {
+
+double WidenFloat(float value) {
+    return engine::ParseDouble(engine::FormatShortest(value)).value_or(static_cast<double>(value));
+}
 
 const char* StatCurrencies::GetBoosterCurrencyByType(BoosterId id) {
     switch (id) {

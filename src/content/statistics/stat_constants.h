@@ -128,6 +128,10 @@ struct StatSource {
     static constexpr const char* GoldenTicket = "GoldenTicket";
 };
 
+// A float as the double that prints the same (0.35f gives 0.35, not 0.3499999940395355), for the
+// services that take doubles.
+double WidenFloat(float value);
+
 enum class StatEventChallenges { Start = 0, Progress = 1, ProgressKeep = 2, Reset = 3, Win = 4, Lose = 5, Close = 6 };
 enum class StatEventInterfaces { Open = 0, Accept = 1, Close = 2 };
 BOOST_DESCRIBE_ENUM(StatEventChallenges, Start, Progress, ProgressKeep, Reset, Win, Lose, Close)
