@@ -7,8 +7,8 @@
 
 #include <boost/json/string.hpp>
 
+#include "engine/assets/files.h"
 #include "engine/base/json.h"
-#include "engine/services/data_files.h"
 
 namespace engine::analytics {
 
@@ -144,10 +144,11 @@ public:
     static constexpr const char* kFile = "crash_metadata.json";
     void Set(const std::string& key, const std::string& value) override {
         values_[key] = value;
-        if (Analytics::Folder().empty()) return;
+        const std::string directory = Analytics::Directory();
+        if (directory.empty()) return;
         json::object out;
         for (const auto& [k, v] : values_) out[k] = v;
-        services_files::Write(Analytics::Folder() + "/" + kFile, json::Write(out));
+        files::WriteAtomic(directory + "/" + kFile, json::Write(out));
     }
 
 private:
@@ -225,8 +226,16 @@ const std::string& Analytics::Folder() {
     return State().folder;
 }
 
+std::string Analytics::Directory() {
+    if (!State().folder.empty()) return State().folder;
+    if (files::DataRoot().empty()) return {};
+    std::string directory = files::DataRoot() + "/" + kDefaultFolder;
+    files::MakeDirectories(directory);
+    return directory;
+}
+
 void AppendLocal(std::string_view file, std::string_view line) {
-    const std::string& folder = Analytics::Folder();
+    const std::string folder = Analytics::Directory();
     if (folder.empty()) return;
     const std::string path = folder + "/" + std::string(file);
     std::error_code error;

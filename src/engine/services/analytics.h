@@ -12,8 +12,8 @@
 // The outside analytics services that the game reports to, as interfaces: a detailed product
 // analytics service, a service of predefined events, an attribution service, a social app-events
 // service and the crash reporter's metadata. The defaults keep everything on this machine: each
-// writes one JSON line per call into its own size-bounded file in the analytics folder (nothing
-// at all until a folder is set). A build that ships to a store swaps in real clients.
+// writes one JSON line per call into its own size-bounded file in the analytics folder. A build that ships to a store
+// swaps in real clients.
 namespace engine::analytics {
 
 using Value = std::variant<int32_t, int64_t, double, std::string>;
@@ -111,9 +111,12 @@ public:
         std::unique_ptr<engine::analytics::CrashMetadata> service);
     static void ResetAll();
 
-    // The folder of the local files; empty (the start) keeps nothing.
+    // The folder of the local files. Unset, it is "analytics" in the data folder, and without a
+    // data folder nothing is kept.
     static void SetFolder(std::string folder);
     static const std::string& Folder();
+    static std::string Directory();
+    static constexpr const char* kDefaultFolder = "analytics";
     // A local file moves to "NAME.old" (replacing the one before) once it would pass this size.
     static constexpr size_t kMaxFileBytes = 256 * 1024;
 };
