@@ -1,0 +1,50 @@
+#include "content/server/service_config.h"
+
+#include <boost/describe.hpp>
+
+#include "engine/base/json_reader.h"
+#include "engine/services/data_files.h"
+
+namespace peaks {
+
+BOOST_DESCRIBE_STRUCT(ServiceConfig, (),
+                      (GameServerUrl, StatisticsUrl, ContentUrl, TimeServer, TimeServerPort, ServerSecret, HashKey,
+                       DevToDevAppId, DevToDevSecret, FirebaseAppId, AppsFlyerDevKey, FacebookAppId,
+                       SandboxStoreAnswer))
+
+namespace {
+ServiceConfig& CurrentConfig() {
+    static ServiceConfig config;
+    return config;
+}
+} // namespace
+
+std::optional<ServiceConfig> ServiceConfig::Parse(std::string_view text, std::string* error) {
+    ServiceConfig config;
+    engine::json::Reader reader("configuration");
+    if (!engine::json::ReadText(text, config, reader)) {
+        // The reader names paths and kinds, never the values, so this is safe to show.
+        if (error) *error = reader.ErrorText();
+        return std::nullopt;
+    }
+    return config;
+}
+
+std::optional<ServiceConfig> ServiceConfig::Load(const std::string& path, std::string* error) {
+    auto text = engine::services_files::Read(path);
+    if (!text) {
+        if (error) *error = "cannot read " + path;
+        return std::nullopt;
+    }
+    return Parse(*text, error);
+}
+
+const ServiceConfig& ServiceConfig::Current() {
+    return CurrentConfig();
+}
+
+void ServiceConfig::Set(ServiceConfig config) {
+    CurrentConfig() = std::move(config);
+}
+
+} // namespace peaks
