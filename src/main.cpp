@@ -1,7 +1,32 @@
-// The game's entry point: reads the command line and hands over to the application.
+// The game's entry point: reads the command line, opens the window and runs the frame loop
+// until the player closes it.
 #include <cstdio>
 
+#include "demo/demo_game.h"
+#include "engine/system/application.h"
+#include "engine/system/command_line.h"
+#include "engine/system/unbuilt.h"
+
 int main(int argc, char** argv) {
-    std::puts("Peaks");
-    return 0;
+    CLI::App cli{"Peaks, a card game"};
+    engine::CommandLine line;
+    engine::AddCommandLine(cli, line);
+    CLI11_PARSE(cli, argc, argv);
+
+    engine::Application app;
+    std::string error;
+    if (!app.Init(line.app, &error)) {
+        std::fprintf(stderr, "peaks: %s\n", error.c_str());
+        return 1;
+    }
+    if (!line.config.empty()) engine::unbuilt::UseConfig(line.config);
+    if (line.network) engine::unbuilt::SetNetworkReachable(*line.network);
+    std::string language = line.lang.empty() ? engine::Application::SystemLanguage() : line.lang;
+    int code = 0;
+    {
+        peaks::DemoGame game(app, language);
+        code = app.Run();
+    }
+    app.Shutdown();
+    return code;
 }

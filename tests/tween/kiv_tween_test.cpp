@@ -388,12 +388,14 @@ struct Blinker : Owner {
 
 TEST_F(KivTweenCore, OwnerResetsAndKillsItsTweenFromItsOwnCallbacks) {
     Blinker blinker;
-    int32_t cached = KivTween::NumCached();
+    // Count live tweens, not cached ones, so the test holds whatever ran before it.
+    auto live = [] { return KivTween::NumCreated() - KivTween::NumCached(); };
+    int32_t before = live();
     blinker.Show();
     Steps(5, 50);
     EXPECT_EQ(blinker.shown, 3);
     EXPECT_EQ(blinker.tween, nullptr);
-    EXPECT_EQ(KivTween::NumCached(), cached);
+    EXPECT_EQ(live(), before);
 
     blinker.tween = KivTween::Create();
     blinker.tween->DoEvery(Action(&blinker, &Blinker::Tick), 0.05f);

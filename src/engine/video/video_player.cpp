@@ -1,0 +1,320 @@
+#include "engine/video/video_player.h"
+
+#include <ogg/ogg.h>
+#include <theora/theoradec.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/audio/audio.h"
+#include "engine/base/log.h"
+#include "engine/system/frame_time.h"
+
+namespace engine {
+
+namespace {
+
+// Pages are handed to the demuxer in pieces of this size.
+constexpr size_t kReadChunk = 4096;
+
+uint8_t ClampByte(int value) {
+    return static_cast<uint8_t>(std::clamp(value, 0, 255));
+}
+
+bool IsHeader(const ogg_page& page, uint8_t kind, const char* codec) {
+    return page.body_len >= 7 && page.body[0] == kind && std::memcmp(page.body + 1, codec, 6) == 0;
+}
+
+// Walks the Ogg pages of a file in memory.
+class PageReader {
+public:
+    PageReader(const std::vector<uint8_t>& bytes) : bytes_(bytes) { ogg_sync_init(&sync_); }
+    ~PageReader() { ogg_sync_clear(&sync_); }
+    PageReader(const PageReader&) = delete;
+    PageReader& operator=(const PageReader&) = delete;
+
+    bool Next(ogg_page& page) {
+        for (;;) {
+            int result = ogg_sync_pageout(&sync_, &page);
+            if (result == 1) return true;
+            if (result < 0) continue; // skipped a stretch of garbage; look for the next page
+            if (read_ >= bytes_.size()) return false;
+            size_t chunk = std::min(kReadChunk, bytes_.size() - read_);
+            char* buffer = ogg_sync_buffer(&sync_, static_cast<long>(chunk));
+            std::memcpy(buffer, bytes_.data() + read_, chunk);
+            ogg_sync_wrote(&sync_, static_cast<long>(chunk));
+            read_ += chunk;
+        }
+    }
+
+private:
+    const std::vector<uint8_t>& bytes_;
+    ogg_sync_state sync_;
+    size_t read_ = 0;
+};
+
+} // namespace
+
+struct VideoPlayer::Decoder {
+    explicit Decoder(const std::vector<uint8_t>& bytes) : pages(bytes) {
+        th_info_init(&info);
+        th_comment_init(&comment);
+    }
+    ~Decoder() {
+        if (context) th_decode_free(context);
+        if (setup) th_setup_free(setup);
+        if (stream_open) ogg_stream_clear(&stream);
+        th_comment_clear(&comment);
+        th_info_clear(&info);
+    }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    // The next packet of the picture stream, or false at the end of the file.
+    bool NextPacket(ogg_packet& packet) {
+        while (!stream_open || ogg_stream_packetout(&stream, &packet) != 1) {
+            ogg_page page;
+            if (!pages.Next(page)) return false;
+            if (!stream_open) {
+                if (!ogg_page_bos(&page) || !IsHeader(page, 0x80, "theora")) continue;
+                ogg_stream_init(&stream, ogg_page_serialno(&page));
+                stream_open = true;
+            }
+            if (ogg_page_serialno(&page) == stream.serialno) ogg_stream_pagein(&stream, &page);
+        }
+        return true;
+    }
+
+    bool ReadHeaders(std::string* error) {
+        ogg_packet packet;
+        for (;;) {
+            if (!NextPacket(packet)) {
+                *error = stream_open ? "the clip ends inside its headers" : "no picture stream";
+                return false;
+            }
+            int result = th_decode_headerin(&info, &comment, &setup, &packet);
+            if (result < 0) {
+                *error = "unreadable picture headers";
+                return false;
+            }
+            if (result == 0) break; // the first picture: keep it for the first decode
+        }
+        context = th_decode_alloc(&info, setup);
+        if (!context || info.fps_numerator == 0 || info.pic_width == 0 || info.pic_height == 0) {
+            *error = "unsupported picture stream";
+            return false;
+        }
+        frame_seconds = static_cast<double>(info.fps_denominator) / static_cast<double>(info.fps_numerator);
+        pending = packet;
+        has_pending = true;
+        return true;
+    }
+
+    // Decodes the next picture; false at the end of the clip. Damaged packets are skipped.
+    bool DecodeNext() {
+        ogg_packet packet;
+        for (;;) {
+            if (has_pending) {
+                packet = pending;
+                has_pending = false;
+            } else if (!NextPacket(packet)) {
+                return false;
+            }
+            int result = th_decode_packetin(context, &packet, nullptr);
+            if (result != 0 && result != TH_DUPFRAME) continue;
+            ++frames;
+            fresh = fresh || result == 0;
+            return true;
+        }
+    }
+
+    void ToRgba(std::vector<uint8_t>& out) {
+        th_ycbcr_buffer planes;
+        th_decode_ycbcr_out(context, planes);
+        const int x_shift = !(info.pixel_fmt & 1);
+        const int y_shift = !(info.pixel_fmt & 2);
+        const int width = static_cast<int>(info.pic_width);
+        const int height = static_cast<int>(info.pic_height);
+        const int left = static_cast<int>(info.pic_x);
+        const int top = static_cast<int>(info.pic_y);
+        out.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+        // Studio-range BT.601 to RGB, in fixed point (16 fractional bits).
+        for (int y = 0; y < height; ++y) {
+            const int fy = y + top;
+            const uint8_t* luma = planes[0].data + fy * planes[0].stride;
+            const uint8_t* cb = planes[1].data + (fy >> y_shift) * planes[1].stride;
+            const uint8_t* cr = planes[2].data + (fy >> y_shift) * planes[2].stride;
+            uint8_t* row = out.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 4;
+            for (int x = 0; x < width; ++x) {
+                const int fx = x + left;
+                const int c = 76309 * (luma[fx] - 16);
+                const int u = cb[fx >> x_shift] - 128;
+                const int v = cr[fx >> x_shift] - 128;
+                row[x * 4 + 0] = ClampByte((c + 104597 * v + 32768) >> 16);
+                row[x * 4 + 1] = ClampByte((c - 25675 * u - 53279 * v + 32768) >> 16);
+                row[x * 4 + 2] = ClampByte((c + 132201 * u + 32768) >> 16);
+                row[x * 4 + 3] = 255;
+            }
+        }
+        fresh = false;
+    }
+
+    PageReader pages;
+    ogg_stream_state stream{};
+    bool stream_open = false;
+    th_info info;
+    th_comment comment;
+    th_setup_info* setup = nullptr;
+    th_dec_ctx* context = nullptr;
+    ogg_packet pending{};
+    bool has_pending = false;
+    bool fresh = false; // a picture was decoded since the last conversion
+    double frame_seconds = 0;
+    long long frames = 0; // pictures decoded so far
+};
+
+namespace {
+
+// The clip's Vorbis track as an Ogg file of its own, for the sound device to decode.
+std::vector<uint8_t> SoundTrackOf(const std::vector<uint8_t>& bytes) {
+    std::vector<uint8_t> track;
+    PageReader pages(bytes);
+    ogg_page page;
+    bool found = false;
+    int serial = 0;
+    while (pages.Next(page)) {
+        if (!found && ogg_page_bos(&page) && IsHeader(page, 0x01, "vorbis")) {
+            found = true;
+            serial = ogg_page_serialno(&page);
+        }
+        if (!found || ogg_page_serialno(&page) != serial) continue;
+        track.insert(track.end(), page.header, page.header + page.header_len);
+        track.insert(track.end(), page.body, page.body + page.body_len);
+    }
+    return track;
+}
+
+} // namespace
+
+VideoPlayer::VideoPlayer() = default;
+VideoPlayer::~VideoPlayer() = default;
+
+void VideoPlayer::SetClip(std::string name, std::vector<uint8_t> bytes) {
+    Stop();
+    name_ = std::move(name);
+    bytes_ = std::move(bytes);
+    sound_.reset();
+}
+
+void VideoPlayer::ClearClip() {
+    SetClip({}, {});
+}
+
+void VideoPlayer::Fail(const std::string& message) {
+    playing_ = false;
+    prepared_ = false;
+    decoder_.reset();
+    std::string text = fmt::format("video {}: {}", name_, message);
+    if (on_error_) {
+        on_error_(text);
+    } else {
+        log::Error("{}", text);
+    }
+}
+
+bool VideoPlayer::Prepare() {
+    if (bytes_.empty()) {
+        Fail("no clip");
+        return false;
+    }
+    decoder_ = std::make_unique<Decoder>(bytes_);
+    std::string error;
+    if (!decoder_->ReadHeaders(&error) || !decoder_->DecodeNext()) {
+        Fail(error.empty() ? "no picture in the clip" : error);
+        return false;
+    }
+    decoder_->ToRgba(pixels_);
+    width_ = static_cast<int>(decoder_->info.pic_width);
+    height_ = static_cast<int>(decoder_->info.pic_height);
+    ++picture_version_;
+    time_ = 0;
+    prepared_ = true;
+
+    if (!sound_) {
+        std::vector<uint8_t> track = SoundTrackOf(bytes_);
+        if (!track.empty()) {
+            if (auto clip = AudioClip::FromBytes(name_ + " sound", track)) {
+                sound_ = std::make_unique<AudioSource>();
+                sound_->SetClip(std::move(clip));
+            }
+        }
+    }
+    return true;
+}
+
+void VideoPlayer::StartSound() {
+    if (!sound_) return;
+    sound_->SetTime(static_cast<float>(time_));
+    sound_->SetVolume(muted_ ? 0.0f : 1.0f);
+    sound_->Play();
+}
+
+void VideoPlayer::Play() {
+    if (playing_) return;
+    if (!prepared_ && !Prepare()) return;
+    playing_ = true;
+    StartSound();
+}
+
+void VideoPlayer::Pause() {
+    playing_ = false;
+    if (sound_) sound_->Stop();
+}
+
+void VideoPlayer::Stop() {
+    Pause();
+    decoder_.reset();
+    prepared_ = false;
+    time_ = 0;
+}
+
+bool VideoPlayer::SoundPlaying() const {
+    return sound_ && sound_->IsPlaying();
+}
+
+void VideoPlayer::SetDirectAudioMute(int track, bool mute) {
+    if (track != 0) return;
+    muted_ = mute;
+    if (sound_) sound_->SetVolume(mute ? 0.0f : 1.0f);
+}
+
+void VideoPlayer::Advance(double seconds) {
+    if (!playing_ || !decoder_) return;
+    time_ += std::max(0.0, seconds);
+    // Decode every picture that is due, but convert only the last one.
+    bool ended = false;
+    while (static_cast<double>(decoder_->frames) * decoder_->frame_seconds <= time_) {
+        if (!decoder_->DecodeNext()) {
+            ended = true;
+            break;
+        }
+    }
+    if (decoder_->fresh) {
+        decoder_->ToRgba(pixels_);
+        ++picture_version_;
+    }
+    if (!ended) return;
+    playing_ = false;
+    if (sound_) sound_->Stop();
+    on_end_();
+}
+
+void VideoPlayer::Update(float) {
+    Advance(FrameTime::UnscaledDelta());
+}
+
+void VideoPlayer::OnDisable() {
+    Pause();
+}
+
+} // namespace engine

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <ogg/ogg.h>
+#include <theora/theoraenc.h>
+#include <vorbis/vorbisenc.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/video/video_player.h"
+#include "support/log_capture.h"
+
+namespace {
+
+using engine::VideoPlayer;
+
+struct Colour {
+    uint8_t y, cb, cr;
+};
+constexpr Colour kRed{81, 90, 240};
+constexpr Colour kBlue{41, 240, 110};
+constexpr int kSide = 32;
+constexpr int kRate = 30;
+
+void AppendPages(ogg_stream_state& stream, std::vector<uint8_t>& out, bool flush) {
+    ogg_page page;
+    while (flush ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) {
+        out.insert(out.end(), page.header, page.header + page.header_len);
+        out.insert(out.end(), page.body, page.body + page.body_len);
+    }
+}
+
+// A second of a quiet tone as an Ogg Vorbis stream: its first page, then the rest.
+void MakeSound(float seconds, std::vector<uint8_t>& first_page, std::vector<uint8_t>& rest) {
+    constexpr int kSoundRate = 44100;
+    vorbis_info info;
+    vorbis_info_init(&info);
+    vorbis_encode_init_vbr(&info, 1, kSoundRate, 0.1f);
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    vorbis_dsp_state dsp;
+    vorbis_analysis_init(&dsp, &info);
+    vorbis_block block;
+    vorbis_block_init(&dsp, &block);
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, 5678);
+
+    ogg_packet id, comments, codebooks;
+    vorbis_analysis_headerout(&dsp, &comment, &id, &comments, &codebooks);
+    ogg_stream_packetin(&stream, &id);
+    AppendPages(stream, first_page, true);
+    ogg_stream_packetin(&stream, &comments);
+    ogg_stream_packetin(&stream, &codebooks);
+    AppendPages(stream, rest, true);
+
+    const int samples = static_cast<int>(seconds * kSoundRate);
+    float** buffer = vorbis_analysis_buffer(&dsp, samples);
+    for (int i = 0; i < samples; ++i) buffer[0][i] = 0.1f * std::sin(static_cast<float>(i) * 0.05f);
+    vorbis_analysis_wrote(&dsp, samples);
+    vorbis_analysis_wrote(&dsp, 0);
+    ogg_packet packet;
+    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+        vorbis_analysis(&block, nullptr);
+        vorbis_bitrate_addblock(&block);
+        while (vorbis_bitrate_flushpacket(&dsp, &packet)) ogg_stream_packetin(&stream, &packet);
+    }
+    AppendPages(stream, rest, true);
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&dsp);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+}
+
+// A clip of `frames` pictures at 30 per second: red for the first half, blue after; with a
+// sound track when asked.
+std::vector<uint8_t> MakeClip(int frames, bool with_sound = false) {
+    th_info info;
+    th_info_init(&info);
+    info.frame_width = info.pic_width = kSide;
+    info.frame_height = info.pic_height = kSide;
+    info.fps_numerator = kRate;
+    info.fps_denominator = 1;
+    info.pixel_fmt = TH_PF_420;
+    info.quality = 48;
+    th_enc_ctx* encoder = th_encode_alloc(&info);
+    th_info_clear(&info);
+
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, 1234);
+    std::vector<uint8_t> out;
+    th_comment comment;
+    th_comment_init(&comment);
+    ogg_packet packet;
+    // Every stream's first page comes before any other page.
+    th_encode_flushheader(encoder, &comment, &packet);
+    ogg_stream_packetin(&stream, &packet);
+    AppendPages(stream, out, true);
+    std::vector<uint8_t> sound_rest;
+    if (with_sound) {
+        std::vector<uint8_t> sound_first;
+        MakeSound(1.0f, sound_first, sound_rest);
+        out.insert(out.end(), sound_first.begin(), sound_first.end());
+    }
+    while (th_encode_flushheader(encoder, &comment, &packet) > 0) ogg_stream_packetin(&stream, &packet);
+    AppendPages(stream, out, true);
+    th_comment_clear(&comment);
+
+    std::vector<uint8_t> luma(kSide * kSide), cb(kSide * kSide / 4), cr(kSide * kSide / 4);
+    for (int i = 0; i < frames; ++i) {
+        Colour colour = i < frames / 2 ? kRed : kBlue;
+        std::fill(luma.begin(), luma.end(), colour.y);
+        std::fill(cb.begin(), cb.end(), colour.cb);
+        std::fill(cr.begin(), cr.end(), colour.cr);
+        th_ycbcr_buffer planes = {{kSide, kSide, kSide, luma.data()},
+                                  {kSide / 2, kSide / 2, kSide / 2, cb.data()},
+                                  {kSide / 2, kSide / 2, kSide / 2, cr.data()}};
+        th_encode_ycbcr_in(encoder, planes);
+        while (th_encode_packetout(encoder, i == frames - 1, &packet) > 0) ogg_stream_packetin(&stream, &packet);
+        AppendPages(stream, out, false);
+    }
+    AppendPages(stream, out, true);
+    out.insert(out.end(), sound_rest.begin(), sound_rest.end());
+    ogg_stream_clear(&stream);
+    th_encode_free(encoder);
+    return out;
+}
+
+struct Watcher : engine::Object {
+    int ends = 0;
+    std::vector<std::string> errors;
+    void OnEnd() { ++ends; }
+    void OnError(const std::string& message) { errors.push_back(message); }
+};
+
+class VideoPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        player_.SetOnEnd({&watcher_, &Watcher::OnEnd});
+        player_.SetOnError({&watcher_, &Watcher::OnError});
+    }
+    // Red dominates in the centre pixel.
+    bool CentreIsRed() const {
+        const auto& p = player_.Pixels();
+        size_t at = (static_cast<size_t>(kSide / 2) * kSide + kSide / 2) * 4;
+        return p[at] > 200 && p[at + 2] < 80;
+    }
+    bool CentreIsBlue() const {
+        const auto& p = player_.Pixels();
+        size_t at = (static_cast<size_t>(kSide / 2) * kSide + kSide / 2) * 4;
+        return p[at + 2] > 200 && p[at] < 80;
+    }
+    Watcher watcher_;
+    VideoPlayer player_;
+};
+
+TEST_F(VideoPlayerTest, PlayPreparesTheFirstPictureThenRunsToTheEndOnce) {
+    player_.SetClip("intro", MakeClip(10)); // a third of a second
+    EXPECT_FALSE(player_.Prepared());
+    player_.Play();
+    ASSERT_TRUE(player_.Prepared());
+    EXPECT_EQ(player_.Width(), kSide);
+    EXPECT_EQ(player_.Height(), kSide);
+    EXPECT_TRUE(CentreIsRed());
+
+    uint64_t version = player_.PictureVersion();
+    player_.Advance(0.1);
+    EXPECT_TRUE(CentreIsRed());
+    EXPECT_EQ(player_.PictureVersion(), version); // repeated pictures need no new upload
+    player_.Advance(0.1);                         // past the middle
+    EXPECT_TRUE(CentreIsBlue());
+    EXPECT_GT(player_.PictureVersion(), version);
+    EXPECT_EQ(watcher_.ends, 0);
+    player_.Advance(0.2);
+    EXPECT_EQ(watcher_.ends, 1);
+    EXPECT_FALSE(player_.IsPlaying());
+    player_.Advance(1.0);
+    EXPECT_EQ(watcher_.ends, 1);
+    EXPECT_TRUE(watcher_.errors.empty());
+}
+
+TEST_F(VideoPlayerTest, PauseHoldsThePictureAndStopGoesBackToTheStart) {
+    player_.SetClip("intro", MakeClip(10));
+    player_.Play();
+    player_.Advance(0.2);
+    player_.Pause();
+    double at = player_.Time();
+    player_.Advance(1.0);
+    EXPECT_DOUBLE_EQ(player_.Time(), at);
+    EXPECT_EQ(watcher_.ends, 0);
+    player_.Stop();
+    EXPECT_FALSE(player_.Prepared());
+    player_.Play();
+    EXPECT_TRUE(CentreIsRed());
+    EXPECT_DOUBLE_EQ(player_.Time(), 0.0);
+}
+
+TEST_F(VideoPlayerTest, BrokenClipsReportAnErrorNamingThem) {
+    const std::vector<std::vector<uint8_t>> broken = {
+        {},
+        {'n', 'o', 't', ' ', 'o', 'g', 'g'},
+        [] {
+            auto cut = MakeClip(10);
+            cut.resize(60); // ends inside the first page
+            return cut;
+        }(),
+    };
+    for (const auto& bytes : broken) {
+        watcher_.errors.clear();
+        player_.SetClip("story_clip", bytes);
+        player_.Play();
+        EXPECT_FALSE(player_.Prepared());
+        EXPECT_FALSE(player_.IsPlaying());
+        ASSERT_EQ(watcher_.errors.size(), 1u);
+        EXPECT_NE(watcher_.errors[0].find("story_clip"), std::string::npos) << watcher_.errors[0];
+    }
+    EXPECT_EQ(watcher_.ends, 0);
+}
+
+TEST_F(VideoPlayerTest, SoundTrackPlaysWithThePicturesAndStopsWithThem) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(engine::Audio::Init());
+    player_.SetClip("intro", MakeClip(10, true));
+    player_.SetDirectAudioMute(1, true); // there is no second track
+    EXPECT_FALSE(player_.AudioMuted());
+    player_.SetDirectAudioMute(0, true);
+    player_.Play();
+    ASSERT_TRUE(player_.Prepared());
+    EXPECT_TRUE(player_.HasSoundTrack());
+    EXPECT_TRUE(player_.SoundPlaying()); // muted, but running in step
+    player_.Pause();
+    EXPECT_FALSE(player_.SoundPlaying());
+    player_.Play();
+    player_.Advance(0.5); // the pictures end first
+    EXPECT_EQ(watcher_.ends, 1);
+    EXPECT_FALSE(player_.SoundPlaying());
+    player_.ClearClip();
+    engine::Audio::Shutdown();
+}
+
+TEST_F(VideoPlayerTest, ClipWithoutSoundHasNoTrack) {
+    player_.SetClip("intro", MakeClip(4));
+    player_.Play();
+    EXPECT_FALSE(player_.HasSoundTrack());
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "script.h"
+
+namespace {
+
+using drive::Command;
+using drive::ParseScript;
+using Kind = Command::Kind;
+
+TEST(DriveScript, ReadsEveryCommand) {
+    auto script = ParseScript(
+        "# the button flow\n"
+        "wait 1.5\n"
+        "\n"
+        "until Canvas/Button\n"
+        "tap Button\n"
+        "tap 10 20.5\n"
+        "drag 1 2 3 4\n"
+        "wheel -3\n"
+        "key Escape\n"
+        "type  Привет, world  \n"
+        "clock +3600\n"
+        "network off\n"
+        "pause\n"
+        "resume\n"
+        "tree\n"
+        "shot out/shot one.png\n"
+        "monkey 50\n"
+        "bench 2\r\n");
+    ASSERT_EQ(script.error, "");
+    std::vector<Kind> kinds;
+    for (const auto& c : script.commands) kinds.push_back(c.kind);
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Wait, Kind::Until, Kind::TapNode, Kind::TapPoint, Kind::Drag, Kind::Wheel,
+                                        Kind::Key, Kind::Type, Kind::Clock, Kind::Network, Kind::Pause, Kind::Resume,
+                                        Kind::Tree, Kind::Shot, Kind::Monkey, Kind::Bench}));
+    const auto& c = script.commands;
+    EXPECT_EQ(c[0].numbers, std::vector<double>{1.5});
+    EXPECT_EQ(c[0].line, 2);
+    EXPECT_EQ(c[1].text, "Canvas/Button");
+    EXPECT_EQ(c[1].line, 4);
+    EXPECT_EQ(c[3].numbers, (std::vector<double>{10, 20.5}));
+    EXPECT_EQ(c[4].numbers, (std::vector<double>{1, 2, 3, 4}));
+    EXPECT_EQ(c[5].numbers, std::vector<double>{-3});
+    EXPECT_EQ(c[7].text, "Привет, world"); // the rest of the line, trimmed
+    EXPECT_EQ(c[8].numbers, std::vector<double>{3600});
+    EXPECT_FALSE(c[9].on);
+    EXPECT_EQ(c[13].text, "out/shot one.png");
+    EXPECT_EQ(c[15].numbers, std::vector<double>{2});
+}
+
+TEST(DriveScript, RejectsBadLinesWithTheirNumber) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"wait 1\nwiat 2\n", "line 2: unknown command 'wiat'"},
+        {"wait\n", "line 1: wait: expected wait SECONDS"},
+        {"wait soon\n", "line 1: wait: 'soon' is not a number"},
+        {"wait -1\n", "line 1: wait: -1 is out of range"},
+        {"wait nan\n", "line 1: wait: 'nan' is not a number"},
+        {"until\n", "line 1: until: expected until NODE"},
+        {"tap 1 2 3\n", "line 1: tap: expected tap NODE or tap X Y"},
+        {"tap 1 y\n", "line 1: tap: 'y' is not a number"},
+        {"drag 1 2 3\n", "line 1: drag: expected drag X1 Y1 X2 Y2"},
+        {"wheel 1.5\n", "line 1: wheel: '1.5' is not a whole number"},
+        {"key\n", "line 1: key: expected key NAME"},
+        {"type\n", "line 1: type: expected type TEXT"},
+        {"clock 60\n", "line 1: clock: the clock only moves ahead: clock +SECONDS"},
+        {"clock +x\n", "line 1: clock: 'x' is not a number"},
+        {"network maybe\n", "line 1: network: expected on or off"},
+        {"tree now\n", "line 1: tree: expected no arguments"},
+        {"shot\n", "line 1: shot: expected shot FILE"},
+        {"monkey 0\n", "line 1: monkey: 0 is out of range"},
+        {"bench 0\n", "line 1: bench: 0 is out of range"},
+        {"state\n", "line 1: unknown command 'state'"},
+    };
+    for (const auto& c : cases) {
+        auto script = ParseScript(c.script);
+        EXPECT_EQ(script.error, c.error) << c.script;
+        EXPECT_TRUE(script.commands.empty()) << "nothing of a broken script runs";
+    }
+}
+
+TEST(DriveScript, EmptyScriptIsFine) {
+    auto script = ParseScript("\n# nothing\n   \n");
+    EXPECT_EQ(script.error, "");
+    EXPECT_TRUE(script.commands.empty());
+}
+
+} // namespace

@@ -1,0 +1,255 @@
+#include "driver.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "engine/base/numbers.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/system/application.h"
+#include "world.h"
+
+namespace drive {
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr int kUntilLimitFrames = 60 * kFramesPerSecond;
+constexpr int kLockLimitFrames = 60 * kFramesPerSecond;
+constexpr int kDragFrames = 12;
+constexpr int kMonkeyGapFrames = 6;
+
+int FramesFor(double seconds) {
+    return static_cast<int>(std::lround(seconds * kFramesPerSecond));
+}
+
+bool EndsWithPath(const std::string& path, const std::string& tail) {
+    if (path == tail) return true;
+    return path.size() > tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0 &&
+           path[path.size() - tail.size() - 1] == '/';
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    size_t index = static_cast<size_t>(std::ceil(fraction * static_cast<double>(values.size())));
+    return values[std::clamp<size_t>(index, 1, values.size()) - 1];
+}
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages_total = 0, pages_resident = 0;
+    if (!(statm >> pages_total >> pages_resident)) return 0;
+    return static_cast<double>(pages_resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+std::string Fixed(double value) {
+    return engine::FormatFixed(value, 3);
+}
+
+} // namespace
+
+Driver::Driver(engine::Application& app, World& world, uint64_t seed, std::FILE* out)
+    : app_(app), world_(world), random_(seed), out_(out) {}
+
+void Driver::Step(bool draw) {
+    app_.Frame(kStep, draw);
+}
+
+bool Driver::Fail(const Command& command, std::string message) {
+    error_ = fmt::format("line {}: {}", command.line, message);
+    return false;
+}
+
+bool Driver::Run(const std::vector<Command>& commands) {
+    for (const Command& command : commands) {
+        size_t escaped = app_.EscapedExceptions();
+        if (!Execute(command)) return false;
+        if (app_.EscapedExceptions() != escaped) return Fail(command, "an exception escaped (see the log)");
+    }
+    return true;
+}
+
+engine::Node* Driver::FindVisible(const std::string& name) {
+    engine::Scene* scene = engine::Scene::Current();
+    if (!scene) return nullptr;
+    const bool by_path = name.find('/') != std::string::npos;
+    const engine::ScreenRect screen{0, 0, static_cast<float>(app_.Width()), static_cast<float>(app_.Height())};
+    engine::Node* found = nullptr;
+    scene->Root()->Walk(false, [&](const engine::Node& node) {
+        bool named = by_path ? EndsWithPath(node.Path(), name) : node.Name() == name;
+        if (!named) return true;
+        auto rect = world_.ScreenRectOf(node);
+        bool on_screen = rect && rect->width > 0 && rect->height > 0 && rect->x < screen.width &&
+                         rect->y < screen.height && rect->x + rect->width > 0 && rect->y + rect->height > 0;
+        if (on_screen) found = const_cast<engine::Node*>(&node);
+        return found == nullptr;
+    });
+    return found;
+}
+
+bool Driver::Tap(float x, float y) {
+    app_.PushPointerMove(x, y, false);
+    app_.PushPointer(x, y, true);
+    Step();
+    app_.PushPointer(x, y, false);
+    Step();
+    return true;
+}
+
+void Driver::Drag(float x1, float y1, float x2, float y2) {
+    app_.PushPointerMove(x1, y1, false);
+    app_.PushPointer(x1, y1, true);
+    Step();
+    for (int i = 1; i <= kDragFrames; ++i) {
+        float t = static_cast<float>(i) / kDragFrames;
+        app_.PushPointerMove(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t, true);
+        Step();
+    }
+    app_.PushPointer(x2, y2, false);
+    Step();
+}
+
+bool Driver::Until(const Command& command) {
+    for (int frame = 0;; ++frame) {
+        if (FindVisible(command.text) && !world_.InputLocked()) return true;
+        if (frame == kUntilLimitFrames) break;
+        Step();
+    }
+    return Fail(command, fmt::format("{} was not visible with input free after 60 s", command.text));
+}
+
+void Driver::Tree() {
+    engine::Scene* scene = engine::Scene::Current();
+    if (!scene) return;
+    scene->Root()->Walk(false, [&](const engine::Node& node) {
+        auto rect = world_.ScreenRectOf(node);
+        if (!rect) return true;
+        std::string line =
+            fmt::format("{} {} {} {} {}", node.Path(), engine::FormatFixed(rect->x, 0), engine::FormatFixed(rect->y, 0),
+                        engine::FormatFixed(rect->width, 0), engine::FormatFixed(rect->height, 0));
+        if (std::string text = world_.TextOf(node); !text.empty()) line += fmt::format(" \"{}\"", text);
+        fmt::print(out_, "{}\n", line);
+        return true;
+    });
+    std::fflush(out_);
+}
+
+bool Driver::Monkey(const Command& command) {
+    const int count = static_cast<int>(command.numbers[0]);
+    const float width = static_cast<float>(app_.Width());
+    const float height = static_cast<float>(app_.Height());
+    std::uniform_real_distribution<float> x_of(0, width - 1);
+    std::uniform_real_distribution<float> y_of(0, height - 1);
+    std::uniform_int_distribution<int> kind_of(0, 99);
+    int locked_frames = 0;
+    for (int i = 0; i < count; ++i) {
+        int kind = kind_of(random_);
+        if (kind < 65) {
+            Tap(x_of(random_), y_of(random_));
+        } else if (kind < 90) {
+            Drag(x_of(random_), y_of(random_), x_of(random_), y_of(random_));
+        } else if (kind < 97) {
+            app_.PushWheel(kind % 2 ? 1 : -1);
+            Step();
+        } else {
+            app_.PushKey("Escape", true);
+            Step();
+            app_.PushKey("Escape", false);
+            Step();
+        }
+        for (int gap = 0; gap < kMonkeyGapFrames; ++gap) Step();
+        // Input held off for a minute means the game is stuck, not busy.
+        while (world_.InputLocked()) {
+            if (++locked_frames > kLockLimitFrames) return Fail(command, "input stayed locked for 60 s");
+            Step();
+        }
+        locked_frames = 0;
+    }
+    return true;
+}
+
+void Driver::Bench(const Command& command) {
+    const int frames = std::max(1, FramesFor(command.numbers[0]));
+    std::vector<double> cpu, frame, floor;
+    cpu.reserve(static_cast<size_t>(frames));
+    frame.reserve(static_cast<size_t>(frames));
+    floor.reserve(static_cast<size_t>(frames));
+    size_t draw_calls = 0;
+    for (int i = 0; i < frames; ++i) {
+        Step(true);
+        cpu.push_back(app_.LastFrameCost().cpu_ms);
+        frame.push_back(app_.LastFrameCost().frame_ms);
+        draw_calls = std::max(draw_calls, app_.DrawCalls());
+        floor.push_back(app_.MeasureFloor());
+    }
+    fmt::print(out_,
+               "{{\"cpu_ms_p50\":{},\"cpu_ms_p99\":{},\"frame_ms_p50\":{},\"floor_ms_p50\":{},\"draw_calls\":{},"
+               "\"rss_mb\":{}}}\n",
+               Fixed(Percentile(cpu, 0.5)), Fixed(Percentile(cpu, 0.99)), Fixed(Percentile(frame, 0.5)),
+               Fixed(Percentile(floor, 0.5)), draw_calls, engine::FormatFixed(ResidentMegabytes(), 1));
+    std::fflush(out_);
+}
+
+bool Driver::Execute(const Command& command) {
+    using Kind = Command::Kind;
+    const auto& n = command.numbers;
+    switch (command.kind) {
+        case Kind::Wait:
+            for (int i = FramesFor(n[0]); i > 0; --i) Step();
+            return true;
+        case Kind::Until: return Until(command);
+        case Kind::TapNode: {
+            engine::Node* node = FindVisible(command.text);
+            if (!node) return Fail(command, fmt::format("no visible node {}", command.text));
+            auto rect = world_.ScreenRectOf(*node);
+            return Tap(rect->x + rect->width / 2, rect->y + rect->height / 2);
+        }
+        case Kind::TapPoint: return Tap(static_cast<float>(n[0]), static_cast<float>(n[1]));
+        case Kind::Drag:
+            Drag(static_cast<float>(n[0]), static_cast<float>(n[1]), static_cast<float>(n[2]),
+                 static_cast<float>(n[3]));
+            return true;
+        case Kind::Wheel:
+            app_.PushWheel(static_cast<int>(n[0]));
+            Step();
+            return true;
+        case Kind::Key:
+            if (!app_.PushKey(command.text, true)) return Fail(command, fmt::format("unknown key {}", command.text));
+            Step();
+            app_.PushKey(command.text, false);
+            Step();
+            return true;
+        case Kind::Type:
+            app_.PushText(command.text);
+            Step();
+            return true;
+        case Kind::Clock: world_.AdvanceClock(n[0]); return true;
+        case Kind::Network: world_.SetNetwork(command.on); return true;
+        case Kind::Pause:
+            app_.PushWindowChange(engine::Application::WindowChange::Minimise);
+            Step();
+            return true;
+        case Kind::Resume:
+            app_.PushWindowChange(engine::Application::WindowChange::Restore);
+            Step();
+            return true;
+        case Kind::Tree: Tree(); return true;
+        case Kind::Shot:
+            if (app_.Paused()) return Fail(command, "nothing is drawn while the game is paused");
+            app_.CaptureNextFrame();
+            Step(true);
+            if (!app_.SaveScreenshot(command.text)) return Fail(command, fmt::format("cannot write {}", command.text));
+            return true;
+        case Kind::Monkey: return Monkey(command);
+        case Kind::Bench: Bench(command); return true;
+    }
+    return Fail(command, "unknown command");
+}
+
+} // namespace drive

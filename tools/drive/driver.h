@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "script.h"
+
+namespace engine {
+class Application;
+class Node;
+} // namespace engine
+
+namespace drive {
+
+class World;
+
+// Plays a script against the running game: every command becomes frames of 1/60 s on the
+// virtual clock and real window events, so the game cannot tell a script from a player. Output
+// (tree, bench) goes to the given stream; the first failing command stops the run.
+class Driver {
+public:
+    Driver(engine::Application& app, World& world, uint64_t seed, std::FILE* out);
+
+    // Runs every command; false with Error() set at the first failure.
+    bool Run(const std::vector<Command>& commands);
+    bool Execute(const Command& command);
+    const std::string& Error() const { return error_; }
+
+    // One step of the virtual clock; draws only when asked.
+    void Step(bool draw = false);
+    // The first visible node named so (or whose path ends so), or null.
+    engine::Node* FindVisible(const std::string& name);
+
+    static constexpr float kStep = 1.0f / 60.0f;
+
+private:
+    bool Fail(const Command& command, std::string message);
+    bool Tap(float x, float y);
+    void Drag(float x1, float y1, float x2, float y2);
+    bool Until(const Command& command);
+    void Tree();
+    bool Monkey(const Command& command);
+    void Bench(const Command& command);
+
+    engine::Application& app_;
+    World& world_;
+    std::mt19937_64 random_;
+    std::FILE* out_;
+    std::string error_;
+};
+
+} // namespace drive

@@ -1,0 +1,85 @@
+// peaks-drive: plays the real game without a display from a script of commands, on a virtual
+// clock and as fast as it can. Exits non-zero when a command fails, an exception escapes or the
+// game logs an error (a missing resource, text or node).
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "demo/demo_game.h"
+#include "driver.h"
+#include "engine/base/log.h"
+#include "engine/system/application.h"
+#include "engine/system/command_line.h"
+#include "engine/system/unbuilt.h"
+#include "script.h"
+#include "world.h"
+
+namespace {
+
+// Scripted runs start on 2026-01-01 00:00:00 UTC, whatever the machine's date.
+constexpr int64_t kStartTime = 1767225600;
+constexpr int kFailed = 1;
+constexpr int kBadScript = 2;
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Plays Peaks from a script of commands, without a display"};
+    engine::CommandLine line;
+    engine::AddCommandLine(cli, line);
+    uint64_t seed = 1;
+    std::string script_path;
+    cli.add_option("--seed", seed, "Seed of every random choice");
+    cli.add_option("script", script_path, "Script file (default: standard input)")->check(CLI::ExistingFile);
+    CLI11_PARSE(cli, argc, argv);
+
+    std::stringstream text;
+    if (script_path.empty()) {
+        text << std::cin.rdbuf();
+    } else {
+        std::ifstream file(script_path);
+        text << file.rdbuf();
+    }
+    drive::Script script = drive::ParseScript(text.str());
+    if (!script.error.empty()) {
+        std::fprintf(stderr, "peaks-drive: %s\n", script.error.c_str());
+        return kBadScript;
+    }
+
+    size_t errors_logged = 0;
+    engine::log::SetListener([&errors_logged](engine::log::Level level, std::string_view) {
+        if (level == engine::log::Level::Error) ++errors_logged;
+    });
+
+    line.app.headless = true;
+    engine::Application app;
+    std::string error;
+    if (!app.Init(line.app, &error)) {
+        std::fprintf(stderr, "peaks-drive: %s\n", error.c_str());
+        return kFailed;
+    }
+    engine::unbuilt::SeedRandom(seed);
+    engine::unbuilt::StartClockAt(kStartTime);
+    if (!line.config.empty()) engine::unbuilt::UseConfig(line.config);
+    if (line.network) engine::unbuilt::SetNetworkReachable(*line.network);
+
+    bool ok = true;
+    {
+        peaks::DemoGame game(app, line.lang.empty() ? "en" : line.lang);
+        drive::GameWorld world;
+        drive::Driver driver(app, world, seed, stdout);
+        ok = driver.Run(script.commands);
+        if (!ok) std::fprintf(stderr, "peaks-drive: %s\n", driver.Error().c_str());
+        // The end of the script closes the game as closing its window would.
+        app.PushWindowChange(engine::Application::WindowChange::Close);
+        driver.Step();
+    }
+    app.Shutdown();
+    engine::log::SetListener(nullptr);
+    if (ok && errors_logged > 0) {
+        std::fprintf(stderr, "peaks-drive: the game logged %zu error(s)\n", errors_logged);
+        ok = false;
+    }
+    return ok ? 0 : kFailed;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/system/application.h"
+
+namespace engine {
+class Node;
+}
+
+namespace drive {
+
+// What the drive tool asks of the game beyond the window: where a node shows on the screen,
+// what it reads, whether input is locked, and the world around it (clock, network). The game
+// answers through GameWorld; tests give a small scene their own answers.
+class World {
+public:
+    virtual ~World() = default;
+    // The node's rectangle on the screen, or nothing when it draws nothing there.
+    virtual std::optional<engine::ScreenRect> ScreenRectOf(const engine::Node& node) = 0;
+    // The text the node shows, empty for none.
+    virtual std::string TextOf(const engine::Node& node) = 0;
+    // Whether the game holds input off (a popup flying in, a camera move).
+    virtual bool InputLocked() = 0;
+    virtual void AdvanceClock(double seconds) = 0;
+    virtual void SetNetwork(bool reachable) = 0;
+};
+
+// The answers of the running game.
+class GameWorld : public World {
+public:
+    std::optional<engine::ScreenRect> ScreenRectOf(const engine::Node& node) override;
+    std::string TextOf(const engine::Node& node) override;
+    bool InputLocked() override;
+    void AdvanceClock(double seconds) override;
+    void SetNetwork(bool reachable) override;
+};
+
+} // namespace drive
