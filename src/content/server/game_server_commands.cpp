@@ -65,8 +65,8 @@ void GameServerPayment::Log(const object& purchase_info, ServerCallback<BooleanR
     Send("POST", "/api/v1/payment/log", std::move(params), std::move(callback), nullptr);
 }
 
-void GameServerABCampaigns::Create(const std::vector<int32_t>& campaigns,
-                                   ServerCallback<ABCampaignsResponse> callback) {
+void GameServerABCampaigns::Create(const std::vector<int32_t>& campaigns, ServerCallback<ABCampaignsResponse> callback,
+                                   ServerErrorCallback on_error) {
     std::string ids;
     for (int32_t id : campaigns) {
         if (!ids.empty()) ids += ',';
@@ -74,7 +74,7 @@ void GameServerABCampaigns::Create(const std::vector<int32_t>& campaigns,
     }
     object params;
     params["campaigns"] = ids;
-    Send("POST", "/api/v1/abcampaigns/create", std::move(params), std::move(callback), nullptr);
+    Send("POST", "/api/v1/abcampaigns/create", std::move(params), std::move(callback), std::move(on_error));
 }
 
 } // namespace peaks

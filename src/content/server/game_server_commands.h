@@ -37,7 +37,9 @@ struct GameServerPayment {
 };
 
 struct GameServerABCampaigns {
-    static void Create(const std::vector<int32_t>& campaigns, ServerCallback<ABCampaignsResponse> callback);
+    // The error callback is for the campaigns' check, which must end even when the server fails.
+    static void Create(const std::vector<int32_t>& campaigns, ServerCallback<ABCampaignsResponse> callback,
+                       ServerErrorCallback on_error = nullptr);
 };
 
 } // namespace peaks
