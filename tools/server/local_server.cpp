@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "content/server/request_security.h"
+#include "engine/assets/files.h"
 #include "engine/base/json.h"
 
 namespace peaks::server {
@@ -65,16 +66,12 @@ void WriteFile(const fs::path& path, const std::string& text) {
     fs::rename(temporary, path, error);
 }
 
-// A path below the content folder, or nothing for one that would leave it.
+// A file below the content folder, or nothing for a path that would leave it.
 std::optional<fs::path> ContentFile(const std::string& root, const std::string& relative) {
-    if (root.empty() || relative.empty() || relative.front() == '/') return std::nullopt;
-    fs::path candidate = fs::path(relative).lexically_normal();
-    for (const auto& part : candidate) {
-        if (part == "..") return std::nullopt;
-    }
-    fs::path full = fs::path(root) / candidate;
-    if (!fs::is_regular_file(full)) return std::nullopt;
-    return full;
+    if (root.empty()) return std::nullopt;
+    auto joined = engine::files::JoinInside(root, relative);
+    if (!joined || !fs::is_regular_file(*joined)) return std::nullopt;
+    return fs::path(*joined);
 }
 
 std::string Param(const httplib::Request& request, const char* name) {

@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
-#include "content/abtest/ab_links.h"
+#include "content/resources/res.h"
+#include "content/resources/res_assets_dict.h"
+#include "content/resources/res_dicts.h"
+#include "content/resources/res_loader.h"
 #include "content/server/game_server_commands.h"
 #include "content/server/game_server_connection.h"
 #include "core/dict_utils.h"
@@ -64,7 +67,9 @@ void ABCampaignsChecker::Complete(const std::vector<ABCampaignGroupResponse>* ca
 // ---- ABCampaignsManager ----
 
 ABCampaignsManager::ABCampaignsManager() = default;
-ABCampaignsManager::~ABCampaignsManager() = default;
+ABCampaignsManager::~ABCampaignsManager() {
+    if (loader_) loader_->Kill();
+}
 
 void ABCampaignsManager::Init() {
     if (!loaded_settings_) {
@@ -75,23 +80,25 @@ void ABCampaignsManager::Init() {
 }
 
 void ABCampaignsManager::TryLoadSettings() {
-    if (ab_links::LoadedText(SettingsFile)) {
+    if (Res::TextFiles().Has(SettingsFile)) {
         OnLoadComplete();
-    } else if (!loading_) {
+    } else if (!loader_) {
         LoadSettings();
     }
 }
 
 void ABCampaignsManager::LoadSettings() {
     if (!GameServerConnection::IsAvailable()) return OnLoadError("No internet");
-    if (!ab_links::KnowsResource(SettingsFile)) ab_links::AddServerRes(SettingsFile, SettingsPath);
-    loading_ = true;
-    ab_links::LoadResource(SettingsFile, {this, &ABCampaignsManager::OnLoadComplete});
+    if (!Res::Assets().Find(SettingsFile)) Res::Assets().AddServerRes(SettingsFile, SettingsPath);
+    loader_ = ResLoader::Create();
+    loader_->Add(SettingsFile);
+    loader_->Load({this, &ABCampaignsManager::OnLoadComplete}, nullptr);
 }
 
 void ABCampaignsManager::OnLoadComplete() {
-    loading_ = false;
-    const std::string* text = ab_links::LoadedText(SettingsFile);
+    if (loader_) loader_->Kill();
+    loader_ = nullptr;
+    const std::string* text = Res::TextFiles().Has(SettingsFile) ? Res::TextFiles().Find(SettingsFile) : nullptr;
     if (!text) return OnLoadError("Bad file loading");
     try {
         Settings = ABCampaignsDict();

@@ -16,6 +16,7 @@ class object;
 namespace peaks {
 
 class ABCampaignGroupResponse;
+class ResLoader;
 struct ServerError;
 
 // The player's groups, by campaign id. Stored as {"7": {"group": 2}, ...}.
@@ -82,7 +83,7 @@ private:
     void OnLoadError(const std::string& message);
 
     bool loaded_settings_ = false;
-    bool loading_ = false;
+    ResLoader* loader_ = nullptr;
 };
 
 } // namespace peaks

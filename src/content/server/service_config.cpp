@@ -2,8 +2,8 @@
 
 #include <boost/describe.hpp>
 
+#include "engine/assets/files.h"
 #include "engine/base/json_reader.h"
-#include "engine/services/data_files.h"
 
 namespace peaks {
 
@@ -31,7 +31,7 @@ std::optional<ServiceConfig> ServiceConfig::Parse(std::string_view text, std::st
 }
 
 std::optional<ServiceConfig> ServiceConfig::Load(const std::string& path, std::string* error) {
-    auto text = engine::services_files::Read(path);
+    auto text = engine::files::ReadText(path);
     if (!text) {
         if (error) *error = "cannot read " + path;
         return std::nullopt;

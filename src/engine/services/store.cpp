@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/assets/files.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
-#include "engine/services/data_files.h"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ std::string Text(const json::object& obj, const char* key) {
 
 Store& Store::Current() {
     auto& store = Installed();
-    if (!store) store = std::make_unique<SandboxStore>(std::string());
+    if (!store) store = std::make_unique<SandboxStore>(files::DataRoot());
     return *store;
 }
 
@@ -47,7 +47,7 @@ std::string SandboxStore::FilePath() const {
 void SandboxStore::LoadPending() {
     const std::string path = FilePath();
     if (path.empty()) return;
-    auto text = services_files::Read(path);
+    auto text = files::ReadText(path);
     if (!text) return;
     auto parsed = json::Parse(*text);
     if (!parsed || !parsed->is_object()) {
@@ -82,7 +82,7 @@ void SandboxStore::SavePending() const {
                                     {"receipt", purchase.receipt}});
     }
     json::object file{{"next", static_cast<int64_t>(next_transaction_)}, {"pending", std::move(list)}};
-    if (!services_files::Write(path, json::Write(file))) {
+    if (!files::WriteAtomic(path, json::Write(file))) {
         log::Error("sandbox store: cannot keep its purchases in {}", path);
     }
 }

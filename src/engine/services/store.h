@@ -62,7 +62,7 @@ public:
     virtual void FetchAdditionalProducts(const std::vector<ProductDefinition>& products, Callback<void()> on_success,
                                          Callback<void(StoreInitFailure)> on_failure) = 0;
 
-    // The store in use; a sandbox store keeping its purchases in the data folder by default.
+    // The store in use; by default a sandbox store keeping its purchases in the data folder.
     static Store& Current();
     // Replaces it and hands back the one replaced; null installs a fresh default.
     static std::unique_ptr<Store> Set(std::unique_ptr<Store> store);

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "content/abtest/ab_links.h"
+#include "content/resources/res.h"
+#include "content/resources/res_seams.h"
+#include "content/resources/res_settings.h"
 #include "content/server/game_links.h"
 #include "content/server/response_models.h"
 #include "content/server/server_fixture.h"
+#include "engine/assets/files.h"
 #include "engine/base/json.h"
 #include "support/log_capture.h"
 
@@ -55,14 +62,29 @@ protected:
     void SetUp() override {
         ServerFixture::SetUp();
         peaks::links::SetNow(kNow);
-        peaks::ab_links::Reset();
-        peaks::ab_links::SetServerText(ABCampaignsManager::SettingsFile, kSettings);
+        peaks::res_seams::SetNow([] { return peaks::links::Now(); });
+        std::filesystem::create_directories(dir_ / "packaged");
+        std::filesystem::create_directories(dir_ / "content");
+        engine::files::SetDataRoot((dir_ / "data").string());
+        peaks::Res::Init((dir_ / "packaged").string() + "/", "1", nullptr);
+        WriteSettings(kSettings);
         peaks::ab_links::SetConditionAnswer(
             [](const peaks::AccessJson& json) { return json.Type == "LevelRange" && json.Min == "10"; });
     }
     void TearDown() override {
-        peaks::ab_links::Reset();
+        peaks::ab_links::SetConditionAnswer(nullptr);
+        peaks::Res::Shutdown();
+        peaks::res_seams::SetNow(nullptr);
         ServerFixture::TearDown();
+    }
+
+    // What the content server hands out as the campaigns' settings.
+    void WriteSettings(const std::string& text) {
+        std::ofstream(dir_ / "content" / ABCampaignsManager::SettingsPath, std::ios::trunc) << text;
+    }
+    void StartServer(Mode mode = Mode::Normal) {
+        ServerFixture::StartServer(mode);
+        peaks::Res::Settings().SetContentServer(server_->BaseUrl() + peaks::server::LocalServer::kContentPath);
     }
 
     // One start of the game: the manager reads the saved groups, loads its settings and checks.
@@ -71,6 +93,7 @@ protected:
         manager->ReadStates(saved);
         manager->OnInited.Add(&listener, &Listener::OnInited);
         manager->Init();
+        EXPECT_TRUE(test::PumpUntil([&] { return !listener.inited.empty(); }, 10));
         if (!listener.inited.empty() && listener.inited.back()) manager->CheckCampaigns(listener.Completion());
         return manager;
     }
@@ -130,18 +153,35 @@ TEST_F(ABCampaignsTest, WithoutAWorkingServerTheCheckEndsOnceWithNothing) {
     manager->CheckCampaigns(off.Completion());
     EXPECT_EQ(off.nothing, 1);
 
+    // Settings loaded from a working server, then the game server fails in each way: the check
+    // ends once with nothing and no group is kept.
+    StartServer();
+    ConnectGame();
+    Listener loaded;
+    manager = Start(loaded, nullptr);
+    ASSERT_EQ(loaded.inited, std::vector<bool>{true});
     for (Mode mode : {Mode::Refuse, Mode::Garbage, Mode::WrongSign}) {
         SCOPED_TRACE(peaks::server::ModeName(mode));
         StartServer(mode);
         ConnectGame();
         Listener failing;
-        manager = Start(failing, nullptr);
+        manager->CheckCampaigns(failing.Completion());
         ASSERT_TRUE(test::PumpUntil([&] { return failing.Ends() == 1; }, 10));
         test::PumpFor(0.1);
         EXPECT_EQ(failing.nothing, 1);
-        EXPECT_TRUE(failing.completions.empty());
         EXPECT_FALSE(manager->ExistsCampaign(3));
     }
+
+    // A content server that refuses, on a fresh start: the settings fail to load and start-up goes
+    // on without them.
+    peaks::Res::Shutdown();
+    peaks::Res::Init((dir_ / "packaged").string() + "/", "1", nullptr);
+    StartServer(Mode::Refuse);
+    ConnectGame();
+    Listener refused;
+    auto fresh = Start(refused, nullptr);
+    EXPECT_EQ(refused.inited, std::vector<bool>{false});
+    EXPECT_TRUE(log.Contains("Cant load ABCampaigns settings: Bad file loading"));
 }
 
 TEST_F(ABCampaignsTest, StoredGroupsAndBadSettings) {
@@ -157,10 +197,10 @@ TEST_F(ABCampaignsTest, StoredGroupsAndBadSettings) {
     StartServer();
     ConnectGame();
     test::LogCapture log;
-    peaks::ab_links::SetServerText(ABCampaignsManager::SettingsFile,
-                                   R"({"List":[{"Id":4,"Type":"ab"},{"Id":4,"Type":"twice"}]})");
+    WriteSettings(R"({"List":[{"Id":4,"Type":"ab"},{"Id":4,"Type":"twice"}]})");
     Listener listener;
     auto repeated = Start(listener, nullptr);
+    ASSERT_TRUE(test::PumpUntil([&] { return !listener.inited.empty(); }, 10));
     EXPECT_EQ(listener.inited, std::vector<bool>{false});
     EXPECT_TRUE(log.Contains("Cant load ABCampaigns settings: Bad file loading"));
     EXPECT_FALSE(repeated->LoadedSettings());

@@ -3,6 +3,7 @@
 #include <random>
 #include <thread>
 
+#include "content/resources/res_runner.h"
 #include "content/server/game_links.h"
 #include "engine/net/http.h"
 #include "engine/system/frame_time.h"
@@ -27,6 +28,7 @@ bool PumpUntil(const std::function<bool()>& done, double seconds) {
         engine::FrameTime::Advance(std::chrono::duration<float>(now - last).count());
         last = now;
         peaks::KivTween::Update();
+        peaks::ResRunner::Tick(engine::FrameTime::Delta());
     }
     return true;
 }
