@@ -10,6 +10,9 @@ std::vector<std::string>& Calls() {
     return calls;
 }
 
+// UNBUILT: ShopManager.FindSettingsByPurchaseName with the slot's reward and success popup, the
+// fortune wheel's units and SpinOnceWithUnit, SalesManager.TakePackForFree, and the season
+// pass's ticket grant; until those managers exist nothing sells a lost purchase.
 Grants& CurrentGrants() {
     static Grants grants;
     return grants;

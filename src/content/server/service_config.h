@@ -29,9 +29,6 @@ struct ServiceConfig {
     std::string FirebaseAppId;
     std::string AppsFlyerDevKey;
     std::string FacebookAppId;
-    // How the sandbox store answers its purchase sheet until the sheet can be shown: "buy" or
-    // "cancel".
-    std::string SandboxStoreAnswer = "buy";
 
     // Reads a configuration file. nullopt, with the reason in error, when it cannot be read.
     static std::optional<ServiceConfig> Load(const std::string& path, std::string* error = nullptr);
