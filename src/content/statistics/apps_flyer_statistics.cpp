@@ -1,5 +1,8 @@
 #include "content/statistics/apps_flyer_statistics.h"
 
+#include "content/purchases/purchase.h"
+#include "content/server/response_models.h"
+#include "content/server/service_config.h"
 #include "content/statistics/unbuilt.h"
 #include "content/statistics/unbuilt_types.h"
 #include "engine/base/numbers.h"
@@ -46,7 +49,7 @@ void AppsFlyerStatistics::Init() {
     engine::analytics::Attribution::Receiver callbacks{
         forward(&AppsFlyerObject::onConversionDataSuccess), forward(&AppsFlyerObject::onConversionDataFail),
         forward(&AppsFlyerObject::onAppOpenAttribution), forward(&AppsFlyerObject::onAppOpenAttributionFailure)};
-    Service().Initialize(stat_unbuilt::Keys().AppsFlyerDevKey, "", std::move(callbacks));
+    Service().Initialize(ServiceConfig::Current().AppsFlyerDevKey, "", std::move(callbacks));
     Service().Start();
 }
 

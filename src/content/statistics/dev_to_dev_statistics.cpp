@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "content/purchases/purchase.h"
+#include "content/server/response_models.h"
+#include "content/server/service_config.h"
 #include "content/statistics/game_facts.h"
 #include "content/statistics/player_state.h"
 #include "content/statistics/solitaire_statistics.h"
@@ -71,7 +74,7 @@ void DevToDevStatistics::Send(const std::string& name, const ParamsWrapper& para
 void DevToDevStatistics::Init() {
     IsActive = true;
     Service().SetLogEnabled(false);
-    const auto& keys = stat_unbuilt::Keys();
+    const auto& keys = ServiceConfig::Current();
     Service().Initialize(keys.DevToDevAppId, keys.DevToDevSecret);
 }
 

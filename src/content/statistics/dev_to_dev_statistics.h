@@ -15,7 +15,7 @@ class SolitaireStatistics;
 class Purchase;
 class Adventure;
 class Challenge;
-struct ABCampaignGroupResponse;
+class ABCampaignGroupResponse;
 enum class StatEventChallenges;
 
 // The parameter list of one custom analytics event, in the order added. Booleans travel as 1

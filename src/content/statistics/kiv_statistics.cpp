@@ -4,6 +4,8 @@
 
 #include <exception>
 
+#include "content/server/response_models.h"
+#include "content/server/service_config.h"
 #include "content/statistics/android_system_info.h"
 #include "content/statistics/game_facts.h"
 #include "content/statistics/kiv_event.h"
@@ -46,7 +48,7 @@ void KivStatistics::Init(const std::string& uid) {
 }
 
 void KivStatistics::InitServerConnection() {
-    const std::string& url = stat_unbuilt::Keys().StatisticsUrl;
+    const std::string& url = ServiceConfig::Current().StatisticsUrl;
     if (url.empty()) {
         StatisticsServerConnection::Disable();
         return;
@@ -131,9 +133,8 @@ void KivStatistics::AddSimpleEvent(const std::string& name, int priority) {
     Timed("SimpleEvent", priority)->Set("event_name", name);
 }
 
-void KivStatistics::AddEventSpendOks(const std::string& category, const std::string& subCategory,
-                                     const std::string& itemId, float inAppPrice, int32_t levelNumber,
-                                     const std::string& levelName) {
+void KivStatistics::AddEventSpendOks(const std::string& category, const std::string& subCategory, int32_t itemId,
+                                     float inAppPrice, int32_t levelNumber, const std::string& levelName) {
     KivEvent* e = Timed("SpendOKs", 2);
     e->Set("type", category);
     e->Set("subtype", subCategory);

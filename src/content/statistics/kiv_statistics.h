@@ -14,7 +14,7 @@ class KivTween;
 class SolitaireStatistics;
 class SolitaireGameData;
 class Task;
-struct ABCampaignGroupResponse;
+class ABCampaignGroupResponse;
 enum class BoosterId;
 enum class PrematchBoosterType;
 
@@ -55,8 +55,8 @@ public:
     void AddEventFirstVisitOrangery() { AddSimpleEvent("FirstVisitOrangery", 1); }
     void TrackOutOfSyncTime() { AddSimpleEvent("OutOfSyncTime", 3); }
     void TrackOutOfSyncSavings() { AddSimpleEvent("OutOfSyncSavings", 3); }
-    void AddEventSpendOks(const std::string& category, const std::string& subCategory, const std::string& itemId,
-                          float inAppPrice, int32_t levelNumber, const std::string& levelName);
+    void AddEventSpendOks(const std::string& category, const std::string& subCategory, int32_t itemId, float inAppPrice,
+                          int32_t levelNumber, const std::string& levelName);
     void AddEventSpendCoins(const std::string& source, const std::string& subtype, int32_t product_id, int32_t price,
                             int32_t levelAttempts, const std::string& levelName);
     void AddEventSpendGems(const std::string& source, int32_t price, int32_t levelNumber, const std::string& levelName);

@@ -156,10 +156,10 @@ void SendBuffersController::Send() {
         if (buffer.IsEmpty() || buffer.SendState == SendBuffer::State::Sending) continue;
         SetBufferState(buffer, SendBuffer::State::Sending);
         const uint64_t generation = buffer.Generation;
-        StatisticsServerConnection::Invoke(
-            "PUT", "", buffer.Data,
-            StatisticsServerConnection::StatusListener(
-                this, [this, slot, generation](int64_t status) { OnStatus(slot, generation, status); }));
+        auto responder = StatisticsServerConnection::Invoke("PUT", "", buffer.Data);
+        // Acknowledgement rests on the status alone: 200 clears the buffer whatever the body says.
+        responder->OnResponseListeners.Add(
+            this, [this, slot, generation](int64_t status) { OnStatus(slot, generation, status); });
     }
 }
 

@@ -5,6 +5,9 @@
 #include <span>
 #include <stdexcept>
 
+#include "content/purchases/purchase.h"
+#include "content/purchases/purchase_settings.h"
+#include "content/server/response_models.h"
 #include "content/statistics/apps_flyer_statistics.h"
 #include "content/statistics/dev_to_dev_statistics.h"
 #include "content/statistics/facebook_manager.h"
@@ -276,7 +279,7 @@ void StatisticsManager::TrackCustomPayment(const Purchase& purchase) {
     dev_to_dev_->TrackPayment(purchase, solitaire_->NowPlayingLevel, *GetCurrentPlayerState());
 }
 
-void StatisticsManager::TrackRealPayment(const StoreProduct&) {}
+void StatisticsManager::TrackRealPayment(const engine::StoreProduct&) {}
 
 // Coins spent and boosters used.
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 
-#include "engine/base/callback.h"
+#include "content/server/json_connection.h"
 #include "engine/base/json.h"
 
 namespace peaks {
@@ -13,19 +12,12 @@ namespace peaks {
 class KivEvent;
 class SendBuffersController;
 
-// The address of an outside endpoint.
-struct GatewayConnectionConfig {
-    std::string ServerUrl;
-};
-
 // The statistics gateway: JSON-RPC bodies posted to one address. Batches of events go through
 // the send buffers, which keep each batch until the gateway answers it with status 200; user
 // parameters go out at once and are never resent.
 class StatisticsServerConnection {
 public:
-    using StatusListener = engine::Callback<void(int64_t)>;
-
-    static void Init(const GatewayConnectionConfig& config);
+    static void Init(const ServerConnectionConfig& config);
     static void Disable() { SetAvailable(false); }
     static void SetAvailable(bool flag);
     static bool Available();
@@ -33,9 +25,10 @@ public:
     // Back to the state before Init (tests, the developer reset).
     static void Reset();
 
-    // Posts a body; the listener gets the final status code (0 when no answer came).
-    static void Invoke(const std::string& method, const std::string& endpoint, const engine::json::object& body,
-                       StatusListener onResponse = nullptr);
+    // A request through the gateway's connection; the caller sets the responder's callbacks.
+    // Without an address it is accepted and never answered.
+    static std::shared_ptr<RequestResponder<>> Invoke(const std::string& method, const std::string& endpoint,
+                                                      engine::json::object requestParams);
     static uint64_t GetId();
     static void SendEvent(const std::string& method, engine::json::value eventParams);
     // Takes the events from the sequence and kills each after use.
@@ -46,6 +39,8 @@ public:
         EndBatch();
     }
     static bool IsInternetReachable();
+    // Raises when Init has not run.
+    static ServerConnection& Connection();
     static SendBuffersController& SendBuffers();
 
 private:

@@ -19,15 +19,4 @@ namespace peaks::stat_unbuilt {
 ServerTime& Clock();
 int64_t Now();
 
-// ServiceConfig::Current(): the gateway's address, the signing key and the services' keys.
-struct ServiceKeys {
-    std::string StatisticsUrl;
-    std::string ServerSecret;
-    std::string DevToDevAppId;
-    std::string DevToDevSecret;
-    std::string AppsFlyerDevKey;
-};
-const ServiceKeys& Keys();
-void SetKeys(ServiceKeys keys);
-
 } // namespace peaks::stat_unbuilt

@@ -110,26 +110,6 @@ public:
     std::vector<Task> Tasks;
 };
 
-class Purchase {
-public:
-    std::string Name;
-    float Price = 0;
-    std::string Currency;
-    std::string TransactionId;
-    std::string OrderId;
-};
-
-class PurchaseSettings {
-public:
-    std::string Name;
-    float Price = 0;
-    std::string ItemId;
-    std::string Category;
-    std::string SubCategory;
-};
-
-class StoreProduct {};
-
 class Price {
 public:
     int32_t Count = 0;
@@ -202,11 +182,6 @@ public:
     std::string Name; // Settings.Name
     int32_t StartCount = 0;
     int64_t FinishTime = 0; // GetRemainingTime(now) = FinishTime - now
-};
-
-struct ABCampaignGroupResponse {
-    int32_t CampaignId = 0;
-    int32_t GroupId = 0;
 };
 
 // A road of levels: the main road, the card-game location's, or a levels-road adventure's.

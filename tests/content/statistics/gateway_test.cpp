@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/server/response_models.h"
 #include "content/statistics/android_system_info.h"
 #include "content/statistics/kiv_event.h"
 #include "content/statistics/kiv_events_queue.h"
@@ -246,6 +247,8 @@ TEST_F(GatewayTest, BufferStaysUntilStatus200AndFailedOnesGoWithTheNextBatch) {
     client->AddSimpleEvent("Lost?", 1);
     client->TrySend();
     test::PollUntilIdle();
+    // The connection sent it three times before it gave up.
+    EXPECT_EQ(gateway.Bodies().size(), 3u);
     ASSERT_EQ(BufferFiles().size(), 1u);
     EXPECT_EQ(StatisticsServerConnection::SendBuffers().SendBuffers()[0].SendState, SendBuffer::State::Failed);
 
@@ -257,9 +260,9 @@ TEST_F(GatewayTest, BufferStaysUntilStatus200AndFailedOnesGoWithTheNextBatch) {
     test::PollUntilIdle();
     EXPECT_TRUE(BufferFiles().empty());
     const auto bodies = gateway.Bodies();
-    ASSERT_EQ(bodies.size(), 3u);
-    EXPECT_EQ(bodies[1], bodies[0]); // the failed batch again, unchanged
-    EXPECT_EQ(BatchEntries(bodies[2]).size(), 1u);
+    ASSERT_EQ(bodies.size(), 5u);
+    EXPECT_EQ(bodies[3], bodies[0]); // the failed batch again, unchanged
+    EXPECT_EQ(BatchEntries(bodies[4]).size(), 1u);
 }
 
 TEST_F(GatewayTest, BatchesWaitingOnDiskArriveAfterARestart) {
@@ -379,9 +382,14 @@ TEST_F(GatewayTest, EventParametersInOrder) {
     client->AddEventGetBoosters("Shop", peaks::BoosterId::None, 2, "level_1");
     SetNow(kStartTime + 1);
     client->AddEventGetBoosters("Shop", peaks::BoosterId::Undo, 2, "level_1");
-    client->AddEventGetABCampaigns({{3, 1}, {5, 2}});
+    std::vector<peaks::ABCampaignGroupResponse> groups(2);
+    groups[0].CampaignId = 3;
+    groups[0].GroupId = 1;
+    groups[1].CampaignId = 5;
+    groups[1].GroupId = 2;
+    client->AddEventGetABCampaigns(groups);
     client->AddEventUpgradeLocation(7, 2);
-    client->AddEventSpendOks("Shop", "", "gems_1", 4.99f, 1, "level_1");
+    client->AddEventSpendOks("Shop", "", 5, 4.99f, 1, "level_1");
     const auto& low = client->Events.GetQueue(3).Queue();
     EXPECT_EQ(peaks::WriteGatewayJson(low[0]->Params),
               R"({"event_time":1800000000,"session_num":0,"type":"Shop","booster_type":2,"booster_count":2,)"

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "content/purchases/purchase.h"
 #include "content/statistics/apps_flyer_statistics.h"
 #include "content/statistics/dev_to_dev_statistics.h"
 #include "content/statistics/facebook_manager.h"

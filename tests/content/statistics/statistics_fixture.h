@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "content/server/service_config.h"
 #include "content/statistics/game_facts.h"
 #include "content/statistics/kiv_event.h"
 #include "content/statistics/statistics_server_connection.h"
@@ -27,6 +28,8 @@
 #include "engine/services/analytics.h"
 #include "engine/services/reachability.h"
 #include "engine/services/services.h"
+#include "engine/system/frame_time.h"
+#include "tween/kiv_tween.h"
 
 namespace test {
 
@@ -107,16 +110,22 @@ private:
     std::vector<std::string> bodies_;
 };
 
-// Polls the web requests until none runs (or a few seconds pass).
+// Runs frames (web requests, then tweens, which time the connection's retries) until no request
+// runs or waits for its retry, or a few seconds of real time pass.
 inline void PollUntilIdle() {
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto idle = [] {
+        if (engine::Http::Running() != 0) return false;
+        if (!peaks::StatisticsServerConnection::Inited()) return true;
+        auto* connection = peaks::StatisticsServerConnection::Connection().Connection();
+        return !connection || (connection->IsAvailable() && connection->Waiting() == 0);
+    };
     while (std::chrono::steady_clock::now() < give_up) {
         engine::Http::Poll();
-        if (engine::Http::Running() == 0) {
-            engine::Http::Poll();
-            if (engine::Http::Running() == 0) return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (idle()) return;
+        engine::FrameTime::Advance(0.05f);
+        peaks::KivTween::Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 
@@ -134,7 +143,7 @@ protected:
         std::filesystem::create_directories(folder_);
         engine::files::SetDataRoot(folder_.string());
         peaks::stat_unbuilt::Clock().SetNow(kStartTime);
-        peaks::stat_unbuilt::SetKeys({});
+        peaks::ServiceConfig::Set({});
         peaks::StatisticsServerConnection::Reset();
         peaks::GameFacts::Set(nullptr);
         engine::Services::Network().SetOverride(true);

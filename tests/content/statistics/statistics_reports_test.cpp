@@ -3,6 +3,9 @@
 
 #include <functional>
 
+#include "content/purchases/purchase.h"
+#include "content/purchases/purchase_settings.h"
+#include "content/server/response_models.h"
 #include "content/statistics/dev_to_dev_statistics.h"
 #include "content/statistics/fake_analytics.h"
 #include "content/statistics/game_facts.h"
@@ -190,7 +193,7 @@ TEST_F(StatisticsReports, ALevelOfTheLevelsRoadIsNamedByThatRoadAlsoInsideTheLev
 TEST_F(StatisticsReports, APurchaseReachesEveryPaymentSink) {
     peaks::Purchase purchase{
         .Name = "gems_1", .Price = 4.99f, .Currency = "USD", .TransactionId = "t1", .OrderId = "o1"};
-    peaks::PurchaseSettings settings{.Name = "gems_1", .Price = 4.99f, .ItemId = "gems", .Category = "Shop"};
+    peaks::PurchaseSettings settings{.Name = "gems_1", .Price = 4.99f, .ItemId = 5, .Category = "Shop"};
     manager_->TrackRealPayment(purchase, settings);
     EXPECT_THAT(Sink("predefined"),
                 ElementsAre("purchase transaction_id='t1' value=499d item_name='gems_1' item_category='InApp'"));
@@ -292,7 +295,11 @@ TEST_F(StatisticsReports, LiveEventReports) {
 }
 
 TEST_F(StatisticsReports, CampaignGroupsBecomeUserPropertiesWhenTheCampaignIsKnown) {
-    std::vector<peaks::ABCampaignGroupResponse> groups{{3, 2}, {8, 1}};
+    std::vector<peaks::ABCampaignGroupResponse> groups(2);
+    groups[0].CampaignId = 3;
+    groups[0].GroupId = 2;
+    groups[1].CampaignId = 8;
+    groups[1].GroupId = 1;
     manager_->TrackABCampaigns(&groups);
     manager_->TrackABCampaigns(nullptr);
     EXPECT_THAT(Sink("product"), ElementsAre("SetUserProperty ab_rewards='3_2'"));
