@@ -91,6 +91,18 @@ void StatisticsServerConnection::SendEvent(const std::string& method, engine::js
     Invoke("PUT", "", body);
 }
 
+void StatisticsServerConnection::SendEvent(KivEvent* e, const std::string& uid) {
+    engine::json::object params = e->Params;
+    params["uid"] = uid;
+    engine::json::object body;
+    body.emplace("method", KivEventsMethods::EventNew_save);
+    body.emplace("event", e->Name);
+    body.emplace("params", std::move(params));
+    body.emplace("id", GetId());
+    e->Kill();
+    Invoke("PUT", "", std::move(body));
+}
+
 bool StatisticsServerConnection::IsInternetReachable() {
     return engine::Services::Network().InternetReachable();
 }

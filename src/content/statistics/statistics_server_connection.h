@@ -31,6 +31,8 @@ public:
                                                       engine::json::object requestParams);
     static uint64_t GetId();
     static void SendEvent(const std::string& method, engine::json::value eventParams);
+    // One event on its own, unbuffered; kills the event.
+    static void SendEvent(KivEvent* e, const std::string& uid);
     // Takes the events from the sequence and kills each after use.
     template <class Sequence>
     static void SendEventsInBatch(Sequence& events, const std::string& uid) {
