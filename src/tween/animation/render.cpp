@@ -3,9 +3,9 @@
 #include "engine/animation/unbuilt.h"
 #include "engine/animation/vector_clip.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
-#include "tween/animation/unbuilt_tween.h"
 
 namespace peaks {
 
@@ -31,7 +31,7 @@ RenderSwf::RenderSwf(engine::VectorClip* clip) : clip_(clip) {}
 RenderSwf::~RenderSwf() = default;
 RenderText::RenderText(engine::Renderable* text) : text_(text) {}
 RenderText::~RenderText() = default;
-RenderParticles::RenderParticles(engine::ParticleSystem* particles, SeamSortingGroup* group)
+RenderParticles::RenderParticles(engine::ParticleSystem* particles, engine::SortingGroup* group)
     : particles_(particles), group_(group) {}
 RenderParticles::~RenderParticles() = default;
 
@@ -134,15 +134,15 @@ engine::Renderable* RenderParticles::Target() const {
     return particles_.Get();
 }
 void RenderParticles::SetLayer(const std::string& layer) {
-    if (group_) {
-        group_->SetLayer(layer);
+    if (auto* group = group_.Peek()) {
+        group->SetSortingLayer(layer);
     } else {
         particles_->SetSortingLayer(layer);
     }
 }
 void RenderParticles::SetOrderInLayer(int order) {
-    if (group_) {
-        group_->SetOrder(order);
+    if (auto* group = group_.Peek()) {
+        group->SetSortingOrder(order);
     } else {
         particles_->SetSortingOrder(order);
     }
