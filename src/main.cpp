@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "demo/demo_game.h"
+#include "engine/services/reachability.h"
+#include "engine/services/services.h"
 #include "engine/system/application.h"
 #include "engine/system/command_line.h"
 #include "engine/system/unbuilt.h"
@@ -20,7 +22,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!line.config.empty()) engine::unbuilt::UseConfig(line.config);
-    if (line.network) engine::unbuilt::SetNetworkReachable(*line.network);
+    if (line.network) engine::Services::Network().SetOverride(*line.network);
     std::string language = line.lang.empty() ? engine::Application::SystemLanguage() : line.lang;
     int code = 0;
     {
