@@ -42,10 +42,13 @@ engine::ScreenRect Bounds(const glm::vec3 corners[4], ToScreen&& to_screen) {
 
 std::optional<engine::ScreenRect> GameWorld::ScreenRectOf(const engine::Node& node) {
     glm::vec3 corners[4];
-    const engine::Canvas* canvas = nullptr;
+    engine::Canvas* canvas = nullptr;
     if (auto* rect = node.GetComponent<engine::RectTransform>()) {
-        rect->WorldCorners(corners);
+        // Laid out as the next frame will draw it: a script may ask before the canvas's first
+        // update, or after game code moved rectangles.
         canvas = engine::Canvas::RootOf(node);
+        if (canvas) canvas->Layout();
+        rect->WorldCorners(corners);
     } else if (auto* sprite = node.GetComponent<engine::SpriteRenderer>(); sprite && sprite->GetSprite()) {
         sprite->WorldCorners(corners);
     } else {

@@ -133,6 +133,11 @@ TEST_F(GameWorldTest, RectanglesComeFromTheCanvasAndTheSprites) {
                {200 + 1.5f * kPixelsPerUnit, 150 + 0.5f * kPixelsPerUnit, kPixelsPerUnit, kPixelsPerUnit});
     EXPECT_FALSE(world_.ScreenRectOf(*scene_.Root()->Find("Camera")));
 
+    // Read as the next frame will draw it, also before the canvas has updated again.
+    button_->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 300});
+    ExpectRect(world_.ScreenRectOf(*button_), {200 - w / 2, 150 + 300 * kCanvasScale - h / 2, w, h});
+    button_->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -300});
+
     // A canvas without a camera maps straight onto the screen.
     canvas_->SetWorldCamera(nullptr);
     canvas_->Layout();
