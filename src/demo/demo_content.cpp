@@ -11,24 +11,17 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
-#include "tween/kiv_tween.h"
-
-// UNBUILT: the texts (greetings and the button's label) are being built beside this; until
-// they link, the demo shows its camera, canvas and button without words. Define
-// PEAKS_DEMO_TEXTS once they do.
-#ifdef PEAKS_DEMO_TEXTS
 #include "engine/text/text.h"
-#endif
+#include "tween/kiv_tween.h"
 
 namespace peaks {
 
 namespace {
 constexpr glm::vec2 kButtonSize{360, 120};
 constexpr glm::vec2 kButtonPosition{0, -300};
-[[maybe_unused]] constexpr float kTitleSize = 64;
-[[maybe_unused]] constexpr float kLabelSize = 44;
+constexpr float kTitleSize = 64;
+constexpr float kLabelSize = 44;
 
-#ifdef PEAKS_DEMO_TEXTS
 engine::Text* AddLabel(engine::Node& node, const char* text, glm::vec2 position, float size) {
     auto* rect = node.AddComponent<engine::RectTransform>();
     rect->SetAnchoredPosition(position);
@@ -39,7 +32,6 @@ engine::Text* AddLabel(engine::Node& node, const char* text, glm::vec2 position,
     label->SetText(text);
     return label;
 }
-#endif
 
 } // namespace
 
@@ -65,13 +57,11 @@ void DressDemo(DemoNodes& nodes) {
     auto* label_rect = nodes.label->AddComponent<engine::RectTransform>();
     label_rect->SetAnchors({0, 0}, {1, 1});
     label_rect->SetSizeDelta({0, 0});
-#ifdef PEAKS_DEMO_TEXTS
     AddLabel(*nodes.english, "Welcome to Peaks", {0, 360}, kTitleSize);
     AddLabel(*nodes.russian, "Добро пожаловать в Peaks", {0, 260}, kTitleSize);
     nodes.label->AddComponent<engine::Text>()->SetText("Tap me");
     nodes.label->GetComponent<engine::Text>()->Style().size = kLabelSize;
     nodes.label->GetComponent<engine::Text>()->SetRaycastTarget(false);
-#endif
 }
 
 void UpdateDemoSystems() {
@@ -80,11 +70,7 @@ void UpdateDemoSystems() {
 
 void SetDemoLabel(engine::Node& label, int taps) {
     std::string text = fmt::format("Tapped {}", taps);
-#ifdef PEAKS_DEMO_TEXTS
     if (auto* shown = label.GetComponent<engine::Text>()) shown->SetText(text);
-#else
-    (void)label;
-#endif
 }
 
 } // namespace peaks

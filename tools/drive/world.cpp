@@ -10,6 +10,7 @@
 #include "engine/services/reachability.h"
 #include "engine/services/services.h"
 #include "engine/services/wall_clock.h"
+#include "engine/text/text.h"
 
 namespace drive {
 
@@ -65,10 +66,8 @@ std::optional<engine::ScreenRect> GameWorld::ScreenRectOf(const engine::Node& no
 }
 
 std::string GameWorld::TextOf(const engine::Node& node) {
-    // UNBUILT: the texts' bodies are not linked yet. Once they are, this reads
-    //   if (auto* text = node.GetComponent<engine::Text>()) return text->GetText();
-    //   if (auto* text = node.GetComponent<engine::WorldText>()) return text->GetText();
-    (void)node;
+    if (auto* text = node.GetComponent<engine::Text>()) return text->GetText();
+    if (auto* text = node.GetComponent<engine::WorldText>()) return text->GetText();
     return {};
 }
 

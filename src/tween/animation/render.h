@@ -13,6 +13,7 @@ class Renderable;
 class SortingGroup;
 class SpriteRenderer;
 class VectorClip;
+class WorldText;
 } // namespace engine
 
 namespace peaks {
@@ -86,7 +87,7 @@ private:
 
 class RenderText : public Render {
 public:
-    explicit RenderText(engine::Renderable* text);
+    explicit RenderText(engine::WorldText* text);
     ~RenderText() override;
     engine::Node* GetNode() const override;
     void SetAlpha(float value) override;
@@ -102,7 +103,7 @@ protected:
 
 private:
     void ApplyStencil();
-    engine::Ref<engine::Renderable> text_; // a world text
+    engine::Ref<engine::WorldText> text_;
     bool masked_ = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "engine/animation/unbuilt.h"
 #include "engine/animation/vector_clip.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sorting_group.h"
@@ -19,7 +18,7 @@ void RendersList::FillByGameObject(engine::Node* node, engine::SortingGroup* gro
         renders_.push_back(std::make_unique<RenderSprite>(sprite));
     }
     if (auto* clip = node->GetComponent<engine::VectorClip>()) renders_.push_back(std::make_unique<RenderSwf>(clip));
-    if (auto* text = engine::unbuilt::FindForeign<engine::WorldText>(*node)) {
+    if (auto* text = node->GetComponent<engine::WorldText>()) {
         renders_.push_back(std::make_unique<RenderText>(text));
     }
     if (auto* particles = node->GetComponent<engine::ParticleSystem>()) {

@@ -23,6 +23,7 @@
 #include "engine/services/services.h"
 #include "engine/services/wall_clock.h"
 #include "engine/system/application.h"
+#include "engine/text/text.h"
 #include "script.h"
 #include "world.h"
 
@@ -95,6 +96,9 @@ protected:
         button_ = Rect(canvas, "Button", {360, 120}, {0, -300});
         button_->AddComponent<engine::Image>()->SetColor({0.95f, 0.65f, 0.25f, 1});
         clicker_ = button_->AddComponent<Clicker>();
+        auto* label = Rect(button_, "Label", {300, 80}, {0, 0})->AddComponent<engine::Text>();
+        label->SetText("Deal");
+        label->SetRaycastTarget(false);
         canvas_->Layout();
 
         out_ = std::fopen("/dev/null", "w");
@@ -132,6 +136,8 @@ TEST_F(GameWorldTest, RectanglesComeFromTheCanvasAndTheSprites) {
     ExpectRect(world_.ScreenRectOf(*scene_.Root()->Find("Card")),
                {200 + 1.5f * kPixelsPerUnit, 150 + 0.5f * kPixelsPerUnit, kPixelsPerUnit, kPixelsPerUnit});
     EXPECT_FALSE(world_.ScreenRectOf(*scene_.Root()->Find("Camera")));
+    EXPECT_EQ(world_.TextOf(*button_->Find("Label")), "Deal");
+    EXPECT_EQ(world_.TextOf(*button_), "");
 
     // Read as the next frame will draw it, also before the canvas has updated again.
     button_->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 300});
