@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "content/server/service_config.h"
 #include "demo/demo_game.h"
 #include "driver.h"
 #include "engine/base/log.h"
@@ -16,7 +17,6 @@
 #include "engine/services/wall_clock.h"
 #include "engine/system/application.h"
 #include "engine/system/command_line.h"
-#include "engine/system/unbuilt.h"
 #include "script.h"
 #include "world.h"
 
@@ -67,7 +67,15 @@ int main(int argc, char** argv) {
     engine::Services::Random().Seed(seed);
     engine::ParticleSystem::SetSeedSequence(static_cast<uint32_t>(seed));
     engine::Services::SetClock(std::make_unique<engine::VirtualClock>(kStartMillis));
-    if (!line.config.empty()) engine::unbuilt::UseConfig(line.config);
+    if (!line.config.empty()) {
+        std::string config_error;
+        auto config = peaks::ServiceConfig::Load(line.config, &config_error);
+        if (!config) {
+            std::fprintf(stderr, "peaks-drive: %s\n", config_error.c_str());
+            return kFailed;
+        }
+        peaks::ServiceConfig::Set(std::move(*config));
+    }
     if (line.network) engine::Services::Network().SetOverride(*line.network);
 
     bool ok = true;

@@ -11,6 +11,7 @@
 #include <set>
 #include <thread>
 
+#include "engine/assets/files.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/base/object.h"
@@ -24,7 +25,6 @@
 #include "engine/scene/scene.h"
 #include "engine/system/floor_probe.h"
 #include "engine/system/frame_time.h"
-#include "engine/system/unbuilt.h"
 
 namespace engine {
 
@@ -116,8 +116,9 @@ bool Application::Init(const AppOptions& options, std::string* error) {
 
     if (options.audio) Audio::Init();
 
-    data_root_ = options.data_dir.empty() ? unbuilt::DefaultDataRoot() : options.data_dir;
-    if (unbuilt::UseDataRoot(data_root_)) {
+    data_root_ = options.data_dir.empty() ? files::DefaultDataRoot() : options.data_dir;
+    files::SetDataRoot(data_root_);
+    if (files::MakeDirectories(data_root_)) {
         log::OpenFile(data_root_ + "/peaks.log", kLogFileBytes);
     } else {
         log::Warn("cannot create the data folder {}", data_root_);
