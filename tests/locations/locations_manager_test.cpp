@@ -2,10 +2,13 @@
 
 #include <stdexcept>
 
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "core/input/standins.h"
 #include "engine/scene/node.h"
 #include "locations/dummy_location.h"
 #include "locations/effects/location_switch_effect.h"
+#include "locations/effects/location_switch_effect_guide.h"
 #include "locations/effects/location_switch_effects_manager.h"
 #include "locations/locations_fixture.h"
 #include "locations/unbuilt.h"
@@ -88,6 +91,17 @@ TEST_F(LocationsManagerTest, GuideToALoadedLocationTakesFadeBarAndFade) {
     Run(0.1f);
     EXPECT_FALSE(manager_->Effect());
     EXPECT_EQ(manager_->GetCurrentLocationId(), LocationId::Solitaire);
+}
+
+TEST_F(LocationsManagerTest, GuideWhoseScreenCannotBeFoundStillEndsTheSwitch) {
+    peaks::Res::Prefabs().Remove(peaks::LocationSwitchEffectGuide::PrefabName);
+    Enter(LocationId::Au18);
+    manager_->Goto(LocationId::Solitaire);
+    // One load attempt, then the fades run on without a screen and without a bar to fill.
+    Run(1);
+    EXPECT_FALSE(manager_->Effect());
+    EXPECT_EQ(manager_->GetCurrentLocationId(), LocationId::Solitaire);
+    EXPECT_EQ(locks, 0);
 }
 
 TEST_F(LocationsManagerTest, OnlyTheLastRequestDuringASwitchRunsAndItRunsRightAfter) {
