@@ -7,11 +7,6 @@
 #include "engine/base/object.h"
 #include "locations/location_id.h"
 
-namespace engine {
-class Camera;
-class Node;
-} // namespace engine
-
 namespace peaks {
 
 class KivTween;
