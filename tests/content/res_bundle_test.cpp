@@ -238,4 +238,18 @@ TEST_F(Bundles, DuplicateNamesKeepTheFirst) {
     EXPECT_EQ(Res::Prefabs().Items().at("view")->Root().name, "Root");
 }
 
+TEST_F(Bundles, BundlesReadStraightFromDisk) {
+    WriteContent("bundles/map", test::BundleBuilder().Add("map_view", "Template", kTemplate).Build());
+    WriteContent("bundles/junk", "not an archive");
+    ReadManifest(R"({"Id":"All","Children":[{"Id":"map_bundle","Path":"bundles/map","Children":[{"Id":"map_view"}]},
+        {"Id":"junk_bundle","Path":"bundles/junk"}]})");
+    auto* map = Res::Assets().Find("map")->File().get();
+    map->LoadFromDisk();
+    EXPECT_TRUE(map->LoadedSuccess());
+    EXPECT_TRUE(Res::Prefabs().Has("map_view"));
+    Res::Assets().Find("junk")->File()->LoadFromDisk();
+    EXPECT_EQ(ErrorsWith("on attempt 1: Cant load Bundle from disk:"), 1u);
+    EXPECT_TRUE(web_.Sent().empty());
+}
+
 } // namespace

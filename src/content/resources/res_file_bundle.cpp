@@ -11,6 +11,7 @@
 #include "content/resources/res_settings.h"
 #include "engine/assets/bundle_archive.h"
 #include "engine/assets/bundle_cache.h"
+#include "engine/assets/files.h"
 #include "engine/assets/picture.h"
 #include "engine/assets/template.h"
 #include "engine/base/json.h"
@@ -111,6 +112,14 @@ void ResFileBundle::OnWebRequestComplete(const engine::HttpResponse& response) {
     bundle_ = engine::BundleArchive::Open(response.body, &error);
     if (!bundle_) throw std::runtime_error("Cant load Bundle: " + error);
     if (IsCached()) Res::Cache().CurrentCache().Store(Id(), engine::Version128::FromText(Version()), response.body);
+}
+
+void ResFileBundle::LoadFromDisk() {
+    auto bytes = engine::files::ReadText(DiskUrl());
+    std::string error;
+    if (bytes) bundle_ = engine::BundleArchive::Open(std::move(*bytes), &error);
+    if (!bundle_) return TryReloadAfterError("Cant load Bundle from disk:" + Url());
+    TryUnpackAndComplete();
 }
 
 void ResFileBundle::AfterRead() {

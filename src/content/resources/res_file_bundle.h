@@ -30,6 +30,7 @@ public:
 
     void Init(const std::shared_ptr<ResAsset>& asset, const ResAssetJson& json) override;
     void Unload() override;
+    void LoadFromDisk() override;
 
     const std::vector<std::string>& Dependencies() const { return dependencies_; }
     // The reader takes that text asset in place of the text dictionary, once, when the bundle
