@@ -164,7 +164,14 @@ std::string ResFileBundle::Unpack() {
     if (!bundle_) return {};
     std::string first_fault;
     for (const auto& asset : bundle_->Assets()) {
-        std::string fault = UnpackAsset(asset);
+        std::string fault;
+        // A reader that cannot read its text, or a member too big to hold, is one broken asset:
+        // the rest still unpacks and the bundle completes, naming it.
+        try {
+            fault = UnpackAsset(asset);
+        } catch (const std::exception& e) {
+            fault = "Cant read " + asset.name + " from bundle " + Id() + ": " + e.what();
+        }
         if (first_fault.empty()) first_fault = std::move(fault);
     }
     return first_fault;
