@@ -1,0 +1,206 @@
+#include "ui/unbuilt.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/base/log.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/scene/node.h"
+#include "ui/interfaces_manager.h"
+#include "ui/popups/popups_manager.h"
+
+namespace peaks::ui_unbuilt {
+
+namespace {
+
+struct Registry {
+    StandInWorld world;
+    std::unique_ptr<PopupsManager> popups = std::make_unique<PopupsManager>();
+    std::unique_ptr<InterfacesManager> interfaces = std::make_unique<InterfacesManager>();
+    std::vector<std::unique_ptr<ResLoader>> loaders;
+    std::vector<ResLoader*> free_loaders;
+    std::vector<ResLoader*> pending;
+};
+
+Registry*& Current() {
+    static Registry* registry = nullptr;
+    return registry;
+}
+
+Registry& Get() {
+    if (!Current()) Current() = new Registry();
+    return *Current();
+}
+
+bool IsLoaded(const std::string& id) {
+    const auto& loaded = Get().world.loaded;
+    return std::find(loaded.begin(), loaded.end(), id) != loaded.end();
+}
+
+} // namespace
+
+StandInWorld& World() { return Get().world; }
+
+void ResetWorld() {
+    delete Current();
+    Current() = new Registry();
+}
+
+PopupsManager& Popups() { return *Get().popups; }
+InterfacesManager& Interfaces() { return *Get().interfaces; }
+
+bool MouseLocked() { return World().mouse_locks > 0; }
+void MouseLock() {
+    if (++World().mouse_locks == 1) World().mouse_changed();
+}
+void MouseUnlock() {
+    if (World().mouse_locks <= 0) throw std::logic_error("Unlocks mouse more then Locks");
+    if (--World().mouse_locks == 0) World().mouse_changed();
+}
+engine::Event<>& MouseChanged() { return World().mouse_changed; }
+engine::Event<>& BackListeners() { return World().back_listeners; }
+
+void PlaySound(const std::string& id) {
+    if (World().sounds_enabled) World().played.push_back(id);
+}
+void StopSound(const std::string& id) { World().stopped.push_back(id); }
+bool SoundsPreloading() { return World().sounds_preloading; }
+void PreloadSounds(const std::vector<std::string>& ids) {
+    World().preloaded.insert(World().preloaded.end(), ids.begin(), ids.end());
+}
+bool SoundsEnabled() { return World().sounds_enabled; }
+void SetSoundsEnabled(bool value) {
+    World().sounds_enabled = value;
+    World().sounds_changed();
+}
+engine::Event<>& SoundsChanged() { return World().sounds_changed; }
+bool MusicEnabled() { return World().music_enabled; }
+void SetMusicEnabled(bool value) {
+    World().music_enabled = value;
+    World().music_changed();
+}
+engine::Event<>& MusicChanged() { return World().music_changed; }
+
+std::string Text(const std::string& id) {
+    auto it = World().texts.find(id);
+    return it == World().texts.end() ? std::string() : it->second;
+}
+void TrackInterfacesEvent(const std::string& name, int kind) { World().interface_events.emplace_back(name, kind); }
+bool TutorialFading() { return World().tutorial_fading; }
+bool DialogueActive() { return World().dialogue_active; }
+engine::Event<>& DialogueStarted() { return World().dialogue_started; }
+engine::Event<>& DialogueCompleted() { return World().dialogue_completed; }
+bool ShopOpened() { return World().shop_opened; }
+engine::Event<>& ShopChanged() { return World().shop_changed; }
+glm::vec2 SafeAreaOffsets() { return World().safe_area_offsets; }
+void ApplySafeArea(engine::RectTransform* rect) {
+    // The whole window is the safe area on a desktop.
+    if (rect) rect->SetAnchors({0, 0}, {1, 1});
+}
+engine::Event<>& SafeAreaChanged() { return World().safe_area_changed; }
+
+engine::Node* Instantiate(const std::string& id, engine::Node* parent) {
+    auto it = World().templates.find(id);
+    if (it == World().templates.end()) {
+        engine::log::Error("Res hasn't asset id: {}", id);
+        return nullptr;
+    }
+    return it->second(parent);
+}
+
+engine::SpritePtr FindSprite(const std::string& id) {
+    auto it = World().sprites.find(id);
+    if (it == World().sprites.end()) return nullptr;
+    return it->second;
+}
+
+engine::MaterialPtr FindMaterial(const std::string& id) {
+    auto it = World().materials.find(id);
+    if (it != World().materials.end()) return it->second;
+    auto material = std::make_shared<engine::Material>();
+    material->name = id;
+    material->shader = engine::ShaderKind::Highlight;
+    World().materials[id] = material;
+    return material;
+}
+
+bool Loaded(const std::vector<std::string>& ids) {
+    return std::all_of(ids.begin(), ids.end(), IsLoaded);
+}
+
+void ReplaceImages(engine::Node*) {}
+
+ResLoader* ResLoader::Create() {
+    Registry& r = Get();
+    if (!r.free_loaders.empty()) {
+        ResLoader* loader = r.free_loaders.back();
+        r.free_loaders.pop_back();
+        loader->killed_ = false;
+        return loader;
+    }
+    r.loaders.push_back(std::make_unique<ResLoader>());
+    return r.loaders.back().get();
+}
+
+void ResLoader::Add(const std::string& id) {
+    if (std::find(ids_.begin(), ids_.end(), id) == ids_.end()) ids_.push_back(id);
+}
+
+void ResLoader::Add(const std::vector<std::string>& ids) {
+    for (const auto& id : ids) Add(id);
+}
+
+void ResLoader::Load(engine::Callback<void()> on_complete) {
+    if (loading_) throw std::logic_error("ResLoader already loading");
+    if (!World().defer_loads || Loaded(ids_)) {
+        for (const auto& id : ids_)
+            if (!IsLoaded(id)) World().loaded.push_back(id);
+        on_complete();
+        return;
+    }
+    loading_ = true;
+    on_complete_ = std::move(on_complete);
+    Get().pending.push_back(this);
+}
+
+void ResLoader::Kill() {
+    if (killed_) throw std::logic_error("ResLoader already killed");
+    killed_ = true;
+    loading_ = false;
+    on_complete_ = nullptr;
+    ids_.clear();
+    auto& pending = Get().pending;
+    pending.erase(std::remove(pending.begin(), pending.end(), this), pending.end());
+    Get().free_loaders.push_back(this);
+}
+
+void CompleteLoads() {
+    auto pending = Get().pending;
+    Get().pending.clear();
+    for (ResLoader* loader : pending) {
+        if (!loader->loading_) continue;
+        for (const auto& id : loader->ids_)
+            if (!IsLoaded(id)) World().loaded.push_back(id);
+        loader->loading_ = false;
+        auto callback = std::move(loader->on_complete_);
+        loader->on_complete_ = nullptr;
+        callback();
+    }
+}
+
+int PendingLoads() { return static_cast<int>(Get().pending.size()); }
+
+void UiLocker::Lock() {
+    if (locked_) return;
+    locked_ = true;
+    MouseLock();
+}
+
+void UiLocker::Unlock() {
+    if (!locked_) return;
+    locked_ = false;
+    MouseUnlock();
+}
+
+} // namespace peaks::ui_unbuilt

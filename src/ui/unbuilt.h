@@ -1,0 +1,142 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/callback.h"
+#include "engine/base/event.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+class Node;
+class RectTransform;
+} // namespace engine
+
+namespace peaks {
+class PopupsManager;
+class InterfacesManager;
+} // namespace peaks
+
+// UNBUILT: stand-ins for the registry, the mouse and keys, the sounds and music, the texts,
+// the resources, the safe area and a few managers of later features, none of which has its
+// body in yet. Each line names the real call it stands for; once that body is in, the line
+// becomes the call and the stand-in goes. Tests drive the stand-ins through World().
+namespace peaks::ui_unbuilt {
+
+// What the stand-ins remember, so tests can set the world around the interface and read back
+// what it asked for.
+struct StandInWorld {
+    int mouse_locks = 0;
+    engine::Event<> mouse_changed;
+    engine::Event<> back_listeners;
+    bool sounds_enabled = true;
+    bool sounds_preloading = true;
+    bool music_enabled = true;
+    engine::Event<> sounds_changed;
+    engine::Event<> music_changed;
+    std::vector<std::string> played;
+    std::vector<std::string> stopped;
+    std::vector<std::string> preloaded;
+    std::vector<std::pair<std::string, int>> interface_events;
+    std::map<std::string, std::string> texts;
+    bool tutorial_fading = false;
+    bool dialogue_active = false;
+    engine::Event<> dialogue_started;
+    engine::Event<> dialogue_completed;
+    bool shop_opened = false;
+    engine::Event<> shop_changed;
+    glm::vec2 safe_area_offsets{0, 0};
+    engine::Event<> safe_area_changed;
+    // Templates by id: each builds a fresh tree under the parent and returns its root.
+    std::map<std::string, std::function<engine::Node*(engine::Node*)>> templates;
+    std::map<std::string, engine::SpritePtr> sprites;
+    std::map<std::string, engine::MaterialPtr> materials;
+    // Ids that are loaded; with deferred loading a loader completes only on CompleteLoads().
+    std::vector<std::string> loaded;
+    bool defer_loads = false;
+};
+StandInWorld& World();
+// Back to an empty world with fresh managers.
+void ResetWorld();
+
+PopupsManager& Popups();         // Game::Popups()
+InterfacesManager& Interfaces(); // Game::Interfaces()
+
+bool MouseLocked(); // Game::Mouse().Locked()
+void MouseLock();   // Game::Mouse().Lock()
+void MouseUnlock(); // Game::Mouse().Unlock(), which throws below zero
+engine::Event<>& MouseChanged(); // Game::Mouse().OnChangeListeners
+engine::Event<>& BackListeners(); // Game::Keys().OnBackListeners
+
+void PlaySound(const std::string& id);                      // Game::Sounds().Play(id)
+void StopSound(const std::string& id);                      // Game::Sounds().Stop(id)
+bool SoundsPreloading();                                    // Game::Sounds().EnabledPreloading()
+void PreloadSounds(const std::vector<std::string>& ids);    // Game::Sounds().Preload(ids)
+bool SoundsEnabled();                                       // Game::Sounds().Enabled()
+void SetSoundsEnabled(bool value);                          // Game::Sounds().SetEnabled(value)
+engine::Event<>& SoundsChanged();                           // Game::Sounds().OnChangeListeners
+bool MusicEnabled();                                        // Game::Music().Enabled()
+void SetMusicEnabled(bool value);                           // Game::Music().SetEnabled(value)
+engine::Event<>& MusicChanged();                            // Game::Music().OnChangeListeners
+std::string Text(const std::string& id);                    // Game::Texts().Get(id)
+void TrackInterfacesEvent(const std::string& name, int kind); // Game::Statistics().TrackInterfacesEvent
+bool TutorialFading();                                      // Game::Tutorial().IsFading
+bool DialogueActive();                                      // Game::Dialogues().IsActive
+engine::Event<>& DialogueStarted();                         // Game::Dialogues().OnStartListeners
+engine::Event<>& DialogueCompleted();                       // Game::Dialogues().OnCompleteListeners
+bool ShopOpened();                                          // ShopPopup::Opened
+engine::Event<>& ShopChanged();                             // ShopPopup::OnChangeListeners
+glm::vec2 SafeAreaOffsets();                                // SafeArea Dx, Dy
+void ApplySafeArea(engine::RectTransform* rect);            // SafeArea.Apply(rect)
+engine::Event<>& SafeAreaChanged();                         // SafeArea.OnChangeListeners
+
+engine::Node* Instantiate(const std::string& id, engine::Node* parent); // Res.Prefabs.Instantiate(id, parent)
+engine::SpritePtr FindSprite(const std::string& id);                  // Res.Sprites.Find(id)
+engine::MaterialPtr FindMaterial(const std::string& id);              // Res.Materials.Find(id)
+bool Loaded(const std::vector<std::string>& ids);                     // Res.Loaded(ids)
+void ReplaceImages(engine::Node* view);                               // Replacer.ReplaceImages(view)
+
+// ResLoader: Create, Add, Load(onComplete), Kill. Completes at once unless loads are deferred.
+class ResLoader {
+public:
+    static ResLoader* Create();
+    void Add(const std::string& id);
+    void Add(const std::vector<std::string>& ids);
+    void Load(engine::Callback<void()> on_complete);
+    void Kill();
+    bool Loading() const { return loading_; }
+    const std::vector<std::string>& Ids() const { return ids_; }
+
+private:
+    std::vector<std::string> ids_;
+    engine::Callback<void()> on_complete_;
+    bool loading_ = false;
+    bool killed_ = false;
+    friend void CompleteLoads();
+};
+// Finishes every deferred load, marking its ids loaded.
+void CompleteLoads();
+int PendingLoads();
+
+// MouseLocker's body: a named claim that counts once on the mouse's lock.
+class UiLocker {
+public:
+    explicit UiLocker(std::string name = {}) : name_(std::move(name)) {}
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& Name() const { return name_; }
+    bool Locked() const { return locked_; }
+    void Lock();
+    void Unlock();
+
+private:
+    std::string name_;
+    bool locked_ = false;
+};
+
+} // namespace peaks::ui_unbuilt
