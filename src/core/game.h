@@ -136,4 +136,4 @@ public:
     static GameCheats* Cheats();
 };
 
-}  // namespace peaks
+} // namespace peaks
