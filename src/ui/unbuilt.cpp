@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/unbuilt.h"
 #include "engine/scene/node.h"
 #include "ui/interfaces_manager.h"
 #include "ui/popups/popups_manager.h"
@@ -100,6 +101,11 @@ void ApplySafeArea(engine::RectTransform* rect) {
 }
 engine::Event<>& SafeAreaChanged() { return World().safe_area_changed; }
 
+engine::Text* FindLabel(const engine::Node*) { return nullptr; }
+void SetLabel(engine::Text* label, const std::string& text) {
+    if (label) engine::unbuilt::SetText(label, text);
+}
+
 engine::Node* Instantiate(const std::string& id, engine::Node* parent) {
     auto it = World().templates.find(id);
     if (it == World().templates.end()) {
@@ -130,6 +136,27 @@ bool Loaded(const std::vector<std::string>& ids) {
 }
 
 void ReplaceImages(engine::Node*) {}
+
+namespace {
+std::string ByHard(LevelHard hard, const char* normal, const char* red, const char* purple) {
+    switch (hard) {
+        case LevelHard::Normal: return normal;
+        case LevelHard::Red: return red;
+        case LevelHard::Purple: return purple;
+    }
+    throw std::invalid_argument("Unknown LevelHard " + std::to_string(static_cast<int>(hard)));
+}
+} // namespace
+
+std::string ChoosePopupTitleMaterial(LevelHard hard) {
+    return ByHard(hard, "KivFontEn PopupTitle", "KivFontEn RedStroke", "KivFontEn PurpleStroke");
+}
+std::string ChoosePopupSubTitleMaterial(LevelHard hard) {
+    return ByHard(hard, "KivFontEn BrownAlpha", "KivFontEn BrownAlpha", "KivFontEn BrownAlpha");
+}
+std::string ChoosePopupDescTitleMaterial(LevelHard hard) {
+    return ByHard(hard, "KivFontEn TextBrown", "KivFontEn Red", "KivFontEn Purple");
+}
 
 ResLoader* ResLoader::Create() {
     Registry& r = Get();

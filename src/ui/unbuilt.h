@@ -16,6 +16,7 @@
 namespace engine {
 class Node;
 class RectTransform;
+class Text;
 } // namespace engine
 
 namespace peaks {
@@ -96,11 +97,20 @@ glm::vec2 SafeAreaOffsets();                                // SafeArea Dx, Dy
 void ApplySafeArea(engine::RectTransform* rect);            // SafeArea.Apply(rect)
 engine::Event<>& SafeAreaChanged();                         // SafeArea.OnChangeListeners
 
+engine::Text* FindLabel(const engine::Node* node);                 // node->GetComponent<engine::Text>()
+void SetLabel(engine::Text* label, const std::string& text);       // label->SetText(text)
+
 engine::Node* Instantiate(const std::string& id, engine::Node* parent); // Res.Prefabs.Instantiate(id, parent)
 engine::SpritePtr FindSprite(const std::string& id);                  // Res.Sprites.Find(id)
 engine::MaterialPtr FindMaterial(const std::string& id);              // Res.Materials.Find(id)
 bool Loaded(const std::vector<std::string>& ids);                     // Res.Loaded(ids)
 void ReplaceImages(engine::Node* view);                               // Replacer.ReplaceImages(view)
+
+// LevelHard and LevelHardColorizer of the levels manager.
+enum class LevelHard { Normal = 0, Red = 1, Purple = 2 };
+std::string ChoosePopupTitleMaterial(LevelHard hard);
+std::string ChoosePopupSubTitleMaterial(LevelHard hard);
+std::string ChoosePopupDescTitleMaterial(LevelHard hard);
 
 // ResLoader: Create, Add, Load(onComplete), Kill. Completes at once unless loads are deferred.
 class ResLoader {

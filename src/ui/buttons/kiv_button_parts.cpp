@@ -98,7 +98,7 @@ void KivButtonEffect::SetMaterial(const std::string& material_name) {
 KivButtonText* KivButtonText::TryCreate(engine::Node* transform) {
     if (!transform) return nullptr;
     engine::Node* node = transform->FindDeep("Text");
-    auto* label = node ? node->GetComponent<engine::Text>() : nullptr;
+    auto* label = node ? ui_unbuilt::FindLabel(node) : nullptr;
     if (!label) return nullptr;
     KivButtonText* text = TextPool().Take();
     text->Init(label);
@@ -141,7 +141,7 @@ void KivButtonText::SetState(KivButtonState state) {
 }
 
 void KivButtonText::SetText(const std::string& text) {
-    if (auto* label = text_field_.Peek()) label->SetText(text);
+    ui_unbuilt::SetLabel(text_field_.Peek(), text);
 }
 
 } // namespace peaks
