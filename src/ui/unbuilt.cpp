@@ -7,6 +7,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/unbuilt.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "ui/interfaces_manager.h"
 #include "ui/popups/popups_manager.h"
@@ -94,6 +95,11 @@ engine::Event<>& DialogueStarted() { return World().dialogue_started; }
 engine::Event<>& DialogueCompleted() { return World().dialogue_completed; }
 bool ShopOpened() { return World().shop_opened; }
 engine::Event<>& ShopChanged() { return World().shop_changed; }
+glm::vec2 MapWorldToScreen(glm::vec2 world) {
+    // Until the map's camera is in, the interface camera stands for it.
+    if (auto* camera = Interfaces().Camera()) return glm::vec2(camera->WorldToScreenPoint({world.x, world.y, 0}));
+    return world;
+}
 glm::vec2 SafeAreaOffsets() { return World().safe_area_offsets; }
 void ApplySafeArea(engine::RectTransform* rect) {
     // The whole window is the safe area on a desktop.
@@ -105,6 +111,8 @@ engine::Text* FindLabel(const engine::Node*) { return nullptr; }
 void SetLabel(engine::Text* label, const std::string& text) {
     if (label) engine::unbuilt::SetText(label, text);
 }
+
+void SetLabelAlignment(engine::Text*, int, int) {}
 
 engine::Node* Instantiate(const std::string& id, engine::Node* parent) {
     auto it = World().templates.find(id);

@@ -3,30 +3,11 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/node.h"
 #include "tween/kiv_tween.h"
+#include "ui/placement.h"
 #include "ui/unbuilt.h"
 
 namespace peaks {
 
-namespace {
-// A view on the canvas is placed by its anchored position, which the layout turns into its
-// local position; anything else is placed directly.
-glm::vec3 PlaceOf(engine::Node* node) {
-    if (auto* rect = node->GetComponent<engine::RectTransform>()) {
-        const glm::vec2 a = rect->AnchoredPosition();
-        return {a.x, a.y, node->LocalPosition().z};
-    }
-    return node->LocalPosition();
-}
-void SetPlace(engine::Node* node, const glm::vec3& place) {
-    if (auto* rect = node->GetComponent<engine::RectTransform>()) {
-        rect->SetAnchoredPosition({place.x, place.y});
-        const glm::vec3 p = node->LocalPosition();
-        node->SetLocalPosition({place.x, place.y, p.z});
-    } else {
-        node->SetLocalPosition(place);
-    }
-}
-} // namespace
 
 glm::vec3 Panel::Place() const {
     auto* node = game_object_.Peek();
