@@ -1,5 +1,6 @@
 #include "ui/panels/panel.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/node.h"
 #include "tween/kiv_tween.h"
@@ -54,6 +55,8 @@ void Panel::CreateGameObject() {
     ui_unbuilt::ReplaceImages(node);
     game_object_ = node;
     transform_ = node->GetComponent<engine::RectTransform>();
+    // Measured as laid out, not as the template left it.
+    if (auto* canvas = engine::Canvas::RootOf(*node)) canvas->Layout();
     ShowedPosition = PlaceOf(node) + ShowedPositionOffset;
     HiddenPosition = CalcHiddenPosition();
 }
