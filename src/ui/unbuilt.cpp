@@ -6,7 +6,6 @@
 #include "engine/base/log.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
-#include "engine/canvas/unbuilt.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "ui/interfaces_manager.h"
@@ -106,13 +105,6 @@ void ApplySafeArea(engine::RectTransform* rect) {
     if (rect) rect->SetAnchors({0, 0}, {1, 1});
 }
 engine::Event<>& SafeAreaChanged() { return World().safe_area_changed; }
-
-engine::Text* FindLabel(const engine::Node*) { return nullptr; }
-void SetLabel(engine::Text* label, const std::string& text) {
-    if (label) engine::unbuilt::SetText(label, text);
-}
-
-void SetLabelAlignment(engine::Text*, int, int) {}
 
 engine::Node* Instantiate(const std::string& id, engine::Node* parent) {
     auto it = World().templates.find(id);

@@ -98,10 +98,6 @@ glm::vec2 SafeAreaOffsets();                                // SafeArea Dx, Dy
 void ApplySafeArea(engine::RectTransform* rect);            // SafeArea.Apply(rect)
 engine::Event<>& SafeAreaChanged();                         // SafeArea.OnChangeListeners
 
-engine::Text* FindLabel(const engine::Node* node);                 // node->GetComponent<engine::Text>()
-void SetLabel(engine::Text* label, const std::string& text);       // label->SetText(text)
-// label->Style().align and .vertical_align: 0 left, 1 centre; 1 midline, 0 cap line.
-void SetLabelAlignment(engine::Text* label, int align, int vertical_align);
 
 engine::Node* Instantiate(const std::string& id, engine::Node* parent); // Res.Prefabs.Instantiate(id, parent)
 engine::SpritePtr FindSprite(const std::string& id);                  // Res.Sprites.Find(id)

@@ -9,6 +9,7 @@
 #include "ui/pool.h"
 #include "ui/ui_materials.h"
 #include "ui/ui_names.h"
+#include "ui/labels.h"
 #include "ui/unbuilt.h"
 
 namespace peaks {
@@ -98,7 +99,7 @@ void KivButtonEffect::SetMaterial(const std::string& material_name) {
 KivButtonText* KivButtonText::TryCreate(engine::Node* transform) {
     if (!transform) return nullptr;
     engine::Node* node = transform->FindDeep("Text");
-    auto* label = node ? ui_unbuilt::FindLabel(node) : nullptr;
+    auto* label = node ? FindLabel(node) : nullptr;
     if (!label) return nullptr;
     KivButtonText* text = TextPool().Take();
     text->Init(label);
@@ -141,7 +142,7 @@ void KivButtonText::SetState(KivButtonState state) {
 }
 
 void KivButtonText::SetText(const std::string& text) {
-    ui_unbuilt::SetLabel(text_field_.Peek(), text);
+    SetLabel(text_field_.Peek(), text);
 }
 
 } // namespace peaks

@@ -11,6 +11,7 @@
 #include "ui/pool.h"
 #include "ui/ui_materials.h"
 #include "ui/ui_names.h"
+#include "ui/labels.h"
 #include "ui/unbuilt.h"
 
 namespace peaks {
@@ -69,7 +70,7 @@ void TmpCounterEffect::Init(engine::Text* label) {
     Write();
 }
 
-void TmpCounterEffect::Write() { ui_unbuilt::SetLabel(label_.Peek(), std::to_string(count_)); }
+void TmpCounterEffect::Write() { SetLabel(label_.Peek(), std::to_string(count_)); }
 
 bool TmpCounterEffect::Counting() const { return tween_ && tween_->Active(); }
 
@@ -85,7 +86,7 @@ void TmpCounterEffect::SetCount(int count) {
 }
 
 void TmpCounterEffect::SetText(const std::string& text) {
-    ui_unbuilt::SetLabel(label_.Peek(), text);
+    SetLabel(label_.Peek(), text);
     Stop();
 }
 

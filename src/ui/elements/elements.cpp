@@ -14,6 +14,7 @@
 #include "ui/interfaces_manager.h"
 #include "ui/placement.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/labels.h"
 #include "ui/unbuilt.h"
 
 namespace peaks {
@@ -27,8 +28,6 @@ engine::Node* DirectChild(engine::Node* parent, const char* name) {
     return nullptr;
 }
 
-enum Align { kLeft = 0, kCentre = 1 };
-enum VerticalAlign { kCapLine = 0, kMidline = 1 };
 
 } // namespace
 
@@ -57,8 +56,8 @@ void TimerView::SetTime(int64_t secs) {
         SetText(text);
         return;
     }
-    ui_unbuilt::SetLabelAlignment(label_.Peek(), kLeft, kMidline);
-    ui_unbuilt::SetLabel(label_.Peek(), text);
+    SetLabelAlignment(label_.Peek(), LabelAlign::LeftMidline);
+    SetLabel(label_.Peek(), text);
     if (text.size() <= 5) {
         Place(position_ + offset5_);
     } else if (text.size() <= 7) {
@@ -69,8 +68,8 @@ void TimerView::SetTime(int64_t secs) {
 }
 
 void TimerView::SetText(const std::string& text) {
-    ui_unbuilt::SetLabelAlignment(label_.Peek(), kCentre, kCapLine);
-    ui_unbuilt::SetLabel(label_.Peek(), text);
+    SetLabelAlignment(label_.Peek(), LabelAlign::CentreCapLine);
+    SetLabel(label_.Peek(), text);
     Place(position_);
 }
 
@@ -109,7 +108,7 @@ void LevelTaskView::Awake() {
     count_node_ = DirectChild(node, "Count");
     counter_ = std::make_unique<TmpCounterEffect>();
     counter_->DeactivateSound();
-    counter_->Init(ui_unbuilt::FindLabel(count_node_.Peek()));
+    counter_->Init(FindLabel(count_node_.Peek()));
     Redraw();
 }
 
@@ -232,8 +231,8 @@ void LockedAreaEffect::Show() {
         }
         node->SetName(PrefabName);
         game_object_ = node;
-        text_field_ = ui_unbuilt::FindLabel(node);
-        ui_unbuilt::SetLabel(text_field_.Peek(), ui_unbuilt::Text(Text));
+        text_field_ = FindLabel(node);
+        SetLabel(text_field_.Peek(), ui_unbuilt::Text(Text));
         settings_ = node->GetComponent<LockedAreaEffectSettings>();
         if (!settings_) settings_ = node->AddComponent<LockedAreaEffectSettings>();
     }

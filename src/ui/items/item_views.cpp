@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "tween/kiv_tween.h"
+#include "ui/labels.h"
 #include "ui/unbuilt.h"
 
 namespace peaks {
@@ -63,7 +64,7 @@ void ItemView::Init(const RewardItem* reward_item) {
     engine::Node* node = game_object_.Peek();
     engine::Node* icon = DirectChild(node, "Icon");
     icon_ = icon ? icon->GetComponent<engine::Image>() : nullptr;
-    count_ = ui_unbuilt::FindLabel(DirectChild(node, "Count"));
+    count_ = FindLabel(DirectChild(node, "Count"));
     reward_item_ = reward_item;
     SetIconSprite();
     SetTextCount();
@@ -87,7 +88,7 @@ void RewardItemView::SetIconSprite() {
 }
 
 void RewardItemView::SetTextCount() {
-    if (reward_item_) ui_unbuilt::SetLabel(count_.Peek(), reward_item_->GetIconText());
+    if (reward_item_) SetLabel(count_.Peek(), reward_item_->GetIconText());
 }
 
 void RewardItemView::SetAlpha(float alpha) {
@@ -157,7 +158,7 @@ void SaleItemView::SetIconSprite() {
 }
 
 void SaleItemView::SetTextCount() {
-    if (reward_item_) ui_unbuilt::SetLabel(count_.Peek(), CountText(*reward_item_));
+    if (reward_item_) SetLabel(count_.Peek(), CountText(*reward_item_));
 }
 
 std::unique_ptr<ItemView> CreateItemView(engine::Node* view, ItemViewType type) {

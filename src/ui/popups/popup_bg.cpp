@@ -5,6 +5,7 @@
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
+#include "ui/labels.h"
 #include "ui/ui_names.h"
 
 namespace peaks {
@@ -48,11 +49,11 @@ PopupBg::PopupBg(engine::Node* transform) {
     sub_ = ImageOf(DirectChild(bg, "Sub"));
     engine::Node* head = DirectChild(bg, "Head");
     head_ = ImageOf(head);
-    title_ = ui_unbuilt::FindLabel(DirectChild(head, "Title"));
+    title_ = FindLabel(DirectChild(head, "Title"));
     engine::Node* twin = DirectChild(head, "Double");
     double_ = twin;
-    double_title_ = ui_unbuilt::FindLabel(DirectChild(twin, "Title"));
-    double_sub_title_ = ui_unbuilt::FindLabel(DirectChild(twin, "SubTitle"));
+    double_title_ = FindLabel(DirectChild(twin, "Title"));
+    double_sub_title_ = FindLabel(DirectChild(twin, "SubTitle"));
 }
 
 void PopupBg::ColorizeByLevelHard(LevelHard hard) {
@@ -110,7 +111,7 @@ void PopupBg::Redraw(const std::string& title_id, int level_number, LevelHard ha
             const std::string number = std::to_string(static_cast<int>(hard));
             const std::string sub_id = (long_hard_text ? "Levels_Hard" + number + "_Long" : "Levels_Hard" + number);
             SetFont(double_title_.Peek(), ui_unbuilt::ChoosePopupTitleMaterial(hard));
-            ui_unbuilt::SetLabel(double_title_.Peek(), title);
+            SetLabel(double_title_.Peek(), title);
             if (auto* sub = double_sub_title_.Peek()) {
                 if (heads) {
                     auto* main_title = title_.Peek();
@@ -119,13 +120,13 @@ void PopupBg::Redraw(const std::string& title_id, int level_number, LevelHard ha
                     SetFont(sub, ui_unbuilt::ChoosePopupSubTitleMaterial(hard));
                 }
             }
-            ui_unbuilt::SetLabel(double_sub_title_.Peek(), ui_unbuilt::Text(sub_id));
+            SetLabel(double_sub_title_.Peek(), ui_unbuilt::Text(sub_id));
         } else {
             SetFont(title_.Peek(), ui_unbuilt::ChoosePopupTitleMaterial(hard));
-            ui_unbuilt::SetLabel(title_.Peek(), title);
+            SetLabel(title_.Peek(), title);
         }
     } else {
-        ui_unbuilt::SetLabel(title_.Peek(), title);
+        SetLabel(title_.Peek(), title);
     }
     if (desc_popup_title) SetFont(desc_popup_title, ui_unbuilt::ChoosePopupDescTitleMaterial(hard));
 }
