@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "content/resources/replacer.h"
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "engine/base/log.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
@@ -108,22 +111,22 @@ engine::Event<>& SafeAreaChanged() { return World().safe_area_changed; }
 
 engine::Node* Instantiate(const std::string& id, engine::Node* parent) {
     auto it = World().templates.find(id);
-    if (it == World().templates.end()) {
-        engine::log::Error("Res hasn't asset id: {}", id);
-        return nullptr;
-    }
-    return it->second(parent);
+    if (it != World().templates.end()) return it->second(parent);
+    return Res::Prefabs().Instantiate(id, parent);
 }
 
 engine::SpritePtr FindSprite(const std::string& id) {
     auto it = World().sprites.find(id);
-    if (it == World().sprites.end()) return nullptr;
-    return it->second;
+    if (it != World().sprites.end()) return it->second;
+    if (id.empty() || !Res::Sprites().Has(id)) return nullptr;
+    return Res::Sprites().Find(id);
 }
 
 engine::MaterialPtr FindMaterial(const std::string& id) {
     auto it = World().materials.find(id);
     if (it != World().materials.end()) return it->second;
+    if (Res::Materials().Has(id)) return *Res::Materials().Find(id);
+    // Not loaded: a plain highlight material of that name keeps the look close.
     auto material = std::make_shared<engine::Material>();
     material->name = id;
     material->shader = engine::ShaderKind::Highlight;
@@ -135,7 +138,9 @@ bool Loaded(const std::vector<std::string>& ids) {
     return std::all_of(ids.begin(), ids.end(), IsLoaded);
 }
 
-void ReplaceImages(engine::Node*) {}
+void ReplaceImages(engine::Node* view) {
+    if (view) Replacer::ReplaceImages(view);
+}
 
 namespace {
 std::string ByHard(LevelHard hard, const char* normal, const char* red, const char* purple) {

@@ -99,11 +99,13 @@ void ApplySafeArea(engine::RectTransform* rect);            // SafeArea.Apply(re
 engine::Event<>& SafeAreaChanged();                         // SafeArea.OnChangeListeners
 
 
-engine::Node* Instantiate(const std::string& id, engine::Node* parent); // Res.Prefabs.Instantiate(id, parent)
-engine::SpritePtr FindSprite(const std::string& id);                  // Res.Sprites.Find(id)
-engine::MaterialPtr FindMaterial(const std::string& id);              // Res.Materials.Find(id)
-bool Loaded(const std::vector<std::string>& ids);                     // Res.Loaded(ids)
-void ReplaceImages(engine::Node* view);                               // Replacer.ReplaceImages(view)
+// The resources manager, with templates, sprites and materials that a test sets in World()
+// taking precedence.
+engine::Node* Instantiate(const std::string& id, engine::Node* parent);
+engine::SpritePtr FindSprite(const std::string& id);
+engine::MaterialPtr FindMaterial(const std::string& id);
+void ReplaceImages(engine::Node* view);
+bool Loaded(const std::vector<std::string>& ids); // Res.Loaded(ids)
 
 // LevelHard and LevelHardColorizer of the levels manager.
 enum class LevelHard { Normal = 0, Red = 1, Purple = 2 };
