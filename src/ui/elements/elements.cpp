@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/server_time.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/horizontal_layout.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
@@ -35,6 +36,8 @@ void TimerView::Init(engine::Text* label) {
     label_ = label;
     if (!label) return;
     engine::Node* node = label->GetNode();
+    // Measured as laid out, not as the template left it.
+    if (auto* canvas = engine::Canvas::RootOf(*node)) canvas->Layout();
     position_ = PlaceOf(node);
     const auto* rect = node->GetComponent<engine::RectTransform>();
     const float width = rect ? rect->Size().x : 0.0f;
