@@ -4,8 +4,8 @@
 #include "engine/canvas/image.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
-#include "ui/ui_names.h"
 #include "ui/ui_materials.h"
+#include "ui/ui_names.h"
 
 namespace peaks {
 

@@ -5,7 +5,9 @@
 
 namespace peaks {
 
-engine::Text* FindLabel(const engine::Node* node) { return node ? node->GetComponent<engine::Text>() : nullptr; }
+engine::Text* FindLabel(const engine::Node* node) {
+    return node ? node->GetComponent<engine::Text>() : nullptr;
+}
 
 void SetLabel(engine::Text* label, const std::string& text) {
     if (label) label->SetText(text);

@@ -17,13 +17,13 @@ namespace {
 using engine::TemplateFields;
 
 EaseType Ease(TemplateFields& f, std::string_view name) {
-    return static_cast<EaseType>(f.Choice(
-        name, {"None",      "Linear",    "QuadIn",    "QuadOut",    "QuadInOut",  "QuadOutIn",   "CubeIn",
-               "CubeOut",   "CubeInOut", "QuartIn",   "QuartOut",   "QuartInOut", "QuintIn",     "QuintOut",
-               "QuintInOut", "SineIn",   "SineOut",   "SineInOut",  "ExpoIn",     "ExpoOut",     "ExpoInOut",
-               "CircIn",    "CircOut",   "CircInOut", "ElasticIn",  "ElasticOut", "ElasticInOut", "BackIn",
-               "BackOut",   "BackInOut", "BounceIn",  "BounceOut",  "BounceInOut"},
-        0));
+    return static_cast<EaseType>(
+        f.Choice(name, {"None",       "Linear",    "QuadIn",    "QuadOut",   "QuadInOut",  "QuadOutIn",    "CubeIn",
+                        "CubeOut",    "CubeInOut", "QuartIn",   "QuartOut",  "QuartInOut", "QuintIn",      "QuintOut",
+                        "QuintInOut", "SineIn",    "SineOut",   "SineInOut", "ExpoIn",     "ExpoOut",      "ExpoInOut",
+                        "CircIn",     "CircOut",   "CircInOut", "ElasticIn", "ElasticOut", "ElasticInOut", "BackIn",
+                        "BackOut",    "BackInOut", "BounceIn",  "BounceOut", "BounceInOut"},
+                 0));
 }
 
 std::vector<std::string> Strings(TemplateFields& f, std::string_view name) {
@@ -128,25 +128,25 @@ void RegisterUiComponentKinds() {
             }
         }
     });
-    ComponentKinds::Add<LockedAreaEffectSettings>("LockedAreaEffectSettings",
-                                                  [](LockedAreaEffectSettings& s, TemplateFields& f) {
-                                                      s.AppearDuration = f.Float("AppearDuration", s.AppearDuration);
-                                                      s.MoveUpDuration = f.Float("MoveUpDuration", s.MoveUpDuration);
-                                                      s.MoveUpDelay = f.Float("MoveUpDelay", s.MoveUpDelay);
-                                                      s.MoveUpDeltaY = f.Float("MoveUpDeltaY", s.MoveUpDeltaY);
-                                                      s.DisappearDuration =
-                                                          f.Float("DisappearDuration", s.DisappearDuration);
-                                                      s.DisappearDelay = f.Float("DisappearDelay", s.DisappearDelay);
-                                                      s.BorderLeft = f.Float("BorderLeft", s.BorderLeft);
-                                                      s.BorderRight = f.Float("BorderRight", s.BorderRight);
-                                                      s.BorderTop = f.Float("BorderTop", s.BorderTop);
-                                                      s.BorderBottom = f.Float("BorderBottom", s.BorderBottom);
-                                                  });
+    ComponentKinds::Add<LockedAreaEffectSettings>(
+        "LockedAreaEffectSettings", [](LockedAreaEffectSettings& s, TemplateFields& f) {
+            s.AppearDuration = f.Float("AppearDuration", s.AppearDuration);
+            s.MoveUpDuration = f.Float("MoveUpDuration", s.MoveUpDuration);
+            s.MoveUpDelay = f.Float("MoveUpDelay", s.MoveUpDelay);
+            s.MoveUpDeltaY = f.Float("MoveUpDeltaY", s.MoveUpDeltaY);
+            s.DisappearDuration = f.Float("DisappearDuration", s.DisappearDuration);
+            s.DisappearDelay = f.Float("DisappearDelay", s.DisappearDelay);
+            s.BorderLeft = f.Float("BorderLeft", s.BorderLeft);
+            s.BorderRight = f.Float("BorderRight", s.BorderRight);
+            s.BorderTop = f.Float("BorderTop", s.BorderTop);
+            s.BorderBottom = f.Float("BorderBottom", s.BorderBottom);
+        });
     ComponentKinds::Add<FlyingCoinView>("FlyingCoinView", [](FlyingCoinView&, TemplateFields&) {});
-    ComponentKinds::Add<SpriteGrayscaleSetter>("SpriteGrayscaleSetter", [](SpriteGrayscaleSetter& s, TemplateFields& f) {
-        s.HighlightPower = f.Float("HighlightPower", s.HighlightPower);
-        s.GrayscalePower = f.Float("GrayscalePower", s.GrayscalePower);
-    });
+    ComponentKinds::Add<SpriteGrayscaleSetter>("SpriteGrayscaleSetter",
+                                               [](SpriteGrayscaleSetter& s, TemplateFields& f) {
+                                                   s.HighlightPower = f.Float("HighlightPower", s.HighlightPower);
+                                                   s.GrayscalePower = f.Float("GrayscalePower", s.GrayscalePower);
+                                               });
 }
 
 } // namespace peaks

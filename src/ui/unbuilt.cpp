@@ -44,17 +44,25 @@ bool IsLoaded(const std::string& id) {
 
 } // namespace
 
-StandInWorld& World() { return Get().world; }
+StandInWorld& World() {
+    return Get().world;
+}
 
 void ResetWorld() {
     delete Current();
     Current() = new Registry();
 }
 
-PopupsManager& Popups() { return *Get().popups; }
-InterfacesManager& Interfaces() { return *Get().interfaces; }
+PopupsManager& Popups() {
+    return *Get().popups;
+}
+InterfacesManager& Interfaces() {
+    return *Get().interfaces;
+}
 
-bool MouseLocked() { return World().mouse_locks > 0; }
+bool MouseLocked() {
+    return World().mouse_locks > 0;
+}
 void MouseLock() {
     if (++World().mouse_locks == 1) World().mouse_changed();
 }
@@ -62,52 +70,86 @@ void MouseUnlock() {
     if (World().mouse_locks <= 0) throw std::logic_error("Unlocks mouse more then Locks");
     if (--World().mouse_locks == 0) World().mouse_changed();
 }
-engine::Event<>& MouseChanged() { return World().mouse_changed; }
-engine::Event<>& BackListeners() { return World().back_listeners; }
+engine::Event<>& MouseChanged() {
+    return World().mouse_changed;
+}
+engine::Event<>& BackListeners() {
+    return World().back_listeners;
+}
 
 void PlaySound(const std::string& id) {
     if (World().sounds_enabled) World().played.push_back(id);
 }
-void StopSound(const std::string& id) { World().stopped.push_back(id); }
-bool SoundsPreloading() { return World().sounds_preloading; }
+void StopSound(const std::string& id) {
+    World().stopped.push_back(id);
+}
+bool SoundsPreloading() {
+    return World().sounds_preloading;
+}
 void PreloadSounds(const std::vector<std::string>& ids) {
     World().preloaded.insert(World().preloaded.end(), ids.begin(), ids.end());
 }
-bool SoundsEnabled() { return World().sounds_enabled; }
+bool SoundsEnabled() {
+    return World().sounds_enabled;
+}
 void SetSoundsEnabled(bool value) {
     World().sounds_enabled = value;
     World().sounds_changed();
 }
-engine::Event<>& SoundsChanged() { return World().sounds_changed; }
-bool MusicEnabled() { return World().music_enabled; }
+engine::Event<>& SoundsChanged() {
+    return World().sounds_changed;
+}
+bool MusicEnabled() {
+    return World().music_enabled;
+}
 void SetMusicEnabled(bool value) {
     World().music_enabled = value;
     World().music_changed();
 }
-engine::Event<>& MusicChanged() { return World().music_changed; }
+engine::Event<>& MusicChanged() {
+    return World().music_changed;
+}
 
 std::string Text(const std::string& id) {
     auto it = World().texts.find(id);
     return it == World().texts.end() ? std::string() : it->second;
 }
-void TrackInterfacesEvent(const std::string& name, int kind) { World().interface_events.emplace_back(name, kind); }
-bool TutorialFading() { return World().tutorial_fading; }
-bool DialogueActive() { return World().dialogue_active; }
-engine::Event<>& DialogueStarted() { return World().dialogue_started; }
-engine::Event<>& DialogueCompleted() { return World().dialogue_completed; }
-bool ShopOpened() { return World().shop_opened; }
-engine::Event<>& ShopChanged() { return World().shop_changed; }
+void TrackInterfacesEvent(const std::string& name, int kind) {
+    World().interface_events.emplace_back(name, kind);
+}
+bool TutorialFading() {
+    return World().tutorial_fading;
+}
+bool DialogueActive() {
+    return World().dialogue_active;
+}
+engine::Event<>& DialogueStarted() {
+    return World().dialogue_started;
+}
+engine::Event<>& DialogueCompleted() {
+    return World().dialogue_completed;
+}
+bool ShopOpened() {
+    return World().shop_opened;
+}
+engine::Event<>& ShopChanged() {
+    return World().shop_changed;
+}
 glm::vec2 MapWorldToScreen(glm::vec2 world) {
     // Until the map's camera is in, the interface camera stands for it.
     if (auto* camera = Interfaces().Camera()) return glm::vec2(camera->WorldToScreenPoint({world.x, world.y, 0}));
     return world;
 }
-glm::vec2 SafeAreaOffsets() { return World().safe_area_offsets; }
+glm::vec2 SafeAreaOffsets() {
+    return World().safe_area_offsets;
+}
 void ApplySafeArea(engine::RectTransform* rect) {
     // The whole window is the safe area on a desktop.
     if (rect) rect->SetAnchors({0, 0}, {1, 1});
 }
-engine::Event<>& SafeAreaChanged() { return World().safe_area_changed; }
+engine::Event<>& SafeAreaChanged() {
+    return World().safe_area_changed;
+}
 
 engine::Node* Instantiate(const std::string& id, engine::Node* parent) {
     auto it = World().templates.find(id);
@@ -221,7 +263,9 @@ void CompleteLoads() {
     }
 }
 
-int PendingLoads() { return static_cast<int>(Get().pending.size()); }
+int PendingLoads() {
+    return static_cast<int>(Get().pending.size());
+}
 
 void UiLocker::Lock() {
     if (locked_) return;

@@ -69,35 +69,34 @@ void ResetWorld();
 PopupsManager& Popups();         // Game::Popups()
 InterfacesManager& Interfaces(); // Game::Interfaces()
 
-bool MouseLocked(); // Game::Mouse().Locked()
-void MouseLock();   // Game::Mouse().Lock()
-void MouseUnlock(); // Game::Mouse().Unlock(), which throws below zero
-engine::Event<>& MouseChanged(); // Game::Mouse().OnChangeListeners
+bool MouseLocked();               // Game::Mouse().Locked()
+void MouseLock();                 // Game::Mouse().Lock()
+void MouseUnlock();               // Game::Mouse().Unlock(), which throws below zero
+engine::Event<>& MouseChanged();  // Game::Mouse().OnChangeListeners
 engine::Event<>& BackListeners(); // Game::Keys().OnBackListeners
 
-void PlaySound(const std::string& id);                      // Game::Sounds().Play(id)
-void StopSound(const std::string& id);                      // Game::Sounds().Stop(id)
-bool SoundsPreloading();                                    // Game::Sounds().EnabledPreloading()
-void PreloadSounds(const std::vector<std::string>& ids);    // Game::Sounds().Preload(ids)
-bool SoundsEnabled();                                       // Game::Sounds().Enabled()
-void SetSoundsEnabled(bool value);                          // Game::Sounds().SetEnabled(value)
-engine::Event<>& SoundsChanged();                           // Game::Sounds().OnChangeListeners
-bool MusicEnabled();                                        // Game::Music().Enabled()
-void SetMusicEnabled(bool value);                           // Game::Music().SetEnabled(value)
-engine::Event<>& MusicChanged();                            // Game::Music().OnChangeListeners
-std::string Text(const std::string& id);                    // Game::Texts().Get(id)
+void PlaySound(const std::string& id);                        // Game::Sounds().Play(id)
+void StopSound(const std::string& id);                        // Game::Sounds().Stop(id)
+bool SoundsPreloading();                                      // Game::Sounds().EnabledPreloading()
+void PreloadSounds(const std::vector<std::string>& ids);      // Game::Sounds().Preload(ids)
+bool SoundsEnabled();                                         // Game::Sounds().Enabled()
+void SetSoundsEnabled(bool value);                            // Game::Sounds().SetEnabled(value)
+engine::Event<>& SoundsChanged();                             // Game::Sounds().OnChangeListeners
+bool MusicEnabled();                                          // Game::Music().Enabled()
+void SetMusicEnabled(bool value);                             // Game::Music().SetEnabled(value)
+engine::Event<>& MusicChanged();                              // Game::Music().OnChangeListeners
+std::string Text(const std::string& id);                      // Game::Texts().Get(id)
 void TrackInterfacesEvent(const std::string& name, int kind); // Game::Statistics().TrackInterfacesEvent
-bool TutorialFading();                                      // Game::Tutorial().IsFading
-bool DialogueActive();                                      // Game::Dialogues().IsActive
-engine::Event<>& DialogueStarted();                         // Game::Dialogues().OnStartListeners
-engine::Event<>& DialogueCompleted();                       // Game::Dialogues().OnCompleteListeners
-bool ShopOpened();                                          // ShopPopup::Opened
-engine::Event<>& ShopChanged();                             // ShopPopup::OnChangeListeners
-glm::vec2 MapWorldToScreen(glm::vec2 world);               // Game::Locations().Map.World.Camera.GetWorldToScreenPoint
-glm::vec2 SafeAreaOffsets();                                // SafeArea Dx, Dy
-void ApplySafeArea(engine::RectTransform* rect);            // SafeArea.Apply(rect)
-engine::Event<>& SafeAreaChanged();                         // SafeArea.OnChangeListeners
-
+bool TutorialFading();                                        // Game::Tutorial().IsFading
+bool DialogueActive();                                        // Game::Dialogues().IsActive
+engine::Event<>& DialogueStarted();                           // Game::Dialogues().OnStartListeners
+engine::Event<>& DialogueCompleted();                         // Game::Dialogues().OnCompleteListeners
+bool ShopOpened();                                            // ShopPopup::Opened
+engine::Event<>& ShopChanged();                               // ShopPopup::OnChangeListeners
+glm::vec2 MapWorldToScreen(glm::vec2 world);     // Game::Locations().Map.World.Camera.GetWorldToScreenPoint
+glm::vec2 SafeAreaOffsets();                     // SafeArea Dx, Dy
+void ApplySafeArea(engine::RectTransform* rect); // SafeArea.Apply(rect)
+engine::Event<>& SafeAreaChanged();              // SafeArea.OnChangeListeners
 
 // The resources manager, with templates, sprites and materials that a test sets in World()
 // taking precedence.

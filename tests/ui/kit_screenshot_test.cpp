@@ -13,9 +13,9 @@
 #include "content/resources/res_runner.h"
 #include "engine/assets/template.h"
 #include "engine/canvas/canvas.h"
-#include "engine/net/http.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/net/http.h"
 #include "engine/render/camera.h"
 #include "engine/render/color.h"
 #include "engine/render/renderer.h"
@@ -101,7 +101,7 @@ engine::Node* BuildSheet(engine::Node* parent) {
     engine::Node* body = root->CreateChild("Body");
     Place(body, {0.5f, 0.5f}, {0, -30}, {1000, 600});
 
-    const char* currencies[][2] = {{"icon_coin", "1 250"}, {"icon_gem", "35"},    {"icon_life", "5"},
+    const char* currencies[][2] = {{"icon_coin", "1 250"}, {"icon_gem", "35"},   {"icon_life", "5"},
                                    {"icon_key", "3"},      {"icon_ticket", "2"}, {"icon_gold_card", "7"}};
     for (int i = 0; i < 6; ++i) {
         const float x = -400.0f + 160.0f * static_cast<float>(i);
@@ -110,8 +110,8 @@ engine::Node* BuildSheet(engine::Node* parent) {
     }
     // The attention mark, as a new item shows it.
     Place(Icon(body->Find("icon_gold_card"), "badge_mark", {0, 0}, 60), {1, 1}, {-4, -6});
-    const char* boosters[] = {"booster_undo", "booster_joker", "booster_add_card", "booster_fan", "booster_plane",
-                              "booster_peek"};
+    const char* boosters[] = {"booster_undo", "booster_joker", "booster_add_card",
+                              "booster_fan",  "booster_plane", "booster_peek"};
     for (int i = 0; i < 6; ++i) {
         const float x = -400.0f + 160.0f * static_cast<float>(i);
         engine::Node* icon = Icon(body, boosters[i], {x, 20}, 124);
@@ -125,8 +125,10 @@ engine::Node* BuildSheet(engine::Node* parent) {
     if (auto* fill = bar->Find("Fill")->GetComponent<engine::RectTransform>()) fill->SetSizeDelta({400, 52});
     SetText(bar, "13 / 20");
 
-    const char* pills[][2] = {
-        {"BtnPillGreen", "Normal"}, {"BtnPillLagoon", "Active"}, {"BtnPillGold", "Pressed"}, {"BtnPillCoral", "Disabled"}};
+    const char* pills[][2] = {{"BtnPillGreen", "Normal"},
+                              {"BtnPillLagoon", "Active"},
+                              {"BtnPillGold", "Pressed"},
+                              {"BtnPillCoral", "Disabled"}};
     for (int i = 0; i < 4; ++i) {
         engine::Node* button = Kit(pills[i][0], body);
         Place(button, {0.5f, 0.5f}, {-390.0f + 260.0f * static_cast<float>(i), -215}, {250, 104});

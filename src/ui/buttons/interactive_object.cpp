@@ -30,16 +30,22 @@ void InteractiveObject::SetMouseDown(bool value) {
     UpdateView();
 }
 
-void InteractiveObject::SetScrollRect(engine::ScrollView* scroll_rect) { scroll_rect_ = scroll_rect; }
+void InteractiveObject::SetScrollRect(engine::ScrollView* scroll_rect) {
+    scroll_rect_ = scroll_rect;
+}
 
 void InteractiveObject::ResetClick() {
     mouse_over_ = false;
     mouse_down_ = false;
 }
 
-void InteractiveObject::Click() { OnClickListeners(); }
+void InteractiveObject::Click() {
+    OnClickListeners();
+}
 
-void InteractiveObject::ClickDisabled() { OnClickDisabledListeners(); }
+void InteractiveObject::ClickDisabled() {
+    OnClickDisabledListeners();
+}
 
 void InteractiveObject::OnPointerEnter(const engine::PointerEvent& event) {
     if (Ignored(event)) return;

@@ -6,10 +6,10 @@
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "tween/kiv_tween.h"
+#include "ui/labels.h"
 #include "ui/pool.h"
 #include "ui/ui_materials.h"
 #include "ui/ui_names.h"
-#include "ui/labels.h"
 #include "ui/unbuilt.h"
 
 namespace peaks {
@@ -25,8 +25,12 @@ UiPool<KivButtonText>& TextPool() {
 }
 } // namespace
 
-KivButtonEffect* KivButtonEffect::Create() { return EffectPool().Take(); }
-size_t KivButtonEffect::PoolSize() { return EffectPool().Idle(); }
+KivButtonEffect* KivButtonEffect::Create() {
+    return EffectPool().Take();
+}
+size_t KivButtonEffect::PoolSize() {
+    return EffectPool().Idle();
+}
 
 void KivButtonEffect::Init(engine::Image* image, float scale, float glow) {
     if (tween_) throw std::logic_error("KivButtonEffect already inited!");
@@ -106,7 +110,9 @@ KivButtonText* KivButtonText::TryCreate(engine::Node* transform) {
     return text;
 }
 
-size_t KivButtonText::PoolSize() { return TextPool().Idle(); }
+size_t KivButtonText::PoolSize() {
+    return TextPool().Idle();
+}
 
 void KivButtonText::Init(engine::Text* label) {
     if (has_label_) throw std::logic_error("KivButtonText already inited!");

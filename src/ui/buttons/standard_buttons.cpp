@@ -48,7 +48,9 @@ void BtnMusic::SetAutoRedrawing(bool on) {
     auto_redrawing_ = on;
 }
 
-void BtnMusic::Redraw() { SetIsOn(ui_unbuilt::MusicEnabled()); }
+void BtnMusic::Redraw() {
+    SetIsOn(ui_unbuilt::MusicEnabled());
+}
 
 bool BtnSound::CommonSoundsPreloaded = false;
 
@@ -81,7 +83,9 @@ void BtnSound::SetAutoRedrawing(bool on) {
     auto_redrawing_ = on;
 }
 
-void BtnSound::Redraw() { SetIsOn(ui_unbuilt::SoundsEnabled()); }
+void BtnSound::Redraw() {
+    SetIsOn(ui_unbuilt::SoundsEnabled());
+}
 
 void BtnCheck::Click() {
     if (!mouse_listening_) return;
@@ -112,7 +116,9 @@ void BtnPlay::Init() {
     streak_ = badge ? badge->GetComponent<engine::Image>() : nullptr;
 }
 
-void BtnPlay::SetNormalSprite() { SetTexture(NormalSprite); }
+void BtnPlay::SetNormalSprite() {
+    SetTexture(NormalSprite);
+}
 
 void BtnPlay::SetMiniGameSprite() {
     SetMaterialByLevelDifficulty(ui_unbuilt::LevelHard::Normal);

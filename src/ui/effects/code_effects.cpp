@@ -8,10 +8,10 @@
 #include "engine/text/text.h"
 #include "tween/animation/renders_list.h"
 #include "tween/kiv_tween.h"
+#include "ui/labels.h"
 #include "ui/pool.h"
 #include "ui/ui_materials.h"
 #include "ui/ui_names.h"
-#include "ui/labels.h"
 #include "ui/unbuilt.h"
 
 namespace peaks {
@@ -29,7 +29,9 @@ AlphaEffect::~AlphaEffect() {
     if (tween_) tween_->Kill();
 }
 
-AlphaEffect* AlphaEffect::Create() { return AlphaPool().Take(); }
+AlphaEffect* AlphaEffect::Create() {
+    return AlphaPool().Take();
+}
 
 void AlphaEffect::Add(engine::Node* object) {
     if (object) renders_->FillByGameObject(object);
@@ -70,9 +72,13 @@ void TmpCounterEffect::Init(engine::Text* label) {
     Write();
 }
 
-void TmpCounterEffect::Write() { SetLabel(label_.Peek(), std::to_string(count_)); }
+void TmpCounterEffect::Write() {
+    SetLabel(label_.Peek(), std::to_string(count_));
+}
 
-bool TmpCounterEffect::Counting() const { return tween_ && tween_->Active(); }
+bool TmpCounterEffect::Counting() const {
+    return tween_ && tween_->Active();
+}
 
 void TmpCounterEffect::Stop() {
     if (tween_) tween_->Kill();
@@ -162,7 +168,9 @@ ShakeEffect::~ShakeEffect() {
     if (tween_) tween_->Kill();
 }
 
-bool ShakeEffect::Playing() const { return tween_ && tween_->Active(); }
+bool ShakeEffect::Playing() const {
+    return tween_ && tween_->Active();
+}
 
 void ShakeEffect::SetScale(float v) {
     if (auto* node = object_.Peek()) node->SetLocalScale({v, v, v});

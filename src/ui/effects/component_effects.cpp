@@ -15,7 +15,9 @@ void KillTween(KivTween*& tween) {
 }
 } // namespace
 
-void GlowEffect::Awake() { ui_unbuilt::ReplaceImages(GetNode()); }
+void GlowEffect::Awake() {
+    ui_unbuilt::ReplaceImages(GetNode());
+}
 
 void GlowEffect::Play() {
     KillTween(tween_);
@@ -26,14 +28,18 @@ void GlowEffect::Play() {
         ->SetRepeat(-1, RepeatType::Loop);
 }
 
-void GlowEffect::Stop() { KillTween(tween_); }
+void GlowEffect::Stop() {
+    KillTween(tween_);
+}
 
 void GlowEffect::Restart() {
     Stop();
     Play();
 }
 
-bool GlowEffect::Playing() const { return tween_ && tween_->Active(); }
+bool GlowEffect::Playing() const {
+    return tween_ && tween_->Active();
+}
 
 void PulseDailyRewardEffect::Play() {
     KillTween(tween_);
@@ -43,14 +49,18 @@ void PulseDailyRewardEffect::Play() {
         ->SetRepeat(-1, RepeatType::Yoyo);
 }
 
-void PulseDailyRewardEffect::Stop() { KillTween(tween_); }
+void PulseDailyRewardEffect::Stop() {
+    KillTween(tween_);
+}
 
 void PulseDailyRewardEffect::Restart() {
     Stop();
     Play();
 }
 
-bool PulseDailyRewardEffect::Playing() const { return tween_ && tween_->Active(); }
+bool PulseDailyRewardEffect::Playing() const {
+    return tween_ && tween_->Active();
+}
 
 void NotificationEffect::Awake() {
     rotation_normal_ = GetNode()->LocalEuler();

@@ -10,7 +10,9 @@
 
 namespace peaks {
 
-engine::Image* FlyingCoinView::GetImage() const { return GetNode()->GetComponentInChildren<engine::Image>(true); }
+engine::Image* FlyingCoinView::GetImage() const {
+    return GetNode()->GetComponentInChildren<engine::Image>(true);
+}
 
 engine::ParticleSystem* FlyingCoinView::Particles() const {
     return GetNode()->GetComponentInChildren<engine::ParticleSystem>(true);
@@ -42,7 +44,9 @@ LootFlyEffect::LootFlyEffect(std::string fly_prefab_name, const glm::vec3& start
       tween_(KivTween::Create()),
       fly_prefab_name_(std::move(fly_prefab_name)) {}
 
-LootFlyEffect::~LootFlyEffect() { Clear(); }
+LootFlyEffect::~LootFlyEffect() {
+    Clear();
+}
 
 void LootFlyEffect::Play(int count, float spread, Done on_complete, bool hide_loot_image) {
     hide_image_ = hide_loot_image;
@@ -72,7 +76,8 @@ void LootFlyEffect::Play(int count, float spread, Done on_complete, bool hide_lo
 
         const float leave = CoinAppearDuration + CoinStagger * static_cast<float>(i);
         engine::Ref<FlyingCoinView> ref(view);
-        tween_->DoAfter({this, [this, ref] {
+        tween_->DoAfter({this,
+                         [this, ref] {
                              if (auto* v = ref.Peek()) v->ShowParticles(hide_image_);
                          }},
                         leave);
@@ -87,7 +92,8 @@ void LootFlyEffect::Play(int count, float spread, Done on_complete, bool hide_lo
             ->SetEase(EaseType::SineIn);
         // Arrived: it vanishes into the target.
         engine::Ref<engine::Node> arrived(node);
-        tween_->DoAfter({this, [arrived] {
+        tween_->DoAfter({this,
+                         [arrived] {
                              if (auto* n = arrived.Peek()) n->SetLocalScale({0, 0, 0});
                          }},
                         leave + CoinFlyDuration);

@@ -13,9 +13,9 @@
 #include "tween/kiv_tween.h"
 #include "ui/effects/code_effects.h"
 #include "ui/interfaces_manager.h"
+#include "ui/labels.h"
 #include "ui/placement.h"
 #include "ui/popups/popups_manager.h"
-#include "ui/labels.h"
 #include "ui/unbuilt.h"
 
 namespace peaks {
@@ -28,7 +28,6 @@ engine::Node* DirectChild(engine::Node* parent, const char* name) {
         if (parent->Child(i)->Name() == name) return parent->Child(i);
     return nullptr;
 }
-
 
 } // namespace
 
@@ -46,7 +45,9 @@ void TimerView::Init(engine::Text* label) {
     placed_ = position_;
 }
 
-glm::vec3 TimerView::LabelPosition() const { return placed_; }
+glm::vec3 TimerView::LabelPosition() const {
+    return placed_;
+}
 
 void TimerView::Place(const glm::vec3& position) {
     placed_ = position;
@@ -90,7 +91,9 @@ void FillBar::Init(engine::RectTransform* rect_transform) {
 }
 
 // Not clamped: a bar past its end shows an overflow.
-void FillBar::SetProgress(float progress) { SetPosition(MinX + (max_.x - MinX) * progress); }
+void FillBar::SetProgress(float progress) {
+    SetPosition(MinX + (max_.x - MinX) * progress);
+}
 
 void FillBar::SetPosition(float width) {
     if (auto* rect = rect_.Peek()) rect->SetSizeDelta({width, max_.y});
@@ -142,7 +145,9 @@ void LevelTaskView::SetTexture(const std::string& texture) {
     }
 }
 
-void LevelTaskView::SetVisible(bool value) { GetNode()->SetActive(value); }
+void LevelTaskView::SetVisible(bool value) {
+    GetNode()->SetActive(value);
+}
 
 void LevelTasksViews::Init() {
     engine::Node* grid = DirectChild(GetNode(), "Grid");
@@ -187,9 +192,13 @@ LockedAreaEffect::~LockedAreaEffect() {
     if (listening_) ui_unbuilt::Popups().OnChangeListeners.Remove(this, &LockedAreaEffect::OnPopupsChange);
 }
 
-LockedAreaEffect* LockedAreaEffect::Instance() { return SharedLockedArea().get(); }
+LockedAreaEffect* LockedAreaEffect::Instance() {
+    return SharedLockedArea().get();
+}
 
-void LockedAreaEffect::Reset() { SharedLockedArea().reset(); }
+void LockedAreaEffect::Reset() {
+    SharedLockedArea().reset();
+}
 
 bool LockedAreaEffect::IsPlaying() {
     auto* instance = Instance();

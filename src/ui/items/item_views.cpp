@@ -33,7 +33,9 @@ std::string ReplaceAll(std::string text, const std::string& what, const std::str
 namespace ui_unbuilt {
 
 // The glow behind a reward item: fades in, turns once every 20 s and breathes.
-RewardItemGlow::~RewardItemGlow() { Kill(); }
+RewardItemGlow::~RewardItemGlow() {
+    Kill();
+}
 
 void RewardItemGlow::StartRotation() {
     engine::Node* node = transform_.Peek();
@@ -70,7 +72,9 @@ void ItemView::Init(const RewardItem* reward_item) {
     SetTextCount();
 }
 
-RewardItemView::~RewardItemView() { Clear(); }
+RewardItemView::~RewardItemView() {
+    Clear();
+}
 
 void RewardItemView::Init(const RewardItem* reward_item) {
     engine::Node* node = game_object_.Peek();

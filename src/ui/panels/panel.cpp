@@ -9,7 +9,6 @@
 
 namespace peaks {
 
-
 glm::vec3 Panel::Place() const {
     auto* node = game_object_.Peek();
     return node ? PlaceOf(node) : glm::vec3(0.0f);
@@ -17,10 +16,12 @@ glm::vec3 Panel::Place() const {
 
 void Panel::SlideTo(const glm::vec3& to, float duration, EaseType ease) {
     const glm::vec3 from = Place();
-    tween_->FromTo({this, [this](glm::vec2 v) {
-                        if (auto* node = game_object_.Peek()) SetPlace(node, {v.x, v.y, ShowedPosition.z});
-                    }},
-                   glm::vec2(from), glm::vec2(to), duration)
+    tween_
+        ->FromTo({this,
+                  [this](glm::vec2 v) {
+                      if (auto* node = game_object_.Peek()) SetPlace(node, {v.x, v.y, ShowedPosition.z});
+                  }},
+                 glm::vec2(from), glm::vec2(to), duration)
         ->SetEase(ease);
 }
 

@@ -49,7 +49,9 @@ void PanelsList::Open() {
     OpenMax(root, root ? static_cast<int>(root->ChildCount()) : 0, false);
 }
 
-void PanelsList::OpenUnderPopups() { OpenMax(ui_unbuilt::Interfaces().Panels(), 0, false); }
+void PanelsList::OpenUnderPopups() {
+    OpenMax(ui_unbuilt::Interfaces().Panels(), 0, false);
+}
 
 void PanelsList::OpenWithAutoHideByShop() {
     engine::Node* root = ui_unbuilt::Interfaces().Panels();
@@ -202,7 +204,9 @@ void PanelsList::SetVisible(bool value) {
     if (auto* node = game_object_.Peek()) node->SetActive(value);
 }
 
-void PanelsList::OnChangeSafeArea() { ui_unbuilt::ApplySafeArea(rect_transform_.Peek()); }
+void PanelsList::OnChangeSafeArea() {
+    ui_unbuilt::ApplySafeArea(rect_transform_.Peek());
+}
 
 void PanelsShadow::Show(engine::Node* parent) {
     engine::Node* node = nullptr;

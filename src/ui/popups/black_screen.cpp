@@ -33,7 +33,9 @@ BlackScreen* BlackScreen::Create() {
     return screen;
 }
 
-size_t BlackScreen::PoolSize() { return ScreenPool().Idle(); }
+size_t BlackScreen::PoolSize() {
+    return ScreenPool().Idle();
+}
 
 void BlackScreen::Show(float duration, float dark_alpha, Done callback) {
     callback_ = std::move(callback);
@@ -66,7 +68,9 @@ void BlackScreen::OnShowComplete() {
     callback();
 }
 
-void BlackScreen::OnClick() { OnClickListeners(); }
+void BlackScreen::OnClick() {
+    OnClickListeners();
+}
 
 void BlackScreen::Hide(float duration, float delay, Done callback) {
     callback_ = std::move(callback);
@@ -143,7 +147,9 @@ void BlackScreen::SetAlpha(float alpha) {
     if (auto* sprite = sprite_renderer_.Peek()) sprite->SetColor(sprite->GetColor().WithAlpha(alpha));
 }
 
-BlackBottom* BlackBottom::Create() { return BottomPool().Take(); }
+BlackBottom* BlackBottom::Create() {
+    return BottomPool().Take();
+}
 
 void BlackBottom::Show(float duration, float dark_alpha, Done callback) {
     callback_ = std::move(callback);

@@ -19,8 +19,12 @@ UiPool<LoadingIconImage>& ImagePool() {
 }
 } // namespace
 
-LoadingIconImage* LoadingIcon::CreateImage() { return ImagePool().Take(); }
-size_t LoadingIconImage::PoolSize() { return ImagePool().Idle(); }
+LoadingIconImage* LoadingIcon::CreateImage() {
+    return ImagePool().Take();
+}
+size_t LoadingIconImage::PoolSize() {
+    return ImagePool().Idle();
+}
 
 LoadingIcon* LoadingIcon::SetSize(float size) {
     size_ = size;
@@ -32,7 +36,9 @@ LoadingIcon* LoadingIcon::SetLayer(int layer) {
     return this;
 }
 
-std::vector<std::string> LoadingIcon::Ids() const { return {prefab_name_, Texture}; }
+std::vector<std::string> LoadingIcon::Ids() const {
+    return {prefab_name_, Texture};
+}
 
 bool LoadingIcon::Visible() const {
     auto* node = game_object_.Peek();
@@ -100,10 +106,12 @@ void LoadingIcon::Appear() {
     SetAlpha(0.0f);
     tween_ = KivTween::Reset(tween_, nullptr);
     tween_->FromTo({this, [this](float v) { SetAlpha(v); }}, 0.0f, 1.0f, AppearDuration);
-    tween_->FromTo({this, [this](float v) {
-                        if (auto* n = game_object_.Peek()) n->SetLocalEuler({0, 0, -360.0f * v});
-                    }},
-                   0.0f, 1.0f, TurnDuration)
+    tween_
+        ->FromTo({this,
+                  [this](float v) {
+                      if (auto* n = game_object_.Peek()) n->SetLocalEuler({0, 0, -360.0f * v});
+                  }},
+                 0.0f, 1.0f, TurnDuration)
         ->SetRepeat(-1, RepeatType::Loop);
 }
 

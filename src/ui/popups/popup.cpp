@@ -35,7 +35,9 @@ void Popup::Reborn(const std::string& name) {
     PrefabName = name;
 }
 
-void Popup::SetBlackScreen(BlackScreen* black_screen) { black_screen_ = black_screen; }
+void Popup::SetBlackScreen(BlackScreen* black_screen) {
+    black_screen_ = black_screen;
+}
 
 void Popup::LoadAndShow() {
     if (stage_ != Stage::CountedIn) return;
@@ -92,8 +94,8 @@ void Popup::Show() {
         return;
     }
     if (black_screen_) {
-        if (auto* parent = game_object_->Parent(); parent && black_screen_->GameObject() &&
-                                                   black_screen_->GameObject()->Parent() == parent) {
+        if (auto* parent = game_object_->Parent();
+            parent && black_screen_->GameObject() && black_screen_->GameObject()->Parent() == parent) {
             game_object_->SetSiblingIndex(black_screen_->GetSiblingIndex() + 1);
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/callback.h"

@@ -19,7 +19,9 @@ engine::Node* DirectChild(engine::Node* parent, const char* name) {
     return nullptr;
 }
 
-engine::Image* ImageOf(engine::Node* node) { return node ? node->GetComponent<engine::Image>() : nullptr; }
+engine::Image* ImageOf(engine::Node* node) {
+    return node ? node->GetComponent<engine::Image>() : nullptr;
+}
 
 void SetMaterialByName(engine::Image* image, const char* name) {
     if (!image) return;

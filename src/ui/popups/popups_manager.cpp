@@ -20,9 +20,13 @@ Popup* PopupsPool::Take(const std::string& name) {
     return popup;
 }
 
-void PopupsPool::Push(const std::string& name, Popup* popup) { GetStack(name).push_back(popup); }
+void PopupsPool::Push(const std::string& name, Popup* popup) {
+    GetStack(name).push_back(popup);
+}
 
-std::vector<Popup*>& PopupsPool::GetStack(const std::string& name) { return pool_[name]; }
+std::vector<Popup*>& PopupsPool::GetStack(const std::string& name) {
+    return pool_[name];
+}
 
 PopupsManager::PopupsManager() = default;
 PopupsManager::~PopupsManager() = default;
