@@ -1,7 +1,10 @@
 #include <algorithm>
 
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "support/log_capture.h"
+#include "ui/panels/panel.h"
+#include "ui/panels/panels_list.h"
 #include "ui/popups/black_screen.h"
 #include "ui/popups/loading_icon.h"
 #include "ui/popups/popup.h"
@@ -188,14 +191,33 @@ TEST_F(PopupsTest, HidingWhileLoadingOrAppearingFreesInputAndCountsOut) {
     EXPECT_FALSE(loading->GameObject());
 }
 
-TEST_F(PopupsTest, RapidClosesEscapeAndTapsAtAnyFrameLeaveNoLockAndTheRightCount) {
-    // Every frame offset of a double close, an Escape and a tap on the black screen, each
-    // during the opening of a second popup.
+TEST_F(PopupsTest, RapidClosesEscapeTapsAndResizesAtAnyFrameLeaveNoLockAndTheRightCount) {
+    // A double close, an Escape and a tap on the black screen below, each at every frame of a
+    // second popup's opening, while the window changes shape and the panels give way.
+    peaks::ui_unbuilt::World().templates["Counter"] = [](engine::Node* parent) {
+        engine::Node* node = parent->CreateChild("Counter");
+        auto* rect = node->AddComponent<engine::RectTransform>();
+        rect->SetAnchors({0, 1}, {0, 1});
+        rect->SetAnchoredPosition({150, -60});
+        rect->SetSizeDelta({240, 90});
+        return node;
+    };
+    peaks::PanelsList hud("Hud", true);
+    peaks::Panel* counter = hud.Add(std::make_unique<peaks::Panel>("Counter"));
+    hud.SetAutoHideByPopups(true);
+    hud.OpenUnderPopups();
+    Run(0.3f);
+    const glm::vec2 shapes[] = {{1920, 1080}, {2400, 1080}, {1440, 1080}};
     for (int frame = 0; frame < 20; ++frame) {
         TestPopup* below = Open("Below");
         Run(0.3f);
         TestPopup* top = Open("Top");
-        for (int i = 0; i < frame; ++i) Step(20);
+        for (int i = 0; i < frame; ++i) {
+            Step(20);
+            engine::Camera::SetScreenSize(shapes[(frame + i) % 3]);
+            peaks::ui_unbuilt::SafeAreaChanged()();
+            canvas_->Layout();
+        }
         top->Hide();
         top->Hide();
         if (auto* shade = below->GetBlackScreen()) shade->OnClickListeners();
@@ -204,10 +226,14 @@ TEST_F(PopupsTest, RapidClosesEscapeAndTapsAtAnyFrameLeaveNoLockAndTheRightCount
         Run(0.5f);
         EXPECT_EQ(Locks(), 0) << "frame " << frame;
         EXPECT_LE(Popups().CountOpened(), 1) << "frame " << frame;
+        EXPECT_EQ(hud.Appeared(), Popups().CountOpened() == 0) << "frame " << frame;
         if (below->GetStage() != Stage::Pooled) below->Hide();
-        Run(0.2f);
+        Run(0.5f);
         ASSERT_EQ(Popups().CountOpened(), 0) << "frame " << frame;
+        EXPECT_TRUE(counter->Showed()) << "frame " << frame;
+        EXPECT_TRUE(counter->MouseListening()) << "frame " << frame;
     }
+    hud.CloseFast();
 }
 
 TEST_F(PopupsTest, MissingTemplateIsLoggedAndLeavesInputFree) {
