@@ -22,9 +22,6 @@ struct Registry {
     StandInWorld world;
     std::unique_ptr<PopupsManager> popups = std::make_unique<PopupsManager>();
     std::unique_ptr<InterfacesManager> interfaces = std::make_unique<InterfacesManager>();
-    std::vector<std::unique_ptr<ResLoader>> loaders;
-    std::vector<ResLoader*> free_loaders;
-    std::vector<ResLoader*> pending;
 };
 
 Registry*& Current() {
@@ -35,11 +32,6 @@ Registry*& Current() {
 Registry& Get() {
     if (!Current()) Current() = new Registry();
     return *Current();
-}
-
-bool IsLoaded(const std::string& id) {
-    const auto& loaded = Get().world.loaded;
-    return std::find(loaded.begin(), loaded.end(), id) != loaded.end();
 }
 
 } // namespace
@@ -176,10 +168,6 @@ engine::MaterialPtr FindMaterial(const std::string& id) {
     return material;
 }
 
-bool Loaded(const std::vector<std::string>& ids) {
-    return std::all_of(ids.begin(), ids.end(), IsLoaded);
-}
-
 void ReplaceImages(engine::Node* view) {
     if (view) Replacer::ReplaceImages(view);
 }
@@ -203,68 +191,6 @@ std::string ChoosePopupSubTitleMaterial(LevelHard hard) {
 }
 std::string ChoosePopupDescTitleMaterial(LevelHard hard) {
     return ByHard(hard, "KivFontEn TextBrown", "KivFontEn Red", "KivFontEn Purple");
-}
-
-ResLoader* ResLoader::Create() {
-    Registry& r = Get();
-    if (!r.free_loaders.empty()) {
-        ResLoader* loader = r.free_loaders.back();
-        r.free_loaders.pop_back();
-        loader->killed_ = false;
-        return loader;
-    }
-    r.loaders.push_back(std::make_unique<ResLoader>());
-    return r.loaders.back().get();
-}
-
-void ResLoader::Add(const std::string& id) {
-    if (std::find(ids_.begin(), ids_.end(), id) == ids_.end()) ids_.push_back(id);
-}
-
-void ResLoader::Add(const std::vector<std::string>& ids) {
-    for (const auto& id : ids) Add(id);
-}
-
-void ResLoader::Load(engine::Callback<void()> on_complete) {
-    if (loading_) throw std::logic_error("ResLoader already loading");
-    if (!World().defer_loads || Loaded(ids_)) {
-        for (const auto& id : ids_)
-            if (!IsLoaded(id)) World().loaded.push_back(id);
-        on_complete();
-        return;
-    }
-    loading_ = true;
-    on_complete_ = std::move(on_complete);
-    Get().pending.push_back(this);
-}
-
-void ResLoader::Kill() {
-    if (killed_) throw std::logic_error("ResLoader already killed");
-    killed_ = true;
-    loading_ = false;
-    on_complete_ = nullptr;
-    ids_.clear();
-    auto& pending = Get().pending;
-    pending.erase(std::remove(pending.begin(), pending.end(), this), pending.end());
-    Get().free_loaders.push_back(this);
-}
-
-void CompleteLoads() {
-    auto pending = Get().pending;
-    Get().pending.clear();
-    for (ResLoader* loader : pending) {
-        if (!loader->loading_) continue;
-        for (const auto& id : loader->ids_)
-            if (!IsLoaded(id)) World().loaded.push_back(id);
-        loader->loading_ = false;
-        auto callback = std::move(loader->on_complete_);
-        loader->on_complete_ = nullptr;
-        callback();
-    }
-}
-
-int PendingLoads() {
-    return static_cast<int>(Get().pending.size());
 }
 
 void UiLocker::Lock() {

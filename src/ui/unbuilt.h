@@ -58,9 +58,6 @@ struct StandInWorld {
     std::map<std::string, std::function<engine::Node*(engine::Node*)>> templates;
     std::map<std::string, engine::SpritePtr> sprites;
     std::map<std::string, engine::MaterialPtr> materials;
-    // Ids that are loaded; with deferred loading a loader completes only on CompleteLoads().
-    std::vector<std::string> loaded;
-    bool defer_loads = false;
 };
 StandInWorld& World();
 // Back to an empty world with fresh managers.
@@ -104,35 +101,12 @@ engine::Node* Instantiate(const std::string& id, engine::Node* parent);
 engine::SpritePtr FindSprite(const std::string& id);
 engine::MaterialPtr FindMaterial(const std::string& id);
 void ReplaceImages(engine::Node* view);
-bool Loaded(const std::vector<std::string>& ids); // Res.Loaded(ids)
 
 // LevelHard and LevelHardColorizer of the levels manager.
 enum class LevelHard { Normal = 0, Red = 1, Purple = 2 };
 std::string ChoosePopupTitleMaterial(LevelHard hard);
 std::string ChoosePopupSubTitleMaterial(LevelHard hard);
 std::string ChoosePopupDescTitleMaterial(LevelHard hard);
-
-// ResLoader: Create, Add, Load(onComplete), Kill. Completes at once unless loads are deferred.
-class ResLoader {
-public:
-    static ResLoader* Create();
-    void Add(const std::string& id);
-    void Add(const std::vector<std::string>& ids);
-    void Load(engine::Callback<void()> on_complete);
-    void Kill();
-    bool Loading() const { return loading_; }
-    const std::vector<std::string>& Ids() const { return ids_; }
-
-private:
-    std::vector<std::string> ids_;
-    engine::Callback<void()> on_complete_;
-    bool loading_ = false;
-    bool killed_ = false;
-    friend void CompleteLoads();
-};
-// Finishes every deferred load, marking its ids loaded.
-void CompleteLoads();
-int PendingLoads();
 
 // MouseLocker's body: a named claim that counts once on the mouse's lock.
 class UiLocker {

@@ -89,15 +89,18 @@ TEST_F(PopupsTest, LoadsItsTemplateMaterialTextsAndSound) {
         {"shop_texts", true, {"TestPopup", "GrayscaleMaterial", "shop_texts", "popup_sound"}},
     };
     for (const auto& c : cases) {
-        peaks::ui_unbuilt::World().loaded.clear();
+        test::LogCapture log;
         peaks::ui_unbuilt::World().sounds_preloading = c.preload;
         auto* popup = Popup::CreateToOpen<TestPopup>("TestPopup");
         popup->SetTextFile(c.texts);
         popup->LoadAndShow();
-        // The spinner loads its own picture first.
-        const auto& loaded = peaks::ui_unbuilt::World().loaded;
-        ASSERT_GE(loaded.size(), c.ids.size());
-        EXPECT_EQ(std::vector<std::string>(loaded.end() - static_cast<long>(c.ids.size()), loaded.end()), c.ids);
+        // None of them is in the test's catalogue, so each is named as missing, in order.
+        std::vector<std::string> asked;
+        for (const auto& line : log.Lines()) {
+            const std::string marker = "ResLoader cant find asset ";
+            if (auto at = line.find(marker); at != std::string::npos) asked.push_back(line.substr(at + marker.size()));
+        }
+        EXPECT_EQ(asked, c.ids);
         Run(0.3f);
         popup->Hide();
         Run(0.2f);
@@ -173,17 +176,14 @@ TEST_F(PopupsTest, ClosingTheLastFiresChangeThenCloseAllThenTheCallbackAndReopen
 }
 
 TEST_F(PopupsTest, HidingWhileLoadingOrAppearingFreesInputAndCountsOut) {
-    peaks::ui_unbuilt::World().defer_loads = true;
     TestPopup* loading = Open("Slow");
     EXPECT_EQ(loading->GetStage(), Stage::Loading);
-    TestPopup* appearing = nullptr;
-    peaks::ui_unbuilt::World().defer_loads = false;
-    appearing = Open();
+    TestPopup* appearing = Open();
     EXPECT_EQ(Locks(), 2);
     loading->Hide();
     appearing->Hide();
     EXPECT_EQ(Locks(), 0);
-    peaks::ui_unbuilt::CompleteLoads(); // a late load reports into nothing
+    web_.Deliver(); // a late load reports into nothing
     Run(0.2f);
     EXPECT_EQ(Popups().CountOpened(), 0);
     EXPECT_EQ(Locks(), 0);
@@ -285,13 +285,11 @@ TEST_F(PopupsTest, BlackScreenGoesBackUnderThePanelsRootWhenHidden) {
 }
 
 TEST_F(PopupsTest, LoadingIconAppearsOnlyAfterItsDelayAndItsLoad) {
-    auto& world = peaks::ui_unbuilt::World();
-    world.defer_loads = true;
     peaks::LoadingIconImage* slow = peaks::LoadingIcon::CreateImage();
     slow->Show(canvas_node_, {0, 0}, 0.25f);
     Run(0.4f);
     EXPECT_FALSE(slow->Visible()); // its picture has not loaded yet
-    peaks::ui_unbuilt::CompleteLoads();
+    web_.Deliver();
     EXPECT_TRUE(slow->Visible());
     slow->HideAndKill();
     Run(0.2f);
@@ -304,7 +302,6 @@ TEST_F(PopupsTest, LoadingIconAppearsOnlyAfterItsDelayAndItsLoad) {
     Run(0.2f);
     EXPECT_FALSE(quick->Visible());
 
-    world.defer_loads = false;
     peaks::LoadingIconImage* loaded = peaks::LoadingIcon::CreateImage();
     loaded->Show(canvas_node_, {0, 0}, 0.25f);
     Run(0.2f);

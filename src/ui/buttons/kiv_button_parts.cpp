@@ -25,6 +25,10 @@ UiPool<KivButtonText>& TextPool() {
 }
 } // namespace
 
+KivButtonEffect::~KivButtonEffect() {
+    if (tween_) tween_->Kill();
+}
+
 KivButtonEffect* KivButtonEffect::Create() {
     return EffectPool().Take();
 }

@@ -27,6 +27,7 @@ public:
     static constexpr float DurationOut = 0.15f;
 
     static KivButtonEffect* Create();
+    ~KivButtonEffect() override;
     void Init(engine::Image* image, float scale, float glow);
     void Kill();
     void GoIn();

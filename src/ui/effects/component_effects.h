@@ -22,6 +22,7 @@ public:
     bool RotateClockwise = false;
     float RotateDuration = 0.0f;
 
+    ~GlowEffect() override { Stop(); }
     void Play();
     void Stop();
     void Restart();
@@ -45,6 +46,7 @@ public:
     float ScaleTo = 1.0f;
     EaseType ScaleEase = EaseType::None;
 
+    ~PulseDailyRewardEffect() override { Stop(); }
     void Play();
     void Stop();
     void Restart();
@@ -75,6 +77,7 @@ public:
     EaseType ScaleEaseIn = EaseType::None;
     EaseType ScaleEaseOut = EaseType::None;
 
+    ~NotificationEffect() override { Stop(); }
     void Play();
     void Stop();
     void Restart();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/resources/res.h"
+#include "content/resources/res_loader.h"
 #include "core/server_time.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/horizontal_layout.h"
@@ -218,14 +220,14 @@ void LockedAreaEffect::Start(glm::vec2 click_position) {
     }
     click_position_ = click_position;
     const std::vector<std::string> ids{PrefabName, TextsFile};
-    if (ui_unbuilt::Loaded(ids)) {
+    if (Res::Loaded(ids, false)) {
         Show();
         return;
     }
     if (loader_) loader_->Kill();
-    loader_ = ui_unbuilt::ResLoader::Create();
+    loader_ = ResLoader::Create();
     loader_->Add(ids);
-    loader_->Load({this, &LockedAreaEffect::OnLoaded});
+    loader_->Load({this, &LockedAreaEffect::OnLoaded}, nullptr);
 }
 
 void LockedAreaEffect::OnLoaded() {

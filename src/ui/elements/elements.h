@@ -23,9 +23,7 @@ namespace peaks {
 
 class KivTween;
 class TmpCounterEffect;
-namespace ui_unbuilt {
 class ResLoader;
-}
 
 // Writes a time left into a label and shifts short strings right, so that "00:59", "1:00:00"
 // and "10:00:00" all look centred in the same box; a day or more is shown centred as it is.
@@ -161,7 +159,7 @@ private:
     engine::Ref<engine::Text> text_field_;
     engine::Ref<LockedAreaEffectSettings> settings_;
     KivTween* tween_ = nullptr;
-    ui_unbuilt::ResLoader* loader_ = nullptr;
+    ResLoader* loader_ = nullptr;
     glm::vec2 click_position_{0, 0};
     bool playing_ = false;
     bool listening_ = false;

@@ -27,6 +27,15 @@ void MoveLast(engine::Node* node) {
 }
 } // namespace
 
+// Tweens go back to their free list, never with their holder.
+BlackScreen::~BlackScreen() {
+    if (tween_) tween_->Kill();
+}
+
+BlackBottom::~BlackBottom() {
+    if (tween_) tween_->Kill();
+}
+
 BlackScreen* BlackScreen::Create() {
     BlackScreen* screen = ScreenPool().Take();
     screen->idle_ = false;

@@ -25,6 +25,8 @@ public:
     using Done = engine::Callback<void()>;
     static constexpr const char* PrefabName = "BlackScreen";
 
+    ~BlackScreen() override;
+
     static BlackScreen* Create();
     void Show(float duration, float dark_alpha, Done callback = nullptr);
     void Hide(float duration, Done callback = nullptr) { Hide(duration, 0.0f, std::move(callback)); }
@@ -71,6 +73,8 @@ class BlackBottom : public engine::Object {
 public:
     using Done = engine::Callback<void()>;
     static constexpr const char* PrefabName = "BlackBottom";
+
+    ~BlackBottom() override;
 
     static BlackBottom* Create();
     void Show(float duration, float dark_alpha, Done callback = nullptr);

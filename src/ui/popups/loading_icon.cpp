@@ -2,6 +2,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "content/resources/res.h"
+#include "content/resources/res_loader.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/node.h"
@@ -18,6 +20,10 @@ UiPool<LoadingIconImage>& ImagePool() {
     return pool;
 }
 } // namespace
+
+LoadingIcon::~LoadingIcon() {
+    if (tween_) tween_->Kill();
+}
 
 LoadingIconImage* LoadingIcon::CreateImage() {
     return ImagePool().Take();
@@ -51,13 +57,13 @@ LoadingIcon* LoadingIcon::Show(engine::Node* parent, glm::vec2 local_position, f
     tween_ = KivTween::Reset(tween_, nullptr);
     tween_->DoAfter({this, &LoadingIcon::OnWaitComplete}, delay);
     const auto ids = Ids();
-    if (ui_unbuilt::Loaded(ids)) {
+    if (Res::Loaded(ids, false)) {
         OnLoadComplete();
     } else {
         StopLoading();
-        loader_ = ui_unbuilt::ResLoader::Create();
+        loader_ = ResLoader::Create();
         loader_->Add(ids);
-        loader_->Load({this, &LoadingIcon::OnLoadComplete});
+        loader_->Load({this, &LoadingIcon::OnLoadComplete}, nullptr);
     }
     return this;
 }
@@ -79,7 +85,7 @@ void LoadingIcon::StopLoading() {
 
 // Shows once both the delay and the loading are over, whichever ends later.
 void LoadingIcon::TryShowReally() {
-    if (loader_ || (tween_ && tween_->Active()) || !ui_unbuilt::Loaded(Ids())) return;
+    if (loader_ || (tween_ && tween_->Active()) || !Res::Loaded(Ids(), false)) return;
     if (!game_object_) {
         CreateGameObject();
     } else {

@@ -15,9 +15,7 @@ class Node;
 namespace peaks {
 
 class KivTween;
-namespace ui_unbuilt {
 class ResLoader;
-}
 
 // A spinner for waits: it shows only once the wait has lasted its delay and its own picture
 // has loaded, so a quick load never flashes it. The image kind draws on the interface; kinds
@@ -32,6 +30,7 @@ public:
     static constexpr float TurnDuration = 1.0f;
 
     static class LoadingIconImage* CreateImage();
+    ~LoadingIcon() override;
 
     LoadingIcon* SetSize(float size);
     LoadingIcon* SetLayer(int layer);
@@ -67,7 +66,7 @@ private:
     glm::vec2 position_{0, 0};
     int layer_ = 0;
     float size_ = SizeDefault;
-    ui_unbuilt::ResLoader* loader_ = nullptr;
+    ResLoader* loader_ = nullptr;
     KivTween* tween_ = nullptr;
     float alpha_ = 1.0f;
 };

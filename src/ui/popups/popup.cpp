@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "content/resources/res.h"
+#include "content/resources/res_loader.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "tween/kiv_tween.h"
@@ -59,9 +61,9 @@ void Popup::AppearBackScreen() {
 }
 
 void Popup::Load() {
-    loader_ = ui_unbuilt::ResLoader::Create();
+    loader_ = ResLoader::Create();
     loader_->Add(GetIdsToLoad());
-    loader_->Load({this, &Popup::OnLoadComplete});
+    loader_->Load({this, &Popup::OnLoadComplete}, nullptr);
 }
 
 std::vector<std::string> Popup::GetIdsToLoad() const {

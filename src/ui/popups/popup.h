@@ -21,6 +21,7 @@ class BlackScreen;
 class KivTween;
 class LoadingIcon;
 class PopupsManager;
+class ResLoader;
 
 // The timings and sounds every popup opens and closes with.
 struct PopupsSettings {
@@ -119,7 +120,7 @@ private:
     std::unique_ptr<PopupBg> popup_bg_;
     BlackScreen* black_screen_ = nullptr;
     LoadingIcon* loading_icon_ = nullptr;
-    ui_unbuilt::ResLoader* loader_ = nullptr;
+    ResLoader* loader_ = nullptr;
     KivTween* tween_ = nullptr;
     ui_unbuilt::UiLocker mouse_{"Popup"};
     Done on_hide_complete_;
