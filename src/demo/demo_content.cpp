@@ -5,19 +5,14 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/scene/node.h"
-
-// UNBUILT: the components below (camera, canvas, images, texts, sprites) and the demo bundle,
-// particles and tweens are being built beside this; until they link, the demo is its bare node
-// tree. Define PEAKS_DEMO_WIRED once they do.
-#ifdef PEAKS_DEMO_WIRED
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/node.h"
 #include "engine/text/text.h"
-#endif
+#include "tween/kiv_tween.h"
 
 namespace peaks {
 
@@ -26,10 +21,6 @@ constexpr glm::vec2 kButtonSize{360, 120};
 constexpr glm::vec2 kButtonPosition{0, -300};
 constexpr float kTitleSize = 64;
 constexpr float kLabelSize = 44;
-} // namespace
-
-#ifdef PEAKS_DEMO_WIRED
-namespace {
 
 engine::Text* AddLabel(engine::Node& node, const char* text, glm::vec2 position, float size) {
     auto* rect = node.AddComponent<engine::RectTransform>();
@@ -43,10 +34,8 @@ engine::Text* AddLabel(engine::Node& node, const char* text, glm::vec2 position,
 }
 
 } // namespace
-#endif
 
 void DressDemo(DemoNodes& nodes) {
-#ifdef PEAKS_DEMO_WIRED
     auto* camera = nodes.camera->AddComponent<engine::Camera>();
     camera->SetOrthographic(true);
     camera->SetBackground(engine::Color::FromHex("#1C516B"));
@@ -59,10 +48,7 @@ void DressDemo(DemoNodes& nodes) {
     // UNBUILT: the logo comes from the demo bundle ("demo" in assets/demo) through the resources.
     auto* logo = nodes.logo->AddComponent<engine::SpriteRenderer>();
     (void)logo;
-    // UNBUILT: particles on nodes.sparkles and a breathing tween on the logo.
-
-    AddLabel(*nodes.english, "Welcome to Peaks", {0, 360}, kTitleSize);
-    AddLabel(*nodes.russian, "Добро пожаловать в Peaks", {0, 260}, kTitleSize);
+    // UNBUILT: particles on nodes.sparkles and a breathing tween on the logo, from the bundle.
 
     auto* rect = nodes.button->AddComponent<engine::RectTransform>();
     rect->SetAnchoredPosition(kButtonPosition);
@@ -71,29 +57,20 @@ void DressDemo(DemoNodes& nodes) {
     auto* label_rect = nodes.label->AddComponent<engine::RectTransform>();
     label_rect->SetAnchors({0, 0}, {1, 1});
     label_rect->SetSizeDelta({0, 0});
+    AddLabel(*nodes.english, "Welcome to Peaks", {0, 360}, kTitleSize);
+    AddLabel(*nodes.russian, "Добро пожаловать в Peaks", {0, 260}, kTitleSize);
     nodes.label->AddComponent<engine::Text>()->SetText("Tap me");
     nodes.label->GetComponent<engine::Text>()->Style().size = kLabelSize;
     nodes.label->GetComponent<engine::Text>()->SetRaycastTarget(false);
-#else
-    (void)nodes;
-    (void)kButtonSize;
-    (void)kButtonPosition;
-    (void)kTitleSize;
-    (void)kLabelSize;
-#endif
 }
 
 void UpdateDemoSystems() {
-    // UNBUILT: the tween system's frame update (the last step of the game's update).
+    KivTween::Update();
 }
 
 void SetDemoLabel(engine::Node& label, int taps) {
     std::string text = fmt::format("Tapped {}", taps);
-#ifdef PEAKS_DEMO_WIRED
     if (auto* shown = label.GetComponent<engine::Text>()) shown->SetText(text);
-#else
-    (void)label;
-#endif
 }
 
 } // namespace peaks

@@ -1,19 +1,18 @@
 #include "tween/benchmark/tween_benchmark.h"
 
 #include <memory>
-#include <random>
 
 #include "engine/base/callback.h"
 #include "engine/scene/node.h"
+#include "engine/services/random_source.h"
+#include "engine/services/services.h"
 #include "tween/kiv_tween.h"
 
 namespace peaks {
 
 namespace {
-// UNBUILT: the engine's random source; a fixed-seed generator stands in until it exists.
 float RandomRange(float lo, float hi) {
-    static std::mt19937 generator(1);
-    return std::uniform_real_distribution<float>(lo, hi)(generator);
+    return engine::Services::Random().Range(lo, hi);
 }
 
 // UNBUILT: instantiating the benchmark's mover template; until templates can be instantiated
