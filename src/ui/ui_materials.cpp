@@ -24,7 +24,6 @@ void SetGrayscaleValues(engine::Renderable& renderable, float highlight, float g
         std::const_pointer_cast<engine::Material>(copy)->shader = wanted;
         renderable.SetMaterial(copy);
     }
-    values.SetFloat("_Amount", grayscale > 0.0f ? grayscale : highlight);
     values.SetVector("_Color", {1, 1, 1, 1});
 }
 
