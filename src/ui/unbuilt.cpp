@@ -6,6 +6,9 @@
 #include "content/resources/replacer.h"
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
+#include "core/input/keys_manager.h"
+#include "core/input/mouse.h"
+#include "core/input/standins.h"
 #include "engine/base/log.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
@@ -22,6 +25,21 @@ struct Registry {
     StandInWorld world;
     std::unique_ptr<PopupsManager> popups = std::make_unique<PopupsManager>();
     std::unique_ptr<InterfacesManager> interfaces = std::make_unique<InterfacesManager>();
+    std::unique_ptr<peaks::Mouse> mouse = MakeMouse();
+    std::unique_ptr<KeysManager> keys = MakeKeys();
+
+    static std::unique_ptr<peaks::Mouse> MakeMouse() {
+        auto mouse = std::make_unique<peaks::Mouse>();
+        mouse->Init();
+        standin::mouse = mouse.get();
+        return mouse;
+    }
+    // The back key is free from the start here: the game unlocks it once it has started.
+    static std::unique_ptr<KeysManager> MakeKeys() {
+        auto keys = std::make_unique<KeysManager>();
+        keys->Unlock(KeysManager::kBackKey);
+        return keys;
+    }
 };
 
 Registry*& Current() {
@@ -52,21 +70,17 @@ InterfacesManager& Interfaces() {
     return *Get().interfaces;
 }
 
+peaks::Mouse& Mouse() {
+    return *Get().mouse;
+}
+KeysManager& Keys() {
+    return *Get().keys;
+}
 bool MouseLocked() {
-    return World().mouse_locks > 0;
-}
-void MouseLock() {
-    if (++World().mouse_locks == 1) World().mouse_changed();
-}
-void MouseUnlock() {
-    if (World().mouse_locks <= 0) throw std::logic_error("Unlocks mouse more then Locks");
-    if (--World().mouse_locks == 0) World().mouse_changed();
-}
-engine::Event<>& MouseChanged() {
-    return World().mouse_changed;
+    return Mouse().Locked();
 }
 engine::Event<>& BackListeners() {
-    return World().back_listeners;
+    return Keys().OnBackListeners;
 }
 
 void PlaySound(const std::string& id) {
@@ -191,18 +205,6 @@ std::string ChoosePopupSubTitleMaterial(LevelHard hard) {
 }
 std::string ChoosePopupDescTitleMaterial(LevelHard hard) {
     return ByHard(hard, "KivFontEn TextBrown", "KivFontEn Red", "KivFontEn Purple");
-}
-
-void UiLocker::Lock() {
-    if (locked_) return;
-    locked_ = true;
-    MouseLock();
-}
-
-void UiLocker::Unlock() {
-    if (!locked_) return;
-    locked_ = false;
-    MouseUnlock();
 }
 
 } // namespace peaks::ui_unbuilt

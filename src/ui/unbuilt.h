@@ -20,11 +20,13 @@ class Text;
 } // namespace engine
 
 namespace peaks {
-class PopupsManager;
 class InterfacesManager;
+class KeysManager;
+class Mouse;
+class PopupsManager;
 } // namespace peaks
 
-// UNBUILT: stand-ins for the registry, the mouse and keys, the sounds and music, the texts,
+// UNBUILT: stand-ins for the registry (which would own the mouse and keys made here), the sounds and music, the texts,
 // the resources, the safe area and a few managers of later features, none of which has its
 // body in yet. Each line names the real call it stands for; once that body is in, the line
 // becomes the call and the stand-in goes. Tests drive the stand-ins through World().
@@ -33,9 +35,6 @@ namespace peaks::ui_unbuilt {
 // What the stand-ins remember, so tests can set the world around the interface and read back
 // what it asked for.
 struct StandInWorld {
-    int mouse_locks = 0;
-    engine::Event<> mouse_changed;
-    engine::Event<> back_listeners;
     bool sounds_enabled = true;
     bool sounds_preloading = true;
     bool music_enabled = true;
@@ -66,10 +65,9 @@ void ResetWorld();
 PopupsManager& Popups();         // Game::Popups()
 InterfacesManager& Interfaces(); // Game::Interfaces()
 
+peaks::Mouse& Mouse();            // Game::Mouse()
+KeysManager& Keys();              // Game::Keys()
 bool MouseLocked();               // Game::Mouse().Locked()
-void MouseLock();                 // Game::Mouse().Lock()
-void MouseUnlock();               // Game::Mouse().Unlock(), which throws below zero
-engine::Event<>& MouseChanged();  // Game::Mouse().OnChangeListeners
 engine::Event<>& BackListeners(); // Game::Keys().OnBackListeners
 
 void PlaySound(const std::string& id);                        // Game::Sounds().Play(id)
@@ -107,20 +105,5 @@ enum class LevelHard { Normal = 0, Red = 1, Purple = 2 };
 std::string ChoosePopupTitleMaterial(LevelHard hard);
 std::string ChoosePopupSubTitleMaterial(LevelHard hard);
 std::string ChoosePopupDescTitleMaterial(LevelHard hard);
-
-// MouseLocker's body: a named claim that counts once on the mouse's lock.
-class UiLocker {
-public:
-    explicit UiLocker(std::string name = {}) : name_(std::move(name)) {}
-    void SetName(std::string name) { name_ = std::move(name); }
-    const std::string& Name() const { return name_; }
-    bool Locked() const { return locked_; }
-    void Lock();
-    void Unlock();
-
-private:
-    std::string name_;
-    bool locked_ = false;
-};
 
 } // namespace peaks::ui_unbuilt

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/input/mouse.h"
 #include "engine/canvas/scroll_view.h"
 #include "support/log_capture.h"
 #include "ui/buttons/kiv_button.h"
@@ -69,12 +70,12 @@ TEST_F(ButtonsTest, PointerRules) {
     // The lock taken during a press swallows the release; the button stays drawn pressed.
     button->OnPointerEnter(Pointer());
     button->OnPointerDown(Pointer());
-    peaks::ui_unbuilt::MouseLock();
+    peaks::ui_unbuilt::Mouse().Lock();
     button->OnPointerUp(Pointer());
     EXPECT_EQ(counter_.clicks, 1);
     EXPECT_TRUE(button->MouseDown());
     EXPECT_EQ(button->State(), KivButtonState::Pressed);
-    peaks::ui_unbuilt::MouseUnlock();
+    peaks::ui_unbuilt::Mouse().Unlock();
     button->ResetClick();
     EXPECT_EQ(button->State(), KivButtonState::Normal);
 

@@ -12,6 +12,7 @@
 #include "content/resources/res.h"
 #include "content/resources/res_assets_dict.h"
 #include "content/resources/res_settings.h"
+#include "core/input/mouse.h"
 #include "engine/assets/files.h"
 #include "engine/base/numbers.h"
 #include "engine/canvas/canvas.h"
@@ -148,7 +149,7 @@ protected:
         object->OnPointerUp(Pointer());
     }
 
-    static int Locks() { return peaks::ui_unbuilt::World().mouse_locks; }
+    static int Locks() { return peaks::ui_unbuilt::Mouse().LocksCount; }
     static peaks::PopupsManager& Popups() { return peaks::ui_unbuilt::Popups(); }
 
     std::string root_;

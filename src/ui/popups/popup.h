@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/input/mouse_locker.h"
 #include "engine/base/callback.h"
 #include "engine/base/object.h"
 #include "tween/ease.h"
@@ -82,7 +83,7 @@ public:
     LoadingIcon* GetLoadingIcon() const { return loading_icon_; }
     KivTween* Tween() const { return tween_; }
     bool Loading() const { return loader_ != nullptr; }
-    const ui_unbuilt::UiLocker& Mouse() const { return mouse_; }
+    const MouseLocker& Mouse() const { return mouse_; }
     Stage GetStage() const { return stage_; }
     bool MouseListening() const { return mouse_listening_; }
 
@@ -122,7 +123,7 @@ private:
     LoadingIcon* loading_icon_ = nullptr;
     ResLoader* loader_ = nullptr;
     KivTween* tween_ = nullptr;
-    ui_unbuilt::UiLocker mouse_{"Popup"};
+    MouseLocker mouse_{"Popup"};
     Done on_hide_complete_;
     Stage stage_ = Stage::Pooled;
     bool mouse_listening_ = false;
