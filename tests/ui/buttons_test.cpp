@@ -2,6 +2,7 @@
 
 #include "core/input/mouse.h"
 #include "engine/canvas/scroll_view.h"
+#include "engine/text/text.h"
 #include "support/log_capture.h"
 #include "ui/buttons/kiv_button.h"
 #include "ui/buttons/kiv_button_parts.h"
@@ -100,6 +101,27 @@ TEST_F(ButtonsTest, DisabledReportsADisabledClickAndFakeDisabledClicksNormally) 
     Tap(button);
     EXPECT_EQ(counter_.clicks, 1);
     EXPECT_EQ(Clicks(), 1);
+}
+
+TEST_F(ButtonsTest, CaptionTakesTheDisabledFontAndGetsItsOwnBack) {
+    engine::Node* node = canvas_node_->CreateChild("Captioned");
+    node->AddComponent<engine::RectTransform>();
+    engine::Node* image = node->CreateChild("Image");
+    image->AddComponent<engine::Image>();
+    auto* label = image->CreateChild("Text")->AddComponent<engine::Text>();
+    auto own = std::make_shared<engine::Material>();
+    own->name = "KivFontEn BtnGreen";
+    label->SetMaterial(own);
+    auto* button = node->AddComponent<KivButton>();
+    button->SetText("Play");
+    EXPECT_EQ(label->GetText(), "Play");
+    button->SetDisabled(true);
+    EXPECT_EQ(label->GetMaterial()->name, "KivFontEn BtnDisabled");
+    button->SetDisabled(false);
+    EXPECT_EQ(label->GetMaterial(), own);
+    const size_t idle = peaks::KivButtonText::PoolSize();
+    node->Destroy();
+    EXPECT_EQ(peaks::KivButtonText::PoolSize(), idle + 1);
 }
 
 TEST_F(ButtonsTest, PressShrinksAndGlowsAndDisablingWhileHeldSpringsBackGrey) {

@@ -94,6 +94,25 @@ TEST_F(EffectsTest, PulseAndShakeTiming) {
     EXPECT_FALSE(shake.Playing());
 }
 
+TEST_F(EffectsTest, ShineSweepsItsImagesTogetherEveryFourSeconds) {
+    auto* first = canvas_node_->CreateChild("First")->AddComponent<engine::Image>();
+    auto* second = canvas_node_->CreateChild("Second")->AddComponent<engine::Image>();
+    peaks::ShineEffect shine;
+    shine.Add(first);
+    shine.Start();
+    shine.Add(second);
+    EXPECT_EQ(first->GetMaterial(), second->GetMaterial());
+    EXPECT_EQ(first->GetMaterial()->shader, engine::ShaderKind::Shine);
+    Run(2.9f);
+    EXPECT_FLOAT_EQ(shine.ShineLocation(), 0.0f); // waiting out its delay
+    Run(0.6f);
+    EXPECT_NEAR(shine.ShineLocation(), 0.5f, 0.05f);
+    EXPECT_NEAR(first->GetMaterial()->properties.GetFloat("_ShineLocation"), shine.ShineLocation(), 1e-6);
+    Run(4.0f); // the next sweep, after another delay
+    EXPECT_NEAR(shine.ShineLocation(), 0.5f, 0.05f);
+    shine.Stop();
+}
+
 TEST_F(EffectsTest, TemplateEffectsFollowTheirObjectsActivity) {
     engine::Node* node = canvas_node_->CreateChild("Glow");
     node->SetActive(false);
