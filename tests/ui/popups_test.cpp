@@ -168,6 +168,7 @@ TEST_F(PopupsTest, ClosingTheLastFiresChangeThenCloseAllThenTheCallbackAndReopen
     popup->LoadAndShow();
     EXPECT_EQ(popup->GameObject(), view);
     EXPECT_TRUE(view->ActiveSelf());
+    EXPECT_EQ(view->SiblingIndex(), popup->GetBlackScreen()->GetSiblingIndex() + 1);
     EXPECT_EQ(panels_->ChildCount(), 2u); // the view and one black screen, nothing new
     Run(0.3f);
     EXPECT_EQ(popup->GetStage(), Stage::Open);
