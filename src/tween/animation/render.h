@@ -20,8 +20,9 @@ namespace peaks {
 
 // One drawable element under a render list, mapping the list's common settings (alpha, tint,
 // layer, order, masking, per-object shader values) onto what its kind of element offers.
-// Masking is told to the renderer through the per-object values "_StencilID" and "_StencilComp"
-// (3 = equal, 6 = not equal, 8 = always).
+// Sprites and particles are masked through the renderer's mask interaction; clips and texts
+// through the per-object values "_StencilID" and "_StencilComp" (3 = equal, 6 = not equal,
+// 8 = always).
 class Render {
 public:
     virtual ~Render() = default;
