@@ -101,8 +101,19 @@ void RenderSwf::SetLayer(const std::string& layer) {
 void RenderSwf::SetOrderInLayer(int order) {
     clip_->SetSortingOrder(order);
 }
+void RenderSwf::SetMasked(bool masked) {
+    masked_ = masked;
+    // The stencil values stay on the clip until replaced: without this an unmasked clip would
+    // go on drawing only inside the mask.
+    if (!masked && stencil_written_) {
+        SetStencil(*clip_, 1, kCompareAlways);
+        stencil_written_ = false;
+    }
+}
 void RenderSwf::LateUpdate() {
-    if (masked_) SetStencil(*clip_, 1, kCompareEqual);
+    if (!masked_) return;
+    SetStencil(*clip_, 1, kCompareEqual);
+    stencil_written_ = true;
 }
 
 engine::Node* RenderText::GetNode() const {

@@ -73,7 +73,8 @@ public:
     void SetTint(const engine::Color& value) override;
     void SetLayer(const std::string& layer) override;
     void SetOrderInLayer(int order) override;
-    void SetMasked(bool masked) override { masked_ = masked; }
+    // Masking takes effect at the next late refresh; unmasking at once.
+    void SetMasked(bool masked) override;
     // A masked clip draws only where the stencil holds 1.
     void LateUpdate() override;
     bool Masked() const { return masked_; }
@@ -84,6 +85,7 @@ protected:
 private:
     engine::Ref<engine::VectorClip> clip_;
     bool masked_ = false;
+    bool stencil_written_ = false; // the late refresh has cut the clip to the mask
 };
 
 class RenderText : public Render {

@@ -125,6 +125,27 @@ TEST_F(RendersTest, PropertyBlocksGoByPositionAndEmptyListsFail) {
     EXPECT_TRUE(static_cast<peaks::RenderSwf*>(list.Renders()[0].get())->Masked());
 }
 
+TEST_F(RendersTest, TextsAreMaskedAtOnceClipsAtTheLateRefreshAndUnmaskingFreesBoth) {
+    auto* caption = root->CreateChild("Caption")->AddComponent<engine::WorldText>();
+    RendersList list;
+    list.FillByGameObject(root);
+    auto stencil = [](const engine::Renderable* r) {
+        return std::pair(r->Properties().GetFloat("_StencilID", -1), r->Properties().GetFloat("_StencilComp", -1));
+    };
+    list.SetMasked(true);
+    EXPECT_EQ(stencil(caption), std::pair(0.0f, 6.0f)); // not equal to 0: inside any mask
+    EXPECT_EQ(stencil(clip), std::pair(-1.0f, -1.0f));  // nothing yet
+    list.LateUpdate();
+    EXPECT_EQ(stencil(clip), std::pair(1.0f, 3.0f)); // equal to 1
+    EXPECT_EQ(stencil(ribbon_clip), std::pair(1.0f, 3.0f));
+
+    list.SetMasked(false);
+    EXPECT_EQ(stencil(caption), std::pair(0.0f, 8.0f)); // always
+    EXPECT_EQ(stencil(clip).second, 8.0f);              // drawn everywhere again
+    list.LateUpdate();
+    EXPECT_EQ(stencil(clip).second, 8.0f);
+}
+
 // A masked sprite shows inside the innermost of the masks around it, however deep they nest.
 TEST(RendersMasking, MaskedSpritesFollowNestedMasks) {
     auto texture = [](const char* name) {
