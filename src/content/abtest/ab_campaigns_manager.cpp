@@ -103,7 +103,8 @@ void ABCampaignsManager::OnLoadComplete() {
     try {
         Settings = ABCampaignsDict();
         Settings.Init(*text);
-    } catch (const std::invalid_argument& e) {
+    } catch (const std::exception& e) {
+        // Whatever is wrong with the file (a bad condition too), start-up waits for an answer.
         Settings = ABCampaignsDict();
         return OnLoadError(std::string("Bad file loading: ") + e.what());
     }

@@ -1,18 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "content/server/json_connection.h"
 
 namespace peaks {
-
-// Raised when the game server is used before the first loader set it up.
-class NullReferenceError : public std::logic_error {
-public:
-    using std::logic_error::logic_error;
-};
 
 // The game server's endpoint: device records, cloud saves, the payment log and A/B groups under
 // "/api/v1/". The first loader sets it up from the configured address; with none it is set up

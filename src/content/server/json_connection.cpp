@@ -7,6 +7,7 @@
 #include "core/query_utils.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
+#include "engine/base/object.h"
 #include "tween/kiv_tween.h"
 
 namespace peaks {
@@ -42,11 +43,17 @@ bool SignatureHolds(const HttpResponse& response) {
 }
 
 // A callback of the last steps that raises is reported and raised again, as any other fault of
-// the frame would be.
+// the frame would be. Use of something that is gone is told apart from every other fault.
 template <class F>
 void RunReported(F&& call) {
     try {
         call();
+    } catch (const engine::DeadReference& e) {
+        engine::log::Error("NullReferenceException {}", e.what());
+        throw;
+    } catch (const NullReferenceError& e) {
+        engine::log::Error("NullReferenceException {}", e.what());
+        throw;
     } catch (const std::exception& e) {
         engine::log::Error("CommonException {}", e.what());
         throw;

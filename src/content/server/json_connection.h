@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "content/server/response_models.h"
@@ -17,6 +18,13 @@
 namespace peaks {
 
 class KivTween;
+
+// Raised when something is used that is not there yet, such as the game server before the first
+// loader set it up.
+class NullReferenceError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
 
 struct ServerConnectionConfig {
     std::string ServerUrl;

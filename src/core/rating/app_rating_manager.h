@@ -18,7 +18,7 @@ namespace peaks {
 class AppRatingManager {
 public:
     static constexpr int64_t Cooldown = 259200; // three days, in seconds
-    // Asked only after more than this many levels.
+    // Asked once at least this many levels are completed (more than fifty).
     static constexpr int32_t MinLevelsCompleted = 51;
 
     AppRatingManager() = default;

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "content/server/request_security.h"
 #include "content/server/service_config.h"
 #include "core/query_utils.h"
 #include "engine/base/json.h"
+#include "engine/base/log.h"
+#include "engine/base/object.h"
 
 namespace {
 
@@ -134,6 +139,39 @@ TEST(JsonConnectionReply, UntypedPipelineErrors) {
         EXPECT_EQ(seen.calls, c.calls);
     }
     peaks::ServiceConfig::Set({});
+}
+
+// A reply callback that raises is reported by its kind and raised again; something used after it
+// was gone counts as a null reference.
+TEST(JsonConnectionReply, RaisingCallbacksAreReportedByKind) {
+    struct Case {
+        std::function<void()> raise;
+        const char* prefix;
+    };
+    const Case cases[] = {
+        {[] { throw engine::DeadReference(); }, "NullReferenceException "},
+        {[] { throw peaks::NullReferenceError("not set up"); }, "NullReferenceException "},
+        {[] { throw std::runtime_error("broken"); }, "CommonException "},
+    };
+    std::vector<std::string> errors;
+    engine::log::SetListener([&errors](engine::log::Level level, std::string_view line) {
+        if (level == engine::log::Level::Error) errors.emplace_back(line);
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        errors.clear();
+        RequestResponder<> responder;
+        static const std::function<void()>* raise = nullptr;
+        raise = &c.raise;
+        responder.OnResponseListeners.Add(+[](int64_t) { (*raise)(); });
+        HttpResponse response;
+        response.status = 200;
+        response.body = R"({"result":true})";
+        EXPECT_ANY_THROW(ServerConnection::HandleUntyped(response, responder));
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind(c.prefix, 0), 0u) << errors[0];
+    }
+    engine::log::SetListener(nullptr);
 }
 
 } // namespace
