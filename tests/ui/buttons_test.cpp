@@ -160,6 +160,12 @@ TEST_F(ButtonsTest, TemplateWithoutImageIsReported) {
     engine::Node* node = canvas_node_->CreateChild("Bare");
     EXPECT_THROW(node->AddComponent<KivButton>(), std::runtime_error);
     EXPECT_TRUE(log.Contains("Error at btn Bare"));
+    // The broken button stays on its object and must survive being pointed at.
+    auto* button = node->GetComponent<KivButton>();
+    ASSERT_TRUE(button);
+    button->OnPointerEnter(Pointer());
+    button->SetDisabled(true);
+    node->Destroy();
 }
 
 TEST_F(ButtonsTest, ADragInsideAScrollViewScrollsAndDoesNotClick) {

@@ -93,7 +93,8 @@ KivButtonState KivButton::ChooseState() const {
 }
 
 void KivButton::UpdateView() {
-    if (!inited_) return;
+    // A button whose Init failed (its template lacks the picture) has nothing to redraw.
+    if (!inited_ || !effect_) return;
     SetState(ChooseState());
 }
 

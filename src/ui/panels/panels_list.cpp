@@ -1,5 +1,6 @@
 #include "ui/panels/panels_list.h"
 
+#include "core/screen/sprites_utils.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -226,14 +227,7 @@ void PanelsShadow::Show(engine::Node* parent) {
     }
     auto* sprite = sprite_renderer_.Peek();
     auto* camera = ui_unbuilt::Interfaces().Camera();
-    if (!sprite || !sprite->GetSprite() || !camera) return;
-    // Stretched along the top edge of the interface camera's view.
-    const glm::vec2 screen = engine::Camera::ScreenSize();
-    const float ortho = camera->OrthographicSize();
-    const float width = ortho * 2.0f / screen.y * screen.x;
-    const float sprite_width = sprite->GetSprite()->WorldSize().x;
-    node->SetLocalScale({sprite_width > 0 ? width / sprite_width : 1.0f, 1.0f, 1.0f});
-    node->SetLocalPosition({0, ortho, 0});
+    if (sprite && camera) SpritesUtils::StretchTop(*sprite, *camera);
 }
 
 } // namespace peaks
