@@ -1,17 +1,14 @@
 #include "core/localization.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 
+#include "content/resources/res_types.h"
 #include "engine/base/log.h"
 
 namespace peaks {
 
 namespace {
-
-// UNBUILT: the catalogue's resource tags (ResAssetTag) once the resources land.
-constexpr std::array<const char*, 3> kAssetTagNames = {"None", "En", "Ru"};
 
 constexpr const char* kBundlesFolder = "bundles/";
 
@@ -34,9 +31,7 @@ void Localization::Init(Language language) {
 
 std::string Localization::ChooseTag(Language language) {
     const std::string name = NameOf(language);
-    for (const char* tag : kAssetTagNames) {
-        if (name == tag) return name;
-    }
+    if (TagFromName(name)) return name;
     engine::log::Error("no resource tag named {}", name);
     return kNoTag;
 }
