@@ -1,6 +1,9 @@
 #include <memory>
+#include <string>
 #include <string_view>
 
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "engine/base/log.h"
 #include "engine/canvas/image.h"
 #include "engine/render/material.h"
@@ -9,11 +12,11 @@
 namespace peaks {
 
 namespace {
-// UNBUILT: looks the name up in the resources' material dictionary (Res.Materials); until that
-// dictionary exists nothing is found.
 engine::MaterialPtr FindLoadedMaterial(std::string_view name) {
-    (void)name;
-    return nullptr;
+    // Has first: a miss is reported once, below, with what it was wanted for.
+    const std::string id(name);
+    if (!Res::Materials().Has(id)) return nullptr;
+    return *Res::Materials().Find(id);
 }
 } // namespace
 
