@@ -37,10 +37,10 @@ bool ReadColor(const Node& node, Color& out) {
         out = clip->Tint();
     } else if (auto* skeleton = node.GetComponent<Skeleton>()) {
         out = skeleton->GetColor();
-    } else if (auto* sprite = unbuilt::FindForeign<SpriteRenderer>(node)) {
-        out = unbuilt::ForeignColor(*sprite);
-    } else if (auto* graphic = unbuilt::FindForeign<Graphic>(node)) {
-        out = unbuilt::ForeignColor(*graphic);
+    } else if (auto* sprite = node.GetComponent<SpriteRenderer>()) {
+        out = sprite->GetColor();
+    } else if (auto* graphic = node.GetComponent<Graphic>()) {
+        out = graphic->GetColor();
     } else if (auto* text = unbuilt::FindForeign<WorldText>(node)) {
         out = unbuilt::ForeignColor(*text);
     } else {
@@ -54,10 +54,10 @@ void WriteColor(Node& node, const Color& color) {
         clip->SetTint(color);
     } else if (auto* skeleton = node.GetComponent<Skeleton>()) {
         skeleton->SetColor(color);
-    } else if (auto* sprite = unbuilt::FindForeign<SpriteRenderer>(node)) {
-        unbuilt::SetForeignColor(*sprite, color);
-    } else if (auto* graphic = unbuilt::FindForeign<Graphic>(node)) {
-        unbuilt::SetForeignColor(*graphic, color);
+    } else if (auto* sprite = node.GetComponent<SpriteRenderer>()) {
+        sprite->SetColor(color);
+    } else if (auto* graphic = node.GetComponent<Graphic>()) {
+        graphic->SetColor(color);
     } else if (auto* text = unbuilt::FindForeign<WorldText>(node)) {
         unbuilt::SetForeignColor(*text, color);
     }
@@ -239,12 +239,12 @@ void ClipTrack::WritePose(float t) {
             case ClipProperty::Alpha: w.color.a = v; break;
             case ClipProperty::Active: node->SetActive(v > 0.5f); break;
             case ClipProperty::Sprite:
-                if (auto* sprite = unbuilt::FindForeign<SpriteRenderer>(*node); sprite && !c.sprites.empty()) {
-                    unbuilt::SetForeignSprite(*sprite, c.sprites[Pick(v, c.sprites.size())]);
+                if (auto* sprite = node->GetComponent<SpriteRenderer>(); sprite && !c.sprites.empty()) {
+                    sprite->SetSprite(c.sprites[Pick(v, c.sprites.size())]);
                 }
                 break;
             case ClipProperty::Material:
-                if (auto* r = target.renderable.Peek()) unbuilt::SetFloat(r->Properties(), c.name, v);
+                if (auto* r = target.renderable.Peek()) r->Properties().SetFloat(c.name, v);
                 break;
             case ClipProperty::Attachment: break;
         }

@@ -3,7 +3,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/animation/sprite_quad.h"
-#include "engine/animation/unbuilt.h"
 #include "engine/base/json_reader.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
@@ -124,7 +123,7 @@ SkeletonDataPtr ReadSkeleton(const boost::json::value& v, json::Reader& reader, 
         const SlotJson& s = record.Slots[i];
         int bone = data->FindBone(s.Bone);
         if (bone < 0) reader.Fail("Slots[" + std::to_string(i) + "]: no bone \"" + s.Bone + "\"");
-        data->slots.push_back({s.Name, std::max(bone, 0), s.Attachment, unbuilt::ColorFromHex(s.Color)});
+        data->slots.push_back({s.Name, std::max(bone, 0), s.Attachment, Color::FromHex(s.Color)});
     }
     if (!record.Skins.Contains("default")) reader.Fail("Skins: a skeleton has a \"default\" skin");
     auto read_skin = [&](const std::string& name, const SkinJson& in) {
@@ -292,8 +291,8 @@ void Skeleton::Collect(DrawList& list, const Camera& camera) {
         Node* bone = bones_[data_->slots[i].bone].Peek();
         if (!a || !a->sprite || !bone) continue;
         glm::mat4 place = Place(bone->WorldMatrix(), a->offset, a->rotation, a->scale);
-        Vertex* out = unbuilt::AppendQuads(list, 1, [&] { return MakeState(a->sprite->texture); });
-        WriteSpriteQuad(out, *a->sprite, place, a->sprite->uv, unbuilt::PackColor(color_ * slot_colors_[i]));
+        Vertex* out = list.AddQuads(MakeState(a->sprite->texture), 1);
+        WriteSpriteQuad(out, *a->sprite, place, a->sprite->uv, (color_ * slot_colors_[i]).Pack());
     }
 }
 

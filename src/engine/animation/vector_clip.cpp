@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/animation/sprite_quad.h"
-#include "engine/animation/unbuilt.h"
 #include "engine/animation/vector_clip_data.h"
 #include "engine/base/json_reader.h"
 #include "engine/base/numbers.h"
@@ -75,7 +74,7 @@ std::shared_ptr<const VectorClipData> ReadVectorClip(const boost::json::value& v
                                    {in.X, in.Y},
                                    in.Rotation,
                                    {in.ScaleX, in.ScaleY},
-                                   unbuilt::ColorFromHex(in.Color)});
+                                   Color::FromHex(in.Color)});
         }
         data->frames.push_back(std::move(frame));
     }
@@ -139,8 +138,8 @@ void VectorClip::Collect(DrawList& list, const Camera& camera) {
         glm::mat4 place = glm::translate(world, glm::vec3(part.offset, 0));
         place = glm::rotate(place, glm::radians(part.rotation), glm::vec3(0, 0, 1));
         place = glm::scale(place, glm::vec3(part.scale, 1));
-        Vertex* out = unbuilt::AppendQuads(list, 1, [&] { return MakeState(part.sprite->texture); });
-        WriteSpriteQuad(out, *part.sprite, place, part.sprite->uv, unbuilt::PackColor(part.color * tint_));
+        Vertex* out = list.AddQuads(MakeState(part.sprite->texture), 1);
+        WriteSpriteQuad(out, *part.sprite, place, part.sprite->uv, (part.color * tint_).Pack());
     }
 }
 

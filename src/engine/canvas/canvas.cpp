@@ -9,9 +9,9 @@
 #include "engine/canvas/aspect_fitter.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/canvas/rect_transform.h"
-#include "engine/canvas/unbuilt.h"
 #include "engine/input/raycast.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/renderable.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -26,8 +26,8 @@ float SafeDivide(float a, float b) {
 
 // The screen rectangle a screen-space canvas covers: its camera's viewport, or the whole screen.
 glm::vec4 ScreenArea(const Camera* camera) {
-    glm::vec2 screen = unbuilt::ScreenSize();
-    glm::vec4 vp = camera ? unbuilt::Facts(*camera).viewport : glm::vec4(0, 0, 1, 1);
+    glm::vec2 screen = Camera::ScreenSize();
+    glm::vec4 vp = camera ? camera->ViewportRect() : glm::vec4(0, 0, 1, 1);
     return {vp.x * screen.x, vp.y * screen.y, vp.z * screen.x, vp.w * screen.y};
 }
 } // namespace
@@ -74,7 +74,7 @@ Canvas* Canvas::SortingCanvasOf(const Node& node) {
 SortKey Canvas::GraphicSortKey() const {
     SortKey key;
     key.depth = 1;
-    key.steps[0] = {unbuilt::SortingLayerValue(sorting_layer_), sorting_order_};
+    key.steps[0] = {SortingLayers::ValueOf(sorting_layer_), sorting_order_};
     return key;
 }
 
@@ -97,14 +97,14 @@ glm::vec2 Canvas::CanvasToScreen(glm::vec2 local) const {
     }
     Camera* camera = WorldCamera();
     if (!camera || !GetNode()) return local;
-    return glm::vec2(unbuilt::WorldToScreenPoint(*camera, GetNode()->TransformPoint({local, 0})));
+    return glm::vec2(camera->WorldToScreenPoint(GetNode()->TransformPoint({local, 0})));
 }
 
 bool Canvas::PointerRay(glm::vec2 screen, Camera::Ray* ray) const {
     const Node* node = GetNode();
     if (!node) return false;
     if (Camera* camera = WorldCamera()) {
-        *ray = unbuilt::ScreenPointToRay(*camera, screen);
+        *ray = camera->ScreenPointToRay(screen);
         return true;
     }
     if (mode_ == Mode::WorldSpace) return false;
@@ -144,13 +144,13 @@ void Canvas::FitToScreen() {
 
     Camera* camera = WorldCamera();
     if (!camera) return;
-    unbuilt::CameraFacts facts = unbuilt::Facts(*camera);
-    const Node* eye = facts.node;
+    const Node* eye = camera->GetNode();
     if (!eye) return;
     // The plane stands at plane distance in front of the camera and fills its view there.
     float distance = plane_distance_;
-    float visible_height = facts.orthographic ? 2.0f * facts.orthographic_size
-                                              : 2.0f * distance * std::tan(glm::radians(facts.field_of_view) * 0.5f);
+    float visible_height = camera->Orthographic()
+                               ? 2.0f * camera->OrthographicSize()
+                               : 2.0f * distance * std::tan(glm::radians(camera->FieldOfView()) * 0.5f);
     float scale = SafeDivide(visible_height, size_.y);
     glm::vec3 position = eye->TransformPoint({0, 0, 0}) + glm::normalize(eye->TransformDirection({0, 0, 1})) * distance;
     const Node* parent = node->Parent();

@@ -4,7 +4,6 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/rect_mask.h"
 #include "engine/canvas/rect_transform.h"
-#include "engine/canvas/unbuilt.h"
 #include "engine/input/raycast.h"
 #include "engine/scene/node.h"
 
@@ -35,7 +34,7 @@ bool Graphic::MakeGraphicState(TexturePtr texture, DrawState* state) const {
     if (!node) return false;
     glm::vec4 clip;
     if (!RectMask::ClipAt(*node, &clip)) return false;
-    *state = unbuilt::MakeState(*this, std::move(texture));
+    *state = MakeState(std::move(texture));
     if (Canvas* canvas = Canvas::SortingCanvasOf(*node)) state->key = canvas->GraphicSortKey();
     state->clip = clip;
     return true;

@@ -6,7 +6,8 @@
 #include <cmath>
 
 #include "engine/canvas/rect_transform.h"
-#include "engine/canvas/unbuilt.h"
+#include "engine/render/color.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -166,7 +167,7 @@ void Image::BuildQuads(std::vector<Vertex>& out) const {
     if (keep_aspect) frame.rect = KeepAspect(frame.rect, rect->Pivot(), sprite_->size);
     if (!(frame.rect.z > 0.0f) || !(frame.rect.w > 0.0f)) return;
 
-    QuadWriter quads(out, GetNode()->WorldMatrix(), unbuilt::Pack(GetColor().WithAlpha(InheritedAlpha())));
+    QuadWriter quads(out, GetNode()->WorldMatrix(), GetColor().WithAlpha(InheritedAlpha()).Pack());
     switch (type_) {
         case Type::Sliced:
             if (sprite_ && sprite_->Sliced()) return Sliced(quads, frame, *sprite_);
@@ -197,7 +198,7 @@ void Image::Collect(DrawList& list, const Camera&) {
     scratch_.clear();
     BuildQuads(scratch_);
     if (scratch_.empty()) return;
-    Vertex* v = unbuilt::AddQuads(list, state, static_cast<uint32_t>(scratch_.size() / 4));
+    Vertex* v = list.AddQuads(std::move(state), static_cast<uint32_t>(scratch_.size() / 4));
     std::copy(scratch_.begin(), scratch_.end(), v);
 }
 

@@ -1,7 +1,6 @@
 #include "engine/canvas/rect_transform.h"
 
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/unbuilt.h"
 #include "engine/input/raycast.h"
 #include "engine/scene/node.h"
 
@@ -57,7 +56,7 @@ bool RectTransform::ContainsScreenPoint(glm::vec2 screen, const Camera* camera) 
     if (!node) return false;
     glm::vec2 local;
     if (camera) {
-        Camera::Ray ray = unbuilt::ScreenPointToRay(*camera, screen);
+        Camera::Ray ray = camera->ScreenPointToRay(screen);
         if (!RayOnNodePlane(*node, ray, &local, nullptr)) return false;
     } else {
         Canvas* canvas = Canvas::RootOf(*node);

@@ -7,10 +7,10 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
-#include "engine/canvas/unbuilt.h"
 #include "engine/input/collider.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 
@@ -98,7 +98,7 @@ EventSystem::Hit PickInterface(const Scene& scene, glm::vec2 screen) {
         Camera::Ray ray;
         if (!canvas->Running() || !canvas->IsRoot() || !canvas->PointerRay(screen, &ray)) continue;
         Camera* camera = canvas->WorldCamera();
-        float depth = camera ? unbuilt::Facts(*camera).depth : 0.0f;
+        float depth = camera ? camera->Depth() : 0.0f;
         canvas->GetNode()->Walk(false, [&](const Node& n) {
             ++index;
             for (size_t i = 0; i < n.ComponentCount(); ++i) {
@@ -119,16 +119,14 @@ EventSystem::Hit PickInterface(const Scene& scene, glm::vec2 screen) {
 
 std::vector<EventSystem::View> CameraViews(glm::vec2 screen) {
     std::vector<EventSystem::View> views;
-    auto cameras = unbuilt::Cameras();
-    glm::vec2 size = unbuilt::ScreenSize();
+    auto cameras = Camera::All();
     for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
         Camera* camera = *it;
-        unbuilt::CameraFacts facts = unbuilt::Facts(*camera);
-        const glm::vec4& vp = facts.viewport;
-        glm::vec2 lo{vp.x * size.x, vp.y * size.y};
-        glm::vec2 hi = lo + glm::vec2(vp.z * size.x, vp.w * size.y);
+        const glm::vec4 px = camera->PixelRect();
+        glm::vec2 lo{px.x, px.y};
+        glm::vec2 hi = lo + glm::vec2(px.z, px.w);
         if (screen.x < lo.x || screen.y < lo.y || screen.x >= hi.x || screen.y >= hi.y) continue;
-        views.push_back({camera, unbuilt::ScreenPointToRay(*camera, screen), facts.culling_mask});
+        views.push_back({camera, camera->ScreenPointToRay(screen), camera->CullingMask()});
     }
     return views;
 }

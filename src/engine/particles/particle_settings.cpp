@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/animation/unbuilt.h"
 #include "engine/base/json_reader.h"
 
 namespace engine {
@@ -77,7 +76,7 @@ BOOST_DESCRIBE_STRUCT(TrailJson, (), (Time, MinVertexDistance, Width, Colors, Sp
 
 ColorGradient Gradient(const std::vector<ColorKeyJson>& keys) {
     ColorGradient g;
-    for (const auto& k : keys) g.keys.push_back({k.Time, unbuilt::ColorFromHex(k.Color)});
+    for (const auto& k : keys) g.keys.push_back({k.Time, Color::FromHex(k.Color)});
     std::stable_sort(g.keys.begin(), g.keys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
     return g;
 }
@@ -125,8 +124,8 @@ std::optional<ParticleSettings> ReadParticleSettings(const boost::json::value& v
     s.start_size = {in.StartSize.Min, in.StartSize.Max};
     s.start_rotation = {in.StartRotation.Min, in.StartRotation.Max};
     if (in.StartColor.size() > 2) reader.Fail("StartColor: one colour or two");
-    if (!in.StartColor.empty()) s.start_color_a = s.start_color_b = unbuilt::ColorFromHex(in.StartColor.front());
-    if (in.StartColor.size() == 2) s.start_color_b = unbuilt::ColorFromHex(in.StartColor[1]);
+    if (!in.StartColor.empty()) s.start_color_a = s.start_color_b = Color::FromHex(in.StartColor.front());
+    if (in.StartColor.size() == 2) s.start_color_b = Color::FromHex(in.StartColor[1]);
     s.gravity = in.Gravity;
     s.shape_radius = in.ShapeRadius;
     s.direction = in.Direction;

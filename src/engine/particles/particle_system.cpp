@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/animation/unbuilt.h"
 #include "engine/base/numbers.h"
 #include "engine/render/material.h"
 #include "engine/scene/node.h"
@@ -230,7 +229,7 @@ void ParticleSystem::WriteQuads(Vertex* out) const {
         float v0 = uv.y + fh * static_cast<float>(frame / columns);
         const glm::vec2 corners[4] = {-ax - ay, -ax + ay, ax + ay, ax - ay};
         const glm::vec2 uvs[4] = {{u0, v0 + fh}, {u0, v0}, {u0 + fw, v0}, {u0 + fw, v0 + fh}};
-        uint32_t packed = unbuilt::PackColor(color);
+        uint32_t packed = color.Pack();
         for (int k = 0; k < 4; ++k) {
             out->position = centre + glm::vec3(corners[k], 0);
             out->uv = uvs[k];
@@ -242,11 +241,9 @@ void ParticleSystem::WriteQuads(Vertex* out) const {
 
 void ParticleSystem::Collect(DrawList& list, const Camera& camera) {
     if (particles_.empty() || !settings_.sprite) return;
-    Vertex* out = unbuilt::AppendQuads(list, static_cast<uint32_t>(particles_.size()), [&] {
-        DrawState state = MakeState(settings_.sprite->texture);
-        if (settings_.additive && !GetMaterial()) state.material = DefaultMaterial(ShaderKind::Additive);
-        return state;
-    });
+    DrawState state = MakeState(settings_.sprite->texture);
+    if (settings_.additive && !GetMaterial()) state.material = DefaultMaterial(ShaderKind::Additive);
+    Vertex* out = list.AddQuads(std::move(state), static_cast<uint32_t>(particles_.size()));
     WriteQuads(out);
 }
 

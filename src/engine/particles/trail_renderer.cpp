@@ -2,7 +2,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/animation/unbuilt.h"
 #include "engine/render/material.h"
 #include "engine/scene/node.h"
 
@@ -78,8 +77,7 @@ void TrailRenderer::WriteQuads(Vertex* out) const {
         float t = total > 0 ? along / total : 0;
         float half = 0.5f * (settings_.width_over_length.keys.empty() ? 0.2f : settings_.width_over_length.Sample(t));
         glm::vec3 side(normal * half, 0);
-        return Edge{p - side, p + side, uv.x + (uv.z - uv.x) * t,
-                    unbuilt::PackColor(settings_.color_over_length.Evaluate(t))};
+        return Edge{p - side, p + side, uv.x + (uv.z - uv.x) * t, settings_.color_over_length.Evaluate(t).Pack()};
     };
     float along = 0;
     Edge a = edge(0, 0);
@@ -99,11 +97,9 @@ void TrailRenderer::WriteQuads(Vertex* out) const {
 void TrailRenderer::Collect(DrawList& list, const Camera& camera) {
     size_t quads = QuadCount();
     if (quads == 0 || !settings_.sprite) return;
-    Vertex* out = unbuilt::AppendQuads(list, static_cast<uint32_t>(quads), [&] {
-        DrawState state = MakeState(settings_.sprite->texture);
-        if (settings_.additive && !GetMaterial()) state.material = DefaultMaterial(ShaderKind::Additive);
-        return state;
-    });
+    DrawState state = MakeState(settings_.sprite->texture);
+    if (settings_.additive && !GetMaterial()) state.material = DefaultMaterial(ShaderKind::Additive);
+    Vertex* out = list.AddQuads(std::move(state), static_cast<uint32_t>(quads));
     WriteQuads(out);
 }
 

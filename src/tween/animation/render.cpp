@@ -3,6 +3,7 @@
 #include "engine/animation/unbuilt.h"
 #include "engine/animation/vector_clip.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "tween/animation/unbuilt_tween.h"
 
@@ -16,15 +17,15 @@ constexpr float kCompareNotEqual = 6;
 constexpr float kCompareAlways = 8;
 
 void SetStencil(engine::Renderable& r, float id, float compare) {
-    engine::unbuilt::SetFloat(r.Properties(), "_StencilID", id);
-    engine::unbuilt::SetFloat(r.Properties(), "_StencilComp", compare);
+    r.Properties().SetFloat("_StencilID", id);
+    r.Properties().SetFloat("_StencilComp", compare);
 }
 
 const std::string kNoName;
 
 } // namespace
 
-RenderSprite::RenderSprite(engine::Renderable* sprite) : sprite_(sprite) {}
+RenderSprite::RenderSprite(engine::SpriteRenderer* sprite) : sprite_(sprite) {}
 RenderSprite::~RenderSprite() = default;
 RenderSwf::RenderSwf(engine::VectorClip* clip) : clip_(clip) {}
 RenderSwf::~RenderSwf() = default;
@@ -49,7 +50,7 @@ void Render::SetMaterialPropertyBlock(const engine::MaterialProperties& block) {
 
 void Render::SetMaterialFloatValue(const std::string& name, float value) {
     GetMaterialPropertyBlock(block_);
-    engine::unbuilt::SetFloat(block_, name, value);
+    block_.SetFloat(name, value);
     SetMaterialPropertyBlock(block_);
 }
 
@@ -60,10 +61,10 @@ engine::Renderable* RenderSprite::Target() const {
     return sprite_.Get();
 }
 void RenderSprite::SetAlpha(float value) {
-    engine::unbuilt::SetForeignColor(*sprite_, engine::unbuilt::ForeignColor(*sprite_).WithAlpha(value));
+    sprite_->SetColor(sprite_->GetColor().WithAlpha(value));
 }
 void RenderSprite::SetTint(const engine::Color& value) {
-    engine::unbuilt::SetForeignColor(*sprite_, value);
+    sprite_->SetColor(value);
 }
 void RenderSprite::SetLayer(const std::string& layer) {
     sprite_->SetSortingLayer(layer);

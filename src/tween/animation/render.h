@@ -10,6 +10,7 @@ namespace engine {
 class Node;
 class ParticleSystem;
 class Renderable;
+class SpriteRenderer;
 class VectorClip;
 } // namespace engine
 
@@ -46,7 +47,7 @@ private:
 
 class RenderSprite : public Render {
 public:
-    explicit RenderSprite(engine::Renderable* sprite);
+    explicit RenderSprite(engine::SpriteRenderer* sprite);
     ~RenderSprite() override;
     engine::Node* GetNode() const override;
     void SetAlpha(float value) override;
@@ -59,7 +60,7 @@ protected:
     engine::Renderable* Target() const override;
 
 private:
-    engine::Ref<engine::Renderable> sprite_; // a sprite renderer
+    engine::Ref<engine::SpriteRenderer> sprite_;
 };
 
 class RenderSwf : public Render {

@@ -15,7 +15,7 @@ namespace peaks {
 void RendersList::FillByGameObject(engine::Node* node, SeamSortingGroup* group) {
     if (!node) return;
     SeamSortingGroup* own = SeamSortingGroup::Find(*node);
-    if (auto* sprite = engine::unbuilt::FindForeign<engine::SpriteRenderer>(*node)) {
+    if (auto* sprite = node->GetComponent<engine::SpriteRenderer>()) {
         renders_.push_back(std::make_unique<RenderSprite>(sprite));
     }
     if (auto* clip = node->GetComponent<engine::VectorClip>()) renders_.push_back(std::make_unique<RenderSwf>(clip));
@@ -76,14 +76,14 @@ float RendersList::GetMaterialPropertyFloat(const std::string& name) const {
     if (renders_.empty()) throw std::out_of_range("Sequence contains no elements");
     engine::MaterialProperties block;
     renders_.front()->GetMaterialPropertyBlock(block);
-    return engine::unbuilt::GetFloat(block, name);
+    return block.GetFloat(name);
 }
 
 void RendersList::SetMaterialPropertyFloat(const std::string& name, float value) {
     for (auto& r : renders_) {
         engine::MaterialProperties block;
         r->GetMaterialPropertyBlock(block);
-        engine::unbuilt::SetFloat(block, name, value);
+        block.SetFloat(name, value);
         r->SetMaterialPropertyBlock(block);
     }
 }

@@ -6,7 +6,6 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
-#include "engine/canvas/unbuilt.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -43,13 +42,13 @@ struct CanvasScene {
     engine::Canvas* canvas;
 
     explicit CanvasScene(glm::vec2 screen = {1920, 1080}) {
-        engine::unbuilt::SetScreenSize(screen);
+        engine::Camera::SetScreenSize(screen);
         canvas_node = scene.Root()->CreateChild("Canvas");
         canvas_node->AddComponent<engine::RectTransform>();
         canvas = canvas_node->AddComponent<engine::Canvas>();
         canvas->Layout();
     }
-    ~CanvasScene() { engine::unbuilt::SetScreenSize({1920, 1080}); }
+    ~CanvasScene() { engine::Camera::SetScreenSize({1920, 1080}); }
 
     // A rectangle under a parent (the canvas by default), centred on it.
     engine::Node* Rect(const std::string& name, glm::vec2 size, glm::vec2 position = {0, 0},
