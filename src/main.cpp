@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "demo/demo_game.h"
+#include "engine/assets/files.h"
 #include "engine/system/application.h"
 #include "engine/system/command_line.h"
 #include "engine/system/unbuilt.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     }
     if (!line.config.empty()) engine::unbuilt::UseConfig(line.config);
     if (line.network) engine::unbuilt::SetNetworkReachable(*line.network);
+    engine::files::SetPackagedRoot(PEAKS_CONTENT_DIR);
     std::string language = line.lang.empty() ? engine::Application::SystemLanguage() : line.lang;
     int code = 0;
     {

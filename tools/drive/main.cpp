@@ -8,6 +8,7 @@
 
 #include "demo/demo_game.h"
 #include "driver.h"
+#include "engine/assets/files.h"
 #include "engine/base/log.h"
 #include "engine/system/application.h"
 #include "engine/system/command_line.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     if (!line.config.empty()) engine::unbuilt::UseConfig(line.config);
     if (line.network) engine::unbuilt::SetNetworkReachable(*line.network);
 
+    engine::files::SetPackagedRoot(PEAKS_CONTENT_DIR);
     bool ok = true;
     {
         peaks::DemoGame game(app, line.lang.empty() ? "en" : line.lang);
