@@ -41,8 +41,8 @@ constexpr const char* kTextTable = "demo_texts";
 constexpr const char* kSparkles = "demo_sparkles";
 constexpr const char* kBurst = "demo_burst";
 
-// The canvas draws over everything in the world; sparkles over the logo.
-constexpr int kCanvasOrder = 100;
+// Sparkles draw over the logo. The canvas keeps the default order, drawn after the world's
+// sprites of that order, and apart from the sparkles nothing in the world reaches above it.
 constexpr int kParticlesOrder = 20;
 
 // The logo breathes: a slow swell and back, for ever.
@@ -143,7 +143,6 @@ void DemoGame::Build() {
 
     if (auto* canvas = scene->GetComponentInChildren<engine::Canvas>()) {
         canvas->SetWorldCamera(scene->GetComponentInChildren<engine::Camera>());
-        canvas->SetSortingOrder(kCanvasOrder);
     }
     logo_ = scene->Find("World/Logo");
     button_ = scene->Find("Canvas/Button");
