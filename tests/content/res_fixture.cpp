@@ -138,7 +138,7 @@ void ResTest::Tick(float seconds, float step) const {
     for (float done = 0; done < seconds - 1e-6f; done += step) {
         engine::FrameTime::Advance(step);
         peaks::KivTween::Update();
-        peaks::ResRunner::Tick();
+        peaks::ResRunner::Tick(step);
     }
 }
 

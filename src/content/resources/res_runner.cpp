@@ -64,7 +64,7 @@ void StopTimer(KivTween*& timer) {
     timer = nullptr;
 }
 
-void ResRunner::Tick() {
+void ResRunner::Tick(float) {
     ResRoutine::StepAll();
 }
 

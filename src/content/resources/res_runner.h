@@ -41,10 +41,11 @@ private:
 // timers run with the game's tweens; the routines step here, once a frame. Tests call Tick.
 class ResRunner : public engine::Component {
 public:
-    static void Tick();
+    // One frame of the manager's routines; `dt` is the frame's time, which they do not need.
+    static void Tick(float dt);
 
 protected:
-    void Update(float) override { Tick(); }
+    void Update(float dt) override { Tick(dt); }
 };
 
 } // namespace peaks
