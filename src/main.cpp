@@ -2,11 +2,13 @@
 // until the player closes it.
 #include <cstdio>
 
+#include "content/server/service_config.h"
 #include "demo/demo_game.h"
 #include "engine/assets/files.h"
+#include "engine/services/reachability.h"
+#include "engine/services/services.h"
 #include "engine/system/application.h"
 #include "engine/system/command_line.h"
-#include "engine/system/unbuilt.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Peaks, a card game"};
@@ -20,8 +22,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "peaks: %s\n", error.c_str());
         return 1;
     }
-    if (!line.config.empty()) engine::unbuilt::UseConfig(line.config);
-    if (line.network) engine::unbuilt::SetNetworkReachable(*line.network);
+    if (!line.config.empty()) {
+        std::string config_error;
+        auto config = peaks::ServiceConfig::Load(line.config, &config_error);
+        if (!config) {
+            std::fprintf(stderr, "peaks: %s\n", config_error.c_str());
+            return 1;
+        }
+        peaks::ServiceConfig::Set(std::move(*config));
+    }
+    if (line.network) engine::Services::Network().SetOverride(*line.network);
     engine::files::SetPackagedRoot(PEAKS_CONTENT_DIR);
     std::string language = line.lang.empty() ? engine::Application::SystemLanguage() : line.lang;
     int code = 0;

@@ -8,10 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/image.h"
 #include "engine/render/color.h"
+#include "engine/render/material.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "support/log_capture.h"
 #include "tween/kinds/alpha_tweens.h"
+#include "tween/kinds/highlight_tween.h"
 #include "tween/kinds/spline_tweens.h"
 #include "tween/kinds/transform_tweens.h"
 #include "tween/kiv_tween.h"
@@ -294,6 +301,31 @@ TEST_F(TweenKinds, ColourFadeKeepsItsOwnColour) {
     Make()->Start(kind, kDuration);
     Step(50);
     EXPECT_EQ(kind->GetColor(), (engine::Color{1, 0.5f, 0.25f, 0.5f}));
+}
+
+TEST(TweenHighlightMaterial, AnImageGetsAPrivateCopyOfTheLoadedMaterial) {
+    engine::Scene scene;
+    auto* image = scene.Root()->CreateChild("Button")->AddComponent<engine::Image>();
+    auto loaded = std::make_shared<engine::Material>();
+    loaded->name = "glow_button";
+    loaded->shader = engine::ShaderKind::Highlight;
+    loaded->properties.SetFloat(peaks::TweenHighlight::ShaderParam, 0.25f);
+    peaks::Res::Materials().Add("glow_button", loaded);
+    image->SetMaterial(loaded);
+
+    peaks::TweenHighlight::ReplaceMaterial(image);
+    ASSERT_TRUE(image->GetMaterial());
+    EXPECT_NE(image->GetMaterial(), loaded);
+    EXPECT_EQ(image->GetMaterial()->shader, engine::ShaderKind::Highlight);
+    EXPECT_EQ(image->GetMaterial()->properties.GetFloat(peaks::TweenHighlight::ShaderParam), 0.25f);
+    peaks::Res::Materials().Remove("glow_button");
+
+    // A material that was not loaded stays, with the reason logged.
+    test::LogCapture log;
+    auto kept = image->GetMaterial();
+    peaks::TweenHighlight::ReplaceMaterial(image);
+    EXPECT_EQ(image->GetMaterial(), kept);
+    EXPECT_TRUE(log.Contains("no loaded material named \"glow_button\""));
 }
 
 } // namespace

@@ -6,20 +6,25 @@
 #include <iostream>
 #include <sstream>
 
+#include "content/server/service_config.h"
 #include "demo/demo_game.h"
 #include "driver.h"
 #include "engine/assets/files.h"
 #include "engine/base/log.h"
+#include "engine/particles/particle_system.h"
+#include "engine/services/random_source.h"
+#include "engine/services/reachability.h"
+#include "engine/services/services.h"
+#include "engine/services/wall_clock.h"
 #include "engine/system/application.h"
 #include "engine/system/command_line.h"
-#include "engine/system/unbuilt.h"
 #include "script.h"
 #include "world.h"
 
 namespace {
 
 // Scripted runs start on 2026-01-01 00:00:00 UTC, whatever the machine's date.
-constexpr int64_t kStartTime = 1767225600;
+constexpr int64_t kStartMillis = 1767225600000;
 constexpr int kFailed = 1;
 constexpr int kBadScript = 2;
 
@@ -60,10 +65,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "peaks-drive: %s\n", error.c_str());
         return kFailed;
     }
-    engine::unbuilt::SeedRandom(seed);
-    engine::unbuilt::StartClockAt(kStartTime);
-    if (!line.config.empty()) engine::unbuilt::UseConfig(line.config);
-    if (line.network) engine::unbuilt::SetNetworkReachable(*line.network);
+    engine::Services::Random().Seed(seed);
+    engine::ParticleSystem::SetSeedSequence(static_cast<uint32_t>(seed));
+    engine::Services::SetClock(std::make_unique<engine::VirtualClock>(kStartMillis));
+    if (!line.config.empty()) {
+        std::string config_error;
+        auto config = peaks::ServiceConfig::Load(line.config, &config_error);
+        if (!config) {
+            std::fprintf(stderr, "peaks-drive: %s\n", config_error.c_str());
+            return kFailed;
+        }
+        peaks::ServiceConfig::Set(std::move(*config));
+    }
+    if (line.network) engine::Services::Network().SetOverride(*line.network);
 
     engine::files::SetPackagedRoot(PEAKS_CONTENT_DIR);
     bool ok = true;

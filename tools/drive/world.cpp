@@ -2,29 +2,25 @@
 
 #include <algorithm>
 
-#include "engine/system/unbuilt.h"
-
-// UNBUILT: rectangles and texts come from the canvas, sprites, cameras and texts, which are
-// being built beside this. Define PEAKS_DRIVE_WIRED once they link.
-#ifdef PEAKS_DRIVE_WIRED
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/services/reachability.h"
+#include "engine/services/services.h"
+#include "engine/services/wall_clock.h"
 #include "engine/text/text.h"
-#endif
 
 namespace drive {
 
-#ifdef PEAKS_DRIVE_WIRED
 namespace {
 
 // The camera that draws a node: its canvas's camera, or the first running camera that sees
-// its layer.
-const engine::Camera* CameraOf(const engine::Node& node) {
-    if (auto* canvas = node.GetComponentInParent<engine::Canvas>()) {
-        if (canvas->RenderMode() == engine::Canvas::Mode::ScreenSpaceCamera) return canvas->WorldCamera();
+// its layer. A screen-space canvas without a camera has none: it maps straight to the screen.
+const engine::Camera* CameraOf(const engine::Node& node, const engine::Canvas* canvas) {
+    if (canvas && (canvas->WorldCamera() || canvas->RenderMode() == engine::Canvas::Mode::ScreenSpaceCamera)) {
+        return canvas->WorldCamera();
     }
     for (engine::Camera* camera : engine::Camera::All()) {
         if (camera->Sees(node.Layer())) return camera;
@@ -32,45 +28,46 @@ const engine::Camera* CameraOf(const engine::Node& node) {
     return nullptr;
 }
 
-engine::ScreenRect Bounds(const engine::Camera& camera, const glm::vec3 corners[4]) {
+template <class ToScreen>
+engine::ScreenRect Bounds(const glm::vec3 corners[4], ToScreen&& to_screen) {
     glm::vec2 lo(1e9f), hi(-1e9f);
     for (int i = 0; i < 4; ++i) {
-        glm::vec3 screen = camera.WorldToScreenPoint(corners[i]);
-        lo = glm::min(lo, glm::vec2(screen));
-        hi = glm::max(hi, glm::vec2(screen));
+        glm::vec2 screen = to_screen(corners[i]);
+        lo = glm::min(lo, screen);
+        hi = glm::max(hi, screen);
     }
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 } // namespace
-#endif
 
 std::optional<engine::ScreenRect> GameWorld::ScreenRectOf(const engine::Node& node) {
-#ifdef PEAKS_DRIVE_WIRED
-    const engine::Camera* camera = CameraOf(node);
-    if (!camera) return std::nullopt;
     glm::vec3 corners[4];
+    engine::Canvas* canvas = nullptr;
     if (auto* rect = node.GetComponent<engine::RectTransform>()) {
+        // Laid out as the next frame will draw it: a script may ask before the canvas's first
+        // update, or after game code moved rectangles.
+        canvas = engine::Canvas::RootOf(node);
+        if (canvas) canvas->Layout();
         rect->WorldCorners(corners);
-        return Bounds(*camera, corners);
-    }
-    if (auto* sprite = node.GetComponent<engine::SpriteRenderer>(); sprite && sprite->GetSprite()) {
+    } else if (auto* sprite = node.GetComponent<engine::SpriteRenderer>(); sprite && sprite->GetSprite()) {
         sprite->WorldCorners(corners);
-        return Bounds(*camera, corners);
+    } else {
+        return std::nullopt;
     }
-#else
-    (void)node;
-#endif
-    return std::nullopt;
+    if (const engine::Camera* camera = CameraOf(node, canvas)) {
+        return Bounds(corners, [camera](const glm::vec3& at) { return glm::vec2(camera->WorldToScreenPoint(at)); });
+    }
+    if (!canvas || !canvas->GetNode()) return std::nullopt;
+    const engine::Node& plane = *canvas->GetNode();
+    return Bounds(corners, [canvas, &plane](const glm::vec3& at) {
+        return canvas->CanvasToScreen(glm::vec2(plane.InverseTransformPoint(at)));
+    });
 }
 
 std::string GameWorld::TextOf(const engine::Node& node) {
-#ifdef PEAKS_DRIVE_WIRED
     if (auto* text = node.GetComponent<engine::Text>()) return text->GetText();
     if (auto* text = node.GetComponent<engine::WorldText>()) return text->GetText();
-#else
-    (void)node;
-#endif
     return {};
 }
 
@@ -80,11 +77,12 @@ bool GameWorld::InputLocked() {
 }
 
 void GameWorld::AdvanceClock(double seconds) {
-    engine::unbuilt::AdvanceClock(seconds);
+    // The tool installs a virtual clock at start; a clock that someone else put in stays as it is.
+    if (auto* clock = dynamic_cast<engine::VirtualClock*>(&engine::Services::Clock())) clock->Advance(seconds);
 }
 
 void GameWorld::SetNetwork(bool reachable) {
-    engine::unbuilt::SetNetworkReachable(reachable);
+    engine::Services::Network().SetOverride(reachable);
 }
 
 } // namespace drive

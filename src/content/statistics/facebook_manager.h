@@ -1,9 +1,18 @@
 #pragma once
 
-#include "engine/base/object.h"
+#include <cstdint>
+#include <string>
 
 namespace peaks {
 
-class FacebookManager : public engine::Object {};
+// Forwards app activation, purchases and the early level milestones to the social app-events
+// service.
+class FacebookManager {
+public:
+    void ActivateApp();
+    void TrackRealPayment(const std::string& itemName, float priceAmount, const std::string& priceCurrency);
+    void TrackSoftPayment(const std::string& itemName, int32_t coins);
+    void TrackWinLevel(int32_t levelNumber);
+};
 
 } // namespace peaks

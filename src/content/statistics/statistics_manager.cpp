@@ -1,96 +1,538 @@
 #include "content/statistics/statistics_manager.h"
 
+#include <fmt/format.h>
+
+#include <span>
 #include <stdexcept>
 
+#include "content/purchases/purchase.h"
+#include "content/purchases/purchase_settings.h"
+#include "content/server/response_models.h"
 #include "content/statistics/apps_flyer_statistics.h"
 #include "content/statistics/dev_to_dev_statistics.h"
 #include "content/statistics/facebook_manager.h"
 #include "content/statistics/firebase_statistics.h"
+#include "content/statistics/game_facts.h"
 #include "content/statistics/kiv_statistics.h"
 #include "content/statistics/player_state.h"
 #include "content/statistics/solitaire_statistics.h"
+#include "content/statistics/stat_constants.h"
+#include "content/statistics/unbuilt.h"
+#include "core/sip_hash.h"
+#include "engine/services/analytics.h"
+#include "engine/services/device_info.h"
+#include "engine/services/services.h"
 
 namespace peaks {
 
+namespace {
+
+// The key of the statistics user id. Ids already reported depend on it: never change it.
+constexpr char kUidKey[] = "p3ak5stat1d2k9qx";
+static_assert(sizeof(kUidKey) == 17, "the user id key is 16 characters");
+
+// Timestamp ids of the timestamps manager.
+constexpr int32_t kSetProfileId = 12;
+constexpr int32_t kRegistrationMyTracker = 14;
+
+// How the game was installed and by whom; a desktop build has no store behind it.
+constexpr const char* kInstallMode = "Unknown";
+constexpr const char* kInstallerName = "";
+
+constexpr const char* kCrashUid = "Uid";
+constexpr const char* kCrashLevel = "Level";
+constexpr const char* kCrashLocation = "Location";
+
+GameFacts& Facts() {
+    return GameFacts::Current();
+}
+
+std::string Str(const char* text) {
+    return text ? text : "";
+}
+
+engine::analytics::CrashMetadata& Crash() {
+    return engine::analytics::Analytics::Crash();
+}
+
+} // namespace
+
 StatisticsManager::StatisticsManager()
     : solitaire_(std::make_unique<SolitaireStatistics>()),
-      dev_to_dev_(std::make_unique<DevToDevStatistics>()),
-      kiv_(std::make_unique<KivStatistics>()),
+      dev_to_dev_(std::make_unique<DevToDevStatistics>(*solitaire_)),
+      kiv_(std::make_unique<KivStatistics>(*solitaire_)),
       facebook_(std::make_unique<FacebookManager>()),
       apps_flyer_(std::make_unique<AppsFlyerStatistics>()),
       firebase_(std::make_unique<FirebaseStatistics>()) {}
 
-StatisticsManager::~StatisticsManager() = default;
+StatisticsManager::~StatisticsManager() {
+    Facts().MainRoadChanged.RemoveAll(this);
+    Facts().CheatLevel.RemoveAll(this);
+}
 
-void StatisticsManager::Init() {}
+void StatisticsManager::Init() {
+    facebook_->ActivateApp();
+    dev_to_dev_->Init();
+    kiv_->Init(GetUid());
+    apps_flyer_->Init();
+    firebase_->Init();
+    Crash().Set(kCrashUid, GetUid());
+    Facts().MainRoadChanged.Add(this, &StatisticsManager::UpdateCrashMetadataLevel);
+    if (!Facts().HasTimestamp(kSetProfileId)) {
+        Facts().SetTimestamp(kSetProfileId, stat_unbuilt::Now());
+        dev_to_dev_->SaveUid(GetUid());
+    }
+    Facts().CheatLevel.Add(this, &StatisticsManager::TrackLoseLevelByEarlyExit);
+    dev_to_dev_->SetStoreData(kInstallMode, kInstallerName);
+    firebase_->SetUserId(engine::Services::Device().UniqueId());
+}
+
 LevelsManager& StatisticsManager::GetCurrentLevelsManager() {
-    throw std::logic_error("no levels yet");
+    GameFacts& facts = Facts();
+    LocationId location = facts.CurrentLocation();
+    if (location == LocationId::Solitaire) location = facts.PreviousLocation();
+    LevelsManager* road = nullptr;
+    if (location == LocationId::Solitaire) road = facts.SolitaireLevels();
+    if (location == LocationId::LevelsRoad) road = facts.LevelsRoadLevels();
+    return road ? *road : facts.MainRoad();
 }
+
 int StatisticsManager::GetCurrLevelNumber() {
-    return 0;
+    if (Facts().CurrentLocation() == LocationId::Solitaire) return Facts().SolitaireLevelNumber();
+    return GetCurrentLevelsManager().GetCurrLevelNumber();
 }
+
 std::string StatisticsManager::GetCurrLevelName(int levelNumber) {
-    return {};
+    return GetCurrentLevelsManager().GetLevelFileName(levelNumber > 0 ? levelNumber : GetCurrLevelNumber());
 }
+
 int StatisticsManager::GetMainRoadLevelNumber() {
-    return 0;
+    return Facts().MainRoad().GetCurrLevelNumber();
 }
+
 std::unique_ptr<PlayerState> StatisticsManager::GetCurrentPlayerState() {
-    return nullptr;
+    auto state = std::make_unique<PlayerState>();
+    state->FillFromPlayerData();
+    return state;
 }
+
 std::string StatisticsManager::GetUid() {
-    return {};
+    return GetUid(engine::Services::Device().UniqueId());
 }
+
 std::string StatisticsManager::GetUid(const std::string& deviceId) {
-    return {};
+    const SipHash hash(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(kUidKey), 16));
+    // The id is ASCII; anything else is taken as "?", as an ASCII encoder does.
+    std::vector<uint8_t> bytes;
+    bytes.reserve(deviceId.size());
+    for (unsigned char c : deviceId) bytes.push_back(c < 0x80 ? c : '?');
+    return std::to_string(hash.Compute(bytes));
 }
-void StatisticsManager::ClearUser() {}
-void StatisticsManager::UpdateCrashMetadataLevel() {}
-void StatisticsManager::SetCrashMetadataCurrentLocation(LocationId location) {}
-void StatisticsManager::TrackStartSession() {}
-void StatisticsManager::TrackFocusReturn() {}
-void StatisticsManager::TrackOnLoadGameStates(bool isNewUser) {}
-void StatisticsManager::TrackOutOfSyncTime() {}
-void StatisticsManager::TrackOutOfSyncSavings() {}
-void StatisticsManager::TrackStartIntroCartoon() {}
-void StatisticsManager::TrackIntroNextFrame(int frame) {}
-void StatisticsManager::TrackIntroSkip() {}
-void StatisticsManager::TrackIntroComplete() {}
-void StatisticsManager::TrackStartLevel(const SolitaireGameData& data) {}
-void StatisticsManager::TrackWinLevel(const SolitaireGameData& data, bool levelUp) {}
-void StatisticsManager::TrackLoseLevel(const SolitaireGameData& data) {}
-void StatisticsManager::TrackLoseLevelByEarlyExit() {}
-void StatisticsManager::TrackEmptyHand() {}
-void StatisticsManager::TrackRealPayment(const Purchase& purchase, const PurchaseSettings& purchaseSettings) {}
-void StatisticsManager::TrackCustomPayment(const Purchase& purchase) {}
-void StatisticsManager::TrackRealPayment(const StoreProduct& product) {}
-void StatisticsManager::TrackBuyLives(int count) {}
-void StatisticsManager::TrackBuyLivesInfin(const std::string& source, int count) {}
-void StatisticsManager::TrackBuyMoves() {}
-void StatisticsManager::TrackBuyPrestartBooster(const PrestartBoosterSettings& settings, int countItems) {}
-void StatisticsManager::TrackBuyBooster(const BoosterSettings& settings, int customPrice, int countItems) {}
-void StatisticsManager::TrackUsingBooster(BoosterId type, const Price* modifiedPrice) {}
-void StatisticsManager::TrackUsingPrestartBoosters(PrestartBoosterId booster, int costInCoins) {}
+
+void StatisticsManager::ClearUser() {
+    kiv_->ClearUser();
+}
+
+void StatisticsManager::UpdateCrashMetadataLevel() {
+    Crash().Set(kCrashLevel, std::to_string(Facts().MainRoad().NumCompleted));
+}
+
+void StatisticsManager::SetCrashMetadataCurrentLocation(LocationId location) {
+    Crash().Set(kCrashLocation, EnumName(location));
+}
+
+// Session and application.
+
+void StatisticsManager::TrackStartSession() {
+    dev_to_dev_->TrackStartSession(*GetCurrentPlayerState());
+    kiv_->AddEventStartSession();
+    kiv_->AddEventSaveSessionParams();
+    kiv_->TrySend();
+    firebase_->TrackStartSession();
+}
+
+void StatisticsManager::TrackFocusReturn() {
+    facebook_->ActivateApp();
+    kiv_->AddEventFocusReturn();
+    kiv_->TrySend();
+}
+
+void StatisticsManager::TrackOnLoadGameStates(bool isNewUser) {
+    if (isNewUser) {
+        kiv_->AddEventInstallGame();
+        kiv_->AddEventSaveUserParams(1);
+    } else {
+        kiv_->AddEventSaveUserParams(3);
+    }
+    kiv_->TrySend();
+    if (!Facts().HasTimestamp(kRegistrationMyTracker))
+        Facts().SetTimestamp(kRegistrationMyTracker, stat_unbuilt::Now());
+}
+
+void StatisticsManager::TrackOutOfSyncTime() {
+    kiv_->TrackOutOfSyncTime();
+}
+
+void StatisticsManager::TrackOutOfSyncSavings() {
+    kiv_->TrackOutOfSyncSavings();
+}
+
+void StatisticsManager::TrackStartIntroCartoon() {
+    dev_to_dev_->TrackStartIntroCartoon();
+    kiv_->AddEventShowIntroPopup();
+    kiv_->TrySend();
+}
+
+void StatisticsManager::TrackIntroNextFrame(int frame) {
+    dev_to_dev_->TrackIntroNextFrame(frame);
+}
+
+void StatisticsManager::TrackIntroSkip() {
+    dev_to_dev_->TrackIntroSkip();
+    kiv_->TrackIntroSkip();
+    kiv_->TrySend();
+}
+
+void StatisticsManager::TrackIntroComplete() {
+    dev_to_dev_->TrackIntroComplete();
+    kiv_->TrackIntroComplete();
+    kiv_->TrySend();
+}
+
+// Levels.
+
+void StatisticsManager::TrackStartLevel(const SolitaireGameData& data) {
+    const std::string& name = data.Level.Name;
+    const int32_t attempts = GetCurrentLevelsManager().GetAttempts(data.LevelNumber);
+    auto snapshot = GetCurrentPlayerState();
+    solitaire_->StartLevel(name, attempts, data.PrematchBoosters, data.PrematchBoostersInfin,
+                           data.PrestartBoostersInfin, static_cast<int32_t>(data.Level.Cards),
+                           static_cast<int32_t>(data.Level.Library), data.Level.Difficulty, data.Level.BaseLuck,
+                           data.SpawnLotteryTicket, Facts().LastGameFactorName(), data.Seed);
+    dev_to_dev_->TrackStartLevel(name, attempts, data.Level.Difficulty, *snapshot);
+    kiv_->AddEventStartLevel(name, attempts, data.PrematchBoosters);
+    kiv_->TrySend();
+    firebase_->TrackStartLevel(data.LevelNumber);
+}
+
+void StatisticsManager::TrackWinLevel(const SolitaireGameData& data, bool levelUp) {
+    const std::string& name = data.Level.Name;
+    const int32_t coins = solitaire_->CalcCoinsSpentOnBoosters();
+    LevelsManager& levels = GetCurrentLevelsManager();
+    const int32_t attempts = levels.GetAttempts(data.LevelNumber);
+    solitaire_->EndLevel(coins, data);
+    if (levelUp && levels.IsMainRoad) {
+        const int32_t reached = levels.GetCurrLevelNumber() - 1;
+        dev_to_dev_->TrackLevelUpMainRoad(reached);
+        facebook_->TrackWinLevel(data.LevelNumber);
+        apps_flyer_->LevelWin(GetMainRoadLevelNumber() - 1, name);
+    }
+    dev_to_dev_->TrackWinLevel(name, attempts, data.Level.Difficulty, *GetCurrentPlayerState());
+    kiv_->AddEventWinLevel(data);
+    kiv_->TrySend();
+    firebase_->TrackWinLevel(data.LevelNumber);
+    firebase_->TrackLevelUp(data.LevelNumber);
+}
+
+void StatisticsManager::TrackLoseLevel(const SolitaireGameData& data) {
+    const std::string& name = data.Level.Name;
+    const int32_t coins = solitaire_->CalcCoinsSpentOnBoosters();
+    const int32_t attempts = GetCurrentLevelsManager().GetAttempts(data.LevelNumber);
+    solitaire_->EndLevel(coins, data);
+    dev_to_dev_->TrackLoseLevel(name, attempts, *solitaire_, *GetCurrentPlayerState());
+    apps_flyer_->LevelLose(GetMainRoadLevelNumber());
+    kiv_->AddEventLoseLevel(data, data.Tasks);
+    kiv_->TrySend();
+    firebase_->TrackLoseLevel(data.LevelNumber);
+}
+
+void StatisticsManager::TrackLoseLevelByEarlyExit() {
+    const SolitaireStatistics* restored = Facts().UnfinishedLevel();
+    if (!restored) return;
+    const int32_t attempts = GetCurrentLevelsManager().GetAttempts(GetCurrLevelNumber());
+    dev_to_dev_->TrackLoseLevel(restored->NowPlayingLevel, attempts, *restored, *GetCurrentPlayerState());
+}
+
+void StatisticsManager::TrackEmptyHand() {
+    if (solitaire_->EmptiedHand) return;
+    solitaire_->EmptiedHand = true;
+    dev_to_dev_->TrackEmptyHand();
+}
+
+// Real-money payments.
+
+void StatisticsManager::TrackRealPayment(const Purchase& purchase, const PurchaseSettings& purchaseSettings) {
+    const int32_t number = GetCurrLevelNumber();
+    const std::string name = GetCurrLevelName(number);
+    dev_to_dev_->TrackRealPayment(purchase);
+    TrackCustomPayment(purchase);
+    kiv_->AddEventSpendOks(purchaseSettings.Category, purchaseSettings.SubCategory, purchaseSettings.ItemId,
+                           purchaseSettings.Price, number, name);
+    kiv_->TrySend();
+    facebook_->TrackRealPayment(purchase.Name, purchase.Price, purchase.Currency);
+    apps_flyer_->TrackRealPayment(purchase);
+    if (Facts().PurchasesMade() <= 1) apps_flyer_->TrackFirstPayment();
+    firebase_->TrackPurchase(purchase.Name, purchase.Price, purchase.TransactionId);
+}
+
+void StatisticsManager::TrackCustomPayment(const Purchase& purchase) {
+    dev_to_dev_->TrackPayment(purchase, solitaire_->NowPlayingLevel, *GetCurrentPlayerState());
+}
+
+void StatisticsManager::TrackRealPayment(const engine::StoreProduct&) {}
+
+// Coins spent and boosters used.
+
+void StatisticsManager::TrackBuyLives(int count) {
+    const int32_t number = GetMainRoadLevelNumber();
+    const std::string name = GetCurrLevelName(0);
+    const int32_t price = Facts().LivesPrice();
+    dev_to_dev_->TrackInAppPurchase("", StatPurchaseType::Lives, count, price, StatCurrencies::Coins);
+    TrackDevToDevCustomSpend(StatCurrencies::Coins, price, price, name);
+    dev_to_dev_->TrackGetReward(StatCurrencies::LivesRefill, StatSource::BuyLivesPopup, count, price, false,
+                                GetCurrLevelNumber(), nullptr);
+    kiv_->AddEventGetLives(StatSource::BuyLivesPopup, count, name);
+    kiv_->AddEventSpendCoins(StatSource::BuyLivesPopup, "", count, price, GetCurrentLevelsManager().GetAttempts(number),
+                             name);
+    kiv_->TrySend();
+    firebase_->TrackSpendInAppCurrency(StatCurrencies::Coins, StatPurchaseType::Lives, price);
+}
+
+void StatisticsManager::TrackBuyLivesInfin(const std::string& source, int count) {
+    const int32_t number = GetCurrLevelNumber();
+    const std::string name = GetCurrLevelName(number);
+    dev_to_dev_->TrackInAppPurchase("", StatPurchaseType::LivesInfin, count, 0, StatCurrencies::Coins);
+    TrackDevToDevCustomSpend(StatPurchaseType::LivesInfin, count, 0, name);
+    kiv_->AddEventGetLives(source, count, name);
+    kiv_->AddEventSpendCoins(source, "", count, 0, GetCurrentLevelsManager().GetAttempts(number), name);
+    kiv_->TrySend();
+}
+
+void StatisticsManager::TrackBuyMoves() {
+    const int32_t number = GetCurrLevelNumber();
+    const std::string name = GetCurrLevelName(number);
+    LevelsManager& levels = GetCurrentLevelsManager();
+    const int32_t price = levels.BuyMovesPrice;
+    const int32_t count = levels.BuyMovesCount;
+    solitaire_->BuyMoves(price);
+    dev_to_dev_->TrackInAppPurchase("", StatPurchaseType::Moves, count, price, StatCurrencies::Coins);
+    kiv_->AddEventSpendCoins(StatSource::BuyMoves, "", count, price, levels.GetAttempts(number), name);
+    kiv_->TrySend();
+    firebase_->TrackSpendInAppCurrency(StatCurrencies::Coins, StatPurchaseType::Moves, price);
+}
+
+void StatisticsManager::TrackBuyPrestartBooster(const PrestartBoosterSettings& settings, int countItems) {
+    const int32_t number = GetMainRoadLevelNumber();
+    const std::string name = GetCurrLevelName(0);
+    if (countItems <= 0) countItems = settings.RewardBoosters;
+    const std::string id = Str(StatCurrencies::GetPrestartBoosterCurrencyByType(settings.PrematchBooster));
+    const int32_t price = settings.BuyingPrice;
+    const int32_t attempts = GetCurrentLevelsManager().GetAttempts(number);
+    dev_to_dev_->TrackInAppPurchase(id, StatPurchaseType::PrestartBooster, countItems, price, StatCurrencies::Coins);
+    dev_to_dev_->TrackGetReward(id, StatSource::BuyPrestartBoosterPopup, countItems, countItems * price, true, number,
+                                nullptr);
+    TrackDevToDevCustomSpend(StatCurrencies::Coins, price, price, name);
+    kiv_->AddEventGetPBoosters(StatSource::BuyPrestartBoosterPopup, static_cast<int32_t>(settings.Id), countItems,
+                               name);
+    kiv_->AddEventSpendCoins(StatSource::BuyPrestartBoosterPopup, "", static_cast<int32_t>(settings.Id), price,
+                             attempts, name);
+    kiv_->TrySend();
+    firebase_->TrackSpendInAppCurrency(StatCurrencies::Coins, StatPurchaseType::PrestartBooster, price);
+}
+
+void StatisticsManager::TrackBuyBooster(const BoosterSettings& settings, int customPrice, int countItems) {
+    const int32_t number = GetMainRoadLevelNumber();
+    const std::string name = GetCurrLevelName(0);
+    // Callers pass 1 for "one pack": the pack's own count is what was bought.
+    if (countItems <= 1) countItems = settings.RewardBoosters;
+    const std::string id = Str(StatCurrencies::GetBoosterCurrencyByType(settings.Id));
+    const int32_t price = customPrice <= 0 ? settings.BuyingPrice : customPrice;
+    const int32_t attempts = GetCurrentLevelsManager().GetAttempts(number);
+    dev_to_dev_->TrackInAppPurchase(id, StatPurchaseType::Booster, countItems, price, StatCurrencies::Coins);
+    dev_to_dev_->TrackGetReward(id, StatSource::BuyBoosterPopup, countItems, countItems * price, true, number, nullptr);
+    TrackDevToDevCustomSpend(StatCurrencies::Coins, price, price, name);
+    kiv_->AddEventGetBoosters(StatSource::BuyBoosterPopup, settings.Id, countItems, name);
+    kiv_->AddEventSpendCoins(StatSource::BuyBoosterPopup, "", KivStatistics::GetBoosterCodeForStatistics(settings.Id),
+                             price, attempts, name);
+    kiv_->TrySend();
+    firebase_->TrackSpendInAppCurrency(StatCurrencies::Coins, StatPurchaseType::Booster, price);
+}
+
+void StatisticsManager::TrackUsingBooster(BoosterId type, const Price* modifiedPrice) {
+    const std::string name = GetCurrLevelName(0);
+    const std::string currency = Str(StatCurrencies::GetBoosterCurrencyByType(type));
+    const int32_t cost = modifiedPrice ? modifiedPrice->Count : 0;
+    solitaire_->UseBooster(type);
+    if (type == BoosterId::AdditionalCard) solitaire_->BuyMoves(Facts().BoosterPrice(BoosterId::AdditionalCard));
+    dev_to_dev_->TrackInAppPurchase("", StatPurchaseType::Match3, 1, 1, currency);
+    TrackDevToDevCustomSpend(currency, 1, cost, name);
+    kiv_->AddEventUsingBooster(type);
+    kiv_->TrySend();
+}
+
+void StatisticsManager::TrackUsingPrestartBoosters(PrestartBoosterId booster, int costInCoins) {
+    if (Facts().PrestartBoosterInfin(booster)) return;
+    const std::string currency = Str(StatCurrencies::GetPrestartBoosterCurrencyByID(booster));
+    dev_to_dev_->TrackInAppPurchase("", StatPurchaseType::Solitaire, 1, 1, currency);
+    TrackDevToDevCustomSpend(currency, 1, costInCoins, solitaire_->NowPlayingLevel);
+}
+
 void StatisticsManager::TrackDevToDevCustomSpend(const std::string& itemName, int count, int costInGold,
-                                                 const std::string& levelName) {}
-void StatisticsManager::TrackRewardBeforeTake(const std::string& source, const Reward& reward,
-                                              const StatDict* statDict) {}
-void StatisticsManager::DailyBonusAccept(const DailyBonusDaySettings& day) {}
-void StatisticsManager::TrackAdventureStart(const Adventure& adventure, int64_t startNumber) {}
-void StatisticsManager::TrackAdventureFinish(const Adventure& adventure, bool isLost, int progressStage) {}
-void StatisticsManager::TrackAdventureProgress(const Adventure& adventure, int progressStage) {}
-void StatisticsManager::TrackGetAdventureCurrency(CurrencyType type, int count) {}
-void StatisticsManager::TrackSpendKeysOnChest(int count, ChestSize chestSize) {}
-void StatisticsManager::TrackSpendFortuneTickets(int count, const std::string* ratio) {}
-int64_t StatisticsManager::GetStartNumberByCurrencyType(CurrencyType type) {
-    return 0;
+                                                 const std::string& levelName) {
+    const bool in_level = Facts().CurrentLocation() == LocationId::Solitaire;
+    const int32_t library = in_level ? Facts().CardsInLibrary() : -1;
+    const int32_t board = in_level ? Facts().CardsOnBoard() : -1;
+    dev_to_dev_->TrackSpending(itemName, count, costInGold, levelName, GetMainRoadLevelNumber(), library, board,
+                               *GetCurrentPlayerState());
 }
-void StatisticsManager::Challenge(StatEventChallenges eventChallenges, const peaks::Challenge& challenge) {}
-void StatisticsManager::TrackInterfacesEvent(const std::string& interfaceName, StatEventInterfaces eventName) {}
+
+// Rewards.
+
+void StatisticsManager::TrackRewardBeforeTake(const std::string& source, const Reward& reward,
+                                              const StatDict* statDict) {
+    const std::string name = GetCurrLevelName(0);
+    const int32_t level = GetMainRoadLevelNumber();
+    for (const RewardItem& item : reward.Items) {
+        const int32_t count = item.Count;
+        switch (item.Type) {
+            case RewardType::Lives: kiv_->AddEventGetLives(source, count, name); break;
+            case RewardType::LivesInfin:
+                dev_to_dev_->TrackGetReward(StatCurrencies::LivesInfinite, source, count, 0, false, level, statDict);
+                kiv_->AddEventGetLives(source, count, name);
+                break;
+            case RewardType::Booster:
+                dev_to_dev_->TrackGetReward(Str(StatCurrencies::GetBoosterCurrencyByType(item.Booster)), source, count,
+                                            count * Facts().BoosterPrice(item.Booster), false, level, statDict);
+                kiv_->AddEventGetBoosters(source, item.Booster, count, name);
+                break;
+            case RewardType::Coins:
+                dev_to_dev_->TrackGetReward(StatCurrencies::Coins, source, count, count, false, level, statDict);
+                kiv_->AddEventGetCoins(source, count, name);
+                firebase_->TrackEarnInAppCurrency(StatCurrencies::Coins, count);
+                break;
+            case RewardType::PrestartBooster:
+                dev_to_dev_->TrackGetReward(Str(StatCurrencies::GetPrestartBoosterCurrencyByID(item.PrestartBooster)),
+                                            source, count, count * Facts().PrestartBoosterPrice(item.PrestartBooster),
+                                            false, level, statDict);
+                kiv_->AddEventGetPBoosters(source, static_cast<int32_t>(item.PrestartBooster), count, name);
+                break;
+            case RewardType::PrestartBoosterInfin:
+                dev_to_dev_->TrackGetReward(
+                    Str(StatCurrencies::GetPrestartBoosterInfinCurrencyByID(item.PrestartBooster)), source, count, 0,
+                    false, level, statDict);
+                kiv_->AddEventGetPBoosters(source, static_cast<int32_t>(item.PrestartBooster), count, name);
+                break;
+            case RewardType::Gems:
+                dev_to_dev_->TrackGetReward(StatCurrencies::Gems, source, count, 0, false, level, statDict);
+                kiv_->AddEventGetGems(source, count, name);
+                firebase_->TrackEarnInAppCurrency(StatCurrencies::Gems, count);
+                break;
+            case RewardType::Currency:
+                if (item.Currency != CurrencyType::None) TrackGetAdventureCurrency(item.Currency, count);
+                break;
+            case RewardType::UpgradeStage: kiv_->AddEventUpgradeLocation(item.Upgrade, item.Stage); break;
+            default: break;
+        }
+    }
+    kiv_->TrySend();
+}
+
+void StatisticsManager::DailyBonusAccept(const DailyBonusDaySettings& day) {
+    if (day.Reward) TrackRewardBeforeTake(StatSource::DailyBonus, *day.Reward, nullptr);
+}
+
+// Live events.
+
+void StatisticsManager::TrackAdventureStart(const Adventure& adventure, int64_t startNumber) {
+    dev_to_dev_->TrackAdventureStart(adventure, startNumber, *GetCurrentPlayerState());
+}
+
+void StatisticsManager::TrackAdventureFinish(const Adventure& adventure, bool isLost, int progressStage) {
+    dev_to_dev_->TrackAdventureFinish(adventure, adventure.StartNumber, progressStage, isLost,
+                                      *GetCurrentPlayerState());
+}
+
+void StatisticsManager::TrackAdventureProgress(const Adventure& adventure, int progressStage) {
+    dev_to_dev_->TrackAdventureProgress(adventure, progressStage, adventure.StartNumber, *GetCurrentPlayerState());
+}
+
+void StatisticsManager::TrackGetAdventureCurrency(CurrencyType type, int count) {
+    dev_to_dev_->TrackGetAdventureCurrency(StatAdventureCurrencies::CurrencyTypeToString(type), count,
+                                           GetStartNumberByCurrencyType(type), *GetCurrentPlayerState());
+}
+
+void StatisticsManager::TrackSpendKeysOnChest(int count, ChestSize chestSize) {
+    const char* target = nullptr;
+    switch (chestSize) {
+        case ChestSize::Small: target = StatAdventureSpendTargets::SmallChest; break;
+        case ChestSize::Medium: target = StatAdventureSpendTargets::MediumChest; break;
+        case ChestSize::Large: target = StatAdventureSpendTargets::LargeChest; break;
+        default:
+            throw std::invalid_argument(fmt::format(
+                "Неизвестный статистике размер сундука: {0}. Проверь TrackSpendKeysOnChest()", EnumName(chestSize)));
+    }
+    dev_to_dev_->TrackSpendAdventureCurrency(StatAdventureCurrencies::ChestsKeys, count, target,
+                                             GetStartNumberByCurrencyType(CurrencyType::Keys),
+                                             *GetCurrentPlayerState());
+}
+
+void StatisticsManager::TrackSpendFortuneTickets(int count, const std::string* ratio) {
+    std::string target;
+    if (ratio && *ratio == "1") target = StatAdventureSpendTargets::BetX1;
+    if (ratio && *ratio == "2") target = StatAdventureSpendTargets::BetX2;
+    if (ratio && *ratio == "3") target = StatAdventureSpendTargets::BetX3;
+    dev_to_dev_->TrackSpendAdventureCurrency(StatAdventureCurrencies::FortuneTickets, count, target,
+                                             GetStartNumberByCurrencyType(CurrencyType::FortuneTickets),
+                                             *GetCurrentPlayerState());
+}
+
+int64_t StatisticsManager::GetStartNumberByCurrencyType(CurrencyType type) {
+    const char* adventure = nullptr;
+    switch (type) {
+        case CurrencyType::Keys: adventure = "Chests"; break;
+        case CurrencyType::GoldCards: adventure = "TournamentGoldCards"; break;
+        case CurrencyType::BattlepassPoints: adventure = "Battlepass"; break;
+        case CurrencyType::FortuneTickets: return Facts().FortuneWheelStartNumber();
+        default:
+            throw std::out_of_range(fmt::format(
+                "Нужно прописать валюту {0} в GetStartNumberByCurrencyType() (Parameter 'type')", EnumName(type)));
+    }
+    const Adventure* found = Facts().FindAdventure(adventure);
+    return found ? found->StartNumber : 0;
+}
+
+void StatisticsManager::Challenge(StatEventChallenges eventChallenges, const peaks::Challenge& challenge) {
+    dev_to_dev_->TrackChallenge(eventChallenges, challenge, *GetCurrentPlayerState());
+}
+
+// Interface, dialogues, sales, A/B campaigns.
+
+void StatisticsManager::TrackInterfacesEvent(const std::string& interfaceName, StatEventInterfaces eventName) {
+    dev_to_dev_->TrackInterfacesEvent(interfaceName, EnumName(eventName), Facts().SessionNum(), GetCurrLevelNumber());
+}
+
 void StatisticsManager::TrackDialogueFinish(const DialogueSettings& dialogue, float timeSpent, bool skipped,
-                                            const QuestSettings* lastQuest) {}
-void StatisticsManager::TrackSale(const Sale& sale, const std::string& status) {}
-void StatisticsManager::TrackBattlepassSale(const std::string& status) {}
-void StatisticsManager::TrackABCampaigns(const std::vector<ABCampaignGroupResponse>* campaigns) {}
+                                            const QuestSettings*) {
+    dev_to_dev_->TrackDialogueFinish(dialogue.Id, timeSpent, skipped, GetCurrLevelNumber());
+}
+
+void StatisticsManager::TrackSale(const Sale& sale, const std::string& status) {
+    dev_to_dev_->TrackSales(sale.Name, status, sale.StartCount, Facts().SessionNum(), GetCurrLevelNumber(),
+                            sale.FinishTime - stat_unbuilt::Now());
+}
+
+void StatisticsManager::TrackBattlepassSale(const std::string& status) {
+    const Adventure* battlepass = Facts().FindAdventure("Battlepass");
+    const int64_t start = battlepass ? battlepass->StartNumber : 0;
+    const int64_t remaining = battlepass ? battlepass->EndTime - stat_unbuilt::Now() : 0;
+    dev_to_dev_->TrackSales(StatSales::BattlepassGoldenTicket, status, static_cast<int32_t>(start),
+                            Facts().SessionNum(), GetCurrLevelNumber(), remaining);
+}
+
+void StatisticsManager::TrackABCampaigns(const std::vector<ABCampaignGroupResponse>* campaigns) {
+    if (!campaigns) return;
+    kiv_->AddEventGetABCampaigns(*campaigns);
+    dev_to_dev_->TrackABCampaigns(*campaigns);
+}
 
 } // namespace peaks

@@ -8,6 +8,10 @@
 #include "engine/base/object.h"
 #include "engine/base/ordered_map.h"
 
+namespace engine {
+struct StoreProduct;
+}
+
 namespace peaks {
 
 class SolitaireStatistics;
@@ -21,7 +25,6 @@ class LevelsManager;
 class SolitaireGameData;
 class Purchase;
 class PurchaseSettings;
-class StoreProduct;
 class BoosterSettings;
 class PrestartBoosterSettings;
 class Price;
@@ -32,7 +35,7 @@ class Challenge;
 class DialogueSettings;
 class QuestSettings;
 class Sale;
-struct ABCampaignGroupResponse;
+class ABCampaignGroupResponse;
 enum class BoosterId;
 enum class PrestartBoosterId;
 enum class CurrencyType;
@@ -99,7 +102,7 @@ public:
     // Real-money payments.
     void TrackRealPayment(const Purchase& purchase, const PurchaseSettings& purchaseSettings);
     void TrackCustomPayment(const Purchase& purchase);
-    void TrackRealPayment(const StoreProduct& product);
+    void TrackRealPayment(const engine::StoreProduct& product);
 
     // Coins spent and boosters used.
     void TrackBuyLives(int count);

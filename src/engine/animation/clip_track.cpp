@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/animation/skeleton.h"
-#include "engine/animation/unbuilt.h"
 #include "engine/animation/vector_clip.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
@@ -41,8 +40,8 @@ bool ReadColor(const Node& node, Color& out) {
         out = sprite->GetColor();
     } else if (auto* graphic = node.GetComponent<Graphic>()) {
         out = graphic->GetColor();
-    } else if (auto* text = unbuilt::FindForeign<WorldText>(node)) {
-        out = unbuilt::ForeignColor(*text);
+    } else if (auto* text = node.GetComponent<WorldText>()) {
+        out = text->GetColor();
     } else {
         return false;
     }
@@ -58,8 +57,8 @@ void WriteColor(Node& node, const Color& color) {
         sprite->SetColor(color);
     } else if (auto* graphic = node.GetComponent<Graphic>()) {
         graphic->SetColor(color);
-    } else if (auto* text = unbuilt::FindForeign<WorldText>(node)) {
-        unbuilt::SetForeignColor(*text, color);
+    } else if (auto* text = node.GetComponent<WorldText>()) {
+        text->SetColor(color);
     }
 }
 

@@ -29,12 +29,12 @@ bool Graphic::CatchesRay(const Camera::Ray& ray, float* distance) const {
     return RectMask::PassesAt(*node, ray);
 }
 
-bool Graphic::MakeGraphicState(TexturePtr texture, DrawState* state) const {
+bool Graphic::MakeGraphicState(TexturePtr texture, DrawState* state, ShaderKind fallback) const {
     const Node* node = GetNode();
     if (!node) return false;
     glm::vec4 clip;
     if (!RectMask::ClipAt(*node, &clip)) return false;
-    *state = MakeState(std::move(texture));
+    *state = MakeState(std::move(texture), fallback);
     if (Canvas* canvas = Canvas::SortingCanvasOf(*node)) state->key = canvas->GraphicSortKey();
     state->clip = clip;
     return true;

@@ -25,8 +25,9 @@ public:
 
 protected:
     // The draw state of a canvas graphic: its canvas's place in the drawing order and the clip
-    // rectangle of the masks above it. False when the masks leave nothing to draw.
-    bool MakeGraphicState(TexturePtr texture, DrawState* state) const;
+    // rectangle of the masks above it, drawn with `fallback` when it has no material. False when
+    // the masks leave nothing to draw.
+    bool MakeGraphicState(TexturePtr texture, DrawState* state, ShaderKind fallback = ShaderKind::Sprite) const;
 
 private:
     Color color_;

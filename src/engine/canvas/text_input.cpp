@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/canvas/canvas_group.h"
-#include "engine/canvas/unbuilt.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
@@ -190,7 +189,7 @@ void TextInput::Show() {
     if (was_focused_ && blink_ < kBlinkPeriod * 0.5f) shown.insert(ByteOf(shown, caret_), kCaret);
     if (shown == shown_) return;
     shown_ = shown;
-    unbuilt::SetText(label, shown_);
+    label->SetText(shown_);
 }
 
 } // namespace engine

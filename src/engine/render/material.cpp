@@ -44,10 +44,10 @@ MaterialPtr MakeDefault(const DefaultSpec& spec) {
             p.SetVector("_ShadowOffset", {0, 0, 0, 0});
             p.SetVector("_ShadowColor", {0, 0, 0, 0});
             break;
-        case ShaderKind::Greyscale: p.SetFloat("_Amount", 1.0f); break;
+        case ShaderKind::Greyscale: p.SetFloat("_GrayscalePower", 1.0f); break;
         case ShaderKind::Highlight:
             p.SetVector("_Color", {1, 1, 1, 1});
-            p.SetFloat("_Amount", 0.0f);
+            p.SetFloat("_HighlightPower", 0.0f);
             break;
         case ShaderKind::Shine:
             p.SetFloat("_Progress", 0.0f);

@@ -18,8 +18,8 @@ enum class ShaderKind : uint8_t {
     Additive,  // the same, added onto what is below (glows, sparkles)
     Text,      // distance-field glyphs: "_OutlineWidth", "_OutlineColor", "_ShadowOffset", "_ShadowColor"
                // (widths in distance units, where 0.5 is the edge; the offset in texture coordinates)
-    Greyscale, // "_Amount" 0..1
-    Highlight, // "_Color" added, "_Amount"
+    Greyscale, // "_GrayscalePower" 0..1
+    Highlight, // "_Color" added, "_HighlightPower" times
     Shine,     // a moving band: "_Progress", "_Width", "_Color"; "_Rect" (u0, v0, u1, v1) is the
                // sprite's part of the texture, so the band crosses the sprite and not the whole atlas
     Recolour,  // "_Color" replaces the hue, keeping the shade; its alpha is how much

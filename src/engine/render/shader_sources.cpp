@@ -66,20 +66,20 @@ void main() {
 )";
 
 constexpr const char* kGreyscale = FRAGMENT_HEAD R"(
-uniform float _Amount;
+uniform float _GrayscalePower;
 void main() {
     vec4 c = Base();
     float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
-    Emit(vec4(mix(c.rgb, vec3(grey), clamp(_Amount, 0.0, 1.0)), c.a));
+    Emit(vec4(mix(c.rgb, vec3(grey), clamp(_GrayscalePower, 0.0, 1.0)), c.a));
 }
 )";
 
 constexpr const char* kHighlight = FRAGMENT_HEAD R"(
 uniform vec4 _Color;
-uniform float _Amount;
+uniform float _HighlightPower;
 void main() {
     vec4 c = Base();
-    Emit(vec4(min(c.rgb + _Color.rgb * _Color.a * _Amount, vec3(1.0)), c.a));
+    Emit(vec4(min(c.rgb + _Color.rgb * _Color.a * _HighlightPower, vec3(1.0)), c.a));
 }
 )";
 

@@ -11,14 +11,20 @@
 #include <set>
 #include <thread>
 
+#include "engine/assets/files.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/base/object.h"
 #include "engine/base/routine.h"
+#include "engine/input/event_system.h"
+#include "engine/input/input.h"
+#include "engine/net/http.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/system/floor_probe.h"
 #include "engine/system/frame_time.h"
-#include "engine/system/unbuilt.h"
 
 namespace engine {
 
@@ -44,6 +50,10 @@ struct Application::Impl {
     bool capture = false;
     std::vector<uint8_t> captured;
     FloorProbe floor;
+    // Made and destroyed while the context is current.
+    std::unique_ptr<Renderer> renderer;
+    FrameCollector collector;
+    const std::vector<FrameCollector::CameraList>* lists = nullptr;
 };
 
 Application::Application() : impl_(std::make_unique<Impl>()) {}
@@ -94,9 +104,10 @@ bool Application::Init(const AppOptions& options, std::string* error) {
     SDL_GL_MakeCurrent(impl_->window, impl_->gl);
     impl_->vsync = !headless_ && SDL_GL_SetSwapInterval(1) == 0;
     SDL_GL_GetDrawableSize(impl_->window, &width_, &height_);
-    unbuilt::SetScreenSize(width_, height_);
+    Camera::SetScreenSize({width_, height_});
+    impl_->renderer = std::make_unique<Renderer>();
     std::string renderer_error;
-    if (!unbuilt::InitRenderer(&renderer_error)) {
+    if (!impl_->renderer->Init(&renderer_error)) {
         *error = fmt::format("the graphics driver lacks what the game needs: {}", renderer_error);
         Shutdown();
         return false;
@@ -105,8 +116,9 @@ bool Application::Init(const AppOptions& options, std::string* error) {
 
     if (options.audio) Audio::Init();
 
-    data_root_ = options.data_dir.empty() ? unbuilt::DefaultDataRoot() : options.data_dir;
-    if (unbuilt::UseDataRoot(data_root_)) {
+    data_root_ = options.data_dir.empty() ? files::DefaultDataRoot() : options.data_dir;
+    files::SetDataRoot(data_root_);
+    if (files::MakeDirectories(data_root_)) {
         log::OpenFile(data_root_ + "/peaks.log", kLogFileBytes);
     } else {
         log::Warn("cannot create the data folder {}", data_root_);
@@ -124,6 +136,8 @@ void Application::Shutdown() {
     }
     Audio::Shutdown();
     impl_->floor.Release();
+    impl_->lists = nullptr;
+    impl_->renderer.reset();
     if (impl_->gl) SDL_GL_DeleteContext(impl_->gl);
     impl_->gl = nullptr;
     if (impl_->window) SDL_DestroyWindow(impl_->window);
@@ -162,7 +176,8 @@ void Application::Frame(float dt, bool draw) {
     const auto start = std::chrono::steady_clock::now();
     Guarded("input", [this] {
         PollEvents();
-        unbuilt::UpdateInput();
+        Input::Update();
+        if (Scene* scene = Scene::Current()) EventSystem::Update(*scene);
     });
     FrameTime::Advance(std::clamp(dt, 0.0f, kMaxFrameStep));
     Guarded("update", [this] { update_hook_(); });
@@ -170,16 +185,31 @@ void Application::Frame(float dt, bool draw) {
     Guarded("scene", [] {
         if (Scene* scene = Scene::Current()) scene->Update(FrameTime::Delta());
     });
-    Guarded("web requests", [] { unbuilt::PollHttp(); });
+    Guarded("web requests", [] { Http::Poll(); });
     Routines::DropOrphans();
     Graveyard::Flush();
 
     const bool drawing = draw && impl_->gl && !minimised_;
-    if (drawing) Guarded("draw lists", [] { unbuilt::CollectScene(Scene::Current()); });
+    if (drawing) {
+        impl_->lists = nullptr;
+        Guarded("draw lists", [this] {
+            if (Scene* scene = Scene::Current()) impl_->lists = &impl_->collector.Collect(*scene);
+        });
+    }
     cost_.cpu_ms = MillisecondsSince(start);
     if (drawing)
         Guarded("drawing", [this] {
-            draw_calls_ = unbuilt::DrawCollected(width_, height_);
+            // Cameras clear only their viewports; what no camera covers stays black.
+            glDisable(GL_SCISSOR_TEST);
+            glViewport(0, 0, width_, height_);
+            glClearColor(0, 0, 0, 1);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glDepthMask(GL_TRUE);
+            glStencilMask(0xFF);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            static const std::vector<FrameCollector::CameraList> kNothing;
+            impl_->renderer->Draw(impl_->lists ? *impl_->lists : kNothing, width_, height_);
+            draw_calls_ = impl_->renderer->Stats().draw_calls;
             if (impl_->capture) {
                 impl_->capture = false;
                 impl_->captured.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
@@ -269,7 +299,7 @@ void Application::PollEvents() {
                 break;
             default: break;
         }
-        unbuilt::FeedInput(event);
+        Input::HandleEvent(event);
         return true;
     };
 
@@ -297,7 +327,7 @@ void Application::HandleWindowEvent(const void* raw) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             if (impl_->window) SDL_GL_GetDrawableSize(impl_->window, &width_, &height_);
-            unbuilt::SetScreenSize(width_, height_);
+            Camera::SetScreenSize({width_, height_});
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
             minimised_ = true;
@@ -414,7 +444,7 @@ const std::vector<uint8_t>& Application::CapturedPixels() const {
 
 bool Application::SaveScreenshot(const std::string& path) const {
     if (impl_->captured.empty()) return false;
-    return unbuilt::WritePng(path, width_, height_, impl_->captured);
+    return WritePng(path, width_, height_, impl_->captured);
 }
 
 double Application::MeasureFloor() {

@@ -52,11 +52,14 @@ void Text::SetGlyphQuads(std::vector<GlyphQuad> quads) {
 void Text::Collect(DrawList& list, const Camera& camera) {
     const TextLayout& layout = Layout();
     if (layout.quads.empty() || max_visible_ <= 0) return;
+    const float alpha = InheritedAlpha();
+    if (!(alpha > 0.0f)) return;
+    // A label sorts with its canvas and is clipped by the masks above it, as the images are.
+    DrawState state;
+    if (!MakeGraphicState(nullptr, &state, ShaderKind::Text)) return;
     const Color& color = GetColor();
-    // UNBUILT: a canvas label should take the canvas's sort key and mask clip, as the canvas's
-    // images do, once the canvas's drawing state for graphics lands.
-    AppendTextQuads(list, MakeState(nullptr, ShaderKind::Text), GetMaterial() != nullptr, layout, style_,
-                    GetNode()->WorldMatrix(), {color.r, color.g, color.b, InheritedAlpha()}, max_visible_);
+    AppendTextQuads(list, std::move(state), GetMaterial() != nullptr, layout, style_, GetNode()->WorldMatrix(),
+                    {color.r, color.g, color.b, alpha}, max_visible_);
 }
 
 } // namespace engine

@@ -13,10 +13,10 @@ void Anim::Stop() {
     on_complete_ = nullptr;
 }
 
-SeamTic* Anim::Start(float from, float to, float duration, engine::Callback<void()> on_complete) {
+Tic* Anim::Start(float from, float to, float duration, engine::Callback<void()> on_complete) {
     on_complete_ = std::move(on_complete);
     Redraw(from);
-    tween_ = SeamTween::Reset(tween_, {this, &Anim::Complete});
+    tween_ = KivTween::Reset(tween_, {this, &Anim::Complete});
     return tween_->FromTo({this, &Anim::Redraw}, from, to, duration);
 }
 

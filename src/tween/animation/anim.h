@@ -2,7 +2,7 @@
 
 #include "engine/base/callback.h"
 #include "engine/base/object.h"
-#include "tween/animation/unbuilt_tween.h"
+#include "tween/kiv_tween.h"
 
 namespace peaks {
 
@@ -21,17 +21,17 @@ public:
 
     // Shows `from` at once, then runs to `to` over `duration` seconds and calls back. A play
     // already running is replaced: it stops and its callback is dropped.
-    SeamTic* Start(float from, float to, float duration, engine::Callback<void()> on_complete = nullptr);
+    Tic* Start(float from, float to, float duration, engine::Callback<void()> on_complete = nullptr);
 
     bool Playing() const { return tween_ != nullptr; }
     float AnimSpeed() const { return anim_speed_; }
     void SetAnimSpeed(float speed) { anim_speed_ = speed; }
-    SeamTween* Tween() const { return tween_; }
+    KivTween* Tween() const { return tween_; }
 
 private:
     void Complete();
 
-    SeamTween* tween_ = nullptr;
+    KivTween* tween_ = nullptr;
     engine::Callback<void()> on_complete_;
     float anim_speed_ = 1;
 };

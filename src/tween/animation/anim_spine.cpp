@@ -12,13 +12,13 @@ void AnimSpine::SetSortingOrder(int order) {
     skeleton_->SetSortingOrder(order);
 }
 
-SeamTic* AnimSpine::Play(std::string_view animation, engine::Callback<void()> on_complete) {
+Tic* AnimSpine::Play(std::string_view animation, engine::Callback<void()> on_complete) {
     engine::ClipPtr clip = skeleton_->Data() ? skeleton_->Data()->FindAnimation(animation) : nullptr;
     float length = clip ? clip->length : 0;
     return Play(animation, length / AnimSpeed(), std::move(on_complete));
 }
 
-SeamTic* AnimSpine::Play(std::string_view animation, float duration, engine::Callback<void()> on_complete) {
+Tic* AnimSpine::Play(std::string_view animation, float duration, engine::Callback<void()> on_complete) {
     // An unknown name is logged by the skeleton; nothing plays and nothing calls back.
     if (!skeleton_->SetAnimation(animation, false)) return nullptr;
     skeleton_->SetTimeScale(0);

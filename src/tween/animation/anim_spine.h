@@ -24,8 +24,8 @@ public:
     void SetSortingOrder(int order);
 
     // Plays the named animation once over its own length divided by AnimSpeed.
-    SeamTic* Play(std::string_view animation, engine::Callback<void()> on_complete);
-    SeamTic* Play(std::string_view animation, float duration, engine::Callback<void()> on_complete);
+    Tic* Play(std::string_view animation, engine::Callback<void()> on_complete);
+    Tic* Play(std::string_view animation, float duration, engine::Callback<void()> on_complete);
     void Redraw(float progress) override;
 
     void SetAttachment(std::string_view slot, const std::string& attachment);

@@ -69,15 +69,15 @@ void AnimSwf::Play() {
     Start(0, 1, CalcDurationByFps());
 }
 
-SeamTic* AnimSwf::Play(engine::Callback<void()> on_complete) {
+Tic* AnimSwf::Play(engine::Callback<void()> on_complete) {
     return Start(0, 1, CalcDurationByFps(), std::move(on_complete));
 }
 
-SeamTic* AnimSwf::Play(float duration, engine::Callback<void()> on_complete) {
+Tic* AnimSwf::Play(float duration, engine::Callback<void()> on_complete) {
     return Start(0, 1, duration, std::move(on_complete));
 }
 
-SeamTic* AnimSwf::PlayReverse(engine::Callback<void()> on_complete) {
+Tic* AnimSwf::PlayReverse(engine::Callback<void()> on_complete) {
     return Start(1, 0, CalcDurationByFps(), std::move(on_complete));
 }
 

@@ -47,9 +47,9 @@ public:
     int CalcFrame(float progress) const;
 
     void Play();
-    SeamTic* Play(engine::Callback<void()> on_complete);
-    SeamTic* Play(float duration, engine::Callback<void()> on_complete);
-    SeamTic* PlayReverse(engine::Callback<void()> on_complete);
+    Tic* Play(engine::Callback<void()> on_complete);
+    Tic* Play(float duration, engine::Callback<void()> on_complete);
+    Tic* PlayReverse(engine::Callback<void()> on_complete);
     // Plays over and over until stopped.
     void PlayLoop();
     void PlayFromStart();

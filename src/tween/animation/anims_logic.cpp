@@ -3,8 +3,10 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "core/list_utils.h"
 #include "engine/base/json_reader.h"
-#include "tween/animation/unbuilt_tween.h"
+#include "engine/services/random_source.h"
+#include "engine/services/services.h"
 
 namespace peaks {
 
@@ -146,13 +148,13 @@ void AnimsLogicRandom::Init(const AnimsLogicJson& data) {
 }
 
 void AnimsLogicRandom::FillMcsQueue(McsQueue& queue) {
-    SeamRandom::Shuffle(children_by_masses_);
+    ListUtils::Shuffle(children_by_masses_);
     for (AnimsLogic* child : children_by_masses_) child->FillMcsQueue(queue);
 }
 
 void AnimsLogicRandomOne::FillMcsQueue(McsQueue& queue) {
     if (sum_mass_ <= 0) return;
-    int r = SeamRandom::Range(0, sum_mass_);
+    int r = engine::Services::Random().Range(0, sum_mass_);
     int sum = 0;
     for (AnimsLogic* child : children_) {
         sum += child->Mass();
@@ -165,7 +167,7 @@ void AnimsLogicRandomOne::FillMcsQueue(McsQueue& queue) {
 
 void AnimsLogicOnClick::FillMcsQueue(McsQueue& queue) {
     if (children_.empty()) return;
-    children_[SeamRandom::Range(0, static_cast<int>(children_.size()))]->FillMcsQueue(queue);
+    children_[engine::Services::Random().Range(0, static_cast<int>(children_.size()))]->FillMcsQueue(queue);
 }
 
 void AnimsLogicOnClick::Init(AnimsLogic* logic) {

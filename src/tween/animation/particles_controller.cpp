@@ -4,12 +4,13 @@
 #include <stdexcept>
 
 #include "engine/particles/particle_system.h"
+#include "engine/render/sorting_group.h"
 #include "engine/scene/node.h"
 
 namespace peaks {
 
 ParticlesController::ParticlesController(engine::Node* root)
-    : root_(root), sorting_group_(root ? SeamSortingGroup::Find(*root) : nullptr) {
+    : root_(root), sorting_group_(root ? root->GetComponent<engine::SortingGroup>() : nullptr) {
     if (root) {
         for (auto* system : root->GetComponentsInChildren<engine::ParticleSystem>()) systems_.push_back(system);
     }
@@ -31,7 +32,7 @@ void ParticlesController::Play() {
 
 void ParticlesController::Play(engine::Callback<void()> on_complete) {
     // A report still pending keeps running: both reports come, and Stop cancels the newer.
-    tween_ = SeamTween::Create(SeamTweenGroup::Match3);
+    tween_ = KivTween::Create(KivTweenGroup::Match3);
     tween_->DoAfter(std::move(on_complete), total_duration_);
     Play();
 }
@@ -48,7 +49,7 @@ void ParticlesController::SetActive(bool active) {
 
 void ParticlesController::SetOrderInLayer(int order) {
     if (!sorting_group_) throw std::logic_error("ParticlesController: the root has no sorting group");
-    sorting_group_->SetOrder(order);
+    sorting_group_->SetSortingOrder(order);
 }
 
 } // namespace peaks

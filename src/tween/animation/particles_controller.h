@@ -4,11 +4,12 @@
 
 #include "engine/base/callback.h"
 #include "engine/base/object.h"
-#include "tween/animation/unbuilt_tween.h"
+#include "tween/kiv_tween.h"
 
 namespace engine {
 class Node;
 class ParticleSystem;
+class SortingGroup;
 } // namespace engine
 
 namespace peaks {
@@ -35,14 +36,14 @@ public:
 
     float TotalDuration() const { return total_duration_; }
     size_t SystemsCount() const { return systems_.size(); }
-    SeamTween* Tween() const { return tween_; }
+    KivTween* Tween() const { return tween_; }
 
 private:
     engine::Ref<engine::Node> root_;
-    SeamSortingGroup* sorting_group_;
+    engine::Ref<engine::SortingGroup> sorting_group_;
     std::vector<engine::Ref<engine::ParticleSystem>> systems_;
     float total_duration_ = 0;
-    SeamTween* tween_ = nullptr;
+    KivTween* tween_ = nullptr;
 };
 
 } // namespace peaks

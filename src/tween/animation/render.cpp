@@ -1,11 +1,11 @@
 #include "tween/animation/render.h"
 
-#include "engine/animation/unbuilt.h"
 #include "engine/animation/vector_clip.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
-#include "tween/animation/unbuilt_tween.h"
+#include "engine/text/text.h"
 
 namespace peaks {
 
@@ -29,9 +29,9 @@ RenderSprite::RenderSprite(engine::SpriteRenderer* sprite) : sprite_(sprite) {}
 RenderSprite::~RenderSprite() = default;
 RenderSwf::RenderSwf(engine::VectorClip* clip) : clip_(clip) {}
 RenderSwf::~RenderSwf() = default;
-RenderText::RenderText(engine::Renderable* text) : text_(text) {}
+RenderText::RenderText(engine::WorldText* text) : text_(text) {}
 RenderText::~RenderText() = default;
-RenderParticles::RenderParticles(engine::ParticleSystem* particles, SeamSortingGroup* group)
+RenderParticles::RenderParticles(engine::ParticleSystem* particles, engine::SortingGroup* group)
     : particles_(particles), group_(group) {}
 RenderParticles::~RenderParticles() = default;
 
@@ -105,10 +105,10 @@ engine::Renderable* RenderText::Target() const {
     return text_.Get();
 }
 void RenderText::SetAlpha(float value) {
-    engine::unbuilt::SetForeignColor(*text_, engine::unbuilt::ForeignColor(*text_).WithAlpha(value));
+    text_->SetColor(text_->GetColor().WithAlpha(value));
 }
 void RenderText::SetTint(const engine::Color& value) {
-    engine::unbuilt::SetForeignColor(*text_, value);
+    text_->SetColor(value);
 }
 void RenderText::SetLayer(const std::string& layer) {
     text_->SetSortingLayer(layer);
@@ -134,15 +134,15 @@ engine::Renderable* RenderParticles::Target() const {
     return particles_.Get();
 }
 void RenderParticles::SetLayer(const std::string& layer) {
-    if (group_) {
-        group_->SetLayer(layer);
+    if (auto* group = group_.Peek()) {
+        group->SetSortingLayer(layer);
     } else {
         particles_->SetSortingLayer(layer);
     }
 }
 void RenderParticles::SetOrderInLayer(int order) {
-    if (group_) {
-        group_->SetOrder(order);
+    if (auto* group = group_.Peek()) {
+        group->SetSortingOrder(order);
     } else {
         particles_->SetSortingOrder(order);
     }

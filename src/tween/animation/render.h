@@ -10,13 +10,13 @@ namespace engine {
 class Node;
 class ParticleSystem;
 class Renderable;
+class SortingGroup;
 class SpriteRenderer;
 class VectorClip;
+class WorldText;
 } // namespace engine
 
 namespace peaks {
-
-struct SeamSortingGroup;
 
 // One drawable element under a render list, mapping the list's common settings (alpha, tint,
 // layer, order, masking, per-object shader values) onto what its kind of element offers.
@@ -87,7 +87,7 @@ private:
 
 class RenderText : public Render {
 public:
-    explicit RenderText(engine::Renderable* text);
+    explicit RenderText(engine::WorldText* text);
     ~RenderText() override;
     engine::Node* GetNode() const override;
     void SetAlpha(float value) override;
@@ -103,14 +103,14 @@ protected:
 
 private:
     void ApplyStencil();
-    engine::Ref<engine::Renderable> text_; // a world text
+    engine::Ref<engine::WorldText> text_;
     bool masked_ = false;
 };
 
 // Particles keep their colours; they are ordered through their sorting group when they have one.
 class RenderParticles : public Render {
 public:
-    RenderParticles(engine::ParticleSystem* particles, SeamSortingGroup* group);
+    RenderParticles(engine::ParticleSystem* particles, engine::SortingGroup* group);
     ~RenderParticles() override;
     engine::Node* GetNode() const override;
     void SetAlpha(float value) override {}
@@ -118,14 +118,14 @@ public:
     void SetLayer(const std::string& layer) override;
     void SetOrderInLayer(int order) override;
     void SetMasked(bool masked) override;
-    SeamSortingGroup* Group() const { return group_; }
+    engine::SortingGroup* Group() const { return group_.Peek(); }
 
 protected:
     engine::Renderable* Target() const override;
 
 private:
     engine::Ref<engine::ParticleSystem> particles_;
-    SeamSortingGroup* group_;
+    engine::Ref<engine::SortingGroup> group_;
 };
 
 } // namespace peaks

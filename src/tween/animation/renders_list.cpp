@@ -2,24 +2,23 @@
 
 #include <stdexcept>
 
-#include "engine/animation/unbuilt.h"
 #include "engine/animation/vector_clip.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
-#include "tween/animation/unbuilt_tween.h"
 
 namespace peaks {
 
-void RendersList::FillByGameObject(engine::Node* node, SeamSortingGroup* group) {
+void RendersList::FillByGameObject(engine::Node* node, engine::SortingGroup* group) {
     if (!node) return;
-    SeamSortingGroup* own = SeamSortingGroup::Find(*node);
+    engine::SortingGroup* own = node->GetComponent<engine::SortingGroup>();
     if (auto* sprite = node->GetComponent<engine::SpriteRenderer>()) {
         renders_.push_back(std::make_unique<RenderSprite>(sprite));
     }
     if (auto* clip = node->GetComponent<engine::VectorClip>()) renders_.push_back(std::make_unique<RenderSwf>(clip));
-    if (auto* text = engine::unbuilt::FindForeign<engine::WorldText>(*node)) {
+    if (auto* text = node->GetComponent<engine::WorldText>()) {
         renders_.push_back(std::make_unique<RenderText>(text));
     }
     if (auto* particles = node->GetComponent<engine::ParticleSystem>()) {

@@ -18,7 +18,7 @@ public:
     // Appends the renders of the tree, depth first, each node before its children and within a
     // node sprite, clip, text, particles. Inactive nodes count. The list is not emptied, and its
     // stored values are not applied to the new renders.
-    void FillByGameObject(engine::Node* node, SeamSortingGroup* group = nullptr);
+    void FillByGameObject(engine::Node* node, engine::SortingGroup* group = nullptr);
     void Clear() { renders_.clear(); }
     const std::vector<std::unique_ptr<Render>>& Renders() const { return renders_; }
 

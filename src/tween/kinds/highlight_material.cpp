@@ -12,11 +12,11 @@
 namespace peaks {
 
 namespace {
+// The loaded material of that name; the caller reports a missing one.
 engine::MaterialPtr FindLoadedMaterial(std::string_view name) {
-    // Has first: a miss is reported once, below, with what it was wanted for.
+    ResMaterials& materials = Res::Materials();
     const std::string id(name);
-    if (!Res::Materials().Has(id)) return nullptr;
-    return *Res::Materials().Find(id);
+    return materials.Has(id) ? *materials.Find(id) : nullptr;
 }
 } // namespace
 

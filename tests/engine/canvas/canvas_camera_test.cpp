@@ -5,12 +5,14 @@
 
 #include "engine/canvas/canvas_fixture.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/rect_mask.h"
 #include "engine/input/collider.h"
 #include "engine/input/event_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderable.h"
 #include "engine/render/renderer.h"
+#include "engine/text/text.h"
 
 // Canvases and picking seen through real cameras: where a camera's canvas stands, what the
 // pointer hits through each camera, and what a canvas hands the camera's draw list.
@@ -220,6 +222,33 @@ TEST(CanvasDrawing, ImagesReachTheirCamerasListWhereTheyShow) {
     node->SetLayer(5);
     camera->SetCullingMask(~(1u << 5));
     EXPECT_TRUE(collector.Collect(ui.scene)[0].list->Items().empty());
+    engine::SortingLayers::Set({"Default"});
+}
+
+TEST(CanvasDrawing, LabelsSortWithTheirCanvasAndStayInsideTheirMasks) {
+    CanvasScene ui;
+    engine::SortingLayers::Set({"Default", "UI"});
+    Camera* camera = AddCamera(ui.scene, true);
+    ui.canvas->SetWorldCamera(camera);
+    ui.canvas->SetSortingLayer("UI");
+    ui.canvas->SetSortingOrder(2);
+    Node* window = ui.Rect("Window", {400, 100}, {0, 0});
+    window->AddComponent<engine::RectMask>();
+    auto* label = ui.Rect("Label", {400, 100}, {0, 0}, window)->AddComponent<engine::Text>();
+    label->SetText("Hello");
+    ui.Layout();
+
+    engine::FrameCollector collector;
+    const engine::DrawList& list = *collector.Collect(ui.scene).at(0).list;
+    ASSERT_FALSE(list.Items().empty());
+    for (const auto& item : list.Items()) {
+        EXPECT_EQ(item.state.key.steps[0].layer, engine::SortingLayers::ValueOf("UI"));
+        EXPECT_EQ(item.state.key.steps[0].order, 2);
+        EXPECT_NE(item.state.clip, glm::vec4(0)); // the window's rectangle clips the label
+    }
+    // A label faded out by its groups draws nothing.
+    label->SetAlpha(0);
+    EXPECT_TRUE(collector.Collect(ui.scene).at(0).list->Items().empty());
     engine::SortingLayers::Set({"Default"});
 }
 

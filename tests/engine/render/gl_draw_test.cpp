@@ -205,14 +205,14 @@ TEST_F(Drawing, EveryShaderKindDrawsItsEffect) {
         {"half greyscale",
          ShaderKind::Greyscale,
          kRed,
-         [](auto& p) { p.SetFloat("_Amount", 0.5f); },
+         [](auto& p) { p.SetFloat("_GrayscalePower", 0.5f); },
          {0.6495f, 0.1495f, 0.1495f, 1}},
         {"highlight",
          ShaderKind::Highlight,
          {0.2f, 0.2f, 0.2f, 1},
          [](auto& p) {
              p.SetVector("_Color", {0, 1, 0, 1});
-             p.SetFloat("_Amount", 0.5f);
+             p.SetFloat("_HighlightPower", 0.5f);
          },
          {0.2f, 0.7f, 0.2f, 1}},
         {"recolour",

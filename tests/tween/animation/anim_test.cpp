@@ -9,11 +9,11 @@
 #include "engine/scene/scene.h"
 #include "tween/animation/anim_spine.h"
 #include "tween/animation/anim_swf.h"
+#include "tween/tween_fixture.h"
 
 namespace {
 
 using peaks::AnimSwf;
-using peaks::SeamTween;
 
 std::shared_ptr<engine::VectorClipData> Frames(int count, float rate) {
     auto data = std::make_shared<engine::VectorClipData>();
@@ -27,10 +27,10 @@ struct Counter : engine::Component {
     void Done() { ++calls; }
 };
 
-class AnimTest : public ::testing::Test {
+class AnimTest : public test::TweenTest {
 protected:
     void SetUp() override {
-        SeamTween::ResetAll();
+        TweenTest::SetUp();
         node = scene.Root()->CreateChild("Crab");
         clip = node->AddComponent<engine::VectorClip>();
         clip->SetClip(Frames(30, 30));
@@ -38,7 +38,7 @@ protected:
     }
     // Runs the tweens for a number of 10 ms frames.
     static void Run(int frames, float dt = 0.01f) {
-        for (int i = 0; i < frames; ++i) SeamTween::Update(dt);
+        for (int i = 0; i < frames; ++i) StepSeconds(dt);
     }
     engine::Scene scene;
     engine::Node* node;
@@ -106,7 +106,7 @@ TEST_F(AnimTest, APlayShowsEveryStageAndCallsBackOnce) {
 TEST_F(AnimTest, ALongStallMovesTheClipByFiftyMillisecondsOnly) {
     AnimSwf swf(node);
     swf.Play({counter, &Counter::Done});
-    SeamTween::Update(2.0f);
+    StepSeconds(2.0f);
     EXPECT_EQ(clip->Frame(), 1); // 0.05 s of 1 s
     Run(95);
     EXPECT_EQ(counter->calls, 1);
@@ -160,7 +160,7 @@ TEST_F(AnimTest, SpineAnimationsStretchWithTheSpeedAndEndOnTheLastPose) {
     spine.Play("wag", {counter, &Counter::Done});
     for (int i = 0; i < 200; ++i) {
         scene.Update(0.01f); // the skeleton's own clock must not move the track
-        SeamTween::Update(0.01f);
+        StepSeconds(0.01f);
     }
     EXPECT_NEAR(skeleton->Bone("tail")->LocalEuler().z, 20, 0.05); // half-way through 4 s
     EXPECT_EQ(counter->calls, 0);

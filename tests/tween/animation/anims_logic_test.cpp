@@ -2,8 +2,9 @@
 
 #include "engine/base/json.h"
 #include "engine/base/json_reader.h"
+#include "engine/services/random_source.h"
+#include "engine/services/services.h"
 #include "tween/animation/anims_logic.h"
-#include "tween/animation/unbuilt_tween.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST(AnimsLogic, QueuesRepeatLeavesAndFillContainersOnceMore) {
 }
 
 TEST(AnimsLogic, RandomNodesPlayByMass) {
-    peaks::SeamRandom::Engine().seed(99);
+    auto before = engine::Services::SetRandom(std::make_unique<engine::SeededRandom>(99));
     auto one = Tree(R"({"Type": "RandomOne", "Children": [{"Type": "Mc", "Mc": "a", "Mass": 1},
                                                           {"Type": "Mc", "Mc": "b", "Mass": 3}]})");
     int b = 0;
@@ -58,6 +59,7 @@ TEST(AnimsLogic, RandomNodesPlayByMass) {
 
     auto nothing = Tree(R"({"Type": "RandomOne", "Children": [{"Type": "Mc", "Mc": "a"}]})");
     EXPECT_EQ(Played(*nothing), "");
+    engine::Services::SetRandom(std::move(before));
 }
 
 TEST(AnimsLogic, FindDictAndTapReactions) {

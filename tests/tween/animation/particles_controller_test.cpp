@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/particles/particle_system.h"
+#include "engine/render/sorting_group.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "tween/animation/particles_controller.h"
+#include "tween/tween_fixture.h"
 
 namespace {
 
 using engine::Node;
-using peaks::SeamTween;
+using peaks::KivTween;
 
 engine::ParticleSettings Quiet(float duration, float delay, float speed) {
     engine::ParticleSettings s;
@@ -19,9 +21,8 @@ engine::ParticleSettings Quiet(float duration, float delay, float speed) {
     return s;
 }
 
-class ControllerTest : public ::testing::Test {
+class ControllerTest : public test::TweenTest {
 protected:
-    void SetUp() override { SeamTween::ResetAll(); }
     engine::Scene scene;
 };
 
@@ -44,7 +45,7 @@ TEST_F(ControllerTest, TimesTheWholeEffect) {
     };
     auto* listener = effect->AddComponent<Listener>();
     auto run = [](float seconds) {
-        for (float t = 0; t < seconds; t += 0.05f) SeamTween::Update(0.05f);
+        for (float t = 0; t < seconds; t += 0.05f) StepSeconds(0.05f);
     };
 
     controller.Play({listener, &Listener::First});
@@ -65,10 +66,10 @@ TEST_F(ControllerTest, TimesTheWholeEffect) {
     EXPECT_EQ(listener->second, 0);
 
     controller.Play({listener, &Listener::Second});
-    SeamTween::PauseGroup(peaks::SeamTweenGroup::Match3);
+    KivTween::PauseGroup(peaks::KivTweenGroup::Match3);
     run(10);
     EXPECT_EQ(listener->second, 0); // the pause holds the report
-    SeamTween::UnpauseGroup(peaks::SeamTweenGroup::Match3);
+    KivTween::UnpauseGroup(peaks::KivTweenGroup::Match3);
     run(4.1f);
     EXPECT_EQ(listener->second, 1);
 }
@@ -86,6 +87,12 @@ TEST_F(ControllerTest, NeedsParticlesAndASortingGroup) {
     EXPECT_THROW(controller.SetOrderInLayer(3), std::logic_error);
     controller.SetActive(false);
     EXPECT_FALSE(ribbon->ActiveSelf());
+
+    ribbon->SetActive(true);
+    auto* group = ribbon->AddComponent<engine::SortingGroup>();
+    peaks::ParticlesController grouped(ribbon);
+    grouped.SetOrderInLayer(3);
+    EXPECT_EQ(group->SortingOrder(), 3);
 }
 
 } // namespace

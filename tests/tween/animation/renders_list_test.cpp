@@ -2,8 +2,11 @@
 
 #include "engine/animation/vector_clip.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/text/text.h"
 #include "tween/animation/renders_list.h"
 
 namespace {
@@ -69,6 +72,37 @@ TEST_F(RendersTest, FillsDepthFirstAndSetsEveryRender) {
     EXPECT_EQ(removed->GetNode(), particles->GetNode()); // the first of the two
     EXPECT_EQ(list.FindRender("Sparks")->GetNode()->Parent()->Name(), "Ribbon");
     EXPECT_EQ(list.RemoveRender("Nothing"), nullptr);
+}
+
+TEST_F(RendersTest, SpritesTakeTheSettingsAndGroupsOrderTheirParticles) {
+    auto* sprite = root->CreateChild("Flag")->AddComponent<engine::SpriteRenderer>();
+    sprite->SetColor({0.2f, 0.4f, 0.6f, 1});
+    auto* caption = root->CreateChild("Caption")->AddComponent<engine::WorldText>();
+    Node* ribbon = root->Child(1);
+    auto* group = ribbon->AddComponent<engine::SortingGroup>();
+    auto* ribbon_sparks = ribbon->Child(0)->GetComponent<engine::ParticleSystem>();
+    RendersList list;
+    list.FillByGameObject(root);
+    ASSERT_EQ(list.Renders().size(), 6u);
+
+    list.SetAlpha(0.5f);
+    EXPECT_EQ(sprite->GetColor(), (engine::Color{0.2f, 0.4f, 0.6f, 0.5f}));
+    list.SetTint({1, 0, 0, 1});
+    EXPECT_EQ(sprite->GetColor(), (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(caption->GetColor(), (engine::Color{1, 0, 0, 1}));
+    list.SetOrderInLayer(4);
+    EXPECT_EQ(sprite->SortingOrder(), 4);
+    EXPECT_EQ(group->SortingOrder(), 4); // the group orders the particles below it
+    EXPECT_EQ(ribbon_sparks->SortingOrder(), 0);
+    list.SetMasked(true);
+    EXPECT_EQ(sprite->Properties().GetFloat("_StencilComp"), 3);  // equal
+    EXPECT_EQ(caption->Properties().GetFloat("_StencilComp"), 6); // a masked text: not equal
+    list.SetMasked(false);
+    EXPECT_EQ(sprite->Properties().GetFloat("_StencilComp"), 8); // always
+
+    group->Destroy(); // once the group has gone the system is ordered itself
+    list.SetOrderInLayer(5);
+    EXPECT_EQ(ribbon_sparks->SortingOrder(), 5);
 }
 
 TEST_F(RendersTest, PropertyBlocksGoByPositionAndEmptyListsFail) {

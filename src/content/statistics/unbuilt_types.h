@@ -1,0 +1,202 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <boost/describe/enum.hpp>
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
+
+#include "engine/base/ordered_map.h"
+
+// UNBUILT: the records of the card game, the economy, the live events and the locations that
+// statistics read, as far as statistics read them. Each is replaced by its real type, from its own
+// header, once that lands; the field names are the real ones.
+namespace peaks {
+
+enum class BoosterId { None = 0, Undo = 1, Joker = 2, AdditionalCard = 3 };
+enum class PrestartBoosterId { None = 0, Fan = 1, Peek = 2, Plane = 3, Jokers = 4 };
+enum class PrematchBoosterType { Unknown = 0, Peek = 1, Fan = 2, Plane = 4, Jokers = 8 };
+enum class CurrencyType {
+    None = 0,
+    Keys = 1,
+    GoldCards = 2,
+    FortuneTickets = 3,
+    LotteryTicket = 4,
+    BattlepassPoints = 5
+};
+enum class LocationId {
+    None = 0,
+    LoadScreen = 1,
+    IntroCartoon = 2,
+    Match3 = 3,
+    Au18 = 4,
+    Au19 = 5,
+    LevelsRoad = 6,
+    Solitaire = 7,
+    SolitaireEditor = 8,
+    MiniGame = 9,
+    Battlepass = 10,
+    Mult = 11,
+    Dummy = 12
+};
+enum class ChestSize { Small = 0, Medium = 1, Large = 2 };
+enum class RewardType {
+    None = 0,
+    Lives = 1,
+    LivesInfin = 2,
+    LivesRefill = 3,
+    Booster = 4,
+    Coins = 5,
+    PrestartBooster = 6,
+    PrestartBoosterInfin = 7,
+    Gems = 8,
+    Currency = 9,
+    UpgradeStage = 10,
+    Music = 11,
+    Sounds = 12,
+    Battlepass = 13,
+    QuestItems = 14,
+    LastLocation = 15
+};
+
+BOOST_DESCRIBE_ENUM(BoosterId, None, Undo, Joker, AdditionalCard)
+BOOST_DESCRIBE_ENUM(PrestartBoosterId, None, Fan, Peek, Plane, Jokers)
+BOOST_DESCRIBE_ENUM(CurrencyType, None, Keys, GoldCards, FortuneTickets, LotteryTicket, BattlepassPoints)
+BOOST_DESCRIBE_ENUM(LocationId, None, LoadScreen, IntroCartoon, Match3, Au18, Au19, LevelsRoad, Solitaire,
+                    SolitaireEditor, MiniGame, Battlepass, Mult, Dummy)
+BOOST_DESCRIBE_ENUM(ChestSize, Small, Medium, Large)
+
+// The member name of a value, or its number when it has none.
+template <class E>
+std::string EnumName(E value) {
+    std::string name;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([&](auto member) {
+        if (name.empty() && member.value == value) name = member.name;
+    });
+    return name.empty() ? std::to_string(static_cast<int>(value)) : name;
+}
+inline bool HasBooster(PrematchBoosterType flags, PrematchBoosterType flag) {
+    return (static_cast<int>(flags) & static_cast<int>(flag)) != 0;
+}
+
+class Task {
+public:
+    int32_t CountTotal = 0;
+    int32_t CountLeft = 0;
+};
+
+class SolitaireLevel {
+public:
+    std::string Name;
+    size_t Cards = 0;   // the real record holds the board's cards; statistics count them
+    size_t Library = 0; // and the draw pile's
+    float Difficulty = 0;
+    float BaseLuck = 0;
+};
+
+class SolitaireGameData {
+public:
+    SolitaireLevel Level;
+    int32_t LevelNumber = 0;
+    PrematchBoosterType PrematchBoosters = PrematchBoosterType::Unknown;
+    PrematchBoosterType PrematchBoostersInfin = PrematchBoosterType::Unknown;
+    engine::OrderedMap<PrestartBoosterId, int64_t> PrestartBoostersInfin;
+    bool SpawnLotteryTicket = false;
+    int32_t Seed = 0;
+    std::vector<Task> Tasks;
+};
+
+class Price {
+public:
+    int32_t Count = 0;
+};
+
+class BoosterSettings {
+public:
+    BoosterId Id = BoosterId::None;
+    int32_t BuyingPrice = 0;    // Buying.Price.Count
+    int32_t RewardBoosters = 0; // the count of the first booster item of Buying.Reward
+};
+
+class PrestartBoosterSettings {
+public:
+    PrestartBoosterId Id = PrestartBoosterId::None;
+    PrematchBoosterType PrematchBooster = PrematchBoosterType::Unknown;
+    int32_t BuyingPrice = 0;
+    int32_t RewardBoosters = 0;
+};
+
+class RewardItem {
+public:
+    RewardType Type = RewardType::None;
+    int32_t Count = 0;
+    BoosterId Booster = BoosterId::None;                         // RewardBooster.Id
+    PrestartBoosterId PrestartBooster = PrestartBoosterId::None; // RewardPrestartBooster(Infin).Id
+    CurrencyType Currency = CurrencyType::None;                  // RewardCurrency
+    int32_t Upgrade = 0;                                         // RewardUpgradeStage
+    int32_t Stage = 0;
+};
+
+class Reward {
+public:
+    std::vector<RewardItem> Items;
+};
+
+class DailyBonusDaySettings {
+public:
+    std::shared_ptr<peaks::Reward> Reward;
+};
+
+class Adventure {
+public:
+    std::string Id;
+    int64_t StartNumber = 0;
+    int64_t Duration = 0;
+    int64_t EndTime = 0;
+    int32_t Place = 0;       // GetPlace()
+    int32_t LevelsTotal = 0; // GetLevelsTotal()
+};
+
+class Challenge {
+public:
+    std::string Id;
+    int32_t StartNumber = 0;
+    int32_t EventProgress = 0; // GetEventProgress()
+    int32_t LevelsTotal = 0;   // GetLevelsTotal()
+    int32_t Duration = 0;      // Settings.Duration
+};
+
+class DialogueSettings {
+public:
+    int32_t Id = 0;
+};
+
+class QuestSettings {};
+
+class Sale {
+public:
+    std::string Name; // Settings.Name
+    int32_t StartCount = 0;
+    int64_t FinishTime = 0; // GetRemainingTime(now) = FinishTime - now
+};
+
+// A road of levels: the main road, the card-game location's, or a levels-road adventure's.
+class LevelsManager {
+public:
+    int32_t NumCompleted = 0;
+    bool IsMainRoad = false;
+    std::string FilePrefix = "level";
+    std::map<int32_t, int32_t> Attempts;
+    int32_t BuyMovesPrice = 0;
+    int32_t BuyMovesCount = 0;
+
+    int32_t GetCurrLevelNumber() const { return NumCompleted + 1; }
+    int32_t GetAttempts(int32_t levelNumber) const;
+    std::string GetLevelFileName(int32_t levelNumber) const { return FilePrefix + "_" + std::to_string(levelNumber); }
+};
+
+} // namespace peaks

@@ -1,0 +1,326 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "content/purchases/purchase.h"
+#include "content/purchases/purchase_settings.h"
+#include "content/server/response_models.h"
+#include "content/statistics/dev_to_dev_statistics.h"
+#include "content/statistics/fake_analytics.h"
+#include "content/statistics/game_facts.h"
+#include "content/statistics/kiv_event.h"
+#include "content/statistics/kiv_statistics.h"
+#include "content/statistics/solitaire_statistics.h"
+#include "content/statistics/stat_constants.h"
+#include "content/statistics/statistics_fixture.h"
+#include "content/statistics/statistics_manager.h"
+#include "engine/services/device_info.h"
+
+namespace {
+
+using peaks::BoosterId;
+using peaks::LocationId;
+using peaks::StatisticsManager;
+using ::testing::ElementsAre;
+using ::testing::Eq;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+// A player on level 12 of the main road with a few coins, gems and boosters.
+class TestFacts : public peaks::GameFacts {
+public:
+    TestFacts() {
+        main_road_.NumCompleted = 11;
+        main_road_.Attempts[12] = 2;
+        road.FilePrefix = "road";
+        road.NumCompleted = 2;
+        road.Attempts[3] = 5;
+    }
+    int32_t SessionNum() override { return 4; }
+    int32_t Coins() override { return 500; }
+    int32_t Gems() override { return 7; }
+    int32_t Lives() override { return 3; }
+    int32_t BoosterCount(BoosterId id) override { return static_cast<int32_t>(id); }
+    int32_t BoosterPrice(BoosterId id) override { return id == BoosterId::Undo ? 100 : 150; }
+    LocationId CurrentLocation() override { return location; }
+    LocationId PreviousLocation() override { return previous; }
+    peaks::LevelsManager* LevelsRoadLevels() override { return &road; }
+    int32_t SolitaireLevelNumber() override { return 3; }
+    const peaks::Adventure* FindAdventure(const std::string& id) override { return id == "Chests" ? &chests : nullptr; }
+    const peaks::Adventure* FindActiveAdventure(const std::string& id) override { return FindAdventure(id); }
+    int32_t PurchasesMade() override { return purchases; }
+    std::optional<std::string> CampaignStatisticsMark(int32_t id) override {
+        if (id == 3) return std::string("ab_rewards");
+        return std::nullopt;
+    }
+    const peaks::SolitaireStatistics* UnfinishedLevel() override { return unfinished; }
+
+    LocationId location = LocationId::Au18;
+    LocationId previous = LocationId::None;
+    peaks::LevelsManager road;
+    peaks::Adventure chests{.Id = "Chests", .StartNumber = 6, .EndTime = 1'800'000'600};
+    int32_t purchases = 1;
+    const peaks::SolitaireStatistics* unfinished = nullptr;
+};
+
+class StatisticsReports : public test::StatisticsTest {
+protected:
+    void SetUp() override {
+        StatisticsTest::SetUp();
+        auto facts = std::make_unique<TestFacts>();
+        facts_ = facts.get();
+        peaks::GameFacts::Set(std::move(facts));
+        peaks::StatisticsServerConnection::Disable();
+        analytics_ = std::make_unique<test::FakeAnalytics>();
+        manager_ = std::make_unique<StatisticsManager>();
+        manager_->Init();
+        analytics_->Clear();
+    }
+    void TearDown() override {
+        manager_.reset();
+        analytics_.reset();
+        StatisticsTest::TearDown();
+    }
+    // Names of the events waiting for the gateway, oldest first, queue by queue.
+    std::vector<std::string> GatewayEvents() {
+        std::vector<std::string> names;
+        for (int priority = 1; priority <= 3; ++priority) {
+            for (const peaks::KivEvent* e : manager_->Kiv().Events.GetQueue(priority).Queue()) {
+                names.push_back(e->Name);
+            }
+        }
+        return names;
+    }
+    peaks::SolitaireGameData Level(int number, const std::string& name) {
+        peaks::SolitaireGameData data;
+        data.LevelNumber = number;
+        data.Level.Name = name;
+        data.Level.Cards = 28;
+        data.Level.Library = 24;
+        data.Level.Difficulty = 0.5f;
+        return data;
+    }
+    std::vector<std::string> Sink(const std::string& service) { return analytics_->Of(service); }
+
+    TestFacts* facts_ = nullptr;
+    std::unique_ptr<test::FakeAnalytics> analytics_;
+    std::unique_ptr<StatisticsManager> manager_;
+};
+
+TEST_F(StatisticsReports, InitStartsTheSinksInOrderAndNamesTheUserOnce) {
+    analytics_->Clear();
+    StatisticsManager other;
+    other.Init();
+    const std::string uid = StatisticsManager::GetUid();
+    const std::string device = engine::Services::Device().UniqueId();
+    EXPECT_THAT(analytics_->Calls,
+                ElementsAre("social ActivateApp", "product SetLogEnabled false", "product Initialize ",
+                            "attribution Initialize ", "attribution Start", "predefined SetCollectionEnabled true",
+                            "crash Uid=" + uid, "product SetUserProperty InstalledFrom='Unknown '",
+                            "predefined SetUserId " + device));
+    // The device's statistics id is a fixed keyed hash, in decimal.
+    EXPECT_EQ(StatisticsManager::GetUid("abc"), StatisticsManager::GetUid("abc"));
+    EXPECT_NE(StatisticsManager::GetUid("abc"), StatisticsManager::GetUid("abd"));
+    EXPECT_EQ(StatisticsManager::GetUid("abc").find_first_not_of("0123456789"), std::string::npos);
+}
+
+TEST_F(StatisticsReports, CrashMetadataFollowsTheMainRoadAndTheLocation) {
+    facts_->MainRoad().NumCompleted = 20;
+    facts_->MainRoadChanged.Invoke();
+    manager_->SetCrashMetadataCurrentLocation(LocationId::Au19);
+    EXPECT_THAT(Sink("crash"), ElementsAre("Level=20", "Location=Au19"));
+}
+
+TEST_F(StatisticsReports, ALevelUpWinOfTheTwelfthLevelReachesEverySink) {
+    manager_->TrackStartLevel(Level(12, "level_12"));
+    analytics_->Clear();
+    facts_->MainRoad().NumCompleted = 12;
+    manager_->TrackWinLevel(Level(12, "level_12"), true);
+    EXPECT_THAT(Sink("attribution"),
+                ElementsAre("af_level_achieved af_level=level_12", "Progress Level=12 Status=win"));
+    EXPECT_THAT(Sink("social"), ElementsAre("fb_mobile_level_achieved -1 fb_level=12"));
+    EXPECT_THAT(Sink("predefined"), ElementsAre("level_end level_name=12L success=1L", "level_up level=12L"));
+    const auto product = Sink("product");
+    ASSERT_EQ(product.size(), 3u);
+    EXPECT_THAT(product[0], HasSubstr("LevelUp 12 Coins=500 BoosterUndo=1 BoosterJoker=2 BoosterAddCards=3"));
+    EXPECT_THAT(product[1], HasSubstr("WinLevelNew SessionNum=4 LevelName='level_12' Attempt=2"));
+    EXPECT_EQ(product[2], "ProgressionEnd level_12 true 0 spent[SpendBoostersInCoins=0] earned[]");
+    EXPECT_EQ(GatewayEvents().back(), "WinLevel");
+}
+
+TEST_F(StatisticsReports, OtherWinsSendFewerMilestones) {
+    struct Case {
+        const char* what;
+        LocationId previous;
+        int level;
+        std::vector<std::string> attribution;
+        size_t social;
+        bool level_up;
+    };
+    const Case cases[] = {
+        {"fifth level", LocationId::Au18, 5, {"Progress Level=5 Status=win"}, 0, true},
+        {"levels road", LocationId::LevelsRoad, 3, {}, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        facts_->location = LocationId::Solitaire;
+        facts_->previous = c.previous;
+        facts_->MainRoad().NumCompleted = c.level - 1;
+        manager_->TrackStartLevel(Level(c.level, "level"));
+        facts_->MainRoad().NumCompleted = c.level;
+        analytics_->Clear();
+        manager_->TrackWinLevel(Level(c.level, "level"), true);
+        EXPECT_EQ(Sink("attribution"), c.attribution);
+        EXPECT_EQ(Sink("social").size(), c.social);
+        const auto product = Sink("product");
+        EXPECT_EQ(product.front().rfind("LevelUp", 0) == 0, c.level_up);
+        // The predefined events count every win as a level-up.
+        EXPECT_EQ(Sink("predefined").back(), fmt::format("level_up level={}L", c.level));
+    }
+}
+
+TEST_F(StatisticsReports, ALevelOfTheLevelsRoadIsNamedByThatRoadAlsoInsideTheLevel) {
+    facts_->location = LocationId::Solitaire;
+    facts_->previous = LocationId::LevelsRoad;
+    EXPECT_EQ(StatisticsManager::GetCurrLevelName(0), "road_3");
+    manager_->TrackStartLevel(Level(3, "road_3"));
+    EXPECT_EQ(manager_->Solitaire().NowLevelAttempt, 5);
+    facts_->previous = LocationId::Au18;
+    EXPECT_EQ(StatisticsManager::GetCurrLevelName(0), "level_3");
+}
+
+TEST_F(StatisticsReports, APurchaseReachesEveryPaymentSink) {
+    peaks::Purchase purchase{
+        .Name = "gems_1", .Price = 4.99f, .Currency = "USD", .TransactionId = "t1", .OrderId = "o1"};
+    peaks::PurchaseSettings settings{.Name = "gems_1", .Price = 4.99f, .ItemId = 5, .Category = "Shop"};
+    manager_->TrackRealPayment(purchase, settings);
+    EXPECT_THAT(Sink("predefined"),
+                ElementsAre("purchase transaction_id='t1' value=499d item_name='gems_1' item_category='InApp'"));
+    EXPECT_THAT(Sink("attribution"),
+                ElementsAre("af_purchase af_currency=USD af_revenue=4.99 af_quantity=1 SKU=gems_1 TRANSACTION_ID=t1",
+                            "Unique_PU "));
+    EXPECT_THAT(Sink("social"), ElementsAre("Purchase 4.99 USD mygame_packagename=gems_1"));
+    const auto product = Sink("product");
+    ASSERT_EQ(product.size(), 3u);
+    EXPECT_THAT(product[0], Eq("RealPayment o1 4.99 gems_1 USD"));
+    EXPECT_EQ(product[1], "SetUserProperty LastPay=1800000000L");
+    // On the map the payment names the next level by number, and the attempt to come.
+    EXPECT_THAT(product[2], HasSubstr("LevelName='12' Attempt=3"));
+    EXPECT_THAT(GatewayEvents(), ElementsAre("SpendOKs"));
+
+    facts_->purchases = 2;
+    facts_->location = LocationId::Solitaire;
+    manager_->Solitaire().NowPlayingLevel = "level_12";
+    analytics_->Clear();
+    manager_->TrackRealPayment(purchase, settings);
+    EXPECT_EQ(Sink("attribution").size(), 1u);
+    EXPECT_THAT(Sink("product")[2], HasSubstr("LevelName='level_12' Attempt=2"));
+}
+
+TEST_F(StatisticsReports, RewardItemsGoToTheirSinksWithOneSendAttempt) {
+    peaks::Reward reward;
+    reward.Items = {{.Type = peaks::RewardType::Coins, .Count = 100},
+                    {.Type = peaks::RewardType::Gems, .Count = 2},
+                    {.Type = peaks::RewardType::Music},
+                    {.Type = peaks::RewardType::Currency, .Count = 3, .Currency = peaks::CurrencyType::None}};
+    peaks::StatDict extras{{"quest", "7"}};
+    manager_->TrackRewardBeforeTake("QuestReward", reward, &extras);
+    EXPECT_THAT(Sink("predefined"), ElementsAre("earn_virtual_currency virtual_currency_name='Coins' value=100L",
+                                                "earn_virtual_currency virtual_currency_name='Gems' value=2L"));
+    const auto product = Sink("product");
+    ASSERT_EQ(product.size(), 4u);
+    EXPECT_EQ(product[0], "CurrencyAccrual 100 Coins earned");
+    EXPECT_EQ(product[1],
+              "GetReward SessionNum=4 RewardName='Coins' Amount=100 AmountInCoins=100 "
+              "Source='QuestReward' CurrentLevel=12 quest='7'");
+    EXPECT_THAT(GatewayEvents(), ElementsAre("GetDiamonds", "GetCoins"));
+    // Unpaid rewards count as earned in the level.
+    EXPECT_EQ(manager_->Solitaire().Earned["Coins"], 100);
+}
+
+TEST_F(StatisticsReports, BoosterPurchasesCountThePackAndItsPrice) {
+    peaks::BoosterSettings settings{.Id = BoosterId::Joker, .BuyingPrice = 150, .RewardBoosters = 3};
+    manager_->TrackBuyBooster(settings, -1, 1);
+    const auto product = Sink("product");
+    ASSERT_GE(product.size(), 3u);
+    EXPECT_EQ(product[0], "InAppPurchase BoosterJoker|Match3Booster|3|150|Coins");
+    EXPECT_EQ(product[1], "IncrementUserProperty PaySumCoins+150");
+    EXPECT_EQ(product[2], "CurrencyAccrual 3 BoosterJoker purchased");
+    // Bought with coins: not earned in the level.
+    EXPECT_TRUE(manager_->Solitaire().Earned.Empty());
+    EXPECT_THAT(GatewayEvents(), ElementsAre("SpendDiamonds", "GetBoosters"));
+
+    peaks::PrestartBoosterSettings prestart{.Id = peaks::PrestartBoosterId::Plane,
+                                            .PrematchBooster = peaks::PrematchBoosterType::Plane,
+                                            .BuyingPrice = 80,
+                                            .RewardBoosters = 5};
+    analytics_->Clear();
+    manager_->TrackBuyPrestartBooster(prestart, 1);
+    EXPECT_EQ(Sink("product")[0], "InAppPurchase PreBoosterPlane|PrestartBooster|1|80|Coins");
+}
+
+TEST_F(StatisticsReports, EmptyHandIsReportedOncePerLevel) {
+    manager_->TrackStartLevel(Level(12, "level_12"));
+    analytics_->Clear();
+    manager_->TrackEmptyHand();
+    manager_->TrackEmptyHand();
+    EXPECT_EQ(Sink("product").size(), 1u);
+    manager_->TrackStartLevel(Level(12, "level_12"));
+    analytics_->Clear();
+    manager_->TrackEmptyHand();
+    EXPECT_EQ(Sink("product").size(), 1u);
+}
+
+TEST_F(StatisticsReports, LiveEventReports) {
+    peaks::Challenge pumpkin{.Id = "Pumpkin", .StartNumber = 2, .EventProgress = 4, .LevelsTotal = 10};
+    manager_->Challenge(peaks::StatEventChallenges::Close, pumpkin);
+    EXPECT_THAT(Sink("product")[0], HasSubstr("Status='Finish' ProgressStage=4"));
+    EXPECT_THROW(manager_->Challenge(peaks::StatEventChallenges::ProgressKeep, pumpkin), std::out_of_range);
+
+    analytics_->Clear();
+    const std::string ratio = "4";
+    manager_->TrackSpendFortuneTickets(5, &ratio);
+    manager_->TrackSpendKeysOnChest(2, peaks::ChestSize::Medium);
+    const auto product = Sink("product");
+    EXPECT_THAT(product[0], HasSubstr("Target='' TimeUntilFinish=-1L"));
+    EXPECT_THAT(product[1], HasSubstr("Target='MediumChest' TimeUntilFinish=600L CurrentLevel=12 StartNumber=6L"));
+
+    EXPECT_THROW(manager_->TrackGetAdventureCurrency(peaks::CurrencyType::LotteryTicket, 1), std::out_of_range);
+    try {
+        peaks::StatAdventureCurrencies::CurrencyTypeToString(peaks::CurrencyType::None);
+    } catch (const std::out_of_range& e) {
+        EXPECT_THAT(e.what(), HasSubstr("\"None\""));
+    }
+}
+
+TEST_F(StatisticsReports, CampaignGroupsBecomeUserPropertiesWhenTheCampaignIsKnown) {
+    std::vector<peaks::ABCampaignGroupResponse> groups(2);
+    groups[0].CampaignId = 3;
+    groups[0].GroupId = 2;
+    groups[1].CampaignId = 8;
+    groups[1].GroupId = 1;
+    manager_->TrackABCampaigns(&groups);
+    manager_->TrackABCampaigns(nullptr);
+    EXPECT_THAT(Sink("product"), ElementsAre("SetUserProperty ab_rewards='3_2'"));
+    EXPECT_THAT(GatewayEvents(), ElementsAre("GetABCampaigns"));
+}
+
+TEST_F(StatisticsReports, ALevelLeftUnfinishedIsReportedAsLostAtTheNextStart) {
+    peaks::SolitaireStatistics restored;
+    restored.NowPlayingLevel = "level_9";
+    restored.StartTime = 100;
+    facts_->unfinished = &restored;
+    facts_->CheatLevel.Invoke();
+    const auto product = Sink("product");
+    ASSERT_EQ(product.size(), 2u);
+    EXPECT_THAT(product[0], HasSubstr("LoseLevelNew SessionNum=4 LevelName='level_9' Attempt=2"));
+    EXPECT_TRUE(GatewayEvents().empty());
+}
+
+TEST_F(StatisticsReports, NewPlayersAreInstalledOnce) {
+    manager_->TrackOnLoadGameStates(true);
+    EXPECT_THAT(GatewayEvents(), ElementsAre("InstallGame", ""));
+}
+
+} // namespace
