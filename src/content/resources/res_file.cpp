@@ -14,6 +14,7 @@
 #include "content/resources/res_settings.h"
 #include "content/resources/res_utils.h"
 #include "core/server_time.h"
+#include "engine/assets/files.h"
 #include "engine/assets/picture.h"
 #include "tween/kiv_tween.h"
 
@@ -122,6 +123,25 @@ void ResFile::OnReply(const engine::HttpResponse& response) {
         reason = "unreadable reply";
     }
     if (!reason.empty()) return Fail(reason);
+    AfterRead();
+}
+
+const std::string& ResFile::DiskUrl() {
+    if (url_.empty()) url_ = CreateUrl();
+    return url_;
+}
+
+void ResFile::LoadFromDisk() {
+    auto bytes = engine::files::ReadText(DiskUrl());
+    if (!bytes) return TryReloadAfterError("File not exists: " + url_);
+    engine::HttpResponse response;
+    response.status = 200;
+    response.body = std::move(*bytes);
+    try {
+        OnWebRequestComplete(response);
+    } catch (const std::exception& e) {
+        return TryReloadAfterError(e.what());
+    }
     AfterRead();
 }
 

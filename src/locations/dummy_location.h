@@ -1,0 +1,22 @@
+#pragma once
+
+#include "locations/location.h"
+
+namespace peaks {
+
+// Entered only to be left at once: it puts a world map's camera on the active quest and goes on
+// to the next location, so that a map is entered clean after a scripted scene was skipped. The
+// skip panel sets both ids before going here.
+class DummyLocation : public Location {
+public:
+    static constexpr const char* TemplateName = "DummyLocation";
+
+    explicit DummyLocation(LocationId id = LocationId::Dummy);
+
+    void Start() override;
+
+    LocationId MapLocationId = LocationId::None;
+    LocationId NextLocationId = LocationId::None;
+};
+
+} // namespace peaks

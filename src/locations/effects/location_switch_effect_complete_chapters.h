@@ -1,0 +1,39 @@
+#pragma once
+
+#include "locations/effects/location_switch_effect.h"
+
+namespace peaks {
+
+class KivTween;
+
+namespace unbuilt {
+class ChapterPopup;
+} // namespace unbuilt
+
+// Covers the switch with the chapter popup, held for at least TimeShow so the player can read
+// it even when the next location is ready at once. Only the factory makes it; no pair of
+// locations chooses it.
+class LocationSwitchEffectCompleteChapters : public LocationSwitchEffect {
+public:
+    static constexpr float TimeShow = 2.0f;
+    static constexpr int ChapterId = 1;
+
+    void Clear() override;
+    void Appear() override;
+    void Disappear() override;
+
+    bool IsGetDisappear = false;
+    bool IsAfterDisappear = false;
+
+private:
+    void OnPopupAppeared();
+    void OnShownLongEnough();
+    void Close();
+    void OnPopupHidden();
+
+    unbuilt::ChapterPopup* popup_ = nullptr; // UNBUILT: ChapterPopup of the story popups
+    KivTween* tween_ = nullptr;
+    bool shown_long_enough_ = false;
+};
+
+} // namespace peaks

@@ -1,0 +1,44 @@
+#include "locations/locations_factory.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "locations/dummy_location.h"
+#include "locations/load_screen.h"
+
+namespace peaks {
+
+namespace {
+std::unique_ptr<Location> MakeLoadScreen(LocationId id) {
+    return std::make_unique<LoadScreen>(id);
+}
+std::unique_ptr<Location> MakeDummy(LocationId id) {
+    return std::make_unique<DummyLocation>(id);
+}
+
+std::map<LocationId, LocationsFactory::Maker>& Makers() {
+    static std::map<LocationId, LocationsFactory::Maker> makers = {
+        {LocationId::LoadScreen, &MakeLoadScreen},
+        {LocationId::Dummy, &MakeDummy},
+    };
+    return makers;
+}
+} // namespace
+
+std::unique_ptr<Location> LocationsFactory::Create(LocationId id) {
+    auto found = Makers().find(id);
+    if (found == Makers().end() || id == LocationId::None || id == LocationId::Match3) {
+        throw std::invalid_argument("Cant create " + LocationNameOrNumber(id));
+    }
+    return found->second(id);
+}
+
+void LocationsFactory::Register(LocationId id, Maker maker) {
+    Makers()[id] = maker;
+}
+
+void LocationsFactory::Unregister(LocationId id) {
+    Makers().erase(id);
+}
+
+} // namespace peaks
