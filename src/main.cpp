@@ -4,6 +4,7 @@
 
 #include "content/server/service_config.h"
 #include "demo/demo_game.h"
+#include "engine/assets/files.h"
 #include "engine/services/reachability.h"
 #include "engine/services/services.h"
 #include "engine/system/application.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
         peaks::ServiceConfig::Set(std::move(*config));
     }
     if (line.network) engine::Services::Network().SetOverride(*line.network);
+    engine::files::SetPackagedRoot(PEAKS_CONTENT_DIR);
     std::string language = line.lang.empty() ? engine::Application::SystemLanguage() : line.lang;
     int code = 0;
     {

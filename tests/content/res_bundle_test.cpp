@@ -9,7 +9,6 @@
 #include "content/resources/res_file.h"
 #include "content/resources/res_loader.h"
 #include "content/resources/res_read_json.h"
-#include "content/resources/res_seams.h"
 #include "engine/assets/template.h"
 
 namespace {
@@ -36,14 +35,12 @@ protected:
 constexpr const char* kTemplate = R"({"Name":"Root","Children":[{"Name":"Label"}]})";
 
 TEST_F(Bundles, UnpackEveryKindIntoItsDictionary) {
-    std::vector<std::string> tables;
-    peaks::res_seams::SetTextTableReader([&tables](const std::string& text) { tables.push_back(text); });
     const std::string atlas_extra =
         R"("Sprites":[{"Name":"palm","Rect":[0,0,4,4],"Pivot":[0.5,0]},{"Name":"hut","Rect":[4,0,4,4]}])";
     WriteContent("bundles/map", test::BundleBuilder()
                                     .Add("map_view", "Template", kTemplate)
                                     .Add("map_settings", "Text", R"({"Tempo":3})")
-                                    .Add("map_texts", "Text", R"({"List":[]})")
+                                    .Add("map_texts", "Text", R"({"List":[{"Id":"MapTitle","Text":"The shore"}]})")
                                     .Add("stray_text", "Text", "not listed")
                                     .Add("read_me", "Text", "for the reader")
                                     .Add("flag", "Picture", test::SolidPng(2, 3), R"("Pivot":[0,1])")
@@ -68,7 +65,7 @@ TEST_F(Bundles, UnpackEveryKindIntoItsDictionary) {
 
     EXPECT_TRUE(Res::Prefabs().Has("map_view"));
     EXPECT_EQ(Res::TextFiles().ReadJson<TuneJson>("map_settings")->Tempo, 3);
-    EXPECT_EQ(tables.size(), 1u) << "text tables go to the texts, not the dictionary";
+    EXPECT_EQ(texts_.Get("MapTitle"), "The shore") << "text tables go to the texts, not the dictionary";
     EXPECT_FALSE(Res::TextFiles().Has("map_texts"));
     EXPECT_FALSE(Res::TextFiles().Has("stray_text")) << "a text the catalogue does not list is dropped";
     EXPECT_EQ(read, "for the reader");
@@ -156,12 +153,15 @@ TEST_F(Bundles, BrokenBundlesFailWithOneNamedLine) {
         {"atlas",
          test::BundleBuilder().Add("atlas", "Atlas", test::SolidPng(4, 4), R"("Sprites":[{"Name":"a"}])").Build(),
          "has no name or rectangle"},
+        {"table", test::BundleBuilder().Add("shore_texts", "Text", "<html>login</html>").Build(),
+         "Bad text table shore_texts"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string id = std::string(c.name) + "_bundle";
         WriteContent("bundles/" + std::string(c.name), c.bytes);
-        ReadManifest(R"({"Id":"All","Children":[{"Id":")" + id + R"(","Path":"bundles/)" + c.name + "\"}]}");
+        ReadManifest(R"({"Id":"All","Children":[{"Id":")" + id + R"(","Path":"bundles/)" + c.name +
+                     R"(","Children":[{"Id":"shore_texts"}]}]})");
         log_.reset();
         log_ = std::make_unique<test::LogCapture>();
         completions_ = 0;

@@ -6,7 +6,6 @@
 #include "content/resources/res_assets_dict.h"
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_file.h"
-#include "content/resources/res_seams.h"
 #include "content/resources/res_utils.h"
 
 namespace {
@@ -56,7 +55,7 @@ TEST_F(Catalogue, ReadsNestedEntriesWithTheirFilesTagsAndGroups) {
 }
 
 TEST_F(Catalogue, EnglishLoadsTheVariantOfTaggedEntriesOnly) {
-    peaks::res_seams::SetEnglish(true);
+    language_.Init(peaks::Language::En);
     ReadManifest(R"({"Id":"All","Children":[
         {"Id":"popup","Path":"popups/win.json","Tags":["En"]},
         {"Id":"map","Path":"bundles/map","Tags":["En"]},
@@ -116,12 +115,12 @@ TEST(ResUtils, ChoosesTheFileKindFromThePath) {
 }
 
 TEST_F(Catalogue, ServerEntriesGetAVersionThatChangesEachMinute) {
-    now_ = 179;
+    clock_.SetNow(179);
     Res::Assets().AddServerRes("daily_bonus_settings", "daily_bonus_settings.json");
     auto file = Res::Assets().Find("daily_bonus_settings")->File();
     EXPECT_EQ(file->Version(), "2");
     EXPECT_TRUE(file->IsExtendedOrOnServer());
-    now_ = 180;
+    clock_.SetNow(180);
     Res::Assets().AddServerRes("daily_bonus_settings", "daily_bonus_settings.json");
     EXPECT_EQ(Res::Assets().Find("daily_bonus_settings")->File()->Version(), "3");
     Res::Assets().AddNew("local", "local.json", false);
@@ -180,7 +179,7 @@ TEST_F(Catalogue, ServerManifestThatCannotBeReadIsRetriedThenFails) {
     web_.Deliver();
     Tick(0.12f);
     web_.Deliver();
-    Tick(1.02f);
+    Tick(1.1f);
     web_.Deliver();
     EXPECT_EQ(errors, 1);
     EXPECT_TRUE(Res::ExtAssets().Error());

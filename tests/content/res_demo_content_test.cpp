@@ -7,7 +7,6 @@
 #include "content/resources/res_assets_dict.h"
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_loader.h"
-#include "content/resources/res_seams.h"
 #include "engine/assets/template.h"
 
 namespace {
@@ -25,20 +24,17 @@ protected:
 };
 
 TEST_F(DemoContent, LoadsFromThePackagedManifest) {
-    peaks::res_seams::SetEnglish(true);
+    language_.Init(peaks::Language::En);
     int loaded = 0;
     Res::Assets().LoadSettings("resources_common", false, peaks::ResAssetsDict::Done::Free([&loaded] { ++loaded; }),
                                nullptr);
     web_.Deliver();
     ASSERT_EQ(loaded, 1);
-    std::vector<std::string> tables;
-    peaks::res_seams::SetTextTableReader([&tables](const std::string& text) { tables.push_back(text); });
 
     peaks::ResLoader* loader = peaks::ResLoader::Create();
     loader->Add(std::vector<std::string>{"demo_badge", "demo_coin"});
-    loader->AddTextFileWithReader("demo_texts", peaks::ResFileText::Reader::Free([](const std::string& text) {
-                                      peaks::res_seams::ReadTextTable(text);
-                                  }));
+    loader->AddTextFileWithReader(
+        "demo_texts", peaks::ResFileText::Reader::Free([this](const std::string& text) { texts_.Read(text); }));
     loader->Load(nullptr, nullptr);
     web_.Deliver();
     EXPECT_FALSE(loader->Error());
@@ -48,8 +44,7 @@ TEST_F(DemoContent, LoadsFromThePackagedManifest) {
     ASSERT_TRUE(coin);
     ASSERT_TRUE(coin->texture);
     EXPECT_EQ(coin->size, glm::vec2(96, 96));
-    ASSERT_EQ(tables.size(), 1u);
-    EXPECT_NE(tables[0].find("Welcome to the island!"), std::string::npos) << "the English table in English";
+    EXPECT_EQ(texts_.Get("DemoHello"), "Welcome to the island!") << "the English table in English";
 
     const auto* badge = Res::Prefabs().Find("demo_badge");
     ASSERT_TRUE(badge);

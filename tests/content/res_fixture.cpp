@@ -13,6 +13,8 @@
 #include "content/resources/res_runner.h"
 #include "content/resources/res_seams.h"
 #include "engine/assets/files.h"
+#include "engine/system/frame_time.h"
+#include "tween/kiv_tween.h"
 
 namespace test {
 
@@ -92,6 +94,10 @@ bool FakeRequests::DeliverOne(const std::string& fragment) {
     return false;
 }
 
+namespace {
+constexpr int64_t kStartTime = 1'700'000'000;
+}
+
 void ResTest::SetUp() {
     root_ = (fs::temp_directory_path() / ("peaks-res-" + std::to_string(::getpid()) + "-" +
                                           ::testing::UnitTest::GetInstance()->current_test_info()->name()))
@@ -100,8 +106,9 @@ void ResTest::SetUp() {
     content_ = root_ + "/content";
     fs::create_directories(content_);
     engine::files::SetDataRoot(root_ + "/data");
-    peaks::res_seams::SetNow([this] { return now_; });
-    peaks::res_seams::SetEnglish(false);
+    clock_.SetNow(kStartTime);
+    language_.Init(peaks::Language::Ru);
+    peaks::res_seams::Use({&clock_, &language_, &texts_});
     log_ = std::make_unique<LogCapture>();
     peaks::Res::Init(content_ + "/", "7", nullptr);
     peaks::Res::Settings().SetFetcher(&web_);
@@ -110,9 +117,7 @@ void ResTest::SetUp() {
 
 void ResTest::TearDown() {
     peaks::Res::Shutdown();
-    peaks::res_seams::SetNow(nullptr);
-    peaks::res_seams::SetEnglish(false);
-    peaks::res_seams::SetTextTableReader(nullptr);
+    peaks::res_seams::Use({});
     log_.reset();
     fs::remove_all(root_);
 }
@@ -128,7 +133,13 @@ void ResTest::ReadManifest(const std::string& json) const {
 }
 
 void ResTest::Tick(float seconds, float step) const {
-    for (float done = 0; done < seconds - 1e-6f; done += step) peaks::ResRunner::Tick(step);
+    // Frames as the game runs them: the clock, the tweens (the manager's timers, which count
+    // whole milliseconds, so a wait takes a frame or two longer than stated), the routines.
+    for (float done = 0; done < seconds - 1e-6f; done += step) {
+        engine::FrameTime::Advance(step);
+        peaks::KivTween::Update();
+        peaks::ResRunner::Tick(step);
+    }
 }
 
 size_t ResTest::ErrorsWith(const std::string& fragment) const {

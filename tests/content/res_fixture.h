@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "content/resources/res_settings.h"
+#include "core/localization.h"
+#include "core/server_time.h"
+#include "core/texts_manager.h"
 #include "support/log_capture.h"
 
 namespace test {
@@ -69,7 +72,10 @@ protected:
 
     std::string root_;
     std::string content_;
-    int64_t now_ = 1'700'000'000;
+    // The clock, language and texts that the resources see in these tests.
+    peaks::ServerTime clock_;
+    peaks::Localization language_;
+    peaks::TextsManager texts_;
     FakeRequests web_;
     std::unique_ptr<LogCapture> log_;
 };

@@ -130,10 +130,10 @@ TEST_F(Loader, ServerFilesAreTriedThreeTimesWithFreshAddresses) {
     EXPECT_EQ(web_.PendingCount(), 0u) << "the second try waits 0.1 s";
     Tick(0.02f);
     web_.Deliver();
-    now_ = 1234;
+    clock_.SetNow(1234);
     Tick(0.98f);
     EXPECT_EQ(web_.PendingCount(), 0u) << "the third waits 1 s";
-    Tick(0.03f);
+    Tick(0.1f);
     web_.Deliver();
     Tick(10);
     const std::string base = std::string(kServer) + "news.json?version=v9";

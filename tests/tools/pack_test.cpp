@@ -80,8 +80,10 @@ TEST_F(PackTest, BuildsTheDemoFeatureIntoABundleAndManifests) {
     ASSERT_TRUE(archive) << error;
     std::vector<std::string> names;
     for (const auto& asset : archive->Assets()) names.push_back(asset.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"demo_atlas", "demo_badge"}));
-    EXPECT_EQ(archive->Assets()[0].sprites.size(), 2u);
+    // The atlas first, then the templates and the settings, each folder in name order.
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"demo_atlas", "demo_badge", "demo_scene", "demo_burst", "demo_sparkles"}));
+    EXPECT_EQ(archive->Assets()[0].sprites.size(), 7u);
 
     auto russian = engine::files::ReadText(out + "/texts/demo_texts.json");
     auto english = engine::files::ReadText(out + "/localizations_en_texts/demo_texts.json");

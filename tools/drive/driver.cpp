@@ -248,6 +248,14 @@ bool Driver::Execute(const Command& command) {
             return true;
         case Kind::Monkey: return Monkey(command);
         case Kind::Bench: Bench(command); return true;
+        case Kind::Expect: {
+            engine::Node* node = FindVisible(command.text);
+            if (!node) return Fail(command, fmt::format("no visible node {}", command.text));
+            std::string shown = world_.TextOf(*node);
+            if (shown != command.expected)
+                return Fail(command, fmt::format("{} shows \"{}\", not \"{}\"", command.text, shown, command.expected));
+            return true;
+        }
     }
     return Fail(command, "unknown command");
 }

@@ -9,6 +9,7 @@
 #include "content/server/service_config.h"
 #include "demo/demo_game.h"
 #include "driver.h"
+#include "engine/assets/files.h"
 #include "engine/base/log.h"
 #include "engine/particles/particle_system.h"
 #include "engine/services/random_source.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
     }
     if (line.network) engine::Services::Network().SetOverride(*line.network);
 
+    engine::files::SetPackagedRoot(PEAKS_CONTENT_DIR);
     bool ok = true;
     {
         peaks::DemoGame game(app, line.lang.empty() ? "en" : line.lang);

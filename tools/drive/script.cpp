@@ -123,6 +123,14 @@ bool ReadLine(LineReader& in, Command& out) {
         out.text = std::string(in.args[0]);
         return true;
     }
+    if (name == "expect") {
+        out.kind = Kind::Expect;
+        if (in.args.size() < 2) return in.Fail("expected expect NODE TEXT");
+        out.text = std::string(in.args[0]);
+        // The text is the rest of the line after the node, trimmed, so it may hold spaces.
+        out.expected = std::string(Trim(Trim(in.rest).substr(in.args[0].size())));
+        return true;
+    }
     if (name == "type") {
         out.kind = Kind::Type;
         if (in.rest.empty()) return in.Fail("expected type TEXT");

@@ -66,7 +66,6 @@ void Res::Shutdown() {
     ResAssetsLoader::ClearPool();
     StateSlot().reset();
     ResRoutine::StopAll();
-    ResTimer::KillAll();
 }
 
 ResCache& Res::Cache() {

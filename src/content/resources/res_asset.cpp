@@ -10,6 +10,7 @@
 #include "content/resources/res_file_bundle.h"
 #include "content/resources/res_seams.h"
 #include "content/resources/res_utils.h"
+#include "core/localization.h"
 
 namespace peaks {
 
@@ -39,7 +40,9 @@ void ResAsset::Init(const ResAssetJson& json) {
     }
     if (!path_.empty()) {
         ResFileType type = ResUtils::ChooseResFileType(path_);
-        path_ = res_seams::PreparePath(*this, type);
+        std::vector<std::string> tag_names;
+        for (ResAssetTag tag : tags_) tag_names.emplace_back(TagName(tag));
+        path_ = res_seams::Language().PreparePath(path_, tag_names, type == ResFileType::Bundle);
         file_ = ResFileFactory::Create(type);
         file_->Init(shared_from_this(), json);
     }

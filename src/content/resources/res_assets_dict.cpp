@@ -10,6 +10,7 @@
 #include "content/resources/res_seams.h"
 #include "content/resources/res_settings.h"
 #include "content/resources/res_utils.h"
+#include "core/server_time.h"
 #include "engine/base/json_reader.h"
 
 namespace peaks {
@@ -79,7 +80,7 @@ void ResAssetsDict::AddNew(const std::string& id, const std::string& path, bool 
     json.Path = path;
     if (from_server) {
         json.Tags = {TagName(ResAssetTag::OnServer)};
-        json.Version = std::to_string(res_seams::Now() / kServerVersionSeconds);
+        json.Version = std::to_string(res_seams::Clock().Now() / kServerVersionSeconds);
     } else {
         json.Version = Res::Settings().ResourcesVersion();
     }

@@ -9,10 +9,14 @@
 #include "content/resources/res_asset_json.h"
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_file_bundle.h"
+#include "content/resources/res_runner.h"
+#include "content/resources/res_seams.h"
 #include "content/resources/res_settings.h"
 #include "content/resources/res_utils.h"
+#include "core/server_time.h"
 #include "engine/assets/files.h"
 #include "engine/assets/picture.h"
+#include "tween/kiv_tween.h"
 
 namespace peaks {
 
@@ -24,6 +28,7 @@ int& ErrorCount() {
 } // namespace
 
 ResFile::~ResFile() {
+    StopTimer(attempt_timer_);
     ResetError();
 }
 
@@ -61,7 +66,7 @@ std::string ResFile::CreateUrl() const {
     std::string url = Res::Settings().ServerUrl(path_ + std::string(ResUtils::Version) + version_);
     if (attempt_ < 1) return url;
     // A new suffix on each retry gets past a cache that kept a broken copy.
-    return url + "_" + std::to_string(attempt_ == 2 ? res_seams::Now() : attempt_);
+    return url + "_" + std::to_string(attempt_ == 2 ? res_seams::Clock().Now() : attempt_);
 }
 
 void ResFile::Load() {
@@ -168,12 +173,12 @@ void ResFile::TryReloadAfterError(const std::string& error_message) {
     StopLoading();
     loading_ = true;
     ++attempt_;
-    attempt_timer_.DoAfter(ResSettings::CalcAttemptDelay(attempt_),
-                           engine::Callback<void()>(this, &ResFile::OnAttemptTimer));
+    RestartTimer(attempt_timer_)
+        ->DoAfter(engine::Callback<void()>(this, &ResFile::OnAttemptTimer), ResSettings::CalcAttemptDelay(attempt_));
 }
 
 void ResFile::OnAttemptTimer() {
-    attempt_timer_.Kill();
+    StopTimer(attempt_timer_);
     loading_ = false;
     Load();
 }
@@ -191,8 +196,8 @@ void ResFile::Reload() {
     StopLoading();
     loading_ = true;
     ++attempt_;
-    attempt_timer_.DoAfter(ResSettings::CalcAttemptDelay(attempt_),
-                           engine::Callback<void()>(this, &ResFile::OnAttemptTimer));
+    RestartTimer(attempt_timer_)
+        ->DoAfter(engine::Callback<void()>(this, &ResFile::OnAttemptTimer), ResSettings::CalcAttemptDelay(attempt_));
 }
 
 void ResFile::ReleaseRequest() {
@@ -202,7 +207,7 @@ void ResFile::ReleaseRequest() {
 }
 
 void ResFile::StopLoading() {
-    attempt_timer_.Kill();
+    StopTimer(attempt_timer_);
     ReleaseRequest();
     loaded_ = false;
     loading_ = false;

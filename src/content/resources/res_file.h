@@ -6,13 +6,14 @@
 #include <memory>
 #include <string>
 
-#include "content/resources/res_seams.h"
 #include "content/resources/res_types.h"
 #include "engine/base/event.h"
 #include "engine/base/object.h"
 #include "engine/net/http.h"
 
 namespace peaks {
+
+class KivTween;
 
 class ResAsset;
 struct ResAssetJson;
@@ -114,7 +115,7 @@ private:
     bool has_request_ = false;
     uint64_t request_serial_ = 0;
     engine::HttpHandle request_;
-    ResTimer attempt_timer_;
+    KivTween* attempt_timer_ = nullptr;
     bool server_ = false;
     bool cached_ = false;
 };

@@ -8,7 +8,9 @@
 #include "content/resources/res_assets_dict.h"
 #include "content/resources/res_cache.h"
 #include "content/resources/res_dicts.h"
+#include "content/resources/res_seams.h"
 #include "content/resources/res_settings.h"
+#include "core/texts_manager.h"
 #include "engine/assets/bundle_archive.h"
 #include "engine/assets/bundle_cache.h"
 #include "engine/assets/files.h"
@@ -234,7 +236,12 @@ std::string ResFileBundle::UnpackAsset(const engine::BundleAsset& asset) {
             if (auto reader = text_readers_.find(asset.name); reader != text_readers_.end()) {
                 reader->second(*data);
             } else if (asset.name.find(kTextTableMark) != std::string::npos) {
-                res_seams::ReadTextTable(*data);
+                // A table that repeats an id or is not a table fails the bundle, not the game.
+                try {
+                    res_seams::Texts().Read(*data);
+                } catch (const std::exception& e) {
+                    return "Bad text table " + asset.name + " in bundle " + Id() + ": " + e.what();
+                }
             } else {
                 Res::TextFiles().Add(asset.name, std::move(*data));
             }

@@ -9,7 +9,9 @@
 #include "content/resources/res_asset.h"
 #include "content/resources/res_assets_dict.h"
 #include "content/resources/res_file_bundle.h"
+#include "content/resources/res_runner.h"
 #include "content/resources/res_settings.h"
+#include "tween/kiv_tween.h"
 
 namespace peaks {
 
@@ -89,6 +91,10 @@ void ResLoader::AddTextFileWithReader(const std::string& id, ResFileText::Reader
     AddFiles(entry->Files());
 }
 
+ResLoader::~ResLoader() {
+    StopTimer(simulation_loading_timer_);
+}
+
 void ResLoader::Load(Done on_complete, Progress on_progress) {
     if (loading_) throw std::logic_error("ResLoader already loading");
     on_complete_ = std::move(on_complete);
@@ -98,14 +104,14 @@ void ResLoader::Load(Done on_complete, Progress on_progress) {
     if (Res::Settings().SlowLoadingSimulate) {
         static std::mt19937 random(std::random_device{}());
         std::uniform_real_distribution<float> wait(ResSettings::SlowLoadingMin, ResSettings::SlowLoadingMax);
-        simulation_loading_timer_.DoAfter(wait(random), Done(this, &ResLoader::StartFiles));
+        RestartTimer(simulation_loading_timer_)->DoAfter(Done(this, &ResLoader::StartFiles), wait(random));
         return;
     }
     StartFiles();
 }
 
 void ResLoader::StartFiles() {
-    simulation_loading_timer_.Kill();
+    StopTimer(simulation_loading_timer_);
     can_complete_ = false;
     // A file may complete while this walk starts others; walk a copy.
     auto refs = file_refs_;
@@ -139,7 +145,7 @@ void ResLoader::Clear() {
     }
     files_.clear();
     file_refs_.clear();
-    simulation_loading_timer_.Kill();
+    StopTimer(simulation_loading_timer_);
 }
 
 void ResLoader::OnFileComplete(ResFile* file) {

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "content/resources/res_file.h"
-#include "content/resources/res_seams.h"
 #include "engine/base/callback.h"
 #include "engine/base/object.h"
 
 namespace peaks {
+
+class KivTween;
 
 // How every part of the game loads content before showing it: take a loader from the pool, add
 // the ids it needs, load it with a completion callback, and kill it when done. A loader only
@@ -19,6 +20,8 @@ class ResLoader : public engine::Object {
 public:
     using Done = engine::Callback<void()>;
     using Progress = engine::Callback<void(float)>;
+
+    ~ResLoader() override;
 
     static ResLoader* Create();
     // Frees the pool (tests and shutdown); loaders handed out before become invalid.
@@ -54,7 +57,7 @@ private:
     Done on_complete_;
     Progress on_progress_;
     bool can_complete_ = true;
-    ResTimer simulation_loading_timer_;
+    KivTween* simulation_loading_timer_ = nullptr;
     bool killed_ = false;
     bool loading_ = false;
     bool error_ = false;

@@ -9,10 +9,14 @@
 #include "content/resources/res_assets_dict.h"
 #include "content/resources/res_cache.h"
 #include "content/resources/res_file.h"
+#include "content/resources/res_runner.h"
+#include "content/resources/res_seams.h"
 #include "content/resources/res_settings.h"
 #include "content/resources/res_utils.h"
+#include "core/server_time.h"
 #include "engine/assets/bundle_archive.h"
 #include "engine/assets/bundle_cache.h"
+#include "tween/kiv_tween.h"
 
 namespace peaks {
 
@@ -23,6 +27,7 @@ const std::string kNoId;
 } // namespace
 
 ResPreloaderFile::~ResPreloaderFile() {
+    StopTimer(attempt_timer_);
     ReleaseRequest();
 }
 
@@ -45,7 +50,7 @@ std::string ResPreloaderFile::CreateUrl() const {
     if (Res::Settings().ContentServer().empty()) return Res::Settings().ResourcesPath() + file_->Path();
     std::string url = Res::Settings().ServerUrl(file_->Path() + std::string(ResUtils::Version) + file_->Version());
     if (attempt_ < 1) return url;
-    return url + "_" + std::to_string(attempt_ == 2 ? res_seams::Now() : attempt_);
+    return url + "_" + std::to_string(attempt_ == 2 ? res_seams::Clock().Now() : attempt_);
 }
 
 void ResPreloaderFile::Load() {
@@ -138,7 +143,7 @@ float ResPreloaderFile::GetProgress() {
 }
 
 void ResPreloaderFile::StopLoading() {
-    attempt_timer_.Kill();
+    StopTimer(attempt_timer_);
     ReleaseRequest();
     loaded_ = false;
     loading_ = false;
@@ -150,11 +155,14 @@ void ResPreloaderFile::Reload() {
     StopLoading();
     loading_ = true;
     ++attempt_;
-    attempt_timer_.DoAfter(ResSettings::CalcAttemptDelay(attempt_), engine::Callback<void()>(this, [this] {
-                               attempt_timer_.Kill();
-                               loading_ = false;
-                               Load();
-                           }));
+    RestartTimer(attempt_timer_)
+        ->DoAfter(engine::Callback<void()>(this,
+                                           [this] {
+                                               StopTimer(attempt_timer_);
+                                               loading_ = false;
+                                               Load();
+                                           }),
+                  ResSettings::CalcAttemptDelay(attempt_));
 }
 
 // ---- ResPreloader
@@ -226,24 +234,31 @@ void ResPreloader::Add(const std::vector<std::string>& ids) {
     for (const auto& id : ids) Add(id);
 }
 
+ResPreloader::~ResPreloader() {
+    StopTimer(simulation_loading_timer_);
+    StopTimer(progress_updater_);
+}
+
 void ResPreloader::Load(Done on_complete, Progress on_progress) {
     if (loading_) throw std::logic_error("ResLoader already loading");
     on_complete_ = std::move(on_complete);
     on_progress_ = std::move(on_progress);
     loading_ = true;
     if (Res::Settings().SlowLoadingSimulate) {
-        simulation_loading_timer_.DoAfter(ResSettings::SlowLoadingMin, Done(this, &ResPreloader::StartRoutine));
+        RestartTimer(simulation_loading_timer_)
+            ->DoAfter(Done(this, &ResPreloader::StartRoutine), ResSettings::SlowLoadingMin);
         return;
     }
     StartRoutine();
 }
 
 void ResPreloader::StartRoutine() {
-    simulation_loading_timer_.Kill();
+    StopTimer(simulation_loading_timer_);
     concurrent_loads_counter_ = 0;
     can_complete_ = false;
     next_ = 0;
-    if (on_progress_) progress_updater_.DoEvery(ProgressInterval, Done(this, &ResPreloader::UpdateProgress));
+    if (on_progress_)
+        RestartTimer(progress_updater_)->DoEvery(Done(this, &ResPreloader::UpdateProgress), ProgressInterval);
     routine_.Start(engine::Callback<bool()>(this, &ResPreloader::DownloadStep));
 }
 
@@ -335,8 +350,8 @@ void ResPreloader::Clear() {
     total_content_size_ = 0;
     concurrent_loads_counter_ = 0;
     can_complete_ = false;
-    simulation_loading_timer_.Kill();
-    progress_updater_.Kill();
+    StopTimer(simulation_loading_timer_);
+    StopTimer(progress_updater_);
 }
 
 void ResPreloader::Kill() {

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "content/resources/res_runner.h"
-#include "content/resources/res_seams.h"
 #include "engine/base/event.h"
 #include "engine/base/object.h"
 #include "engine/net/http.h"
 
 namespace peaks {
+
+class KivTween;
 
 class ResFile;
 
@@ -59,7 +60,7 @@ private:
     bool has_request_ = false;
     uint64_t request_serial_ = 0;
     int attempt_ = 0;
-    ResTimer attempt_timer_;
+    KivTween* attempt_timer_ = nullptr;
     float last_progress_ = 0;
     bool has_started_ = false;
     bool loaded_ = false;
@@ -79,6 +80,8 @@ public:
 
     using Done = engine::Callback<void()>;
     using Progress = engine::Callback<void(float)>;
+
+    ~ResPreloader() override;
 
     static ResPreloader* Create();
     static void SetPause(bool state);
@@ -124,8 +127,8 @@ private:
     Done on_complete_;
     Progress on_progress_;
     bool can_complete_ = false;
-    ResTimer simulation_loading_timer_;
-    ResTimer progress_updater_;
+    KivTween* simulation_loading_timer_ = nullptr;
+    KivTween* progress_updater_ = nullptr;
     int concurrent_loads_counter_ = 0;
     ResRoutine routine_;
     size_t next_ = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "content/resources/res_seams.h"
+#include "tween/kiv_tween.h"
 
 namespace peaks {
 
@@ -53,8 +53,18 @@ void ResRoutine::StopAll() {
     for (ResRoutine* routine : snapshot) routine->Stop();
 }
 
-void ResRunner::Tick(float dt) {
-    ResTimer::UpdateAll(dt);
+KivTween* RestartTimer(KivTween*& timer) {
+    timer = KivTween::Reset(timer, nullptr);
+    return timer;
+}
+
+void StopTimer(KivTween*& timer) {
+    if (!timer) return;
+    timer->Kill();
+    timer = nullptr;
+}
+
+void ResRunner::Tick(float) {
     ResRoutine::StepAll();
 }
 

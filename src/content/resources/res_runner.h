@@ -7,6 +7,14 @@
 
 namespace peaks {
 
+class KivTween;
+
+// The manager's timers are tweens of the default group, one per field: RestartTimer hands back
+// the field's tween, reset (made on first use), and StopTimer kills it and clears the field.
+// Their callbacks are tied to their owners, so a timer never calls into a dead file or loader.
+KivTween* RestartTimer(KivTween*& timer);
+void StopTimer(KivTween*& timer);
+
 // A per-frame routine of the resources manager: a step that runs at once when started and then
 // once a frame until it returns false or is stopped. Files wait for their dependencies this way
 // and the preloader paces its downloads.
@@ -29,10 +37,11 @@ private:
     bool running_ = false;
 };
 
-// The component that drives the manager's frames: Res::Init puts one on the runner's node.
-// Tests call Tick themselves.
+// The component that drives the manager's frames: Res::Init puts one on the runner's node. The
+// timers run with the game's tweens; the routines step here, once a frame. Tests call Tick.
 class ResRunner : public engine::Component {
 public:
+    // One frame of the manager's routines; `dt` is the frame's time, which they do not need.
     static void Tick(float dt);
 
 protected:

@@ -23,6 +23,9 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/services/device_info.h"
+#include "engine/services/services.h"
+#include "engine/services/settings_store.h"
 #include "engine/system/floor_probe.h"
 #include "engine/system/frame_time.h"
 
@@ -35,6 +38,7 @@ constexpr float kMaxFrameStep = 0.1f;
 constexpr int kMinFrameRate = 1;
 constexpr int kMaxFrameRate = 1000;
 constexpr size_t kLogFileBytes = 1 << 20;
+constexpr const char* kSettingsFile = "settings.json";
 
 Application* current_app = nullptr;
 
@@ -123,6 +127,9 @@ bool Application::Init(const AppOptions& options, std::string* error) {
     } else {
         log::Warn("cannot create the data folder {}", data_root_);
     }
+    // The player's settings and the device's id live in the data folder from here on.
+    Services::SetStore(std::make_unique<SettingsStore>(data_root_ + "/" + kSettingsFile));
+    Services::SetDevice(std::make_unique<DeviceInfo>(data_root_));
 
     Routines::SetOnException([this](std::exception_ptr e) { ReportEscaped("routine", e); });
     current_app = this;

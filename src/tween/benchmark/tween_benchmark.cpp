@@ -1,7 +1,10 @@
 #include "tween/benchmark/tween_benchmark.h"
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
+#include "engine/assets/template.h"
 #include "engine/base/callback.h"
 #include "engine/scene/node.h"
 #include "engine/services/random_source.h"
@@ -11,17 +14,35 @@
 namespace peaks {
 
 namespace {
+
+// The copy that the benchmark makes Amount times: a node with a mover and nothing it refers to.
+constexpr const char* kMoverTemplate = R"({"Name":"Mover","Components":[{"Kind":"RandomMover"}]})";
+
+// The mover template names no sprite, atlas or other template, so nothing is ever looked up.
+class NoReferences : public engine::TemplateSource {
+public:
+    std::shared_ptr<const engine::Template> FindTemplate(const std::string&) const override { return nullptr; }
+    engine::SpritePtr FindSprite(const std::string&) const override { return nullptr; }
+    std::shared_ptr<const engine::SpriteAtlas> FindAtlas(const std::string&) const override { return nullptr; }
+};
+
+const engine::Template& MoverTemplate() {
+    static const std::shared_ptr<const engine::Template> parsed = [] {
+        if (!engine::ComponentKinds::Has("RandomMover"))
+            engine::ComponentKinds::Add<RandomMover>(
+                "RandomMover", +[](RandomMover&, engine::TemplateFields&) {});
+        std::string error;
+        auto mover = engine::Template::Parse("tween_benchmark_mover", kMoverTemplate, &error);
+        if (!mover) throw std::logic_error("the benchmark's mover template: " + error);
+        return mover;
+    }();
+    return *parsed;
+}
+
 float RandomRange(float lo, float hi) {
     return engine::Services::Random().Range(lo, hi);
 }
 
-// UNBUILT: instantiating the benchmark's mover template; until templates can be instantiated
-// each copy is what the template holds, a node with a RandomMover.
-engine::Node* MakeMoverCopy(engine::Node& parent) {
-    engine::Node* copy = parent.CreateChild("Mover");
-    copy->AddComponent<RandomMover>();
-    return copy;
-}
 } // namespace
 
 float RandomMover::GetRandomDuration() {
@@ -50,7 +71,10 @@ void RandomMover::OnDestroy() {
 
 void TweenBenchmark::Awake() {
     for (int32_t i = 0; i < Amount; ++i) {
-        engine::Node* copy = MakeMoverCopy(*GetNode());
+        std::string error;
+        std::unique_ptr<engine::Node> made = MoverTemplate().Instantiate(NoReferences(), &error);
+        if (!made) throw std::runtime_error("the benchmark's mover: " + error);
+        engine::Node* copy = GetNode()->AddChild(std::move(made));
         glm::vec2 at = RandomMover::GetRandomPosition();
         copy->SetLocalPosition({at.x, at.y, 0.0f});
         copy->GetComponent<RandomMover>()->CreateRandomTween();

@@ -12,6 +12,7 @@
 #include "content/server/game_links.h"
 #include "content/server/response_models.h"
 #include "content/server/server_fixture.h"
+#include "core/server_time.h"
 #include "engine/assets/files.h"
 #include "engine/base/json.h"
 #include "support/log_capture.h"
@@ -61,8 +62,8 @@ class ABCampaignsTest : public test::ServerFixture {
 protected:
     void SetUp() override {
         ServerFixture::SetUp();
-        peaks::links::SetNow(kNow);
-        peaks::res_seams::SetNow([] { return peaks::links::Now(); });
+        SetNow(kNow);
+        peaks::res_seams::Use({.clock = &clock_});
         std::filesystem::create_directories(dir_ / "packaged");
         std::filesystem::create_directories(dir_ / "content");
         engine::files::SetDataRoot((dir_ / "data").string());
@@ -74,9 +75,16 @@ protected:
     void TearDown() override {
         peaks::ab_links::SetConditionAnswer(nullptr);
         peaks::Res::Shutdown();
-        peaks::res_seams::SetNow(nullptr);
+        peaks::res_seams::Use({});
         ServerFixture::TearDown();
     }
+
+    // The game's clock and the resources' clock move together.
+    void SetNow(int64_t now) {
+        peaks::links::SetNow(now);
+        clock_.SetNow(now);
+    }
+    peaks::ServerTime clock_;
 
     // What the content server hands out as the campaigns' settings.
     void WriteSettings(const std::string& text) {
@@ -123,7 +131,7 @@ TEST_F(ABCampaignsTest, GroupIsAssignedOnceAndKept) {
     test::PumpFor(0.2);
     EXPECT_EQ(second.nothing, 1);
     EXPECT_TRUE(second.completions.empty());
-    peaks::links::SetNow(1'950'000'000);
+    SetNow(1'950'000'000);
     Listener third;
     manager = Start(third, &saved);
     test::PumpFor(0.1);
@@ -133,7 +141,7 @@ TEST_F(ABCampaignsTest, GroupIsAssignedOnceAndKept) {
 
     // Another player gets the next group in turn: the server was asked once per campaign so far.
     Listener other;
-    peaks::links::SetNow(kNow);
+    SetNow(kNow);
     auto stranger = Start(other, nullptr);
     ASSERT_TRUE(test::PumpUntil([&] { return other.Ends() == 1; }, 10));
     ASSERT_EQ(other.completions.size(), 1u);

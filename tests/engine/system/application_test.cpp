@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/files.h"
 #include "engine/base/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/services/device_info.h"
+#include "engine/services/services.h"
+#include "engine/services/settings_store.h"
 #include "engine/system/application.h"
 #include "engine/system/frame_time.h"
 #include "support/log_capture.h"
@@ -150,6 +154,19 @@ TEST_F(ApplicationTest, CapturedFrameIsWrittenAsPng) {
     EXPECT_GT(std::filesystem::file_size(path), 0u);
     EXPECT_GE(app_.MeasureFloor(), 0.0);
     EXPECT_FLOAT_EQ(app_.SafeArea().width, 320.0f);
+}
+
+// The settings store and the device's id are kept in the data folder that the game was given.
+TEST_F(ApplicationTest, DataFolderServicesLiveInTheDataFolder) {
+    EXPECT_EQ(engine::files::DataRoot(), data_.string());
+    EXPECT_EQ(engine::Services::Store().Path(), (data_ / "settings.json").string());
+    engine::Services::Store().SetInt("Volume", 7);
+    EXPECT_TRUE(std::filesystem::exists(data_ / "settings.json"));
+    const std::string id = engine::Services::Device().UniqueId();
+    EXPECT_EQ(id.size(), 32u);
+    engine::DeviceInfo again(data_.string());
+    EXPECT_EQ(again.UniqueId(), id) << "the id is kept in the data folder";
+    engine::Services::ResetAll();
 }
 
 } // namespace

@@ -136,6 +136,12 @@ TEST_F(DriverTest, NodesAreFoundByNameOrPathEndAndMustBeOnScreen) {
     EXPECT_EQ(Play("tap anvas/Button\n"), "line 1: no visible node anvas/Button");
 }
 
+TEST_F(DriverTest, ExpectComparesTheTextANodeShows) {
+    EXPECT_EQ(Play("expect Label Tap me\n"), "");
+    EXPECT_EQ(Play("expect Button/Label Tapped\n"), "line 1: Button/Label shows \"Tap me\", not \"Tapped\"");
+    EXPECT_EQ(Play("expect Hidden Tap me\n"), "line 1: no visible node Hidden");
+}
+
 TEST_F(DriverTest, TapPressesAndReleasesOnSeparateFrames) {
     long long start = FrameTime::FrameCount();
     EXPECT_EQ(Play("tap 10 10\n"), "");

@@ -30,13 +30,14 @@ TEST(DriveScript, ReadsEveryCommand) {
         "tree\n"
         "shot out/shot one.png\n"
         "monkey 50\n"
-        "bench 2\r\n");
+        "bench 2\r\n"
+        "expect Taps  Taps: 1 \n");
     ASSERT_EQ(script.error, "");
     std::vector<Kind> kinds;
     for (const auto& c : script.commands) kinds.push_back(c.kind);
     EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Wait, Kind::Until, Kind::TapNode, Kind::TapPoint, Kind::Drag, Kind::Wheel,
                                         Kind::Key, Kind::Type, Kind::Clock, Kind::Network, Kind::Pause, Kind::Resume,
-                                        Kind::Tree, Kind::Shot, Kind::Monkey, Kind::Bench}));
+                                        Kind::Tree, Kind::Shot, Kind::Monkey, Kind::Bench, Kind::Expect}));
     const auto& c = script.commands;
     EXPECT_EQ(c[0].numbers, std::vector<double>{1.5});
     EXPECT_EQ(c[0].line, 2);
@@ -50,6 +51,8 @@ TEST(DriveScript, ReadsEveryCommand) {
     EXPECT_FALSE(c[9].on);
     EXPECT_EQ(c[13].text, "out/shot one.png");
     EXPECT_EQ(c[15].numbers, std::vector<double>{2});
+    EXPECT_EQ(c[16].text, "Taps");
+    EXPECT_EQ(c[16].expected, "Taps: 1");
 }
 
 TEST(DriveScript, RejectsBadLinesWithTheirNumber) {
@@ -78,6 +81,7 @@ TEST(DriveScript, RejectsBadLinesWithTheirNumber) {
         {"monkey 0\n", "line 1: monkey: 0 is out of range"},
         {"bench 0\n", "line 1: bench: 0 is out of range"},
         {"state\n", "line 1: unknown command 'state'"},
+        {"expect Taps\n", "line 1: expect: expected expect NODE TEXT"},
     };
     for (const auto& c : cases) {
         auto script = ParseScript(c.script);
