@@ -48,6 +48,12 @@ TEST_F(EffectsTest, CounterPacesItsCountByTheStep) {
     Run(0.4f);
     EXPECT_TRUE(peaks::ui_unbuilt::World().played.empty());
     EXPECT_EQ(quiet.CalcCount(0.55f), 16); // truncated toward zero
+
+    // Counts at the ends of the range: the span between them does not fit in 32 bits.
+    quiet.SetCount(INT32_MIN);
+    quiet.ChangeCount(INT32_MAX, 0.3f);
+    EXPECT_EQ(quiet.CalcCount(0.5f), 0);
+    EXPECT_EQ(quiet.CalcCount(1.0f), INT32_MAX);
 }
 
 TEST_F(EffectsTest, AlphaEffectLeavesTheRenderersOpaqueWhenItReports) {
