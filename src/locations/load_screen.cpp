@@ -85,9 +85,11 @@ void LoadScreen::GotoProgress(float progress) {
     progress_ = progress;
     if (load_text_enabled_) {
         std::string text = GameTexts().Get(ProgressTextId);
-        if (auto at = text.find(kPercentMark); at != std::string::npos) {
-            text.replace(at, std::string_view(kPercentMark).size(), Percent(progress));
-        }
+        const std::string percent = Percent(progress);
+        const size_t mark_size = std::string_view(kPercentMark).size();
+        for (size_t at = text.find(kPercentMark); at != std::string::npos;
+             at = text.find(kPercentMark, at + percent.size()))
+            text.replace(at, mark_size, percent);
         SetLoadText(text);
     }
     if (bar_) FastFill();

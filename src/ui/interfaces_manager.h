@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/screen/safe_area.h"
 #include "engine/base/object.h"
 #include "engine/scene/component.h"
 
@@ -29,6 +30,8 @@ public:
     engine::Node* Panels() const { return panels_.Peek(); }
     // The node of the canvas, where spinners wait between uses.
     engine::Node* CanvasNode() const;
+
+    peaks::SafeArea SafeArea;
 
 private:
     engine::Ref<engine::Canvas> canvas_;

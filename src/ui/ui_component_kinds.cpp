@@ -16,14 +16,15 @@ namespace {
 
 using engine::TemplateFields;
 
-EaseType Ease(TemplateFields& f, std::string_view name) {
+// An ease by name; a template that names none keeps the fallback.
+EaseType Ease(TemplateFields& f, std::string_view name, EaseType fallback = EaseType::None) {
     return static_cast<EaseType>(
         f.Choice(name, {"None",       "Linear",    "QuadIn",    "QuadOut",   "QuadInOut",  "QuadOutIn",    "CubeIn",
                         "CubeOut",    "CubeInOut", "QuartIn",   "QuartOut",  "QuartInOut", "QuintIn",      "QuintOut",
                         "QuintInOut", "SineIn",    "SineOut",   "SineInOut", "ExpoIn",     "ExpoOut",      "ExpoInOut",
                         "CircIn",     "CircOut",   "CircInOut", "ElasticIn", "ElasticOut", "ElasticInOut", "BackIn",
                         "BackOut",    "BackInOut", "BounceIn",  "BounceOut", "BounceInOut"},
-                 0));
+                 static_cast<int>(fallback)));
 }
 
 std::vector<std::string> Strings(TemplateFields& f, std::string_view name) {
@@ -131,11 +132,14 @@ void RegisterUiComponentKinds() {
     ComponentKinds::Add<LockedAreaEffectSettings>(
         "LockedAreaEffectSettings", [](LockedAreaEffectSettings& s, TemplateFields& f) {
             s.AppearDuration = f.Float("AppearDuration", s.AppearDuration);
+            s.AppearEase = Ease(f, "AppearEase", s.AppearEase);
             s.MoveUpDuration = f.Float("MoveUpDuration", s.MoveUpDuration);
             s.MoveUpDelay = f.Float("MoveUpDelay", s.MoveUpDelay);
+            s.MoveUpEase = Ease(f, "MoveUpEase", s.MoveUpEase);
             s.MoveUpDeltaY = f.Float("MoveUpDeltaY", s.MoveUpDeltaY);
             s.DisappearDuration = f.Float("DisappearDuration", s.DisappearDuration);
             s.DisappearDelay = f.Float("DisappearDelay", s.DisappearDelay);
+            s.DisappearEase = Ease(f, "DisappearEase", s.DisappearEase);
             s.BorderLeft = f.Float("BorderLeft", s.BorderLeft);
             s.BorderRight = f.Float("BorderRight", s.BorderRight);
             s.BorderTop = f.Float("BorderTop", s.BorderTop);

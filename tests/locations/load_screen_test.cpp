@@ -115,10 +115,11 @@ TEST(LoadScreenPercent, RoundsUpOnTheDecimalDigits) {
 }
 
 TEST_F(LoadScreenTest, PercentageTextFollowsTheReports) {
-    peaks::GameTexts().Read(R"({"List":[{"Id":"DownloadContentProgressBar_Status","Text":"Loading [percent]%"}]})");
+    peaks::GameTexts().Read(
+        R"({"List":[{"Id":"DownloadContentProgressBar_Status","Text":"Loading [percent]%, [percent] of 100"}]})");
     screen_->EnableLoadText();
     screen_->GotoProgress(0.37f);
-    EXPECT_EQ(label_->GetText(), "Loading 37%");
+    EXPECT_EQ(label_->GetText(), "Loading 37%, 37 of 100");
 }
 
 TEST_F(LoadScreenTest, PassThroughGoesOnToTheMapItWasGiven) {

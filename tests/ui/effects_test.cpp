@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/assets/template.h"
 #include "engine/canvas/horizontal_layout.h"
 #include "engine/render/sprite_renderer.h"
 #include "ui/effects/code_effects.h"
@@ -8,6 +9,7 @@
 #include "ui/elements/elements.h"
 #include "ui/items/item_views.h"
 #include "ui/popups/popup.h"
+#include "ui/ui_component_kinds.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -48,6 +50,12 @@ TEST_F(EffectsTest, CounterPacesItsCountByTheStep) {
     Run(0.4f);
     EXPECT_TRUE(peaks::ui_unbuilt::World().played.empty());
     EXPECT_EQ(quiet.CalcCount(0.55f), 16); // truncated toward zero
+
+    // Counts at the ends of the range: the span between them does not fit in 32 bits.
+    quiet.SetCount(INT32_MIN);
+    quiet.ChangeCount(INT32_MAX, 0.3f);
+    EXPECT_EQ(quiet.CalcCount(0.5f), 0);
+    EXPECT_EQ(quiet.CalcCount(1.0f), INT32_MAX);
 }
 
 TEST_F(EffectsTest, AlphaEffectLeavesTheRenderersOpaqueWhenItReports) {
@@ -221,6 +229,29 @@ TEST_F(EffectsTest, LockedAreaMessageEndsWhenAPopupOpens) {
     Run(3.6f);
     EXPECT_FALSE(peaks::LockedAreaEffect::IsPlaying());
     peaks::LockedAreaEffect::Reset();
+}
+
+// The message's template may retune any of its values and keeps the defaults for the rest.
+TEST(LockedAreaSettings, TemplateOverridesOnlyWhatItNames) {
+    struct NoContent : engine::TemplateSource {
+        std::shared_ptr<const engine::Template> FindTemplate(const std::string&) const override { return nullptr; }
+        engine::SpritePtr FindSprite(const std::string&) const override { return nullptr; }
+        std::shared_ptr<const engine::SpriteAtlas> FindAtlas(const std::string&) const override { return nullptr; }
+    } source;
+    peaks::RegisterUiComponentKinds();
+    std::string error;
+    auto parsed = engine::Template::Parse("LockedAreaEffect", R"({"Name":"LockedAreaEffect","Components":[
+        {"Kind":"LockedAreaEffectSettings","AppearEase":"QuadOut","MoveUpDeltaY":140}]})",
+                                          &error);
+    ASSERT_TRUE(parsed) << error;
+    auto node = parsed->Instantiate(source, &error);
+    ASSERT_TRUE(node) << error;
+    const auto* settings = node->GetComponent<peaks::LockedAreaEffectSettings>();
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->AppearEase, peaks::EaseType::QuadOut);
+    EXPECT_FLOAT_EQ(settings->MoveUpDeltaY, 140.0f);
+    EXPECT_EQ(settings->MoveUpEase, peaks::EaseType::SineInOut);
+    EXPECT_EQ(settings->DisappearEase, peaks::EaseType::SineIn);
 }
 
 TEST_F(EffectsTest, ItemViews) {

@@ -1,8 +1,9 @@
 #include "ui/effects/code_effects.h"
 
-#include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
+#include "engine/base/numbers.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
@@ -115,8 +116,9 @@ void TmpCounterEffect::ChangeCount(int count, float duration) {
 int TmpCounterEffect::CalcCount(float progress) const {
     if (progress <= 0.0f) return count_from_;
     if (progress >= 1.0f) return count_to_;
-    const float value = static_cast<float>(count_from_) + static_cast<float>(count_to_ - count_from_) * progress;
-    return static_cast<int>(std::trunc(value));
+    // The span is taken in 64 bits: counts far apart must not overflow on the way.
+    const float span = static_cast<float>(static_cast<int64_t>(count_to_) - count_from_);
+    return engine::ToInt32(static_cast<float>(count_from_) + span * progress);
 }
 
 void TmpCounterEffect::OnProgress(float progress) {
