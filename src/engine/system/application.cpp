@@ -38,6 +38,12 @@ constexpr size_t kLogFileBytes = 1 << 20;
 
 Application* current_app = nullptr;
 
+// Whether the player chose the video driver (SDL_VIDEODRIVER), rather than SDL picking one.
+bool DriverWasAsked() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked && *asked;
+}
+
 } // namespace
 
 struct Application::Impl {
@@ -77,6 +83,16 @@ bool Application::Init(const AppOptions& options, std::string* error) {
         return false;
     }
     impl_->video = true;
+    if (!headless_ && !DriverWasAsked()) {
+        // With no desktop SDL quietly falls back to drawing into memory, and the game would
+        // run with nothing to see. Only a driver named in the environment may do that.
+        std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+            *error = "no display: neither DISPLAY nor WAYLAND_DISPLAY names a desktop to open the window on";
+            Shutdown();
+            return false;
+        }
+    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
