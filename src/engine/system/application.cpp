@@ -158,7 +158,9 @@ void Application::Shutdown() {
     impl_->gl = nullptr;
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     impl_->window = nullptr;
-    if (impl_->video) SDL_Quit();
+    // Only what Init opened: another part of the program (a test's own window) may still use
+    // the video system.
+    if (impl_->video) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     impl_->video = false;
 }
 
