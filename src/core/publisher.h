@@ -143,6 +143,8 @@ private:
             action(item...);
         } catch (const std::exception& e) {
             engine::log::Error("subscriber failed: {}", e.what());
+        } catch (...) {
+            engine::log::Error("subscriber failed with an exception of unknown kind");
         }
     }
 

@@ -238,4 +238,41 @@ TEST_F(Bundles, DuplicateNamesKeepTheFirst) {
     EXPECT_EQ(Res::Prefabs().Items().at("view")->Root().name, "Root");
 }
 
+TEST_F(Bundles, BundlesReadStraightFromDisk) {
+    WriteContent("bundles/map", test::BundleBuilder().Add("map_view", "Template", kTemplate).Build());
+    WriteContent("bundles/junk", "not an archive");
+    ReadManifest(R"({"Id":"All","Children":[{"Id":"map_bundle","Path":"bundles/map","Children":[{"Id":"map_view"}]},
+        {"Id":"junk_bundle","Path":"bundles/junk"}]})");
+    auto* map = Res::Assets().Find("map")->File().get();
+    map->LoadFromDisk();
+    EXPECT_TRUE(map->LoadedSuccess());
+    EXPECT_TRUE(Res::Prefabs().Has("map_view"));
+    Res::Assets().Find("junk")->File()->LoadFromDisk();
+    EXPECT_EQ(ErrorsWith("on attempt 1: Cant load Bundle from disk:"), 1u);
+    EXPECT_TRUE(web_.Sent().empty());
+}
+
+// Settings carried in a bundle go to their reader as the bundle unpacks; a reader that cannot
+// read them (a cut-off or foreign file) fails that bundle with a line naming it, and the loader
+// still completes, so start-up goes on to its error path instead of waiting for ever.
+TEST_F(Bundles, ReaderThatRaisesFailsTheBundleInsteadOfHanging) {
+    WriteContent("bundles/rules", test::BundleBuilder()
+                                      .Add("rules_settings", "Text", R"({"Tempo":)")
+                                      .Add("rules_view", "Template", kTemplate)
+                                      .Build());
+    ReadManifest(R"({"Id":"All","Children":[{"Id":"rules_bundle","Path":"bundles/rules","Children":[
+        {"Id":"rules_settings"},{"Id":"rules_view"}]}]})");
+    ResLoader* loader = ResLoader::Create();
+    loader->AddTextFileWithReader("rules_settings", peaks::ResFileText::Reader::Free([](const std::string&) {
+                                      throw std::runtime_error("settings cut off");
+                                  }));
+    loader->Load(ResLoader::Done::Free([this] { ++completions_; }), nullptr);
+    web_.Deliver();
+    EXPECT_EQ(completions_, 1);
+    EXPECT_TRUE(loader->Error());
+    EXPECT_EQ(ErrorsWith("rules_settings"), 1u);
+    EXPECT_EQ(ErrorsWith("settings cut off"), 1u);
+    EXPECT_TRUE(Res::Prefabs().Has("rules_view")) << "the rest of the bundle still unpacks";
+}
+
 } // namespace

@@ -5,6 +5,10 @@
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_read_json.h"
+#include "engine/canvas/image.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/node.h"
 
 namespace {
 
@@ -107,6 +111,50 @@ TEST_F(Dicts, ReplacerBindsPlaceholdersToLoadedSprites) {
     placeholder->name = "ghost";
     EXPECT_EQ(peaks::Replacer::Rebind(placeholder), nullptr);
     EXPECT_EQ(ErrorsWith("Res hasn't asset id: ghost"), 1u);
+}
+
+// Locations rebind their sprite renderers, interface views their images; each walk touches only
+// its own kind, goes through the whole tree, and leaves sprites that have pictures alone.
+TEST_F(Dicts, ReplacerWalksRenderersImagesAndMasks) {
+    auto picture = [](const std::string& name) {
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = name;
+        sprite->texture = std::make_shared<engine::Texture>(name, 1, 1, std::vector<uint8_t>(4));
+        return sprite;
+    };
+    auto placeholder = [](const std::string& name) {
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = name;
+        return sprite;
+    };
+    Res::Sprites().Add("palm", picture("palm"));
+    Res::Sprites().Add("frame", picture("frame"));
+    Res::Sprites().Add("cut", picture("cut"));
+    auto own = picture("own");
+
+    engine::Node root("Root");
+    auto* renderer = root.AddChild(std::make_unique<engine::Node>("Tree"))
+                         ->AddChild(std::make_unique<engine::Node>("Leaf"))
+                         ->AddComponent<engine::SpriteRenderer>();
+    renderer->SetSprite(placeholder("palm"));
+    auto* kept = root.AddChild(std::make_unique<engine::Node>("Kept"))->AddComponent<engine::SpriteRenderer>();
+    kept->SetSprite(own);
+    auto* image = root.AddChild(std::make_unique<engine::Node>("Panel"))->AddComponent<engine::Image>();
+    image->SetSprite(placeholder("frame"));
+    auto* mask = root.AddChild(std::make_unique<engine::Node>("Mask"))->AddComponent<engine::SpriteMask>();
+    mask->SetSprite(placeholder("cut"));
+
+    peaks::Replacer::ReplaceSprites(&root);
+    EXPECT_EQ(renderer->GetSprite(), Res::Sprites().Find("palm"));
+    EXPECT_EQ(kept->GetSprite(), own);
+    EXPECT_FALSE(image->GetSprite()->texture) << "images wait for ReplaceImages";
+
+    peaks::Replacer::ReplaceImages(&root);
+    EXPECT_EQ(image->GetSprite(), Res::Sprites().Find("frame"));
+
+    EXPECT_FALSE(mask->GetSprite()->texture);
+    peaks::Replacer::ReplaceSprites(mask);
+    EXPECT_EQ(mask->GetSprite(), Res::Sprites().Find("cut"));
 }
 
 } // namespace

@@ -211,4 +211,23 @@ TEST_F(Loader, PausedFilesStartOnlyWhenResumed) {
     EXPECT_EQ(completions_, 2);
 }
 
+// A copy on the device is read without a request; what is missing or unreadable there is a
+// failed attempt with the reason named, and the retry then goes through the ordinary load.
+TEST_F(Loader, FilesReadStraightFromDisk) {
+    File("a")->LoadFromDisk();
+    EXPECT_TRUE(File("a")->LoadedSuccess());
+    EXPECT_EQ(*Res::TextFiles().Find("a"), "A");
+    File("coin")->LoadFromDisk();
+    ASSERT_TRUE(Res::Sprites().Find("coin"));
+    EXPECT_EQ(Res::Sprites().Find("coin")->pivot, glm::vec2(0.5f, 0.25f));
+    EXPECT_TRUE(web_.Sent().empty());
+
+    File("gone")->LoadFromDisk();
+    File("broken")->LoadFromDisk();
+    EXPECT_EQ(ErrorsWith("TryReloadAfterError gone on attempt 1: File not exists: "), 1u);
+    EXPECT_EQ(ErrorsWith("TryReloadAfterError broken on attempt 1: Cant read image from file: "), 1u);
+    EXPECT_TRUE(File("gone")->Loading());
+    EXPECT_FALSE(File("gone")->Loaded());
+}
+
 } // namespace

@@ -32,6 +32,10 @@ struct Listener : engine::Object {
         *calls += name;
         throw std::runtime_error("broken listener");
     }
+    void OnCastAndThrowOther() {
+        *calls += name;
+        throw 7; // not every throw is a std::exception
+    }
     Subscriber<>* operator->() { return subscriber.get(); }
 };
 
@@ -105,6 +109,7 @@ TEST(Publisher, DestroyedSubscriberLeavesEveryPublisher) {
 TEST(Publisher, AFailingActionIsLoggedAndTheRestStillRun) {
     std::string calls;
     Listener a("A", &calls), b("B", &calls), c("C", &calls);
+    a->SetSubscribeAction(Subscriber<>::Action(&a, &Listener::OnCastAndThrowOther));
     b->SetSubscribeAction(Subscriber<>::Action(&b, &Listener::OnCastAndThrow));
     Publisher<> publisher;
     publisher.Subscribe(a.subscriber.get()).Subscribe(b.subscriber.get()).Subscribe(c.subscriber.get());

@@ -99,6 +99,7 @@ TEST_F(PackTest, RecordsDependenciesOnOtherFeaturesAndMarksExtendedContent) {
     Write("kit/pictures/kit_frame.svg", kSquare);
     Write("kit/templates/kit_button.json", R"({"Name":"Button"})");
     Write("island/feature.json", R"({"Manifest":"extended","Group":"island"})");
+    Write("island/texts/island_texts.json", R"({"List":[{"Id":"IslandName","En":"Isle","Ru":"Остров"}]})");
     Write(
         "island/templates/island_view.json",
         R"({"Name":"View","Components":[{"Kind":"Image","Sprite":{"$sprite":"kit_frame"}}],"Children":[{"Template":"kit_button"}]})");
@@ -113,6 +114,10 @@ TEST_F(PackTest, RecordsDependenciesOnOtherFeaturesAndMarksExtendedContent) {
     ASSERT_EQ(island.at("Dependencies").as_array().size(), 1u);
     EXPECT_EQ(island.at("Dependencies").as_array().at(0).as_string(), "kit_bundle");
     EXPECT_TRUE(fs::exists(dir_ / "out" / "extended_bundles" / "island")) << "extended content is packaged too";
+    // Only what the bundle cache keeps belongs to a download group.
+    const auto& texts = extended.at("Children").as_array().at(1).as_object();
+    EXPECT_EQ(texts.at("Id").as_string(), "island_texts");
+    EXPECT_FALSE(texts.contains("Group"));
 }
 
 // Each fault stops the build and names the file it is in.

@@ -454,7 +454,8 @@ private:
             json::array tags{"En"};
             if (f.extended) tags.push_back("Extended");
             entry["Tags"] = std::move(tags);
-            if (!f.group.empty()) entry["Group"] = f.group;
+            // No group: a download group is what the bundle cache holds, and texts are not kept
+            // there, so a text in a group would keep the group from ever counting as downloaded.
             manifest.push_back(std::move(entry));
         }
     }

@@ -1,6 +1,7 @@
 #include "content/resources/replacer.h"
 
 #include "engine/canvas/image.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 
@@ -16,6 +17,10 @@ void Replacer::ReplaceSprites(engine::Node* node) {
             renderer->SetSprite(Rebind(renderer->GetSprite()));
     }
     for (size_t i = 0; i < node->ChildCount(); ++i) ReplaceSprites(node->Child(i));
+}
+
+void Replacer::ReplaceSprites(engine::SpriteMask* mask) {
+    if (mask && mask->GetSprite() && !mask->GetSprite()->texture) mask->SetSprite(Rebind(mask->GetSprite()));
 }
 
 void Replacer::ReplaceImages(engine::Node* node) {

@@ -4,6 +4,7 @@
 
 namespace engine {
 class Node;
+class SpriteMask;
 } // namespace engine
 
 namespace peaks {
@@ -17,6 +18,8 @@ public:
     static engine::SpritePtr Rebind(const engine::SpritePtr& sprite);
     // Sprite renderers of the node and everything below it, depth first in child order.
     static void ReplaceSprites(engine::Node* node);
+    // A sprite mask's shape, which a template may name before its picture is loaded.
+    static void ReplaceSprites(engine::SpriteMask* mask);
     // Interface images of the node and everything below it.
     static void ReplaceImages(engine::Node* node);
 };

@@ -11,6 +11,7 @@
 #include "content/resources/res_file_bundle.h"
 #include "content/resources/res_settings.h"
 #include "content/resources/res_utils.h"
+#include "engine/assets/files.h"
 #include "engine/assets/picture.h"
 
 namespace peaks {
@@ -117,6 +118,25 @@ void ResFile::OnReply(const engine::HttpResponse& response) {
         reason = "unreadable reply";
     }
     if (!reason.empty()) return Fail(reason);
+    AfterRead();
+}
+
+const std::string& ResFile::DiskUrl() {
+    if (url_.empty()) url_ = CreateUrl();
+    return url_;
+}
+
+void ResFile::LoadFromDisk() {
+    auto bytes = engine::files::ReadText(DiskUrl());
+    if (!bytes) return TryReloadAfterError("File not exists: " + url_);
+    engine::HttpResponse response;
+    response.status = 200;
+    response.body = std::move(*bytes);
+    try {
+        OnWebRequestComplete(response);
+    } catch (const std::exception& e) {
+        return TryReloadAfterError(e.what());
+    }
     AfterRead();
 }
 

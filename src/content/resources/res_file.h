@@ -66,6 +66,9 @@ public:
     void SetPaused(bool value);
     float GetProgress();
     std::string CreateUrl() const;
+    // Reads the file straight from the local path at Url instead of through a request (a copy
+    // already on the device). A missing or unreadable file is a failed attempt, as on the web.
+    virtual void LoadFromDisk();
     bool IsExtendedOrOnServer() const;
     bool IsCached() const;
     // Fetched from the content server: a server file while a server address is set.
@@ -88,6 +91,8 @@ protected:
     void Fail(const std::string& error_message);
     void ReleaseRequest();
     void ResetError();
+    // The address a read from disk uses: the current attempt's, else the first one.
+    const std::string& DiskUrl();
 
 private:
     void OnAttemptTimer();

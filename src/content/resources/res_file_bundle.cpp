@@ -11,6 +11,7 @@
 #include "content/resources/res_settings.h"
 #include "engine/assets/bundle_archive.h"
 #include "engine/assets/bundle_cache.h"
+#include "engine/assets/files.h"
 #include "engine/assets/picture.h"
 #include "engine/assets/template.h"
 #include "engine/base/json.h"
@@ -113,6 +114,14 @@ void ResFileBundle::OnWebRequestComplete(const engine::HttpResponse& response) {
     if (IsCached()) Res::Cache().CurrentCache().Store(Id(), engine::Version128::FromText(Version()), response.body);
 }
 
+void ResFileBundle::LoadFromDisk() {
+    auto bytes = engine::files::ReadText(DiskUrl());
+    std::string error;
+    if (bytes) bundle_ = engine::BundleArchive::Open(std::move(*bytes), &error);
+    if (!bundle_) return TryReloadAfterError("Cant load Bundle from disk:" + Url());
+    TryUnpackAndComplete();
+}
+
 void ResFileBundle::AfterRead() {
     TryUnpackAndComplete();
 }
@@ -155,7 +164,14 @@ std::string ResFileBundle::Unpack() {
     if (!bundle_) return {};
     std::string first_fault;
     for (const auto& asset : bundle_->Assets()) {
-        std::string fault = UnpackAsset(asset);
+        std::string fault;
+        // A reader that cannot read its text, or a member too big to hold, is one broken asset:
+        // the rest still unpacks and the bundle completes, naming it.
+        try {
+            fault = UnpackAsset(asset);
+        } catch (const std::exception& e) {
+            fault = "Cant read " + asset.name + " from bundle " + Id() + ": " + e.what();
+        }
         if (first_fault.empty()) first_fault = std::move(fault);
     }
     return first_fault;

@@ -21,8 +21,8 @@ namespace peaks {
 // list them after it; the bundle only waits for them.
 //
 // An archive that cannot be opened is a failed attempt. Assets that open but cannot be read (a
-// broken template, a picture that does not decode) are left out, and the bundle completes with
-// an error naming the first of them, so the loader hears of it once.
+// broken template, a picture that does not decode, a text its reader refuses) are left out, and
+// the bundle completes with an error naming the first of them, so the loader hears of it once.
 class ResFileBundle : public ResFile {
 public:
     ResFileBundle();
@@ -30,6 +30,7 @@ public:
 
     void Init(const std::shared_ptr<ResAsset>& asset, const ResAssetJson& json) override;
     void Unload() override;
+    void LoadFromDisk() override;
 
     const std::vector<std::string>& Dependencies() const { return dependencies_; }
     // The reader takes that text asset in place of the text dictionary, once, when the bundle

@@ -147,7 +147,14 @@ std::optional<std::string> BundleArchive::Read(const std::string& member) const 
     }
     zip_file_t* file = zip_fopen(zip_->archive, member.c_str(), 0);
     if (!file) return std::nullopt;
-    std::string data(stat.size, '\0');
+    // The size comes from the archive itself; one no memory can hold is an unreadable member.
+    std::string data;
+    try {
+        data.resize(stat.size);
+    } catch (const std::exception&) {
+        zip_fclose(file);
+        return std::nullopt;
+    }
     zip_int64_t read = data.empty() ? 0 : zip_fread(file, data.data(), data.size());
     zip_fclose(file);
     if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) return std::nullopt;

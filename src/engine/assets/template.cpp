@@ -414,6 +414,33 @@ std::shared_ptr<const SpriteAtlas> TemplateFields::Atlas(std::string_view name) 
     return source_.FindAtlas(std::string(id->get_string()));
 }
 
+std::shared_ptr<const Template> TemplateFields::TemplateField(std::string_view name) {
+    const auto* v = Raw(name);
+    if (!v || v->is_null()) return nullptr;
+    const auto* id = v->is_object() ? v->get_object().if_contains("$template") : nullptr;
+    if (!id || !id->is_string()) return Fail(name, "expected {\"$template\": id}"), nullptr;
+    auto found = source_.FindTemplate(std::string(id->get_string()));
+    if (!found) Fail(name, "template \"" + std::string(id->get_string()) + "\" is not loaded");
+    return found;
+}
+
+void TemplateFields::Records(std::string_view name, const std::function<void(TemplateFields&)>& read) {
+    const auto* v = Raw(name);
+    if (!v || v->is_null()) return;
+    if (!v->is_array()) return Fail(name, "expected a list of records");
+    size_t index = 0;
+    for (const auto& item : v->get_array()) {
+        const std::string at = std::string(name) + "[" + std::to_string(index++) + "]";
+        if (!item.is_object()) return Fail(at, "expected a record");
+        TemplateFields record(item.get_object(), source_, kind_ + "." + at);
+        read(record);
+        if (!record.Error().empty()) {
+            if (error_.empty()) error_ = record.Error();
+            return;
+        }
+    }
+}
+
 int TemplateFields::Choice(std::string_view name, std::initializer_list<std::string_view> names, int fallback) {
     const auto* v = Raw(name);
     if (!v) return fallback;

@@ -94,6 +94,11 @@ public:
     SpritePtr Sprite(std::string_view name);
     // {"$atlas": "id"}; null when absent.
     std::shared_ptr<const SpriteAtlas> Atlas(std::string_view name);
+    // {"$template": "id"}: the loaded template; null when absent. One that is not loaded fails.
+    std::shared_ptr<const Template> TemplateField(std::string_view name);
+    // [{...}, ...]: each record read in order through fields of its own, whose first fault
+    // becomes this field's. Anything but a list of objects fails.
+    void Records(std::string_view name, const std::function<void(TemplateFields&)>& read);
     // An enumeration by one of the given names, in order of value.
     int Choice(std::string_view name, std::initializer_list<std::string_view> names, int fallback);
 

@@ -21,7 +21,20 @@ ParticlesController::ParticlesController(engine::Node* root)
     }
 }
 
-ParticlesController::~ParticlesController() = default;
+ParticlesController::~ParticlesController() {
+    // Like every owner of tweens: none of ours may report once the controller has gone, and
+    // each goes back to the pool.
+    for (KivTween* tween : replaced_) tween->Kill();
+    if (tween_) tween_->Kill();
+}
+
+void ParticlesController::ReleaseReported() {
+    std::erase_if(replaced_, [](KivTween* tween) {
+        if (tween->Active()) return false;
+        tween->Kill();
+        return true;
+    });
+}
 
 void ParticlesController::Play() {
     systems_.front()->Play(true);
@@ -31,7 +44,16 @@ void ParticlesController::Play() {
 }
 
 void ParticlesController::Play(engine::Callback<void()> on_complete) {
-    // A report still pending keeps running: both reports come, and Stop cancels the newer.
+    // A report still pending keeps running: both reports come, and Stop cancels the newer. The
+    // older tween is kept aside until its report has come, so that it goes back to the pool.
+    ReleaseReported();
+    if (tween_) {
+        if (tween_->Active()) {
+            replaced_.push_back(tween_);
+        } else {
+            tween_->Kill();
+        }
+    }
     tween_ = KivTween::Create(KivTweenGroup::Match3);
     tween_->DoAfter(std::move(on_complete), total_duration_);
     Play();
@@ -41,6 +63,7 @@ void ParticlesController::Stop() {
     systems_.front()->Stop(true);
     if (tween_) tween_->Kill();
     tween_ = nullptr;
+    ReleaseReported();
 }
 
 void ParticlesController::SetActive(bool active) {

@@ -39,11 +39,16 @@ public:
     KivTween* Tween() const { return tween_; }
 
 private:
+    // Returns to the pool the replaced tweens whose reports have come.
+    void ReleaseReported();
+
     engine::Ref<engine::Node> root_;
     engine::Ref<engine::SortingGroup> sorting_group_;
     std::vector<engine::Ref<engine::ParticleSystem>> systems_;
     float total_duration_ = 0;
     KivTween* tween_ = nullptr;
+    // Tweens of earlier plays whose reports were still pending when a new play replaced them.
+    std::vector<KivTween*> replaced_;
 };
 
 } // namespace peaks

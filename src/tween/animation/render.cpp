@@ -21,6 +21,13 @@ void SetStencil(engine::Renderable& r, float id, float compare) {
     r.Properties().SetFloat("_StencilComp", compare);
 }
 
+// Sprites and particles follow the masks above them however deeply those nest, so they go by
+// the renderer's mask interaction rather than a fixed stencil value.
+void SetMaskInteraction(engine::Renderable& r, bool masked) {
+    r.SetMaskInteraction(masked ? engine::Renderable::MaskInteraction::VisibleInside
+                                : engine::Renderable::MaskInteraction::None);
+}
+
 const std::string kNoName;
 
 } // namespace
@@ -73,7 +80,7 @@ void RenderSprite::SetOrderInLayer(int order) {
     sprite_->SetSortingOrder(order);
 }
 void RenderSprite::SetMasked(bool masked) {
-    SetStencil(*sprite_, 1, masked ? kCompareEqual : kCompareAlways);
+    SetMaskInteraction(*sprite_, masked);
 }
 
 engine::Node* RenderSwf::GetNode() const {
@@ -94,8 +101,19 @@ void RenderSwf::SetLayer(const std::string& layer) {
 void RenderSwf::SetOrderInLayer(int order) {
     clip_->SetSortingOrder(order);
 }
+void RenderSwf::SetMasked(bool masked) {
+    masked_ = masked;
+    // The stencil values stay on the clip until replaced: without this an unmasked clip would
+    // go on drawing only inside the mask.
+    if (!masked && stencil_written_) {
+        SetStencil(*clip_, 1, kCompareAlways);
+        stencil_written_ = false;
+    }
+}
 void RenderSwf::LateUpdate() {
-    if (masked_) SetStencil(*clip_, 1, kCompareEqual);
+    if (!masked_) return;
+    SetStencil(*clip_, 1, kCompareEqual);
+    stencil_written_ = true;
 }
 
 engine::Node* RenderText::GetNode() const {
@@ -148,7 +166,7 @@ void RenderParticles::SetOrderInLayer(int order) {
     }
 }
 void RenderParticles::SetMasked(bool masked) {
-    SetStencil(*particles_, 1, masked ? kCompareEqual : kCompareAlways);
+    SetMaskInteraction(*particles_, masked);
 }
 
 } // namespace peaks

@@ -20,8 +20,9 @@ namespace peaks {
 
 // One drawable element under a render list, mapping the list's common settings (alpha, tint,
 // layer, order, masking, per-object shader values) onto what its kind of element offers.
-// Masking is told to the renderer through the per-object values "_StencilID" and "_StencilComp"
-// (3 = equal, 6 = not equal, 8 = always).
+// Sprites and particles are masked through the renderer's mask interaction; clips and texts
+// through the per-object values "_StencilID" and "_StencilComp" (3 = equal, 6 = not equal,
+// 8 = always).
 class Render {
 public:
     virtual ~Render() = default;
@@ -72,7 +73,8 @@ public:
     void SetTint(const engine::Color& value) override;
     void SetLayer(const std::string& layer) override;
     void SetOrderInLayer(int order) override;
-    void SetMasked(bool masked) override { masked_ = masked; }
+    // Masking takes effect at the next late refresh; unmasking at once.
+    void SetMasked(bool masked) override;
     // A masked clip draws only where the stencil holds 1.
     void LateUpdate() override;
     bool Masked() const { return masked_; }
@@ -83,6 +85,7 @@ protected:
 private:
     engine::Ref<engine::VectorClip> clip_;
     bool masked_ = false;
+    bool stencil_written_ = false; // the late refresh has cut the clip to the mask
 };
 
 class RenderText : public Render {

@@ -18,9 +18,9 @@ struct Context {
     std::string error;
 };
 
-Context& Shared() {
-    static Context context = [] {
-        Context c;
+Context Create() {
+    Context c;
+    {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             c.error = std::string("SDL_Init: ") + SDL_GetError();
@@ -40,8 +40,15 @@ Context& Shared() {
         }
         c.gl = SDL_GL_CreateContext(c.window);
         if (!c.gl) c.error = std::string("SDL_GL_CreateContext: ") + SDL_GetError();
-        return c;
-    }();
+    }
+    return c;
+}
+
+// One context for all drawing tests, made again when another test shut the video system down
+// (the application's own tests end with SDL_Quit, which takes every window with it).
+Context& Shared() {
+    static Context context = Create();
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) context = Create();
     return context;
 }
 

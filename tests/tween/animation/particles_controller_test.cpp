@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/particles/particle_system.h"
 #include "engine/render/sorting_group.h"
 #include "engine/scene/node.h"
@@ -93,6 +95,31 @@ TEST_F(ControllerTest, NeedsParticlesAndASortingGroup) {
     peaks::ParticlesController grouped(ribbon);
     grouped.SetOrderInLayer(3);
     EXPECT_EQ(group->SortingOrder(), 3);
+}
+
+// Every tween the controller takes goes back to the pool: a replaced one once its report has
+// come, the rest when the controller goes, and a controller that went reports nothing more.
+TEST_F(ControllerTest, ReturnsEveryTweenItTook) {
+    Node* effect = scene.Root()->CreateChild("Effect");
+    effect->AddComponent<engine::ParticleSystem>()->SetSettings(Quiet(1, 0, 1));
+    auto owner = std::make_unique<test::Owner>();
+    test::Owner* listener = owner.get();
+    auto in_use = [] { return KivTween::NumCreated() - KivTween::NumCached(); };
+    const int32_t before = in_use();
+    {
+        peaks::ParticlesController controller(effect);
+        controller.Play({listener, &test::Owner::Hit});
+        StepSeconds(0.05f);
+        controller.Play({listener, &test::Owner::Hit}); // replaces a pending report
+        for (int i = 0; i < 30; ++i) StepSeconds(0.05f);
+        EXPECT_EQ(listener->calls, 2);
+        controller.Play({listener, &test::Owner::Hit}); // replaces one that has reported
+        controller.Play({listener, &test::Owner::Hit});
+        EXPECT_EQ(in_use(), before + 2);
+    }
+    EXPECT_EQ(in_use(), before);
+    for (int i = 0; i < 30; ++i) StepSeconds(0.05f);
+    EXPECT_EQ(listener->calls, 2);
 }
 
 } // namespace

@@ -2,7 +2,11 @@
 
 #include "engine/animation/vector_clip.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/render/scene_helpers.h"
 #include "engine/render/sorting_group.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -94,11 +98,15 @@ TEST_F(RendersTest, SpritesTakeTheSettingsAndGroupsOrderTheirParticles) {
     EXPECT_EQ(sprite->SortingOrder(), 4);
     EXPECT_EQ(group->SortingOrder(), 4); // the group orders the particles below it
     EXPECT_EQ(ribbon_sparks->SortingOrder(), 0);
+    using Interaction = engine::Renderable::MaskInteraction;
     list.SetMasked(true);
-    EXPECT_EQ(sprite->Properties().GetFloat("_StencilComp"), 3);  // equal
+    EXPECT_EQ(sprite->GetMaskInteraction(), Interaction::VisibleInside);
+    EXPECT_EQ(ribbon_sparks->GetMaskInteraction(), Interaction::VisibleInside);
+    EXPECT_FALSE(sprite->Properties().Has("_StencilComp"));       // nested masks set their own depths
     EXPECT_EQ(caption->Properties().GetFloat("_StencilComp"), 6); // a masked text: not equal
     list.SetMasked(false);
-    EXPECT_EQ(sprite->Properties().GetFloat("_StencilComp"), 8); // always
+    EXPECT_EQ(sprite->GetMaskInteraction(), Interaction::None);
+    EXPECT_EQ(ribbon_sparks->GetMaskInteraction(), Interaction::None);
 
     group->Destroy(); // once the group has gone the system is ordered itself
     list.SetOrderInLayer(5);
@@ -115,6 +123,55 @@ TEST_F(RendersTest, PropertyBlocksGoByPositionAndEmptyListsFail) {
     EXPECT_THROW(list.SetMaterialPropertyBlocks(blocks), std::out_of_range);
     list.SetMasked(true);
     EXPECT_TRUE(static_cast<peaks::RenderSwf*>(list.Renders()[0].get())->Masked());
+}
+
+TEST_F(RendersTest, TextsAreMaskedAtOnceClipsAtTheLateRefreshAndUnmaskingFreesBoth) {
+    auto* caption = root->CreateChild("Caption")->AddComponent<engine::WorldText>();
+    RendersList list;
+    list.FillByGameObject(root);
+    auto stencil = [](const engine::Renderable* r) {
+        return std::pair(r->Properties().GetFloat("_StencilID", -1), r->Properties().GetFloat("_StencilComp", -1));
+    };
+    list.SetMasked(true);
+    EXPECT_EQ(stencil(caption), std::pair(0.0f, 6.0f)); // not equal to 0: inside any mask
+    EXPECT_EQ(stencil(clip), std::pair(-1.0f, -1.0f));  // nothing yet
+    list.LateUpdate();
+    EXPECT_EQ(stencil(clip), std::pair(1.0f, 3.0f)); // equal to 1
+    EXPECT_EQ(stencil(ribbon_clip), std::pair(1.0f, 3.0f));
+
+    list.SetMasked(false);
+    EXPECT_EQ(stencil(caption), std::pair(0.0f, 8.0f)); // always
+    EXPECT_EQ(stencil(clip).second, 8.0f);              // drawn everywhere again
+    list.LateUpdate();
+    EXPECT_EQ(stencil(clip).second, 8.0f);
+}
+
+// A masked sprite shows inside the innermost of the masks around it, however deep they nest.
+TEST(RendersMasking, MaskedSpritesFollowNestedMasks) {
+    auto texture = [](const char* name) {
+        return std::make_shared<engine::Texture>(name, 1, 1, std::vector<uint8_t>{255, 255, 255, 255});
+    };
+    engine::Scene scene;
+    test::AddCamera(scene);
+    Node* outer = scene.Root()->CreateChild("Outer");
+    outer->AddComponent<engine::SpriteMask>()->SetSprite(test::MakeSprite(texture("outer")));
+    Node* inner = outer->CreateChild("Inner");
+    inner->AddComponent<engine::SpriteMask>()->SetSprite(test::MakeSprite(texture("inner")));
+    test::AddSprite(inner, "Flag", test::MakeSprite(texture("flag")));
+    RendersList list;
+    list.FillByGameObject(inner);
+
+    auto flag_stencil = [&scene] {
+        engine::FrameCollector collector;
+        for (const auto& item : collector.Collect(scene)[0].list->Items()) {
+            if (item.state.texture->Name() == "flag") return item.state.stencil;
+        }
+        return engine::StencilState{engine::StencilState::Mode::Write, 99};
+    };
+    list.SetMasked(true);
+    EXPECT_EQ(flag_stencil(), (engine::StencilState{engine::StencilState::Mode::TestEqual, 2}));
+    list.SetMasked(false);
+    EXPECT_EQ(flag_stencil(), engine::StencilState{});
 }
 
 } // namespace

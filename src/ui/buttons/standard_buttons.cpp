@@ -1,0 +1,172 @@
+#include "ui/buttons/standard_buttons.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/canvas/image.h"
+#include "engine/scene/node.h"
+#include "ui/effects/code_effects.h"
+#include "ui/ui_names.h"
+
+namespace peaks {
+
+namespace {
+// Statistics kind of an interface event.
+constexpr int kStatEventOpen = 0;
+
+engine::Node* DirectChild(engine::Node* parent, const char* name) {
+    if (!parent) return nullptr;
+    for (size_t i = 0; i < parent->ChildCount(); ++i)
+        if (parent->Child(i)->Name() == name) return parent->Child(i);
+    return nullptr;
+}
+} // namespace
+
+void BtnOnOff::SetIsOn(bool is_on) {
+    on_ = is_on;
+    SetTexture(is_on ? OnTextureNormal : OffTextureNormal);
+}
+
+BtnMusic::~BtnMusic() {
+    if (auto_redrawing_) ui_unbuilt::MusicChanged().Remove(this, &BtnMusic::Redraw);
+}
+
+void BtnMusic::Click() {
+    if (!mouse_listening_) return;
+    ui_unbuilt::SetMusicEnabled(!ui_unbuilt::MusicEnabled());
+    ui_unbuilt::TrackInterfacesEvent("Music", kStatEventOpen);
+    KivButton::Click();
+}
+
+void BtnMusic::SetAutoRedrawing(bool on) {
+    if (on) {
+        Redraw();
+        if (!auto_redrawing_) ui_unbuilt::MusicChanged().Add(this, &BtnMusic::Redraw);
+    } else if (auto_redrawing_) {
+        ui_unbuilt::MusicChanged().Remove(this, &BtnMusic::Redraw);
+    }
+    auto_redrawing_ = on;
+}
+
+void BtnMusic::Redraw() {
+    SetIsOn(ui_unbuilt::MusicEnabled());
+}
+
+bool BtnSound::CommonSoundsPreloaded = false;
+
+BtnSound::~BtnSound() {
+    if (auto_redrawing_) ui_unbuilt::SoundsChanged().Remove(this, &BtnSound::Redraw);
+}
+
+void BtnSound::Click() {
+    if (!mouse_listening_) return;
+    ui_unbuilt::SetSoundsEnabled(!ui_unbuilt::SoundsEnabled());
+    ui_unbuilt::TrackInterfacesEvent("Sound", kStatEventOpen);
+    TryPreloadCommonSounds();
+    KivButton::Click();
+}
+
+void BtnSound::TryPreloadCommonSounds() {
+    if (CommonSoundsPreloaded || !ui_unbuilt::SoundsPreloading()) return;
+    CommonSoundsPreloaded = true;
+    ui_unbuilt::PreloadSounds({"popup_sound", "popup_sound", "panels_sound", "panels_sound"});
+}
+
+void BtnSound::SetAutoRedrawing(bool on) {
+    if (on) {
+        ui_unbuilt::PreloadSounds({ClickSound});
+        Redraw();
+        if (!auto_redrawing_) ui_unbuilt::SoundsChanged().Add(this, &BtnSound::Redraw);
+    } else if (auto_redrawing_) {
+        ui_unbuilt::SoundsChanged().Remove(this, &BtnSound::Redraw);
+    }
+    auto_redrawing_ = on;
+}
+
+void BtnSound::Redraw() {
+    SetIsOn(ui_unbuilt::SoundsEnabled());
+}
+
+void BtnCheck::Click() {
+    if (!mouse_listening_) return;
+    checked_ = !checked_;
+    SetIsOn(checked_);
+    KivButton::Click();
+}
+
+void BtnCheck::SetChecked(bool value) {
+    checked_ = value;
+    SetIsOn(value);
+}
+
+void BtnCheck::SetIsOn(bool value) {
+    checked_ = value;
+    SoftInit();
+    if (auto* image = GetImage()) image->SetEnabled(value);
+}
+
+void BtnLocalization::SetLanguage(Language lang) {
+    language_ = lang;
+    SetTexture(std::string("btn_lang_") + (lang == Language::En ? "en" : "ru") + "_n");
+}
+
+void BtnPlay::Init() {
+    KivButton::Init();
+    engine::Node* badge = GetNode()->Find("Image/Bg/GoldCardStreak");
+    streak_ = badge ? badge->GetComponent<engine::Image>() : nullptr;
+}
+
+void BtnPlay::SetNormalSprite() {
+    SetTexture(NormalSprite);
+}
+
+void BtnPlay::SetMiniGameSprite() {
+    SetMaterialByLevelDifficulty(ui_unbuilt::LevelHard::Normal);
+    SetTexture(MiniGameSprite);
+}
+
+void BtnPlay::SetMaterialByLevelDifficulty(ui_unbuilt::LevelHard difficulty) {
+    switch (difficulty) {
+        case ui_unbuilt::LevelHard::Normal: SetMaterial(MaterialNames::BtnPlayDefault); return;
+        case ui_unbuilt::LevelHard::Red: SetMaterial(MaterialNames::BtnPlayRed); return;
+        case ui_unbuilt::LevelHard::Purple: SetMaterial(MaterialNames::BtnPlayPurple); return;
+    }
+    throw std::invalid_argument("Unknown hard level");
+}
+
+void BtnPlay::SetWinStreak(int64_t streak) {
+    if (GoldCardsSprites.empty()) return;
+    const auto bits = static_cast<uint64_t>(streak);
+    const auto folded = static_cast<int32_t>(static_cast<uint32_t>(bits) ^ static_cast<uint32_t>(bits >> 32));
+    const int last = static_cast<int>(GoldCardsSprites.size()) - 1;
+    const int index = std::clamp(folded, 0, last);
+    if (auto* badge = streak_.Peek())
+        badge->SetSprite(ui_unbuilt::FindSprite(GoldCardsSprites[static_cast<size_t>(index)]));
+}
+
+void BtnPlay::SetStreakActive(bool on) {
+    if (auto* badge = streak_.Peek()) badge->GetNode()->SetActive(on);
+}
+
+BtnWithMark::BtnWithMark() : shake_(std::make_unique<ShakeEffect>()) {}
+
+BtnWithMark::~BtnWithMark() = default;
+
+void BtnWithMark::Init() {
+    KivButton::Init();
+    mark_ = DirectChild(DirectChild(GetNode(), "Image"), "Mark");
+    shake_->Init(mark_.Peek());
+    shake_->SetAngleShake(MarkAngle);
+    shake_->SetScaleShake(MarkScale);
+}
+
+void BtnWithMark::SetMarkVisible(bool visible) {
+    if (auto* mark = mark_.Peek()) mark->SetActive(visible);
+    if (visible) {
+        shake_->Play();
+    } else {
+        shake_->Stop();
+    }
+}
+
+} // namespace peaks

@@ -1,0 +1,176 @@
+#include "ui/items/item_views.h"
+
+#include <stdexcept>
+
+#include "engine/canvas/aspect_fitter.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/image.h"
+#include "engine/scene/node.h"
+#include "engine/text/text.h"
+#include "tween/kiv_tween.h"
+#include "ui/labels.h"
+#include "ui/unbuilt.h"
+
+namespace peaks {
+
+namespace {
+
+engine::Node* DirectChild(engine::Node* parent, const char* name) {
+    if (!parent) return nullptr;
+    for (size_t i = 0; i < parent->ChildCount(); ++i)
+        if (parent->Child(i)->Name() == name) return parent->Child(i);
+    return nullptr;
+}
+
+std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}
+
+} // namespace
+
+namespace ui_unbuilt {
+
+// The glow behind a reward item: fades in, turns once every 20 s and breathes.
+RewardItemGlow::~RewardItemGlow() {
+    Kill();
+}
+
+void RewardItemGlow::StartRotation() {
+    engine::Node* node = transform_.Peek();
+    if (!node) return;
+    node->SetLocalEuler({0, 0, 0});
+    node->SetLocalScale({1, 1, 1});
+    tween_ = KivTween::Reset(tween_, nullptr);
+    if (auto* image = node->GetComponent<engine::Image>()) tween_->AlphaTo(image, 1.0f, 0.5f);
+    tween_->RotateFromTo(node, 0.0f, -359.0f, 20.0f)->SetRepeat(-1, RepeatType::Loop);
+    tween_->ScaleFromTo(node, 1.0f, 1.2f, 1.0f)->SetRepeat(-1, RepeatType::Yoyo)->SetEase(EaseType::SineInOut);
+}
+
+void RewardItemGlow::StopRotation() {
+    engine::Node* node = transform_.Peek();
+    if (!node) return;
+    tween_ = KivTween::Reset(tween_, nullptr);
+    if (auto* image = node->GetComponent<engine::Image>()) tween_->AlphaTo(image, 0.0f, 0.5f);
+}
+
+void RewardItemGlow::Kill() {
+    if (tween_) tween_->Kill();
+    tween_ = nullptr;
+}
+
+} // namespace ui_unbuilt
+
+void ItemView::Init(const RewardItem* reward_item) {
+    engine::Node* node = game_object_.Peek();
+    engine::Node* icon = DirectChild(node, "Icon");
+    icon_ = icon ? icon->GetComponent<engine::Image>() : nullptr;
+    count_ = FindLabel(DirectChild(node, "Count"));
+    reward_item_ = reward_item;
+    SetIconSprite();
+    SetTextCount();
+}
+
+RewardItemView::~RewardItemView() {
+    Clear();
+}
+
+void RewardItemView::Init(const RewardItem* reward_item) {
+    engine::Node* node = game_object_.Peek();
+    canvas_group_ = node ? node->GetComponent<engine::CanvasGroup>() : nullptr;
+    if (node && !canvas_group_) canvas_group_ = node->AddComponent<engine::CanvasGroup>();
+    take_effect_ = DirectChild(node, "TakeEffect");
+    if (engine::Node* glow = DirectChild(node, "Glow")) glow_ = std::make_unique<ui_unbuilt::RewardItemGlow>(glow);
+    SetAlpha(0.0f);
+    ItemView::Init(reward_item);
+}
+
+void RewardItemView::SetIconSprite() {
+    if (auto* icon = icon_.Peek(); icon && reward_item_)
+        icon->SetSprite(ui_unbuilt::FindSprite(reward_item_->GetIconTexture()));
+}
+
+void RewardItemView::SetTextCount() {
+    if (reward_item_) SetLabel(count_.Peek(), reward_item_->GetIconText());
+}
+
+void RewardItemView::SetAlpha(float alpha) {
+    if (auto* group = canvas_group_.Peek()) group->SetAlpha(alpha);
+}
+
+float RewardItemView::Alpha() const {
+    auto* group = canvas_group_.Peek();
+    return group ? group->Alpha() : 1.0f;
+}
+
+void RewardItemView::PlayAppearEffect() {
+    if (glow_) glow_->StartRotation();
+    tween_ = KivTween::Reset(tween_, {this, [this] {
+                                          if (tween_) tween_->Kill();
+                                          tween_ = nullptr;
+                                      }});
+    if (auto* group = canvas_group_.Peek()) {
+        tween_->FromTo({this, [this](float v) { SetAlpha(v); }}, 0.0f, 1.0f, EffectDuration);
+        (void)group;
+    }
+    if (auto* node = game_object_.Peek())
+        tween_->ScaleFromTo(node, AppearStartScale, 1.0f, EffectDuration)->SetEase(EaseType::BackOut);
+}
+
+void RewardItemView::PlayTakeEffect() {
+    if (glow_) glow_->StopRotation();
+    if (auto* take = take_effect_.Peek()) take->SetActive(true);
+    tween_ = KivTween::Reset(tween_, {this, [this] {
+                                          if (auto* take = take_effect_.Peek()) take->SetActive(false);
+                                      }});
+    tween_->FromTo({this, [this](float v) { SetAlpha(v); }}, 1.0f, 0.0f, EffectDuration);
+}
+
+void RewardItemView::Clear() {
+    if (tween_) tween_->Kill();
+    tween_ = nullptr;
+    if (glow_) glow_->Kill();
+    SetAlpha(0.0f);
+}
+
+std::string SaleItemView::CountText(const RewardItem& item) {
+    switch (item.Type) {
+        case RewardType::LivesInfin:
+            return ReplaceAll(ui_unbuilt::Text(LivesInfinCountTextId), "[count]", item.GetIconText());
+        case RewardType::Coins:
+            // The coins glyph of the sprite font, then the amount.
+            return "<size=75%><sprite=1><size=95%>" + std::to_string(item.GetCount());
+        default: return ReplaceAll(ui_unbuilt::Text(CountTextId), "[count]", std::to_string(item.GetCount()));
+    }
+}
+
+void SaleItemView::SetIconSprite() {
+    auto* icon = icon_.Peek();
+    if (!icon || !reward_item_) return;
+    if (reward_item_->Type == RewardType::Coins) {
+        // Coins show as the glyph in the count text.
+        icon->SetSprite(nullptr);
+        icon->GetNode()->SetActive(false);
+    }
+    icon->SetSprite(ui_unbuilt::FindSprite(reward_item_->GetSaleIconId()));
+    if (auto* fitter = icon->GetNode()->GetComponent<engine::AspectFitter>()) {
+        const auto& sprite = icon->GetSprite();
+        fitter->SetMode(engine::AspectFitter::Mode::WidthControlsHeight);
+        if (sprite && sprite->size.y > 0) fitter->SetAspectRatio(sprite->size.x / sprite->size.y);
+    }
+}
+
+void SaleItemView::SetTextCount() {
+    if (reward_item_) SetLabel(count_.Peek(), CountText(*reward_item_));
+}
+
+std::unique_ptr<ItemView> CreateItemView(engine::Node* view, ItemViewType type) {
+    switch (type) {
+        case ItemViewType::Reward: return std::make_unique<RewardItemView>(view);
+        case ItemViewType::Sale: return std::make_unique<SaleItemView>(view);
+        default: throw std::invalid_argument("Unknown item view type");
+    }
+}
+
+} // namespace peaks

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/object.h"
+
+namespace engine {
+class CanvasGroup;
+class Image;
+class Node;
+class Text;
+} // namespace engine
+
+namespace peaks {
+
+class KivTween;
+
+namespace ui_unbuilt {
+// UNBUILT: the economy's RewardItem and RewardType, and the level popups' RewardItemGlow.
+enum class RewardType {
+    None = 0,
+    Lives = 1,
+    LivesInfin = 2,
+    LivesRefill = 3,
+    Booster = 4,
+    Coins = 5,
+    PrestartBooster = 6,
+    PrestartBoosterInfin = 7,
+    Gems = 8,
+    Currency = 9
+};
+class RewardItem {
+public:
+    virtual ~RewardItem() = default;
+    RewardType Type = RewardType::None;
+    virtual std::string GetIconTexture() const { return {}; }
+    virtual std::string GetIconText() const { return {}; }
+    virtual std::string GetSaleIconId() const { return {}; }
+    virtual int GetCount() const { return 0; }
+};
+class RewardItemGlow : public engine::Object {
+public:
+    explicit RewardItemGlow(engine::Node* transform) : transform_(transform) {}
+    ~RewardItemGlow() override;
+    void StartRotation();
+    void StopRotation();
+    KivTween* Tween() const { return tween_; }
+    void Kill();
+
+private:
+    engine::Ref<engine::Node> transform_;
+    KivTween* tween_ = nullptr;
+};
+} // namespace ui_unbuilt
+
+using RewardItem = ui_unbuilt::RewardItem;
+using RewardType = ui_unbuilt::RewardType;
+
+enum class ItemViewType { Sale = 0, Shop = 1, Reward = 2 };
+
+// One item of a reward or an offer inside a popup: its icon "Icon" and its amount "Count".
+class ItemView : public engine::Object {
+public:
+    explicit ItemView(engine::Node* object) : game_object_(object) {}
+    virtual void Init(const RewardItem* reward_item);
+    engine::Node* GameObject() const { return game_object_.Peek(); }
+    engine::Image* Icon() const { return icon_.Peek(); }
+    engine::Text* Count() const { return count_.Peek(); }
+
+protected:
+    virtual void SetIconSprite() = 0;
+    virtual void SetTextCount() = 0;
+
+    engine::Ref<engine::Node> game_object_;
+    engine::Ref<engine::Text> count_;
+    engine::Ref<engine::Image> icon_;
+    const RewardItem* reward_item_ = nullptr;
+};
+
+// An item of a reward popup: it pops in over a turning glow and fades when taken.
+class RewardItemView : public ItemView {
+public:
+    static constexpr const char* PrefabName = "RewardPopupItem";
+    static constexpr float EffectDuration = 0.5f;
+    static constexpr float AppearStartScale = 0.2f;
+
+    using ItemView::ItemView;
+    ~RewardItemView() override;
+    void Init(const RewardItem* reward_item) override;
+    void PlayAppearEffect();
+    void PlayTakeEffect();
+    void Clear();
+    void SetAlpha(float alpha);
+    float Alpha() const;
+    engine::Node* TakeEffect() const { return take_effect_.Peek(); }
+
+protected:
+    void SetIconSprite() override;
+    void SetTextCount() override;
+
+private:
+    engine::Ref<engine::CanvasGroup> canvas_group_;
+    engine::Ref<engine::Node> take_effect_;
+    std::unique_ptr<ui_unbuilt::RewardItemGlow> glow_;
+    KivTween* tween_ = nullptr;
+};
+
+// An item of a sale pack.
+class SaleItemView : public ItemView {
+public:
+    static constexpr const char* CountTextId = "Sale_popup_pack_item_count_text";
+    static constexpr const char* LivesInfinCountTextId = "Sale_popup_pack_item_lives_infin_count_text";
+    using ItemView::ItemView;
+    // The text shown for an item, without a label to show it in.
+    static std::string CountText(const RewardItem& item);
+
+protected:
+    void SetIconSprite() override;
+    void SetTextCount() override;
+};
+
+// Makes the item view of a kind over a scene object; there is no shop kind.
+std::unique_ptr<ItemView> CreateItemView(engine::Node* view, ItemViewType type);
+
+} // namespace peaks

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Node;
+class Text;
+} // namespace engine
+
+namespace peaks {
+
+// The label on a node, or null; labels are optional in most templates, so a missing node or
+// label is not an error.
+engine::Text* FindLabel(const engine::Node* node);
+void SetLabel(engine::Text* label, const std::string& text);
+enum class LabelAlign { LeftMidline, CentreCapLine };
+void SetLabelAlignment(engine::Text* label, LabelAlign align);
+
+} // namespace peaks

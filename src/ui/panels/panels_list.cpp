@@ -1,0 +1,239 @@
+#include "ui/panels/panels_list.h"
+
+#include "engine/canvas/rect_transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/node.h"
+#include "tween/kiv_tween.h"
+#include "ui/interfaces_manager.h"
+#include "ui/panels/panel.h"
+#include "ui/popups/popups_manager.h"
+#include "ui/unbuilt.h"
+
+namespace peaks {
+
+PanelsList::PanelsList(std::string name, bool play_sounds) : Name(std::move(name)), PlaySounds(play_sounds) {}
+
+PanelsList::~PanelsList() {
+    if (appear_timer_) appear_timer_->Kill();
+    if (disappear_timer_) disappear_timer_->Kill();
+    if (auto_hide_by_popups_ || popups_listening_) StartChangePopupsListening(false);
+    if (auto_hide_by_shop_) ui_unbuilt::ShopChanged().Remove(this, &PanelsList::OnChangeShop);
+    if (visible_) ui_unbuilt::SafeAreaChanged().Remove(this, &PanelsList::OnChangeSafeArea);
+}
+
+void PanelsList::AddPanel(std::unique_ptr<Panel> panel) {
+    if (auto* container = game_object_.Peek()) panel->SetParent(container);
+    panels_.push_back(std::move(panel));
+}
+
+std::vector<Panel*> PanelsList::GetAll() const {
+    std::vector<Panel*> all;
+    for (const auto& p : panels_) all.push_back(p.get());
+    return all;
+}
+
+std::vector<std::string> PanelsList::GetIdsToLoad() const {
+    std::vector<std::string> ids;
+    for (const auto& p : panels_)
+        for (auto& id : p->GetIdsToLoad()) ids.push_back(std::move(id));
+    if (PlaySounds && ui_unbuilt::SoundsPreloading()) {
+        ids.push_back("panels_sound");
+        ids.push_back("panels_sound");
+    }
+    return ids;
+}
+
+void PanelsList::Open() {
+    engine::Node* root = ui_unbuilt::Interfaces().Panels();
+    OpenMax(root, root ? static_cast<int>(root->ChildCount()) : 0, false);
+}
+
+void PanelsList::OpenUnderPopups() {
+    OpenMax(ui_unbuilt::Interfaces().Panels(), 0, false);
+}
+
+void PanelsList::OpenWithAutoHideByShop() {
+    engine::Node* root = ui_unbuilt::Interfaces().Panels();
+    OpenMax(root, root ? static_cast<int>(root->ChildCount()) : 0, true);
+}
+
+void PanelsList::OpenMax(engine::Node* parent, int sibling_index, bool auto_hide_by_shop) {
+    SetAutoHideByShop(auto_hide_by_shop);
+    if (!game_object_) {
+        CreateContainer(parent);
+    } else if (game_object_->Parent() != parent) {
+        game_object_->SetParent(parent, false);
+    }
+    if (auto* node = game_object_.Peek(); node && node->Parent()) {
+        const int last = static_cast<int>(node->Parent()->ChildCount()) - 1;
+        node->SetSiblingIndex(std::min(sibling_index, last));
+    }
+    if (CanAppear()) Appear();
+}
+
+void PanelsList::CreateContainer(engine::Node* parent) {
+    engine::Node* node = ui_unbuilt::Instantiate(ContainerPrefab, parent);
+    if (!node) return;
+    node->SetName(Name);
+    node->SetActive(visible_);
+    game_object_ = node;
+    rect_transform_ = node->GetComponent<engine::RectTransform>();
+    ui_unbuilt::ApplySafeArea(rect_transform_.Peek());
+    for (const auto& p : panels_) p->SetParent(node);
+}
+
+bool PanelsList::CanAppear() const {
+    if (auto_hide_by_popups_ && ui_unbuilt::Popups().CountOpened() > 0) return false;
+    if (auto_hide_by_shop_ && ui_unbuilt::ShopOpened()) return false;
+    return true;
+}
+
+void PanelsList::Appear() {
+    appeared_ = true;
+    SetVisible(true);
+    if (disappear_timer_) disappear_timer_->Kill();
+    disappear_timer_ = nullptr;
+    AppearPanels();
+    if (appear_timer_) appear_timer_->Kill();
+    appear_timer_ = KivTween::Create();
+    appear_timer_->DoAfter({this, &PanelsList::OnAppearComplete}, PanelsSettings::AppearDuration);
+}
+
+void PanelsList::AppearPanels() {
+    for (const auto& p : panels_)
+        if (!disabled_.count(p.get())) p->Show(PanelsSettings::AppearDuration);
+}
+
+void PanelsList::OnAppearComplete() {
+    if (appear_timer_) appear_timer_->Kill();
+    appear_timer_ = nullptr;
+    OnAppearCompleteListeners();
+}
+
+void PanelsList::Disappear(float duration) {
+    appeared_ = false;
+    DisappearPanels(duration);
+    if (disappear_timer_) disappear_timer_->Kill();
+    disappear_timer_ = nullptr;
+    if (duration > 0.0f) {
+        disappear_timer_ = KivTween::Create();
+        disappear_timer_->DoAfter({this, &PanelsList::OnDisappearComplete}, duration);
+    } else {
+        OnDisappearComplete();
+    }
+}
+
+void PanelsList::DisappearPanels(float duration) {
+    for (const auto& p : panels_) p->Hide(duration);
+}
+
+void PanelsList::OnDisappearComplete() {
+    if (disappear_timer_) disappear_timer_->Kill();
+    disappear_timer_ = nullptr;
+    SetVisible(false);
+    OnDisappearCompleteListeners();
+}
+
+void PanelsList::Close() {
+    SetAutoHideByPopups(false);
+    SetAutoHideByShop(false);
+    if (appeared_) Disappear(PanelsSettings::DisappearDuration);
+}
+
+void PanelsList::CloseFast() {
+    SetAutoHideByPopups(false);
+    SetAutoHideByShop(false);
+    Disappear(0.0f);
+}
+
+void PanelsList::SetAutoHideByPopups(bool value) {
+    if (value == auto_hide_by_popups_) return;
+    auto_hide_by_popups_ = value;
+    StartChangePopupsListening(value);
+}
+
+void PanelsList::StartChangePopupsListening(bool value) {
+    if (value == popups_listening_) return;
+    popups_listening_ = value;
+    if (value) {
+        ui_unbuilt::Popups().OnChangeListeners.Add(this, &PanelsList::OnChangePopups);
+        ui_unbuilt::DialogueStarted().Add(this, &PanelsList::OnChangePopups);
+        ui_unbuilt::DialogueCompleted().Add(this, &PanelsList::OnChangePopups);
+    } else {
+        ui_unbuilt::Popups().OnChangeListeners.Remove(this, &PanelsList::OnChangePopups);
+        ui_unbuilt::DialogueStarted().Remove(this, &PanelsList::OnChangePopups);
+        ui_unbuilt::DialogueCompleted().Remove(this, &PanelsList::OnChangePopups);
+    }
+}
+
+void PanelsList::OnChangePopups() {
+    if (ui_unbuilt::Popups().CountOpened() > 0 || ui_unbuilt::DialogueActive()) {
+        if (appeared_) Disappear(PanelsSettings::DisappearDuration);
+    } else if (!appeared_) {
+        Appear();
+    }
+}
+
+void PanelsList::SetAutoHideByShop(bool value) {
+    if (value == auto_hide_by_shop_) return;
+    auto_hide_by_shop_ = value;
+    if (value) {
+        ui_unbuilt::ShopChanged().Add(this, &PanelsList::OnChangeShop);
+    } else {
+        ui_unbuilt::ShopChanged().Remove(this, &PanelsList::OnChangeShop);
+    }
+}
+
+void PanelsList::OnChangeShop() {
+    if (ui_unbuilt::ShopOpened()) {
+        if (appeared_) Disappear(PanelsSettings::DisappearDuration);
+    } else if (!appeared_) {
+        Appear();
+    }
+}
+
+void PanelsList::SetVisible(bool value) {
+    if (value == visible_) return;
+    visible_ = value;
+    if (value) {
+        ui_unbuilt::SafeAreaChanged().Add(this, &PanelsList::OnChangeSafeArea);
+    } else {
+        ui_unbuilt::SafeAreaChanged().Remove(this, &PanelsList::OnChangeSafeArea);
+    }
+    if (auto* node = game_object_.Peek()) node->SetActive(value);
+}
+
+void PanelsList::OnChangeSafeArea() {
+    ui_unbuilt::ApplySafeArea(rect_transform_.Peek());
+}
+
+void PanelsShadow::Show(engine::Node* parent) {
+    engine::Node* node = nullptr;
+    if (auto* sprite = sprite_renderer_.Peek()) {
+        node = sprite->GetNode();
+        node->SetActive(true);
+        node->SetParent(parent, false);
+    } else {
+        node = ui_unbuilt::Instantiate(Prefab, parent);
+        if (!node) return;
+        node->SetName("LocationShadow");
+        sprite_renderer_ = node->GetComponent<engine::SpriteRenderer>();
+        if (auto* s = sprite_renderer_.Peek()) {
+            s->SetSprite(ui_unbuilt::FindSprite(TextureName));
+            s->SetSortingOrder(1);
+        }
+    }
+    auto* sprite = sprite_renderer_.Peek();
+    auto* camera = ui_unbuilt::Interfaces().Camera();
+    if (!sprite || !sprite->GetSprite() || !camera) return;
+    // Stretched along the top edge of the interface camera's view.
+    const glm::vec2 screen = engine::Camera::ScreenSize();
+    const float ortho = camera->OrthographicSize();
+    const float width = ortho * 2.0f / screen.y * screen.x;
+    const float sprite_width = sprite->GetSprite()->WorldSize().x;
+    node->SetLocalScale({sprite_width > 0 ? width / sprite_width : 1.0f, 1.0f, 1.0f});
+    node->SetLocalPosition({0, ortho, 0});
+}
+
+} // namespace peaks

@@ -1,0 +1,26 @@
+#include "ui/placement.h"
+
+#include "engine/canvas/rect_transform.h"
+#include "engine/scene/node.h"
+
+namespace peaks {
+
+glm::vec3 PlaceOf(const engine::Node* node) {
+    if (auto* rect = node->GetComponent<engine::RectTransform>()) {
+        const glm::vec2 a = rect->AnchoredPosition();
+        return {a.x, a.y, node->LocalPosition().z};
+    }
+    return node->LocalPosition();
+}
+
+void SetPlace(engine::Node* node, const glm::vec3& place) {
+    if (auto* rect = node->GetComponent<engine::RectTransform>()) {
+        rect->SetAnchoredPosition({place.x, place.y});
+        const glm::vec3 p = node->LocalPosition();
+        node->SetLocalPosition({place.x, place.y, p.z});
+    } else {
+        node->SetLocalPosition(place);
+    }
+}
+
+} // namespace peaks

@@ -1,0 +1,147 @@
+#include "ui/popups/popup_bg.h"
+
+#include <stdexcept>
+
+#include "engine/canvas/image.h"
+#include "engine/scene/node.h"
+#include "engine/text/text.h"
+#include "ui/labels.h"
+#include "ui/ui_names.h"
+
+namespace peaks {
+
+namespace {
+
+engine::Node* DirectChild(engine::Node* parent, const char* name) {
+    if (!parent) return nullptr;
+    for (size_t i = 0; i < parent->ChildCount(); ++i)
+        if (parent->Child(i)->Name() == name) return parent->Child(i);
+    return nullptr;
+}
+
+engine::Image* ImageOf(engine::Node* node) {
+    return node ? node->GetComponent<engine::Image>() : nullptr;
+}
+
+void SetMaterialByName(engine::Image* image, const char* name) {
+    if (!image) return;
+    image->SetMaterial(name ? ui_unbuilt::FindMaterial(name) : nullptr);
+}
+
+void SetFont(engine::Text* label, const std::string& material) {
+    if (label) label->SetMaterial(ui_unbuilt::FindMaterial(material));
+}
+
+std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}
+
+void CheckHard(LevelHard hard) {
+    if (hard != LevelHard::Normal && hard != LevelHard::Red && hard != LevelHard::Purple)
+        throw std::out_of_range("levelHard");
+}
+
+} // namespace
+
+PopupBg::PopupBg(engine::Node* transform) {
+    engine::Node* bg = DirectChild(transform, "Bg");
+    bg_ = ImageOf(bg);
+    sub_ = ImageOf(DirectChild(bg, "Sub"));
+    engine::Node* head = DirectChild(bg, "Head");
+    head_ = ImageOf(head);
+    title_ = FindLabel(DirectChild(head, "Title"));
+    engine::Node* twin = DirectChild(head, "Double");
+    double_ = twin;
+    double_title_ = FindLabel(DirectChild(twin, "Title"));
+    double_sub_title_ = FindLabel(DirectChild(twin, "SubTitle"));
+}
+
+void PopupBg::ColorizeByLevelHard(LevelHard hard) {
+    CheckHard(hard);
+    switch (hard) {
+        case LevelHard::Normal:
+            SetMaterialByName(bg_.Peek(), nullptr);
+            SetMaterialByName(sub_.Peek(), nullptr);
+            SetMaterialByName(head_.Peek(), nullptr);
+            break;
+        case LevelHard::Red:
+            SetMaterialByName(bg_.Peek(), MaterialNames::PopupWoodRed);
+            SetMaterialByName(head_.Peek(), MaterialNames::PopupWoodRed);
+            SetMaterialByName(sub_.Peek(), MaterialNames::PopupPaperRed);
+            break;
+        case LevelHard::Purple:
+            SetMaterialByName(bg_.Peek(), MaterialNames::PopupWoodPurple);
+            SetMaterialByName(head_.Peek(), MaterialNames::PopupWoodPurple);
+            SetMaterialByName(sub_.Peek(), MaterialNames::PopupPaperPurple);
+            break;
+    }
+}
+
+void PopupBg::ChangeBackgroundByLevelHard(LevelHard hard, const std::vector<std::string>& heads) {
+    CheckHard(hard);
+    const auto index = static_cast<size_t>(hard);
+    if (index >= heads.size()) throw std::out_of_range("heads");
+    const char* wood = hard == LevelHard::Red      ? MaterialNames::PopupWoodRed
+                       : hard == LevelHard::Purple ? MaterialNames::PopupWoodPurple
+                                                   : nullptr;
+    const char* paper = hard == LevelHard::Red      ? MaterialNames::PopupPaperRed
+                        : hard == LevelHard::Purple ? MaterialNames::PopupPaperPurple
+                                                    : nullptr;
+    SetMaterialByName(bg_.Peek(), wood);
+    SetMaterialByName(sub_.Peek(), paper);
+    if (auto* head = head_.Peek()) {
+        head->SetSprite(ui_unbuilt::FindSprite(heads[index]));
+        head->SetNativeSize();
+    }
+}
+
+void PopupBg::Redraw(const std::string& title_id, int level_number, LevelHard hard, engine::Text* desc_popup_title,
+                     bool long_hard_text, const std::vector<std::string>* heads) {
+    if (heads) {
+        ChangeBackgroundByLevelHard(hard, *heads);
+    } else {
+        ColorizeByLevelHard(hard);
+    }
+    const std::string title = ReplaceAll(ui_unbuilt::Text(title_id), "[number]", std::to_string(level_number));
+    if (auto* twin = double_.Peek()) {
+        const bool normal = hard == LevelHard::Normal;
+        twin->SetActive(!normal);
+        if (auto* label = title_.Peek()) label->GetNode()->SetActive(normal);
+        if (!normal) {
+            const std::string number = std::to_string(static_cast<int>(hard));
+            const std::string sub_id = (long_hard_text ? "Levels_Hard" + number + "_Long" : "Levels_Hard" + number);
+            SetFont(double_title_.Peek(), ui_unbuilt::ChoosePopupTitleMaterial(hard));
+            SetLabel(double_title_.Peek(), title);
+            if (auto* sub = double_sub_title_.Peek()) {
+                if (heads) {
+                    auto* main_title = title_.Peek();
+                    sub->SetMaterial(main_title ? main_title->GetMaterial() : nullptr);
+                } else {
+                    SetFont(sub, ui_unbuilt::ChoosePopupSubTitleMaterial(hard));
+                }
+            }
+            SetLabel(double_sub_title_.Peek(), ui_unbuilt::Text(sub_id));
+        } else {
+            SetFont(title_.Peek(), ui_unbuilt::ChoosePopupTitleMaterial(hard));
+            SetLabel(title_.Peek(), title);
+        }
+    } else {
+        SetLabel(title_.Peek(), title);
+    }
+    if (desc_popup_title) SetFont(desc_popup_title, ui_unbuilt::ChoosePopupDescTitleMaterial(hard));
+}
+
+void PopupBg::Colorize(engine::Image* image, LevelHard hard) {
+    if (!image) return;
+    if (hard == LevelHard::Normal) {
+        image->SetMaterial(nullptr);
+    } else if (hard == LevelHard::Red) {
+        SetMaterialByName(image, MaterialNames::PopupPaperRed);
+    } else if (hard == LevelHard::Purple) {
+        SetMaterialByName(image, MaterialNames::PopupPaperPurple);
+    }
+}
+
+} // namespace peaks

@@ -1,0 +1,152 @@
+#include "ui/ui_component_kinds.h"
+
+#include <boost/json.hpp>
+
+#include "engine/assets/template.h"
+#include "ui/buttons/standard_buttons.h"
+#include "ui/effects/code_effects.h"
+#include "ui/effects/component_effects.h"
+#include "ui/effects/loot_fly_effect.h"
+#include "ui/elements/elements.h"
+#include "ui/interfaces_manager.h"
+
+namespace peaks {
+
+namespace {
+
+using engine::TemplateFields;
+
+EaseType Ease(TemplateFields& f, std::string_view name) {
+    return static_cast<EaseType>(
+        f.Choice(name, {"None",       "Linear",    "QuadIn",    "QuadOut",   "QuadInOut",  "QuadOutIn",    "CubeIn",
+                        "CubeOut",    "CubeInOut", "QuartIn",   "QuartOut",  "QuartInOut", "QuintIn",      "QuintOut",
+                        "QuintInOut", "SineIn",    "SineOut",   "SineInOut", "ExpoIn",     "ExpoOut",      "ExpoInOut",
+                        "CircIn",     "CircOut",   "CircInOut", "ElasticIn", "ElasticOut", "ElasticInOut", "BackIn",
+                        "BackOut",    "BackInOut", "BounceIn",  "BounceOut", "BounceInOut"},
+                 0));
+}
+
+std::vector<std::string> Strings(TemplateFields& f, std::string_view name) {
+    std::vector<std::string> out;
+    const boost::json::value* raw = f.Raw(name);
+    if (!raw) return out;
+    if (!raw->is_array()) {
+        f.Fail(name, "a list of texts");
+        return out;
+    }
+    for (const auto& v : raw->as_array()) {
+        if (v.is_string()) {
+            out.emplace_back(v.as_string());
+        } else {
+            f.Fail(name, "a list of texts");
+        }
+    }
+    return out;
+}
+
+void ReadButton(KivButton& b, TemplateFields& f) {
+    b.PushedScale = f.Float("PushedScale", b.PushedScale);
+    b.PushedGlow = f.Float("PushedGlow", b.PushedGlow);
+}
+
+template <class T>
+void ReadOnOff(T& b, TemplateFields& f) {
+    ReadButton(b, f);
+    b.OnTextureNormal = f.String("OnTextureNormal", b.OnTextureNormal);
+    b.OffTextureNormal = f.String("OffTextureNormal", b.OffTextureNormal);
+}
+
+template <class T>
+void Button(const char* name) {
+    engine::ComponentKinds::Add<T>(name, [](T& b, TemplateFields& f) { ReadButton(b, f); });
+}
+
+} // namespace
+
+void RegisterUiComponentKinds() {
+    using engine::ComponentKinds;
+    ComponentKinds::Add<InteractiveObject>("InteractiveObject", [](InteractiveObject&, TemplateFields&) {});
+    Button<KivButton>("KivButton");
+    Button<BtnBuy>("BtnBuy");
+    Button<BtnLocalization>("BtnLocalization");
+    Button<BtnQuests>("BtnQuests");
+    Button<BtnBattlepassMissions>("BtnBattlepassMissions");
+    Button<BtnBattlepassClose>("BtnBattlepassClose");
+    Button<BtnBattlepassTicket>("BtnBattlepassTicket");
+    Button<BtnCheck>("BtnCheck");
+    ComponentKinds::Add<BtnOnOff>("BtnOnOff", ReadOnOff<BtnOnOff>);
+    ComponentKinds::Add<BtnMusic>("BtnMusic", ReadOnOff<BtnMusic>);
+    ComponentKinds::Add<BtnSound>("BtnSound", ReadOnOff<BtnSound>);
+    ComponentKinds::Add<BtnPlay>("BtnPlay", [](BtnPlay& b, TemplateFields& f) {
+        ReadButton(b, f);
+        b.NormalSprite = f.String("NormalSprite");
+        b.CompletionBonusSprite = f.String("CompletionBonusSprite");
+        b.MiniGameSprite = f.String("MiniGameSprite");
+        b.GoldCardsSprites = Strings(f, "GoldCardsSprites");
+    });
+    ComponentKinds::Add<GlowEffect>("GlowEffect", [](GlowEffect& e, TemplateFields& f) {
+        e.ScaleDuration = f.Float("ScaleDuration", e.ScaleDuration);
+        e.ScaleFrom = f.Float("ScaleFrom", e.ScaleFrom);
+        e.ScaleTo = f.Float("ScaleTo", e.ScaleTo);
+        e.ScaleEase = Ease(f, "ScaleEase");
+        e.RotateClockwise = f.Bool("RotateClockwise", e.RotateClockwise);
+        e.RotateDuration = f.Float("RotateDuration", e.RotateDuration);
+    });
+    ComponentKinds::Add<PulseDailyRewardEffect>("PulseDailyRewardEffect",
+                                                [](PulseDailyRewardEffect& e, TemplateFields& f) {
+                                                    e.ScaleDuration = f.Float("ScaleDuration", e.ScaleDuration);
+                                                    e.ScaleFrom = f.Float("ScaleFrom", e.ScaleFrom);
+                                                    e.ScaleTo = f.Float("ScaleTo", e.ScaleTo);
+                                                    e.ScaleEase = Ease(f, "ScaleEase");
+                                                });
+    ComponentKinds::Add<NotificationEffect>("NotificationEffect", [](NotificationEffect& e, TemplateFields& f) {
+        e.Delay = f.Float("Delay", e.Delay);
+        e.Duration = f.Float("Duration", e.Duration);
+        e.RotationOffset = f.Float("RotationOffset", e.RotationOffset);
+        e.RotateRepeat = f.Int("RotateRepeat", e.RotateRepeat);
+        e.RotateEaseStart = Ease(f, "RotateEaseStart");
+        e.RotateEaseBetween = Ease(f, "RotateEaseBetween");
+        e.RotateEaseEnd = Ease(f, "RotateEaseEnd");
+        e.ScaleDuration = f.Float("ScaleDuration", e.ScaleDuration);
+        e.ScaleOffset = f.Float("ScaleOffset", e.ScaleOffset);
+        e.ScaleEaseIn = Ease(f, "ScaleEaseIn");
+        e.ScaleEaseOut = Ease(f, "ScaleEaseOut");
+    });
+    ComponentKinds::Add<LevelTaskView>("LevelTaskView", [](LevelTaskView&, TemplateFields&) {});
+    ComponentKinds::Add<LevelTasksViews>("LevelTasksViews", [](LevelTasksViews& v, TemplateFields& f) {
+        const boost::json::value* raw = f.Raw("LeftPaddings");
+        if (!raw) return;
+        if (!raw->is_array()) {
+            f.Fail("LeftPaddings", "a list of whole numbers");
+            return;
+        }
+        for (const auto& p : raw->as_array()) {
+            if (p.is_int64()) {
+                v.LeftPaddings.push_back(static_cast<int>(p.as_int64()));
+            } else {
+                f.Fail("LeftPaddings", "a list of whole numbers");
+            }
+        }
+    });
+    ComponentKinds::Add<LockedAreaEffectSettings>(
+        "LockedAreaEffectSettings", [](LockedAreaEffectSettings& s, TemplateFields& f) {
+            s.AppearDuration = f.Float("AppearDuration", s.AppearDuration);
+            s.MoveUpDuration = f.Float("MoveUpDuration", s.MoveUpDuration);
+            s.MoveUpDelay = f.Float("MoveUpDelay", s.MoveUpDelay);
+            s.MoveUpDeltaY = f.Float("MoveUpDeltaY", s.MoveUpDeltaY);
+            s.DisappearDuration = f.Float("DisappearDuration", s.DisappearDuration);
+            s.DisappearDelay = f.Float("DisappearDelay", s.DisappearDelay);
+            s.BorderLeft = f.Float("BorderLeft", s.BorderLeft);
+            s.BorderRight = f.Float("BorderRight", s.BorderRight);
+            s.BorderTop = f.Float("BorderTop", s.BorderTop);
+            s.BorderBottom = f.Float("BorderBottom", s.BorderBottom);
+        });
+    ComponentKinds::Add<FlyingCoinView>("FlyingCoinView", [](FlyingCoinView&, TemplateFields&) {});
+    ComponentKinds::Add<SpriteGrayscaleSetter>("SpriteGrayscaleSetter",
+                                               [](SpriteGrayscaleSetter& s, TemplateFields& f) {
+                                                   s.HighlightPower = f.Float("HighlightPower", s.HighlightPower);
+                                                   s.GrayscalePower = f.Float("GrayscalePower", s.GrayscalePower);
+                                               });
+}
+
+} // namespace peaks

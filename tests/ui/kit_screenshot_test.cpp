@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "content/resources/res.h"
+#include "content/resources/res_assets_dict.h"
+#include "content/resources/res_dicts.h"
+#include "content/resources/res_loader.h"
+#include "content/resources/res_runner.h"
+#include "engine/assets/template.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/net/http.h"
+#include "engine/render/camera.h"
+#include "engine/render/color.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/system/application.h"
+#include "engine/text/text.h"
+#include "tween/kiv_tween.h"
+#include "ui/buttons/kiv_button.h"
+#include "ui/interfaces_manager.h"
+#include "ui/popups/popup.h"
+#include "ui/ui_component_kinds.h"
+#include "ui/unbuilt.h"
+
+namespace {
+
+// The interface kit on screen: a popup built from the kit's templates over a dimmed screen, at
+// the three screen shapes we check every screen at. Writes PNGs into $PEAKS_UI_SHOTS; skipped
+// when that is not set, since it draws on the software renderer and takes a few seconds.
+class KitSheetPopup : public peaks::Popup {
+protected:
+    void OnBackClick() override { Hide(); }
+    void OnBlackScreenClick() override {}
+};
+
+std::string ContentDir() {
+    char path[4096] = {};
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    if (n <= 0) return {};
+    return (std::filesystem::path(std::string(path, static_cast<size_t>(n))).parent_path().parent_path() / "content")
+        .string();
+}
+
+engine::RectTransform* Place(engine::Node* node, glm::vec2 anchor, glm::vec2 position, glm::vec2 size = {0, 0}) {
+    auto* rect = node->GetComponent<engine::RectTransform>();
+    if (!rect) rect = node->AddComponent<engine::RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetAnchoredPosition(position);
+    if (size.x > 0) rect->SetSizeDelta(size);
+    return rect;
+}
+
+engine::Node* Kit(const std::string& id, engine::Node* parent) {
+    engine::Node* node = peaks::Res::Prefabs().Instantiate(id, parent);
+    EXPECT_TRUE(node) << id;
+    return node;
+}
+
+engine::Text* Label(engine::Node* parent, const std::string& text, glm::vec2 position, float size,
+                    const char* color = "#3A2A1E", float width = 300) {
+    engine::Node* node = parent->CreateChild("Label");
+    Place(node, {0.5f, 0.5f}, position, {width, size * 1.6f});
+    auto* label = node->AddComponent<engine::Text>();
+    label->SetColor(engine::Color::FromHex(color));
+    label->Style().size = size;
+    label->SetRaycastTarget(false);
+    label->SetText(text);
+    return label;
+}
+
+engine::Node* Icon(engine::Node* parent, const std::string& sprite, glm::vec2 position, float size) {
+    engine::Node* node = parent->CreateChild(sprite);
+    Place(node, {0.5f, 0.5f}, position, {size, size});
+    auto* image = node->AddComponent<engine::Image>();
+    image->SetSprite(peaks::Res::Sprites().Find(sprite));
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    return node;
+}
+
+void SetText(engine::Node* node, const std::string& text) {
+    if (auto* label = node->FindDeep("Text")->GetComponent<engine::Text>()) label->SetText(text);
+}
+
+// The sheet's popup: frame, ribbon title, close button, currencies, boosters with badges, a
+// bar and the pill buttons in their four states.
+engine::Node* BuildSheet(engine::Node* parent) {
+    engine::Node* root = parent->CreateChild("KitSheetPopup");
+    Place(root, {0.5f, 0.5f}, {0, -20}, {1180, 800});
+    engine::Node* frame = Kit("PopupFrame", root);
+    if (auto* title = frame->Find("Bg/Head/Title")->GetComponent<engine::Text>()) title->SetText("Island Treasures");
+    Place(Kit("BtnClose", root), {1, 1}, {-34, -40});
+    engine::Node* body = root->CreateChild("Body");
+    Place(body, {0.5f, 0.5f}, {0, -30}, {1000, 600});
+
+    const char* currencies[][2] = {{"icon_coin", "1 250"}, {"icon_gem", "35"},   {"icon_life", "5"},
+                                   {"icon_key", "3"},      {"icon_ticket", "2"}, {"icon_gold_card", "7"}};
+    for (int i = 0; i < 6; ++i) {
+        const float x = -400.0f + 160.0f * static_cast<float>(i);
+        Icon(body, currencies[i][0], {x, 200}, 104);
+        Label(body, currencies[i][1], {x, 126}, 36, "#3A2A1E", 150);
+    }
+    // The attention mark, as a new item shows it.
+    Place(Icon(body->Find("icon_gold_card"), "badge_mark", {0, 0}, 60), {1, 1}, {-4, -6});
+    const char* boosters[] = {"booster_undo", "booster_joker", "booster_add_card",
+                              "booster_fan",  "booster_plane", "booster_peek"};
+    for (int i = 0; i < 6; ++i) {
+        const float x = -400.0f + 160.0f * static_cast<float>(i);
+        engine::Node* icon = Icon(body, boosters[i], {x, 20}, 124);
+        engine::Node* badge = Kit("Badge", icon);
+        Place(badge, {1, 1}, {-14, -14});
+        SetText(badge, std::to_string(i + 1));
+    }
+
+    engine::Node* bar = Kit("FillBar", body);
+    Place(bar, {0.5f, 0.5f}, {0, -95}, {620, 52});
+    if (auto* fill = bar->Find("Fill")->GetComponent<engine::RectTransform>()) fill->SetSizeDelta({400, 52});
+    SetText(bar, "13 / 20");
+
+    const char* pills[][2] = {{"BtnPillGreen", "Normal"},
+                              {"BtnPillLagoon", "Active"},
+                              {"BtnPillGold", "Pressed"},
+                              {"BtnPillCoral", "Disabled"}};
+    for (int i = 0; i < 4; ++i) {
+        engine::Node* button = Kit(pills[i][0], body);
+        Place(button, {0.5f, 0.5f}, {-390.0f + 260.0f * static_cast<float>(i), -215}, {250, 104});
+        auto* kiv = button->GetComponent<peaks::KivButton>();
+        kiv->SetText(pills[i][1]);
+        if (i == 1) kiv->SetMouseOver(true);
+        if (i == 2) kiv->SetMouseDown(true);
+        if (i == 3) kiv->SetDisabled(true);
+    }
+    return root;
+}
+
+TEST(KitScreenshots, PopupOverADimmedScreenAtThreeShapes) {
+    const char* out = std::getenv("PEAKS_UI_SHOTS");
+    if (!out) GTEST_SKIP() << "set PEAKS_UI_SHOTS to a folder to write the kit's screenshots";
+    const std::string content = ContentDir();
+    ASSERT_TRUE(std::filesystem::exists(content + "/resources_common.json")) << content;
+    engine::RegisterBuiltinComponentKinds();
+    peaks::RegisterUiComponentKinds();
+
+    const glm::ivec2 shapes[] = {{1920, 1080}, {2400, 1080}, {1440, 1080}};
+    for (const auto shape : shapes) {
+        engine::Application app;
+        engine::AppOptions options;
+        options.width = shape.x;
+        options.height = shape.y;
+        options.headless = true;
+        options.audio = false;
+        std::string error;
+        ASSERT_TRUE(app.Init(options, &error)) << error;
+        // The loop does not poll the web requests yet, which bring the packaged files too.
+        app.SetUpdateHook(engine::Callback<void()>([] {
+            engine::Http::Poll();
+            peaks::KivTween::Update();
+        }));
+        peaks::ui_unbuilt::ResetWorld();
+        engine::Camera::SetScreenSize({static_cast<float>(shape.x), static_cast<float>(shape.y)});
+        engine::Scene scene;
+        engine::Scene::SetCurrent(&scene);
+
+        engine::Node* camera_node = scene.Root()->CreateChild("Camera");
+        camera_node->SetLocalPosition({0, 0, -engine::Camera::kFieldDistance});
+        auto* camera = camera_node->AddComponent<engine::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetBackground(engine::Color::FromHex("#0E5A7A"));
+        engine::Node* canvas_node = scene.Root()->CreateChild("Canvas");
+        canvas_node->AddComponent<engine::RectTransform>();
+        auto* canvas = canvas_node->AddComponent<engine::Canvas>();
+        canvas_node->CreateChild("LootContainer")->AddComponent<engine::RectTransform>();
+        auto* runner = scene.Root()->CreateChild("Resources")->AddComponent<peaks::ResRunner>();
+        peaks::Res::Init(content + "/", "1", runner);
+
+        bool ready = false;
+        bool failed = false;
+        peaks::Res::Assets().LoadSettings("resources_common", false,
+                                          engine::Callback<void()>::Free([&ready] { ready = true; }),
+                                          engine::Callback<void()>::Free([&failed] { failed = true; }));
+        for (int i = 0; i < 600 && !ready && !failed; ++i) app.Frame(1.0f / 60, false);
+        ASSERT_TRUE(ready) << (failed ? "the manifest failed" : "the manifest never came");
+        bool loaded = false;
+        peaks::ResLoader* loader = peaks::ResLoader::Create();
+        loader->Add(std::vector<std::string>{"PopupFrame", "BtnClose", "BtnPillGreen", "BtnPillLagoon", "BtnPillGold",
+                                             "BtnPillCoral", "FillBar", "Badge", "BlackScreen", "Image", "loading_icon",
+                                             "icon_coin", "GrayscaleMaterial"});
+        loader->Load(engine::Callback<void()>::Free([&loaded] { loaded = true; }), nullptr);
+        for (int i = 0; i < 600 && !loaded; ++i) app.Frame(1.0f / 60, false);
+        ASSERT_TRUE(loaded);
+
+        // A quiet beach behind: sky, sea and sand, with the HUD's counters at the top.
+        engine::Node* backdrop = canvas_node->CreateChild("Backdrop");
+        auto* sky = backdrop->AddComponent<engine::RectTransform>();
+        sky->SetAnchors({0, 0}, {1, 1});
+        sky->SetSizeDelta({0, 0});
+        backdrop->AddComponent<engine::Image>()->SetColor(engine::Color::FromHex("#7FD6E4"));
+        const char* bands[][2] = {{"#1FB5C9", "0.55"}, {"#F6DFA4", "0.3"}};
+        for (const auto& band : bands) {
+            engine::Node* node = backdrop->CreateChild("Band");
+            auto* rect = node->AddComponent<engine::RectTransform>();
+            rect->SetAnchors({0, 0}, {1, std::stof(band[1])});
+            rect->SetSizeDelta({0, 0});
+            node->AddComponent<engine::Image>()->SetColor(engine::Color::FromHex(band[0]));
+        }
+        for (int i = 0; i < 3; ++i) {
+            const char* icons[] = {"icon_life", "icon_coin", "icon_gem"};
+            const char* counts[] = {"5", "1 250", "35"};
+            engine::Node* counter = Kit("BtnPillGold", backdrop);
+            Place(counter, {0, 1}, {200.0f + 300.0f * static_cast<float>(i), -70}, {250, 90});
+            counter->GetComponent<peaks::KivButton>()->SetText(counts[i]);
+            Place(Icon(counter, icons[i], {0, 0}, 100), {0, 0.5f}, {10, 0});
+        }
+
+        engine::Node* panels = canvas_node->CreateChild("Panels");
+        auto* panels_rect = panels->AddComponent<engine::RectTransform>();
+        panels_rect->SetAnchors({0, 0}, {1, 1});
+        panels_rect->SetSizeDelta({0, 0});
+        peaks::ui_unbuilt::Interfaces().Init(canvas, camera, panels);
+        peaks::ui_unbuilt::World().templates["KitSheetPopup"] = [](engine::Node* parent) { return BuildSheet(parent); };
+
+        auto* popup = peaks::Popup::CreateToOpen<KitSheetPopup>();
+        popup->LoadAndShow();
+        for (int i = 0; i < 40; ++i) app.Frame(1.0f / 60, false);
+        EXPECT_EQ(popup->GetStage(), peaks::Popup::Stage::Open);
+        // The loop does not draw yet either: collect and draw here, in the window's context.
+        engine::FrameCollector collector;
+        engine::Renderer renderer;
+        ASSERT_TRUE(renderer.Init(&error)) << error;
+        renderer.Draw(collector.Collect(scene), shape.x, shape.y);
+        const std::string file =
+            std::string(out) + "/ui_kit_" + std::to_string(shape.x) + "x" + std::to_string(shape.y) + ".png";
+        EXPECT_TRUE(engine::WritePng(file, shape.x, shape.y, renderer.ReadPixels(shape.x, shape.y))) << file;
+
+        popup->Kill();
+        peaks::ui_unbuilt::ResetWorld();
+        engine::Scene::SetCurrent(nullptr);
+        peaks::Res::Shutdown();
+        app.Shutdown();
+    }
+}
+
+} // namespace
