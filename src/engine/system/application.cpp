@@ -162,6 +162,8 @@ void Application::Shutdown() {
     // the video system.
     if (impl_->video) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     impl_->video = false;
+    // The headless driver was forced for this run only; a later start chooses afresh.
+    if (headless_) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 void Application::ReportEscaped(const char* step, std::exception_ptr error) {
