@@ -4,6 +4,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/input/event_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
@@ -72,8 +73,8 @@ std::string GameWorld::TextOf(const engine::Node& node) {
 }
 
 bool GameWorld::InputLocked() {
-    // UNBUILT: the game's input locks come with the game's managers.
-    return false;
+    // Every lock of the game ends in switching the event system off, so that is the one answer.
+    return !engine::EventSystem::Enabled();
 }
 
 void GameWorld::AdvanceClock(double seconds) {

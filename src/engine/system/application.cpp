@@ -42,6 +42,12 @@ constexpr const char* kSettingsFile = "settings.json";
 
 Application* current_app = nullptr;
 
+// Whether the player chose the video driver (SDL_VIDEODRIVER), rather than SDL picking one.
+bool DriverWasAsked() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked && *asked;
+}
+
 } // namespace
 
 struct Application::Impl {
@@ -81,6 +87,16 @@ bool Application::Init(const AppOptions& options, std::string* error) {
         return false;
     }
     impl_->video = true;
+    if (!headless_ && !DriverWasAsked()) {
+        // With no desktop SDL quietly falls back to drawing into memory, and the game would
+        // run with nothing to see. Only a driver named in the environment may do that.
+        std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+            *error = "no display: neither DISPLAY nor WAYLAND_DISPLAY names a desktop to open the window on";
+            Shutdown();
+            return false;
+        }
+    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -149,8 +165,12 @@ void Application::Shutdown() {
     impl_->gl = nullptr;
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     impl_->window = nullptr;
-    if (impl_->video) SDL_Quit();
+    // Only what Init opened: another part of the program (a test's own window) may still use
+    // the video system.
+    if (impl_->video) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     impl_->video = false;
+    // The headless driver was forced for this run only; a later start chooses afresh.
+    if (headless_) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 void Application::ReportEscaped(const char* step, std::exception_ptr error) {

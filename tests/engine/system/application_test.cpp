@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -167,6 +169,29 @@ TEST_F(ApplicationTest, DataFolderServicesLiveInTheDataFolder) {
     engine::DeviceInfo again(data_.string());
     EXPECT_EQ(again.UniqueId(), id) << "the id is kept in the data folder";
     engine::Services::ResetAll();
+}
+
+// Without a desktop SDL would fall back to drawing into memory; the game must say there is no
+// display instead of running with nothing to see.
+TEST(ApplicationStart, NoDesktopIsReportedPlainly) {
+    const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+    for (const char* name : names) {
+        const char* value = std::getenv(name);
+        saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        unsetenv(name);
+    }
+    Application app;
+    engine::AppOptions options;
+    options.audio = false;
+    std::string error;
+    const bool opened = app.Init(options, &error);
+    app.Shutdown();
+    for (const auto& [name, value] : saved) {
+        if (value) setenv(name.c_str(), value->c_str(), 1);
+    }
+    if (opened) GTEST_SKIP() << "this machine draws straight to its screen";
+    EXPECT_EQ(error.rfind("no display", 0), 0u) << error;
 }
 
 } // namespace

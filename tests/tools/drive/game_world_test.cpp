@@ -162,6 +162,15 @@ TEST_F(GameWorldTest, TapReachesTheButtonThroughTheInputPath) {
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+TEST_F(GameWorldTest, SwitchedOffInputHoldsUntilBack) {
+    engine::EventSystem::SetEnabled(false);
+    EXPECT_TRUE(world_.InputLocked());
+    EXPECT_NE(Play("until Button\n"), "");
+    engine::EventSystem::SetEnabled(true);
+    EXPECT_FALSE(world_.InputLocked());
+    EXPECT_EQ(Play("until Button\n"), "");
+}
+
 TEST_F(GameWorldTest, ClockAndNetworkGoToTheServices) {
     engine::Services::SetClock(std::make_unique<engine::VirtualClock>(1000));
     world_.AdvanceClock(2.5);
