@@ -1,0 +1,220 @@
+#include "core/entry/standins.h"
+
+#include <algorithm>
+
+#include "core/dict_utils.h"
+#include "engine/assets/files.h"
+#include "engine/base/log.h"
+
+namespace peaks {
+
+void TrackSettings::Read(std::string_view) {}
+
+void SoundsManager::Init(engine::Node*) {}
+void SoundsManager::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+}
+engine::json::object SoundsManager::GetStates() const {
+    return {{"enabled", enabled_}};
+}
+void SoundsManager::ReadStates(const engine::json::object* states) {
+    enabled_ = states ? DictUtils::ReadBool(*states, "enabled", false) : false;
+}
+
+void MusicManager::Init(engine::Node*) {}
+void MusicManager::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+}
+void MusicManager::SetPause(bool) {}
+void MusicManager::Play(const std::string& track) {
+    current_ = track;
+}
+engine::json::object MusicManager::GetStates() const {
+    return {{"enabled", enabled_}};
+}
+void MusicManager::ReadStates(const engine::json::object* states) {
+    enabled_ = states ? DictUtils::ReadBool(*states, "enabled", false) : false;
+}
+
+void Mouse::Init(engine::Node*) {}
+void Mouse::Update() {}
+
+void KeysManager::Update() {}
+void KeysManager::Unlock(const std::string& key) {
+    if (std::find(unlocked_.begin(), unlocked_.end(), key) == unlocked_.end()) unlocked_.push_back(key);
+}
+bool KeysManager::IsLocked(const std::string& key) const {
+    return std::find(unlocked_.begin(), unlocked_.end(), key) == unlocked_.end();
+}
+
+void ABCampaignsManager::Init() {
+    OnInited.Invoke(false);
+}
+void ABCampaignsManager::CheckCampaigns(engine::Callback<void(std::vector<std::string>)> on_complete) {
+    on_complete({});
+}
+
+void PurchasesManager::ReadSettings(std::string_view) {}
+void PurchasesManager::Init() {}
+
+void SolitaireStatistics::SaveState(const SolitaireStatistics& data) {
+    state_["StartTime"] = data.StartTime;
+    state_["EndTime"] = data.EndTime;
+}
+void SolitaireStatistics::SetState(const engine::json::object* state) {
+    if (!state) return;
+    StartTime = DictUtils::ReadLong(*state, "StartTime", 0);
+    EndTime = DictUtils::ReadLong(*state, "EndTime", 0);
+}
+engine::Event<SolitaireStatistics*>& SolitaireStatistics::OnChangeListeners() {
+    static engine::Event<SolitaireStatistics*> event;
+    return event;
+}
+
+namespace server_standin {
+namespace {
+bool available = false;
+CloudFake* cloud = nullptr;
+} // namespace
+
+void InitGameServer(const std::string& address) {
+    available = !address.empty();
+}
+bool GameServerAvailable() {
+    return available;
+}
+void SetGameServerAvailable(bool value) {
+    available = value;
+}
+void InitStatisticsConnection() {}
+void InitOnlineServices(engine::Callback<void()> done) {
+    done();
+}
+std::string GameServerAddress() {
+    return {};
+}
+void SetCloud(CloudFake* fake) {
+    cloud = fake;
+}
+
+void GetDeviceSaves(const std::string& device_id, engine::Callback<void(std::vector<std::string>)> on_reply,
+                    ErrorCallback on_error) {
+    if (!available || !cloud) return on_error("no game server");
+    on_reply(cloud->DeviceSaves(device_id));
+}
+void LoadSave(const std::string& save_id, engine::Callback<void(std::string)> on_reply, ErrorCallback on_error) {
+    if (!available || !cloud) return on_error("no game server");
+    on_reply(cloud->Save(save_id));
+}
+void CreateSave(const std::string& save_id, const std::string& state, int64_t version,
+                engine::Callback<void()> on_reply, ErrorCallback on_error) {
+    if (!available || !cloud) return on_error("no game server");
+    cloud->Store(save_id, state, version);
+    on_reply();
+}
+void CreateDeviceSave(const std::string& device_id, const std::string& save_id, const std::string&,
+                      engine::Callback<void()> on_reply, ErrorCallback on_error) {
+    if (!available || !cloud) return on_error("no game server");
+    cloud->Link(device_id, save_id);
+    on_reply();
+}
+void RemoveDeviceSave(const std::string& device_id) {
+    if (available && cloud) cloud->Remove(device_id);
+}
+} // namespace server_standin
+
+namespace res_standin {
+namespace {
+std::string content_root;
+bool english = true;
+
+std::optional<std::string> Find(const std::string& folder, const std::string& id) {
+    const std::string root = content_root.empty() ? engine::files::PackagedRoot() : content_root;
+    for (const auto& feature : engine::files::List(root)) {
+        if (auto text = engine::files::ReadText(root + "/" + feature + "/" + folder + "/" + id + ".json")) return text;
+    }
+    return std::nullopt;
+}
+
+// A source table holds both languages of each line; the texts manager takes one.
+std::string OneLanguage(const std::string& text) {
+    auto parsed = engine::json::Parse(text);
+    if (!parsed || !parsed->is_object()) return text;
+    engine::json::array list;
+    if (auto* items = parsed->as_object().if_contains("List"); items && items->is_array()) {
+        for (const auto& item : items->as_array()) {
+            if (!item.is_object()) continue;
+            const auto& entry = item.as_object();
+            engine::json::object line;
+            if (auto* id = entry.if_contains("Id")) line["Id"] = *id;
+            if (auto* said = entry.if_contains(english ? "En" : "Ru"))
+                line["Text"] = *said;
+            else if (auto* plain = entry.if_contains("Text"))
+                line["Text"] = *plain;
+            list.push_back(std::move(line));
+        }
+    }
+    return engine::json::Write(engine::json::object{{"List", std::move(list)}});
+}
+} // namespace
+
+void SetContentRoot(std::string root) {
+    content_root = std::move(root);
+}
+void SetEnglish(bool value) {
+    english = value;
+}
+void LoadCommon(engine::Callback<void(bool)> done) {
+    done(true);
+}
+
+bool LoadTexts(const std::vector<std::pair<std::string, Reader>>& files, const std::vector<std::string>& plain) {
+    bool all = true;
+    for (const auto& [id, reader] : files) {
+        const bool table = id.ends_with("_texts");
+        auto text = Find(table ? "texts" : "settings", id);
+        if (!text) {
+            engine::log::Error("Can't find resource {}", id);
+            all = false;
+            continue;
+        }
+        if (reader) reader(table ? OneLanguage(*text) : *text);
+    }
+    for (const auto& id : plain) {
+        if (!Find("texts", id) && !Find("settings", id)) {
+            // Templates, materials and lists come with the resources manager.
+        }
+    }
+    return all;
+}
+
+void SetPause(bool) {}
+
+namespace {
+ContentFake* content = nullptr;
+} // namespace
+
+void SetContent(ContentFake* fake) {
+    content = fake;
+}
+
+void LoadExtendedManifest(bool from_server, engine::Callback<void(bool)> done) {
+    // The packaged copy is always there; the content server only when a test provides one.
+    done(from_server ? (content && content->ManifestFromServer()) : true);
+}
+void ClearExtendedManifest() {}
+std::vector<std::string> OutdatedExtendedAssets() {
+    return content ? content->Outdated() : std::vector<std::string>{};
+}
+std::vector<std::string> MissingLocationAssets(int32_t location_id) {
+    return content ? content->Missing(location_id) : std::vector<std::string>{};
+}
+void Download(const std::vector<std::string>& ids, engine::Callback<void(float)> progress,
+              engine::Callback<void(bool)> done) {
+    const bool ok = content && content->Download(ids);
+    if (ok) progress(1.0f);
+    done(ok);
+}
+} // namespace res_standin
+
+} // namespace peaks

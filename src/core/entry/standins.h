@@ -1,0 +1,236 @@
+#pragma once
+
+// UNBUILT: the neighbours that the start-up, the saved game and the registry call but whose
+// own code is being written beside this. Each class or function here stands for the real one at
+// the path named beside it and keeps only what is called from the core, with neutral bodies.
+// When the real one lands on main, its include replaces the block here.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/callback.h"
+#include "engine/base/event.h"
+#include "engine/base/json.h"
+#include "engine/base/object.h"
+
+namespace engine {
+class Node;
+}
+
+namespace peaks {
+
+class ServerTime;
+
+// UNBUILT: src/core/audio/sounds_manager.h. Sound and music start switched off; the
+// new-player reward switches them on.
+class TrackSettings {
+public:
+    void Read(std::string_view json_text);
+};
+class SoundsManager : public engine::Object {
+public:
+    TrackSettings Settings;
+    void Init(engine::Node* host);
+    void SetEnabled(bool enabled);
+    bool Enabled() const { return enabled_; }
+    engine::json::object GetStates() const;
+    void ReadStates(const engine::json::object* states);
+
+private:
+    bool enabled_ = false;
+};
+
+// UNBUILT: src/core/audio/music_manager.h.
+class MusicManager : public engine::Object {
+public:
+    void Init(engine::Node* host);
+    void SetEnabled(bool enabled);
+    bool Enabled() const { return enabled_; }
+    void SetPause(bool paused);
+    void Play(const std::string& track);
+    const std::string& Current() const { return current_; }
+    engine::json::object GetStates() const;
+    void ReadStates(const engine::json::object* states);
+
+private:
+    bool enabled_ = false;
+    std::string current_;
+};
+
+// UNBUILT: src/core/input/mouse.h.
+class Mouse : public engine::Object {
+public:
+    void Init(engine::Node* event_system);
+    void Update();
+};
+
+// UNBUILT: src/core/input/keys_manager.h. A key with no entry counts as locked.
+class KeysManager : public engine::Object {
+public:
+    static constexpr const char* kEscape = "Escape";
+    void Update();
+    void Unlock(const std::string& key);
+    bool IsLocked(const std::string& key) const;
+
+private:
+    std::vector<std::string> unlocked_;
+};
+
+// UNBUILT: src/core/rating/app_rating_manager.h.
+class AppRatingManager : public engine::Object {
+public:
+    engine::json::object GetStates() const { return states_; }
+    void ReadStates(const engine::json::object* states) { states_ = states ? *states : engine::json::object{}; }
+    engine::Event<> OnChangeListeners;
+
+private:
+    engine::json::object states_;
+};
+
+// UNBUILT: src/core/screen/safe_area.h.
+class SafeArea {
+public:
+    void Update() {}
+};
+
+// UNBUILT: src/content/abtest/ab_campaigns_manager.h.
+class ABCampaignsManager : public engine::Object {
+public:
+    engine::Event<bool> OnInited;
+    // Without the content server the A/B settings cannot be had: OnInited(false) at once.
+    void Init();
+    void CheckCampaigns(engine::Callback<void(std::vector<std::string>)> on_complete);
+    engine::json::object GetStates() const { return states_; }
+    void ReadStates(const engine::json::object* states) { states_ = states ? *states : engine::json::object{}; }
+
+private:
+    engine::json::object states_;
+};
+
+// UNBUILT: src/content/purchases/purchases_manager.h.
+class PurchasesManager : public engine::Object {
+public:
+    void ReadSettings(std::string_view json_text);
+    void Init();
+    engine::json::object GetStates() const { return states_; }
+    void ReadStates(const engine::json::object* states) { states_ = states ? *states : engine::json::object{}; }
+    engine::Event<> OnChangeListeners;
+
+private:
+    engine::json::object states_;
+};
+
+// UNBUILT: src/content/statistics/solitaire_statistics.h; only the part that the cheater
+// checker keeps as its snapshot of the running level.
+class SolitaireStatistics : public engine::Object {
+public:
+    int64_t StartTime = 0;
+    int64_t EndTime = 0;
+    bool LastGameNotFinished() const { return EndTime < StartTime; }
+    void SaveState(const SolitaireStatistics& data);
+    engine::json::object& GetState() { return state_; }
+    void SetState(const engine::json::object* state);
+    void SetEndTime(int64_t time) { EndTime = time; }
+    // Raised with the instance that changed.
+    static engine::Event<SolitaireStatistics*>& OnChangeListeners();
+
+private:
+    engine::json::object state_;
+};
+
+// UNBUILT: src/content/statistics/statistics_manager.h; the reports the core makes.
+class StatisticsManager : public engine::Object {
+public:
+    void Init() {}
+    void TrackStartSession() {}
+    void TrackFocusReturn() {}
+    void TrackOnLoadGameStates(bool) {}
+    void TrackABCampaigns(const std::vector<std::string>&) {}
+    void TrackOutOfSyncTime() {}
+    void TrackOutOfSyncSavings() {}
+    void TrackLoseLevelByEarlyExit() {}
+    void ClearUser() {}
+};
+
+// UNBUILT: the calls into the game-server connection and its commands
+// (src/content/server/game_server_connection.h, game_server_commands.h), the statistics
+// gateway connection and the engine maker's online services.
+namespace server_standin {
+struct Reply {
+    bool ok = false;
+    std::string error;
+};
+// GameServerConnection.Init with the address (Disable when it is empty) and IsAvailable.
+void InitGameServer(const std::string& address);
+bool GameServerAvailable();
+// KivStatistics.InitServerConnection.
+void InitStatisticsConnection();
+// The online services with the environment name "production"; done comes once.
+void InitOnlineServices(engine::Callback<void()> done);
+// The configured game-server address (ServiceConfig::Current().GameServerUrl).
+std::string GameServerAddress();
+
+// The cloud save commands. Each answers once, through on_reply or on_error.
+using ErrorCallback = engine::Callback<void(std::string)>;
+void GetDeviceSaves(const std::string& device_id, engine::Callback<void(std::vector<std::string>)> on_reply,
+                    ErrorCallback on_error);
+void LoadSave(const std::string& save_id, engine::Callback<void(std::string)> on_reply, ErrorCallback on_error);
+void CreateSave(const std::string& save_id, const std::string& state, int64_t version,
+                engine::Callback<void()> on_reply, ErrorCallback on_error);
+void CreateDeviceSave(const std::string& device_id, const std::string& save_id, const std::string& build_version,
+                      engine::Callback<void()> on_reply, ErrorCallback on_error);
+void RemoveDeviceSave(const std::string& device_id);
+
+// Tests put a loopback stand-in of the server here; without one every command fails.
+struct CloudFake {
+    virtual ~CloudFake() = default;
+    virtual std::vector<std::string> DeviceSaves(const std::string& device_id) = 0;
+    virtual std::string Save(const std::string& save_id) = 0;
+    virtual void Store(const std::string& save_id, const std::string& state, int64_t version) = 0;
+    virtual void Link(const std::string& device_id, const std::string& save_id) = 0;
+    virtual void Remove(const std::string& device_id) = 0;
+};
+void SetCloud(CloudFake* cloud);
+void SetGameServerAvailable(bool available);
+} // namespace server_standin
+
+// UNBUILT: the resources manager (src/content/resources/res.h, res_loader.h). Until it lands,
+// text resources are read straight from the content sources: "<root>/<feature>/settings/<id>.json"
+// and "<root>/<feature>/texts/<id>.json", the latter in the game's language.
+namespace res_standin {
+using Reader = std::function<void(const std::string&)>;
+void SetContentRoot(std::string root);
+void SetEnglish(bool english);
+// Loads the packaged manifest; done comes once, ok false when it is not there.
+void LoadCommon(engine::Callback<void(bool)> done);
+// Reads each id with its reader (none: only makes sure it exists); true when all were found.
+bool LoadTexts(const std::vector<std::pair<std::string, Reader>>& files, const std::vector<std::string>& plain);
+void SetPause(bool paused);
+
+// The extended manifest, from the content server or the packaged copy; done comes once.
+void LoadExtendedManifest(bool from_server, engine::Callback<void(bool)> done);
+void ClearExtendedManifest();
+// The extended assets whose cached bundles the manifest has replaced, and the assets a themed
+// location needs for the player's chapters and quests that are not cached yet.
+std::vector<std::string> OutdatedExtendedAssets();
+std::vector<std::string> MissingLocationAssets(int32_t location_id);
+// Downloads the assets; progress from 0 to 1, then done(ok) once.
+void Download(const std::vector<std::string>& ids, engine::Callback<void(float)> progress,
+              engine::Callback<void(bool)> done);
+
+// Tests put a content server here.
+struct ContentFake {
+    virtual ~ContentFake() = default;
+    virtual bool ManifestFromServer() = 0;
+    virtual std::vector<std::string> Outdated() = 0;
+    virtual std::vector<std::string> Missing(int32_t location_id) = 0;
+    // False: the download fails this time.
+    virtual bool Download(const std::vector<std::string>& ids) = 0;
+};
+void SetContent(ContentFake* content);
+} // namespace res_standin
+
+} // namespace peaks
