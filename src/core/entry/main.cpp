@@ -33,7 +33,15 @@ Main::Host::~Host() {
 
 std::unique_ptr<Main::Host> Main::Boot(engine::Application& app, const std::string& language,
                                        LocationId first_location) {
-    Game::SetDataPath(app.DataRoot());
+    auto host = Boot(app.DataRoot(), language, first_location);
+    app.SetUpdateHook({host->main_, &Main::Frame});
+    app.SetPauseHook({host->main_, &Main::OnApplicationPause});
+    return host;
+}
+
+std::unique_ptr<Main::Host> Main::Boot(const std::string& data_dir, const std::string& language,
+                                       LocationId first_location) {
+    Game::SetDataPath(data_dir);
     Game::Build();
     std::unique_ptr<Host> host(new Host());
     engine::Scene::SetCurrent(&host->scene_);
@@ -46,8 +54,6 @@ std::unique_ptr<Main::Host> Main::Boot(engine::Application& app, const std::stri
     main->FirstLocationId = first_location;
     main->language_ = language;
     host->main_ = main;
-    app.SetUpdateHook({main, &Main::Frame});
-    app.SetPauseHook({main, &Main::OnApplicationPause});
     node->SetActive(true);
     return host;
 }

@@ -44,6 +44,9 @@ public:
     // language is "en" or "ru"; empty asks the system.
     static std::unique_ptr<Host> Boot(engine::Application& app, const std::string& language,
                                       LocationId first_location = LocationId::None);
+    // The same without an application: the caller runs Frame and the routines itself (tests).
+    static std::unique_ptr<Host> Boot(const std::string& data_dir, const std::string& language,
+                                      LocationId first_location = LocationId::None);
 
     // The frame loop's calls.
     void Frame();

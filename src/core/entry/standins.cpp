@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include "core/dict_utils.h"
-#include "engine/assets/files.h"
 #include "engine/base/log.h"
 
 namespace peaks {
@@ -47,11 +49,17 @@ bool KeysManager::IsLocked(const std::string& key) const {
     return std::find(unlocked_.begin(), unlocked_.end(), key) == unlocked_.end();
 }
 
+namespace {
+std::vector<std::string> test_groups;
+} // namespace
+void ABCampaignsManager::SetGroupsForTests(std::vector<std::string> groups) {
+    test_groups = std::move(groups);
+}
 void ABCampaignsManager::Init() {
-    OnInited.Invoke(false);
+    OnInited.Invoke(!test_groups.empty());
 }
 void ABCampaignsManager::CheckCampaigns(engine::Callback<void(std::vector<std::string>)> on_complete) {
-    on_complete({});
+    on_complete(test_groups);
 }
 
 void PurchasesManager::ReadSettings(std::string_view) {}
@@ -129,9 +137,18 @@ std::string content_root;
 bool english = true;
 
 std::optional<std::string> Find(const std::string& folder, const std::string& id) {
-    const std::string root = content_root.empty() ? engine::files::PackagedRoot() : content_root;
-    for (const auto& feature : engine::files::List(root)) {
-        if (auto text = engine::files::ReadText(root + "/" + feature + "/" + folder + "/" + id + ".json")) return text;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path root = content_root.empty() ? fs::path("assets") : fs::path(content_root);
+    std::vector<fs::path> features;
+    for (const auto& entry : fs::directory_iterator(root, error)) features.push_back(entry.path());
+    std::sort(features.begin(), features.end());
+    for (const auto& feature : features) {
+        std::ifstream file(feature / folder / (id + ".json"), std::ios::binary);
+        if (!file) continue;
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
     }
     return std::nullopt;
 }

@@ -105,6 +105,8 @@ public:
     void CheckCampaigns(engine::Callback<void(std::vector<std::string>)> on_complete);
     engine::json::object GetStates() const { return states_; }
     void ReadStates(const engine::json::object* states) { states_ = states ? *states : engine::json::object{}; }
+    // Tests hand in the groups a server would assign; none: the settings cannot be had.
+    static void SetGroupsForTests(std::vector<std::string> groups);
 
 private:
     engine::json::object states_;
