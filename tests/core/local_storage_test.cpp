@@ -34,6 +34,13 @@ public:
         }
         return SaveFiles::Write(path, bytes);
     }
+    bool Copy(const std::string& from, const std::string& to) override {
+        if (++count_ == cut_at_) {
+            std::filesystem::create_hard_link(from, to + ".part");
+            throw Killed();
+        }
+        return SaveFiles::Copy(from, to);
+    }
     bool Remove(const std::string& path) override {
         if (++count_ == cut_at_) throw Killed();
         return SaveFiles::Remove(path);
@@ -99,6 +106,21 @@ TEST_F(LocalStorage, AKillAtAnyMomentLeavesTheLastOrThePreviousSaving) {
         const std::string backup = restarted.GetFromFile(restarted.BackupFileName());
         EXPECT_TRUE(backup == last || backup == previous) << "cut at step " << cut << ": " << backup;
     }
+}
+
+TEST_F(LocalStorage, ARestoreCutShortLeavesTheBackupWhole) {
+    Rebuild();
+    GameStateLocalStorage storage(dir_.string());
+    storage.Save(StateWith(R"({"v":"backup"})"));
+    storage.Save(StateWith(R"({"v":"damaged"})"));
+    storage.SetFiles(std::make_unique<CutFiles>(1));
+    EXPECT_THROW(storage.RestoreLocalBackup(), Killed);
+
+    // The next run writes over the leftover of the cut restore, which names the backup's file.
+    GameStateLocalStorage restarted(dir_.string());
+    restarted.SaveInFile(restarted.FileName(), R"({"v":"new"})");
+    EXPECT_EQ(restarted.GetFromFile(restarted.BackupFileName()), R"({"v":"backup"})");
+    EXPECT_EQ(restarted.Load(), R"({"v":"new"})");
 }
 
 TEST_F(LocalStorage, AFolderThatRefusesWritesIsLoggedAndTheOldSaveStaysWhole) {

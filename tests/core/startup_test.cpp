@@ -11,6 +11,7 @@
 #include "events/adventures_manager.h"
 #include "game_fixture.h"
 #include "locations/locations_manager.h"
+#include "popups/shop/lost_connection_popup.h"
 
 using peaks::Game;
 using peaks::LocationId;
@@ -112,4 +113,62 @@ TEST_F(Startup, ALevelLeftUnfinishedCountsAsLostOnce) {
     EXPECT_FALSE(Game::CheaterChecker().LastGameIsNotFinished());
     Run();
     EXPECT_EQ(Game::Adventures().LevelsLost(), 0);
+}
+
+namespace {
+// A content server whose manifest is newer than the cache: 30 outdated assets and 10 missing
+// ones for the first map; the first download attempts fail.
+struct FlakyContent : peaks::res_standin::ContentFake {
+    int failures_left = 1;
+    std::vector<std::vector<std::string>> downloads;
+    bool ManifestFromServer() override { return true; }
+    std::vector<std::string> Outdated() override { return Ids("old_", 30); }
+    std::vector<std::string> Missing(int32_t location) override {
+        return location == static_cast<int32_t>(LocationId::Au18) ? Ids("au18_", 10) : std::vector<std::string>{};
+    }
+    bool Download(const std::vector<std::string>& ids) override {
+        downloads.push_back(ids);
+        if (failures_left > 0) {
+            --failures_left;
+            return false;
+        }
+        return true;
+    }
+    static std::vector<std::string> Ids(const std::string& prefix, int count) {
+        std::vector<std::string> ids;
+        for (int i = 0; i < count; ++i) ids.push_back(prefix + std::to_string(i));
+        return ids;
+    }
+};
+} // namespace
+
+TEST_F(Startup, AFailedDownloadWaitsOnTheLostConnectionPopupAndTriesAgain) {
+    FlakyContent content;
+    peaks::res_standin::SetContent(&content);
+    engine::Services::Network().SetOverride(true);
+    const int popups_before = peaks::LostConnectionPopup::OpenCount();
+    UseStore();
+    host_ = peaks::Main::Boot(dir_.string(), "en");
+    float shown = 0;
+    bool frozen_while_open = true;
+    for (int i = 0; i < kMaxFrames && !host_->GetMain().Started(); ++i) {
+        const float before = Game::FirstLoader().Progress();
+        const bool paused = Game::FirstLoader().ProgressPaused();
+        Frames(1);
+        EXPECT_GE(Game::FirstLoader().Progress(), before) << "the bar never moves back";
+        if (paused && Game::FirstLoader().ProgressPaused() && Game::FirstLoader().Progress() != before) {
+            frozen_while_open = false;
+        }
+        shown = Game::FirstLoader().Progress();
+    }
+    peaks::res_standin::SetContent(nullptr);
+    ASSERT_TRUE(host_->GetMain().Started());
+    EXPECT_TRUE(frozen_while_open);
+    EXPECT_EQ(shown, 1.0f);
+    EXPECT_EQ(peaks::LostConnectionPopup::OpenCount(), popups_before + 1);
+    // The map's content first, again after the failure, then the outdated bundles.
+    ASSERT_EQ(content.downloads.size(), 3u);
+    EXPECT_EQ(content.downloads[0], FlakyContent::Ids("au18_", 10));
+    EXPECT_EQ(content.downloads[1], FlakyContent::Ids("au18_", 10));
+    EXPECT_EQ(content.downloads[2], FlakyContent::Ids("old_", 30));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/entry/main.h"
 #include "engine/system/unbuilt.h"
 
 // UNBUILT: rectangles and texts come from the canvas, sprites, cameras and texts, which are
@@ -72,6 +73,10 @@ std::string GameWorld::TextOf(const engine::Node& node) {
     (void)node;
 #endif
     return {};
+}
+
+std::string GameWorld::SavedGame() {
+    return peaks::SavedGameLine();
 }
 
 bool GameWorld::InputLocked() {

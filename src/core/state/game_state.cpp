@@ -1,6 +1,6 @@
 #include "core/state/game_state.h"
 
-#include <fmt/format.h>
+#include <algorithm>
 
 #include "core/dict_utils.h"
 #include "core/entry/standins.h"
@@ -175,19 +175,29 @@ int32_t GameState::GetLives() const {
 namespace {
 
 void AppendEscape(std::string& out, uint32_t unit) {
-    out += fmt::format("\\u{:04x}", unit);
+    static constexpr char kHex[] = "0123456789abcdef";
+    const char escape[] = {
+        '\\', 'u', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF], kHex[unit & 0xF]};
+    out.append(escape, sizeof escape);
 }
 
 // The writer leaves characters beyond ASCII as UTF-8; the saving spells them as \u escapes
 // (UTF-16 units, pairs above the first plane). They occur only inside strings.
-std::string EscapeBeyondAscii(const std::string& text) {
+std::string EscapeBeyondAscii(std::string text) {
+    auto plain = [](char c) { return static_cast<unsigned char>(c) < 0x7F; };
+    auto first = std::find_if_not(text.begin(), text.end(), plain);
+    if (first == text.end()) return text;
     std::string out;
-    out.reserve(text.size() + text.size() / 8);
-    for (size_t i = 0; i < text.size();) {
+    out.reserve(text.size() + text.size() / 4);
+    size_t i = static_cast<size_t>(first - text.begin());
+    out.append(text, 0, i);
+    while (i < text.size()) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte < 0x7F) {
-            out += static_cast<char>(byte);
-            ++i;
+            const size_t run_end = static_cast<size_t>(
+                std::find_if_not(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(), plain) - text.begin());
+            out.append(text, i, run_end - i);
+            i = run_end;
             continue;
         }
         if (byte == 0x7F) {
@@ -195,15 +205,16 @@ std::string EscapeBeyondAscii(const std::string& text) {
             ++i;
             continue;
         }
-        int extra = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC0 ? 1 : 0;
-        uint32_t code = extra == 3 ? byte & 0x07u : extra == 2 ? byte & 0x0Fu : byte & 0x1Fu;
+        const int extra = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC0 ? 1 : 0;
         if (extra == 0 || i + static_cast<size_t>(extra) >= text.size()) {
             // A stray byte cannot come from the writer; keep it visible rather than lose it.
             AppendEscape(out, 0xFFFD);
             ++i;
             continue;
         }
-        for (int k = 1; k <= extra; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+        uint32_t code = extra == 3 ? byte & 0x07u : extra == 2 ? byte & 0x0Fu : byte & 0x1Fu;
+        for (int k = 1; k <= extra; ++k)
+            code = (code << 6) | (static_cast<unsigned char>(text[i + static_cast<size_t>(k)]) & 0x3Fu);
         i += static_cast<size_t>(extra) + 1;
         if (code >= 0x10000) {
             code -= 0x10000;

@@ -59,22 +59,15 @@ void GameStateLocalStorage::Clear() {
 
 bool GameStateLocalStorage::RestoreLocalBackup() {
     if (!files_->Exists(backup_file_name_)) return false;
-    auto bytes = files_->Read(backup_file_name_);
-    if (!bytes) return false;
     // Replacing the damaged file in one step: a kill here leaves it damaged or restored.
-    return files_->Write(file_name_, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    return files_->Copy(backup_file_name_, file_name_);
 }
 
 void GameStateLocalStorage::CreateLocalBackup() {
-    // The backup is replaced whole by a copy of the current file; should the copy fail, the
-    // previous backup stays as it was and the save file is still written.
+    // The backup is replaced whole by the current file; should that fail, the previous backup
+    // stays as it was and the save file is still written.
     if (!files_->Exists(file_name_)) return;
-    auto bytes = files_->Read(file_name_);
-    if (!bytes) {
-        engine::log::Error("Cant read {} to back it up", file_name_);
-        return;
-    }
-    files_->Write(backup_file_name_, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    files_->Copy(file_name_, backup_file_name_);
 }
 
 std::vector<uint8_t> GameStateLocalStorage::CompressString(std::string_view value) {

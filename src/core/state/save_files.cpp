@@ -45,7 +45,9 @@ std::optional<std::vector<uint8_t>> SaveFiles::Read(const std::string& path) {
 // UNBUILT: engine::files::WriteAtomic does the same once the file layer's body is on main.
 bool SaveFiles::Write(const std::string& path, std::string_view bytes) {
     const std::string part = path + kPartSuffix;
-    const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A leftover may be a second name of a live file (a copy cut short): never write through it.
+    ::unlink(part.c_str());
+    const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         engine::log::Error("Cant write {}: {}", path, std::strerror(errno));
         return false;
@@ -69,6 +71,22 @@ bool SaveFiles::Write(const std::string& path, std::string_view bytes) {
         }
     }
     return true;
+}
+
+bool SaveFiles::Copy(const std::string& from, const std::string& to) {
+    const std::string part = to + kPartSuffix;
+    ::unlink(part.c_str());
+    if (::link(from.c_str(), part.c_str()) == 0) {
+        if (std::rename(part.c_str(), to.c_str()) == 0) return true;
+        ::unlink(part.c_str());
+    }
+    // A file system without hard links: copy the bytes.
+    auto bytes = Read(from);
+    if (!bytes) {
+        engine::log::Error("Cant read {}", from);
+        return false;
+    }
+    return Write(to, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 bool SaveFiles::Exists(const std::string& path) {

@@ -17,6 +17,9 @@ public:
     virtual std::optional<std::vector<uint8_t>> Read(const std::string& path);
     // False, with the reason logged, when the file could not be replaced; the old one stays.
     virtual bool Write(const std::string& path, std::string_view bytes);
+    // Replaces `to` by the content of `from`. The save is only ever replaced, never changed in
+    // place, so a second name for the same file is as good as a copy and costs no writing.
+    virtual bool Copy(const std::string& from, const std::string& to);
     virtual bool Exists(const std::string& path);
     virtual bool Remove(const std::string& path);
 
