@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Node;
+
 // Fades and switches a whole subtree of a canvas: its alpha multiplies every graphic below,
 // and it can stop the subtree from catching pointer events.
 class CanvasGroup : public Component {
@@ -17,6 +19,12 @@ public:
     // Whether the groups above stop the subtree from outer groups' alpha.
     bool IgnoreParentGroups() const { return ignore_parent_groups_; }
     void SetIgnoreParentGroups(bool value) { ignore_parent_groups_ = value; }
+
+    // What the groups above a node (its own included) make of it, up to the first group that
+    // ignores its parents.
+    static float AlphaAt(const Node& node);
+    static bool InteractableAt(const Node& node);
+    static bool BlocksRaycastsAt(const Node& node);
 
 private:
     float alpha_ = 1.0f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/camera.h"
 #include "engine/render/color.h"
 #include "engine/render/renderable.h"
 
@@ -18,6 +19,14 @@ public:
     RectTransform* Rect() const;
     // Alpha after the enclosing canvas groups.
     float InheritedAlpha() const;
+    // Whether a pointer ray hits this graphic where it shows: inside its rectangle and every
+    // mask above it, with no canvas group above turning hits off. Gives the distance along the ray.
+    bool CatchesRay(const Camera::Ray& ray, float* distance) const;
+
+protected:
+    // The draw state of a canvas graphic: its canvas's place in the drawing order and the clip
+    // rectangle of the masks above it. False when the masks leave nothing to draw.
+    bool MakeGraphicState(TexturePtr texture, DrawState* state) const;
 
 private:
     Color color_;

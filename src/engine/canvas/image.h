@@ -3,6 +3,8 @@
 #include "engine/canvas/graphic.h"
 #include "engine/render/sprite.h"
 
+#include <vector>
+
 namespace engine {
 
 // A sprite on a canvas, fitted to its rectangle: stretched, nine-sliced, tiled or filled
@@ -29,6 +31,9 @@ public:
     void SetNativeSize();
 
     void Collect(DrawList& list, const Camera& camera) override;
+    // Appends the quads that Collect draws, in world space, four vertices each in the order
+    // lower-left, upper-left, upper-right, lower-right.
+    void BuildQuads(std::vector<Vertex>& out) const;
 
 private:
     SpritePtr sprite_;
@@ -37,6 +42,7 @@ private:
     float fill_amount_ = 1.0f;
     int fill_origin_ = 0;
     bool preserve_aspect_ = false;
+    std::vector<Vertex> scratch_; // reused each frame
 };
 
 } // namespace engine

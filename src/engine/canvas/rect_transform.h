@@ -34,10 +34,13 @@ public:
     // Whether a screen point falls inside, as seen by the given camera (null: screen space).
     bool ContainsScreenPoint(glm::vec2 screen, const class Camera* camera) const;
 
-    // Recomputes this node's rectangle and local position from its parent's rectangle.
+    // Recomputes this node's rectangle and local position from its parent's rectangle. A
+    // rectangle without a parent rectangle takes its size delta as its size.
     void Layout();
 
 private:
+    friend class Canvas; // a screen-space canvas sizes its own rectangle to the screen
+
     glm::vec2 anchor_min_{0.5f, 0.5f};
     glm::vec2 anchor_max_{0.5f, 0.5f};
     glm::vec2 pivot_{0.5f, 0.5f};

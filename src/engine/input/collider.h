@@ -3,11 +3,15 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <vector>
 
+#include "engine/render/camera.h"
 #include "engine/scene/component.h"
 
 namespace engine {
+
+class Node;
 
 // A flat shape in its node's local x-y plane for hit tests. It follows the node's full
 // transform, so rotated and perspective-viewed shapes pick correctly.
@@ -21,6 +25,8 @@ public:
     bool OverlapPoint(const glm::vec3& world) const;
     // The world-space outline, for overlap tests between rotated shapes.
     virtual std::vector<glm::vec2> WorldOutline() const = 0;
+    // Whether the two shapes overlap or touch, seen from the front.
+    bool Touches(const Collider2D& other) const;
 
 private:
     glm::vec2 offset_{0, 0};
@@ -59,7 +65,17 @@ private:
     std::vector<glm::vec2> points_;
 };
 
-// Whether two convex world outlines overlap (separating axes).
+// Whether two convex world outlines overlap (separating axes). Outlines that only touch count.
 bool OutlinesOverlap(const std::vector<glm::vec2>& a, const std::vector<glm::vec2>& b);
+
+struct ColliderHit {
+    Collider2D* collider = nullptr;
+    glm::vec3 point{0, 0, 0};
+    float distance = 0.0f;
+};
+
+// The running colliders below a node that a ray hits, on the layers of a mask, nearest first;
+// of equally near ones, the later in tree order (the one drawn on top) first.
+std::vector<ColliderHit> RaycastColliders(const Node& root, const Camera::Ray& ray, uint32_t layer_mask);
 
 } // namespace engine

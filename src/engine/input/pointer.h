@@ -11,7 +11,10 @@ class Camera;
 class Node;
 
 struct PointerEvent {
-    int pointer_id = 0;       // the mouse is touch 0
+    // The mouse's left button is touch 0; its right and middle buttons, which are no touches,
+    // come as pointers -2 and -3.
+    int pointer_id = 0;
+    int button = 0;           // 0 left, 1 right, 2 middle
     glm::vec2 position{0, 0}; // screen pixels from the lower left
     glm::vec2 delta{0, 0};    // since the previous event of this pointer
     glm::vec2 press_position{0, 0};

@@ -1,3 +1,4 @@
+#include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderable.h"
@@ -9,10 +10,12 @@ namespace engine {
 
 namespace {
 
-// UNBUILT: canvases have no layout body yet. Once they do, this becomes: for each running
-// Canvas under the root, canvas->Layout().
+// Game code may have moved rectangles since the canvases' own update; lay them out again so
+// what is drawn is where things are now.
 void LayOutCanvases(Scene& scene) {
-    (void)scene;
+    for (Canvas* canvas : scene.Root()->GetComponentsInChildren<Canvas>()) {
+        if (canvas->Running() && canvas->IsRoot()) canvas->Layout();
+    }
 }
 
 } // namespace

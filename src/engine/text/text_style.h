@@ -2,10 +2,12 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/color.h"
@@ -25,6 +27,11 @@ struct InlineSprites {
     std::vector<SpritePtr> sprites;
 };
 
+// Sprite sets that a tag may name, as in <sprite="set" name="x">. Registered once loaded; a set
+// registered again under the same name replaces the earlier one.
+void RegisterInlineSprites(std::shared_ptr<const InlineSprites> sprites);
+std::shared_ptr<const InlineSprites> FindInlineSprites(std::string_view name);
+
 // How a text is set: one record shared by canvas and world labels.
 struct TextStyle {
     std::shared_ptr<Font> font; // null: the default font (with its fallback)
@@ -36,9 +43,10 @@ struct TextStyle {
     TextVerticalAlign vertical_align = TextVerticalAlign::Middle;
     bool wrap = true;
     TextOverflow overflow = TextOverflow::Overflow;
-    float line_spacing = 0.0f; // extra space between lines, in units of the size
-    float character_spacing = 0.0f;
-    bool rich_text = true; // size, colour, b, i, sprite tags
+    float line_spacing = 0.0f;      // extra space between lines, in units of the size
+    float character_spacing = 0.0f; // extra advance after each character, in units of the size
+    glm::vec4 margins{0, 0, 0, 0};  // insets of the rectangle: left, top, right, bottom
+    bool rich_text = true;          // size, colour, sprite and line-break tags
     std::shared_ptr<const InlineSprites> sprites;
     // Distance-field effects, in units of the size.
     float outline_width = 0.0f;
@@ -58,7 +66,9 @@ struct GlyphQuad {
     int char_index = 0; // index in the visible text (tags removed)
     int line = 0;
     bool is_sprite = false;
-    bool visible = true;
+    bool visible = true; // false for spaces and breaks, which have a place but nothing to draw
+    // Glyphs: the page of the font's atlas. Sprites: the index in TextLayout::sprite_textures.
+    int texture = 0;
 };
 
 struct TextLine {
@@ -67,7 +77,9 @@ struct TextLine {
     float ascender = 0;
     float descender = 0;
     float baseline = 0; // y of the baseline in local units
-    float width = 0;
+    float width = 0;    // without trailing spaces
+    float x = 0;        // left end of the line in local units
+    float Height() const { return ascender - descender; }
 };
 
 // The result of setting a text in a rectangle.
@@ -75,8 +87,11 @@ struct TextLayout {
     std::vector<GlyphQuad> quads;
     std::vector<TextLine> lines;
     glm::vec2 size{0, 0}; // bounds of what was set
-    float used_size = 0;  // the size after auto-sizing
-    int char_count = 0;   // visible characters, tags removed
+    glm::vec2 bounds_min{0, 0};
+    glm::vec2 bounds_max{0, 0};
+    float used_size = 0; // the size after auto-sizing
+    int char_count = 0;  // visible characters, tags removed
+    std::vector<TexturePtr> sprite_textures;
 };
 
 } // namespace engine

@@ -1,0 +1,260 @@
+#include "content/resources/res_file.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+#include "content/resources/res.h"
+#include "content/resources/res_asset.h"
+#include "content/resources/res_asset_json.h"
+#include "content/resources/res_dicts.h"
+#include "content/resources/res_file_bundle.h"
+#include "content/resources/res_settings.h"
+#include "content/resources/res_utils.h"
+#include "engine/assets/picture.h"
+
+namespace peaks {
+
+namespace {
+int& ErrorCount() {
+    static int count = 0;
+    return count;
+}
+} // namespace
+
+ResFile::~ResFile() {
+    ResetError();
+}
+
+int ResFile::CountErrors() {
+    return ErrorCount();
+}
+
+void ResFile::Init(const std::shared_ptr<ResAsset>& asset, const ResAssetJson& json) {
+    asset_ = asset;
+    id_ = asset->Id();
+    path_ = asset->Path();
+    version_ = json.Version;
+    int64_t size = 0;
+    const char* end = json.Size.data() + json.Size.size();
+    if (auto [ptr, ec] = std::from_chars(json.Size.data(), end, size); ec == std::errc() && ptr == end) size_ = size;
+    server_ = asset->HasTag(ResAssetTag::Extended) || asset->HasTag(ResAssetTag::OnServer);
+    cached_ = asset->HasTag(ResAssetTag::Extended) || asset->HasTag(ResAssetTag::Cached);
+}
+
+bool ResFile::IsExtendedOrOnServer() const {
+    return server_;
+}
+
+bool ResFile::IsCached() const {
+    return cached_;
+}
+
+bool ResFile::Remote() const {
+    return server_ && !Res::Settings().ContentServer().empty();
+}
+
+std::string ResFile::CreateUrl() const {
+    // With no content server set, server files come from the packaged copy of the content.
+    if (!Remote()) return Res::Settings().ResourcesPath() + path_;
+    std::string url = Res::Settings().ServerUrl(path_ + std::string(ResUtils::Version) + version_);
+    if (attempt_ < 1) return url;
+    // A new suffix on each retry gets past a cache that kept a broken copy.
+    return url + "_" + std::to_string(attempt_ == 2 ? res_seams::Now() : attempt_);
+}
+
+void ResFile::Load() {
+    if (loaded_) throw std::logic_error("File already Loaded " + id_);
+    loaded_ = false;
+    loading_ = true;
+    ResetError();
+    last_progress_ = 0;
+    url_ = CreateUrl();
+    if (paused_) {
+        need_start_loading_on_resume_ = true;
+        return;
+    }
+    need_start_loading_on_resume_ = false;
+    StartLoading();
+}
+
+void ResFile::StartLoading() {
+    SendRequest(CreateWebRequest());
+}
+
+engine::HttpRequest ResFile::CreateWebRequest() {
+    engine::HttpRequest request;
+    request.url = url_;
+    request.timeout_seconds = ResSettings::FileTimeoutSeconds;
+    return request;
+}
+
+void ResFile::SendRequest(engine::HttpRequest request) {
+    const uint64_t serial = ++request_serial_;
+    has_request_ = true;
+    engine::Http::Completion done(this, [this, serial](const engine::HttpResponse& response) {
+        if (serial != request_serial_ || !has_request_) return; // stopped, or a newer attempt runs
+        has_request_ = false;
+        OnReply(response);
+    });
+    engine::HttpHandle handle = Res::Settings().Requests().Send(std::move(request), std::move(done));
+    if (serial == request_serial_) request_ = handle;
+}
+
+void ResFile::OnReply(const engine::HttpResponse& response) {
+    if (response.cancelled) return;
+    if (!response.Ok()) {
+        if (Remote()) Res::LogError(Res::Settings().ForLog("ResFile.LoadingFromWeb error. Reason: " + response.error));
+        return Fail(response.error.empty() ? "request failed" : response.error);
+    }
+    std::string reason;
+    try {
+        OnWebRequestComplete(response);
+    } catch (const std::exception& e) {
+        reason = e.what();
+        if (reason.empty()) reason = "unreadable reply";
+    } catch (...) {
+        reason = "unreadable reply";
+    }
+    if (!reason.empty()) return Fail(reason);
+    AfterRead();
+}
+
+void ResFile::AfterRead() {
+    Complete();
+}
+
+void ResFile::Fail(const std::string& error_message) {
+    if (Remote()) {
+        TryReloadAfterError(error_message);
+    } else {
+        CompleteWithError(error_message);
+    }
+}
+
+void ResFile::Complete() {
+    if (loaded_) throw std::logic_error("File already Loaded " + id_);
+    has_request_ = false;
+    ++request_serial_;
+    loaded_ = true;
+    loading_ = false;
+    OnCompleteListeners.Invoke(this);
+}
+
+void ResFile::TryReloadAfterError(const std::string& error_message) {
+    Res::LogError(Res::Settings().ForLog("TryReloadAfterError " + id_ + " on attempt " + std::to_string(attempt_ + 1) +
+                                         ": " + error_message + ". Url: " + url_));
+    if (attempt_ > ResSettings::MaxAttemptsCount - 1) return CompleteWithError(error_message);
+    StopLoading();
+    loading_ = true;
+    ++attempt_;
+    attempt_timer_.DoAfter(ResSettings::CalcAttemptDelay(attempt_),
+                           engine::Callback<void()>(this, &ResFile::OnAttemptTimer));
+}
+
+void ResFile::OnAttemptTimer() {
+    attempt_timer_.Kill();
+    loading_ = false;
+    Load();
+}
+
+void ResFile::CompleteWithError(const std::string& error_message) {
+    ResetError();
+    error_message_ = error_message.empty() ? "failed" : error_message;
+    ++ErrorCount();
+    Res::LogError(Res::Settings().ForLog("File not loaded. Attempts: " + std::to_string(attempt_ + 1) + ". Id: " + id_ +
+                                         ". " + error_message_ + ". Url: " + url_));
+    Complete();
+}
+
+void ResFile::Reload() {
+    StopLoading();
+    loading_ = true;
+    ++attempt_;
+    attempt_timer_.DoAfter(ResSettings::CalcAttemptDelay(attempt_),
+                           engine::Callback<void()>(this, &ResFile::OnAttemptTimer));
+}
+
+void ResFile::ReleaseRequest() {
+    if (has_request_) Res::Settings().Requests().Cancel(request_);
+    has_request_ = false;
+    ++request_serial_;
+}
+
+void ResFile::StopLoading() {
+    attempt_timer_.Kill();
+    ReleaseRequest();
+    loaded_ = false;
+    loading_ = false;
+    need_start_loading_on_resume_ = false;
+    ResetError();
+    last_progress_ = 0;
+}
+
+void ResFile::ResetError() {
+    if (error_message_.empty()) return;
+    error_message_.clear();
+    --ErrorCount();
+}
+
+void ResFile::ResetLoad() {
+    attempt_ = 0;
+    StopLoading();
+}
+
+void ResFile::Unload() {
+    ResetLoad();
+}
+
+void ResFile::SetPaused(bool value) {
+    paused_ = value;
+    if (!value && need_start_loading_on_resume_) {
+        need_start_loading_on_resume_ = false;
+        StartLoading();
+    }
+}
+
+float ResFile::GetProgress() {
+    if (LoadedSuccess()) {
+        last_progress_ = 1;
+    } else if (has_request_) {
+        last_progress_ = Res::Settings().Requests().Progress(request_);
+    }
+    last_progress_ = std::clamp(last_progress_, 0.0f, 1.0f);
+    return last_progress_;
+}
+
+// ---- kinds
+
+void ResFileText::OnWebRequestComplete(const engine::HttpResponse& response) {
+    content_ = response.body;
+    if (reader_) {
+        reader_(content_);
+    } else {
+        Res::TextFiles().Add(Id(), content_);
+    }
+}
+
+void ResFileTexture::Init(const std::shared_ptr<ResAsset>& asset, const ResAssetJson& json) {
+    ResFile::Init(asset, json);
+    pivot_ = {json.Pivot.x, json.Pivot.y};
+}
+
+void ResFileTexture::OnWebRequestComplete(const engine::HttpResponse& response) {
+    std::string error;
+    auto texture = engine::DecodePicture(Id(), response.body, &error);
+    if (!texture) throw std::runtime_error("Cant read image from file: " + Url() + ": " + error);
+    Res::Sprites().Add(Id(), std::move(texture), pivot_);
+}
+
+std::shared_ptr<ResFile> ResFileFactory::Create(ResFileType type) {
+    switch (type) {
+        case ResFileType::Text: return std::make_shared<ResFileText>();
+        case ResFileType::Texture: return std::make_shared<ResFileTexture>();
+        case ResFileType::Bundle: return std::make_shared<ResFileBundle>();
+        default: break;
+    }
+    throw std::invalid_argument(std::string("Unknown ResFileType ") + FileTypeName(type));
+}
+
+} // namespace peaks

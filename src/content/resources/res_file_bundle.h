@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/resources/res_file.h"
+#include "content/resources/res_runner.h"
+
+namespace engine {
+class BundleArchive;
+struct BundleAsset;
+} // namespace engine
+
+namespace peaks {
+
+// A bundle file: fetched (through the bundle cache when the entry asks for it), then, once the
+// bundles it depends on have completed, unpacked into the typed dictionaries under each asset's
+// own name. The loader that loads a bundle loads its dependencies too, since the entry's files
+// list them after it; the bundle only waits for them.
+//
+// An archive that cannot be opened is a failed attempt. Assets that open but cannot be read (a
+// broken template, a picture that does not decode) are left out, and the bundle completes with
+// an error naming the first of them, so the loader hears of it once.
+class ResFileBundle : public ResFile {
+public:
+    ResFileBundle();
+    ~ResFileBundle() override;
+
+    void Init(const std::shared_ptr<ResAsset>& asset, const ResAssetJson& json) override;
+    void Unload() override;
+
+    const std::vector<std::string>& Dependencies() const { return dependencies_; }
+    // The reader takes that text asset in place of the text dictionary, once, when the bundle
+    // unpacks. A second reader for the same id replaces the first.
+    void AddTextReader(const std::string& id, ResFileText::Reader reader);
+    const engine::BundleArchive* Bundle() const { return bundle_.get(); }
+
+    static std::string GetBundleName(const std::string& path);
+
+protected:
+    void StartLoading() override;
+    void OnWebRequestComplete(const engine::HttpResponse& response) override;
+    void AfterRead() override;
+
+private:
+    void OpenBundle(std::string bytes);
+    void TryUnpackAndComplete();
+    bool NeedWaitDependencies() const;
+    bool WaitDependencies();
+    void UnpackAndComplete();
+    // Fills the dictionaries; returns the first asset fault, empty when there is none.
+    std::string Unpack();
+    std::string UnpackAsset(const engine::BundleAsset& asset);
+
+    std::vector<std::string> dependencies_;
+    std::unique_ptr<engine::BundleArchive> bundle_;
+    ResRoutine waiting_;
+    std::map<std::string, ResFileText::Reader> text_readers_;
+};
+
+} // namespace peaks

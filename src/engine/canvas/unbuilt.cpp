@@ -1,0 +1,7 @@
+#include "engine/canvas/unbuilt.h"
+
+namespace engine::unbuilt {
+
+void SetText(Text*, const std::string&) {}
+
+} // namespace engine::unbuilt

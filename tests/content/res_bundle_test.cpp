@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include "content/res_fixture.h"
+#include "content/resources/res.h"
+#include "content/resources/res_asset.h"
+#include "content/resources/res_assets_dict.h"
+#include "content/resources/res_cache.h"
+#include "content/resources/res_dicts.h"
+#include "content/resources/res_file.h"
+#include "content/resources/res_loader.h"
+#include "content/resources/res_read_json.h"
+#include "content/resources/res_seams.h"
+#include "engine/assets/template.h"
+
+namespace {
+
+using peaks::Res;
+using peaks::ResLoader;
+
+struct TuneJson {
+    int Tempo = 0;
+};
+BOOST_DESCRIBE_STRUCT(TuneJson, (), (Tempo))
+
+class Bundles : public test::ResTest {
+protected:
+    ResLoader* LoadIds(std::vector<std::string> ids) {
+        ResLoader* loader = ResLoader::Create();
+        loader->Add(ids);
+        loader->Load(ResLoader::Done::Free([this] { ++completions_; }), nullptr);
+        return loader;
+    }
+    int completions_ = 0;
+};
+
+constexpr const char* kTemplate = R"({"Name":"Root","Children":[{"Name":"Label"}]})";
+
+TEST_F(Bundles, UnpackEveryKindIntoItsDictionary) {
+    std::vector<std::string> tables;
+    peaks::res_seams::SetTextTableReader([&tables](const std::string& text) { tables.push_back(text); });
+    const std::string atlas_extra =
+        R"("Sprites":[{"Name":"palm","Rect":[0,0,4,4],"Pivot":[0.5,0]},{"Name":"hut","Rect":[4,0,4,4]}])";
+    WriteContent("bundles/map", test::BundleBuilder()
+                                    .Add("map_view", "Template", kTemplate)
+                                    .Add("map_settings", "Text", R"({"Tempo":3})")
+                                    .Add("map_texts", "Text", R"({"List":[]})")
+                                    .Add("stray_text", "Text", "not listed")
+                                    .Add("read_me", "Text", "for the reader")
+                                    .Add("flag", "Picture", test::SolidPng(2, 3), R"("Pivot":[0,1])")
+                                    .Add("map_atlas", "Atlas", test::SolidPng(8, 4), atlas_extra)
+                                    .Add("tune", "Settings", R"({"Tempo":120})")
+                                    .Add("splash", "Audio", "OggS...")
+                                    .Add("glow", "Material", R"({"Shader":"Greyscale","Values":{"_Amount":0.5}})")
+                                    .Add("mystery", "Hologram", "?")
+                                    .Build());
+    ReadManifest(R"({"Id":"All","Children":[{"Id":"map_bundle","Path":"bundles/map","Children":[
+        {"Id":"map_view"},{"Id":"map_settings"},{"Id":"map_texts"},{"Id":"read_me"},{"Id":"flag"},
+        {"Id":"map_atlas","Children":[{"Id":"palm"},{"Id":"hut"}]},{"Id":"tune"},{"Id":"splash"},{"Id":"glow"}]}]})");
+    std::string read;
+    ResLoader* loader = ResLoader::Create();
+    loader->AddTextFileWithReader("read_me",
+                                  peaks::ResFileText::Reader::Free([&read](const std::string& t) { read = t; }));
+    loader->Add("map");
+    loader->Load(ResLoader::Done::Free([this] { ++completions_; }), nullptr);
+    web_.Deliver();
+    ASSERT_EQ(completions_, 1);
+    EXPECT_FALSE(loader->Error());
+
+    EXPECT_TRUE(Res::Prefabs().Has("map_view"));
+    EXPECT_EQ(Res::TextFiles().ReadJson<TuneJson>("map_settings")->Tempo, 3);
+    EXPECT_EQ(tables.size(), 1u) << "text tables go to the texts, not the dictionary";
+    EXPECT_FALSE(Res::TextFiles().Has("map_texts"));
+    EXPECT_FALSE(Res::TextFiles().Has("stray_text")) << "a text the catalogue does not list is dropped";
+    EXPECT_EQ(read, "for the reader");
+    EXPECT_FALSE(Res::TextFiles().Has("read_me"));
+    EXPECT_EQ(Res::Sprites().Find("flag")->pivot, glm::vec2(0, 1));
+    EXPECT_EQ(Res::Sprites().Items().size(), 1u) << "a picture yields exactly one sprite";
+
+    // Atlas sprites come out of the atlas on first use.
+    EXPECT_FALSE(Res::Sprites().Has("palm"));
+    auto palm = Res::Sprites().Find("palm");
+    ASSERT_TRUE(palm);
+    EXPECT_EQ(palm->uv, glm::vec4(0, 0, 0.5f, 1));
+    EXPECT_EQ(palm->pivot, glm::vec2(0.5f, 0));
+    EXPECT_TRUE(Res::Sprites().Has("palm"));
+
+    EXPECT_EQ(Res::ScriptableObjects().Find<TuneJson>("tune")->Tempo, 120);
+    EXPECT_EQ(Res::AudioClips().Find("splash")->get()->bytes.size(), 7u);
+    EXPECT_EQ((*Res::Materials().Find("glow"))->shader, engine::ShaderKind::Greyscale);
+    EXPECT_EQ(ErrorsWith("Unknown asset: mystery in bundle: map_bundle"), 1u);
+    EXPECT_TRUE(Res::Loaded("map", false));
+
+    auto instance = Res::Prefabs().Instantiate("map_view");
+    ASSERT_TRUE(instance);
+    EXPECT_EQ(instance->Name(), "Root");
+    EXPECT_TRUE(instance->Find("Label"));
+}
+
+TEST_F(Bundles, WaitForTheirDependenciesBeforeUnpacking) {
+    WriteContent("bundles/kit", test::BundleBuilder().Add("button", "Template", kTemplate).Build());
+    WriteContent("bundles/popup",
+                 test::BundleBuilder()
+                     .Add("popup", "Template", R"({"Name":"Popup","Children":[{"Template":"button"}]})")
+                     .Build());
+    ReadManifest(R"({"Id":"All","Children":[
+        {"Id":"kit_bundle","Path":"bundles/kit","Children":[{"Id":"button"}]},
+        {"Id":"popup_bundle","Path":"bundles/popup","Dependencies":["kit_bundle"],"Children":[{"Id":"popup"}]}]})");
+    LoadIds({"popup"});
+    ASSERT_EQ(web_.Sent().size(), 2u) << "loading a bundle brings its dependencies";
+    web_.DeliverOne("popup");
+    EXPECT_FALSE(Res::Loaded("popup_bundle", true)) << "waits for the kit";
+    web_.Deliver();
+    EXPECT_TRUE(Res::Loaded("kit_bundle", false));
+    EXPECT_EQ(completions_, 0);
+    Tick(1.0f / 60);
+    EXPECT_EQ(completions_, 1);
+    auto popup = Res::Prefabs().Instantiate("popup");
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->Child(0)->Name(), "Root") << "the nested template came from the dependency";
+}
+
+TEST_F(Bundles, UnpackAfterAFailedDependencyToo) {
+    WriteContent("bundles/popup", test::BundleBuilder().Add("popup", "Template", kTemplate).Build());
+    ReadManifest(R"({"Id":"All","Children":[{"Id":"kit_bundle","Path":"bundles/kit"},
+        {"Id":"popup_bundle","Path":"bundles/popup","Dependencies":["kit_bundle","unknown_bundle"],"Children":[{"Id":"popup"}]}]})");
+    ResLoader* loader = LoadIds({"popup"});
+    web_.Deliver();
+    Tick(1.0f / 60);
+    EXPECT_EQ(completions_, 1);
+    EXPECT_TRUE(loader->Error());
+    EXPECT_TRUE(Res::Prefabs().Has("popup"));
+    EXPECT_EQ(ErrorsWith("depends on unknown asset unknown_bundle"), 1u);
+}
+
+// Each broken bundle fails its loader with one line naming the bundle, and never crashes.
+TEST_F(Bundles, BrokenBundlesFailWithOneNamedLine) {
+    const std::string good = test::BundleBuilder().Add("view", "Template", kTemplate).Build();
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"cut", good.substr(0, good.size() / 2), "Cant load Bundle"},
+        {"noise", "PK\x03\x04 this is not really a zip", "Cant load Bundle"},
+        {"noindex", test::BundleBuilder().Member("assets/view", kTemplate).Build(false), "no index.json"},
+        {"hole",
+         test::BundleBuilder()
+             .Member("index.json", R"({"Format":1,"Assets":[{"Name":"v","Kind":"Template","File":"x"}]})")
+             .Build(false),
+         "missing member"},
+        {"template", test::BundleBuilder().Add("view", "Template", R"({"Name":"Root","Colour":3})").Build(),
+         "Bad template view"},
+        {"picture", test::BundleBuilder().Add("flag", "Picture", "\x89PNG broken").Build(),
+         "Bad sprite embedded to bundle"},
+        {"atlas",
+         test::BundleBuilder().Add("atlas", "Atlas", test::SolidPng(4, 4), R"("Sprites":[{"Name":"a"}])").Build(),
+         "has no name or rectangle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string id = std::string(c.name) + "_bundle";
+        WriteContent("bundles/" + std::string(c.name), c.bytes);
+        ReadManifest(R"({"Id":"All","Children":[{"Id":")" + id + R"(","Path":"bundles/)" + c.name + "\"}]}");
+        log_.reset();
+        log_ = std::make_unique<test::LogCapture>();
+        completions_ = 0;
+        ResLoader* loader = LoadIds({id});
+        web_.Deliver();
+        EXPECT_EQ(completions_, 1);
+        EXPECT_TRUE(loader->Error());
+        ASSERT_EQ(log_->Problems().size(), 1u);
+        EXPECT_NE(log_->Problems()[0].find("Id: " + id), std::string::npos) << log_->Problems()[0];
+        EXPECT_NE(log_->Problems()[0].find(c.reason), std::string::npos) << log_->Problems()[0];
+    }
+}
+
+TEST_F(Bundles, CachedBundlesAreKeptAndReadBackByVersion) {
+    const std::string bytes = test::BundleBuilder().Add("view", "Template", kTemplate).Build();
+    web_.Answer(kServer, [bytes](const std::string&) { return test::FakeRequests::Ok(bytes); });
+    ReadManifest(R"({"Id":"All","Children":[{"Id":"au18_bundle","Path":"extended_bundles/au18","Version":"00ff",
+        "Tags":["Extended"],"Children":[{"Id":"view"}]}]})");
+    LoadIds({"au18"});
+    web_.Deliver();
+    ASSERT_EQ(completions_, 1);
+    EXPECT_TRUE(Res::Cache().IsCachedVersion("au18_bundle", "ff"));
+    EXPECT_EQ(web_.Sent(), std::vector<std::string>{std::string(kServer) + "extended_bundles/au18?version=00ff"});
+
+    Res::Unload("au18");
+    EXPECT_FALSE(Res::Prefabs().Has("view"));
+    LoadIds({"au18"});
+    EXPECT_EQ(completions_, 2) << "read from the cache, with no request";
+    EXPECT_EQ(web_.Sent().size(), 1u);
+    EXPECT_TRUE(Res::Prefabs().Has("view"));
+}
+
+TEST_F(Bundles, ExtendedBundlesComeFromThePackagedCopyWithoutAServer) {
+    Res::Settings().SetContentServer("");
+    WriteContent("extended_bundles/au18", test::BundleBuilder().Add("view", "Template", kTemplate).Build());
+    ReadManifest(R"({"Id":"All","Children":[{"Id":"au18_bundle","Path":"extended_bundles/au18","Version":"1",
+        "Tags":["Extended"],"Children":[{"Id":"view"}]}]})");
+    LoadIds({"au18"});
+    web_.Deliver();
+    EXPECT_EQ(completions_, 1);
+    EXPECT_TRUE(Res::Prefabs().Has("view"));
+    EXPECT_EQ(web_.Sent(), std::vector<std::string>{content_ + "/extended_bundles/au18"});
+}
+
+TEST_F(Bundles, TemplateThatCannotBeBuiltGivesNoNodeAndOneLine) {
+    WriteContent("bundles/odd", test::BundleBuilder()
+                                    .Add("odd_view", "Template", R"({"Name":"V","Components":[{"Kind":"Spaceship"}]})")
+                                    .Build());
+    ReadManifest(
+        R"({"Id":"All","Children":[{"Id":"odd_bundle","Path":"bundles/odd","Children":[{"Id":"odd_view"}]}]})");
+    LoadIds({"odd"});
+    web_.Deliver();
+    log_.reset();
+    log_ = std::make_unique<test::LogCapture>();
+    engine::Node parent("Parent");
+    EXPECT_EQ(Res::Prefabs().Instantiate("odd_view", &parent), nullptr);
+    EXPECT_EQ(parent.ChildCount(), 0u);
+    ASSERT_EQ(log_->Problems().size(), 1u);
+    EXPECT_NE(log_->Problems()[0].find("Cant instantiate template odd_view: node \"V\": unknown component kind"),
+              std::string::npos)
+        << log_->Problems()[0];
+}
+
+TEST_F(Bundles, DuplicateNamesKeepTheFirst) {
+    WriteContent("bundles/one", test::BundleBuilder().Add("view", "Template", kTemplate).Build());
+    WriteContent("bundles/two", test::BundleBuilder().Add("view", "Template", R"({"Name":"Other"})").Build());
+    ReadManifest(
+        R"({"Id":"All","Children":[{"Id":"one_bundle","Path":"bundles/one"},{"Id":"two_bundle","Path":"bundles/two"}]})");
+    LoadIds({"one"});
+    web_.Deliver();
+    LoadIds({"two"});
+    web_.Deliver();
+    EXPECT_EQ(ErrorsWith("Dict peaks::ResPrefabs Already has Id view"), 1u);
+    EXPECT_EQ(Res::Prefabs().Items().at("view")->Root().name, "Root");
+}
+
+} // namespace

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/bundle_archive.h"
+#include "engine/assets/files.h"
+#include "engine/base/json.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int status = 0;
+    std::string output;
+};
+
+Result Pack(const std::string& assets, const std::string& out) {
+    const std::string command = std::string(PEAKS_PACK) + " --assets '" + assets + "' --out '" + out + "' 2>&1";
+    Result result;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    char buffer[512];
+    while (pipe && std::fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
+    result.status = pipe ? ::pclose(pipe) : -1;
+    return result;
+}
+
+class PackTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("peaks-pack-test-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    void Write(const std::string& path, const std::string& text) {
+        fs::create_directories((dir_ / "assets" / path).parent_path());
+        std::ofstream(dir_ / "assets" / path) << text;
+    }
+    engine::json::object Manifest(const std::string& name) {
+        auto text = engine::files::ReadText((dir_ / "out" / name).string());
+        EXPECT_TRUE(text) << name;
+        auto parsed = engine::json::Parse(text.value_or(""));
+        EXPECT_TRUE(parsed && parsed->is_object());
+        return parsed && parsed->is_object() ? parsed->get_object() : engine::json::object();
+    }
+    fs::path dir_;
+};
+
+constexpr const char* kSquare =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#5CB947"/></svg>)";
+
+TEST_F(PackTest, BuildsTheDemoFeatureIntoABundleAndManifests) {
+    const std::string out = (dir_ / "out").string();
+    Result first = Pack(PEAKS_ASSETS, out);
+    ASSERT_EQ(first.status, 0) << first.output;
+    auto common = Manifest("resources_common.json");
+    EXPECT_EQ(common.at("Id").as_string(), "All");
+    const auto& entries = common.at("Children").as_array();
+    const engine::json::object* bundle = nullptr;
+    const engine::json::object* texts = nullptr;
+    for (const auto& e : entries) {
+        if (e.at("Id") == "demo_bundle") bundle = &e.as_object();
+        if (e.at("Id") == "demo_texts") texts = &e.as_object();
+    }
+    ASSERT_TRUE(bundle && texts);
+    EXPECT_EQ(bundle->at("Path").as_string(), "bundles/demo");
+    EXPECT_EQ(bundle->at("Version").as_string().size(), 32u);
+    EXPECT_EQ(texts->at("Tags").as_array().front().as_string(), "En");
+
+    auto bytes = engine::files::ReadText(out + "/bundles/demo");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bundle->at("Size").as_string(), std::to_string(bytes->size()));
+    std::string error;
+    auto archive = engine::BundleArchive::Open(*bytes, &error);
+    ASSERT_TRUE(archive) << error;
+    std::vector<std::string> names;
+    for (const auto& asset : archive->Assets()) names.push_back(asset.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"demo_atlas", "demo_badge"}));
+    EXPECT_EQ(archive->Assets()[0].sprites.size(), 2u);
+
+    auto russian = engine::files::ReadText(out + "/texts/demo_texts.json");
+    auto english = engine::files::ReadText(out + "/localizations_en_texts/demo_texts.json");
+    ASSERT_TRUE(russian && english);
+    EXPECT_NE(russian->find("Играть"), std::string::npos);
+    EXPECT_NE(english->find("\"Play\""), std::string::npos);
+
+    // The same sources give the same bundle, so its cached copies stay valid.
+    Result second = Pack(PEAKS_ASSETS, out);
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_EQ(engine::files::ReadText(out + "/bundles/demo"), bytes);
+}
+
+TEST_F(PackTest, RecordsDependenciesOnOtherFeaturesAndMarksExtendedContent) {
+    Write("kit/pictures/kit_frame.svg", kSquare);
+    Write("kit/templates/kit_button.json", R"({"Name":"Button"})");
+    Write("island/feature.json", R"({"Manifest":"extended","Group":"island"})");
+    Write(
+        "island/templates/island_view.json",
+        R"({"Name":"View","Components":[{"Kind":"Image","Sprite":{"$sprite":"kit_frame"}}],"Children":[{"Template":"kit_button"}]})");
+    Result result = Pack((dir_ / "assets").string(), (dir_ / "out").string());
+    ASSERT_EQ(result.status, 0) << result.output;
+    const auto extended = Manifest("resources_extended.json");
+    const auto& island = extended.at("Children").as_array().at(0).as_object();
+    EXPECT_EQ(island.at("Id").as_string(), "island_bundle");
+    EXPECT_EQ(island.at("Path").as_string(), "extended_bundles/island");
+    EXPECT_EQ(island.at("Tags").as_array().at(0).as_string(), "Extended");
+    EXPECT_EQ(island.at("Group").as_string(), "island");
+    ASSERT_EQ(island.at("Dependencies").as_array().size(), 1u);
+    EXPECT_EQ(island.at("Dependencies").as_array().at(0).as_string(), "kit_bundle");
+    EXPECT_TRUE(fs::exists(dir_ / "out" / "extended_bundles" / "island")) << "extended content is packaged too";
+}
+
+// Each fault stops the build and names the file it is in.
+TEST_F(PackTest, RefusesBrokenContentNamingTheFile) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files;
+        std::string named_file;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"broken reference",
+         {{"a/templates/a_view.json",
+           R"({"Name":"V","Components":[{"Kind":"Image","Sprite":{"$sprite":"nowhere"}}]})"}},
+         "a/templates/a_view.json",
+         "broken reference to sprite \"nowhere\""},
+        {"broken nesting",
+         {{"a/templates/a_view.json", R"({"Name":"V","Children":[{"Template":"a_missing"}]})"}},
+         "a/templates/a_view.json",
+         "broken reference to template \"a_missing\""},
+        {"duplicate id",
+         {{"a/pictures/leaf.svg", kSquare}, {"b/settings/leaf.json", "{}"}},
+         "b/settings/leaf.json",
+         "duplicate id \"leaf\""},
+        {"missing translation",
+         {{"a/texts/a_texts.json", R"({"List":[{"Id":"Hi","En":"Hi","Ru":"Привет"},{"Id":"Bye","En":"Bye"}]})"}},
+         "a/texts/a_texts.json",
+         "text \"Bye\" is missing in Russian"},
+        {"duplicate text",
+         {{"a/texts/a_texts.json", R"({"List":[{"Id":"Hi","En":"Hi","Ru":"Привет"}]})"},
+          {"b/texts/b_texts.json", R"({"List":[{"Id":"Hi","En":"Hello","Ru":"Здравствуйте"}]})"}},
+         "b/texts/b_texts.json",
+         "duplicate text id \"Hi\""},
+        {"malformed template",
+         {{"a/templates/a_view.json", R"({"Name":"V","Children":[)"}},
+         "a/templates/a_view.json",
+         "not JSON"},
+        {"malformed picture", {{"a/pictures/a_pic.svg", "<svg"}}, "a/pictures/a_pic.svg", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_ / "assets");
+        for (const auto& [path, text] : c.files) Write(path, text);
+        Result result = Pack((dir_ / "assets").string(), (dir_ / "out").string());
+        EXPECT_NE(result.status, 0);
+        EXPECT_NE(result.output.find(c.named_file), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find(c.message), std::string::npos) << result.output;
+    }
+}
+
+} // namespace
