@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "content/statistics/statistics_manager.h"
 #include "core/entry/standins.h"
 #include "core/localization.h"
 #include "core/player/cheater_checker.h"

@@ -1,5 +1,6 @@
 #include "core/entry/main.h"
 
+#include "content/statistics/statistics_manager.h"
 #include "core/entry/standins.h"
 #include "core/game.h"
 #include "core/localization.h"

@@ -65,17 +65,17 @@ void ABCampaignsManager::CheckCampaigns(engine::Callback<void(std::vector<std::s
 void PurchasesManager::ReadSettings(std::string_view) {}
 void PurchasesManager::Init() {}
 
-void SolitaireStatistics::SaveState(const SolitaireStatistics& data) {
+void SolitaireStatisticsSnapshot::SaveState(const SolitaireStatisticsSnapshot& data) {
     state_["StartTime"] = data.StartTime;
     state_["EndTime"] = data.EndTime;
 }
-void SolitaireStatistics::SetState(const engine::json::object* state) {
+void SolitaireStatisticsSnapshot::SetState(const engine::json::object* state) {
     if (!state) return;
     StartTime = DictUtils::ReadLong(*state, "StartTime", 0);
     EndTime = DictUtils::ReadLong(*state, "EndTime", 0);
 }
-engine::Event<SolitaireStatistics*>& SolitaireStatistics::OnChangeListeners() {
-    static engine::Event<SolitaireStatistics*> event;
+engine::Event<SolitaireStatisticsSnapshot*>& SolitaireStatisticsSnapshot::OnChangeListeners() {
+    static engine::Event<SolitaireStatisticsSnapshot*> event;
     return event;
 }
 

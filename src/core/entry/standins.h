@@ -125,36 +125,23 @@ private:
     engine::json::object states_;
 };
 
-// UNBUILT: src/content/statistics/solitaire_statistics.h; only the part that the cheater
-// checker keeps as its snapshot of the running level.
-class SolitaireStatistics : public engine::Object {
+// UNBUILT: the stored form of the card-game statistics (SolitaireStatistics,
+// src/content/statistics/solitaire_statistics.h), which the cheater checker keeps as its
+// snapshot of the running level; only that part is here until the statistics have it.
+class SolitaireStatisticsSnapshot : public engine::Object {
 public:
     int64_t StartTime = 0;
     int64_t EndTime = 0;
     bool LastGameNotFinished() const { return EndTime < StartTime; }
-    void SaveState(const SolitaireStatistics& data);
+    void SaveState(const SolitaireStatisticsSnapshot& data);
     engine::json::object& GetState() { return state_; }
     void SetState(const engine::json::object* state);
     void SetEndTime(int64_t time) { EndTime = time; }
     // Raised with the instance that changed.
-    static engine::Event<SolitaireStatistics*>& OnChangeListeners();
+    static engine::Event<SolitaireStatisticsSnapshot*>& OnChangeListeners();
 
 private:
     engine::json::object state_;
-};
-
-// UNBUILT: src/content/statistics/statistics_manager.h; the reports the core makes.
-class StatisticsManager : public engine::Object {
-public:
-    void Init() {}
-    void TrackStartSession() {}
-    void TrackFocusReturn() {}
-    void TrackOnLoadGameStates(bool) {}
-    void TrackABCampaigns(const std::vector<std::string>&) {}
-    void TrackOutOfSyncTime() {}
-    void TrackOutOfSyncSavings() {}
-    void TrackLoseLevelByEarlyExit() {}
-    void ClearUser() {}
 };
 
 // UNBUILT: the calls into the game-server connection and its commands

@@ -7,15 +7,15 @@
 
 namespace peaks {
 
-CheaterChecker::CheaterChecker() : snapshot_(std::make_unique<SolitaireStatistics>()) {}
+CheaterChecker::CheaterChecker() : snapshot_(std::make_unique<SolitaireStatisticsSnapshot>()) {}
 
 CheaterChecker::~CheaterChecker() {
-    if (subscribed_) SolitaireStatistics::OnChangeListeners().Remove(this, &CheaterChecker::UpdateData);
+    if (subscribed_) SolitaireStatisticsSnapshot::OnChangeListeners().Remove(this, &CheaterChecker::UpdateData);
 }
 
 void CheaterChecker::Init() {
     if (!subscribed_) {
-        SolitaireStatistics::OnChangeListeners().Add(this, &CheaterChecker::UpdateData);
+        SolitaireStatisticsSnapshot::OnChangeListeners().Add(this, &CheaterChecker::UpdateData);
         subscribed_ = true;
     }
     CheckLastGame();
@@ -27,7 +27,7 @@ void CheaterChecker::CheckLastGame() {
     Game::Saver().Save();
 }
 
-void CheaterChecker::UpdateData(SolitaireStatistics* data) {
+void CheaterChecker::UpdateData(SolitaireStatisticsSnapshot* data) {
     if (!data) return;
     snapshot_->SaveState(*data);
     Game::Saver().Save();

@@ -8,7 +8,7 @@
 
 namespace peaks {
 
-class SolitaireStatistics;
+class SolitaireStatisticsSnapshot;
 
 // Catches a level that was started and never ended because the game was closed or killed in
 // the middle (say, to escape a loss). It keeps a copy of the running level's statistics in the
@@ -22,7 +22,7 @@ public:
     // First step of the game's start.
     void Init();
     void CheckLastGame();
-    void UpdateData(SolitaireStatistics* data);
+    void UpdateData(SolitaireStatisticsSnapshot* data);
     // The snapshot's stored dictionary itself, saved under "anticheater".
     engine::json::object& GetState();
     // Null leaves the snapshot empty.
@@ -32,7 +32,7 @@ public:
     engine::Event<> OnCheatLevelListeners;
 
 private:
-    std::unique_ptr<SolitaireStatistics> snapshot_;
+    std::unique_ptr<SolitaireStatisticsSnapshot> snapshot_;
     bool subscribed_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/statistics/statistics_manager.h"
 #include "core/entry/standins.h"
 #include "core/game.h"
 #include "core/player/profiles_manager.h"
@@ -150,7 +151,8 @@ void PlayerLoader::OnCampaigns(std::vector<std::string> groups) {
         // Saved by the first loader once the sales, game factors and live events have read
         // their states: saving here would store them empty.
         save_after_init_ = true;
-        Game::Statistics().TrackABCampaigns(groups);
+        // UNBUILT: the A/B manager's groups are the server's replies (ABCampaignGroupResponse).
+        Game::Statistics().TrackABCampaigns(nullptr);
     }
     Complete();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/statistics/statistics_manager.h"
 #include "core/dict_utils.h"
 #include "core/entry/standins.h"
 #include "core/game.h"
