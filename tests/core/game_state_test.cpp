@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 
 #include "core/game.h"
 #include "core/state/game_state.h"
@@ -30,7 +30,12 @@ TEST(GameStateText, NumbersKeepTheirKindAndNeverAnExponent) {
                        {"3", 1000},
                        {"14", 2000}};
     const std::string text = GameStateCrypto::Encode(state);
-    EXPECT_FALSE(std::regex_search(text, std::regex("[0-9][eE][-+0-9]"))) << text;
+    for (size_t i = 1; i + 1 < text.size(); ++i) {
+        const bool exponent =
+            (text[i] == 'e' || text[i] == 'E') && std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
+            (std::isdigit(static_cast<unsigned char>(text[i + 1])) || text[i + 1] == '-' || text[i + 1] == '+');
+        EXPECT_FALSE(exponent) << text;
+    }
     EXPECT_NE(text.find(R"("streaks":0.35,"half":0.5,)"), std::string::npos) << text;
     EXPECT_NE(text.find(R"("3":1000,"14":2000)"), std::string::npos) << text;
     auto back = GameStateCrypto::Decode(text);

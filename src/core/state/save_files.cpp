@@ -42,7 +42,9 @@ std::optional<std::vector<uint8_t>> SaveFiles::Read(const std::string& path) {
     return bytes;
 }
 
-// UNBUILT: engine::files::WriteAtomic does the same once the file layer's body is on main.
+// Like engine::files::WriteAtomic, with two things the save needs besides: the sync can be left
+// out for measuring, and a leftover temporary name is removed before writing, since a cut copy
+// may have left it as a second name of a live file.
 bool SaveFiles::Write(const std::string& path, std::string_view bytes) {
     const std::string part = path + kPartSuffix;
     // A leftover may be a second name of a live file (a copy cut short): never write through it.

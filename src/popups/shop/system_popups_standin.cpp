@@ -6,13 +6,15 @@
 namespace peaks {
 namespace {
 int lost_connection_opened = 0;
+KivTween* close_timer = nullptr;
 std::optional<ChooseSavingData> waiting_local;
 std::optional<ChooseSavingData> waiting_server;
 } // namespace
 
 void LostConnectionPopup::Open(engine::Callback<void()> on_close) {
     ++lost_connection_opened;
-    KivTween::Create()->DoAfter(std::move(on_close), kStandInCloseSeconds);
+    close_timer = KivTween::Reset(close_timer, nullptr);
+    close_timer->DoAfter(std::move(on_close), kStandInCloseSeconds);
 }
 
 int LostConnectionPopup::OpenCount() {
