@@ -57,7 +57,6 @@ public:
         });
     }
 
-protected:
     // Pre-order over the tree; stops, answering false, as soon as the visitor does.
     virtual bool Walk(const std::function<bool(Access*)>& visit) { return visit(this); }
 };

@@ -66,6 +66,7 @@ private:
     void StopPlaying();
 
     std::string name_;
+    std::shared_ptr<engine::AudioClip> clip_;
 };
 
 } // namespace peaks

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "content/purchases/purchase.h"
+#include "content/purchases/purchase_settings.h"
+#include "engine/base/event.h"
+#include "engine/base/object.h"
+
+namespace peaks {
+
+// Sells the game's real-money products, one purchase at a time under an input lock. Every
+// successful purchase is counted and reported; purchases the store delivers while nothing waits
+// for them (after a restart, say) are kept as lost purchases in the saved state until the
+// scripted act hands them out. The variant with a store is PurchasesManagerMobile; the storeless
+// PurchasesManagerDirect serves builds without one.
+class PurchasesManager : public engine::Object {
+public:
+    static constexpr const char* LockerName = "PurchasesManager";
+    using Completion = engine::Callback<void(bool)>;
+    using PurchaseCompletion = engine::Callback<void(bool, const Purchase*)>;
+
+    PurchasesManager();
+    ~PurchasesManager() override;
+
+    void ReadSettings(std::string_view json);
+    const PurchasesDict& Settings() const { return settings_; }
+
+    virtual void Init() = 0;
+    void InitComplete(bool success);
+    bool ReadyToExecute() const;
+    // Starts a purchase; `callback` hears once whether it succeeded. Raises std::logic_error for
+    // an unknown product or while another purchase runs.
+    void Execute(const std::string& name, Completion callback);
+    void StopExecuting();
+
+    virtual std::string GetPriceText(const std::string& name) const;
+    virtual std::string GetCurrencyCode(const std::string& name) const;
+    virtual double GetPrice(const std::string& name) const;
+
+    void TryAddLostPurchase(const Purchase& purchase);
+    // Grants the first lost purchase that a manager sells; true when one was granted, whose popup
+    // calls `callback` on closing.
+    bool TryAcceptLostPurchases(engine::Callback<void()> callback);
+
+    boost::json::object GetStates() const;
+    void ReadStates(const boost::json::object* dictionary);
+
+    bool Initialized() const { return initialized_; }
+    int32_t PurchasesMade() const { return purchases_made_; }
+    int64_t LastPurchaseTimestamp() const { return last_purchase_timestamp_; }
+    const std::deque<Purchase>& LostPurchases() const { return lost_purchases_; }
+    const PurchaseSettings* ExecutingPurchaseSettings() const { return executing_purchase_settings_; }
+
+    engine::Event<bool> OnInitializedListeners;
+    engine::Event<> OnChangeListeners;
+
+protected:
+    virtual void ExecuteReally(const std::string& name, PurchaseCompletion callback) = 0;
+    void ExecuteComplete(bool success, const Purchase* purchase);
+
+private:
+    PurchasesDict settings_;
+    bool initialized_ = false;
+    const PurchaseSettings* executing_purchase_settings_ = nullptr;
+    Completion executing_callback_;
+    std::deque<Purchase> lost_purchases_;
+    int32_t purchases_made_ = 0;
+    int64_t last_purchase_timestamp_ = 0;
+};
+
+// For builds without a store: ready at once, and every purchase succeeds without a record.
+class PurchasesManagerDirect : public PurchasesManager {
+public:
+    void Init() override { InitComplete(true); }
+
+protected:
+    void ExecuteReally(const std::string& name, PurchaseCompletion callback) override;
+};
+
+} // namespace peaks

@@ -1,0 +1,52 @@
+#pragma once
+
+// UNBUILT: the economy's and the locations' enumerations, declared here until their own headers
+// exist; the conditions read them by member name.
+
+#include <boost/describe/enum.hpp>
+
+#include <cstdint>
+
+namespace peaks {
+
+enum class TimestampId : int32_t {
+    None = 0,
+    IntroCartoon = 2,
+    SetProfileId = 12,
+    RegistrationMyTracker = 14,
+    StartLevelTime = 15
+};
+BOOST_DESCRIBE_ENUM(TimestampId, None, IntroCartoon, SetProfileId, RegistrationMyTracker, StartLevelTime)
+
+enum class BoosterId : int32_t { None = 0, Undo = 1, Joker = 2, AdditionalCard = 3 };
+BOOST_DESCRIBE_ENUM(BoosterId, None, Undo, Joker, AdditionalCard)
+
+enum class CurrencyType : int32_t {
+    None = 0,
+    Keys = 1,
+    GoldCards = 2,
+    FortuneTickets = 3,
+    LotteryTicket = 4,
+    BattlepassPoints = 5
+};
+BOOST_DESCRIBE_ENUM(CurrencyType, None, Keys, GoldCards, FortuneTickets, LotteryTicket, BattlepassPoints)
+
+enum class LocationId : int32_t {
+    None = 0,
+    LoadScreen = 1,
+    IntroCartoon = 2,
+    Match3 = 3,
+    Au18 = 4,
+    Au19 = 5,
+    LevelsRoad = 6,
+    Solitaire = 7,
+    SolitaireEditor = 8,
+    MiniGame = 9,
+    Battlepass = 10,
+    Mult = 11,
+    Dummy = 12,
+};
+BOOST_DESCRIBE_ENUM(LocationId, None, LoadScreen, IntroCartoon, Match3, Au18, Au19, LevelsRoad, Solitaire,
+                    SolitaireEditor, MiniGame, Battlepass, Mult, Dummy)
+
+} // namespace peaks

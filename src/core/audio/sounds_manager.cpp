@@ -1,0 +1,47 @@
+#include "core/audio/sounds_manager.h"
+
+#include <algorithm>
+
+#include "core/audio/music_manager.h"
+#include "core/dict_utils.h"
+#include "core/input/standins.h"
+#include "engine/base/log.h"
+#include "engine/system/frame_time.h"
+
+namespace peaks {
+
+void SoundsManager::Play(const std::string& name, bool loop) {
+    if (!enabled_) return;
+    const TrackSettings* settings = Settings.Find(name);
+    const auto now = static_cast<float>(engine::FrameTime::Since());
+    auto started = StartTimes.find(name);
+    const float last = started == StartTimes.end() ? 0.0f : started->second;
+    const float cooldown = std::max(SoundsSettings::MinDelayBetweenStarting, settings ? settings->Cooldown() : 0.0f);
+    // A sound that started a moment ago is still cooling down.
+    if (now - last < cooldown) return;
+    const float volume = settings ? settings->Volume() : SoundsSettings::Volume;
+    StartTimes[name] = now;
+    if (SoundsSettings::Log) engine::log::Info("Sound {} at {}", name, volume);
+    PlayTrack(name, volume, loop);
+    if (settings && settings->FadeMusicDuration() > 0 && standin::music) {
+        standin::music->Fade(settings->FadeMusicDuration());
+    }
+}
+
+void SoundsManager::SetEnabled(bool value) {
+    if (enabled_ && !value) StopAll();
+    enabled_ = value;
+    OnChangeListeners.Invoke();
+}
+
+void SoundsManager::ReadStates(const boost::json::object* data) {
+    SetEnabled(data != nullptr && DictUtils::ReadBool(*data, "enabled", false));
+}
+
+boost::json::object SoundsManager::GetStates() const {
+    boost::json::object states;
+    states["enabled"] = enabled_;
+    return states;
+}
+
+} // namespace peaks

@@ -1,0 +1,92 @@
+#include "core/input/mouse.h"
+
+#include <glm/geometric.hpp>
+
+#include <stdexcept>
+
+#include "core/input/mouse_locker.h"
+#include "core/input/standins.h"
+#include "core/screen/safe_area.h"
+#include "engine/input/event_system.h"
+#include "engine/input/input.h"
+
+namespace peaks {
+
+// UNBUILT: the world map's pinch tracker; it lives with the map once the map is in.
+class MobileZoom {
+public:
+    // The change between the distance of two fingers and the previous one, as a wheel amount; 0
+    // on the first reading and when the fingers kept their distance.
+    float GetScrollDelta(glm::vec2 first, glm::vec2 second) {
+        const float distance = glm::distance(first, second);
+        const float previous = PrevDistance;
+        PrevDistance = distance;
+        if (previous == 0.0f || distance == previous) return 0.0f;
+        return 100.0f / (distance - previous);
+    }
+    float PrevDistance = 0;
+};
+
+Mouse::Mouse() : mobile_zoom_(std::make_unique<peaks::MobileZoom>()) {}
+
+Mouse::~Mouse() = default;
+
+void Mouse::Init() {
+    MouseLocker::Init({this, &Mouse::Lock}, {this, &Mouse::Unlock});
+}
+
+void Mouse::Lock() {
+    if (LocksCount++ == 0) OnChangeListeners.Invoke();
+}
+
+void Mouse::Unlock() {
+    if (LocksCount <= 0) throw std::logic_error("Unlocks mouse more then Locks");
+    if (--LocksCount == 0) {
+        SetLockedReally(false);
+        OnChangeListeners.Invoke();
+    }
+}
+
+void Mouse::SetLockedReally(bool value) {
+    LockedReally = value;
+    engine::EventSystem::SetEnabled(!value);
+}
+
+void Mouse::Update() {
+    if (Locked()) {
+        // Switched off a frame late, so a press that took the lock still finishes its own frame.
+        if (!LockedReally) SetLockedReally(true);
+        return;
+    }
+    const auto& touches = engine::Input::Touches();
+    if (touches.empty()) return;
+    const engine::Input::Touch* touch = engine::Input::FindTouch(0);
+    if (touch == nullptr) return;
+
+    is_over_interactive_object_ = engine::EventSystem::IsOverInterface(0);
+    is_over_safe_area_ = standin::safe_area == nullptr || standin::safe_area->Contains(touch->position);
+
+    using Phase = engine::Input::Phase;
+    switch (touch->phase) {
+        case Phase::Began: OnMouseDownListeners.Invoke(touch->position); break;
+        case Phase::Moved:
+        case Phase::Stationary:
+            if (touches.size() > 1) {
+                const glm::vec2 first = touches[0].position, second = touches[1].position;
+                const float amount = mobile_zoom_->GetScrollDelta(first, second);
+                if (amount != 0.0f && !is_over_interactive_object_) {
+                    OnMouseScrollListeners.Invoke((first + second) * 0.5f, amount);
+                }
+            } else {
+                OnMouseMoveListeners.Invoke(touch->position);
+            }
+            break;
+        case Phase::Ended:
+        case Phase::Canceled:
+            mobile_zoom_->PrevDistance = 0;
+            OnMouseUpListeners.Invoke(touch->position);
+            break;
+    }
+}
+
+} // namespace peaks
