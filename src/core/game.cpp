@@ -1,16 +1,26 @@
 #include "core/game.h"
+#include "content/purchases/purchases_manager.h"
+#include "core/audio/music_manager.h"
+#include "core/audio/sounds_manager.h"
 
 #include <fmt/format.h>
 
 #include <memory>
 #include <stdexcept>
 
+#include "content/abtest/ab_campaigns_manager.h"
+#include "content/purchases/mobile_store.h"
 #include "content/statistics/statistics_manager.h"
+#include "core/audio/music_manager_native.h"
+#include "core/audio/sounds_manager_native.h"
 #include "core/entry/standins.h"
+#include "core/input/keys_manager.h"
+#include "core/input/mouse.h"
 #include "core/localization.h"
 #include "core/player/cheater_checker.h"
 #include "core/player/player_manager.h"
 #include "core/player/profiles_manager.h"
+#include "core/rating/app_rating_manager.h"
 #include "core/server_time.h"
 #include "core/settings/game_settings.h"
 #include "core/startup/download_content_manager.h"
@@ -93,10 +103,10 @@ struct Registry {
     std::unique_ptr<TooltipManager> tooltip = std::make_unique<TooltipManager>();
     std::unique_ptr<LocationsManager> locations = std::make_unique<LocationsManager>();
     std::unique_ptr<TextsManager> texts = std::make_unique<TextsManager>();
-    std::unique_ptr<SoundsManager> sounds = std::make_unique<SoundsManager>();
-    std::unique_ptr<MusicManager> music = std::make_unique<MusicManager>();
+    std::unique_ptr<SoundsManager> sounds = std::make_unique<SoundsManagerNative>();
+    std::unique_ptr<MusicManager> music = std::make_unique<MusicManagerNative>();
     std::unique_ptr<peaks::Localization> localization = std::make_unique<peaks::Localization>();
-    std::unique_ptr<PurchasesManager> purchases = std::make_unique<PurchasesManager>();
+    std::unique_ptr<PurchasesManager> purchases = std::make_unique<PurchasesManagerMobile>();
     std::unique_ptr<PlayerManager> player = std::make_unique<PlayerManager>();
     std::unique_ptr<ProfilesManager> profiles = std::make_unique<ProfilesManager>();
     std::unique_ptr<GameStateSaver> saver = std::make_unique<GameStateSaver>();
@@ -158,7 +168,7 @@ void Game::Start() {
     Dialogues().Init();
     MiniGames().Init();
     // The back key does nothing until here.
-    Keys().Unlock(KeysManager::kEscape);
+    Keys().Unlock(KeysManager::kBackKey);
     if (PlayerManager::Cheater() && cheats_maker) R().cheats = cheats_maker();
 }
 

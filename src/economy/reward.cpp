@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/audio/music_manager.h"
+#include "core/audio/sounds_manager.h"
 #include "core/entry/standins.h"
 #include "core/game.h"
 #include "economy/coins_manager.h"

@@ -1,5 +1,6 @@
 #include "locations/locations_manager.h"
 
+#include "core/audio/music_manager.h"
 #include "core/entry/standins.h"
 #include "core/game.h"
 #include "core/player/player_manager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/entry/standins.h"
+#include "core/screen/safe_area.h"
 #include "engine/base/object.h"
 
 namespace engine {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/server/game_server_connection.h"
 #include "core/entry/standins.h"
 #include "core/game.h"
 #include "core/server_time.h"
@@ -58,14 +59,14 @@ protected:
         UseStore();
         peaks::res_standin::SetContentRoot(SourceAssets());
         peaks::server_standin::SetCloud(&cloud_);
-        peaks::server_standin::SetGameServerAvailable(false);
+        GameServer(false);
         engine::FrameTime::Reset();
     }
     void TearDown() override {
         peaks::Game::Teardown();
         engine::Routines::Clear();
         peaks::server_standin::SetCloud(nullptr);
-        peaks::server_standin::SetGameServerAvailable(false);
+        peaks::GameServerConnection::Reset();
         engine::Services::ResetAll();
         std::filesystem::remove_all(dir_);
     }
@@ -83,6 +84,14 @@ protected:
         peaks::Game::SetDataPath(dir_.string());
         peaks::Game::Build();
         peaks::Game::ServerTime().Start(std::string());
+    }
+
+    // A configured game server, or none (an empty address).
+    static void GameServer(bool configured) {
+        peaks::GameServerConnection::Reset();
+        peaks::ServerConnectionConfig config;
+        if (configured) config.ServerUrl = "https://127.0.0.1:9";
+        peaks::GameServerConnection::Init(config);
     }
 
     static void Frames(int count) {

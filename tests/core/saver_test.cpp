@@ -31,7 +31,7 @@ protected:
     }
     void Online() {
         engine::Services::Network().SetOverride(true);
-        peaks::server_standin::SetGameServerAvailable(true);
+        GameServer(true);
     }
     void WriteLocal(const std::string& text) {
         Game::Saver().LocalState().Read(text);
@@ -111,9 +111,9 @@ TEST_F(Saver, AStartThatNeverReconciledUploadsNothing) {
     // The next run fails to reach the cloud even though the network is up.
     Rebuild();
     engine::Services::Network().SetOverride(true);
-    peaks::server_standin::SetGameServerAvailable(false);
+    GameServer(false);
     Load();
-    peaks::server_standin::SetGameServerAvailable(true);
+    GameServer(true);
     Game::Saver().Save();
     EXPECT_EQ(cloud_.uploads, 0);
 
@@ -146,7 +146,7 @@ TEST_F(Saver, ADamagedFileFallsBackToTheBackupEvenWhenTheCloudHasNothing) {
 TEST_F(Saver, WithoutAGameServerTheLoadDoesNotWaitForIt) {
     Rebuild();
     engine::Services::Network().SetOverride(true); // a network, but no address configured
-    peaks::server_standin::InitGameServer("");
+    GameServer(false);
     EXPECT_EQ(Load(), true);
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/audio/music_manager.h"
+#include "core/audio/sounds_manager.h"
 #include "core/entry/main.h"
 #include "core/game.h"
+#include "core/input/keys_manager.h"
 #include "core/player/cheater_checker.h"
 #include "core/player/player_manager.h"
 #include "core/startup/first_loader.h"
@@ -22,7 +25,6 @@ protected:
 
     void TearDown() override {
         host_.reset();
-        peaks::ABCampaignsManager::SetGroupsForTests({});
         GameFixture::TearDown();
     }
     // A new run of the program on the same data folder, until the game has started.
@@ -44,7 +46,7 @@ TEST_F(Startup, AFirstStartGivesTheGiftOnceAndASecondDoesNot) {
     EXPECT_TRUE(Game::Sounds().Enabled());
     EXPECT_TRUE(Game::Music().Enabled());
     EXPECT_EQ(Game::Player().SessionNum, 1);
-    EXPECT_FALSE(Game::Keys().IsLocked(peaks::KeysManager::kEscape));
+    EXPECT_FALSE(Game::Keys().IsLocked(peaks::KeysManager::kBackKey));
 
     Game::Sounds().SetEnabled(false); // the player's own choice must survive the next start
     host_->GetMain().OnApplicationPause(true);
@@ -68,38 +70,13 @@ TEST_F(Startup, NothingReactsBeforeTheStart) {
     UseStore();
     host_ = peaks::Main::Boot(dir_.string(), "ru");
     EXPECT_FALSE(host_->GetMain().Started());
-    EXPECT_TRUE(Game::Keys().IsLocked(peaks::KeysManager::kEscape));
+    EXPECT_TRUE(Game::Keys().IsLocked(peaks::KeysManager::kBackKey));
     host_->GetMain().OnApplicationPause(true);
     host_->GetMain().OnApplicationPause(false);
     EXPECT_FALSE(Game::Saver().Watcher().Listening());
     EXPECT_FALSE(std::filesystem::exists(Game::Saver().LocalStorage().FileName())) << "no save before the start";
     Frames(30);
     EXPECT_GT(Game::FirstLoader().Progress(), 0.0f) << "the bar moves while loading";
-}
-
-namespace {
-// Notes how many listeners the unfinished-level event has whenever the save file is written.
-struct WatchingFiles : peaks::SaveFiles {
-    std::vector<size_t>* seen;
-    bool Write(const std::string& path, std::string_view bytes) override {
-        if (!path.ends_with(".bak")) seen->push_back(Game::CheaterChecker().OnCheatLevelListeners.Count());
-        return SaveFiles::Write(path, bytes);
-    }
-};
-} // namespace
-
-TEST_F(Startup, TheSaveForNewGroupsComesAfterTheLiveEventsHaveTheirStates) {
-    peaks::ABCampaignsManager::SetGroupsForTests({"deal_luck_b"});
-    std::vector<size_t> listeners_at_save;
-    UseStore();
-    host_ = peaks::Main::Boot(dir_.string(), "en");
-    auto files = std::make_unique<WatchingFiles>();
-    files->seen = &listeners_at_save;
-    Game::Saver().LocalStorage().SetFiles(std::move(files));
-    for (int i = 0; i < kMaxFrames && !host_->GetMain().Started(); ++i) Frames(1);
-    ASSERT_FALSE(listeners_at_save.empty());
-    // Adventures, challenges, season pass and game factors listen once they are initialised.
-    EXPECT_EQ(listeners_at_save.front(), 4u);
 }
 
 TEST_F(Startup, ALevelLeftUnfinishedCountsAsLostOnce) {

@@ -1,8 +1,14 @@
 #include "core/entry/main.h"
 
+#include "content/server/game_server_connection.h"
 #include "content/statistics/statistics_manager.h"
+#include "core/audio/music_manager.h"
+#include "core/audio/music_manager_native.h"
+#include "core/audio/sounds_manager.h"
+#include "core/audio/sounds_manager_native.h"
 #include "core/entry/standins.h"
 #include "core/game.h"
+#include "core/input/mouse.h"
 #include "core/localization.h"
 #include "core/player/player_manager.h"
 #include "core/server_time.h"
@@ -67,14 +73,14 @@ void Main::Awake() {
 
     engine::Node* root = GetNode()->GetScene()->Root();
     Game::Interfaces().Init(root->Find("Canvas"), root->Find("Camera"), root->Find("Panels"));
-    Game::Mouse().Init(root->Find("EventSystem"));
+    Game::Mouse().Init();
     Game::Locations().Init(GetNode());
     const std::string said = language_.empty() ? engine::Services::Device().SystemLanguage() : language_;
     const Language language = said == "ru" ? Language::Ru : Language::En;
     Game::Localization().Init(language);
     res_standin::SetEnglish(language == Language::En);
-    Game::Sounds().Init(GetNode());
-    Game::Music().Init(GetNode());
+    static_cast<SoundsManagerNative&>(Game::Sounds()).Init(GetNode());
+    static_cast<MusicManagerNative&>(Game::Music()).Init(GetNode());
 
     // UNBUILT: Res::Init(packaged path + "/", Now as text, this), then the packaged
     // "resources_common".

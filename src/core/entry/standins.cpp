@@ -5,65 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include "content/server/game_server_connection.h"
 #include "core/dict_utils.h"
 #include "engine/base/log.h"
 
 namespace peaks {
-
-void TrackSettings::Read(std::string_view) {}
-
-void SoundsManager::Init(engine::Node*) {}
-void SoundsManager::SetEnabled(bool enabled) {
-    enabled_ = enabled;
-}
-engine::json::object SoundsManager::GetStates() const {
-    return {{"enabled", enabled_}};
-}
-void SoundsManager::ReadStates(const engine::json::object* states) {
-    enabled_ = states ? DictUtils::ReadBool(*states, "enabled", false) : false;
-}
-
-void MusicManager::Init(engine::Node*) {}
-void MusicManager::SetEnabled(bool enabled) {
-    enabled_ = enabled;
-}
-void MusicManager::SetPause(bool) {}
-void MusicManager::Play(const std::string& track) {
-    current_ = track;
-}
-engine::json::object MusicManager::GetStates() const {
-    return {{"enabled", enabled_}};
-}
-void MusicManager::ReadStates(const engine::json::object* states) {
-    enabled_ = states ? DictUtils::ReadBool(*states, "enabled", false) : false;
-}
-
-void Mouse::Init(engine::Node*) {}
-void Mouse::Update() {}
-
-void KeysManager::Update() {}
-void KeysManager::Unlock(const std::string& key) {
-    if (std::find(unlocked_.begin(), unlocked_.end(), key) == unlocked_.end()) unlocked_.push_back(key);
-}
-bool KeysManager::IsLocked(const std::string& key) const {
-    return std::find(unlocked_.begin(), unlocked_.end(), key) == unlocked_.end();
-}
-
-namespace {
-std::vector<std::string> test_groups;
-} // namespace
-void ABCampaignsManager::SetGroupsForTests(std::vector<std::string> groups) {
-    test_groups = std::move(groups);
-}
-void ABCampaignsManager::Init() {
-    OnInited.Invoke(!test_groups.empty());
-}
-void ABCampaignsManager::CheckCampaigns(engine::Callback<void(std::vector<std::string>)> on_complete) {
-    on_complete(test_groups);
-}
-
-void PurchasesManager::ReadSettings(std::string_view) {}
-void PurchasesManager::Init() {}
 
 void SolitaireStatisticsSnapshot::SaveState(const SolitaireStatisticsSnapshot& data) {
     state_["StartTime"] = data.StartTime;
@@ -81,25 +27,15 @@ engine::Event<SolitaireStatisticsSnapshot*>& SolitaireStatisticsSnapshot::OnChan
 
 namespace server_standin {
 namespace {
-bool available = false;
 CloudFake* cloud = nullptr;
+bool Available() {
+    return GameServerConnection::IsAvailable() && cloud;
+}
 } // namespace
 
-void InitGameServer(const std::string& address) {
-    available = !address.empty();
-}
-bool GameServerAvailable() {
-    return available;
-}
-void SetGameServerAvailable(bool value) {
-    available = value;
-}
 void InitStatisticsConnection() {}
 void InitOnlineServices(engine::Callback<void()> done) {
     done();
-}
-std::string GameServerAddress() {
-    return {};
 }
 void SetCloud(CloudFake* fake) {
     cloud = fake;
@@ -107,27 +43,27 @@ void SetCloud(CloudFake* fake) {
 
 void GetDeviceSaves(const std::string& device_id, engine::Callback<void(std::vector<std::string>)> on_reply,
                     ErrorCallback on_error) {
-    if (!available || !cloud) return on_error("no game server");
+    if (!Available()) return on_error("no game server");
     on_reply(cloud->DeviceSaves(device_id));
 }
 void LoadSave(const std::string& save_id, engine::Callback<void(std::string)> on_reply, ErrorCallback on_error) {
-    if (!available || !cloud) return on_error("no game server");
+    if (!Available()) return on_error("no game server");
     on_reply(cloud->Save(save_id));
 }
 void CreateSave(const std::string& save_id, const std::string& state, int64_t version,
                 engine::Callback<void()> on_reply, ErrorCallback on_error) {
-    if (!available || !cloud) return on_error("no game server");
+    if (!Available()) return on_error("no game server");
     cloud->Store(save_id, state, version);
     on_reply();
 }
 void CreateDeviceSave(const std::string& device_id, const std::string& save_id, const std::string&,
                       engine::Callback<void()> on_reply, ErrorCallback on_error) {
-    if (!available || !cloud) return on_error("no game server");
+    if (!Available()) return on_error("no game server");
     cloud->Link(device_id, save_id);
     on_reply();
 }
 void RemoveDeviceSave(const std::string& device_id) {
-    if (available && cloud) cloud->Remove(device_id);
+    if (Available()) cloud->Remove(device_id);
 }
 } // namespace server_standin
 

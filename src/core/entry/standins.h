@@ -24,107 +24,6 @@ namespace peaks {
 
 class ServerTime;
 
-// UNBUILT: src/core/audio/sounds_manager.h. Sound and music start switched off; the
-// new-player reward switches them on.
-class TrackSettings {
-public:
-    void Read(std::string_view json_text);
-};
-class SoundsManager : public engine::Object {
-public:
-    TrackSettings Settings;
-    void Init(engine::Node* host);
-    void SetEnabled(bool enabled);
-    bool Enabled() const { return enabled_; }
-    engine::json::object GetStates() const;
-    void ReadStates(const engine::json::object* states);
-
-private:
-    bool enabled_ = false;
-};
-
-// UNBUILT: src/core/audio/music_manager.h.
-class MusicManager : public engine::Object {
-public:
-    void Init(engine::Node* host);
-    void SetEnabled(bool enabled);
-    bool Enabled() const { return enabled_; }
-    void SetPause(bool paused);
-    void Play(const std::string& track);
-    const std::string& Current() const { return current_; }
-    engine::json::object GetStates() const;
-    void ReadStates(const engine::json::object* states);
-
-private:
-    bool enabled_ = false;
-    std::string current_;
-};
-
-// UNBUILT: src/core/input/mouse.h.
-class Mouse : public engine::Object {
-public:
-    void Init(engine::Node* event_system);
-    void Update();
-};
-
-// UNBUILT: src/core/input/keys_manager.h. A key with no entry counts as locked.
-class KeysManager : public engine::Object {
-public:
-    static constexpr const char* kEscape = "Escape";
-    void Update();
-    void Unlock(const std::string& key);
-    bool IsLocked(const std::string& key) const;
-
-private:
-    std::vector<std::string> unlocked_;
-};
-
-// UNBUILT: src/core/rating/app_rating_manager.h.
-class AppRatingManager : public engine::Object {
-public:
-    engine::json::object GetStates() const { return states_; }
-    void ReadStates(const engine::json::object* states) { states_ = states ? *states : engine::json::object{}; }
-    engine::Event<> OnChangeListeners;
-
-private:
-    engine::json::object states_;
-};
-
-// UNBUILT: src/core/screen/safe_area.h.
-class SafeArea {
-public:
-    void Update() {}
-};
-
-// UNBUILT: src/content/abtest/ab_campaigns_manager.h.
-class ABCampaignsManager : public engine::Object {
-public:
-    engine::Event<bool> OnInited;
-    // Without the content server the A/B settings cannot be had: OnInited(false) at once.
-    void Init();
-    void CheckCampaigns(engine::Callback<void(std::vector<std::string>)> on_complete);
-    engine::json::object GetStates() const { return states_; }
-    void ReadStates(const engine::json::object* states) { states_ = states ? *states : engine::json::object{}; }
-    // Tests hand in the groups a server would assign; none: the settings cannot be had.
-    static void SetGroupsForTests(std::vector<std::string> groups);
-
-private:
-    engine::json::object states_;
-};
-
-// UNBUILT: src/content/purchases/purchases_manager.h.
-class PurchasesManager : public engine::Object {
-public:
-    void ReadSettings(std::string_view json_text);
-    void Init();
-    engine::json::object GetStates() const { return states_; }
-    void ReadStates(const engine::json::object* states) { states_ = states ? *states : engine::json::object{}; }
-    engine::Event<> OnChangeListeners;
-
-private:
-    engine::json::object states_;
-};
-
 // UNBUILT: the stored form of the card-game statistics (SolitaireStatistics,
 // src/content/statistics/solitaire_statistics.h), which the cheater checker keeps as its
 // snapshot of the running level; only that part is here until the statistics have it.
@@ -144,23 +43,19 @@ private:
     engine::json::object state_;
 };
 
-// UNBUILT: the calls into the game-server connection and its commands
-// (src/content/server/game_server_connection.h, game_server_commands.h), the statistics
-// gateway connection and the engine maker's online services.
+// UNBUILT: the cloud-save commands (GameServerDevice and GameServerUserSaves of
+// src/content/server/game_server_commands.h), the statistics gateway connection and the engine
+// maker's online services. Whether the game server is there at all is the real connection's
+// GameServerConnection::IsAvailable.
 namespace server_standin {
 struct Reply {
     bool ok = false;
     std::string error;
 };
-// GameServerConnection.Init with the address (Disable when it is empty) and IsAvailable.
-void InitGameServer(const std::string& address);
-bool GameServerAvailable();
 // KivStatistics.InitServerConnection.
 void InitStatisticsConnection();
 // The online services with the environment name "production"; done comes once.
 void InitOnlineServices(engine::Callback<void()> done);
-// The configured game-server address (ServiceConfig::Current().GameServerUrl).
-std::string GameServerAddress();
 
 // The cloud save commands. Each answers once, through on_reply or on_error.
 using ErrorCallback = engine::Callback<void(std::string)>;
@@ -183,7 +78,6 @@ struct CloudFake {
     virtual void Remove(const std::string& device_id) = 0;
 };
 void SetCloud(CloudFake* cloud);
-void SetGameServerAvailable(bool available);
 } // namespace server_standin
 
 // UNBUILT: the resources manager (src/content/resources/res.h, res_loader.h). Until it lands,

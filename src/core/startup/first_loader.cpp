@@ -1,5 +1,7 @@
 #include "core/startup/first_loader.h"
 
+#include "content/server/game_server_connection.h"
+#include "content/server/service_config.h"
 #include "core/entry/standins.h"
 #include "core/game.h"
 #include "core/player/player_manager.h"
@@ -59,7 +61,10 @@ engine::Routine FirstLoader::Run() {
     co_await settings_loader_->Await();
 
     // An empty address means playing without the game server.
-    server_standin::InitGameServer(server_standin::GameServerAddress());
+    ServerConnectionConfig config;
+    config.ServerUrl = ServiceConfig::Current().GameServerUrl;
+    GameServerConnection::Init(config);
+    if (config.ServerUrl.empty()) GameServerConnection::Disable();
     server_standin::InitStatisticsConnection();
 
     online_services_done_ = false;

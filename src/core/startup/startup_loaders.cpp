@@ -2,7 +2,12 @@
 
 #include <functional>
 
+#include "content/abtest/ab_campaigns_manager.h"
+#include "content/purchases/purchases_manager.h"
+#include "content/server/response_models.h"
 #include "content/statistics/statistics_manager.h"
+#include "core/audio/music_manager.h"
+#include "core/audio/sounds_manager.h"
 #include "core/entry/standins.h"
 #include "core/game.h"
 #include "core/player/profiles_manager.h"
@@ -146,13 +151,12 @@ void PlayerLoader::OnAbInited(bool is_success) {
     Game::AbCampaigns().CheckCampaigns({this, &PlayerLoader::OnCampaigns});
 }
 
-void PlayerLoader::OnCampaigns(std::vector<std::string> groups) {
-    if (!groups.empty()) {
+void PlayerLoader::OnCampaigns(const std::vector<ABCampaignGroupResponse>* groups) {
+    if (groups && !groups->empty()) {
         // Saved by the first loader once the sales, game factors and live events have read
         // their states: saving here would store them empty.
         save_after_init_ = true;
-        // UNBUILT: the A/B manager's groups are the server's replies (ABCampaignGroupResponse).
-        Game::Statistics().TrackABCampaigns(nullptr);
+        Game::Statistics().TrackABCampaigns(groups);
     }
     Complete();
 }

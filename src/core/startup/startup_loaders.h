@@ -9,6 +9,7 @@
 namespace peaks {
 
 class Location;
+class ABCampaignGroupResponse;
 
 // Loads the settings files and text tables and hands each to its manager, and puts a few shared
 // resources in place for later.
@@ -41,7 +42,7 @@ public:
 private:
     void OnSaverLoaded(bool is_new_user);
     void OnAbInited(bool is_success);
-    void OnCampaigns(std::vector<std::string> groups);
+    void OnCampaigns(const std::vector<ABCampaignGroupResponse>* groups);
 
     bool is_new_user_ = false;
     bool save_after_init_ = false;

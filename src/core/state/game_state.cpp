@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "content/abtest/ab_campaigns_manager.h"
+#include "content/purchases/purchases_manager.h"
 #include "content/statistics/statistics_manager.h"
+#include "core/audio/music_manager.h"
+#include "core/audio/sounds_manager.h"
 #include "core/dict_utils.h"
 #include "core/entry/standins.h"
 #include "core/game.h"
 #include "core/player/cheater_checker.h"
 #include "core/player/player_manager.h"
+#include "core/rating/app_rating_manager.h"
 #include "core/server_time.h"
 #include "economy/boosters_manager.h"
 #include "economy/coins_manager.h"

@@ -1,5 +1,6 @@
 #include "core/state/game_state_server_storage.h"
 
+#include "content/server/game_server_connection.h"
 #include "core/entry/standins.h"
 #include "core/game.h"
 #include "core/state/game_state.h"
@@ -10,7 +11,7 @@ namespace peaks {
 
 bool GameStateServerStorage::IsAvailableSync() const {
     // A network alone is not enough: without a game-server address nothing would ever answer.
-    return engine::Services::Network().InternetReachable() && server_standin::GameServerAvailable();
+    return engine::Services::Network().InternetReachable() && GameServerConnection::IsAvailable();
 }
 
 void GameStateServerStorage::Save(const GameState& state, engine::Callback<void()> on_save_complete, OnError on_error) {

@@ -1,8 +1,10 @@
 #include "core/state/game_state_watcher.h"
 
+#include "content/purchases/purchases_manager.h"
 #include "core/entry/standins.h"
 #include "core/game.h"
 #include "core/player/player_manager.h"
+#include "core/rating/app_rating_manager.h"
 #include "economy/boosters_manager.h"
 #include "economy/coins_manager.h"
 #include "economy/currencies_manager.h"
