@@ -1,6 +1,6 @@
 #include "core/entry/main.h"
 
-#include "content/server/game_server_connection.h"
+#include "content/server/service_config.h"
 #include "content/statistics/statistics_manager.h"
 #include "core/audio/music_manager.h"
 #include "core/audio/music_manager_native.h"
@@ -67,8 +67,9 @@ std::unique_ptr<Main::Host> Main::Boot(const std::string& data_dir, const std::s
 
 void Main::Awake() {
     if (auto* app = engine::Application::Current()) app->SetTargetFrameRate(kTargetFrameRate);
-    // UNBUILT: the time server's host from the configuration (ServiceConfig::Current().TimeServer).
-    Game::ServerTime().Start(std::string());
+    // The time server's host is a setting; without one the device clock is used at once.
+    const auto& config = ServiceConfig::Current();
+    Game::ServerTime().Start(config.TimeServer, static_cast<uint16_t>(config.TimeServerPort));
     Game::Statistics().Init();
 
     engine::Node* root = GetNode()->GetScene()->Root();

@@ -72,10 +72,21 @@ namespace {
 std::string content_root;
 bool english = true;
 
+// The content sources above the program (build/<preset>/...), else "assets" here.
+std::filesystem::path DefaultRoot() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (auto dir = fs::read_symlink("/proc/self/exe", error).parent_path(); !dir.empty(); dir = dir.parent_path()) {
+        if (fs::exists(dir / "assets" / "core" / "feature.json", error)) return dir / "assets";
+        if (dir == dir.parent_path()) break;
+    }
+    return "assets";
+}
+
 std::optional<std::string> Find(const std::string& folder, const std::string& id) {
     namespace fs = std::filesystem;
     std::error_code error;
-    const fs::path root = content_root.empty() ? fs::path("assets") : fs::path(content_root);
+    const fs::path root = content_root.empty() ? DefaultRoot() : fs::path(content_root);
     std::vector<fs::path> features;
     for (const auto& entry : fs::directory_iterator(root, error)) features.push_back(entry.path());
     std::sort(features.begin(), features.end());
