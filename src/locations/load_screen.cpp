@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/game.h"
 #include "core/texts_manager.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
@@ -84,7 +85,7 @@ void LoadScreen::DestroyGameObject() {
 void LoadScreen::GotoProgress(float progress) {
     progress_ = progress;
     if (load_text_enabled_) {
-        std::string text = GameTexts().Get(ProgressTextId);
+        std::string text = Game::Texts().Get(ProgressTextId);
         if (auto at = text.find(kPercentMark); at != std::string::npos) {
             text.replace(at, std::string_view(kPercentMark).size(), Percent(progress));
         }
