@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/screen/safe_area.h"
 #include "engine/base/object.h"
 #include "engine/scene/component.h"
 
@@ -29,6 +30,9 @@ public:
     engine::Node* Panels() const { return panels_.Peek(); }
     // The node of the canvas, where spinners wait between uses.
     engine::Node* CanvasNode() const;
+
+    // The screen clear of notches and bars; the registry updates it first thing every frame.
+    peaks::SafeArea SafeArea;
 
 private:
     engine::Ref<engine::Canvas> canvas_;

@@ -13,6 +13,7 @@
 #include "economy/levels_manager.h"
 #include "events/adventures_manager.h"
 #include "game_fixture.h"
+#include "locations/location.h"
 #include "locations/locations_manager.h"
 #include "popups/shop/lost_connection_popup.h"
 
@@ -41,7 +42,7 @@ protected:
 TEST_F(Startup, AFirstStartGivesTheGiftOnceAndASecondDoesNot) {
     Run();
     EXPECT_EQ(Game::Locations().GetCurrentLocationId(), LocationId::IntroCartoon);
-    EXPECT_EQ(Game::Locations().MapId(), LocationId::Au18) << "the map is set all the same";
+    EXPECT_EQ(Game::Locations().Map()->Id(), LocationId::Au18) << "the map is set all the same";
     EXPECT_EQ(Game::Coins().Count(), 500);
     EXPECT_TRUE(Game::Sounds().Enabled());
     EXPECT_TRUE(Game::Music().Enabled());
@@ -52,7 +53,7 @@ TEST_F(Startup, AFirstStartGivesTheGiftOnceAndASecondDoesNot) {
     host_->GetMain().OnApplicationPause(true);
     Run(LocationId::Au19);
     EXPECT_EQ(Game::Locations().GetCurrentLocationId(), LocationId::Au19);
-    EXPECT_EQ(Game::Locations().MapId(), LocationId::Au19);
+    EXPECT_EQ(Game::Locations().Map()->Id(), LocationId::Au19);
     EXPECT_EQ(Game::Coins().Count(), 500) << "no second gift";
     EXPECT_FALSE(Game::Sounds().Enabled());
     EXPECT_EQ(Game::Player().SessionNum, 2);

@@ -15,6 +15,9 @@
 #include "core/startup/first_loader.h"
 #include "core/state/game_state_saver.h"
 #include "engine/base/log.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/services/device_info.h"
 #include "engine/services/services.h"
@@ -54,6 +57,13 @@ std::unique_ptr<Main::Host> Main::Boot(const std::string& data_dir, const std::s
     engine::Scene::SetCurrent(&host->scene_);
     engine::Node* root = host->scene_.Root();
     for (const char* name : kFixedObjects) root->CreateChild(name);
+    // The interface draws through the camera onto the canvas; the location scenes bring the rest.
+    engine::Node* camera = root->Find("Camera");
+    camera->SetLocalPosition({0, 0, -engine::Camera::kFieldDistance});
+    camera->AddComponent<engine::Camera>()->SetOrthographic(true);
+    engine::Node* canvas = root->Find("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
     // Made inactive, filled in, then woken, so that Awake sees the finished component.
     engine::Node* node = root->CreateChild("Main");
     node->SetActive(false);
@@ -73,8 +83,10 @@ void Main::Awake() {
     Game::Statistics().Init();
 
     engine::Node* root = GetNode()->GetScene()->Root();
-    Game::Interfaces().Init(root->Find("Canvas"), root->Find("Camera"), root->Find("Panels"));
+    Game::Interfaces().Init(root->Find("Canvas")->GetComponent<engine::Canvas>(),
+                            root->Find("Camera")->GetComponent<engine::Camera>(), root->Find("Panels"));
     Game::Mouse().Init();
+    RegisterStandInLocations();
     Game::Locations().Init(GetNode());
     const std::string said = language_.empty() ? engine::Services::Device().SystemLanguage() : language_;
     const Language language = said == "ru" ? Language::Ru : Language::En;

@@ -8,6 +8,9 @@
 #include "content/server/game_server_connection.h"
 #include "core/dict_utils.h"
 #include "engine/base/log.h"
+#include "engine/scene/node.h"
+#include "locations/location.h"
+#include "locations/locations_factory.h"
 
 namespace peaks {
 
@@ -180,5 +183,31 @@ void Download(const std::vector<std::string>& ids, engine::Callback<void(float)>
     done(ok);
 }
 } // namespace res_standin
+
+namespace {
+// A screen with nothing on it that is ready at once.
+class BlankLocation : public Location {
+public:
+    explicit BlankLocation(LocationId id) : Location(id, std::string(LocationName(id)), "") {}
+    void LoadResources() override {
+        LoadedForShowing = true;
+        OnLoadCompleteListeners.Invoke();
+    }
+    float GetLoadingProgress() const override { return 1.0f; }
+    void CreateGameObject() override {
+        if (engine::Node* root = Root()) SetGameObject(root->CreateChild(std::string(LocationName(Id()))));
+    }
+};
+std::unique_ptr<Location> MakeBlank(LocationId id) {
+    return std::make_unique<BlankLocation>(id);
+}
+} // namespace
+
+void RegisterStandInLocations() {
+    for (LocationId id : {LocationId::IntroCartoon, LocationId::Au18, LocationId::Au19, LocationId::LevelsRoad,
+                          LocationId::Solitaire, LocationId::MiniGame}) {
+        LocationsFactory::Register(id, &MakeBlank);
+    }
+}
 
 } // namespace peaks

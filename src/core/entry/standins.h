@@ -116,4 +116,8 @@ struct ContentFake {
 void SetContent(ContentFake* content);
 } // namespace res_standin
 
+// UNBUILT: the maps, the intro cartoon, the card table, the levels road and the mini-games
+// register their own location kinds; until they do, start-up enters a blank screen for each.
+void RegisterStandInLocations();
+
 } // namespace peaks

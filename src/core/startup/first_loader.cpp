@@ -16,6 +16,7 @@
 #include "events/adventures_manager.h"
 #include "events/battlepass_manager.h"
 #include "events/challenges_manager.h"
+#include "locations/load_screen.h"
 #include "locations/location.h"
 #include "locations/locations_manager.h"
 #include "popups/shop/lost_connection_popup.h"
@@ -49,7 +50,8 @@ engine::Routine FirstLoader::Run() {
     auto& locations = Game::Locations();
     auto* screen = static_cast<LoadScreen*>(locations.FindOrCreate(LocationId::LoadScreen));
     load_screen_ = screen;
-    if (screen->CheckCreated()) {
+    screen->CheckCreated();
+    if (screen->Created()) {
         locations.StartFromCreatedLoadScreen(screen);
     } else {
         locations.Goto(screen);
