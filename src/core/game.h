@@ -73,6 +73,11 @@ public:
 
     static void Build();
     static bool Built();
+    // The folder of the player's files (the save and its backup); set before Build.
+    static void SetDataPath(std::string path);
+    static const std::string& DataPath();
+    // Development builds hand in how the developer cheats are made; Start calls it.
+    static void SetCheatsMaker(GameCheats* (*make)());
     // Frees every manager, last built first. For tests and the end of the process.
     static void Teardown();
 

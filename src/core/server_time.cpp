@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "core/game.h"
 #include "core/network_time.h"
 #include "core/text_format.h"
 #include "core/texts_manager.h"
@@ -43,7 +44,7 @@ Parts Split(int64_t seconds) {
 }
 
 const std::string& Word(const char* id) {
-    return GameTexts().Get(id);
+    return Game::Texts().Get(id);
 }
 
 } // namespace

@@ -47,9 +47,4 @@ std::vector<std::string> TextsManager::FindWithPrefixes(const std::string& prefi
     return found;
 }
 
-TextsManager& GameTexts() {
-    static TextsManager texts;
-    return texts;
-}
-
 } // namespace peaks

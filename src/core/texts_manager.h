@@ -35,7 +35,4 @@ private:
     engine::OrderedMap<std::string, std::string> texts_;
 };
 
-// UNBUILT: becomes Game::Texts() once the registry lands; the clock's unit words read it.
-TextsManager& GameTexts();
-
 } // namespace peaks

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/game.h"
 #include "core/texts_manager.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
@@ -84,7 +85,7 @@ void LoadScreen::DestroyGameObject() {
 void LoadScreen::GotoProgress(float progress) {
     progress_ = progress;
     if (load_text_enabled_) {
-        std::string text = GameTexts().Get(ProgressTextId);
+        std::string text = Game::Texts().Get(ProgressTextId);
         const std::string percent = Percent(progress);
         const size_t mark_size = std::string_view(kPercentMark).size();
         for (size_t at = text.find(kPercentMark); at != std::string::npos;

@@ -31,6 +31,7 @@ public:
     // The node of the canvas, where spinners wait between uses.
     engine::Node* CanvasNode() const;
 
+    // The screen clear of notches and bars; the registry updates it first thing every frame.
     peaks::SafeArea SafeArea;
 
 private:

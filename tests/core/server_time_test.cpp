@@ -1,4 +1,5 @@
 #include "core/server_time.h"
+#include "core/game.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -177,7 +178,8 @@ TEST_F(ServerTimeTest, AdvancesWithTheRealTimeCounterAndTicksEveryFrame) {
 }
 
 TEST(ServerTimeText, DurationsReadAsClockAndWords) {
-    peaks::GameTexts().Read(
+    peaks::Game::Build();
+    peaks::Game::Texts().Read(
         R"({"List": [{"Id": "Time_Days", "Text": "d"}, {"Id": "Time_Hours", "Text": "h"},
                      {"Id": "Time_Mins", "Text": "m"}, {"Id": "Time_Secs", "Text": "s"}]})");
     struct Case {

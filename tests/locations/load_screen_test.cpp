@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/game.h"
 #include "core/texts_manager.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
@@ -25,7 +26,9 @@ class LoadScreenTest : public test::LocationsTest {
 protected:
     static constexpr float kBarWidth = 5.6f;
 
+    // The percentage line reads the game's texts.
     void SetUp() override {
+        peaks::Game::Build();
         LocationsTest::SetUp();
         engine::Node* object = scene_->Root()->CreateChild(LoadScreen::ObjectName);
         auto* bar = object->CreateChild("Bar")->AddComponent<engine::SpriteRenderer>();
@@ -38,6 +41,10 @@ protected:
         screen_->CheckCreated();
         ASSERT_TRUE(screen_->Created());
         manager_->StartFromCreatedLoadScreen(screen_);
+    }
+    void TearDown() override {
+        LocationsTest::TearDown();
+        peaks::Game::Teardown();
     }
     float Shown() const {
         return (bar_->Size().x - peaks::LoadScreenBar::MinX) / (kBarWidth - peaks::LoadScreenBar::MinX);
@@ -115,7 +122,7 @@ TEST(LoadScreenPercent, RoundsUpOnTheDecimalDigits) {
 }
 
 TEST_F(LoadScreenTest, PercentageTextFollowsTheReports) {
-    peaks::GameTexts().Read(
+    peaks::Game::Texts().Read(
         R"({"List":[{"Id":"DownloadContentProgressBar_Status","Text":"Loading [percent]%, [percent] of 100"}]})");
     screen_->EnableLoadText();
     screen_->GotoProgress(0.37f);

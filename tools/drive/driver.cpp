@@ -240,6 +240,10 @@ bool Driver::Execute(const Command& command) {
             Step();
             return true;
         case Kind::Tree: Tree(); return true;
+        case Kind::State:
+            fmt::print(out_, "{}\n", world_.SavedGame());
+            std::fflush(out_);
+            return true;
         case Kind::Shot:
             if (app_.Paused()) return Fail(command, "nothing is drawn while the game is paused");
             app_.CaptureNextFrame();

@@ -157,6 +157,10 @@ bool ReadLine(LineReader& in, Command& out) {
         out.kind = name == "pause" ? Kind::Pause : name == "resume" ? Kind::Resume : Kind::Tree;
         return in.Count(0, "no arguments");
     }
+    if (name == "state") {
+        out.kind = Kind::State;
+        return in.Count(0, "no arguments");
+    }
     if (name == "shot") {
         out.kind = Kind::Shot;
         if (in.rest.empty()) return in.Fail("expected shot FILE");

@@ -24,6 +24,7 @@ struct Command {
         Pause,
         Resume,
         Tree,
+        State,
         Shot,
         Monkey,
         Bench,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/entry/main.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/input/event_system.h"
@@ -70,6 +71,10 @@ std::string GameWorld::TextOf(const engine::Node& node) {
     if (auto* text = node.GetComponent<engine::Text>()) return text->GetText();
     if (auto* text = node.GetComponent<engine::WorldText>()) return text->GetText();
     return {};
+}
+
+std::string GameWorld::SavedGame() {
+    return peaks::SavedGameLine();
 }
 
 bool GameWorld::InputLocked() {

@@ -25,6 +25,8 @@ public:
     virtual bool InputLocked() = 0;
     virtual void AdvanceClock(double seconds) = 0;
     virtual void SetNetwork(bool reachable) = 0;
+    // The saved game as one line of JSON.
+    virtual std::string SavedGame() { return "{}"; }
 };
 
 // The answers of the running game.
@@ -35,6 +37,7 @@ public:
     bool InputLocked() override;
     void AdvanceClock(double seconds) override;
     void SetNetwork(bool reachable) override;
+    std::string SavedGame() override;
 };
 
 } // namespace drive

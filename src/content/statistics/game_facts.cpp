@@ -17,7 +17,7 @@ void GameFacts::Set(std::unique_ptr<GameFacts> facts) {
     Installed() = facts ? std::move(facts) : std::make_unique<GameFacts>();
 }
 
-int32_t LevelsManager::GetAttempts(int32_t levelNumber) const {
+int32_t LevelsRoadFacts::GetAttempts(int32_t levelNumber) const {
     auto found = Attempts.find(levelNumber);
     return found == Attempts.end() ? 0 : found->second;
 }

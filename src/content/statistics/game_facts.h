@@ -37,14 +37,14 @@ public:
     virtual int32_t PrestartBoosterPrice(PrestartBoosterId) { return 0; }  // ...Settings.Find(id)->Buying.Price.Count
     virtual bool PrestartBoosterInfin(PrestartBoosterId) { return false; } // Game::PrestartBoosters().IsInfin
 
-    virtual LevelsManager& MainRoad() { return main_road_; }           // Game::Levels()
+    virtual LevelsRoadFacts& MainRoad() { return main_road_; }         // Game::Levels()
     virtual LocationId CurrentLocation() { return LocationId::Au18; }  // Game::Locations().Current->Id
     virtual LocationId PreviousLocation() { return LocationId::None; } // Game::Locations().Previous->Id
-    virtual LevelsManager* SolitaireLevels() { return nullptr; }       // Game::Locations().Solitaire->LevelsManager
+    virtual LevelsRoadFacts* SolitaireLevels() { return nullptr; }     // Game::Locations().Solitaire->LevelsRoadFacts
     virtual int32_t SolitaireLevelNumber() { return 0; }               // Game::Locations().Solitaire->Data.LevelNumber
     virtual int32_t CardsInLibrary() { return 0; }                     // ...Solitaire->GetCardsNumInLibrary()
     virtual int32_t CardsOnBoard() { return 0; }                       // ...Solitaire->GetCardsNumOnBoard()
-    virtual LevelsManager* LevelsRoadLevels() { return nullptr; }      // the levels-road location's LevelsManager
+    virtual LevelsRoadFacts* LevelsRoadLevels() { return nullptr; }    // the levels-road location's LevelsRoadFacts
 
     virtual bool HasTimestamp(int32_t id) { return timestamps_.count(id) != 0; } // Game::Timestamps().Has
     virtual int64_t GetTimestamp(int32_t id) { return HasTimestamp(id) ? timestamps_[id] : 0; } // ...Get
@@ -76,7 +76,7 @@ public:
     engine::Event<> CheatLevel;
 
 protected:
-    LevelsManager main_road_{.IsMainRoad = true};
+    LevelsRoadFacts main_road_{.IsMainRoad = true};
     std::map<int32_t, int64_t> timestamps_;
 };
 

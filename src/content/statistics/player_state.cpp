@@ -8,7 +8,7 @@ namespace peaks {
 
 void PlayerState::FillFromPlayerData() {
     GameFacts& facts = GameFacts::Current();
-    const LevelsManager& levels = StatisticsManager::GetCurrentLevelsManager();
+    const LevelsRoadFacts& levels = StatisticsManager::GetCurrentLevelsManager();
     CurrentLevel = levels.GetCurrLevelNumber();
     CurrentMetaLevel = facts.MainRoad().GetCurrLevelNumber();
     Attempts = levels.GetAttempts(CurrentLevel);

@@ -87,11 +87,11 @@ void StatisticsManager::Init() {
     firebase_->SetUserId(engine::Services::Device().UniqueId());
 }
 
-LevelsManager& StatisticsManager::GetCurrentLevelsManager() {
+LevelsRoadFacts& StatisticsManager::GetCurrentLevelsManager() {
     GameFacts& facts = Facts();
     LocationId location = facts.CurrentLocation();
     if (location == LocationId::Solitaire) location = facts.PreviousLocation();
-    LevelsManager* road = nullptr;
+    LevelsRoadFacts* road = nullptr;
     if (location == LocationId::Solitaire) road = facts.SolitaireLevels();
     if (location == LocationId::LevelsRoad) road = facts.LevelsRoadLevels();
     return road ? *road : facts.MainRoad();
@@ -218,7 +218,7 @@ void StatisticsManager::TrackStartLevel(const SolitaireGameData& data) {
 void StatisticsManager::TrackWinLevel(const SolitaireGameData& data, bool levelUp) {
     const std::string& name = data.Level.Name;
     const int32_t coins = solitaire_->CalcCoinsSpentOnBoosters();
-    LevelsManager& levels = GetCurrentLevelsManager();
+    LevelsRoadFacts& levels = GetCurrentLevelsManager();
     const int32_t attempts = levels.GetAttempts(data.LevelNumber);
     solitaire_->EndLevel(coins, data);
     if (levelUp && levels.IsMainRoad) {
@@ -311,7 +311,7 @@ void StatisticsManager::TrackBuyLivesInfin(const std::string& source, int count)
 void StatisticsManager::TrackBuyMoves() {
     const int32_t number = GetCurrLevelNumber();
     const std::string name = GetCurrLevelName(number);
-    LevelsManager& levels = GetCurrentLevelsManager();
+    LevelsRoadFacts& levels = GetCurrentLevelsManager();
     const int32_t price = levels.BuyMovesPrice;
     const int32_t count = levels.BuyMovesCount;
     solitaire_->BuyMoves(price);
@@ -388,11 +388,11 @@ void StatisticsManager::TrackDevToDevCustomSpend(const std::string& itemName, in
 
 // Rewards.
 
-void StatisticsManager::TrackRewardBeforeTake(const std::string& source, const Reward& reward,
+void StatisticsManager::TrackRewardBeforeTake(const std::string& source, const RewardFacts& reward,
                                               const StatDict* statDict) {
     const std::string name = GetCurrLevelName(0);
     const int32_t level = GetMainRoadLevelNumber();
-    for (const RewardItem& item : reward.Items) {
+    for (const RewardItemFacts& item : reward.Items) {
         const int32_t count = item.Count;
         switch (item.Type) {
             case RewardType::Lives: kiv_->AddEventGetLives(source, count, name); break;
@@ -438,7 +438,7 @@ void StatisticsManager::TrackRewardBeforeTake(const std::string& source, const R
 }
 
 void StatisticsManager::DailyBonusAccept(const DailyBonusDaySettings& day) {
-    if (day.Reward) TrackRewardBeforeTake(StatSource::DailyBonus, *day.Reward, nullptr);
+    if (day.RewardFacts) TrackRewardBeforeTake(StatSource::DailyBonus, *day.RewardFacts, nullptr);
 }
 
 // Live events.

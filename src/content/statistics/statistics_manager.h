@@ -21,14 +21,14 @@ class FacebookManager;
 class AppsFlyerStatistics;
 class FirebaseStatistics;
 class PlayerState;
-class LevelsManager;
+class LevelsRoadFacts;
 class SolitaireGameData;
 class Purchase;
 class PurchaseSettings;
 class BoosterSettings;
 class PrestartBoosterSettings;
 class Price;
-class Reward;
+class RewardFacts;
 class DailyBonusDaySettings;
 class Adventure;
 class Challenge;
@@ -68,7 +68,7 @@ public:
     FirebaseStatistics& Firebase() { return *firebase_; }
 
     // Level context: which road the level in play belongs to, and its number and file name.
-    static LevelsManager& GetCurrentLevelsManager();
+    static LevelsRoadFacts& GetCurrentLevelsManager();
     static int GetCurrLevelNumber();
     static std::string GetCurrLevelName(int levelNumber);
     static int GetMainRoadLevelNumber();
@@ -115,7 +115,7 @@ public:
     void TrackDevToDevCustomSpend(const std::string& itemName, int count, int costInGold, const std::string& levelName);
 
     // Rewards.
-    void TrackRewardBeforeTake(const std::string& source, const Reward& reward, const StatDict* statDict);
+    void TrackRewardBeforeTake(const std::string& source, const RewardFacts& reward, const StatDict* statDict);
     void DailyBonusAccept(const DailyBonusDaySettings& day);
 
     // Live events.

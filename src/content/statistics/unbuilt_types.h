@@ -119,7 +119,7 @@ class BoosterSettings {
 public:
     BoosterId Id = BoosterId::None;
     int32_t BuyingPrice = 0;    // Buying.Price.Count
-    int32_t RewardBoosters = 0; // the count of the first booster item of Buying.Reward
+    int32_t RewardBoosters = 0; // the count of the first booster item of Buying.RewardFacts
 };
 
 class PrestartBoosterSettings {
@@ -130,7 +130,7 @@ public:
     int32_t RewardBoosters = 0;
 };
 
-class RewardItem {
+class RewardItemFacts {
 public:
     RewardType Type = RewardType::None;
     int32_t Count = 0;
@@ -141,14 +141,14 @@ public:
     int32_t Stage = 0;
 };
 
-class Reward {
+class RewardFacts {
 public:
-    std::vector<RewardItem> Items;
+    std::vector<RewardItemFacts> Items;
 };
 
 class DailyBonusDaySettings {
 public:
-    std::shared_ptr<peaks::Reward> Reward;
+    std::shared_ptr<peaks::RewardFacts> RewardFacts;
 };
 
 class Adventure {
@@ -185,7 +185,7 @@ public:
 };
 
 // A road of levels: the main road, the card-game location's, or a levels-road adventure's.
-class LevelsManager {
+class LevelsRoadFacts {
 public:
     int32_t NumCompleted = 0;
     bool IsMainRoad = false;

@@ -45,7 +45,7 @@ public:
     int32_t BoosterPrice(BoosterId id) override { return id == BoosterId::Undo ? 100 : 150; }
     LocationId CurrentLocation() override { return location; }
     LocationId PreviousLocation() override { return previous; }
-    peaks::LevelsManager* LevelsRoadLevels() override { return &road; }
+    peaks::LevelsRoadFacts* LevelsRoadLevels() override { return &road; }
     int32_t SolitaireLevelNumber() override { return 3; }
     const peaks::Adventure* FindAdventure(const std::string& id) override { return id == "Chests" ? &chests : nullptr; }
     const peaks::Adventure* FindActiveAdventure(const std::string& id) override { return FindAdventure(id); }
@@ -58,7 +58,7 @@ public:
 
     LocationId location = LocationId::Au18;
     LocationId previous = LocationId::None;
-    peaks::LevelsManager road;
+    peaks::LevelsRoadFacts road;
     peaks::Adventure chests{.Id = "Chests", .StartNumber = 6, .EndTime = 1'800'000'600};
     int32_t purchases = 1;
     const peaks::SolitaireStatistics* unfinished = nullptr;
@@ -219,7 +219,7 @@ TEST_F(StatisticsReports, APurchaseReachesEveryPaymentSink) {
 }
 
 TEST_F(StatisticsReports, RewardItemsGoToTheirSinksWithOneSendAttempt) {
-    peaks::Reward reward;
+    peaks::RewardFacts reward;
     reward.Items = {{.Type = peaks::RewardType::Coins, .Count = 100},
                     {.Type = peaks::RewardType::Gems, .Count = 2},
                     {.Type = peaks::RewardType::Music},

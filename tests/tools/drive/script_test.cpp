@@ -80,7 +80,7 @@ TEST(DriveScript, RejectsBadLinesWithTheirNumber) {
         {"shot\n", "line 1: shot: expected shot FILE"},
         {"monkey 0\n", "line 1: monkey: 0 is out of range"},
         {"bench 0\n", "line 1: bench: 0 is out of range"},
-        {"state\n", "line 1: unknown command 'state'"},
+        {"state now\n", "line 1: state: expected no arguments"},
         {"expect Taps\n", "line 1: expect: expected expect NODE TEXT"},
     };
     for (const auto& c : cases) {

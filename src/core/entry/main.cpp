@@ -1,0 +1,166 @@
+#include "core/entry/main.h"
+
+#include "content/server/service_config.h"
+#include "content/statistics/statistics_manager.h"
+#include "core/audio/music_manager.h"
+#include "core/audio/music_manager_native.h"
+#include "core/audio/sounds_manager.h"
+#include "core/audio/sounds_manager_native.h"
+#include "core/entry/standins.h"
+#include "core/game.h"
+#include "core/input/mouse.h"
+#include "core/input/standins.h"
+#include "core/localization.h"
+#include "core/player/player_manager.h"
+#include "core/server_time.h"
+#include "core/startup/first_loader.h"
+#include "core/state/game_state_saver.h"
+#include "engine/base/log.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "engine/services/device_info.h"
+#include "engine/services/services.h"
+#include "engine/system/application.h"
+#include "locations/locations_manager.h"
+#include "ui/interfaces_manager.h"
+
+namespace peaks {
+namespace {
+constexpr int kTargetFrameRate = 60;
+constexpr const char* kFixedObjects[] = {"EventSystem", "Camera", "Canvas", "Panels"};
+
+// The input, sound and screen code still reaches the managers through pointers of its own;
+// they point at the registry's for as long as it lives.
+void PointStandInsAtTheGame(bool built) {
+    standin::mouse = built ? &Game::Mouse() : nullptr;
+    standin::sounds = built ? &Game::Sounds() : nullptr;
+    standin::music = built ? &Game::Music() : nullptr;
+    standin::safe_area = built ? &Game::Interfaces().SafeArea : nullptr;
+    standin::interface_canvas = built ? Game::Interfaces().Canvas() : nullptr;
+    standin::interface_camera = built ? Game::Interfaces().Camera() : nullptr;
+}
+} // namespace
+
+Main::Host::~Host() {
+    if (engine::Scene::Current() == &scene_) engine::Scene::SetCurrent(nullptr);
+    if (auto* app = engine::Application::Current()) {
+        app->SetUpdateHook(nullptr);
+        app->SetPauseHook(nullptr);
+    }
+    engine::Routines::Clear();
+    PointStandInsAtTheGame(false);
+    Game::Teardown();
+}
+
+std::unique_ptr<Main::Host> Main::Boot(engine::Application& app, const std::string& language,
+                                       LocationId first_location) {
+    auto host = Boot(app.DataRoot(), language, first_location);
+    app.SetUpdateHook({host->main_, &Main::Frame});
+    app.SetPauseHook({host->main_, &Main::OnApplicationPause});
+    return host;
+}
+
+std::unique_ptr<Main::Host> Main::Boot(const std::string& data_dir, const std::string& language,
+                                       LocationId first_location) {
+    Game::SetDataPath(data_dir);
+    Game::Build();
+    std::unique_ptr<Host> host(new Host());
+    engine::Scene::SetCurrent(&host->scene_);
+    engine::Node* root = host->scene_.Root();
+    for (const char* name : kFixedObjects) root->CreateChild(name);
+    // The interface draws through the camera onto the canvas; the location scenes bring the rest.
+    engine::Node* camera = root->Find("Camera");
+    camera->SetLocalPosition({0, 0, -engine::Camera::kFieldDistance});
+    camera->AddComponent<engine::Camera>()->SetOrthographic(true);
+    engine::Node* canvas = root->Find("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    // Made inactive, filled in, then woken, so that Awake sees the finished component.
+    engine::Node* node = root->CreateChild("Main");
+    node->SetActive(false);
+    auto* main = node->AddComponent<Main>();
+    main->FirstLocationId = first_location;
+    main->language_ = language;
+    host->main_ = main;
+    node->SetActive(true);
+    return host;
+}
+
+void Main::Awake() {
+    if (auto* app = engine::Application::Current()) app->SetTargetFrameRate(kTargetFrameRate);
+    // The time server's host is a setting; without one the device clock is used at once.
+    const auto& config = ServiceConfig::Current();
+    Game::ServerTime().Start(config.TimeServer, static_cast<uint16_t>(config.TimeServerPort));
+    Game::Statistics().Init();
+
+    engine::Node* root = GetNode()->GetScene()->Root();
+    Game::Interfaces().Init(root->Find("Canvas")->GetComponent<engine::Canvas>(),
+                            root->Find("Camera")->GetComponent<engine::Camera>(), root->Find("Panels"));
+    PointStandInsAtTheGame(true);
+    Game::Mouse().Init();
+    RegisterStandInLocations();
+    Game::Locations().Init(GetNode());
+    const std::string said = language_.empty() ? engine::Services::Device().SystemLanguage() : language_;
+    const Language language = said == "ru" ? Language::Ru : Language::En;
+    Game::Localization().Init(language);
+    res_standin::SetEnglish(language == Language::En);
+    static_cast<SoundsManagerNative&>(Game::Sounds()).Init(GetNode());
+    static_cast<MusicManagerNative&>(Game::Music()).Init(GetNode());
+
+    // UNBUILT: Res::Init(packaged path + "/", Now as text, this), then the packaged
+    // "resources_common".
+    res_standin::LoadCommon({this, &Main::OnCommonLoaded});
+}
+
+void Main::OnCommonLoaded(bool ok) {
+    if (!ok) {
+        // Without the packaged catalogue nothing can be shown: end rather than wait for ever.
+        engine::log::Error("The packaged content is missing (resources_common); the game cannot start");
+        if (auto* app = engine::Application::Current()) app->Quit();
+        return;
+    }
+    Game::FirstLoader().OnCompleteListeners.Add(this, &Main::OnFirstLoaderComplete);
+    Game::FirstLoader().Start(FirstLocationId);
+}
+
+void Main::OnFirstLoaderComplete() {
+    Game::FirstLoader().OnCompleteListeners.Remove(this, &Main::OnFirstLoaderComplete);
+    StartGame();
+}
+
+void Main::StartGame() {
+    started_ = true;
+    Game::Player().IncSessionNum();
+    Game::Statistics().TrackStartSession();
+    Game::Start();
+    Game::Locations().Goto(Game::FirstLoader().NextLocationId());
+}
+
+void Main::Frame() {
+    Game::Update();
+}
+
+void Main::OnApplicationPause(bool paused) {
+    if (!started_) return;
+    if (paused) {
+        Game::Saver().StopWatch();
+        Game::Player().OnApplicationPause();
+        Game::Saver().Save();
+    } else {
+        Game::Saver().StartWatch();
+        Game::Statistics().TrackFocusReturn();
+    }
+    // UNBUILT: Res::SetPause and ResPreloader::SetPause.
+    res_standin::SetPause(paused);
+    Game::Music().SetPause(paused);
+}
+
+std::string SavedGameLine() {
+    if (!Game::Built()) return "{}";
+    const std::string text = Game::Saver().LocalStorage().Load();
+    return text.empty() ? std::string("{}") : text;
+}
+
+} // namespace peaks

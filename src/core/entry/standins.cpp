@@ -1,0 +1,213 @@
+#include "core/entry/standins.h"
+
+#include <algorithm>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include "content/server/game_server_connection.h"
+#include "core/dict_utils.h"
+#include "engine/base/log.h"
+#include "engine/scene/node.h"
+#include "locations/location.h"
+#include "locations/locations_factory.h"
+
+namespace peaks {
+
+void SolitaireStatisticsSnapshot::SaveState(const SolitaireStatisticsSnapshot& data) {
+    state_["StartTime"] = data.StartTime;
+    state_["EndTime"] = data.EndTime;
+}
+void SolitaireStatisticsSnapshot::SetState(const engine::json::object* state) {
+    if (!state) return;
+    StartTime = DictUtils::ReadLong(*state, "StartTime", 0);
+    EndTime = DictUtils::ReadLong(*state, "EndTime", 0);
+}
+engine::Event<SolitaireStatisticsSnapshot*>& SolitaireStatisticsSnapshot::OnChangeListeners() {
+    static engine::Event<SolitaireStatisticsSnapshot*> event;
+    return event;
+}
+
+namespace server_standin {
+namespace {
+CloudFake* cloud = nullptr;
+bool Available() {
+    return GameServerConnection::IsAvailable() && cloud;
+}
+} // namespace
+
+void InitStatisticsConnection() {}
+void InitOnlineServices(engine::Callback<void()> done) {
+    done();
+}
+void SetCloud(CloudFake* fake) {
+    cloud = fake;
+}
+
+void GetDeviceSaves(const std::string& device_id, engine::Callback<void(std::vector<std::string>)> on_reply,
+                    ErrorCallback on_error) {
+    if (!Available()) return on_error("no game server");
+    on_reply(cloud->DeviceSaves(device_id));
+}
+void LoadSave(const std::string& save_id, engine::Callback<void(std::string)> on_reply, ErrorCallback on_error) {
+    if (!Available()) return on_error("no game server");
+    on_reply(cloud->Save(save_id));
+}
+void CreateSave(const std::string& save_id, const std::string& state, int64_t version,
+                engine::Callback<void()> on_reply, ErrorCallback on_error) {
+    if (!Available()) return on_error("no game server");
+    cloud->Store(save_id, state, version);
+    on_reply();
+}
+void CreateDeviceSave(const std::string& device_id, const std::string& save_id, const std::string&,
+                      engine::Callback<void()> on_reply, ErrorCallback on_error) {
+    if (!Available()) return on_error("no game server");
+    cloud->Link(device_id, save_id);
+    on_reply();
+}
+void RemoveDeviceSave(const std::string& device_id) {
+    if (Available()) cloud->Remove(device_id);
+}
+} // namespace server_standin
+
+namespace res_standin {
+namespace {
+std::string content_root;
+bool english = true;
+
+// The content sources above the program (build/<preset>/...), else "assets" here.
+std::filesystem::path DefaultRoot() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (auto dir = fs::read_symlink("/proc/self/exe", error).parent_path(); !dir.empty(); dir = dir.parent_path()) {
+        if (fs::exists(dir / "assets" / "core" / "feature.json", error)) return dir / "assets";
+        if (dir == dir.parent_path()) break;
+    }
+    return "assets";
+}
+
+std::optional<std::string> Find(const std::string& folder, const std::string& id) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path root = content_root.empty() ? DefaultRoot() : fs::path(content_root);
+    std::vector<fs::path> features;
+    for (const auto& entry : fs::directory_iterator(root, error)) features.push_back(entry.path());
+    std::sort(features.begin(), features.end());
+    for (const auto& feature : features) {
+        std::ifstream file(feature / folder / (id + ".json"), std::ios::binary);
+        if (!file) continue;
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    return std::nullopt;
+}
+
+// A source table holds both languages of each line; the texts manager takes one.
+std::string OneLanguage(const std::string& text) {
+    auto parsed = engine::json::Parse(text);
+    if (!parsed || !parsed->is_object()) return text;
+    engine::json::array list;
+    if (auto* items = parsed->as_object().if_contains("List"); items && items->is_array()) {
+        for (const auto& item : items->as_array()) {
+            if (!item.is_object()) continue;
+            const auto& entry = item.as_object();
+            engine::json::object line;
+            if (auto* id = entry.if_contains("Id")) line["Id"] = *id;
+            if (auto* said = entry.if_contains(english ? "En" : "Ru"))
+                line["Text"] = *said;
+            else if (auto* plain = entry.if_contains("Text"))
+                line["Text"] = *plain;
+            list.push_back(std::move(line));
+        }
+    }
+    return engine::json::Write(engine::json::object{{"List", std::move(list)}});
+}
+} // namespace
+
+void SetContentRoot(std::string root) {
+    content_root = std::move(root);
+}
+void SetEnglish(bool value) {
+    english = value;
+}
+void LoadCommon(engine::Callback<void(bool)> done) {
+    done(true);
+}
+
+bool LoadTexts(const std::vector<std::pair<std::string, Reader>>& files, const std::vector<std::string>& plain) {
+    bool all = true;
+    for (const auto& [id, reader] : files) {
+        const bool table = id.ends_with("_texts");
+        auto text = Find(table ? "texts" : "settings", id);
+        if (!text) {
+            engine::log::Error("Can't find resource {}", id);
+            all = false;
+            continue;
+        }
+        if (reader) reader(table ? OneLanguage(*text) : *text);
+    }
+    for (const auto& id : plain) {
+        if (!Find("texts", id) && !Find("settings", id)) {
+            // Templates, materials and lists come with the resources manager.
+        }
+    }
+    return all;
+}
+
+void SetPause(bool) {}
+
+namespace {
+ContentFake* content = nullptr;
+} // namespace
+
+void SetContent(ContentFake* fake) {
+    content = fake;
+}
+
+void LoadExtendedManifest(bool from_server, engine::Callback<void(bool)> done) {
+    // The packaged copy is always there; the content server only when a test provides one.
+    done(from_server ? (content && content->ManifestFromServer()) : true);
+}
+void ClearExtendedManifest() {}
+std::vector<std::string> OutdatedExtendedAssets() {
+    return content ? content->Outdated() : std::vector<std::string>{};
+}
+std::vector<std::string> MissingLocationAssets(int32_t location_id) {
+    return content ? content->Missing(location_id) : std::vector<std::string>{};
+}
+void Download(const std::vector<std::string>& ids, engine::Callback<void(float)> progress,
+              engine::Callback<void(bool)> done) {
+    const bool ok = content && content->Download(ids);
+    if (ok) progress(1.0f);
+    done(ok);
+}
+} // namespace res_standin
+
+namespace {
+// A screen with nothing on it that is ready at once.
+class BlankLocation : public Location {
+public:
+    explicit BlankLocation(LocationId id) : Location(id, std::string(LocationName(id)), "") {}
+    void LoadResources() override {
+        LoadedForShowing = true;
+        OnLoadCompleteListeners.Invoke();
+    }
+    float GetLoadingProgress() const override { return 1.0f; }
+    void CreateGameObject() override {
+        if (engine::Node* root = Root()) SetGameObject(root->CreateChild(std::string(LocationName(Id()))));
+    }
+};
+std::unique_ptr<Location> MakeBlank(LocationId id) {
+    return std::make_unique<BlankLocation>(id);
+}
+} // namespace
+
+void RegisterStandInLocations() {
+    for (LocationId id : {LocationId::IntroCartoon, LocationId::Au18, LocationId::Au19, LocationId::LevelsRoad,
+                          LocationId::Solitaire, LocationId::MiniGame}) {
+        LocationsFactory::Register(id, &MakeBlank);
+    }
+}
+
+} // namespace peaks

@@ -1,0 +1,185 @@
+#include "core/startup/startup_loaders.h"
+
+#include <functional>
+
+#include "content/abtest/ab_campaigns_manager.h"
+#include "content/purchases/purchases_manager.h"
+#include "content/server/response_models.h"
+#include "content/statistics/statistics_manager.h"
+#include "core/audio/music_manager.h"
+#include "core/audio/sounds_manager.h"
+#include "core/entry/standins.h"
+#include "core/game.h"
+#include "core/player/profiles_manager.h"
+#include "core/settings/game_settings.h"
+#include "core/state/game_state_saver.h"
+#include "core/texts_manager.h"
+#include "economy/boosters_manager.h"
+#include "economy/coins_manager.h"
+#include "economy/currencies_manager.h"
+#include "economy/gems_manager.h"
+#include "economy/levels_manager.h"
+#include "economy/lives_manager.h"
+#include "economy/prestart_boosters_manager.h"
+#include "economy/reward.h"
+#include "economy/shop_manager.h"
+#include "locations/location.h"
+#include "locations/locations_manager.h"
+#include "locations/mults_manager.h"
+#include "quests/diary_manager.h"
+#include "quests/interactive_item_manager.h"
+
+namespace peaks {
+namespace {
+
+using Reader = std::function<void(const std::string&)>;
+
+// Each settings file with the reader that receives its whole text, in reading order.
+std::vector<std::pair<std::string, Reader>> SettingsReaders() {
+    return {
+        {"game_settings", [](const std::string& t) { Game::Settings().Read(t); }},
+        {"prestart_boosters_settings", [](const std::string& t) { Game::PrestartBoosters().ReadSettings(t); }},
+        {"boosters_settings", [](const std::string& t) { Game::Boosters().Settings.Read(t); }},
+        {"coins_settings", [](const std::string& t) { Game::Coins().ReadSettings(t); }},
+        {"currencies_settings", [](const std::string& t) { Game::Currencies().ReadSettings(t); }},
+        {"levels_settings", [](const std::string& t) { Game::Levels().Settings.Init(t); }},
+        {"lives_settings", [](const std::string& t) { Game::Lives().ReadSettings(t); }},
+        {"purchases_android", [](const std::string& t) { Game::Purchases().ReadSettings(t); }},
+        {"tracks_settings", [](const std::string& t) { Game::Sounds().Settings.Read(t); }},
+        {"gems_settings", [](const std::string& t) { Game::Gems().ReadSettings(t); }},
+        {"shop_settings", [](const std::string& t) { Game::Shop().ReadSettings(t); }},
+        {"interactive_items_settings", [](const std::string& t) { Game::InteractiveItems().Settings.Read(t); }},
+        {"mults_settings", [](const std::string& t) { Game::Mults().Settings.Read(t); }},
+        {"diary_settings", [](const std::string& t) { Game::Diary().Read(t); }},
+    };
+}
+
+} // namespace
+
+const std::vector<std::string>& SettingsLoader::SettingsIds() {
+    static const std::vector<std::string> ids = [] {
+        std::vector<std::string> out;
+        for (const auto& [id, reader] : SettingsReaders()) out.push_back(id);
+        return out;
+    }();
+    return ids;
+}
+
+const std::vector<std::string>& SettingsLoader::TextTableIds() {
+    static const std::vector<std::string> ids = {"common_texts",
+                                                 "boosters_texts",
+                                                 "prestart_boosters_texts",
+                                                 "complete_level_effect_texts",
+                                                 "last_blast_texts",
+                                                 "dialogue_texts",
+                                                 "au18_speeches_texts",
+                                                 "sales_icon_texts",
+                                                 "levels_texts",
+                                                 "download_content_hint_texts"};
+    return ids;
+}
+
+const std::vector<std::string>& SettingsLoader::PlainIds() {
+    // The live events' and mini-games' settings are read when their managers start; they come
+    // here so that they are in place by then.
+    static const std::vector<std::string> ids = {"AdventuresListsContainer",
+                                                 "bots_names_texts",
+                                                 "Tooltip",
+                                                 "BlackScreen",
+                                                 "SkipPanel",
+                                                 "TutorialManager",
+                                                 "DialogueView",
+                                                 "GrayscaleMaterial",
+                                                 "GameFactorsSettingsList",
+                                                 "SalesListsContainer",
+                                                 "ChallengesListsContainer",
+                                                 "BattlepassSettings",
+                                                 "MiniGamesSettings"};
+    return ids;
+}
+
+void SettingsLoader::Start(Done callback) {
+    Preloader::Start(std::move(callback));
+    loading_ = true;
+    auto files = SettingsReaders();
+    for (const auto& id : TextTableIds()) {
+        files.emplace_back(id, [](const std::string& t) { Game::Texts().Read(t); });
+    }
+    // The opponents' names are a text table too: the profiles look them up by id.
+    files.emplace_back(std::string(ProfilesManager::BotsNamesFile),
+                       [](const std::string& t) { Game::Texts().Read(t); });
+    std::vector<std::string> plain;
+    for (const auto& id : PlainIds()) {
+        if (id != std::string(ProfilesManager::BotsNamesFile)) plain.push_back(id);
+    }
+    // UNBUILT: a ResLoader with a reader per text file; it calls Complete when all are in.
+    res_standin::LoadTexts(files, plain);
+    Complete();
+}
+
+void SettingsLoader::Clear() {
+    Preloader::Clear();
+    loading_ = false;
+}
+
+float SettingsLoader::CalcProgress() const {
+    return loading_ ? 0.0f : Preloader::CalcProgress();
+}
+
+void PlayerLoader::Start(Done callback) {
+    Preloader::Start(std::move(callback));
+    save_after_init_ = false;
+    Game::Saver().Load({this, &PlayerLoader::OnSaverLoaded}, false);
+}
+
+void PlayerLoader::OnSaverLoaded(bool is_new_user) {
+    is_new_user_ = is_new_user;
+    if (is_new_user) {
+        if (const Reward* reward = Game::Settings().NewPlayer().Reward()) reward->Take();
+    }
+    Game::Statistics().TrackOnLoadGameStates(is_new_user);
+    Game::AbCampaigns().OnInited.Add(this, &PlayerLoader::OnAbInited);
+    Game::AbCampaigns().Init();
+}
+
+void PlayerLoader::OnAbInited(bool is_success) {
+    Game::AbCampaigns().OnInited.Remove(this, &PlayerLoader::OnAbInited);
+    if (!is_success) {
+        Complete();
+        return;
+    }
+    Game::AbCampaigns().CheckCampaigns({this, &PlayerLoader::OnCampaigns});
+}
+
+void PlayerLoader::OnCampaigns(const std::vector<ABCampaignGroupResponse>* groups) {
+    if (groups && !groups->empty()) {
+        // Saved by the first loader once the sales, game factors and live events have read
+        // their states: saving here would store them empty.
+        save_after_init_ = true;
+        Game::Statistics().TrackABCampaigns(groups);
+    }
+    Complete();
+}
+
+void NextLocationLoader::Init(LocationId id) {
+    location_ = Game::Locations().FindOrCreate(id);
+    location_->PlayMusic();
+}
+
+void NextLocationLoader::Start(Done callback) {
+    Preloader::Start(std::move(callback));
+    location_->OnLoadCompleteListeners.Add(this, &NextLocationLoader::Complete);
+    location_->Load();
+}
+
+void NextLocationLoader::Clear() {
+    if (location_) location_->OnLoadCompleteListeners.Remove(this, &NextLocationLoader::Complete);
+    location_ = nullptr;
+    Preloader::Clear();
+}
+
+float NextLocationLoader::CalcProgress() const {
+    return location_ ? location_->GetLoadingProgress() : Preloader::CalcProgress();
+}
+
+} // namespace peaks

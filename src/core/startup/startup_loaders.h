@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/startup/preloader.h"
+#include "locations/location_id.h"
+
+namespace peaks {
+
+class Location;
+class ABCampaignGroupResponse;
+
+// Loads the settings files and text tables and hands each to its manager, and puts a few shared
+// resources in place for later.
+class SettingsLoader : public Preloader {
+public:
+    void Start(Done callback) override;
+    void Clear() override;
+    float CalcProgress() const override;
+
+    // The settings files in reading order, and the text tables.
+    static const std::vector<std::string>& SettingsIds();
+    static const std::vector<std::string>& TextTableIds();
+    // Read at start-up but on no list of their own; they come with the settings.
+    static const std::vector<std::string>& PlainIds();
+
+private:
+    bool loading_ = false;
+};
+
+// Loads the player's saving (reconciled with the cloud), gives a new player the gift, and
+// fetches the player's A/B groups. When groups arrive, the game is to be saved once the live
+// events and sales have read their states (SaveAfterInit).
+class PlayerLoader : public Preloader {
+public:
+    void Start(Done callback) override;
+    void OnLoadComplete() { Complete(); }
+    bool IsNewUser() const { return is_new_user_; }
+    bool SaveAfterInit() const { return save_after_init_; }
+
+private:
+    void OnSaverLoaded(bool is_new_user);
+    void OnAbInited(bool is_success);
+    void OnCampaigns(const std::vector<ABCampaignGroupResponse>* groups);
+
+    bool is_new_user_ = false;
+    bool save_after_init_ = false;
+};
+
+// Loads the location that the game will enter; its music already plays meanwhile.
+class NextLocationLoader : public Preloader {
+public:
+    void Init(LocationId id);
+    void Start(Done callback) override;
+    void Clear() override;
+    float CalcProgress() const override;
+
+private:
+    engine::Ref<Location> location_;
+};
+
+} // namespace peaks

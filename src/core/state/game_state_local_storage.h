@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/state/save_files.h"
+
+namespace peaks {
+
+class GameState;
+
+// The save file in the data folder, gzipped JSON, with one backup of the previous content.
+// Every write first copies the current file to the backup and then replaces the file, each step
+// whole or not at all, so a kill at any moment leaves the last or the previous saving.
+class GameStateLocalStorage {
+public:
+    static constexpr const char* SavingFileName = "game_save.json";
+    static constexpr const char* BackupPostfix = ".bak";
+
+    // An empty folder is the engine's data folder.
+    explicit GameStateLocalStorage(std::string data_path = {});
+
+    const std::string& DataPath() const { return data_path_; }
+    const std::string& FileName() const { return file_name_; }
+    const std::string& BackupFileName() const { return backup_file_name_; }
+
+    // False, logged, when the file could not be written (a full or read-only disk); the old
+    // save file then stays whole.
+    bool Save(const GameState& state);
+    bool SaveInFile(const std::string& file_path, std::string_view content);
+    std::string Load();
+    std::string GetFromFile(const std::string& file_path);
+    void Clear();
+    bool RestoreLocalBackup();
+    void CreateLocalBackup();
+
+    // No bytes for empty text.
+    static std::vector<uint8_t> CompressString(std::string_view value);
+    // Empty text for no bytes, and (logged) for bytes that do not unpack.
+    static std::string DecompressString(const std::vector<uint8_t>& value);
+
+    void SetFiles(std::unique_ptr<SaveFiles> files);
+    SaveFiles& Files() { return *files_; }
+
+private:
+    std::string data_path_;
+    std::string file_name_;
+    std::string backup_file_name_;
+    std::unique_ptr<SaveFiles> files_;
+};
+
+} // namespace peaks

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/state/game_state.h"
+#include "core/state/game_state_local_storage.h"
+#include "core/state/game_state_server_storage.h"
+#include "core/state/game_state_watcher.h"
+#include "engine/base/callback.h"
+#include "engine/base/object.h"
+
+namespace peaks {
+
+// Reads the player's saving at start-up, reconciles it with the cloud save, hands it to the
+// managers, writes it whenever something changes and uploads it at fixed moments (pause, level
+// start and end, a few start-up moments).
+//
+// A start that could not compare its saving with the server's (offline, a failed query, no
+// server) uploads nothing afterwards: a reinstalled game starting from nothing must not
+// overwrite the player's cloud save. Uploads begin once some start has reconciled, which is
+// remembered in the settings store, outside the saving.
+class GameStateSaver : public engine::Object {
+public:
+    using LoadCallback = engine::Callback<void(bool)>;
+    static constexpr const char* kReconciledKey = "cloud_save_reconciled";
+
+    GameStateSaver();
+    ~GameStateSaver() override;
+
+    // Calls back once with whether this is a new player.
+    void Load(LoadCallback callback, bool restored = false);
+    void Save();
+    void SaveLocal();
+    void MarkToSave() { watcher_->MarkToSave(); }
+    void StartWatch();
+    void StopWatch() { watcher_->Stop(); }
+    void ClearUser();
+    void ApplyServerState();
+    void ApplyLocalState();
+    void OpenChoosingPopup(bool debug);
+
+    GameState& LocalState() { return local_state_; }
+    GameState& ServerState() { return server_state_; }
+    GameStateLocalStorage& LocalStorage() { return local_storage_; }
+    GameStateServerStorage& ServerStorage() { return server_storage_; }
+    GameStateWatcher& Watcher() { return *watcher_; }
+    bool IsNewUser() const { return is_new_user_; }
+    bool LocalStateIsEmptyOrDamaged() const { return local_state_is_empty_or_damaged_; }
+    bool IsClearing() const { return is_clearing_; }
+    // Some start has compared this device's saving with the cloud's.
+    static bool Reconciled();
+
+private:
+    void OnDeviceSaves(std::vector<std::string> ids);
+    void OnServerState(std::string state_hash);
+    void OnLinked();
+    void OnLinkFailed(std::string error);
+    void SaveToServer();
+    void OnUploaded();
+    void OnUploadFailed(std::string error);
+    void OnLoadError(std::string error);
+    void CompleteLoad();
+
+    GameState local_state_;
+    GameState server_state_;
+    GameStateServerStorage server_storage_;
+    GameStateLocalStorage local_storage_;
+    std::unique_ptr<GameStateWatcher> watcher_;
+    bool is_new_user_ = false;
+    bool local_state_is_empty_or_damaged_ = false;
+    bool local_text_empty_ = false;
+    bool restored_ = false;
+    bool reconciled_now_ = false;
+    LoadCallback on_load_complete_;
+    bool is_clearing_ = false;
+};
+
+} // namespace peaks

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/base/object.h"
+
+namespace peaks {
+
+// UNBUILT: the map-entry distributor.
+class Distributor : public engine::Object {
+public:
+};
+
+} // namespace peaks

@@ -1,0 +1,41 @@
+// UNBUILT: stand-ins of the system popups until they can be shown.
+#include "popups/shop/choose_saving_popup.h"
+#include "popups/shop/lost_connection_popup.h"
+#include "tween/kiv_tween.h"
+
+namespace peaks {
+namespace {
+int lost_connection_opened = 0;
+KivTween* close_timer = nullptr;
+std::optional<ChooseSavingData> waiting_local;
+std::optional<ChooseSavingData> waiting_server;
+} // namespace
+
+void LostConnectionPopup::Open(engine::Callback<void()> on_close) {
+    ++lost_connection_opened;
+    close_timer = KivTween::Reset(close_timer, nullptr);
+    close_timer->DoAfter(std::move(on_close), kStandInCloseSeconds);
+}
+
+int LostConnectionPopup::OpenCount() {
+    return lost_connection_opened;
+}
+
+void ChooseSavingPopup::Open(ChooseSavingData local, ChooseSavingData server) {
+    waiting_local = std::move(local);
+    waiting_server = std::move(server);
+}
+
+bool ChooseSavingPopup::IsOpen() {
+    return waiting_local.has_value();
+}
+
+void ChooseSavingPopup::Choose(ChooseSavingType type) {
+    if (!waiting_local) return;
+    auto chosen = type == ChooseSavingType::Local ? std::move(*waiting_local) : std::move(*waiting_server);
+    waiting_local.reset();
+    waiting_server.reset();
+    chosen.OnChoose();
+}
+
+} // namespace peaks
