@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "core/game.h"
 #include "core/localization.h"
 #include "core/server_time.h"
 #include "core/texts_manager.h"
@@ -13,6 +14,7 @@ struct Own {
     Own() { clock.SetNow(static_cast<int64_t>(std::time(nullptr))); }
     ServerTime clock;
     Localization language;
+    TextsManager texts;
 };
 Own& Defaults() {
     static Own own;
@@ -24,16 +26,21 @@ Parts& Chosen() {
 }
 } // namespace
 
+// The game's own managers while the registry lives; the resources' instances before it is
+// built (tools and tests that load content without a game).
 ServerTime& Clock() {
-    return Chosen().clock ? *Chosen().clock : Defaults().clock;
+    if (Chosen().clock) return *Chosen().clock;
+    return Game::Built() ? Game::ServerTime() : Defaults().clock;
 }
 
 Localization& Language() {
-    return Chosen().language ? *Chosen().language : Defaults().language;
+    if (Chosen().language) return *Chosen().language;
+    return Game::Built() ? Game::Localization() : Defaults().language;
 }
 
 TextsManager& Texts() {
-    return Chosen().texts ? *Chosen().texts : GameTexts();
+    if (Chosen().texts) return *Chosen().texts;
+    return Game::Built() ? Game::Texts() : Defaults().texts;
 }
 
 void Use(Parts parts) {

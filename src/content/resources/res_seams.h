@@ -11,8 +11,8 @@ class TextsManager;
 // tables of bundles fill. Tests put their own in with Use and take them out with Use({}).
 namespace res_seams {
 
-// UNBUILT: Game::ServerTime(), Game::Localization() and Game::Texts() once the registry has a
-// body; until then these are the resources' own instances.
+// The clock, language and text tables the resources read: a test's own, else the game's
+// managers while the registry lives, else the resources' own instances.
 ServerTime& Clock();
 Localization& Language();
 TextsManager& Texts();
