@@ -1,5 +1,7 @@
 #pragma once
 
+#include "locations/location_id.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -27,21 +29,6 @@ enum class CurrencyType {
     FortuneTickets = 3,
     LotteryTicket = 4,
     BattlepassPoints = 5
-};
-enum class LocationId {
-    None = 0,
-    LoadScreen = 1,
-    IntroCartoon = 2,
-    Match3 = 3,
-    Au18 = 4,
-    Au19 = 5,
-    LevelsRoad = 6,
-    Solitaire = 7,
-    SolitaireEditor = 8,
-    MiniGame = 9,
-    Battlepass = 10,
-    Mult = 11,
-    Dummy = 12
 };
 enum class ChestSize { Small = 0, Medium = 1, Large = 2 };
 enum class RewardType {

@@ -1,11 +1,13 @@
 #pragma once
 
-// UNBUILT: the economy's and the locations' enumerations, declared here until their own headers
-// exist; the conditions read them by member name.
+// UNBUILT: the economy's enumerations, declared here until their own headers exist; the
+// conditions read them by member name. Locations have their own header now.
 
 #include <boost/describe/enum.hpp>
 
 #include <cstdint>
+
+#include "locations/location_id.h"
 
 namespace peaks {
 
@@ -31,21 +33,6 @@ enum class CurrencyType : int32_t {
 };
 BOOST_DESCRIBE_ENUM(CurrencyType, None, Keys, GoldCards, FortuneTickets, LotteryTicket, BattlepassPoints)
 
-enum class LocationId : int32_t {
-    None = 0,
-    LoadScreen = 1,
-    IntroCartoon = 2,
-    Match3 = 3,
-    Au18 = 4,
-    Au19 = 5,
-    LevelsRoad = 6,
-    Solitaire = 7,
-    SolitaireEditor = 8,
-    MiniGame = 9,
-    Battlepass = 10,
-    Mult = 11,
-    Dummy = 12,
-};
 BOOST_DESCRIBE_ENUM(LocationId, None, LoadScreen, IntroCartoon, Match3, Au18, Au19, LevelsRoad, Solitaire,
                     SolitaireEditor, MiniGame, Battlepass, Mult, Dummy)
 
