@@ -19,7 +19,7 @@ protected:
         GameFixture::SetUp();
         Rebuild();
     }
-    // A start at a given clock time, after a session that paused at pause_time (0: never paused).
+    // A game start at a given clock time.
     void StartSessionAt(int64_t start) {
         Game::ServerTime().SetNow(start);
         Game::Player().IncSessionNum();

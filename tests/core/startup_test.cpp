@@ -2,6 +2,7 @@
 
 #include "core/audio/music_manager.h"
 #include "core/audio/sounds_manager.h"
+#include "core/dict_utils.h"
 #include "core/entry/main.h"
 #include "core/game.h"
 #include "core/input/keys_manager.h"
@@ -89,6 +90,10 @@ TEST_F(Startup, ALevelLeftUnfinishedCountsAsLostOnce) {
     Run();
     EXPECT_EQ(Game::Adventures().LevelsLost(), 1);
     EXPECT_FALSE(Game::CheaterChecker().LastGameIsNotFinished());
+    // The saving itself must hold the level as finished, not only the running game.
+    const auto& stored = Game::CheaterChecker().GetState();
+    EXPECT_EQ(peaks::DictUtils::ReadLong(stored, "StartTime", 0), 2000);
+    EXPECT_GE(peaks::DictUtils::ReadLong(stored, "EndTime", 0), 2000);
     Run();
     EXPECT_EQ(Game::Adventures().LevelsLost(), 0);
 }

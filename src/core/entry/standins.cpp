@@ -14,14 +14,22 @@
 
 namespace peaks {
 
+// The times and the stored dictionary always agree: the dictionary is what the saving keeps,
+// the times are what the next start examines.
 void SolitaireStatisticsSnapshot::SaveState(const SolitaireStatisticsSnapshot& data) {
-    state_["StartTime"] = data.StartTime;
-    state_["EndTime"] = data.EndTime;
+    StartTime = data.StartTime;
+    EndTime = data.EndTime;
+    state_["StartTime"] = StartTime;
+    state_["EndTime"] = EndTime;
 }
 void SolitaireStatisticsSnapshot::SetState(const engine::json::object* state) {
-    if (!state) return;
-    StartTime = DictUtils::ReadLong(*state, "StartTime", 0);
-    EndTime = DictUtils::ReadLong(*state, "EndTime", 0);
+    state_ = state ? *state : engine::json::object{};
+    StartTime = DictUtils::ReadLong(state_, "StartTime", 0);
+    EndTime = DictUtils::ReadLong(state_, "EndTime", 0);
+}
+void SolitaireStatisticsSnapshot::SetEndTime(int64_t time) {
+    EndTime = time;
+    state_["EndTime"] = time;
 }
 engine::Event<SolitaireStatisticsSnapshot*>& SolitaireStatisticsSnapshot::OnChangeListeners() {
     static engine::Event<SolitaireStatisticsSnapshot*> event;

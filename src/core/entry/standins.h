@@ -35,7 +35,7 @@ public:
     void SaveState(const SolitaireStatisticsSnapshot& data);
     engine::json::object& GetState() { return state_; }
     void SetState(const engine::json::object* state);
-    void SetEndTime(int64_t time) { EndTime = time; }
+    void SetEndTime(int64_t time);
     // Raised with the instance that changed.
     static engine::Event<SolitaireStatisticsSnapshot*>& OnChangeListeners();
 
