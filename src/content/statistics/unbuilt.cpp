@@ -1,10 +1,14 @@
 #include "content/statistics/unbuilt.h"
 
+#include "core/game.h"
 #include "core/server_time.h"
 
 namespace peaks::stat_unbuilt {
 
-ServerTime& Clock() { // UNBUILT: Game::ServerTime()
+// The game's clock while the registry lives; before it (tools, tests that report without a game)
+// a clock of our own.
+ServerTime& Clock() {
+    if (Game::Built()) return Game::ServerTime();
     static ServerTime clock;
     return clock;
 }

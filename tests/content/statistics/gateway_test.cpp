@@ -9,6 +9,8 @@
 #include "content/statistics/solitaire_statistics.h"
 #include "content/statistics/statistics_fixture.h"
 #include "content/statistics/statistics_server_connection.h"
+#include "core/game.h"
+#include "core/server_time.h"
 #include "engine/system/frame_time.h"
 #include "support/log_capture.h"
 #include "tween/kiv_tween.h"
@@ -414,6 +416,19 @@ TEST_F(GatewayTest, InstallGameStartsWithItsTime) {
     EXPECT_EQ(params.begin()->key(), "install_time");
     EXPECT_FALSE(params.contains("event_time"));
     EXPECT_EQ(params.size(), 9u);
+}
+
+TEST_F(GatewayTest, EventsAndBatchesTakeTheGamesClockWhileItLives) {
+    peaks::Game::Build();
+    peaks::Game::ServerTime().SetNow(kStartTime + 500);
+    StatisticsServerConnection::Init({""});
+    auto client = StartClient();
+    client->AddEventFocusReturn();
+    EXPECT_EQ(client->Events.GetQueue(3).Queue()[0]->Params.at("event_time").as_int64(), kStartTime + 500);
+    StatisticsServerConnection::SendBuffers().Add(json::object{{"n", 1}});
+    EXPECT_EQ(BufferFiles(), std::vector<std::string>{"sendbuffer" + std::to_string(kStartTime + 500)});
+    client.reset();
+    peaks::Game::Teardown();
 }
 
 TEST(AndroidSystemInfo, CountryComesFromTheLocaleName) {
