@@ -1,11 +1,11 @@
 #include "core/entry/standins.h"
 
 #include <algorithm>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include "content/server/game_server_connection.h"
+#include "content/statistics/kiv_statistics.h"
 #include "core/dict_utils.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
@@ -44,7 +44,9 @@ bool Available() {
 }
 } // namespace
 
-void InitStatisticsConnection() {}
+void InitStatisticsConnection() {
+    KivStatistics::InitServerConnection();
+}
 void InitOnlineServices(engine::Callback<void()> done) {
     done();
 }
