@@ -15,6 +15,7 @@
 #include "core/server_time.h"
 #include "core/startup/first_loader.h"
 #include "core/state/game_state_saver.h"
+#include "engine/assets/files.h"
 #include "engine/base/log.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
@@ -52,6 +53,7 @@ Main::Host::~Host() {
     engine::Routines::Clear();
     PointStandInsAtTheGame(false);
     Game::Teardown();
+    engine::files::SetDataRoot(previous_data_root_);
 }
 
 std::unique_ptr<Main::Host> Main::Boot(engine::Application& app, const std::string& language,
@@ -64,9 +66,13 @@ std::unique_ptr<Main::Host> Main::Boot(engine::Application& app, const std::stri
 
 std::unique_ptr<Main::Host> Main::Boot(const std::string& data_dir, const std::string& language,
                                        LocationId first_location) {
+    // Everything that keeps files (saves, statistics queues, the bundle cache) finds them under the
+    // one data folder; the previous one comes back when the host goes.
+    std::unique_ptr<Host> host(new Host());
+    host->previous_data_root_ = engine::files::DataRoot();
+    if (!data_dir.empty()) engine::files::SetDataRoot(data_dir);
     Game::SetDataPath(data_dir);
     Game::Build();
-    std::unique_ptr<Host> host(new Host());
     engine::Scene::SetCurrent(&host->scene_);
     engine::Node* root = host->scene_.Root();
     for (const char* name : kFixedObjects) root->CreateChild(name);

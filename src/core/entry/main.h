@@ -37,6 +37,7 @@ public:
         Host() = default;
         engine::Scene scene_;
         Main* main_ = nullptr;
+        std::string previous_data_root_;
     };
 
     // Builds the registry (its files under the application's data folder), the scene with its
