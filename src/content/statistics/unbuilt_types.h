@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/reward.h"
 #include "locations/location_id.h"
 
 #include <cstdint>
@@ -31,24 +32,6 @@ enum class CurrencyType {
     BattlepassPoints = 5
 };
 enum class ChestSize { Small = 0, Medium = 1, Large = 2 };
-enum class RewardType {
-    None = 0,
-    Lives = 1,
-    LivesInfin = 2,
-    LivesRefill = 3,
-    Booster = 4,
-    Coins = 5,
-    PrestartBooster = 6,
-    PrestartBoosterInfin = 7,
-    Gems = 8,
-    Currency = 9,
-    UpgradeStage = 10,
-    Music = 11,
-    Sounds = 12,
-    Battlepass = 13,
-    QuestItems = 14,
-    LastLocation = 15
-};
 
 BOOST_DESCRIBE_ENUM(BoosterId, None, Undo, Joker, AdditionalCard)
 BOOST_DESCRIBE_ENUM(PrestartBoosterId, None, Fan, Peek, Plane, Jokers)
