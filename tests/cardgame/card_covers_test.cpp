@@ -9,7 +9,9 @@ namespace {
 
 using Footprint = CardCovers::Footprint;
 
-Footprint At(float x, float y, int layer, float rotation = 0.0f) { return {{x, y}, rotation, {1.0f, 1.0f}, layer}; }
+Footprint At(float x, float y, int layer, float rotation = 0.0f) {
+    return {{x, y}, rotation, {1.0f, 1.0f}, layer};
+}
 
 TEST(CardCovers, AHigherLayerCoversTheLowerCardsItOverlaps) {
     // A peak: two cards side by side and one on top, half over each.
@@ -27,13 +29,13 @@ TEST(CardCovers, TouchingAndSameLayerCardsDoNotCover) {
         bool covers;
     };
     const Case cases[] = {
-        {At(w, 0, 1), At(0, 0, 0), false},                  // edges touch
-        {At(w - 0.02f, 0, 1), At(0, 0, 0), false},          // a sliver thinner than the minimum
-        {At(w - 0.2f, 0, 1), At(0, 0, 0), true},            // a real overlap
-        {At(0.3f, 0, 0), At(0, 0, 0), false},               // same layer
-        {At(0, 0, 0), At(0, 0, 1), false},                  // lower layer never covers
-        {At(1.5f, 1.5f, 1, 45.0f), At(0, 0, 0), true},      // a turned card reaches the corner
-        {At(2.3f, 2.3f, 1, 45.0f), At(0, 0, 0), false},     // but not from further away
+        {At(w, 0, 1), At(0, 0, 0), false},              // edges touch
+        {At(w - 0.02f, 0, 1), At(0, 0, 0), false},      // a sliver thinner than the minimum
+        {At(w - 0.2f, 0, 1), At(0, 0, 0), true},        // a real overlap
+        {At(0.3f, 0, 0), At(0, 0, 0), false},           // same layer
+        {At(0, 0, 0), At(0, 0, 1), false},              // lower layer never covers
+        {At(1.5f, 1.5f, 1, 45.0f), At(0, 0, 0), true},  // a turned card reaches the corner
+        {At(2.3f, 2.3f, 1, 45.0f), At(0, 0, 0), false}, // but not from further away
     };
     for (const Case& c : cases) {
         const std::vector<Footprint> cards = {c.top, c.bottom};

@@ -21,9 +21,10 @@ Outline OutlineOf(const CardCovers::Footprint& card) {
     const float angle = glm::radians(card.Rotation);
     const glm::vec2 along_width{std::cos(angle), std::sin(angle)};
     const glm::vec2 along_height{-along_width.y, along_width.x};
-    return {card.Position,
-            {along_width, along_height},
-            {CardCovers::CardWidth * 0.5f * std::abs(card.Size.x), CardCovers::CardHeight * 0.5f * std::abs(card.Size.y)}};
+    return {
+        card.Position,
+        {along_width, along_height},
+        {CardCovers::CardWidth * 0.5f * std::abs(card.Size.x), CardCovers::CardHeight * 0.5f * std::abs(card.Size.y)}};
 }
 
 // Half the outline's extent when projected on a direction.

@@ -25,7 +25,7 @@ RankSuitPair RandomPairFromEmptyDeck(Random& random) {
 } // namespace
 
 const std::array<CardSuit, CardDeck::SuitsCount> CardDeck::SuitsSet = {CardSuit::Hearts, CardSuit::Diamonds,
-                                                                        CardSuit::Clubs, CardSuit::Spades};
+                                                                       CardSuit::Clubs, CardSuit::Spades};
 
 int CardDeck::Slot(CardRank rank) {
     const int64_t value = static_cast<int64_t>(rank);

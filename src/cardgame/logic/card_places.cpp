@@ -58,7 +58,8 @@ void CardPlaces::TryToUnlockBlockers(CardPlace& place) {
 std::vector<CardRank> CardPlaces::GetUnreservedRanks() const {
     std::vector<CardRank> ranks;
     for (auto& place : places_) {
-        if (place->Card->Settings.IsRanked() && !place->Locked && place->Placed && !place->Reserved) {
+        if (CardPerkExtension::IsRanked(place->Card->Settings.Perks) && !place->Locked && place->Placed &&
+            !place->Reserved) {
             ranks.push_back(place->Card->Rank);
         }
     }

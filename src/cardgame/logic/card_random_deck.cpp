@@ -15,9 +15,8 @@ constexpr std::array<CardSuit, 4> kSuitsSet = {CardSuit::Hearts, CardSuit::Diamo
 } // namespace
 
 const std::array<CardRank, CardRandomDeck::RanksCount> CardRandomDeck::Ranks = {
-    CardRank::Two,  CardRank::Three, CardRank::Four,  CardRank::Five, CardRank::Six,
-    CardRank::Seven, CardRank::Eight, CardRank::Nine, CardRank::Ten,  CardRank::Jack,
-    CardRank::Queen, CardRank::King, CardRank::Ace};
+    CardRank::Two,  CardRank::Three, CardRank::Four, CardRank::Five,  CardRank::Six,  CardRank::Seven, CardRank::Eight,
+    CardRank::Nine, CardRank::Ten,   CardRank::Jack, CardRank::Queen, CardRank::King, CardRank::Ace};
 
 int CardRandomDeck::Slot(CardRank rank) {
     const int64_t value = static_cast<int64_t>(rank);

@@ -10,7 +10,7 @@
 
 namespace peaks {
 
-FieldRandomShuffler::FieldRandomShuffler(Field* field) : Controller(field) {}
+FieldRandomShuffler::FieldRandomShuffler(peaks::Field* field) : Controller(field) {}
 FieldRandomShuffler::~FieldRandomShuffler() = default;
 
 void FieldRandomShuffler::Prepare(int32_t seed) {
@@ -20,7 +20,7 @@ void FieldRandomShuffler::Prepare(int32_t seed) {
     CardPlaces places(Field->Board->GetCards());
     for (CardPlace* place : places.GetTree()) {
         Card* card = place->Card;
-        if (card->Settings.IsRanked()) card->SetRankAndSuit(deck_->TakeRandomCard());
+        if (CardPerkExtension::IsRanked(card->Settings.Perks)) card->SetRankAndSuit(deck_->TakeRandomCard());
         if (card->Type == CardType::Gift) gift_cards += card->Power;
     }
     for (Card* card : Field->Hand->GetLibrary()) card->SetRankAndSuit(deck_->TakeRandomCard());
@@ -49,6 +49,8 @@ RankSuitPair FieldRandomShuffler::GetRandomCard() {
     return pair;
 }
 
-void FieldRandomShuffler::Clear() { streak_queue_.clear(); }
+void FieldRandomShuffler::Clear() {
+    streak_queue_.clear();
+}
 
 } // namespace peaks

@@ -20,20 +20,22 @@ const std::array<int, FieldShuffler::BandsCount> FieldShuffler::HandTakeThreshol
 const std::array<float, FieldShuffler::BandsCount> FieldShuffler::ThresholdLucks = {0.85f, 0.85f, 0.85f, 1.0f,
                                                                                     1.0f,  1.0f,  0.85f, 0.5f};
 
-FieldShuffler::FieldShuffler(Field* field) : Controller(field) {}
+FieldShuffler::FieldShuffler(peaks::Field* field) : Controller(field) {}
 FieldShuffler::~FieldShuffler() = default;
 
-bool FieldShuffler::IsRankUnset(CardRank rank) { return rank == CardRank::Unknown || rank == CardRank::Default; }
+bool FieldShuffler::IsRankUnset(CardRank rank) {
+    return rank == CardRank::Unknown || rank == CardRank::Default;
+}
 
 void FieldShuffler::Prepare(float difficulty, float base_luck) {
     base_luck_ = base_luck;
     start_hand_ = Field->Hand->LibraryCount();
     start_board_ = Field->Board->CardsCount();
-    deck_ = std::make_unique<CardDeck>(Field::Random);
+    deck_ = std::make_unique<CardDeck>(peaks::Field::Random());
     DealBoard(difficulty);
     for (Card* card : Field->Board->GetCards()) {
         if (card->Type == CardType::HalfJoker && card->Suit == CardSuit::Unknown) {
-            card->Suit = static_cast<CardSuit>(Field::Random.Range(1, 5));
+            card->Suit = static_cast<CardSuit>(peaks::Field::Random().Range(1, 5));
         }
     }
 }
@@ -46,14 +48,16 @@ void FieldShuffler::DealBoard(float difficulty) {
     // without a suit gets one that no fixed card of its rank already has.
     std::vector<Card*> fixed;
     auto collect = [&fixed](Card* card) {
-        if (card->Settings.IsRanked() && !IsRankUnset(card->Rank)) fixed.push_back(card);
+        if (CardPerkExtension::IsRanked(card->Settings.Perks) && !IsRankUnset(card->Rank)) fixed.push_back(card);
     };
     for (Card* card : Field->Hand->GetLibrary()) collect(card);
     for (Card* card : board) collect(card);
     std::stable_partition(fixed.begin(), fixed.end(), [](Card* card) { return card->Suit != CardSuit::Unknown; });
     for (Card* card : fixed) card->SetRankAndSuit(deck_->TakeCard(card->Rank, card->Suit));
 
-    auto deal_if_unset = [](Card* card) { return card->Settings.IsRanked() && IsRankUnset(card->Rank); };
+    auto deal_if_unset = [](Card* card) {
+        return CardPerkExtension::IsRanked(card->Settings.Perks) && IsRankUnset(card->Rank);
+    };
 
     for (CardPlace* root : places.GetRoots()) {
         root->Locked = false;
@@ -68,13 +72,13 @@ void FieldShuffler::DealBoard(float difficulty) {
             if (!place->Locked && !place->Placed) candidates.emplace_back(0, place.get());
         }
         if (candidates.empty()) break;
-        for (auto& candidate : candidates) candidate.first = Field::Random.Next();
+        for (auto& candidate : candidates) candidate.first = peaks::Field::Random().Next();
         std::stable_sort(candidates.begin(), candidates.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         for (auto& [key, place] : candidates) {
             Card* card = place->Card;
             if (deal_if_unset(card)) {
-                const float r = Field::Random.Range(0.0f, 1.0f);
+                const float r = peaks::Field::Random().Range(0.0f, 1.0f);
                 if (difficulty > r) {
                     place->SetRankAndSuit(deck_->TakeRandomWeightedCard());
                 } else {
@@ -99,12 +103,15 @@ void FieldShuffler::DealBoard(float difficulty) {
     }
 }
 
-bool FieldShuffler::IsLucky(float luck) { return Field::Random.Range(0.0f, 1.0f) < luck; }
+bool FieldShuffler::IsLucky(float luck) {
+    return peaks::Field::Random().Range(0.0f, 1.0f) < luck;
+}
 
 RankSuitPair FieldShuffler::GetCard(bool good, bool& success) {
     std::vector<CardRank> open_ranks;
     for (Card* card : Field->Board->GetCards()) {
-        if (card->IsOpenField && card->CanMatch() && card->Settings.IsRanked()) open_ranks.push_back(card->Rank);
+        if (card->IsOpen() && card->CanMatch() && CardPerkExtension::IsRanked(card->Settings.Perks))
+            open_ranks.push_back(card->Rank);
     }
     auto neighbours_open = [&open_ranks](CardRank rank) {
         return std::any_of(open_ranks.begin(), open_ranks.end(),
@@ -119,7 +126,9 @@ namespace {
 
 // How much of a pile is left. A pile that started empty has nothing left to measure, and counts
 // as used up rather than dividing by zero.
-float Share(int count, int start) { return start > 0 ? static_cast<float>(count) / static_cast<float>(start) : 0.0f; }
+float Share(int count, int start) {
+    return start > 0 ? static_cast<float>(count) / static_cast<float>(start) : 0.0f;
+}
 
 } // namespace
 
@@ -159,8 +168,12 @@ RankSuitPair FieldShuffler::GetNextCardForHand() {
     return pair;
 }
 
-CardSuit FieldShuffler::GetRandomSuit() { return static_cast<CardSuit>(Field::Random.Range(1, 5)); }
+CardSuit FieldShuffler::GetRandomSuit() {
+    return static_cast<CardSuit>(peaks::Field::Random().Range(1, 5));
+}
 
-void FieldShuffler::Clear() { cards_taken_ = 0; }
+void FieldShuffler::Clear() {
+    cards_taken_ = 0;
+}
 
 } // namespace peaks
