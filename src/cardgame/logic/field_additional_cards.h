@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "cardgame/logic/controller.h"
@@ -23,7 +24,7 @@ public:
 
 private:
     void OnCardsCreated(Effect* effect);
-    std::vector<int> added_ids_;
+    std::vector<int32_t> added_ids_; // the cards on their way to the draw pile
 };
 
 } // namespace peaks
