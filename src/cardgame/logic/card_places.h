@@ -14,14 +14,14 @@ class Card;
 // lies on it; a reserved place already has a later card chosen to neighbour its rank.
 class CardPlace {
 public:
-    explicit CardPlace(Card* card) : Card(card) {}
+    explicit CardPlace(peaks::Card* card) : Card(card) {}
 
     // The card's rank always; its suit only when it has none. The place is then placed.
     void SetRankAndSuit(const RankSuitPair& pair);
     // Every place under this one becomes locked.
     void BlockCards();
 
-    class Card* Card;
+    peaks::Card* Card;
     std::vector<CardPlace*> Blocks;  // the places this card covers
     std::vector<CardPlace*> Blocked; // the places covering this card
     bool Reserved = false;

@@ -16,7 +16,7 @@ public:
     using Action = engine::Callback<void()>;
     static constexpr int CardsCount = 5;
 
-    explicit FieldAdditionalCards(Field* field);
+    explicit FieldAdditionalCards(peaks::Field* field);
 
     bool AddCards(Action on_confirm_usage);
     void Clear() override {}

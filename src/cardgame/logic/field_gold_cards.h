@@ -12,7 +12,7 @@ class Card;
 // level, and every taken one counts into the vault.
 class FieldGoldCards : public Controller {
 public:
-    explicit FieldGoldCards(Field* field) : Controller(field) {}
+    explicit FieldGoldCards(peaks::Field* field) : Controller(field) {}
 
     void ConvertRandomCardsToGold();
     void OnTakeGoldCard(Card* card);

@@ -17,7 +17,7 @@ class KivTween;
 // are left, and it tells the field logic whether a match was possible before a draw.
 class FieldHints : public Controller {
 public:
-    explicit FieldHints(Field* field);
+    explicit FieldHints(peaks::Field* field);
     ~FieldHints() override;
 
     void RestartTimers();

@@ -17,7 +17,7 @@ public:
     using Action = engine::Callback<void()>;
     static constexpr int PrematchJokersCount = 2;
 
-    explicit FieldJokers(Field* field);
+    explicit FieldJokers(peaks::Field* field);
 
     bool CanUseJoker() const;
     void UpdateLock();

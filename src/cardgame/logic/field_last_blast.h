@@ -15,7 +15,7 @@ class FieldLastBlast : public Controller {
 public:
     static constexpr int32_t MaxMultiplier = 5;
 
-    explicit FieldLastBlast(Field* field) : Controller(field) {}
+    explicit FieldLastBlast(peaks::Field* field) : Controller(field) {}
     void PlayEffect();
     void Clear() override {}
 

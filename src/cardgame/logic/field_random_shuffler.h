@@ -19,7 +19,7 @@ public:
     // Cards drawn ahead beyond those the gift cards will need.
     static constexpr int StreakQueueCapacity = 10;
 
-    explicit FieldRandomShuffler(Field* field);
+    explicit FieldRandomShuffler(peaks::Field* field);
     ~FieldRandomShuffler() override;
 
     void Prepare(int32_t seed);

@@ -23,7 +23,7 @@ public:
     static const std::array<int, BandsCount> HandTakeThresholds;
     static const std::array<float, BandsCount> ThresholdLucks;
 
-    explicit FieldShuffler(Field* field);
+    explicit FieldShuffler(peaks::Field* field);
     ~FieldShuffler() override;
 
     // Makes the deck and deals the board. difficulty is the chance that a card is dealt without

@@ -31,7 +31,7 @@ public:
     static constexpr int32_t MaxRewardMultiplier = 5;
     using RewardGenerator = engine::Callback<RankSuitPair()>;
 
-    explicit FieldStreaks(Field* field);
+    explicit FieldStreaks(peaks::Field* field);
     ~FieldStreaks() override;
 
     void SetEnabled(bool enabled);

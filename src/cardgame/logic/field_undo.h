@@ -18,7 +18,7 @@ class FieldUndo : public Controller {
 public:
     using Action = engine::Callback<void()>;
 
-    explicit FieldUndo(Field* field);
+    explicit FieldUndo(peaks::Field* field);
     ~FieldUndo() override;
 
     void AddStep();

@@ -14,7 +14,7 @@ enum class CurrencyType : int32_t;
 // kinds pay in; the win reads the totals once. Each addition is shown through the bridge.
 class FieldVault : public Controller {
 public:
-    explicit FieldVault(Field* field);
+    explicit FieldVault(peaks::Field* field);
 
     void SetEnabled(bool enabled) { enabled_ = enabled; }
     void SetFixedRewards(bool fixed) { fixed_rewards_ = fixed; }
