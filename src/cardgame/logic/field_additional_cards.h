@@ -8,8 +8,6 @@
 
 namespace peaks {
 
-class Effect;
-
 // The additional-cards booster: five cards onto an empty draw pile, one of them neighbouring an
 // open board card when there is one.
 class FieldAdditionalCards : public Controller {
@@ -23,7 +21,7 @@ public:
     void Clear() override {}
 
 private:
-    void OnCardsCreated(Effect* effect);
+    void OnCardsCreated();
     std::vector<int32_t> added_ids_; // the cards on their way to the draw pile
 };
 

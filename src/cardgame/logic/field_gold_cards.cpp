@@ -4,7 +4,7 @@
 
 #include "cardgame/display/field_effects.h"
 #include "cardgame/display/field_view.h"
-#include "cardgame/display/magic_hat_effect.h"
+#include "cardgame/display/booster_effects.h"
 #include "cardgame/logic/card.h"
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_board.h"

@@ -5,7 +5,7 @@
 
 #include "cardgame/display/field_effects.h"
 #include "cardgame/display/field_view.h"
-#include "cardgame/display/last_blast_effect.h"
+#include "cardgame/display/level_end_effects.h"
 #include "cardgame/logic/card.h"
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_hand.h"
