@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "cardgame/display/booster_effects.h"
 #include "cardgame/display/field_effects.h"
 #include "cardgame/display/field_view.h"
-#include "cardgame/display/booster_effects.h"
 #include "cardgame/logic/card.h"
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_board.h"
@@ -39,6 +39,8 @@ void FieldGoldCards::ConvertRandomCardsToGold() {
     }
 }
 
-void FieldGoldCards::OnTakeGoldCard(Card* /*card*/) { Field->Vault->AddCurrency(kGoldCards, 1); }
+void FieldGoldCards::OnTakeGoldCard(Card* /*card*/) {
+    Field->Vault->AddCurrency(kGoldCards, 1);
+}
 
 } // namespace peaks

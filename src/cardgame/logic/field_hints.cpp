@@ -17,7 +17,9 @@ namespace {
 // Few enough cards left that a joker would likely finish the level.
 constexpr int32_t kFewCardsLeft = 3;
 
-IUIBridge* UI(const Field* field) { return field->Bridge ? field->Bridge->UIBridge() : nullptr; }
+IUIBridge* UI(const Field* field) {
+    return field->Bridge ? field->Bridge->UIBridge() : nullptr;
+}
 } // namespace
 
 FieldHints::FieldHints(peaks::Field* field) : Controller(field) {}
@@ -41,7 +43,9 @@ Card* FieldHints::FindHint() const {
     return nullptr;
 }
 
-bool FieldHints::IsHintPending() const { return tween_ && tween_->Active(); }
+bool FieldHints::IsHintPending() const {
+    return tween_ && tween_->Active();
+}
 
 void FieldHints::RestartTimers() {
     ResetTimers();

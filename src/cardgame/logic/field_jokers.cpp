@@ -13,7 +13,9 @@
 namespace peaks {
 
 namespace {
-IUIBridge* UI(const Field* field) { return field->Bridge ? field->Bridge->UIBridge() : nullptr; }
+IUIBridge* UI(const Field* field) {
+    return field->Bridge ? field->Bridge->UIBridge() : nullptr;
+}
 } // namespace
 
 FieldJokers::FieldJokers(peaks::Field* field) : Controller(field) {}

@@ -38,6 +38,8 @@ void FieldLastBlast::OnCardRemoved(int32_t order, Card* card) {
     Field->Vault->AddCoins(CoinsFor(*card, order, Field->Vault->FixedRewards()));
 }
 
-void FieldLastBlast::OnComplete(Effect* /*effect*/) { Field->Input->UnlockInput(); }
+void FieldLastBlast::OnComplete(Effect* /*effect*/) {
+    Field->Input->UnlockInput();
+}
 
 } // namespace peaks

@@ -31,7 +31,9 @@ int32_t FieldStreaks::Multiplier(int32_t streak) const {
     return std::clamp(streak - current_modifier_ + 1, 1, MaxRewardMultiplier);
 }
 
-int32_t FieldStreaks::RewardMultiplier() const { return Field->Vault->Enabled() ? reward_multiplier_field_ : 0; }
+int32_t FieldStreaks::RewardMultiplier() const {
+    return Field->Vault->Enabled() ? reward_multiplier_field_ : 0;
+}
 
 void FieldStreaks::SetEnabled(bool enabled) {
     enabled_ = enabled;
@@ -89,7 +91,9 @@ void FieldStreaks::AddModifier(int32_t value) {
     RecalculateModifier();
 }
 
-void FieldStreaks::AddStreak() { SetStreak(current_streak_ + 1); }
+void FieldStreaks::AddStreak() {
+    SetStreak(current_streak_ + 1);
+}
 
 void FieldStreaks::SetStreak(int32_t streak) {
     reward_multiplier_field_ = Multiplier(streak);

@@ -16,7 +16,9 @@
 namespace peaks {
 
 namespace {
-IUIBridge* UI(ISolitaireBridge* bridge) { return bridge ? bridge->UIBridge() : nullptr; }
+IUIBridge* UI(ISolitaireBridge* bridge) {
+    return bridge ? bridge->UIBridge() : nullptr;
+}
 } // namespace
 
 FieldUndo::FieldUndo(peaks::Field* field) : Controller(field), bridge_(field->Bridge) {}
@@ -79,7 +81,9 @@ bool FieldUndo::Undo(Action on_confirm_usage, Action on_complete) {
     return true;
 }
 
-void FieldUndo::OnMovedBack() { Field->Input->UnlockInput(); }
+void FieldUndo::OnMovedBack() {
+    Field->Input->UnlockInput();
+}
 
 void FieldUndo::Clear() {
     streak_values_.clear();

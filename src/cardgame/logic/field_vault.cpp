@@ -9,7 +9,9 @@
 namespace peaks {
 
 namespace {
-IUIBridge* UI(const Field* field) { return field->Bridge ? field->Bridge->UIBridge() : nullptr; }
+IUIBridge* UI(const Field* field) {
+    return field->Bridge ? field->Bridge->UIBridge() : nullptr;
+}
 } // namespace
 
 FieldVault::FieldVault(peaks::Field* field) : Controller(field) {}

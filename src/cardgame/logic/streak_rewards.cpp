@@ -39,21 +39,27 @@ void CardStreakReward::Award() {
     AwardCardToLibraryBottom(field_, CardType::Card, pair, true);
 }
 
-std::string CardStreakReward::ToString() const { return "Карта"; }
+std::string CardStreakReward::ToString() const {
+    return "Карта";
+}
 
 void JokerStreakReward::Award() {
     // The joker keeps the InLibrary state that InitForLibrary gives it while it flies in.
     AwardCardToLibraryBottom(field_, CardType::Joker, RankSuitPair{}, false);
 }
 
-std::string JokerStreakReward::ToString() const { return "Джокер"; }
+std::string JokerStreakReward::ToString() const {
+    return "Джокер";
+}
 
 void GemsStreakReward::Award() {
     engine::log::Info("За этот стрик мы получили бы алмазы ({}), но такой стрик еще не реализован", GemsAmount);
 }
 
 CurrencyStreakReward::CurrencyStreakReward(const CurrencyStreakSettings& settings, Field* field)
-    : StreakReward(StreakRewardType::Currency), Settings(settings), field_(field),
+    : StreakReward(StreakRewardType::Currency),
+      Settings(settings),
+      field_(field),
       current_reward_count_(settings.BaseCount) {}
 
 void CurrencyStreakReward::Award() {
