@@ -75,6 +75,8 @@ protected:
 
 private:
     friend class FieldEffects;
+    // Takes a dropped effect out of use for good: destroyed now, freed when the frame ends.
+    static void Drop(Effect* effect);
 
     EffectType type_ = EffectType::ConstructField;
     engine::Ref<FieldView> field_view_;
