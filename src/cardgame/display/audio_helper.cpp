@@ -1,6 +1,6 @@
 #include "cardgame/display/audio_helper.h"
 
-#include "cardgame/logic/bridges.h"
+#include "cardgame/logic/solitaire_bridge.h"
 
 namespace peaks {
 

@@ -15,6 +15,7 @@
 #include "cardgame/display/table_math.h"
 #include "cardgame/logic/card.h"
 #include "engine/scene/node.h"
+#include "engine/services/random_source.h"
 #include "engine/services/services.h"
 #include "tween/kiv_tween.h"
 
@@ -92,7 +93,7 @@ CardPileView* Library(Effect* effect) {
     return board ? board->LibraryPile : nullptr;
 }
 
-float Random(float min, float max) {
+float Cosmetic(float min, float max) {
     return engine::Services::Random().Range(min, max);
 }
 
@@ -480,7 +481,7 @@ void CardDestroyEffect::StartFromLibrary(Card* card, int order) {
     View->DisableInput();
     glm::vec3 p = View->GetNode()->LocalPosition();
     Tween()->Reset(nullptr);
-    glm::vec3 to{p.x - kThrowLeft, p.y + Random(0, 1), p.z};
+    glm::vec3 to{p.x - kThrowLeft, p.y + Cosmetic(0, 1), p.z};
     CardTakeHelper::Start(Tween(), View->GetNode(), p, to, nullptr, true);
     float d = static_cast<float>(order) * kThrowInterval + kThrowFadeDelay;
     CardView* view = View;
@@ -510,8 +511,8 @@ void CardFallEffect::Start(Card* card, int order) {
     engine::Node* node = View->GetNode();
     glm::vec3 p = node->LocalPosition();
     float a = static_cast<float>(order) * FallDelay;
-    float r1 = Random(-1, 1);
-    float r2 = Random(-2, 0);
+    float r1 = Cosmetic(-1, 1);
+    float r2 = Cosmetic(-2, 0);
     Tween()->Reset({this, &CardFallEffect::Complete});
     glm::vec3 k = p + LiftedOffset + glm::vec3(kLiftSpread * p.x, 0, 0);
     Tween()->MoveBezier(node, p, glm::vec3(k.x, k.y, p.z), k, kLiftDuration)
@@ -524,11 +525,11 @@ void CardFallEffect::Start(Card* card, int order) {
     float y = node->LocalEuler().y;
     glm::quat f = Euler(0, y, 0);
     glm::vec3 right = node->WorldRotation() * glm::vec3(1, 0, 0);
-    glm::quat g = f * table_math::AngleAxis(Random(70, 120), right) *
+    glm::quat g = f * table_math::AngleAxis(Cosmetic(70, 120), right) *
                   table_math::AngleAxis(10.0f * p.x, glm::vec3(0, 1, 0));
     Tween()->RotateFromTo(node, current, f, PrepareDuration)->SetEase(EaseType::SineInOut);
     Tween()->RotateFromTo(node, f, g, kTurnDuration)->SetEase(EaseType::SineIn)->SetDelay(a + PrepareDuration);
-    Tween()->RotateFromTo(node, g, Euler(180, y + Random(-90, 90), 0), kSettleTurn)
+    Tween()->RotateFromTo(node, g, Euler(180, y + Cosmetic(-90, 90), 0), kSettleTurn)
         ->SetEase(EaseType::SineOut)
         ->SetDelay(a + kTurnStart);
     Tween()->Wait(a + kFallEnd);

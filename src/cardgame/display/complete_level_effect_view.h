@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cardgame/display/view.h"
+#include "cardgame/logic/level_hard.h"
 #include "engine/base/callback.h"
 
 namespace engine {
@@ -16,9 +17,6 @@ class WorldText;
 namespace peaks {
 
 class BlackScreen;
-
-// How hard a level is; the harder ones tint the banner and pay a bonus.
-enum class LevelHard : int32_t { Normal = 0, Red = 1, Purple = 2 };
 
 // The level-complete banner: it rises over a dimmed table, holds, and sinks away.
 class CompleteLevelEffectView : public View {

@@ -12,6 +12,7 @@
 #include "cardgame/display/field_view.h"
 #include "cardgame/display/field_views.h"
 #include "core/objects_pool.h"
+#include "engine/scene/node.h"
 #include "tween/kiv_tween.h"
 
 namespace peaks {

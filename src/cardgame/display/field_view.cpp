@@ -46,7 +46,7 @@ void FieldView::Awake() {
 }
 
 ISolitaireBridge* FieldView::Bridge() const {
-    return field_ ? field_->Bridge() : nullptr;
+    return field_ ? field_->Bridge : nullptr;
 }
 
 void FieldView::SetBridge(ISolitaireBridge* bridge) {

@@ -67,7 +67,7 @@ const char* ViewsFactory::CardTemplateName(CardType type) {
     for (const auto& row : kCardTemplates) {
         if (row.type == type) return row.name;
     }
-    throw std::invalid_argument("Cannot create view for card of type " + CardTypeName(type));
+    throw std::invalid_argument("Cannot create view for card of type " + ToString(type));
 }
 
 const char* ViewsFactory::ViewTemplateName(ViewType type) {

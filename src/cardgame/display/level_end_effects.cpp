@@ -10,7 +10,7 @@
 #include "cardgame/logic/card.h"
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_vault.h"
-#include "cardgame/logic/solitaire_settings_data.h"
+#include "cardgame/logic/solitaire_game_data.h"
 #include "engine/scene/node.h"
 #include "tween/kiv_tween.h"
 
@@ -66,7 +66,7 @@ void LastBlastEffect::Start(std::span<Card* const> cards) {
         return;
     }
     Field* field = GetFieldView()->GetField();
-    bool fixed = field && field->Vault && field->Vault->FixedRewards;
+    bool fixed = field && field->Vault && field->Vault->FixedRewards();
     int order = 0;
     for (Card* card : cards) {
         ++order;

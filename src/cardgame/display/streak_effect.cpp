@@ -4,7 +4,7 @@
 
 #include "cardgame/display/field_view.h"
 #include "cardgame/display/streaks_counter_view.h"
-#include "cardgame/logic/streaks.h"
+#include "cardgame/logic/streak_settings.h"
 
 namespace peaks {
 

@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "cardgame/display/field_view.h"
-#include "cardgame/logic/bridges.h"
+#include "cardgame/logic/solitaire_bridge.h"
+#include "core/access/access_standins.h"
 #include "cardgame/logic/field.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/node.h"

@@ -146,6 +146,9 @@ public:
     virtual void OnStartTakeFromLibrary() {}
     virtual void OnTakeFromLibrary() {}
     virtual bool CanMatch() { return true; }
+    // A card that acts on a tap (the Activate perk) and would refuse to act right now, such as a
+    // key whose lock is still covered. Such a tap changes nothing, so it records no undo step.
+    virtual bool IsActivationRefused() { return false; }
     virtual bool CanMatchWith(Card* card);
     virtual bool CanBeDestroyedByFan();
     virtual void PreDestroy() {}
@@ -165,6 +168,8 @@ protected:
     Effect* CreateEffectOfType(EffectType type);
 
 private:
+    void PlayDestroyByFanEffect(int32_t order);
+    static float RustleDelay(int32_t order, int32_t open_order, CardType rustle_created_card);
     void OnTakeFromLibraryComplete(Effect* effect);
     void OnFakeMatchComplete(Effect* effect);
     void OnOpenComplete(Effect* effect);
