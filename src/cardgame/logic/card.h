@@ -146,6 +146,9 @@ public:
     virtual void OnStartTakeFromLibrary() {}
     virtual void OnTakeFromLibrary() {}
     virtual bool CanMatch() { return true; }
+    // A card that acts on a tap (the Activate perk) and would refuse to act right now, such as a
+    // key whose lock is still covered. Such a tap changes nothing, so it records no undo step.
+    virtual bool IsActivationRefused() { return false; }
     virtual bool CanMatchWith(Card* card);
     virtual bool CanBeDestroyedByFan();
     virtual void PreDestroy() {}
@@ -165,6 +168,11 @@ protected:
     Effect* CreateEffectOfType(EffectType type);
 
 private:
+    // Runs a caller's continuation when the effect completes; at once when there is no effect.
+    void ContinueAfter(Effect* effect, engine::Callback<void()> on_complete);
+    void OnContinuedEffectComplete(Effect* effect);
+    void PlayDestroyByFanEffect(int32_t order);
+    static float RustleDelay(int32_t order, int32_t open_order, CardType rustle_created_card);
     void OnTakeFromLibraryComplete(Effect* effect);
     void OnFakeMatchComplete(Effect* effect);
     void OnOpenComplete(Effect* effect);
@@ -174,6 +182,11 @@ private:
 
     bool is_open_field_ = false;
     engine::Callback<void()> take_from_library_complete_;
+    struct Continuation {
+        engine::Ref<Effect> effect;
+        engine::Callback<void()> on_complete;
+    };
+    std::vector<Continuation> continuations_;
 };
 
 } // namespace peaks

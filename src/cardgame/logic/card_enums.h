@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace peaks {
 
@@ -97,6 +99,10 @@ std::string ToString(CardRank rank);
 std::string ToString(CardSuit suit);
 std::string ToString(CardState state);
 std::string ToString(CardSource source);
+// The member of exactly that name, or nothing.
+std::optional<CardType> CardTypeFromName(std::string_view name);
+std::optional<CardRank> CardRankFromName(std::string_view name);
+std::optional<CardSuit> CardSuitFromName(std::string_view name);
 
 class Random;
 

@@ -1,13 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "cardgame/logic/controller.h"
 #include "engine/base/callback.h"
 
 namespace peaks {
-
-class Effect;
 
 // The additional-cards booster: five cards onto an empty draw pile, one of them neighbouring an
 // open board card when there is one.
@@ -22,8 +21,8 @@ public:
     void Clear() override {}
 
 private:
-    void OnCardsCreated(Effect* effect);
-    std::vector<int> added_ids_;
+    void OnCardsCreated();
+    std::vector<int32_t> added_ids_; // the cards on their way to the draw pile
 };
 
 } // namespace peaks

@@ -8,7 +8,6 @@
 namespace peaks {
 
 class Card;
-class JokerCard;
 
 // The joker booster: a joker in the hand in place of the current card. The jokers pre-match
 // booster turns up to two plain board cards into jokers.

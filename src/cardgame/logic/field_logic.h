@@ -65,7 +65,6 @@ private:
     // Waits while a critical effect plays; passes at once otherwise.
     engine::While WaitEffects();
     bool EffectsPlayingTest() { return EffectsPlaying(); }
-    engine::Object* RoutineOwner() const;
 
     engine::Callback<void()> first_card_complete_;
     bool playing_ = false;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/base/object.h"
+
 namespace peaks {
 
 class Card;
@@ -9,10 +11,10 @@ class Field;
 
 // Turns clicks on card views into the field logic's two moves: a draw-pile card turns the top
 // card, an open board card is a match attempt.
-class InputAssistant {
+class InputAssistant : public engine::Object {
 public:
     explicit InputAssistant(peaks::Field* field) : Field(field) {}
-    ~InputAssistant();
+    ~InputAssistant() override;
 
     void SetupListeners();
     void RemoveListeners();

@@ -29,13 +29,9 @@ public:
 
 private:
     void ContinueWithRest();
-    void OnEffectCritical(Effect* effect);
-    void OnEffectComplete(Effect* effect);
-    void OnStreakBoosterEffect(Effect* effect);
+    void PlayStreakBoosterEffect();
 
     PrematchBoosterType rest_ = PrematchBoosterType::Unknown;
-    Action on_complete_critical_;
-    Action on_complete_;
 };
 
 } // namespace peaks
