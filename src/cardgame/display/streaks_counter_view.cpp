@@ -1,6 +1,7 @@
 #include "cardgame/display/streaks_counter_view.h"
 
 #include <memory>
+#include <string>
 
 #include "cardgame/display/field_view.h"
 #include "cardgame/logic/solitaire_bridge.h"
@@ -40,6 +41,12 @@ void StreaksCounterView::Construct() {
     CurrencyTicketIcon = node->FindDeep("CurrencyTicketIcon");
     CurrencyKeyAnimator = CurrencyKeyIcon ? AnimatorAt(CurrencyKeyIcon, "") : nullptr;
     CurrencyTicketAnimator = CurrencyTicketIcon ? AnimatorAt(CurrencyTicketIcon, "") : nullptr;
+    lamps_.clear();
+    for (int k = 1;; ++k) {
+        engine::Node* lamp = node->Find("Pips/Pip" + std::to_string(k) + "/On");
+        if (!lamp) break;
+        lamps_.push_back(lamp);
+    }
     if (Animator) {
         Animator->SetKeepStateOnDisable(true);
         Animator->Events().Set(ClaimEndEvent, {this, &StreaksCounterView::OnClaimEndEvent});
@@ -47,19 +54,17 @@ void StreaksCounterView::Construct() {
 }
 
 void StreaksCounterView::Reset() {
-    CurrentStreak = 0;
+    SetStreakValue(0);
     OnStreakRewardAnimCompleteCallback = nullptr;
     for (KivTween* tween : fly_tweens_) tween->Kill();
     fly_tweens_.clear();
-    if (Animator) {
-        Animator->SetInteger(StreakValueParam, 0);
-        Animator->ResetTrigger(ClaimRewardTrigger);
-    }
+    if (Animator) Animator->ResetTrigger(ClaimRewardTrigger);
 }
 
 void StreaksCounterView::SetStreakValue(int value) {
     CurrentStreak = value;
     if (Animator) Animator->SetInteger(StreakValueParam, value);
+    for (size_t k = 0; k < lamps_.size(); ++k) lamps_[k]->SetActive(static_cast<int>(k) < value);
 }
 
 void StreaksCounterView::SetRewardType(bool is_joker, CurrencyType currency_type, CurrencyType fortune_type) {

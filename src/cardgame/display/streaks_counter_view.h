@@ -71,6 +71,8 @@ public:
 
 private:
     void OnClaimEndEvent(const std::string& argument);
+    // The counter's lamps, lit up to the current value.
+    std::vector<engine::Node*> lamps_;
     std::vector<KivTween*> fly_tweens_;
 };
 

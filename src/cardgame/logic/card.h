@@ -168,6 +168,9 @@ protected:
     Effect* CreateEffectOfType(EffectType type);
 
 private:
+    // Runs a caller's continuation when the effect completes; at once when there is no effect.
+    void ContinueAfter(Effect* effect, engine::Callback<void()> on_complete);
+    void OnContinuedEffectComplete(Effect* effect);
     void PlayDestroyByFanEffect(int32_t order);
     static float RustleDelay(int32_t order, int32_t open_order, CardType rustle_created_card);
     void OnTakeFromLibraryComplete(Effect* effect);
@@ -179,6 +182,11 @@ private:
 
     bool is_open_field_ = false;
     engine::Callback<void()> take_from_library_complete_;
+    struct Continuation {
+        engine::Ref<Effect> effect;
+        engine::Callback<void()> on_complete;
+    };
+    std::vector<Continuation> continuations_;
 };
 
 } // namespace peaks

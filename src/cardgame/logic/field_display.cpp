@@ -1,40 +1,148 @@
 #include "cardgame/logic/field_display.h"
 
+#include "cardgame/display/audio_helper.h"
+#include "cardgame/display/board_view.h"
+#include "cardgame/display/booster_effects.h"
+#include "cardgame/display/card_pile_view.h"
+#include "cardgame/display/card_view.h"
+#include "cardgame/display/effect.h"
+#include "cardgame/display/field_build_effects.h"
+#include "cardgame/display/field_effects.h"
+#include "cardgame/display/field_view.h"
+#include "cardgame/display/field_views.h"
+#include "cardgame/display/level_end_effects.h"
+#include "cardgame/logic/card.h"
 #include "cardgame/logic/field.h"
+#include "cardgame/logic/field_logic.h"
+#include "cardgame/logic/input_assistant.h"
+#include "engine/scene/node.h"
 
 namespace peaks {
 
-// UNBUILT: the field view's effects registry, library pile and sound output; until their bodies
-// land the rules run without a display, as for a field built only to count its tasks.
-Effect* FieldDisplay::CreateEffect(Field*, EffectType) {
-    return nullptr;
+namespace {
+
+FieldEffects* EffectsOf(const Field* field) {
+    return field && field->View ? field->View->Effects() : nullptr;
 }
-bool FieldDisplay::EffectsPlaying(const Field*) {
-    return false;
+
+// Runs the callbacks handed to a booster effect when it releases the logic, completes or reveals.
+class BoosterEffectCallbacks : public engine::Object {
+public:
+    engine::Callback<void()> on_complete_critical;
+    engine::Callback<void()> on_complete;
+    engine::Callback<void()> on_reveal;
+
+    void OnCritical(Effect*) { on_complete_critical(); }
+    void OnComplete(Effect*) {
+        on_complete();
+        Destroy();
+        engine::Graveyard::Bury(std::unique_ptr<Object>(this));
+    }
+    void OnReveal() { on_reveal(); }
+};
+
+} // namespace
+
+Effect* FieldDisplay::CreateEffect(Field* field, EffectType type) {
+    FieldEffects* effects = EffectsOf(field);
+    return effects ? effects->Create(type) : nullptr;
 }
-void FieldDisplay::KillEffect(Effect*) {}
-void FieldDisplay::ClearEffects(Field*) {}
-void FieldDisplay::RenumberLibraryPile(Field*) {}
-void FieldDisplay::PlaySound(Field*, const std::string&, bool) {}
-void FieldDisplay::ClearView(Field*) {}
-std::vector<std::string> FieldDisplay::PlayingEffectsNames(const Field*) {
-    return {};
+
+bool FieldDisplay::EffectsPlaying(const Field* field) {
+    FieldEffects* effects = EffectsOf(field);
+    return effects && effects->Playing();
 }
-std::string FieldDisplay::CardViewPosition(const Field*, const Card&) {
-    return "none";
+
+void FieldDisplay::KillEffect(Effect* effect) {
+    if (effect && !effect->IsDead()) effect->Kill();
 }
-void FieldDisplay::SubscribeCardClicks(Field*, InputAssistant*, bool) {}
-void FieldDisplay::SetBridge(FieldView*, ISolitaireBridge*) {}
-void FieldDisplay::PlayConstructField(Field*) {}
-void FieldDisplay::PlayDealCards(Field*, const std::vector<Card*>&) {}
-void FieldDisplay::PlayHidePiles(Field*, const std::vector<Card*>&) {}
-void FieldDisplay::PlayCompleteLevel(Field*) {}
-void FieldDisplay::PlayBoosterEffect(Field*, EffectType, const std::vector<Card*>&,
+
+void FieldDisplay::ClearEffects(Field* field) {
+    if (FieldEffects* effects = EffectsOf(field)) effects->Clear();
+}
+
+void FieldDisplay::RenumberLibraryPile(Field* field) {
+    if (!field->View || !field->View->GetBoardView()) return;
+    if (CardPileView* pile = field->View->GetBoardView()->LibraryPile) pile->UpdateIndexes();
+}
+
+void FieldDisplay::PlaySound(Field* field, const std::string& id, bool loop) {
+    if (field->View && field->View->Audio()) field->View->Audio()->PlaySound(id, loop);
+}
+
+void FieldDisplay::ClearView(Field* field) {
+    if (field->View) field->View->Clear();
+}
+
+std::vector<std::string> FieldDisplay::PlayingEffectsNames(const Field* field) {
+    FieldEffects* effects = EffectsOf(field);
+    return effects ? effects->GetPlayingEffectsNamesDebug() : std::vector<std::string>{};
+}
+
+std::string FieldDisplay::CardViewPosition(const Field* field, const Card& card) {
+    if (!field->View || !field->View->Views() || !field->View->Views()->Has(card.Id)) return "none";
+    glm::vec3 at = field->View->Views()->Get(card.Id)->GetNode()->WorldPosition();
+    return "(" + std::to_string(at.x) + ", " + std::to_string(at.y) + ", " + std::to_string(at.z) + ")";
+}
+
+void FieldDisplay::SubscribeCardClicks(Field* field, InputAssistant* assistant, bool subscribe) {
+    if (!field->View || !field->View->Views()) return;
+    auto& clicks = field->View->Views()->OnCardClickListeners;
+    if (subscribe) {
+        clicks.Add(assistant, &InputAssistant::OnCardClick);
+    } else {
+        clicks.Remove(assistant, &InputAssistant::OnCardClick);
+    }
+}
+
+void FieldDisplay::SetBridge(FieldView* view, ISolitaireBridge* bridge) {
+    if (view) view->SetBridge(bridge);
+}
+
+void FieldDisplay::PlayConstructField(Field* field) {
+    if (auto* effect = dynamic_cast<ConstructFieldEffect*>(CreateEffect(field, EffectType::ConstructField)))
+        effect->Start(field);
+}
+
+void FieldDisplay::PlayDealCards(Field* field, const std::vector<Card*>& cards) {
+    if (auto* effect = dynamic_cast<DealCardsEffect*>(CreateEffect(field, EffectType::DealCards))) effect->Start(cards);
+}
+
+void FieldDisplay::PlayHidePiles(Field* field, const std::vector<Card*>& cards) {
+    if (auto* effect = dynamic_cast<HidePilesEffect*>(CreateEffect(field, EffectType::HidePiles))) effect->Start(cards);
+}
+
+void FieldDisplay::PlayCompleteLevel(Field* field) {
+    if (auto* effect = dynamic_cast<CompleteLevelEffect*>(CreateEffect(field, EffectType::CompleteLevel))) {
+        effect->Init(field->Logic->Hard, field->Logic->AdditionalCoins);
+        effect->Start();
+    }
+}
+
+void FieldDisplay::PlayBoosterEffect(Field* field, EffectType type, const std::vector<Card*>& cards,
                                      engine::Callback<void()> on_complete_critical,
                                      engine::Callback<void()> on_complete, engine::Callback<void()> on_reveal) {
-    on_reveal();
-    on_complete_critical();
-    on_complete();
+    Effect* effect = CreateEffect(field, type);
+    if (!effect) {
+        on_reveal();
+        on_complete_critical();
+        on_complete();
+        return;
+    }
+    auto* callbacks = new BoosterEffectCallbacks();
+    callbacks->on_complete_critical = std::move(on_complete_critical);
+    callbacks->on_complete = std::move(on_complete);
+    callbacks->on_reveal = std::move(on_reveal);
+    effect->OnCompleteCriticalListeners.Add(callbacks, &BoosterEffectCallbacks::OnCritical);
+    effect->OnCompleteListeners.Add(callbacks, &BoosterEffectCallbacks::OnComplete);
+    if (auto* plane = dynamic_cast<PlaneBoosterEffect*>(effect)) {
+        plane->Start();
+    } else if (auto* jokers = dynamic_cast<DoubleJokerBoosterEffect*>(effect)) {
+        jokers->Start(cards);
+    } else if (auto* peek = dynamic_cast<PeekBoosterEffect*>(effect)) {
+        peek->OnRevealCardListeners.Add(callbacks, &BoosterEffectCallbacks::OnReveal);
+        peek->Start();
+    }
 }
 
 } // namespace peaks
