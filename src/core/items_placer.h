@@ -41,8 +41,8 @@ public:
     std::vector<std::unique_ptr<ItemView>> PlaceItems(std::span<const RewardItem* const> items, ItemViewType type);
     // The same for a reward's own list of owned or shared items.
     template <class Items>
-        requires(!std::convertible_to<const Items&, std::span<const RewardItem* const>>)
-    std::vector<std::unique_ptr<ItemView>> PlaceItems(const Items& items, ItemViewType type) {
+    requires(!std::convertible_to<const Items&, std::span<const RewardItem* const>>)
+        std::vector<std::unique_ptr<ItemView>> PlaceItems(const Items& items, ItemViewType type) {
         std::vector<const RewardItem*> pointers;
         pointers.reserve(std::size(items));
         for (const auto& item : items) pointers.push_back(&*item);
