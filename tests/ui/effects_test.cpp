@@ -1,8 +1,8 @@
 #include <algorithm>
 
+#include "economy/reward_items.h"
 #include "engine/assets/template.h"
 #include "engine/canvas/horizontal_layout.h"
-#include "economy/reward_items.h"
 #include "engine/render/sprite_renderer.h"
 #include "ui/effects/code_effects.h"
 #include "ui/effects/component_effects.h"
