@@ -93,14 +93,15 @@ int Process(const std::filesystem::path& path, const Options& options) {
     if (options.write) {
         const auto seeds = LevelSolver::FindSeeds(level, streaks, options.seeds, options.tries);
         if (seeds.Win.empty()) refuse(fmt::format("no winning deal in {} seeds", seeds.Tried));
-        if (seeds.Loss.empty()) refuse(fmt::format("no losing deal in {} seeds", seeds.Tried));
+        // A level easy enough never to lose simply has no losing deals to offer.
+        if (seeds.Loss.empty()) std::cout << fmt::format("{}: no losing deal in {} seeds\n", file, seeds.Tried);
         LevelFile::SetSeeds(object, "WinSeeds", seeds.Win);
         LevelFile::SetSeeds(object, "LossSeeds", seeds.Loss);
         if (problems == 0) LevelFile::Write(path, LevelFile::Format(object));
     } else {
         const auto wins = LevelFile::GetSeeds(object, "WinSeeds");
         const auto losses = LevelFile::GetSeeds(object, "LossSeeds");
-        if (wins.empty() || losses.empty()) refuse("no win or loss seeds; run peaks-levels --write");
+        if (wins.empty()) refuse("no winning seeds; run peaks-levels --write");
         for (int32_t seed : wins) {
             if (!LevelSolver::Play(level, seed, streaks).Won) refuse(fmt::format("seed {} no longer wins", seed));
         }

@@ -1,6 +1,7 @@
 #include "cardgame/logic/field_additional_cards.h"
 
 #include "cardgame/display/audio_helper.h"
+#include "cardgame/display/field_build_effects.h"
 #include "cardgame/display/field_effects.h"
 #include "cardgame/display/field_view.h"
 #include "cardgame/logic/card.h"
@@ -13,7 +14,6 @@
 #include "cardgame/logic/field_shuffler.h"
 #include "cardgame/logic/field_undo.h"
 #include "cardgame/logic/random.h"
-#include "cardgame/logic/unbuilt_display.h"
 #include "engine/services/random_source.h"
 #include "engine/services/services.h"
 #include "engine/services/wall_clock.h"
@@ -62,11 +62,17 @@ bool FieldAdditionalCards::AddCards(Action on_confirm_usage) {
         added_ids_.push_back(card->Id);
     }
 
-    unbuilt::PlayBonusCardsCreateEffect(Field, cards, {this, &FieldAdditionalCards::OnCardsCreated});
+    if (Field->View) {
+        auto* effect = Field->View->Effects()->Create<BonusCardsCreateEffect>(EffectType::BonusCardsCreate);
+        effect->OnCompleteListeners.Add(this, &FieldAdditionalCards::OnCardsCreated);
+        effect->Start(cards);
+    } else {
+        OnCardsCreated(nullptr);
+    }
     return true;
 }
 
-void FieldAdditionalCards::OnCardsCreated() {
+void FieldAdditionalCards::OnCardsCreated(Effect* /*effect*/) {
     for (int32_t id : added_ids_) {
         if (Card* card = Field->Cards->GetCardById(id)) card->State = CardState::InLibrary;
     }

@@ -8,6 +8,8 @@
 
 namespace peaks {
 
+class Effect;
+
 // The additional-cards booster: five cards onto an empty draw pile, one of them neighbouring an
 // open board card when there is one.
 class FieldAdditionalCards : public Controller {
@@ -21,7 +23,7 @@ public:
     void Clear() override {}
 
 private:
-    void OnCardsCreated();
+    void OnCardsCreated(Effect* effect);
     std::vector<int32_t> added_ids_; // the cards on their way to the draw pile
 };
 

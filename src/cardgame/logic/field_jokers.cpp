@@ -41,7 +41,7 @@ bool FieldJokers::CreateJokerInHand(Action on_confirm_usage, Action on_complete)
     if (IUIBridge* ui = UI(Field)) ui->OnLockJoker();
     Field->Undo->ResetSteps();
     Field->Hand->DiscardCurrentCard();
-    Card* joker = Field->Cards->Create(CardType::Joker);
+    Card* joker = unbuilt::CreateJoker(Field);
     unbuilt::InitJokerInHand(joker);
     unbuilt::PlayJokerCreateEffect(joker, nullptr);
     Field->Hand->CurrentCard = joker;
@@ -57,7 +57,7 @@ std::vector<Card*> FieldJokers::ConvertRandomCardsToJokers() {
     std::vector<Card*> jokers;
     for (size_t i = 0; i < chosen.size(); ++i) {
         Card* card = chosen[i];
-        Card* joker = Field->Cards->Create(CardType::Joker);
+        Card* joker = unbuilt::CreateJoker(Field);
         joker->InitFromCard(card);
         // The joker takes the card's place under the cards that covered it.
         for (Card* covering : card->Blocked) std::erase(covering->Blocks, card);

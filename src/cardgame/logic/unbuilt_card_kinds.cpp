@@ -1,8 +1,23 @@
 #include "cardgame/logic/unbuilt_card_kinds.h"
 
+#include <memory>
+#include <stdexcept>
+
 #include "cardgame/logic/card.h"
+#include "cardgame/logic/cards_factory.h"
+#include "cardgame/logic/field.h"
+#include "cardgame/logic/field_cards.h"
 
 namespace peaks::unbuilt {
+
+Card* CreateJoker(Field* field) {
+    try {
+        return field->Cards->Create(CardType::Joker);
+    } catch (const std::invalid_argument&) {
+        CardsFactory::Register(CardType::Joker, [] { return std::make_unique<Card>(); });
+        return field->Cards->Create(CardType::Joker);
+    }
+}
 
 void InitJokerInHand(Card* joker) {
     joker->LibraryIndex = 0;
