@@ -27,7 +27,9 @@ SolitaireLevelData Peak() {
     return LevelBuilder().Board(-0.85f, 0, 0).Board(0.85f, 0, 0).Board(0, 1.25f, 1).Covers(2, {0, 1}).Library(3).level;
 }
 
-std::vector<Card*> BoardOf(Field& field) { return field.Board->GetCards(); }
+std::vector<Card*> BoardOf(Field& field) {
+    return field.Board->GetCards();
+}
 
 // The expected ranks and the raw value that follows were worked out by hand from the generator's
 // sequence: 52 draws shuffle the deck, one pick per root, then for the top card a sort key, the
@@ -42,7 +44,7 @@ TEST(FieldShuffler, DealsTheBoardWithAFixedNumberOfDraws) {
     const Case cases[] = {
         {7, 0.0f, 11, 13, 14, 392758157}, // the top card neighbours an uncovered dealt card
         {8, 0.0f, 7, 3, 8, 1143608873},
-        {7, 1.0f, 11, 13, 9, 392758157},  // difficulty 1: the top card ignores its neighbours
+        {7, 1.0f, 11, 13, 9, 392758157}, // difficulty 1: the top card ignores its neighbours
     };
     for (const Case& c : cases) {
         Field field(nullptr, nullptr, nullptr);
@@ -115,7 +117,8 @@ protected:
     // A board of 8 plain cards with one open Seven, and a draw pile of 8.
     void Build(int cleared) {
         LevelBuilder b;
-        for (int i = 0; i < 8; ++i) b.Board(static_cast<float>(i) * 2 - 7, 0, 0, i == 0 ? CardRank::Seven : CardRank::Default);
+        for (int i = 0; i < 8; ++i)
+            b.Board(static_cast<float>(i) * 2 - 7, 0, 0, i == 0 ? CardRank::Seven : CardRank::Default);
         b.Library(8);
         field_ = std::make_unique<Field>(nullptr, nullptr, nullptr);
         field_->Constructor->ConstructLevel(b.level, 5, 0.5f, 1.0f);
@@ -167,7 +170,8 @@ TEST_F(LuckTest, CardsTakenCountsDrawsThatFitNothing) {
 }
 
 TEST(FieldRandomShuffler, DealsEverythingFromOneDeckAndDrawsAheadForRewards) {
-    SolitaireLevelData level = LevelBuilder().Board(0, 0, 0, CardRank::Ace, CardSuit::Hearts).Board(2, 0, 0).Library(4).level;
+    SolitaireLevelData level =
+        LevelBuilder().Board(0, 0, 0, CardRank::Ace, CardSuit::Hearts).Board(2, 0, 0).Library(4).level;
     Field a(nullptr, nullptr, nullptr), b(nullptr, nullptr, nullptr);
     a.Logic->IsFullyRandom = b.Logic->IsFullyRandom = true;
     a.Constructor->ConstructLevel(level, 99, 0.5f, 0.5f);
@@ -178,7 +182,8 @@ TEST(FieldRandomShuffler, DealsEverythingFromOneDeckAndDrawsAheadForRewards) {
         EXPECT_EQ(f->RandomShuffler->StreakQueue().size(), 10u); // no gift cards
     }
     // The same seed gives the same deal.
-    for (size_t i = 0; i < 2; ++i) EXPECT_EQ(a.Board->GetCards()[i]->GetRankSuitPair(), b.Board->GetCards()[i]->GetRankSuitPair());
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(a.Board->GetCards()[i]->GetRankSuitPair(), b.Board->GetCards()[i]->GetRankSuitPair());
     EXPECT_EQ(a.RandomShuffler->GetRandomCard(), b.RandomShuffler->GetRandomCard());
     // Beyond the cards drawn ahead the rewards go on coming from the deck.
     for (int i = 0; i < 12; ++i) EXPECT_NE(a.RandomShuffler->GetRandomCard().Rank, CardRank::Unknown);

@@ -81,7 +81,8 @@ public:
 struct LevelBuilder {
     SolitaireLevelData level;
 
-    LevelBuilder& Board(float x, float y, int layer, CardRank rank = CardRank::Default, CardSuit suit = CardSuit::Unknown) {
+    LevelBuilder& Board(float x, float y, int layer, CardRank rank = CardRank::Default,
+                        CardSuit suit = CardSuit::Unknown) {
         CardData card;
         card.Index = static_cast<int32_t>(level.Cards.size());
         card.Type = CardType::Card;
@@ -108,6 +109,8 @@ struct LevelBuilder {
 };
 
 // Ranks as numbers, for readable expectations.
-inline int R(const Card* card) { return static_cast<int>(card->Rank); }
+inline int R(const Card* card) {
+    return static_cast<int>(card->Rank);
+}
 
 } // namespace peaks::test
