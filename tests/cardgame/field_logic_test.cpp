@@ -4,9 +4,12 @@
 #include "cardgame/logic/cards_factory.h"
 #include "cardgame/logic/field_cards.h"
 #include "cardgame/logic/field_hints.h"
+#include "cardgame/logic/field_input.h"
+#include "cardgame/logic/field_streaks.h"
 #include "cardgame/logic/field_tasks.h"
 #include "cardgame/logic/field_undo.h"
 #include "cardgame/logic/field_vault.h"
+#include "cardgame/logic/prematch_boosters_assistant.h"
 #include "cardgame/logic/rank_suit_pair.h"
 #include "field_fixture.h"
 
@@ -265,6 +268,25 @@ TEST_F(FieldTest, DefaultTaskCountsTheTaskCardsLeft) {
     EXPECT_EQ(task.CountLeft, 2);
     EXPECT_FALSE(field->Tasks->HasCompletedAllTasks());
     EXPECT_THROW(TasksFactory::Create(TaskType::None, field.get()), std::out_of_range);
+}
+
+TEST_F(FieldTest, PrematchBoostersApplyPlaneThenJokersAndFreeTheInput) {
+    // The jokers booster turns dealt cards, never the ones the level fixed.
+    Build(R"({"Cards": [)" + CardJson("", -2, 0) + ", " + CardJson("", 0, 0) + ", " + CardJson("", 2, 0) + ", " +
+          CardJson("Five", 4, 0) + R"(], "Library": [)" + CardJson("", 0, 0) + "]}");
+    PrematchBoostersAssistant assistant(field.get());
+    const int32_t length = field->Streaks->CurrentMaxStreak();
+    assistant.ActivatePrematchBoosters(PrematchBoosterType::Plane | PrematchBoosterType::Jokers);
+    EXPECT_EQ(field->Streaks->CurrentMaxStreak(), length - 1);
+    EXPECT_EQ(field->Board->GetCards<Card>(CardType::Joker).size(), 2u);
+    int fixed_kept = 0;
+    for (Card* card : field->Board->GetCards()) fixed_kept += card->IsPreset && card->Type == CardType::Card;
+    EXPECT_EQ(fixed_kept, 1);
+    EXPECT_FALSE(field->Input->Locked);
+    EXPECT_FALSE(bridge.mouse_locked);
+
+    assistant.ActivatePrematchBoosters(PrematchBoosterType::Unknown);
+    EXPECT_FALSE(bridge.mouse_locked);
 }
 
 } // namespace

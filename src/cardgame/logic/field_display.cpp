@@ -25,22 +25,6 @@ FieldEffects* EffectsOf(const Field* field) {
     return field && field->View ? field->View->Effects() : nullptr;
 }
 
-// Runs the callbacks handed to a booster effect when it releases the logic, completes or reveals.
-class BoosterEffectCallbacks : public engine::Object {
-public:
-    engine::Callback<void()> on_complete_critical;
-    engine::Callback<void()> on_complete;
-    engine::Callback<void()> on_reveal;
-
-    void OnCritical(Effect*) { on_complete_critical(); }
-    void OnComplete(Effect*) {
-        on_complete();
-        Destroy();
-        engine::Graveyard::Bury(std::unique_ptr<Object>(this));
-    }
-    void OnReveal() { on_reveal(); }
-};
-
 } // namespace
 
 Effect* FieldDisplay::CreateEffect(Field* field, EffectType type) {
@@ -119,30 +103,19 @@ void FieldDisplay::PlayCompleteLevel(Field* field) {
     }
 }
 
-void FieldDisplay::PlayBoosterEffect(Field* field, EffectType type, const std::vector<Card*>& cards,
-                                     engine::Callback<void()> on_complete_critical,
-                                     engine::Callback<void()> on_complete, engine::Callback<void()> on_reveal) {
-    Effect* effect = CreateEffect(field, type);
-    if (!effect) {
-        on_reveal();
-        on_complete_critical();
-        on_complete();
-        return;
-    }
-    auto* callbacks = new BoosterEffectCallbacks();
-    callbacks->on_complete_critical = std::move(on_complete_critical);
-    callbacks->on_complete = std::move(on_complete);
-    callbacks->on_reveal = std::move(on_reveal);
-    effect->OnCompleteCriticalListeners.Add(callbacks, &BoosterEffectCallbacks::OnCritical);
-    effect->OnCompleteListeners.Add(callbacks, &BoosterEffectCallbacks::OnComplete);
+void FieldDisplay::StartBoosterEffect(Effect* effect, const std::vector<Card*>& cards) {
     if (auto* plane = dynamic_cast<PlaneBoosterEffect*>(effect)) {
         plane->Start();
     } else if (auto* jokers = dynamic_cast<DoubleJokerBoosterEffect*>(effect)) {
         jokers->Start(cards);
     } else if (auto* peek = dynamic_cast<PeekBoosterEffect*>(effect)) {
-        peek->OnRevealCardListeners.Add(callbacks, &BoosterEffectCallbacks::OnReveal);
         peek->Start();
     }
+}
+
+engine::Event<>* FieldDisplay::RevealEvent(Effect* effect) {
+    auto* peek = dynamic_cast<PeekBoosterEffect*>(effect);
+    return peek ? &peek->OnRevealCardListeners : nullptr;
 }
 
 } // namespace peaks

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/callback.h"
+#include "engine/base/event.h"
 
 namespace peaks {
 
@@ -43,12 +44,11 @@ struct FieldDisplay {
     static void PlayDealCards(Field* field, const std::vector<Card*>& cards);
     static void PlayHidePiles(Field* field, const std::vector<Card*>& cards);
     static void PlayCompleteLevel(Field* field);
-    // A pre-match booster's effect (plane, double joker or peek) with the cards it acts on; its
-    // early release, its completion and the peek's reveal go to the callbacks, any of which may be
-    // empty. Without a view they run at once, in that order.
-    static void PlayBoosterEffect(Field* field, EffectType type, const std::vector<Card*>& cards,
-                                  engine::Callback<void()> on_complete_critical, engine::Callback<void()> on_complete,
-                                  engine::Callback<void()> on_reveal = {});
+    // Starts a pre-match booster's effect (plane, double joker or peek) made by CreateEffect, with
+    // the cards it acts on.
+    static void StartBoosterEffect(Effect* effect, const std::vector<Card*>& cards);
+    // The peek's reveal notification, for an effect of that kind.
+    static engine::Event<>* RevealEvent(Effect* effect);
 };
 
 } // namespace peaks

@@ -1,5 +1,6 @@
 #include "cardgame/logic/prematch_boosters_assistant.h"
 
+#include "cardgame/display/effect.h"
 #include "cardgame/display/effect_type.h"
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_display.h"
@@ -60,20 +61,63 @@ void PrematchBoostersAssistant::PlayStreakBoosterEffect() {
     Field->Streaks->PlayBoosterEffect();
 }
 
+void PrematchBoostersAssistant::PlayEffect(EffectType type, const std::vector<Card*>& cards,
+                                           Action on_complete_critical, Action on_complete, Action on_reveal) {
+    Effect* effect = FieldDisplay::CreateEffect(Field, type);
+    if (!effect) {
+        on_reveal();
+        on_complete_critical();
+        on_complete();
+        return;
+    }
+    pending_.push_back(
+        {engine::Ref<Effect>(effect), std::move(on_complete_critical), std::move(on_complete), std::move(on_reveal)});
+    effect->OnCompleteCriticalListeners.Add(this, &PrematchBoostersAssistant::OnEffectCritical);
+    effect->OnCompleteListeners.Add(this, &PrematchBoostersAssistant::OnEffectComplete);
+    if (engine::Event<>* reveal = FieldDisplay::RevealEvent(effect))
+        reveal->Add(this, &PrematchBoostersAssistant::OnReveal);
+    FieldDisplay::StartBoosterEffect(effect, cards);
+}
+
+PrematchBoostersAssistant::Pending* PrematchBoostersAssistant::Find(Effect* effect) {
+    for (Pending& pending : pending_)
+        if (pending.effect.Identity() == effect) return &pending;
+    return nullptr;
+}
+
+void PrematchBoostersAssistant::OnEffectCritical(Effect* effect) {
+    if (Pending* pending = Find(effect)) {
+        Action next = std::move(pending->on_complete_critical);
+        pending->on_complete_critical = nullptr;
+        next();
+    }
+}
+
+void PrematchBoostersAssistant::OnEffectComplete(Effect* effect) {
+    for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+        if (it->effect.Identity() != effect) continue;
+        Action next = std::move(it->on_complete);
+        pending_.erase(it);
+        next();
+        return;
+    }
+}
+
+void PrematchBoostersAssistant::OnReveal() {
+    for (Pending& pending : pending_) pending.on_reveal();
+}
+
 void PrematchBoostersAssistant::PlayPlaneBoosterEffect(Action on_complete_critical, Action on_complete) {
-    FieldDisplay::PlayBoosterEffect(Field, EffectType::PlaneBooster, {}, std::move(on_complete_critical),
-                                    std::move(on_complete));
+    PlayEffect(EffectType::PlaneBooster, {}, std::move(on_complete_critical), std::move(on_complete), {});
 }
 
 void PrematchBoostersAssistant::PlayDoubleJokerEffect(const std::vector<Card*>& cards, Action on_complete_critical,
                                                       Action on_complete) {
-    FieldDisplay::PlayBoosterEffect(Field, EffectType::DoubleJokerBooster, cards, std::move(on_complete_critical),
-                                    std::move(on_complete));
+    PlayEffect(EffectType::DoubleJokerBooster, cards, std::move(on_complete_critical), std::move(on_complete), {});
 }
 
 void PrematchBoostersAssistant::PlayPeekBoosterEffect(Action on_reveal, Action on_complete) {
-    FieldDisplay::PlayBoosterEffect(Field, EffectType::PeekBooster, {}, {}, std::move(on_complete),
-                                    std::move(on_reveal));
+    PlayEffect(EffectType::PeekBooster, {}, {}, std::move(on_complete), std::move(on_reveal));
 }
 
 } // namespace peaks
