@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "economy/booster_id.h"
 #include "locations/location_id.h"
 
 namespace peaks {
@@ -19,9 +20,6 @@ enum class TimestampId : int32_t {
     StartLevelTime = 15
 };
 BOOST_DESCRIBE_ENUM(TimestampId, None, IntroCartoon, SetProfileId, RegistrationMyTracker, StartLevelTime)
-
-enum class BoosterId : int32_t { None = 0, Undo = 1, Joker = 2, AdditionalCard = 3 };
-BOOST_DESCRIBE_ENUM(BoosterId, None, Undo, Joker, AdditionalCard)
 
 enum class CurrencyType : int32_t {
     None = 0,

@@ -1,0 +1,24 @@
+// UNBUILT: the state that the later parts of the game will answer; see unbuilt_outside.h.
+#include "economy/unbuilt_outside.h"
+
+#include "core/game.h"
+#include "economy/timestamps_manager.h"
+
+namespace peaks::unbuilt {
+
+EconomyOutside& economy_outside() {
+    static EconomyOutside outside;
+    return outside;
+}
+
+void ShowTutorial(int32_t id) {
+    auto& outside = economy_outside();
+    outside.tutorials_showed.insert(id);
+    outside.tutorials_shown_now.push_back(id);
+}
+
+void SetTimestamp(int32_t id, int64_t time) {
+    Game::Timestamps().Set(static_cast<TimestampId>(id), time);
+}
+
+} // namespace peaks::unbuilt
