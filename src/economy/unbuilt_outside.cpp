@@ -17,6 +17,15 @@ void ShowTutorial(int32_t id) {
     outside.tutorials_shown_now.push_back(id);
 }
 
+void TrackSale(const std::string& name, const std::string& status) {
+    economy_outside().sale_reports.emplace_back(name, status);
+}
+
+void OpenRewardPopup(std::shared_ptr<Reward>, engine::Callback<void()> on_close) {
+    ++economy_outside().reward_popups;
+    on_close();
+}
+
 void SetTimestamp(int32_t id, int64_t time) {
     Game::Timestamps().Set(static_cast<TimestampId>(id), time);
 }

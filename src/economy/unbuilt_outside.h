@@ -10,13 +10,21 @@
 #include <boost/describe/enum.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
+
+#include "engine/base/callback.h"
 
 #include "economy/prestart_booster_id.h"
 
 namespace peaks {
+
+class Reward;
+
 namespace unbuilt {
 
 // PrematchBoosterType of the card game: the flags of the prestart boosters taken into a level.
@@ -45,11 +53,22 @@ struct EconomyOutside {
     int distributor_starts = 0;
     int safe_loot_effects = 0;
     int sidebar_updates = 0;
+
+    // StatisticsManager.TrackSale(sale, status): the sale's name and the status, in order.
+    std::vector<std::pair<std::string, std::string>> sale_reports;
+    // RewardPopup.Open(reward, -1, onClose) of the reward popups.
+    int reward_popups = 0;
 };
 EconomyOutside& economy_outside();
 
 // Game::Timestamps().Set(id, time): apart while the conditions declare their own TimestampId.
 void SetTimestamp(int32_t id, int64_t time);
+
+// StatisticsManager.TrackSale: recorded until statistics take the economy's Sale.
+void TrackSale(const std::string& name, const std::string& status);
+
+// RewardPopup.Open for a reward with no chapter; until the popup is in it closes at once.
+void OpenRewardPopup(std::shared_ptr<Reward> reward, engine::Callback<void()> on_close);
 
 // TutorialsManager.Show(id); the tutorial completes at once until tutorials are in.
 void ShowTutorial(int32_t id);
