@@ -6,7 +6,7 @@
 
 namespace peaks {
 
-// The three aids of a level: take back a move, a card that fits anything, more cards to draw.
+// The boosters used on the table. Settings and rewards name them by member name.
 enum class BoosterId : int32_t { None = 0, Undo = 1, Joker = 2, AdditionalCard = 3 };
 BOOST_DESCRIBE_ENUM(BoosterId, None, Undo, Joker, AdditionalCard)
 
