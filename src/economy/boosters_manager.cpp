@@ -12,6 +12,9 @@
 #include "core/game.h"
 #include "core/server_time.h"
 #include "core/texts_manager.h"
+#include "economy/price.h"
+#include "economy/settings_error.h"
+#include "economy/tutorial_ids.h"
 #include "economy/unbuilt_outside.h"
 #include "engine/base/json_reader.h"
 #include "engine/base/log.h"
@@ -24,11 +27,11 @@ struct BoosterSettingsJson {
     std::string SolitaireBoosterType; // accepted, not read
     std::string Title;
     std::string Desc;
-    engine::json::value Buying;
+    BuyingSettingsJson Buying;
     std::optional<AccessJson> Access;
     std::optional<AccessJson> AboutPopup;
     engine::json::value FreeUsingReward; // accepted, not read
-    std::string Tutorial;
+    engine::json::value Tutorial;
 };
 BOOST_DESCRIBE_STRUCT(BoosterSettingsJson, (),
                       (Id, SolitaireBoosterType, Title, Desc, Buying, Access, AboutPopup, FreeUsingReward, Tutorial))
@@ -42,9 +45,8 @@ BOOST_DESCRIBE_STRUCT(BoostersSettingsDictJson, (), (List))
 
 constexpr const char* kSettingsFile = "boosters_settings";
 
-// The coins one purchase costs. Pending the buying settings' own header.
-int32_t BuyingPriceCount(const BuyingSettings*) {
-    return 0;
+int32_t PriceCount(const BuyingSettings& buying) {
+    return buying.Price ? buying.Price->Count : 0;
 }
 
 } // namespace
@@ -56,22 +58,12 @@ void BoosterSettings::Init(const BoosterSettingsJson& json, const std::string& p
     Id = static_cast<BoosterId>(json.Id);
     Title = json.Title;
     Desc = json.Desc;
-    try {
-        Access = Access::TryCreate(json.Access ? &*json.Access : nullptr);
-        AboutPopup = Access::TryCreate(json.AboutPopup ? &*json.AboutPopup : nullptr);
-    } catch (const std::exception& e) {
-        throw std::runtime_error(std::string(kSettingsFile) + ": " + path + ": " + e.what());
-    }
-    Tutorial = 0;
-    if (!json.Tutorial.empty()) {
-        // Tutorial ids are numbers in the settings until the tutorials bring their names.
-        try {
-            Tutorial = std::stoi(json.Tutorial);
-        } catch (const std::exception&) {
-            throw std::runtime_error(std::string(kSettingsFile) + ": " + path + ".Tutorial: unknown tutorial \"" +
-                                     json.Tutorial + "\"");
-        }
-    }
+    AtField(kSettingsFile, path + ".Buying", [&] { Buying.Init(json.Buying); });
+    Access = AtField(kSettingsFile, path + ".Access",
+                     [&] { return peaks::Access::TryCreate(json.Access ? &*json.Access : nullptr); });
+    AboutPopup = AtField(kSettingsFile, path + ".AboutPopup",
+                         [&] { return peaks::Access::TryCreate(json.AboutPopup ? &*json.AboutPopup : nullptr); });
+    Tutorial = ReadTutorialId(json.Tutorial, kSettingsFile, path + ".Tutorial", false);
 }
 
 bool BoosterSettings::IsUnlocked() const {
@@ -105,15 +97,15 @@ void BoosterSettings::SaveShowingAboutPopup() const {
 void BoostersSettingsDict::Read(std::string_view json_text) {
     BoostersSettingsDictJson json;
     engine::json::Reader reader(kSettingsFile);
-    if (!engine::json::ReadText(json_text, json, reader)) throw std::runtime_error(reader.ErrorText());
+    if (!engine::json::ReadText(json_text, json, reader)) throw std::invalid_argument(reader.ErrorText());
     Items.Clear();
     for (size_t i = 0; i < json.List.size(); ++i) {
         const std::string path = "$.List[" + std::to_string(i) + "]";
         auto settings = std::make_unique<BoosterSettings>();
         settings->Init(json.List[i], path);
         if (Items.Contains(settings->Id)) {
-            throw std::runtime_error(std::string(kSettingsFile) + ": " + path + ".Id: booster " +
-                                     std::to_string(json.List[i].Id) + " is listed twice");
+            throw SettingsError(kSettingsFile, path + ".Id",
+                                "booster " + std::to_string(json.List[i].Id) + " is listed twice");
         }
         const BoosterId id = settings->Id;
         Items.Set(id, std::move(settings));
@@ -242,7 +234,7 @@ int32_t BoostersManager::GetTotalUsedCountOnLastLevel() const {
 
 int32_t BoostersManager::CalcAllCountsInCoins() const {
     int32_t coins = 0;
-    for (const auto& [id, settings] : Settings.Items) coins += GetCount(id) * BuyingPriceCount(settings->Buying.get());
+    for (const auto& [id, settings] : Settings.Items) coins += GetCount(id) * PriceCount(settings->Buying);
     return coins;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "economy/booster_id.h"
+#include "economy/buying_settings.h"
 #include "engine/base/callback.h"
 #include "engine/base/event.h"
 #include "engine/base/json.h"
@@ -16,7 +17,6 @@
 namespace peaks {
 
 class Access;
-class BuyingSettings;
 struct BoosterSettingsJson;
 
 // One in-level booster as the settings describe it: its texts, what one purchase costs and
@@ -44,7 +44,7 @@ public:
     BoosterId Id = BoosterId::None;
     std::string Title;
     std::string Desc;
-    std::shared_ptr<const BuyingSettings> Buying;
+    BuyingSettings Buying;
     std::unique_ptr<peaks::Access> Access;
     std::unique_ptr<peaks::Access> AboutPopup;
     int32_t Tutorial = 0; // a TutorialId, 0 when none

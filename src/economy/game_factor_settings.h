@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/access/access_json.h"
-#include "economy/level_seed_category.h"
+#include "economy/level_hard.h"
 #include "engine/base/json.h"
 
 namespace peaks {

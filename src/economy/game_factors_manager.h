@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/level_seed_category.h"
+#include "economy/level_hard.h"
 #include "engine/base/event.h"
 #include "engine/base/json.h"
 #include "engine/base/object.h"

@@ -14,7 +14,11 @@
 #include "core/input/keys_manager.h"
 #include "core/server_time.h"
 #include "core/texts_manager.h"
+#include "economy/infin_manager.h"
 #include "economy/levels_manager.h"
+#include "economy/price.h"
+#include "economy/settings_error.h"
+#include "economy/tutorial_ids.h"
 #include "engine/base/json_reader.h"
 #include "engine/base/log.h"
 #include "popups/shop/about_booster_popup.h"
@@ -26,10 +30,10 @@ struct PrestartBoosterSettingsJson {
     unbuilt::PrematchBoosterType PrematchBooster = unbuilt::PrematchBoosterType::Unknown;
     std::string Title;
     std::string Desc;
-    engine::json::value Buying;
+    BuyingSettingsJson Buying;
     std::optional<AccessJson> Access;
     std::optional<AccessJson> AboutPopup;
-    int32_t Tutorial = 0;
+    engine::json::value Tutorial;
 };
 BOOST_DESCRIBE_STRUCT(PrestartBoosterSettingsJson, (),
                       (Id, PrematchBooster, Title, Desc, Buying, Access, AboutPopup, Tutorial))
@@ -44,16 +48,12 @@ BOOST_DESCRIBE_STRUCT(PrestartBoostersSettingsDictJson, (), (List, ReminderAcces
 
 constexpr const char* kSettingsFile = "prestart_boosters_settings";
 
-int32_t BuyingPriceCount(const BuyingSettings*) {
-    return 0;
+int32_t PriceCount(const BuyingSettings& buying) {
+    return buying.Price ? buying.Price->Count : 0;
 }
 
 std::unique_ptr<Access> MakeAccess(const std::optional<AccessJson>& json, const std::string& path) {
-    try {
-        return Access::TryCreate(json ? &*json : nullptr);
-    } catch (const std::exception& e) {
-        throw std::runtime_error(std::string(kSettingsFile) + ": " + path + ": " + e.what());
-    }
+    return AtField(kSettingsFile, path, [&] { return Access::TryCreate(json ? &*json : nullptr); });
 }
 
 } // namespace
@@ -64,9 +64,10 @@ PrestartBoosterSettings::~PrestartBoosterSettings() = default;
 void PrestartBoosterSettings::Init(const PrestartBoosterSettingsJson& json, const std::string& path) {
     Id = static_cast<PrestartBoosterId>(json.Id);
     PrematchBooster = json.PrematchBooster;
-    Tutorial = json.Tutorial;
+    Tutorial = ReadTutorialId(json.Tutorial, kSettingsFile, path + ".Tutorial", true);
     Title = json.Title;
     Desc = json.Desc;
+    AtField(kSettingsFile, path + ".Buying", [&] { Buying.Init(json.Buying); });
     Access = MakeAccess(json.Access, path + ".Access");
     AboutPopup = MakeAccess(json.AboutPopup, path + ".AboutPopup");
 }
@@ -123,12 +124,15 @@ std::vector<const PrestartBoosterSettings*> PrestartBoostersSettingsDict::GetAll
 std::vector<const PrestartBoosterSettings*> PrestartBoostersSettingsDict::GetWithPrice() const {
     std::vector<const PrestartBoosterSettings*> all;
     for (const auto& [id, settings] : Items) {
-        if (settings->Buying) all.push_back(settings.get());
+        if (settings->Buying.Price) all.push_back(settings.get());
     }
     return all;
 }
 
-PrestartBoosterStates::PrestartBoosterStates() = default;
+PrestartBoosterStates::PrestartBoosterStates() : Infin(std::make_unique<InfinManager>()) {
+    // A booster first met in play has no window and no countdown.
+    Infin->ShowTimer = false;
+}
 PrestartBoosterStates::~PrestartBoosterStates() = default;
 PrestartBoosterStates::PrestartBoosterStates(PrestartBoosterStates&&) noexcept = default;
 PrestartBoosterStates& PrestartBoosterStates::operator=(PrestartBoosterStates&&) noexcept = default;
@@ -137,6 +141,7 @@ engine::json::object PrestartBoosterStates::GetStates() const {
     engine::json::object state;
     state["count"] = Count;
     state["num_used"] = NumUsed;
+    state["infin"] = Infin->GetStates();
     return state;
 }
 
@@ -145,6 +150,8 @@ void PrestartBoosterStates::ReadStates(const engine::json::value& data) {
     const auto& dict = data.is_object() ? data.get_object() : empty;
     Count = DictUtils::ReadInt(dict, "count", 0);
     NumUsed = DictUtils::ReadInt(dict, "num_used", 0);
+    const auto* infin = dict.if_contains("infin");
+    Infin->ReadStates(infin && infin->is_object() ? &infin->get_object() : nullptr);
 }
 
 PrestartBoostersManager::PrestartBoostersManager() = default;
@@ -153,15 +160,15 @@ PrestartBoostersManager::~PrestartBoostersManager() = default;
 void PrestartBoostersManager::ReadSettings(std::string_view json_text) {
     PrestartBoostersSettingsDictJson json;
     engine::json::Reader reader(kSettingsFile);
-    if (!engine::json::ReadText(json_text, json, reader)) throw std::runtime_error(reader.ErrorText());
+    if (!engine::json::ReadText(json_text, json, reader)) throw std::invalid_argument(reader.ErrorText());
     Settings.Items.Clear();
     for (size_t i = 0; i < json.List.size(); ++i) {
         const std::string path = "$.List[" + std::to_string(i) + "]";
         auto settings = std::make_unique<PrestartBoosterSettings>();
         settings->Init(json.List[i], path);
         if (Settings.Items.Contains(settings->Id)) {
-            throw std::runtime_error(std::string(kSettingsFile) + ": " + path + ".Id: prestart booster " +
-                                     std::to_string(json.List[i].Id) + " is listed twice");
+            throw SettingsError(kSettingsFile, path + ".Id",
+                                "prestart booster " + std::to_string(json.List[i].Id) + " is listed twice");
         }
         const PrestartBoosterId id = settings->Id;
         Settings.Items.Set(id, std::move(settings));
@@ -209,9 +216,109 @@ void PrestartBoostersManager::Add(PrestartBoosterId id, int32_t count) {
     SetCount(id, GetCount(id) + count);
 }
 
+void PrestartBoostersManager::AddInfin(PrestartBoosterId id, int64_t secs) {
+    States.Get(id).Infin->Add(secs);
+    OnChangeListeners.Invoke(id);
+}
+
+void PrestartBoostersManager::RemoveInfin(PrestartBoosterId id) {
+    auto& infin = *States.Get(id).Infin;
+    infin.Clear();
+    infin.ShowTimer = true;
+    OnChangeListeners.Invoke(id);
+}
+
+bool PrestartBoostersManager::IsInfin(PrestartBoosterId id) const {
+    const auto* state = States.Find(id);
+    return state && state->Infin->IsActiveAt(Game::ServerTime().Now());
+}
+
+int64_t PrestartBoostersManager::CalcInfinLeftSecs(PrestartBoosterId id) const {
+    const auto* state = States.Find(id);
+    return state ? state->Infin->CalcLeftVisible() : 0;
+}
+
+void PrestartBoostersManager::SetTimerVisible(PrestartBoosterId id, bool value) {
+    States.Get(id).Infin->ShowTimer = value;
+}
+
+bool PrestartBoostersManager::IsTimerVisible(PrestartBoosterId id) const {
+    const auto* state = States.Find(id);
+    return state && state->Infin->ShowTimer;
+}
+
+void PrestartBoostersManager::TryUseOne(PrestartBoosterId id) {
+    const auto& data = unbuilt::economy_outside(); // SolitaireLocation.Data
+    const auto* settings = Settings.Find(id);
+    if (settings && settings->IsFreeAtLevel(data.level_number)) return;
+    const auto& infin = data.prestart_boosters_infin;
+    if (std::find(infin.begin(), infin.end(), id) != infin.end()) return;
+    auto& state = States.Get(id);
+    if (state.Count <= 0) {
+        engine::log::Error("Using prestart booster without count");
+        return;
+    }
+    const bool bought_here = BoughtOnLevelPrestart.count(id) != 0;
+    Game::Statistics().TrackUsingPrestartBoosters(id, bought_here && settings ? PriceCount(settings->Buying) : 0);
+    ++state.NumUsed;
+    --state.Count;
+    OnChangeListeners.Invoke(id);
+}
+
+void PrestartBoostersManager::TryShowTutorial(int32_t level_number) {
+    auto& outside = unbuilt::economy_outside(); // Game::Tutorial()
+    for (const auto& [id, settings] : Settings.Items) {
+        if (outside.tutorials_showed.count(settings->Tutorial) != 0 || !settings->IsFreeAtLevel(level_number)) {
+            continue;
+        }
+        ListenTutorialComplete();
+        unbuilt::ShowTutorial(settings->Tutorial);
+        return;
+    }
+}
+
+void PrestartBoostersManager::TryShowReminder(LevelsManager& levels_manager) {
+    const int32_t level = levels_manager.GetCurrLevelNumber();
+    if (levels_manager.GetNumLosingThisSession(level) != kReminderLosses) return;
+    if (unbuilt::economy_outside().tutorial_active) return; // Game::Tutorial().Active
+    if (std::find(ShowedRemindersAtLevels.begin(), ShowedRemindersAtLevels.end(), level) !=
+        ShowedRemindersAtLevels.end()) {
+        return;
+    }
+    if (levels_manager.IsMainRoad()) {
+        for (PrestartBoosterId id : {PrestartBoosterId::Fan, PrestartBoosterId::Jokers, PrestartBoosterId::Plane}) {
+            if (IsInfin(id)) return;
+        }
+        using unbuilt::PrematchBoosterType;
+        for (PrematchBoosterType type :
+             {PrematchBoosterType::Plane, PrematchBoosterType::Jokers, PrematchBoosterType::Fan}) {
+            if (IsDisabledOrFree(type, level)) return;
+        }
+    }
+    if (Settings.ReminderAccess && !Settings.ReminderAccess->IsEnabled()) return;
+    ShowedRemindersAtLevels.push_back(level);
+    ListenTutorialComplete();
+    unbuilt::ShowTutorial(kPreBoostersReminderTutorial);
+    unbuilt::TrackRemindAboutPrestartBoosters();
+}
+
+void PrestartBoostersManager::ListenTutorialComplete() {
+    // The back key waits until the tutorial is over.
+    Game::Keys().Lock(KeysManager::kBackKey);
+    if (listening_tutorial_) return;
+    listening_tutorial_ = true;
+    unbuilt::economy_outside().on_tutorial_complete.Add(this, &PrestartBoostersManager::OnTutorialComplete);
+}
+
+void PrestartBoostersManager::OnTutorialComplete() {
+    Game::Keys().Unlock(KeysManager::kBackKey);
+    listening_tutorial_ = false;
+    unbuilt::economy_outside().on_tutorial_complete.Remove(this, &PrestartBoostersManager::OnTutorialComplete);
+}
+
 int32_t PrestartBoostersManager::CalcAllCountsInCoins() const {
     int32_t coins = 0;
-    for (const auto& [id, settings] : Settings.Items) coins += GetCount(id) * BuyingPriceCount(settings->Buying.get());
+    for (const auto& [id, settings] : Settings.Items) coins += GetCount(id) * PriceCount(settings->Buying);
     return coins;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/buying_settings.h"
 #include "economy/prestart_booster_id.h"
 #include "economy/unbuilt_outside.h"
 #include "engine/base/callback.h"
@@ -18,7 +19,6 @@
 namespace peaks {
 
 class Access;
-class BuyingSettings;
 class InfinManager;
 class LevelsManager;
 struct PrestartBoosterSettingsJson;
@@ -46,7 +46,7 @@ public:
     unbuilt::PrematchBoosterType PrematchBooster = unbuilt::PrematchBoosterType::Unknown;
     std::string Title;
     std::string Desc;
-    std::shared_ptr<const BuyingSettings> Buying;
+    BuyingSettings Buying;
     std::unique_ptr<peaks::Access> Access;
     std::unique_ptr<peaks::Access> AboutPopup;
     int32_t Tutorial = 0; // a TutorialId
@@ -82,7 +82,7 @@ public:
 
     int32_t Count = 0;
     int32_t NumUsed = 0;
-    std::shared_ptr<InfinManager> Infin;
+    std::unique_ptr<InfinManager> Infin;
 };
 
 class PrestartBoostersStatesDict {

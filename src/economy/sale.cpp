@@ -71,7 +71,8 @@ void Sale::SetState(const engine::json::object& data) {
     if (const auto* packs = data.if_contains("used_packs"); packs && packs->is_object()) {
         for (const auto& [key, value] : packs->get_object()) {
             try {
-                UsedPacks.Set(std::stoi(std::string(key)), value.is_int64() ? static_cast<int32_t>(value.get_int64()) : 0);
+                UsedPacks.Set(std::stoi(std::string(key)),
+                              value.is_int64() ? static_cast<int32_t>(value.get_int64()) : 0);
             } catch (const std::exception&) {
                 // A pack key that is no number names no pack.
             }

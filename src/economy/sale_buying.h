@@ -10,6 +10,7 @@
 namespace peaks {
 
 class BuyingSettings;
+struct BuyingSettingsJson;
 class Price;
 class Reward;
 class SalePackSettings;
@@ -18,7 +19,7 @@ class SalePackSettings;
 // prices and rewards.
 namespace sale_buying {
 
-std::unique_ptr<BuyingSettings> Make(const engine::json::value& buying);
+std::unique_ptr<BuyingSettings> Make(const BuyingSettingsJson& buying);
 const Price* GetPrice(const BuyingSettings& buying);
 bool CanSpend(const SalePackSettings& pack);
 bool IsFree(const SalePackSettings& pack);

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "core/access/access_json.h"
+#include "economy/buying_settings.h"
 #include "engine/base/json.h"
 
 namespace peaks {
 
 class Access;
-class BuyingSettings;
 
 // What starts a sale, or is handed to a sale's own action, and who sends it.
 enum class SaleTriggerType : int32_t {
@@ -82,8 +82,7 @@ public:
     int32_t Id = 0;
     std::optional<AccessJson> Access;
     int32_t Discount = 0;
-    // The pack's price and reward records, as a BuyingSettingsJson reads them.
-    engine::json::value Buying;
+    BuyingSettingsJson Buying;
 
 private:
     mutable std::unique_ptr<BuyingSettings> buying_settings_;

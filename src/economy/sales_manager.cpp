@@ -5,6 +5,7 @@
 #include "content/purchases/purchases_manager.h"
 #include "content/resources/res.h"
 #include "content/resources/res_read_json.h"
+#include "core/access/access.h"
 #include "core/game.h"
 #include "core/player/player_manager.h"
 #include "core/server_time.h"

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/base/callback.h"
+#include "engine/base/event.h"
 
 #include "economy/prestart_booster_id.h"
 
@@ -42,6 +43,7 @@ struct EconomyOutside {
     bool tutorial_active = false;
     std::set<int32_t> tutorials_showed;
     std::vector<int32_t> tutorials_shown_now;
+    engine::Event<> on_tutorial_complete;
 
     // AdventuresManager: the "TournamentGoldCards" adventure's win streak while it is configured,
     // and WantsToStopProgress. ChallengesManager: the lottery's IsActiveOnCurrentLevel.
@@ -56,6 +58,10 @@ struct EconomyOutside {
 
     // StatisticsManager.TrackSale(sale, status): the sale's name and the status, in order.
     std::vector<std::pair<std::string, std::string>> sale_reports;
+    // StatisticsManager.TrackInterfacesEvent("RemindAboutPBoosters", Open): apart while the statistics
+    // declare stand-ins of the economy's own types.
+    void TrackRemindAboutPrestartBoosters();
+
     // RewardPopup.Open(reward, -1, onClose) of the reward popups.
     int reward_popups = 0;
 };
@@ -67,10 +73,15 @@ void SetTimestamp(int32_t id, int64_t time);
 // StatisticsManager.TrackSale: recorded until statistics take the economy's Sale.
 void TrackSale(const std::string& name, const std::string& status);
 
+// StatisticsManager.TrackInterfacesEvent("RemindAboutPBoosters", Open): apart while the statistics
+// declare stand-ins of the economy's own types.
+void TrackRemindAboutPrestartBoosters();
+
 // RewardPopup.Open for a reward with no chapter; until the popup is in it closes at once.
 void OpenRewardPopup(std::shared_ptr<Reward> reward, engine::Callback<void()> on_close);
 
-// TutorialsManager.Show(id); the tutorial completes at once until tutorials are in.
+// TutorialsManager.Show(id); recorded until tutorials are in. Tests complete it by raising
+// on_tutorial_complete.
 void ShowTutorial(int32_t id);
 
 } // namespace unbuilt
