@@ -14,6 +14,7 @@
 #include "core/texts_manager.h"
 #include "economy/price.h"
 #include "economy/settings_error.h"
+#include "economy/timestamps_manager.h"
 #include "economy/tutorial_ids.h"
 #include "economy/unbuilt_outside.h"
 #include "engine/base/json_reader.h"
@@ -91,7 +92,7 @@ std::string BoosterSettings::GetLockedTooltipText() const {
 void BoosterSettings::SaveShowingAboutPopup() const {
     auto* stamp = AboutPopup ? AboutPopup->FindFirst<AccessNotHasTimestamp>() : nullptr;
     if (!stamp) return;
-    unbuilt::SetTimestamp(static_cast<int32_t>(stamp->TimestampId), Game::ServerTime().Now());
+    Game::Timestamps().Set(stamp->TimestampId, Game::ServerTime().Now());
 }
 
 void BoostersSettingsDict::Read(std::string_view json_text) {

@@ -18,6 +18,7 @@
 #include "economy/levels_manager.h"
 #include "economy/price.h"
 #include "economy/settings_error.h"
+#include "economy/timestamps_manager.h"
 #include "economy/tutorial_ids.h"
 #include "engine/base/json_reader.h"
 #include "engine/base/log.h"
@@ -97,7 +98,7 @@ std::string PrestartBoosterSettings::GetLockedTooltipText() const {
 void PrestartBoosterSettings::SaveShowingAboutPopup() const {
     auto* stamp = AboutPopup ? AboutPopup->FindFirst<AccessNotHasTimestamp>() : nullptr;
     if (!stamp) return;
-    unbuilt::SetTimestamp(static_cast<int32_t>(stamp->TimestampId), Game::ServerTime().Now());
+    Game::Timestamps().Set(stamp->TimestampId, Game::ServerTime().Now());
 }
 
 PrestartBoostersSettingsDict::PrestartBoostersSettingsDict() = default;

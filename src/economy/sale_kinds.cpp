@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/access/access_sources.h"
 #include "core/dict_utils.h"
 #include "core/game.h"
 #include "economy/sale_buying.h"
 #include "economy/sales_manager.h"
 #include "economy/unbuilt_outside.h"
-#include "locations/location.h"
-#include "locations/locations_manager.h"
 #include "popups/shop/sale_popups.h"
 
 namespace peaks {
@@ -18,8 +17,8 @@ namespace {
 
 // How often the current location started in this run.
 int CurrentLocationEnterCounts() {
-    const Location* current = Game::Locations().Current();
-    return current ? current->EnterCounts : 0;
+    auto& sources = AccessSources::Current();
+    return sources.LocationEnterCounts(sources.CurrentLocation());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "content/resources/res.h"
 #include "content/resources/res_read_json.h"
 #include "core/access/access.h"
+#include "core/access/access_sources.h"
 #include "core/game.h"
 #include "core/player/player_manager.h"
 #include "core/server_time.h"
@@ -15,8 +16,6 @@
 #include "economy/unbuilt_outside.h"
 #include "engine/base/json_reader.h"
 #include "engine/base/log.h"
-#include "locations/location.h"
-#include "locations/locations_manager.h"
 
 namespace peaks {
 
@@ -170,8 +169,8 @@ bool SalesManager::TryShowPopup() {
         if (!purchases.Initialized()) purchases.Init();
         return false;
     }
-    const Location* current = Game::Locations().Current();
-    const int enter_counts = current ? current->EnterCounts : 0;
+    auto& sources = AccessSources::Current();
+    const int enter_counts = sources.LocationEnterCounts(sources.CurrentLocation());
     // No sale popup greets the first arrival at the map in a run.
     if (enter_counts == 1 && !ForceShowPopup) return false;
     for (const auto& [id, sale] : Sales) {

@@ -1,9 +1,6 @@
 // UNBUILT: the state that the later parts of the game will answer; see unbuilt_outside.h.
 #include "economy/unbuilt_outside.h"
 
-#include "core/game.h"
-#include "economy/timestamps_manager.h"
-
 namespace peaks::unbuilt {
 
 EconomyOutside& economy_outside() {
@@ -24,10 +21,6 @@ void TrackSale(const std::string& name, const std::string& status) {
 void OpenRewardPopup(std::shared_ptr<Reward>, engine::Callback<void()> on_close) {
     ++economy_outside().reward_popups;
     on_close();
-}
-
-void SetTimestamp(int32_t id, int64_t time) {
-    Game::Timestamps().Set(static_cast<TimestampId>(id), time);
 }
 
 } // namespace peaks::unbuilt

@@ -67,9 +67,6 @@ struct EconomyOutside {
 };
 EconomyOutside& economy_outside();
 
-// Game::Timestamps().Set(id, time): apart while the conditions declare their own TimestampId.
-void SetTimestamp(int32_t id, int64_t time);
-
 // StatisticsManager.TrackSale: recorded until statistics take the economy's Sale.
 void TrackSale(const std::string& name, const std::string& status);
 
