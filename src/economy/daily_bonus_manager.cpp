@@ -76,9 +76,8 @@ void DailyBonusSettings::Init(const DailyBonusSettingsJson& json) {
 
 DailyBonusManager::DailyBonusManager() = default;
 
-DailyBonusManager::~DailyBonusManager() {
-    if (loader_) loader_->Kill();
-}
+// A download still running when the game ends calls nobody: its completion is tied to this object.
+DailyBonusManager::~DailyBonusManager() = default;
 
 bool DailyBonusManager::IsNextDayStarted() const {
     if (LastDayNumber == 0) return true;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "core/game.h"
 #include "core/player/player_manager.h"
 #include "economy/daily_bonus_manager.h"
@@ -144,6 +146,22 @@ TEST_F(DailyBonus, AClockBeforeTheLastTakeGivesNothing) {
     test::LogCapture log;
     EXPECT_FALSE(Bonus().CalcEnabled());
     EXPECT_TRUE(log.Contains("You are cheater!"));
+}
+
+TEST_F(DailyBonus, PackagedSettingsAreReadAtOnceAndMissingOnesNeedTheNetwork) {
+    Bonus().LoadedSettings = false;
+    Bonus().Settings.Groups.clear();
+    peaks::Res::TextFiles().Remove(DailyBonusManager::SettingsFile);
+    test::LogCapture log;
+    EXPECT_FALSE(Bonus().CalcEnabled());
+    EXPECT_TRUE(log.Contains("Cant load DailyBonus settings: No internet"));
+
+    peaks::Res::TextFiles().Add(DailyBonusManager::SettingsFile,
+                                R"({"Groups": [{"Id": 5, "Days": [{"Number": 1, "Gift": "box"}]}]})");
+    EXPECT_TRUE(Bonus().CalcEnabled()) << "settled within the same call";
+    EXPECT_TRUE(Bonus().LoadedSettings);
+    EXPECT_EQ(Bonus().CurrGroup->Id, 5);
+    peaks::Res::TextFiles().Remove(DailyBonusManager::SettingsFile);
 }
 
 } // namespace

@@ -74,8 +74,7 @@ TEST_F(Currencies, SettingsEnableAndStatesRoundTrip) {
     EXPECT_EQ(currencies.GetCurrencySettings(CurrencyType::Keys).CostInCoins, 20);
     EXPECT_THROW(currencies.GetCurrencySettings(CurrencyType::LotteryTicket), std::out_of_range);
     currencies.Add(CurrencyType::Keys, 3);
-    EXPECT_EQ(engine::json::Write(currencies.GetStates()),
-              R"({"Keys":3,"GoldCards":0,"_total":{"Keys":3}})");
+    EXPECT_EQ(engine::json::Write(currencies.GetStates()), R"({"Keys":3,"GoldCards":0,"_total":{"Keys":3}})");
 
     const auto saved = currencies.GetStates();
     Rebuild();

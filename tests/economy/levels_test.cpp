@@ -15,9 +15,9 @@ using peaks::LevelsSettings;
 namespace {
 
 std::string Road(int total, int rotation_start, const std::string& hardness = "[]", const std::string& levels = "[]") {
-    return R"({"NumTotal": )" + std::to_string(total) + R"(, "RotationStartLevel": )" +
-           std::to_string(rotation_start) + R"(, "LevelNamePrefix": "level", "IsMainRoad": true, "Hardness": )" +
-           hardness + R"(, "Levels": )" + levels + "}";
+    return R"({"NumTotal": )" + std::to_string(total) + R"(, "RotationStartLevel": )" + std::to_string(rotation_start) +
+           R"(, "LevelNamePrefix": "level", "IsMainRoad": true, "Hardness": )" + hardness + R"(, "Levels": )" + levels +
+           "}";
 }
 
 std::vector<int32_t> HardLevels(const LevelsSettings& settings, LevelHard hard) {

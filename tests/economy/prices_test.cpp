@@ -79,6 +79,7 @@ TEST_F(Prices, RecordsWithoutATypeMeanNoPriceAndCashIgnoresCounts) {
     auto cash = Price::TryCreate(PriceJson{"Cash", 5, "coins_pack_1"});
     EXPECT_EQ(cash->Count, 0);
     EXPECT_EQ(static_cast<peaks::PriceCash&>(*cash).Name, "coins_pack_1");
+    EXPECT_FALSE(cash->CanSpend()) << "no store purchase can run offline";
     EXPECT_THROW(Price::TryCreate(PriceJson{"coins", 5, ""}), std::invalid_argument);
     EXPECT_THROW(peaks::PriceFactory::Create(static_cast<peaks::PriceType>(9)), std::invalid_argument);
 }

@@ -90,8 +90,7 @@ TEST_F(Rewards, LifeWindowsAndRefillsMeetTheMaximum) {
         int32_t lives_before;
         int32_t lives_after;
     };
-    const Case cases[] = {
-        {"LivesInfin", 2, 5}, {"LivesInfin", 5, 5}, {"LivesRefill", 2, 5}, {"LivesRefill", 7, 7}};
+    const Case cases[] = {{"LivesInfin", 2, 5}, {"LivesInfin", 5, 5}, {"LivesRefill", 2, 5}, {"LivesRefill", 7, 7}};
     for (const auto& c : cases) {
         Game::Lives().SetCount(c.lives_before);
         Game::Lives().Infin.Clear();
@@ -103,8 +102,8 @@ TEST_F(Rewards, LifeWindowsAndRefillsMeetTheMaximum) {
 
 TEST_F(Rewards, WhatIsHiddenWhileIconsFlyIsRevealedOnArrival) {
     Game::Lives().SetCount(2);
-    auto reward = Reward::TryCreate(Items({
-        {"Coins", 50, "", ""}, {"Gems", 3, "", ""}, {"Lives", 1, "", ""}, {"LivesInfin", 900, "", ""}}));
+    auto reward = Reward::TryCreate(
+        Items({{"Coins", 50, "", ""}, {"Gems", 3, "", ""}, {"Lives", 1, "", ""}, {"LivesInfin", 900, "", ""}}));
     for (const auto& item : reward->GetItems()) item->TakeAndHide();
     EXPECT_EQ(Game::Coins().Count(), 50);
     EXPECT_EQ(Game::Coins().CountVisible(), 0);
@@ -125,11 +124,15 @@ TEST_F(Rewards, WhatIsHiddenWhileIconsFlyIsRevealedOnArrival) {
 
 TEST_F(Rewards, MergingSumsLikeItemsAndAppendsTheRest) {
     auto into = Reward::TryCreate(Items({{"Coins", 100, "", ""}, {"Booster", 1, "Joker", ""}}));
-    into->Merge(*Reward::TryCreate(Items({{"Coins", 50, "", ""}, {"Booster", 1, "Joker", ""},
-                                          {"Booster", 1, "Undo", ""}, {"QuestItems", 0, "shell", ""},
+    into->Merge(*Reward::TryCreate(Items({{"Coins", 50, "", ""},
+                                          {"Booster", 1, "Joker", ""},
+                                          {"Booster", 1, "Undo", ""},
+                                          {"QuestItems", 0, "shell", ""},
                                           {"Music", 0, "", "false"}})));
-    into->Merge(*Reward::TryCreate(Items({{"QuestItems", 0, "shell", ""}, {"Music", 0, "", "true"},
-                                          {"LivesRefill", 0, "", ""}, {"LivesRefill", 0, "", ""}})));
+    into->Merge(*Reward::TryCreate(Items({{"QuestItems", 0, "shell", ""},
+                                          {"Music", 0, "", "true"},
+                                          {"LivesRefill", 0, "", ""},
+                                          {"LivesRefill", 0, "", ""}})));
     EXPECT_EQ(into->ItemsCount(), 7);
     EXPECT_EQ(into->First().GetCount(), 150);
     EXPECT_EQ(into->Second()->GetCount(), 2);
