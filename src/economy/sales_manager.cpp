@@ -34,9 +34,8 @@ const std::vector<std::string>& SalesManager::SalesQueue() {
 
 SalesManager::SalesManager() = default;
 
-SalesManager::~SalesManager() {
-    if (server_time_) server_time_->OnChangeListeners.Remove(this, &SalesManager::OnClockChange);
-}
+// The clock's event skips this manager once it is gone, and the clock may be gone first.
+SalesManager::~SalesManager() = default;
 
 int64_t SalesManager::Now() const {
     return server_time_ ? server_time_->Now() : Game::ServerTime().Now();
