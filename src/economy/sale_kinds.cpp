@@ -149,12 +149,18 @@ void SaleSafe::Finish(int64_t time) {
 
 void SaleSafe::DoTriggerActions(SaleTriggerType, const std::vector<std::any>& data) {
     if (!IsActive() || data.empty()) return;
-    const auto* coins = std::any_cast<int32_t>(&data[0]);
-    if (!coins) return;
-    CoinsCount += *coins * CoinsMultiplier;
-    CoinsReceived = *coins;
+    int32_t coins = 0;
+    if (const auto* small = std::any_cast<int32_t>(&data[0])) {
+        coins = *small;
+    } else if (const auto* wide = std::any_cast<int64_t>(&data[0])) {
+        coins = static_cast<int32_t>(*wide);
+    } else {
+        return;
+    }
+    CoinsCount += coins * CoinsMultiplier;
+    CoinsReceived = coins;
     // Game::LootEffects().Add(SaleSafeLootEffect(this)): the coins fly into the bank's icon.
-    if (*coins > 0 && StartTimerTime == 0) ++unbuilt::economy_outside().safe_loot_effects;
+    if (coins > 0 && StartTimerTime == 0) ++unbuilt::economy_outside().safe_loot_effects;
 }
 
 void SaleSafe::OnIconAppear() {
