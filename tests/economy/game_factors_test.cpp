@@ -322,7 +322,12 @@ TEST_F(GameFactors, HistoryWindowPseudoWinsAndModifiers) {
     EXPECT_TRUE(history.WantsToActivate);
     EXPECT_EQ(Deal(), LevelSeedCategory::Loss);
     EXPECT_EQ(history.GetStatisticsName(), "History");
-    factors().OnPseudoWin(); // ends it like a win
+    EXPECT_EQ(engine::json::Write(history.GetState()),
+              R"({"IsActive":true,"IsCoolingDown":false,"TimeCooldownStartedAt":0,"History":[true,true],)"
+              R"("Modifiers":{"TimeSinceLastPaymentModifier":{"IsActive":false,"ActivationTime":1000000}},)"
+              R"("Losses":0,"WantsToActivate":false,"WantsToDeactivate":false,"LengthMod":0,"WinsMod":0,)"
+              R"("LossesMod":0,"WinsRequired":2,"LossesRequired":-1,"HistoryDepthRequired":2})");
+    factors().OnPseudoWin(); // a pseudo win ends it like a win
     EXPECT_FALSE(history.IsActive);
     EXPECT_TRUE(history.History.empty());
 }

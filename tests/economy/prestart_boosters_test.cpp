@@ -98,6 +98,9 @@ TEST_F(PrestartBoosters, InfiniteWindowsAndTheirStoredForm) {
     prestart().SetCount(PrestartBoosterId::Fan, 3);
 
     const auto saved = prestart().GetStates();
+    EXPECT_EQ(engine::json::Write(saved),
+              R"({"4":{"count":0,"num_used":0,"infin":{"end":)" + std::to_string(kNow + 700) +
+                  R"(,"show_timer":true}},"1":{"count":3,"num_used":0,"infin":{"end":0,"show_timer":false}}})");
     Rebuild();
     SetNow(kNow + 200);
     Game::PrestartBoosters().ReadStates(&saved);

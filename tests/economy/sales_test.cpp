@@ -312,6 +312,22 @@ TEST_F(Sales, StatesSurviveASaveAndALoadAndTheQueueRotates) {
     EXPECT_EQ(Game::Sales().NextInQueueToStart(), "Eureka");
 }
 
+TEST_F(Sales, TheStoredKeys) {
+    UseSales(SaleRecord("Triple", 4, R"("IsQueued": true, "Duration": 100, "UseLimit": -1)") + "," +
+             SaleRecord("Safe", 2, R"("Duration": 100, "UseLimit": -1)"));
+    sales().StartByTrigger(SaleTriggerType::OnMapEnter);
+    Buy(4);
+    const std::string now = std::to_string(Now());
+    EXPECT_EQ(engine::json::Write(sales().GetStates()),
+              R"({"4":{"started_time":)" + now +
+                  R"(,"finished_time":0,"using_count":1,"start_count":1,"popup_shown":0,"used_packs":{"1":1},)"
+                  R"("last_pack_bought":true,"CurrentPackId":2},"2":{"started_time":)" +
+                  now +
+                  R"(,"finished_time":0,"using_count":0,"start_count":1,"popup_shown":0,"used_packs":{},)"
+                  R"("last_pack_bought":false,"StartTimerTime":0,"CoinsCount":0,"TargetCoins":100},)"
+                  R"("current_queued_sale":"S4"})");
+}
+
 TEST_F(Sales, AbsentConditionsHoldAndBadSettingsNameTheAssetAndTheField) {
     // No condition on the list entry, the sale or its options: all hold.
     UseSales(SaleRecord("OneDaySale", 3, R"("Duration": 100, "UseLimit": -1)"));
