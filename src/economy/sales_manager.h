@@ -43,6 +43,8 @@ public:
     void StartUpdating(ServerTime& server_time);
 
     void StartByTrigger(SaleTriggerType type);
+    // The values: the coins won as an int32_t for OnWinLevel, a Sale::Action that goes on to the
+    // pre-lose popup for OnLevelExit.
     void DoTriggersActions(SaleTriggerType type, const std::vector<std::any>& additional_data);
     bool TryShowPopup();
     bool CanShowPopup(int32_t id) const;
