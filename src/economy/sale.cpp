@@ -152,7 +152,7 @@ const SaleOptionSettings* Sale::GetActiveOption() const {
 }
 
 void Sale::SetIcon(engine::Object* icon) {
-    // The sale icon takes the timer's place from the settings once it exists.
+    // The sidebar's icon reads the timer's place (UI.Icon.TimerPosition) from the settings itself.
     Icon = icon;
 }
 
