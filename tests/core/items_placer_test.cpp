@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/items_placer.h"
+#include "economy/reward_items.h"
 #include "engine/assets/template.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
@@ -25,10 +26,8 @@ public:
     std::shared_ptr<const engine::SpriteAtlas> FindAtlas(const std::string&) const override { return nullptr; }
 };
 
-struct Coins : peaks::RewardItem {
-    explicit Coins(int count) : count(count) { Type = peaks::RewardType::Coins; }
-    int GetCount() const override { return count; }
-    int count;
+struct Coins : peaks::RewardCoins {
+    explicit Coins(int count) : peaks::RewardCoins(count) {}
 };
 
 // A slot as layouts draw it: an icon and a count label.
