@@ -8,8 +8,8 @@
 #include "cardgame/display/coins_view.h"
 #include "cardgame/display/level_end_effects.h"
 #include "cardgame/display/particle_views.h"
-#include "cardgame/logic/field_vault.h"
 #include "cardgame/display/table_math.h"
+#include "cardgame/logic/field_vault.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "table_fixture.h"
@@ -40,7 +40,7 @@ TEST_F(TableTest, TheTakeLandsUprightAndLastsItsWholeTime) {
         while (tween->Active() && frames < 100) {
             Frame();
             ++frames;
-            if (frames == 12) peak_roll = node->WorldEuler().z;  // a quarter of a turn in
+            if (frames == 12) peak_roll = node->WorldEuler().z; // a quarter of a turn in
         }
         EXPECT_GE(frames * kFrame, 0.75f - 0.001f);
         EXPECT_NEAR(std::fmod(Roll(node), 360.0f) < 180 ? Roll(node) : Roll(node) - 360.0f, 0.0f, 0.01f);

@@ -38,9 +38,10 @@ namespace peaks::testing {
 
 // The table's templates as the game packs them.
 inline const std::vector<std::string> kTableTemplates = {
-    "SolitaireTable", "CardView", "CoinsView", "CompleteLevelEffectViewSprite", "CardCreateParticlesView",
-    "CardGlowView", "CardHighlightView", "DestroyByFanParticlesView", "MagicBallSwapView", "GoldCardTrailView",
-    "MagicHatView", "MagicHatTrailView", "cardgame_texts"};
+    "SolitaireTable",          "CardView",          "CoinsView",         "CompleteLevelEffectViewSprite",
+    "CardCreateParticlesView", "CardGlowView",      "CardHighlightView", "DestroyByFanParticlesView",
+    "MagicBallSwapView",       "GoldCardTrailView", "MagicHatView",      "MagicHatTrailView",
+    "cardgame_texts"};
 
 // Hears what the table plays.
 class RecordingAudioBridge : public RecordingBridge, public IAudioBridge {
@@ -70,16 +71,16 @@ protected:
         char path[4096] = {};
         const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
         ASSERT_GT(n, 0);
-        content_ = (std::filesystem::path(std::string(path, static_cast<size_t>(n))).parent_path().parent_path() /
-                    "content")
-                       .string();
+        content_ =
+            (std::filesystem::path(std::string(path, static_cast<size_t>(n))).parent_path().parent_path() / "content")
+                .string();
         ASSERT_TRUE(std::filesystem::exists(content_ + "/resources_common.json")) << content_;
         loader_scene_ = new engine::Scene();
         auto* runner = loader_scene_->Root()->CreateChild("Resources")->AddComponent<ResRunner>();
         Res::Init(content_ + "/", "1", runner);
         bool ready = false;
-        Res::Assets().LoadSettings("resources_common", false, engine::Callback<void()>::Free([&ready] { ready = true; }),
-                                   nullptr);
+        Res::Assets().LoadSettings("resources_common", false,
+                                   engine::Callback<void()>::Free([&ready] { ready = true; }), nullptr);
         for (int i = 0; i < 600 && !ready; ++i) Pump(loader_scene_);
         ASSERT_TRUE(ready);
         bool loaded = false;
@@ -171,9 +172,10 @@ protected:
 };
 
 // A peak of three: a Six over a Five and a Seven; the draw pile holds a King under a Five.
-inline const std::string kTablePeak = R"({"Cards": [)" + CardJson("Five", -1.2f, 0) + ", " + CardJson("Seven", 1.2f, 0) +
-                                      ", " + CardJson("Six", 0, 1.2f, 1) + R"(],
-    "Library": [)" + CardJson("King", 0, 0) + ", " + CardJson("Five", 0, 0) + R"(],
+inline const std::string kTablePeak = R"({"Cards": [)" + CardJson("Five", -1.2f, 0) + ", " +
+                                      CardJson("Seven", 1.2f, 0) + ", " + CardJson("Six", 0, 1.2f, 1) + R"(],
+    "Library": [)" + CardJson("King", 0, 0) +
+                                      ", " + CardJson("Five", 0, 0) + R"(],
     "Blocks": [{"Index": 2, "Blocks": [0, 1]}]})";
 
 } // namespace peaks::testing

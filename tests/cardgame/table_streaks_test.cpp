@@ -14,13 +14,13 @@ struct FlyListener : engine::Object {
     void OnArrived() { ++arrivals; }
 };
 
-class StreaksTest : public TableTest {
+class StreakCounterTest : public TableTest {
 protected:
     StreakEffect* Streak() { return NewEffect<StreakEffect>(EffectType::Streak); }
     StreaksCounterView* Counter() const { return view->Streaks(); }
 };
 
-TEST_F(StreaksTest, ValuesPlayTheirSoundAndABrokenRunPlaysTheReset) {
+TEST_F(StreakCounterTest, ValuesPlayTheirSoundAndABrokenRunPlaysTheReset) {
     struct Case {
         int before, value;
         const char* sound;
@@ -45,7 +45,7 @@ TEST_F(StreaksTest, ValuesPlayTheirSoundAndABrokenRunPlaysTheReset) {
 }
 
 // A claim holds the logic until the counter's claim animation has played to its end.
-TEST_F(StreaksTest, AClaimWaitsForTheCountersAnimation) {
+TEST_F(StreakCounterTest, AClaimWaitsForTheCountersAnimation) {
     auto* claim = Streak();
     claim->SetStreak(0, true);
     EXPECT_EQ(bridge.Played("sc_streak_5"), 1);
@@ -58,7 +58,7 @@ TEST_F(StreaksTest, AClaimWaitsForTheCountersAnimation) {
 
 // A second claim while the first one's animation plays: the first is completed at once, so no
 // effect waits for an animation that the second has taken over.
-TEST_F(StreaksTest, ASecondClaimCompletesThePendingOne) {
+TEST_F(StreakCounterTest, ASecondClaimCompletesThePendingOne) {
     auto* first = Streak();
     first->SetStreak(0, true);
     Frames(5);
@@ -72,7 +72,7 @@ TEST_F(StreaksTest, ASecondClaimCompletesThePendingOne) {
 
 // A level left during a claim: the counter forgets the claim, and the animation's end that still
 // comes finds nothing to call.
-TEST_F(StreaksTest, ResetForgetsAPendingClaim) {
+TEST_F(StreakCounterTest, ResetForgetsAPendingClaim) {
     auto* claim = Streak();
     claim->SetStreak(0, true);
     Frames(3);
@@ -87,7 +87,7 @@ TEST_F(StreaksTest, ResetForgetsAPendingClaim) {
 }
 
 // The key leaves at 0.2 s and the ticket at 0.7 s; the report comes once, as the ticket lands.
-TEST_F(StreaksTest, CurrencyIconsFlyOneAfterAnotherAndReportOnce) {
+TEST_F(StreakCounterTest, CurrencyIconsFlyOneAfterAnotherAndReportOnce) {
     Streak()->SetRewardType(StreakRewardType::Card, CurrencyType::Keys, CurrencyType::FortuneTickets);
     ASSERT_EQ(Counter()->Animators.size(), 2u);
     FlyListener listener;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/assets/files.h"
 #include "engine/base/json.h"
@@ -14,14 +14,15 @@ namespace peaks {
 namespace fs = std::filesystem;
 
 std::vector<fs::path> LevelFile::List(const fs::path& folder) {
-    static const std::regex name(R"(level_(\d+)\.json)");
+    constexpr std::string_view prefix = "level_", suffix = ".json";
     std::vector<std::pair<int, fs::path>> found;
     for (const auto& entry : fs::directory_iterator(folder)) {
-        std::smatch match;
         const std::string file = entry.path().filename().string();
-        if (entry.is_regular_file() && std::regex_match(file, match, name)) {
-            found.emplace_back(std::stoi(match[1].str()), entry.path());
-        }
+        if (!entry.is_regular_file() || file.size() <= prefix.size() + suffix.size()) continue;
+        if (!file.starts_with(prefix) || !file.ends_with(suffix)) continue;
+        const std::string digits = file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
+        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+        found.emplace_back(std::stoi(digits), entry.path());
     }
     std::sort(found.begin(), found.end());
     std::vector<fs::path> paths;

@@ -201,6 +201,8 @@ def backgrounds():
             'fill="#1F6B45" fill-opacity="0.7"/>'
             f'<path d="M{w} {h} C{w - 80} {h - 60} {w - 160} {h - 70} {w - 240} {h - 40} C{w - 180} {h - 30} '
             f'{w - 120} {h - 10} {w - 90} {h} Z" fill="#1F6B45" fill-opacity="0.7"/>')
+    # Below the shore on tall screens: plain sand, stretched.
+    write("table_ground", 64, 64, '<rect width="64" height="64" fill="#D9BE7C"/>')
     for name, (defs, body) in {"table_sky": sky, "table_far": far, "table_middle": middle,
                                "table_near": near}.items():
         write(name, w, h, body, defs)

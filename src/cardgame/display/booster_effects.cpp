@@ -74,10 +74,12 @@ void PlaneBoosterEffect::Start() {
     Tween()->DoAfter({this, &PlaneBoosterEffect::Activate}, kPlaneRelease);
     Tween()->DoAfter({this, &PlaneBoosterEffect::MoveToFlightStart}, kPlaneFlightStart);
     Tween()->DoAfter({this, &PlaneBoosterEffect::ShowTrail}, kPlaneTrailOn);
-    Tween()->MoveBezierGlobal(node, FlyStartPos, FlyMidPos, FlyEndPos, FlyDuration)
+    Tween()
+        ->MoveBezierGlobal(node, FlyStartPos, FlyMidPos, FlyEndPos, FlyDuration)
         ->SetEase(EaseType::SineIn)
         ->SetDelay(kPlaneTrailOn);
-    Tween()->RotateFromTo(node, glm::quat(1, 0, 0, 0), table_math::Euler(0, 0, kPlaneBank), FlyDuration)
+    Tween()
+        ->RotateFromTo(node, glm::quat(1, 0, 0, 0), table_math::Euler(0, 0, kPlaneBank), FlyDuration)
         ->SetEase(EaseType::SineIn)
         ->SetDelay(kPlaneTrailOn);
     Tween()->ScaleFromTo(node, glm::vec2(1), glm::vec2(kPlaneShrinkTo), kPlaneShrink)->SetDelay(kPlaneShrinkStart);
@@ -125,7 +127,8 @@ void PeekBoosterEffect::Start() {
     CardTakeHelper::Start(Tween(), node, StartPos, FlyMidPos, nullptr);
     Tween()->DoAfter({this, &PeekBoosterEffect::RemoveCard}, kPeekRemoveCard);
     glm::vec3 mid = FlyMidPos + (target - FlyMidPos) * 0.5f + kPeekArc;
-    Tween()->MoveBezierGlobal(node, FlyMidPos, mid, target, FlyDuration)
+    Tween()
+        ->MoveBezierGlobal(node, FlyMidPos, mid, target, FlyDuration)
         ->SetEase(EaseType::SineInOut)
         ->SetDelay(kPeekFlyStart);
 }

@@ -186,8 +186,7 @@ void CardSpinAndDestroyHelper::Start(KivTween* tween, CardView* view, float dela
     tween->ScaleFromTo(t, glm::vec2(kSwellScale), glm::vec2(kShrinkScale), kShrinkTime)
         ->SetEase(EaseType::SineOut)
         ->SetDelay(delay + kSwellTime);
-    tween->FromTo({t, [angle](float v) { *angle = v; }}, start_angle + kSwellTurn, start_angle + kSpinAway,
-                  kShrinkTime)
+    tween->FromTo({t, [angle](float v) { *angle = v; }}, start_angle + kSwellTurn, start_angle + kSpinAway, kShrinkTime)
         ->SetEase(EaseType::SineIn)
         ->SetDelay(delay + kSwellTime);
     tween->DoFunc({t, [t, angle]() { t->SetWorldRotation(table_math::Euler(0, 0, *angle)); }}, DestroyDuration)

@@ -281,13 +281,14 @@ void CardCreateEffect::StartAddToLibrary(Card* card) {
     float d = glm::length(StartPos - p) * FlyDurationCoeff;
     KivTween* t = Tween();
     CardView* view = View;
-    t->DoAfter({this, [this, library, view]() {
-                   if (library) {
-                       CardView* except[] = {view};
-                       library->UpdatePositionsAnimated(Tween(), except);
-                   }
-                   view->MoveToLibraryDepth();
-               }},
+    t->DoAfter({this,
+                [this, library, view]() {
+                    if (library) {
+                        CardView* except[] = {view};
+                        library->UpdatePositionsAnimated(Tween(), except);
+                    }
+                    view->MoveToLibraryDepth();
+                }},
                d + kAwardSettle);
     engine::Node* node = View->GetNode();
     node->SetLocalPosition(StartPos);
@@ -306,8 +307,8 @@ void CardCreateEffect::StartAddToLibrary(Card* card) {
         ->SetEase(EaseType::SineIn)
         ->SetDelay(d + kAwardDrop)
         ->SetRepeat(2, RepeatType::Yoyo);
-    t->FromTo({node, [node](float a) { node->SetWorldRotation(Euler(0, 180, std::fmod(a, 360.0f))); }},
-              kAwardSpinFrom, kAwardSpinTo, kAwardSpinShare * d)
+    t->FromTo({node, [node](float a) { node->SetWorldRotation(Euler(0, 180, std::fmod(a, 360.0f))); }}, kAwardSpinFrom,
+              kAwardSpinTo, kAwardSpinShare * d)
         ->SetEase(EaseType::SineOut);
     t->RotateFromTo(node, Euler(0, 180, kAwardSettleTilt), Euler(0, 180, 0), kAwardSettle)
         ->SetEase(EaseType::SineIn)
@@ -338,7 +339,8 @@ void CardMoveEffect::MoveToStartingTransform(Card* card) {
     glm::vec3 t = card->StartingPosition;
     glm::vec3 mid{(p.x + t.x) / 2, (p.y + t.y) / 2, (p.z + t.z) / 2 - kReturnArc};
     Tween()->MoveBezier(node, p, mid, t, ReturnToBoardDuration)->SetEase(EaseType::SineInOut);
-    Tween()->RotateFromTo(node, glm::quat(1, 0, 0, 0), View->GetOnBoardRotation(true), ReturnToBoardDuration)
+    Tween()
+        ->RotateFromTo(node, glm::quat(1, 0, 0, 0), View->GetOnBoardRotation(true), ReturnToBoardDuration)
         ->SetEase(EaseType::SineInOut);
 }
 
@@ -407,9 +409,11 @@ void CardMoveEffect::MoveToCard(Card* card, Card* destination) {
     glm::vec3 control = (q - p) * kMoveToCardCurve + glm::vec3(0, 0, -1);
     Tween()->MoveBezier(node, p, control, q, MoveToCardDuration)->SetEase(EaseType::SineOut);
     bool to_right = q.x > p.x;
-    Tween()->RotateFromTo(node, to_right ? 360.0f : 0.0f, to_right ? 0.0f : 360.0f, MoveToCardDuration)
+    Tween()
+        ->RotateFromTo(node, to_right ? 360.0f : 0.0f, to_right ? 0.0f : 360.0f, MoveToCardDuration)
         ->SetEase(EaseType::SineInOut);
-    Tween()->ScaleFromTo(node, glm::vec2(1), glm::vec2(kMoveToCardScale), kMoveToCardShrink)
+    Tween()
+        ->ScaleFromTo(node, glm::vec2(1), glm::vec2(kMoveToCardScale), kMoveToCardShrink)
         ->SetDelay(kMoveToCardShrinkAt);
 }
 
@@ -515,7 +519,8 @@ void CardFallEffect::Start(Card* card, int order) {
     float r2 = Cosmetic(-2, 0);
     Tween()->Reset({this, &CardFallEffect::Complete});
     glm::vec3 k = p + LiftedOffset + glm::vec3(kLiftSpread * p.x, 0, 0);
-    Tween()->MoveBezier(node, p, glm::vec3(k.x, k.y, p.z), k, kLiftDuration)
+    Tween()
+        ->MoveBezier(node, p, glm::vec3(k.x, k.y, p.z), k, kLiftDuration)
         ->SetEase(EaseType::QuadIn)
         ->SetDelay(a + PrepareDuration);
     glm::vec3 e = p + EndOffset + glm::vec3(kDropSpread * p.x + r1, 0, r2);
@@ -525,11 +530,12 @@ void CardFallEffect::Start(Card* card, int order) {
     float y = node->LocalEuler().y;
     glm::quat f = Euler(0, y, 0);
     glm::vec3 right = node->WorldRotation() * glm::vec3(1, 0, 0);
-    glm::quat g = f * table_math::AngleAxis(Cosmetic(70, 120), right) *
-                  table_math::AngleAxis(10.0f * p.x, glm::vec3(0, 1, 0));
+    glm::quat g =
+        f * table_math::AngleAxis(Cosmetic(70, 120), right) * table_math::AngleAxis(10.0f * p.x, glm::vec3(0, 1, 0));
     Tween()->RotateFromTo(node, current, f, PrepareDuration)->SetEase(EaseType::SineInOut);
     Tween()->RotateFromTo(node, f, g, kTurnDuration)->SetEase(EaseType::SineIn)->SetDelay(a + PrepareDuration);
-    Tween()->RotateFromTo(node, g, Euler(180, y + Cosmetic(-90, 90), 0), kSettleTurn)
+    Tween()
+        ->RotateFromTo(node, g, Euler(180, y + Cosmetic(-90, 90), 0), kSettleTurn)
         ->SetEase(EaseType::SineOut)
         ->SetDelay(a + kTurnStart);
     Tween()->Wait(a + kFallEnd);

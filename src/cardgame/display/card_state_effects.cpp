@@ -114,7 +114,8 @@ void CardFakeMatchEffect::Start(Card* card) {
     glm::vec3 up = p - glm::vec3(0, 0, kFakeLift);
     glm::vec3 bob = p - glm::vec3(0, 0, kFakeLift - kFakeBob);
     Tween()->MoveFromTo3(node, p, up, kFakeRise)->SetEase(EaseType::SineInOut);
-    Tween()->MoveFromTo3(node, up, bob, kFakeBobTime)
+    Tween()
+        ->MoveFromTo3(node, up, bob, kFakeBobTime)
         ->SetEase(EaseType::SineInOut)
         ->SetDelay(kFakeRise)
         ->SetRepeat(2, RepeatType::Yoyo);
@@ -122,11 +123,13 @@ void CardFakeMatchEffect::Start(Card* card) {
     // The wiggle turns only in the card's plane; a face-down card stays face down.
     auto tilt = [node, euler](float z) { node->SetLocalEuler({euler.x, euler.y, z}); };
     Tween()->FromTo({node, tilt}, a, a - TiltAngle, kFakeTiltIn)->SetEase(EaseType::SineInOut);
-    Tween()->FromTo({node, tilt}, a - TiltAngle, a + TiltAngle, kFakeWiggle)
+    Tween()
+        ->FromTo({node, tilt}, a - TiltAngle, a + TiltAngle, kFakeWiggle)
         ->SetEase(EaseType::SineInOut)
         ->SetDelay(kFakeTiltIn)
         ->SetRepeat(2, RepeatType::Yoyo);
-    Tween()->FromTo({node, tilt}, a - TiltAngle, a, kFakeTiltIn)
+    Tween()
+        ->FromTo({node, tilt}, a - TiltAngle, a, kFakeTiltIn)
         ->SetEase(EaseType::SineInOut)
         ->SetDelay(kFakeTiltBackAt);
 }
@@ -151,8 +154,8 @@ float CardRustleEffect::GoldCardDelay(int order) {
 }
 
 void CardRustleEffect::Start(Card* card, int order, int open_order) {
-    StartEffect(card, static_cast<float>(order) * Delay + kRustleBase +
-                          static_cast<float>(open_order) * kRustleOpenInterval);
+    StartEffect(card,
+                static_cast<float>(order) * Delay + kRustleBase + static_cast<float>(open_order) * kRustleOpenInterval);
 }
 
 void CardRustleEffect::StartForJoker(Card* card, int order) {
@@ -202,7 +205,8 @@ void CardHighlightEffect::Start(Card* card) {
     CardHighlightView* highlight = Highlight;
     auto glow = [highlight](float a) { highlight->SetGlowTransparency(a); };
     Tween()->FromTo({highlight, glow}, 0.0f, 1.0f, GlowDuration);
-    Tween()->FromTo({highlight, glow}, 1.0f, kHighlightLow, GlowDuration)
+    Tween()
+        ->FromTo({highlight, glow}, 1.0f, kHighlightLow, GlowDuration)
         ->SetDelay(GlowDuration)
         ->SetRepeat(-1, RepeatType::Yoyo);
 }

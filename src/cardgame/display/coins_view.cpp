@@ -79,8 +79,7 @@ void CoinsView::PlayAwardEffect(int value, const glm::vec3& start_pos, const glm
 void CoinsView::AddValueWithEffect(int value) {
     Value += value;
     tween_ = KivTween::Reset(tween_, nullptr);
-    tween_->ScaleFromTo3(GetNode(), Scale, Scale * EffectScaleFactor, EffectDuration)
-        ->SetRepeat(2, RepeatType::Yoyo);
+    tween_->ScaleFromTo3(GetNode(), Scale, Scale * EffectScaleFactor, EffectDuration)->SetRepeat(2, RepeatType::Yoyo);
     tween_->DoAfter({this, &CoinsView::SetText}, EffectDuration);
 }
 

@@ -132,8 +132,8 @@ void CompleteLevelEffectViewSprite::SetAlphaGroup(float alpha) {
 }
 
 void CompleteLevelEffectViewSprite::Colorize() {
-    const char* id = Hard == LevelHard::Normal ? "GrayscaleMaterial"
-                     : Hard == LevelHard::Red  ? "PopupWoodRed"
+    const char* id = Hard == LevelHard::Normal   ? "GrayscaleMaterial"
+                     : Hard == LevelHard::Red    ? "PopupWoodRed"
                      : Hard == LevelHard::Purple ? "PopupWoodPurple"
                                                  : "";
     auto material = Res::Materials().Find(id);

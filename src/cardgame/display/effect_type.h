@@ -63,11 +63,11 @@ enum class EffectType : int32_t {
 BOOST_DESCRIBE_ENUM(EffectType, ConstructField, DealCards, CardCreate, CardUpdate, CardDestroy, CardMatch,
                     CardFakeMatch, CardTake, CardDiscard, CardOpen, CardClose, CardMove, CardFall, CardReveal,
                     CardHighlight, CardRustle, GoldCardCreate, GoldCardHighlight, JokerCreate, PoweredCardUpdate,
-                    BombCardTimer, BombUpdate, UnstableCardUpdate, BonusCardsCreate, Streak, LockAndKey,
-                    PlaneBooster, PeekBooster, BoosterFanCreate, BoosterFanActivate, DoubleJokerBooster, LastBlast,
-                    HidePiles, CompleteLevel, MagicHat, LotteryTicketCreate, LotteryTicketDestroy, GiftCardDestroy,
-                    BubblesEffect, BubblesFanEffect, BubblesCardEffect, CurtainUpdate, PetardUpdate, CloudUpdate,
-                    LadybugEffect, LadybugCardEffect, MagicBallUpdate, MagnetUpdate)
+                    BombCardTimer, BombUpdate, UnstableCardUpdate, BonusCardsCreate, Streak, LockAndKey, PlaneBooster,
+                    PeekBooster, BoosterFanCreate, BoosterFanActivate, DoubleJokerBooster, LastBlast, HidePiles,
+                    CompleteLevel, MagicHat, LotteryTicketCreate, LotteryTicketDestroy, GiftCardDestroy, BubblesEffect,
+                    BubblesFanEffect, BubblesCardEffect, CurtainUpdate, PetardUpdate, CloudUpdate, LadybugEffect,
+                    LadybugCardEffect, MagicBallUpdate, MagnetUpdate)
 
 // The member's name, or its number for a value outside the list.
 std::string EffectTypeName(EffectType type);

@@ -141,12 +141,13 @@ void DealCardsEffect::Start(std::span<Card* const> cards) {
     }
     float appear_at = static_cast<float>(dealt) * Delay;
     if (!held_back.empty()) {
-        Tween()->DoAfter({this, [held_back]() {
-                             for (CardView* view : held_back) {
-                                 view->GetNode()->SetActive(true);
-                                 dynamic_cast<IDealingOnStart*>(view)->PlayDealingAnim();
-                             }
-                         }},
+        Tween()->DoAfter({this,
+                          [held_back]() {
+                              for (CardView* view : held_back) {
+                                  view->GetNode()->SetActive(true);
+                                  dynamic_cast<IDealingOnStart*>(view)->PlayDealingAnim();
+                              }
+                          }},
                          appear_at);
     }
     // An empty deal still lets the logic go on the next frame.
@@ -193,9 +194,16 @@ void BonusCardsCreateEffect::Start(std::span<Card* const> cards) {
         Tween()->RotateFromTo(node, kBonusStartRot, kBonusEndRot, Duration)->SetEase(EaseType::SineInOut)->SetDelay(d);
         glm::vec3 hop = p + glm::vec3(0, kBonusHop, 0);
         Tween()->MoveFromTo3(node, p, hop, kBonusRise)->SetEase(EaseType::SineIn)->SetDelay(d);
-        Tween()->MoveFromTo3(node, hop, t + BounceOffset, kBonusFall)->SetEase(EaseType::SineIn)->SetDelay(d + kBonusRise);
-        Tween()->MoveFromTo3(node, t + BounceOffset, t, kBonusSettle)->SetEase(EaseType::SineOut)->SetDelay(d + kBonusLandAt);
-        Tween()->ScaleFromTo3(node, glm::vec3(1), BounceScale, kBonusSettle)
+        Tween()
+            ->MoveFromTo3(node, hop, t + BounceOffset, kBonusFall)
+            ->SetEase(EaseType::SineIn)
+            ->SetDelay(d + kBonusRise);
+        Tween()
+            ->MoveFromTo3(node, t + BounceOffset, t, kBonusSettle)
+            ->SetEase(EaseType::SineOut)
+            ->SetDelay(d + kBonusLandAt);
+        Tween()
+            ->ScaleFromTo3(node, glm::vec3(1), BounceScale, kBonusSettle)
             ->SetEase(EaseType::SineIn)
             ->SetDelay(d + kBonusSquashAt)
             ->SetRepeat(2, RepeatType::Yoyo);

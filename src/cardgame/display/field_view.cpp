@@ -3,9 +3,11 @@
 #include "cardgame/display/audio_helper.h"
 #include "cardgame/display/board_view.h"
 #include "cardgame/display/booster_views.h"
+#include "cardgame/display/card_state_effects.h"
 #include "cardgame/display/field_effects.h"
 #include "cardgame/display/field_views.h"
 #include "cardgame/display/streaks_counter_view.h"
+#include "cardgame/logic/card.h"
 #include "cardgame/logic/field.h"
 #include "engine/scene/node.h"
 
@@ -24,6 +26,9 @@ FieldView::FieldView() = default;
 FieldView::~FieldView() = default;
 
 void FieldView::Awake() {
+    // The shivers that greet a new gold card or joker wait for the creation's own animation.
+    Card::GoldCardCreateRustleDelay = &CardRustleEffect::GoldCardDelay;
+    Card::JokerCreateRustleDelay = &CardRustleEffect::JokerDelay;
     effects_ = std::make_unique<FieldEffects>(this);
     views_ = std::make_unique<FieldViews>(this);
     engine::Node* node = GetNode();

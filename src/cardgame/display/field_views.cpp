@@ -124,7 +124,8 @@ CardView* FieldViews::Create(Card* card) {
         view = factory_.CreateCardView(card->Type, field_view_->GetNode());
         if (!view) return nullptr;
     }
-    if (views_.Contains(card->Id)) throw std::logic_error("A view is registered already under " + std::to_string(card->Id));
+    if (views_.Contains(card->Id))
+        throw std::logic_error("A view is registered already under " + std::to_string(card->Id));
     view->Reborn(card->Id, ViewType::Card, field_view_);
     view->SetCard(card);
     view->GetNode()->SetName("CardView_" + std::to_string(card->Id));

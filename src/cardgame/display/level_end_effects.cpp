@@ -79,15 +79,18 @@ void LastBlastEffect::Start(std::span<Card* const> cards) {
         if (label) label->GetNode()->SetActive(false);
         Tween()->DoAfter({this, [this, order, card, label]() { Throw(order, card, label); }}, d);
         if (label) {
-            Tween()->MoveFromTo3(label->GetNode(), p + kLabelStart, p + kLabelEnd, Duration)
+            Tween()
+                ->MoveFromTo3(label->GetNode(), p + kLabelStart, p + kLabelEnd, Duration)
                 ->SetEase(EaseType::SineOut)
                 ->SetDelay(d);
-            Tween()->FromTo({label, [label](float a) { label->SetAlpha(a); }}, 1.0f, 0.0f, kFade)
+            Tween()
+                ->FromTo({label, [label](float a) { label->SetAlpha(a); }}, 1.0f, 0.0f, kFade)
                 ->SetDelay(d + kFadeDelay);
             Tween()->DoAfter({label, [label]() { label->GetNode()->SetActive(false); }}, d + Duration);
         }
         Tween()->MoveFromTo3(view->GetNode(), p, p + kCardRise, Duration)->SetEase(EaseType::SineOut)->SetDelay(d);
-        Tween()->FromTo({view, [view](float a) { view->SetTransparency(a); }}, 1.0f, 0.0f, kFade)
+        Tween()
+            ->FromTo({view, [view](float a) { view->SetTransparency(a); }}, 1.0f, 0.0f, kFade)
             ->SetDelay(d + kFadeDelay);
     }
     Tween()->Wait(CalcDelay(static_cast<int>(cards.size())) + kTail);

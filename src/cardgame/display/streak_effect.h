@@ -14,8 +14,7 @@ enum class StreakRewardType : int32_t;
 // Each call is the whole use of one effect.
 class StreakEffect : public Effect {
 public:
-    static constexpr const char* Sounds[] = {"sc_streak_1", "sc_streak_2", "sc_streak_3", "sc_streak_4",
-                                             "sc_streak_5"};
+    static constexpr const char* Sounds[] = {"sc_streak_1", "sc_streak_2", "sc_streak_3", "sc_streak_4", "sc_streak_5"};
     static constexpr const char* ResetSound = "sc_streak_reset";
 
     void SetStreak(int streak_value, bool claim_reward);

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "cardgame/display/field_view.h"
+#include "cardgame/logic/field.h"
 #include "cardgame/logic/solitaire_bridge.h"
 #include "core/access/access_standins.h"
-#include "cardgame/logic/field.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/node.h"
 #include "tween/kiv_tween.h"
@@ -128,7 +128,9 @@ void StreaksCounterView::PlayCurrencyFlyAnim(FieldView* field_view, engine::Call
                           OnPlayEffectComplete(number, s, on_complete);
                       }});
         tween->ScaleFromTo(icon, glm::vec2(0), glm::vec2(1), kIconGrow)->SetDelay(d);
-        tween->MoveBezierGlobal(icon, s, mid, e, kIconFlight)->SetEase(EaseType::SineIn)->SetDelay(d + kIconFlightDelay);
+        tween->MoveBezierGlobal(icon, s, mid, e, kIconFlight)
+            ->SetEase(EaseType::SineIn)
+            ->SetDelay(d + kIconFlightDelay);
         tween->ScaleFromTo(icon, glm::vec2(1), glm::vec2(kIconShrinkTo), kIconShrink)
             ->SetEase(EaseType::SineIn)
             ->SetDelay(d + kIconShrinkDelay);

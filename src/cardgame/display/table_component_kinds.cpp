@@ -85,36 +85,37 @@ void AddEngineKinds() {
         });
     }
     if (!ComponentKinds::Has("ParticleSystem")) {
-        ComponentKinds::Add<engine::ParticleSystem>("ParticleSystem", [](engine::ParticleSystem& system,
-                                                                         TemplateFields& f) {
-            std::string id = f.String("Settings");
-            system.SetSortingLayer(f.String("SortingLayer", "Default"));
-            system.SetSortingOrder(f.Int("SortingOrder", 0));
-            auto value = SettingsJson(f, id);
-            if (!value) return;
-            engine::json::Reader reader(id);
-            auto settings = engine::ReadParticleSettings(*value, reader, FindSprite);
-            if (!settings) {
-                f.Fail("Settings", reader.ErrorText());
-                return;
-            }
-            system.SetSettings(std::move(*settings));
-        });
+        ComponentKinds::Add<engine::ParticleSystem>(
+            "ParticleSystem", [](engine::ParticleSystem& system, TemplateFields& f) {
+                std::string id = f.String("Settings");
+                system.SetSortingLayer(f.String("SortingLayer", "Default"));
+                system.SetSortingOrder(f.Int("SortingOrder", 0));
+                auto value = SettingsJson(f, id);
+                if (!value) return;
+                engine::json::Reader reader(id);
+                auto settings = engine::ReadParticleSettings(*value, reader, FindSprite);
+                if (!settings) {
+                    f.Fail("Settings", reader.ErrorText());
+                    return;
+                }
+                system.SetSettings(std::move(*settings));
+            });
     }
     if (!ComponentKinds::Has("TrailRenderer")) {
-        ComponentKinds::Add<engine::TrailRenderer>("TrailRenderer", [](engine::TrailRenderer& trail, TemplateFields& f) {
-            std::string id = f.String("Settings");
-            trail.SetSortingOrder(f.Int("SortingOrder", 0));
-            auto value = SettingsJson(f, id);
-            if (!value) return;
-            engine::json::Reader reader(id);
-            auto settings = engine::ReadTrailSettings(*value, reader, FindSprite);
-            if (!settings) {
-                f.Fail("Settings", reader.ErrorText());
-                return;
-            }
-            trail.SetSettings(std::move(*settings));
-        });
+        ComponentKinds::Add<engine::TrailRenderer>(
+            "TrailRenderer", [](engine::TrailRenderer& trail, TemplateFields& f) {
+                std::string id = f.String("Settings");
+                trail.SetSortingOrder(f.Int("SortingOrder", 0));
+                auto value = SettingsJson(f, id);
+                if (!value) return;
+                engine::json::Reader reader(id);
+                auto settings = engine::ReadTrailSettings(*value, reader, FindSprite);
+                if (!settings) {
+                    f.Fail("Settings", reader.ErrorText());
+                    return;
+                }
+                trail.SetSettings(std::move(*settings));
+            });
     }
 }
 } // namespace
@@ -140,7 +141,8 @@ void RegisterTableComponentKinds() {
     AddPlain<MagicBallSwapView>("MagicBallSwapView");
     AddPlain<GoldCardTrailView>("GoldCardTrailView");
     if (!ComponentKinds::Has("CardInteractiveObject")) {
-        ComponentKinds::Add<CardInteractiveObject>("CardInteractiveObject", [](CardInteractiveObject&, TemplateFields&) {});
+        ComponentKinds::Add<CardInteractiveObject>("CardInteractiveObject",
+                                                   [](CardInteractiveObject&, TemplateFields&) {});
     }
     if (!ComponentKinds::Has("CardSpriteSetsContainer")) {
         ComponentKinds::Add<CardSpriteSetsContainer>("CardSpriteSetsContainer",

@@ -34,8 +34,8 @@ enum class ViewType : int32_t {
 };
 
 BOOST_DESCRIBE_ENUM(ViewType, None, Card, DestroyByFanParticles, CardCreateParticles, CardHighlightParticles,
-                    CardGlowView, Coins, CompleteLevelEffect, MagicHat, MagicHatTrail, GoldCardTrail,
-                    EmptyBubbleView, CoinBubbleView, LadybugView, PetardTaskView, MagicBallSwapView)
+                    CardGlowView, Coins, CompleteLevelEffect, MagicHat, MagicHatTrail, GoldCardTrail, EmptyBubbleView,
+                    CoinBubbleView, LadybugView, PetardTaskView, MagicBallSwapView)
 
 // Base of everything the card game draws: card views, particles, labels, banners, and a few fixed
 // views of the table scene. Pooled views live many lives: the registry (FieldViews) takes one
