@@ -19,7 +19,6 @@ SAND, PARCHMENT, WOOD, GOLD, CORAL, ORCHID, INK = (
     "#F6DFA4", "#FFF6DF", "#9A5B2E", "#FFC533", "#F0564A", "#9B59D0", "#3A2A1E")
 
 CARD_W, CARD_H, CARD_R = 165, 250, 16
-FONT = "font-family=\"Comfortaa\" font-weight=\"bold\""
 
 SHADOW_FILTER = """<filter id="soft" x="-30%" y="-30%" width="160%" height="160%">
   <feGaussianBlur stdDeviation="{blur}"/></filter>"""
@@ -44,6 +43,47 @@ SUITS = {
 }
 RANKS = {2: "2", 3: "3", 4: "4", 5: "5", 6: "6", 7: "7", 8: "8", 9: "9", 10: "10", 11: "J", 12: "Q", 13: "K",
          14: "A"}
+
+# The ranks are drawn as thick rounded strokes in a 60 x 100 box (x from the left, y down), so the
+# pictures need no font at build time. (width, path)
+GLYPHS = {
+    "A": (60, "M8 94 L30 8 L52 94 M17 62 H43"),
+    "K": (58, "M10 8 V94 M50 8 L12 60 M27 43 L52 94"),
+    "Q": (64, "M32 8 C16 8 8 26 8 50 C8 74 16 92 32 92 C48 92 56 74 56 50 C56 26 48 8 32 8 Z M38 72 L58 96"),
+    "J": (52, "M42 8 V68 C42 86 32 94 22 94 C12 94 6 86 6 76"),
+    "1": (40, "M8 24 L26 8 V94"),
+    "0": (60, "M30 8 C16 8 8 26 8 51 C8 76 16 94 30 94 C44 94 52 76 52 51 C52 26 44 8 30 8 Z"),
+    "2": (60, "M8 28 C8 14 18 8 30 8 C44 8 52 17 52 29 C52 45 36 58 8 94 H54"),
+    "3": (60, "M8 18 C14 11 21 8 29 8 C43 8 51 16 51 27 C51 39 41 47 28 47 C44 47 54 57 54 71 C54 86 42 94 28 94 C18 94 10 90 6 84"),
+    "4": (62, "M42 94 V8 L6 68 H58"),
+    "5": (60, "M50 8 H15 L11 46 C17 42 23 40 30 40 C44 40 54 52 54 67 C54 84 42 94 28 94 C18 94 10 90 6 84"),
+    "6": (60, "M47 12 C41 9 36 8 31 8 C16 8 7 26 7 52 C7 78 16 94 30 94 C44 94 53 83 53 68 C53 53 44 44 30 44 C18 44 9 51 7 61"),
+    "7": (58, "M6 8 H52 L20 94"),
+    "8": (60, "M30 47 C17 47 11 39 11 28 C11 16 19 8 30 8 C41 8 49 16 49 28 C49 39 43 47 30 47 C15 47 7 57 7 70 C7 85 17 94 30 94 C43 94 53 85 53 70 C53 57 45 47 30 47 Z"),
+    "9": (60, "M13 90 C19 93 24 94 29 94 C44 94 53 76 53 50 C53 24 44 8 30 8 C16 8 7 19 7 34 C7 49 16 58 30 58 C42 58 51 51 53 41"),
+    "+": (50, "M25 30 V78 M5 54 H45"),
+}
+
+
+def glyph_run(text, x_center, top, height, fill, line, stroke=15.0):
+    """The text as stroked glyphs centred on x_center; top and height in picture pixels."""
+    scale = height / 100.0
+    gap = 6
+    widths = [GLYPHS[c][0] for c in text]
+    total = sum(widths) + gap * (len(text) - 1)
+    x = x_center - total * scale / 2
+    out = []
+    for c, w in zip(text, widths):
+        path = GLYPHS[c][1]
+        t = f'translate({x:.1f} {top:.1f}) scale({scale:.3f})'
+        out.append(f'<path d="{path}" transform="{t} translate(1.5 3)" fill="none" stroke="{line}" '
+                   f'stroke-opacity="0.35" stroke-width="{stroke + 6}" stroke-linecap="round" stroke-linejoin="round"/>')
+        out.append(f'<path d="{path}" transform="{t}" fill="none" stroke="{line}" stroke-width="{stroke + 6}" '
+                   f'stroke-linecap="round" stroke-linejoin="round"/>')
+        out.append(f'<path d="{path}" transform="{t}" fill="none" stroke="{fill}" stroke-width="{stroke}" '
+                   f'stroke-linecap="round" stroke-linejoin="round"/>')
+        x += (w + gap) * scale
+    return "".join(out)
 
 
 def write(name, width, height, body, defs=""):
@@ -122,13 +162,7 @@ def ranks():
     for name, (letter, col, _) in SUITS.items():
         for value, text in RANKS.items():
             defs = gradient("rk", [(0, col["hi"]), (0.5, col["mid"]), (1, col["lo"])])
-            fit = ' textLength="106" lengthAdjust="spacingAndGlyphs"' if len(text) > 1 else ""
-            size = 112
-            label = (f'<text x="{w / 2}" y="96" text-anchor="middle" font-size="{size}" {FONT}{fit} '
-                     f'fill="{col["lo"]}" opacity="0.35" transform="translate(0 4)">{text}</text>'
-                     f'<text x="{w / 2}" y="96" text-anchor="middle" font-size="{size}" {FONT}{fit} '
-                     f'fill="url(#rk)" stroke="{col["line"]}" stroke-width="2.5" '
-                     f'stroke-linejoin="round">{text}</text>')
+            label = glyph_run(text, w / 2, 8, 90, "url(#rk)", col["line"])
             sdefs, pip = suit_shape(name, 38, w / 2 - 19, 106, "p")
             write(f"rank_{letter}_{value}", w, h, label + pip, defs + sdefs)
 
@@ -244,8 +278,8 @@ def streak_counter():
                                     'stroke-linecap="round" stroke-opacity="0.8"/>', pdefs)
     # The coming reward: a small card, or a jester's star for a joker.
     icon_card = (f'<g transform="rotate(-8 40 48)"><rect x="18" y="12" width="44" height="66" rx="8" fill="{PARCHMENT}" '
-                 f'stroke="#C9A05A" stroke-width="3"/>'
-                 f'<text x="40" y="58" text-anchor="middle" font-size="34" {FONT} fill="{CORAL}">+1</text></g>')
+                 f'stroke="#C9A05A" stroke-width="3"/>' +
+                 glyph_run("+1", 40, 26, 34, CORAL, "#A8322A", 12) + '</g>')
     write("streak_card_icon", 80, 92, icon_card)
     jdefs = gradient("jk", [(0, "#C99AF0"), (1, "#7A38B0")])
     star = "M40 6 L50 32 L78 34 L56 52 L64 80 L40 64 L16 80 L24 52 L2 34 L30 32 Z"

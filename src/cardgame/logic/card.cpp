@@ -13,6 +13,7 @@
 #include "cardgame/logic/field_matches.h"
 #include "cardgame/logic/field_streaks.h"
 #include "cardgame/logic/rank_suit_pair.h"
+#include "engine/base/numbers.h"
 
 namespace peaks {
 
@@ -218,8 +219,9 @@ bool Card::CanMatchRanks(CardRank a, CardRank b) {
 std::array<CardRank, 2> Card::GetMatchingRanks(CardRank rank) {
     if (rank == CardRank::Two) return {CardRank::Ace, CardRank::Three};
     if (rank == CardRank::Ace) return {CardRank::King, CardRank::Two};
-    return {static_cast<CardRank>(static_cast<int32_t>(rank) - 1),
-            static_cast<CardRank>(static_cast<int32_t>(rank) + 1)};
+    // Unknown is the lowest integer: step around it without overflowing.
+    const auto value = static_cast<int32_t>(rank);
+    return {static_cast<CardRank>(engine::WrapAdd(value, -1)), static_cast<CardRank>(engine::WrapAdd(value, 1))};
 }
 
 bool Card::Match() {

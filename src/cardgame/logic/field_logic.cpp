@@ -202,6 +202,9 @@ void FieldLogic::PlayCompleteLevelEffect() {
 }
 
 void FieldLogic::Clear() {
+    // A cleared field is discarded: a routine still waiting (a win behind its banner, a take-down)
+    // must not wake on it once the dropped effects stop holding it.
+    engine::Routines::StopAll(this);
     HaveWon = false;
     playing_ = false;
     OnCompleteListeners.Clear();
