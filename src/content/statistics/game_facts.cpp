@@ -1,11 +1,28 @@
 #include "content/statistics/game_facts.h"
 
+#include "content/abtest/ab_campaigns_manager.h"
+#include "content/purchases/purchases_manager.h"
+#include "core/game.h"
+#include "core/player/player_manager.h"
+#include "economy/coins_manager.h"
+#include "economy/gems_manager.h"
+#include "economy/levels_manager.h"
+#include "economy/lives_manager.h"
+#include "locations/location.h"
+#include "locations/locations_manager.h"
+
 namespace peaks {
+
+// UNBUILT: the stand-in records, until their own headers land.
+using namespace unbuilt;
 
 namespace {
 std::unique_ptr<GameFacts>& Installed() {
     static std::unique_ptr<GameFacts> facts = std::make_unique<GameFacts>();
     return facts;
+}
+LocationId IdOf(const Location* location) {
+    return location ? location->Id() : LocationId::None;
 }
 } // namespace
 
@@ -17,7 +34,57 @@ void GameFacts::Set(std::unique_ptr<GameFacts> facts) {
     Installed() = facts ? std::move(facts) : std::make_unique<GameFacts>();
 }
 
-int32_t LevelsRoadFacts::GetAttempts(int32_t levelNumber) const {
+int32_t GameFacts::SessionNum() {
+    return Game::Built() ? Game::Player().SessionNum : 0;
+}
+int32_t GameFacts::Coins() {
+    return Game::Built() ? Game::Coins().Count() : 0;
+}
+int32_t GameFacts::Gems() {
+    return Game::Built() ? Game::Gems().Count() : 0;
+}
+int32_t GameFacts::Lives() {
+    return Game::Built() ? Game::Lives().Count() : 0;
+}
+int32_t GameFacts::PurchasesMade() {
+    return Game::Built() ? Game::Purchases().PurchasesMade() : 0;
+}
+LocationId GameFacts::CurrentLocation() {
+    return Game::Built() ? IdOf(Game::Locations().Current()) : LocationId::None;
+}
+LocationId GameFacts::PreviousLocation() {
+    return Game::Built() ? IdOf(Game::Locations().Previous()) : LocationId::None;
+}
+
+LevelsRoadFacts& GameFacts::MainRoad() {
+    if (Game::Built()) main_road_.NumCompleted = Game::Levels().NumCompleted();
+    return main_road_;
+}
+
+bool GameFacts::HasTimestamp(TimestampId id) {
+    return Game::Built() ? Game::Timestamps().Has(id) : timestamps_.Contains(id);
+}
+int64_t GameFacts::GetTimestamp(TimestampId id) {
+    if (Game::Built()) return Game::Timestamps().Get(id);
+    const int64_t* time = timestamps_.Find(id);
+    return time ? *time : 0;
+}
+void GameFacts::SetTimestamp(TimestampId id, int64_t time) {
+    if (Game::Built()) {
+        Game::Timestamps().Set(id, time);
+    } else {
+        timestamps_.Set(id, time);
+    }
+}
+
+std::optional<std::string> GameFacts::CampaignStatisticsMark(int32_t campaignId) {
+    if (!Game::Built()) return std::nullopt;
+    const ABCampaign* campaign = Game::AbCampaigns().GetSettings(campaignId);
+    if (!campaign) return std::nullopt;
+    return campaign->StatisticsMark;
+}
+
+int32_t unbuilt::LevelsRoadFacts::GetAttempts(int32_t levelNumber) const {
     auto found = Attempts.find(levelNumber);
     return found == Attempts.end() ? 0 : found->second;
 }

@@ -12,11 +12,13 @@ namespace peaks {
 class KivEvent;
 class KivTween;
 class SolitaireStatistics;
+namespace unbuilt {
 class SolitaireGameData;
 class Task;
-class ABCampaignGroupResponse;
 enum class BoosterId;
 enum class PrematchBoosterType;
+} // namespace unbuilt
+class ABCampaignGroupResponse;
 
 enum class KivStatisticsCurrency { None = 0, Dollar = 1, Euro = 2 };
 
@@ -44,7 +46,7 @@ public:
     void Save() { Events.Save(); }
     void ClearUser() { Events.ClearUser(); }
     int32_t GetOrderNum();
-    static int32_t GetBoosterCodeForStatistics(BoosterId boosterId);
+    static int32_t GetBoosterCodeForStatistics(unbuilt::BoosterId boosterId);
 
     void AddEventInstallGame();
     void AddEventSaveUserParams(int priority);
@@ -63,12 +65,14 @@ public:
     void AddEventStartSession();
     void AddEventSaveSessionParams();
     void AddEventFocusReturn();
-    void AddEventStartLevel(const std::string& levelName, int32_t levelAttempts, PrematchBoosterType prestartBoosters);
-    void AddEventWinLevel(const SolitaireGameData& data);
-    void AddEventLoseLevel(const SolitaireGameData& data, const std::vector<Task>& tasks);
-    void AddEventUsingBooster(BoosterId type);
-    void AddEventUsingPBooster(const std::string& levelName, int32_t levelAttempts, PrematchBoosterType boosters);
-    void AddEventGetBoosters(const std::string& source, BoosterId boosterId, int32_t count,
+    void AddEventStartLevel(const std::string& levelName, int32_t levelAttempts,
+                            unbuilt::PrematchBoosterType prestartBoosters);
+    void AddEventWinLevel(const unbuilt::SolitaireGameData& data);
+    void AddEventLoseLevel(const unbuilt::SolitaireGameData& data, const std::vector<unbuilt::Task>& tasks);
+    void AddEventUsingBooster(unbuilt::BoosterId type);
+    void AddEventUsingPBooster(const std::string& levelName, int32_t levelAttempts,
+                               unbuilt::PrematchBoosterType boosters);
+    void AddEventGetBoosters(const std::string& source, unbuilt::BoosterId boosterId, int32_t count,
                              const std::string& levelName);
     void AddEventGetPBoosters(const std::string& source, int32_t prestartBoosterId, int32_t count,
                               const std::string& levelName);
@@ -92,7 +96,7 @@ private:
     // An event with "event_time" already set.
     KivEvent* Timed(const std::string& name, int priority);
     void AddSessionEvent(const std::string& name);
-    void SetLevelEnd(KivEvent* e, const SolitaireGameData& data);
+    void SetLevelEnd(KivEvent* e, const unbuilt::SolitaireGameData& data);
 
     const SolitaireStatistics& solitaire_;
     KivTween* Timer = nullptr;

@@ -24,15 +24,15 @@ public:
     // Raised with the instance that changed; the cheater checker saves the game on it.
     static engine::Event<SolitaireStatistics*>& OnChangeListeners();
 
-    void StartLevel(const std::string& levelName, int32_t attempts, PrematchBoosterType prematchBoosters,
-                    PrematchBoosterType prematchBoostersInfin,
+    void StartLevel(const std::string& levelName, int32_t attempts, unbuilt::PrematchBoosterType prematchBoosters,
+                    unbuilt::PrematchBoosterType prematchBoostersInfin,
                     const engine::OrderedMap<PrestartBoosterId, int64_t>& prestartBoostersInfin,
                     int32_t cardsOnBoardAtStart, int32_t cardsInLibraryAtStart, float streaksFactor, float luckFactor,
                     bool spawnLotteryTicket, const std::string& gameFactor, int32_t seed);
     void Clear();
-    void EndLevel(int32_t coinsSpentOnBoosters, const SolitaireGameData& data);
+    void EndLevel(int32_t coinsSpentOnBoosters, const unbuilt::SolitaireGameData& data);
     void OnCollectStreak();
-    void UseBooster(BoosterId booster);
+    void UseBooster(unbuilt::BoosterId booster);
     void BuyMoves(int32_t coinsSpent);
     void SetCardsLeft(int32_t boardCardsCount, int32_t libCount);
     void SetNumUsingSteps(int32_t stepsCompleted) { NumUsingSteps = stepsCompleted; }
@@ -40,7 +40,7 @@ public:
     void Spend(const std::string& name, int32_t count) { AddCountToDict(Spent, name, count); }
     static void AddCountToDict(Counts& dict, const std::string& name, int32_t count);
     int32_t CalcCoinsSpentOnBoosters() const;
-    int32_t GetNumUsingBooster(BoosterId boosterType) const;
+    int32_t GetNumUsingBooster(unbuilt::BoosterId boosterType) const;
 
     void SaveState(const SolitaireStatistics& data);
     const engine::json::object& GetState() const { return State; }
@@ -52,7 +52,7 @@ public:
     int32_t Duration() const;
     bool LastGameNotFinished() const { return EndTime < StartTime; }
 
-    engine::OrderedMap<BoosterId, int32_t> NumUsingBoosters;
+    engine::OrderedMap<unbuilt::BoosterId, int32_t> NumUsingBoosters;
     int32_t NumBuyingMoves = 0;
     int32_t NumUsingSteps = 0;
     int64_t StartTime = 0;
@@ -62,8 +62,8 @@ public:
     bool EmptiedHand = false;
     std::string NowPlayingLevel;
     int32_t NowLevelAttempt = 0;
-    PrematchBoosterType PrematchBoosters = PrematchBoosterType::Unknown;
-    PrematchBoosterType PrematchBoostersInfin = PrematchBoosterType::Unknown;
+    unbuilt::PrematchBoosterType PrematchBoosters = unbuilt::PrematchBoosterType::Unknown;
+    unbuilt::PrematchBoosterType PrematchBoostersInfin = unbuilt::PrematchBoosterType::Unknown;
     engine::OrderedMap<PrestartBoosterId, int64_t> PrestartBoostersInfin;
     int32_t CardsOnBoardAtStart = 0;
     int32_t CardsInLibraryAtStart = 0;

@@ -17,23 +17,26 @@
 #include "content/statistics/player_state.h"
 #include "content/statistics/solitaire_statistics.h"
 #include "content/statistics/stat_constants.h"
-#include "content/statistics/unbuilt.h"
+#include "content/statistics/statistics_clock.h"
+#include "core/game.h"
+#include "core/player/cheater_checker.h"
 #include "core/sip_hash.h"
+#include "economy/levels_manager.h"
 #include "engine/services/analytics.h"
 #include "engine/services/device_info.h"
 #include "engine/services/services.h"
+#include "locations/location_id.h"
 
 namespace peaks {
+
+// UNBUILT: the stand-in records, until their own headers land.
+using namespace unbuilt;
 
 namespace {
 
 // The key of the statistics user id. Ids already reported depend on it: never change it.
 constexpr char kUidKey[] = "p3ak5stat1d2k9qx";
 static_assert(sizeof(kUidKey) == 17, "the user id key is 16 characters");
-
-// Timestamp ids of the timestamps manager.
-constexpr int32_t kSetProfileId = 12;
-constexpr int32_t kRegistrationMyTracker = 14;
 
 // How the game was installed and by whom; a desktop build has no store behind it.
 constexpr const char* kInstallMode = "Unknown";
@@ -65,10 +68,8 @@ StatisticsManager::StatisticsManager()
       apps_flyer_(std::make_unique<AppsFlyerStatistics>()),
       firebase_(std::make_unique<FirebaseStatistics>()) {}
 
-StatisticsManager::~StatisticsManager() {
-    Facts().MainRoadChanged.RemoveAll(this);
-    Facts().CheatLevel.RemoveAll(this);
-}
+// The events this listens to skip it once it is gone.
+StatisticsManager::~StatisticsManager() = default;
 
 void StatisticsManager::Init() {
     facebook_->ActivateApp();
@@ -77,12 +78,12 @@ void StatisticsManager::Init() {
     apps_flyer_->Init();
     firebase_->Init();
     Crash().Set(kCrashUid, GetUid());
-    Facts().MainRoadChanged.Add(this, &StatisticsManager::UpdateCrashMetadataLevel);
-    if (!Facts().HasTimestamp(kSetProfileId)) {
-        Facts().SetTimestamp(kSetProfileId, stat_unbuilt::Now());
+    Game::Levels().OnChangeListeners.Add(this, &StatisticsManager::UpdateCrashMetadataLevel);
+    if (!Facts().HasTimestamp(TimestampId::SetProfileId)) {
+        Facts().SetTimestamp(TimestampId::SetProfileId, statistics_clock::Now());
         dev_to_dev_->SaveUid(GetUid());
     }
-    Facts().CheatLevel.Add(this, &StatisticsManager::TrackLoseLevelByEarlyExit);
+    Game::CheaterChecker().OnCheatLevelListeners.Add(this, &StatisticsManager::TrackLoseLevelByEarlyExit);
     dev_to_dev_->SetStoreData(kInstallMode, kInstallerName);
     firebase_->SetUserId(engine::Services::Device().UniqueId());
 }
@@ -138,7 +139,7 @@ void StatisticsManager::UpdateCrashMetadataLevel() {
 }
 
 void StatisticsManager::SetCrashMetadataCurrentLocation(LocationId location) {
-    Crash().Set(kCrashLocation, EnumName(location));
+    Crash().Set(kCrashLocation, LocationNameOrNumber(location));
 }
 
 // Session and application.
@@ -165,8 +166,8 @@ void StatisticsManager::TrackOnLoadGameStates(bool isNewUser) {
         kiv_->AddEventSaveUserParams(3);
     }
     kiv_->TrySend();
-    if (!Facts().HasTimestamp(kRegistrationMyTracker))
-        Facts().SetTimestamp(kRegistrationMyTracker, stat_unbuilt::Now());
+    if (!Facts().HasTimestamp(TimestampId::RegistrationMyTracker))
+        Facts().SetTimestamp(TimestampId::RegistrationMyTracker, statistics_clock::Now());
 }
 
 void StatisticsManager::TrackOutOfSyncTime() {
@@ -501,7 +502,7 @@ int64_t StatisticsManager::GetStartNumberByCurrencyType(CurrencyType type) {
     return found ? found->StartNumber : 0;
 }
 
-void StatisticsManager::Challenge(StatEventChallenges eventChallenges, const peaks::Challenge& challenge) {
+void StatisticsManager::Challenge(StatEventChallenges eventChallenges, const unbuilt::Challenge& challenge) {
     dev_to_dev_->TrackChallenge(eventChallenges, challenge, *GetCurrentPlayerState());
 }
 
@@ -518,13 +519,13 @@ void StatisticsManager::TrackDialogueFinish(const DialogueSettings& dialogue, fl
 
 void StatisticsManager::TrackSale(const Sale& sale, const std::string& status) {
     dev_to_dev_->TrackSales(sale.Name, status, sale.StartCount, Facts().SessionNum(), GetCurrLevelNumber(),
-                            sale.FinishTime - stat_unbuilt::Now());
+                            sale.FinishTime - statistics_clock::Now());
 }
 
 void StatisticsManager::TrackBattlepassSale(const std::string& status) {
     const Adventure* battlepass = Facts().FindAdventure("Battlepass");
     const int64_t start = battlepass ? battlepass->StartNumber : 0;
-    const int64_t remaining = battlepass ? battlepass->EndTime - stat_unbuilt::Now() : 0;
+    const int64_t remaining = battlepass ? battlepass->GetRemainingTime(statistics_clock::Now()) : 0;
     dev_to_dev_->TrackSales(StatSales::BattlepassGoldenTicket, status, static_cast<int32_t>(start),
                             Facts().SessionNum(), GetCurrLevelNumber(), remaining);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "economy/prestart_boosters_manager.h"
 #include "economy/reward.h"
-#include "locations/location_id.h"
 
 #include <cstdint>
 #include <map>
@@ -15,13 +15,29 @@
 
 #include "engine/base/ordered_map.h"
 
-// UNBUILT: the records of the card game, the economy, the live events and the locations that
-// statistics read, as far as statistics read them. Each is replaced by its real type, from its own
-// header, once that lands; the field names are the real ones.
+// UNBUILT: the records of the card game, the economy, the live events and the scripted flow that
+// statistics read, as far as statistics read them. They live in their own namespace so that they
+// can never be taken for the real classes of the same names; each is replaced by its real type,
+// from its own header, once that lands. The field names are the real ones.
 namespace peaks {
 
+BOOST_DESCRIBE_ENUM(PrestartBoosterId, None, Fan, Peek, Plane, Jokers)
+
+// The member name of a value, or its number when it has none.
+template <class E>
+std::string EnumName(E value) {
+    std::string name;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([&](auto member) {
+        if (name.empty() && member.value == value) name = member.name;
+    });
+    return name.empty() ? std::to_string(static_cast<int>(value)) : name;
+}
+
+} // namespace peaks
+
+namespace peaks::unbuilt {
+
 enum class BoosterId { None = 0, Undo = 1, Joker = 2, AdditionalCard = 3 };
-enum class PrestartBoosterId { None = 0, Fan = 1, Peek = 2, Plane = 3, Jokers = 4 };
 enum class PrematchBoosterType { Unknown = 0, Peek = 1, Fan = 2, Plane = 4, Jokers = 8 };
 enum class CurrencyType {
     None = 0,
@@ -34,21 +50,9 @@ enum class CurrencyType {
 enum class ChestSize { Small = 0, Medium = 1, Large = 2 };
 
 BOOST_DESCRIBE_ENUM(BoosterId, None, Undo, Joker, AdditionalCard)
-BOOST_DESCRIBE_ENUM(PrestartBoosterId, None, Fan, Peek, Plane, Jokers)
 BOOST_DESCRIBE_ENUM(CurrencyType, None, Keys, GoldCards, FortuneTickets, LotteryTicket, BattlepassPoints)
-BOOST_DESCRIBE_ENUM(LocationId, None, LoadScreen, IntroCartoon, Match3, Au18, Au19, LevelsRoad, Solitaire,
-                    SolitaireEditor, MiniGame, Battlepass, Mult, Dummy)
 BOOST_DESCRIBE_ENUM(ChestSize, Small, Medium, Large)
 
-// The member name of a value, or its number when it has none.
-template <class E>
-std::string EnumName(E value) {
-    std::string name;
-    boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([&](auto member) {
-        if (name.empty() && member.value == value) name = member.name;
-    });
-    return name.empty() ? std::to_string(static_cast<int>(value)) : name;
-}
 inline bool HasBooster(PrematchBoosterType flags, PrematchBoosterType flag) {
     return (static_cast<int>(flags) & static_cast<int>(flag)) != 0;
 }
@@ -118,17 +122,19 @@ public:
 
 class DailyBonusDaySettings {
 public:
-    std::shared_ptr<peaks::RewardFacts> RewardFacts;
+    std::shared_ptr<unbuilt::RewardFacts> RewardFacts;
 };
 
 class Adventure {
 public:
     std::string Id;
     int64_t StartNumber = 0;
+    int64_t StartTime = 0;
     int64_t Duration = 0;
     int64_t EndTime = 0;
     int32_t Place = 0;       // GetPlace()
     int32_t LevelsTotal = 0; // GetLevelsTotal()
+    int64_t GetRemainingTime(int64_t now) const { return StartTime + Duration - now; }
 };
 
 class Challenge {
@@ -169,4 +175,4 @@ public:
     std::string GetLevelFileName(int32_t levelNumber) const { return FilePrefix + "_" + std::to_string(levelNumber); }
 };
 
-} // namespace peaks
+} // namespace peaks::unbuilt

@@ -15,13 +15,16 @@
 #include "content/statistics/stat_constants.h"
 #include "content/statistics/statistics_fixture.h"
 #include "content/statistics/statistics_manager.h"
+#include "core/game.h"
+#include "core/player/cheater_checker.h"
+#include "economy/levels_manager.h"
 #include "engine/services/device_info.h"
 
 namespace {
 
-using peaks::BoosterId;
 using peaks::LocationId;
 using peaks::StatisticsManager;
+using peaks::unbuilt::BoosterId;
 using ::testing::ElementsAre;
 using ::testing::Eq;
 using ::testing::HasSubstr;
@@ -31,7 +34,6 @@ using ::testing::IsEmpty;
 class TestFacts : public peaks::GameFacts {
 public:
     TestFacts() {
-        main_road_.NumCompleted = 11;
         main_road_.Attempts[12] = 2;
         road.FilePrefix = "road";
         road.NumCompleted = 2;
@@ -45,10 +47,12 @@ public:
     int32_t BoosterPrice(BoosterId id) override { return id == BoosterId::Undo ? 100 : 150; }
     LocationId CurrentLocation() override { return location; }
     LocationId PreviousLocation() override { return previous; }
-    peaks::LevelsRoadFacts* LevelsRoadLevels() override { return &road; }
+    peaks::unbuilt::LevelsRoadFacts* LevelsRoadLevels() override { return &road; }
     int32_t SolitaireLevelNumber() override { return 3; }
-    const peaks::Adventure* FindAdventure(const std::string& id) override { return id == "Chests" ? &chests : nullptr; }
-    const peaks::Adventure* FindActiveAdventure(const std::string& id) override { return FindAdventure(id); }
+    const peaks::unbuilt::Adventure* FindAdventure(const std::string& id) override {
+        return id == "Chests" ? &chests : nullptr;
+    }
+    const peaks::unbuilt::Adventure* FindActiveAdventure(const std::string& id) override { return FindAdventure(id); }
     int32_t PurchasesMade() override { return purchases; }
     std::optional<std::string> CampaignStatisticsMark(int32_t id) override {
         if (id == 3) return std::string("ab_rewards");
@@ -58,8 +62,8 @@ public:
 
     LocationId location = LocationId::Au18;
     LocationId previous = LocationId::None;
-    peaks::LevelsRoadFacts road;
-    peaks::Adventure chests{.Id = "Chests", .StartNumber = 6, .EndTime = 1'800'000'600};
+    peaks::unbuilt::LevelsRoadFacts road;
+    peaks::unbuilt::Adventure chests{.Id = "Chests", .StartNumber = 6, .EndTime = 1'800'000'600};
     int32_t purchases = 1;
     const peaks::SolitaireStatistics* unfinished = nullptr;
 };
@@ -68,6 +72,9 @@ class StatisticsReports : public test::StatisticsTest {
 protected:
     void SetUp() override {
         StatisticsTest::SetUp();
+        peaks::Game::Build();
+        SetNow(kStartTime);
+        peaks::Game::Levels().SetNumCompleted(11);
         auto facts = std::make_unique<TestFacts>();
         facts_ = facts.get();
         peaks::GameFacts::Set(std::move(facts));
@@ -80,6 +87,7 @@ protected:
     void TearDown() override {
         manager_.reset();
         analytics_.reset();
+        peaks::Game::Teardown();
         StatisticsTest::TearDown();
     }
     // Names of the events waiting for the gateway, oldest first, queue by queue.
@@ -92,8 +100,8 @@ protected:
         }
         return names;
     }
-    peaks::SolitaireGameData Level(int number, const std::string& name) {
-        peaks::SolitaireGameData data;
+    peaks::unbuilt::SolitaireGameData Level(int number, const std::string& name) {
+        peaks::unbuilt::SolitaireGameData data;
         data.LevelNumber = number;
         data.Level.Name = name;
         data.Level.Cards = 28;
@@ -126,8 +134,7 @@ TEST_F(StatisticsReports, InitStartsTheSinksInOrderAndNamesTheUserOnce) {
 }
 
 TEST_F(StatisticsReports, CrashMetadataFollowsTheMainRoadAndTheLocation) {
-    facts_->MainRoad().NumCompleted = 20;
-    facts_->MainRoadChanged.Invoke();
+    peaks::Game::Levels().SetNumCompleted(20);
     manager_->SetCrashMetadataCurrentLocation(LocationId::Au19);
     EXPECT_THAT(Sink("crash"), ElementsAre("Level=20", "Location=Au19"));
 }
@@ -135,7 +142,7 @@ TEST_F(StatisticsReports, CrashMetadataFollowsTheMainRoadAndTheLocation) {
 TEST_F(StatisticsReports, ALevelUpWinOfTheTwelfthLevelReachesEverySink) {
     manager_->TrackStartLevel(Level(12, "level_12"));
     analytics_->Clear();
-    facts_->MainRoad().NumCompleted = 12;
+    peaks::Game::Levels().SetNumCompleted(12);
     manager_->TrackWinLevel(Level(12, "level_12"), true);
     EXPECT_THAT(Sink("attribution"),
                 ElementsAre("af_level_achieved af_level=level_12", "Progress Level=12 Status=win"));
@@ -166,9 +173,9 @@ TEST_F(StatisticsReports, OtherWinsSendFewerMilestones) {
         SCOPED_TRACE(c.what);
         facts_->location = LocationId::Solitaire;
         facts_->previous = c.previous;
-        facts_->MainRoad().NumCompleted = c.level - 1;
+        peaks::Game::Levels().SetNumCompleted(c.level - 1);
         manager_->TrackStartLevel(Level(c.level, "level"));
-        facts_->MainRoad().NumCompleted = c.level;
+        peaks::Game::Levels().SetNumCompleted(c.level);
         analytics_->Clear();
         manager_->TrackWinLevel(Level(c.level, "level"), true);
         EXPECT_EQ(Sink("attribution"), c.attribution);
@@ -219,11 +226,11 @@ TEST_F(StatisticsReports, APurchaseReachesEveryPaymentSink) {
 }
 
 TEST_F(StatisticsReports, RewardItemsGoToTheirSinksWithOneSendAttempt) {
-    peaks::RewardFacts reward;
+    peaks::unbuilt::RewardFacts reward;
     reward.Items = {{.Type = peaks::RewardType::Coins, .Count = 100},
                     {.Type = peaks::RewardType::Gems, .Count = 2},
                     {.Type = peaks::RewardType::Music},
-                    {.Type = peaks::RewardType::Currency, .Count = 3, .Currency = peaks::CurrencyType::None}};
+                    {.Type = peaks::RewardType::Currency, .Count = 3, .Currency = peaks::unbuilt::CurrencyType::None}};
     peaks::StatDict extras{{"quest", "7"}};
     manager_->TrackRewardBeforeTake("QuestReward", reward, &extras);
     EXPECT_THAT(Sink("predefined"), ElementsAre("earn_virtual_currency virtual_currency_name='Coins' value=100L",
@@ -240,7 +247,7 @@ TEST_F(StatisticsReports, RewardItemsGoToTheirSinksWithOneSendAttempt) {
 }
 
 TEST_F(StatisticsReports, BoosterPurchasesCountThePackAndItsPrice) {
-    peaks::BoosterSettings settings{.Id = BoosterId::Joker, .BuyingPrice = 150, .RewardBoosters = 3};
+    peaks::unbuilt::BoosterSettings settings{.Id = BoosterId::Joker, .BuyingPrice = 150, .RewardBoosters = 3};
     manager_->TrackBuyBooster(settings, -1, 1);
     const auto product = Sink("product");
     ASSERT_GE(product.size(), 3u);
@@ -251,10 +258,10 @@ TEST_F(StatisticsReports, BoosterPurchasesCountThePackAndItsPrice) {
     EXPECT_TRUE(manager_->Solitaire().Earned.Empty());
     EXPECT_THAT(GatewayEvents(), ElementsAre("SpendDiamonds", "GetBoosters"));
 
-    peaks::PrestartBoosterSettings prestart{.Id = peaks::PrestartBoosterId::Plane,
-                                            .PrematchBooster = peaks::PrematchBoosterType::Plane,
-                                            .BuyingPrice = 80,
-                                            .RewardBoosters = 5};
+    peaks::unbuilt::PrestartBoosterSettings prestart{.Id = peaks::PrestartBoosterId::Plane,
+                                                     .PrematchBooster = peaks::unbuilt::PrematchBoosterType::Plane,
+                                                     .BuyingPrice = 80,
+                                                     .RewardBoosters = 5};
     analytics_->Clear();
     manager_->TrackBuyPrestartBooster(prestart, 1);
     EXPECT_EQ(Sink("product")[0], "InAppPurchase PreBoosterPlane|PrestartBooster|1|80|Coins");
@@ -273,7 +280,7 @@ TEST_F(StatisticsReports, EmptyHandIsReportedOncePerLevel) {
 }
 
 TEST_F(StatisticsReports, LiveEventReports) {
-    peaks::Challenge pumpkin{.Id = "Pumpkin", .StartNumber = 2, .EventProgress = 4, .LevelsTotal = 10};
+    peaks::unbuilt::Challenge pumpkin{.Id = "Pumpkin", .StartNumber = 2, .EventProgress = 4, .LevelsTotal = 10};
     manager_->Challenge(peaks::StatEventChallenges::Close, pumpkin);
     EXPECT_THAT(Sink("product")[0], HasSubstr("Status='Finish' ProgressStage=4"));
     EXPECT_THROW(manager_->Challenge(peaks::StatEventChallenges::ProgressKeep, pumpkin), std::out_of_range);
@@ -281,14 +288,15 @@ TEST_F(StatisticsReports, LiveEventReports) {
     analytics_->Clear();
     const std::string ratio = "4";
     manager_->TrackSpendFortuneTickets(5, &ratio);
-    manager_->TrackSpendKeysOnChest(2, peaks::ChestSize::Medium);
+    manager_->TrackSpendKeysOnChest(2, peaks::unbuilt::ChestSize::Medium);
     const auto product = Sink("product");
     EXPECT_THAT(product[0], HasSubstr("Target='' TimeUntilFinish=-1L"));
     EXPECT_THAT(product[1], HasSubstr("Target='MediumChest' TimeUntilFinish=600L CurrentLevel=12 StartNumber=6L"));
 
-    EXPECT_THROW(manager_->TrackGetAdventureCurrency(peaks::CurrencyType::LotteryTicket, 1), std::out_of_range);
+    EXPECT_THROW(manager_->TrackGetAdventureCurrency(peaks::unbuilt::CurrencyType::LotteryTicket, 1),
+                 std::out_of_range);
     try {
-        peaks::StatAdventureCurrencies::CurrencyTypeToString(peaks::CurrencyType::None);
+        peaks::StatAdventureCurrencies::CurrencyTypeToString(peaks::unbuilt::CurrencyType::None);
     } catch (const std::out_of_range& e) {
         EXPECT_THAT(e.what(), HasSubstr("\"None\""));
     }
@@ -311,7 +319,7 @@ TEST_F(StatisticsReports, ALevelLeftUnfinishedIsReportedAsLostAtTheNextStart) {
     restored.NowPlayingLevel = "level_9";
     restored.StartTime = 100;
     facts_->unfinished = &restored;
-    facts_->CheatLevel.Invoke();
+    peaks::Game::CheaterChecker().OnCheatLevelListeners.Invoke();
     const auto product = Sink("product");
     ASSERT_EQ(product.size(), 2u);
     EXPECT_THAT(product[0], HasSubstr("LoseLevelNew SessionNum=4 LevelName='level_9' Attempt=2"));
