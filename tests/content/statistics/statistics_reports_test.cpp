@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 
+#include "content/abtest/ab_campaigns_manager.h"
 #include "content/purchases/purchase.h"
 #include "content/purchases/purchase_settings.h"
+#include "content/purchases/purchases_manager.h"
 #include "content/server/response_models.h"
 #include "content/statistics/dev_to_dev_statistics.h"
 #include "content/statistics/fake_analytics.h"
@@ -17,7 +20,12 @@
 #include "content/statistics/statistics_manager.h"
 #include "core/game.h"
 #include "core/player/cheater_checker.h"
+#include "core/player/player_manager.h"
+#include "economy/coins_manager.h"
+#include "economy/gems_manager.h"
 #include "economy/levels_manager.h"
+#include "economy/lives_manager.h"
+#include "economy/timestamps_manager.h"
 #include "engine/services/device_info.h"
 
 namespace {
@@ -329,6 +337,189 @@ TEST_F(StatisticsReports, ALevelLeftUnfinishedIsReportedAsLostAtTheNextStart) {
 TEST_F(StatisticsReports, NewPlayersAreInstalledOnce) {
     manager_->TrackOnLoadGameStates(true);
     EXPECT_THAT(GatewayEvents(), ElementsAre("InstallGame", ""));
+}
+
+// The names of a custom event's parameters, in order: "WinLevelNew SessionNum LevelName ...".
+std::string ParameterNames(const std::string& call) {
+    std::istringstream words(call);
+    std::string word;
+    std::string names;
+    words >> names;
+    while (words >> word) {
+        if (auto at = word.find('='); at != std::string::npos) names += " " + word.substr(0, at);
+    }
+    return names;
+}
+
+TEST_F(StatisticsReports, CustomEventsNameTheirParametersAsTheServiceKnowsThem) {
+    manager_->DevToDev().Init();
+    peaks::unbuilt::Adventure chests{.Id = "Chests", .StartNumber = 6};
+    peaks::unbuilt::Challenge hat{.Id = "Hat"};
+    peaks::unbuilt::Sale sale{.Name = "Autumn"};
+    peaks::Purchase purchase{.Name = "coins_1", .Price = 4.99f};
+    struct Case {
+        const char* what;
+        std::function<void()> report;
+        std::string names;
+    };
+    const Case cases[] = {
+        {"session", [&] { manager_->TrackStartSession(); },
+         "StartSession SessionNum BoosterAddCardsCount BoosterJokerCount BoosterUndoCount PreBoosterJokersCount "
+         "PreBoosterPlaneCount PreBoosterFanCount GemsCount CoinsCount BoostersInCoins PreBoostersInCoins"},
+        {"payment", [&] { manager_->TrackCustomPayment(purchase); },
+         "Payment SessionNum TransactionSum PaymentId Article LevelName Attempt BoosterAddCardsCount "
+         "BoosterJokerCount BoosterUndoCount PreBoosterJokersCount PreBoosterPlaneCount PreBoosterFanCount "
+         "CurrentLevel Location CoinsCount"},
+        {"level start", [&] { manager_->TrackStartLevel(Level(12, "level_12")); },
+         "StartLevelNew SessionNum LevelName Attempt PreBoosterJokersUsed PreBoosterPlaneUsed PreBoosterFanUsed "
+         "CardsOnBoardAtStart CardsInLibraryAtStart StreaksFactor Lottery Lives HatStage Factor Seed"},
+        {"empty hand", [&] { manager_->TrackEmptyHand(); },
+         "EmptyHand LevelName Attempt SessionNum BoosterUndoUsed BoosterJokerUsed PrestartBoosterJokersUsed "
+         "PrestartBoosterPlaneUsed PrestartBoosterFanUsed CardsInLibraryAtStart CardsOnBoardAtStart "
+         "CardsLeftOnBoard StreaksCount StreaksFactor LuckFactor Factor Seed"},
+        {"level won", [&] { manager_->TrackWinLevel(Level(12, "level_12"), false); },
+         "WinLevelNew SessionNum LevelName Attempt BoostersAddCardsUsed BoostersJokerUsed BoostersUndoUsed "
+         "PreBoosterJokersUsed PreBoosterPlaneUsed PreBoosterFanUsed CardsOnBoardAtStart CardsInLibraryAtStart "
+         "CardsLeftInLibrary StreaksCount StreaksFactor LevelTime Lives HatStage Factor Seed"},
+        {"level lost", [&] { manager_->TrackLoseLevel(Level(12, "level_12")); },
+         "LoseLevelNew SessionNum LevelName Attempt BoostersAddCardsUsed BoostersJokerUsed BoostersUndoUsed "
+         "PreBoosterJokersUsed PreBoosterPlaneUsed PreBoosterFanUsed CardsOnBoardAtStart CardsInLibraryAtStart "
+         "CardsLeftOnBoard CardsLeftInLibrary StreaksCount StreaksFactor Lives HatStage Factor Seed"},
+        {"spending", [&] { manager_->TrackDevToDevCustomSpend("Coins", 1, 90, "level_12"); },
+         "Spending SessionNum ItemName Count CostInGold LevelName CurrentLevel LevelAttempt CardsInLibrary "
+         "CardsOnBoard"},
+        {"adventure", [&] { manager_->TrackAdventureProgress(chests, 2); },
+         "Events Title StartNumber Status ProgressStage LevelsTotal Duration SessionNum CurrentLevel Place"},
+        {"challenge", [&] { manager_->Challenge(peaks::StatEventChallenges::Start, hat); },
+         "Events Title StartNumber Status ProgressStage LevelsTotal Duration SessionNum CurrentLevel Place"},
+        {"currency got", [&] { manager_->TrackGetAdventureCurrency(peaks::unbuilt::CurrencyType::Keys, 3); },
+         "EventsCurrencies SessionNum Status Target CurrencyName Count TimeUntilFinish CurrentLevel StartNumber"},
+        {"currency spent", [&] { manager_->TrackSpendKeysOnChest(3, peaks::unbuilt::ChestSize::Large); },
+         "EventsCurrencies SessionNum Status CurrencyName Count Target TimeUntilFinish CurrentLevel StartNumber"},
+        {"interface", [&] { manager_->TrackInterfacesEvent("ShopPopup", peaks::StatEventInterfaces::Accept); },
+         "Interfaces Interface Status SessionNum CurrentLevel"},
+        {"dialogue", [&] { manager_->TrackDialogueFinish({.Id = 3}, 1.5f, false, nullptr); },
+         "DialogueFinish DialogueId TimeSpent Skipped CurrentLevel"},
+        {"sale", [&] { manager_->TrackSale(sale, peaks::StatSalesStatuses::AutoOpen); },
+         "Sales Title Status StartNumber SessionNum CurrentLevel TimeUntilFinish"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        analytics_->Clear();
+        c.report();
+        std::vector<std::string> events;
+        for (const auto& call : Sink("product")) {
+            const bool standard = call.rfind("SetUserProperty", 0) == 0 || call.rfind("ProgressionEnd", 0) == 0;
+            if (call.find('=') != std::string::npos && !standard) {
+                events.push_back(ParameterNames(call));
+            }
+        }
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0], c.names);
+    }
+}
+
+TEST_F(StatisticsReports, ReportsCarryTheirValues) {
+    manager_->DevToDev().Init();
+    facts_->location = LocationId::Solitaire;
+    facts_->previous = LocationId::Au18;
+    peaks::Game::Timestamps().Set(peaks::TimestampId::StartLevelTime, kStartTime);
+    auto level = Level(12, "level_12");
+    level.PrematchBoosters = peaks::unbuilt::PrematchBoosterType::Plane;
+    level.Seed = 77;
+    manager_->TrackStartLevel(level);
+    manager_->TrackUsingBooster(BoosterId::Undo, nullptr);
+    manager_->Solitaire().OnCollectStreak();
+    manager_->Solitaire().SetCardsLeft(4, 9);
+    SetNow(kStartTime + 95);
+    analytics_->Clear();
+    manager_->TrackWinLevel(level, false);
+    EXPECT_EQ(Sink("product")[0],
+              "WinLevelNew SessionNum=4 LevelName='level_12' Attempt=2 BoostersAddCardsUsed=0 BoostersJokerUsed=0 "
+              "BoostersUndoUsed=1 PreBoosterJokersUsed=0 PreBoosterPlaneUsed=1 PreBoosterFanUsed=0 "
+              "CardsOnBoardAtStart=28 CardsInLibraryAtStart=24 CardsLeftInLibrary=9 StreaksCount=1 "
+              "StreaksFactor=0.5d LevelTime=95L Lives=3 HatStage=-1 Factor='None' Seed=77");
+    // The progression's end counts the coins the boosters cost.
+    EXPECT_EQ(Sink("product")[1], "ProgressionEnd level_12 true 95 spent[SpendBoostersInCoins=100] earned[]");
+
+    peaks::unbuilt::Adventure battlepass{
+        .Id = "Battlepass", .StartNumber = 3, .StartTime = kStartTime, .Duration = 500};
+    struct BattlepassFacts : TestFacts {
+        const peaks::unbuilt::Adventure* pass = nullptr;
+        const peaks::unbuilt::Adventure* FindAdventure(const std::string& id) override {
+            return id == "Battlepass" ? pass : TestFacts::FindAdventure(id);
+        }
+    };
+    auto facts = std::make_unique<BattlepassFacts>();
+    facts->pass = &battlepass;
+    peaks::GameFacts::Set(std::move(facts));
+    analytics_->Clear();
+    manager_->TrackBattlepassSale(peaks::StatSalesStatuses::Open);
+    // Still running for the rest of its duration: 500 seconds from its start, 95 of them gone.
+    EXPECT_EQ(Sink("product")[0],
+              "Sales Title='BattlepassGoldenTicket' Status='Open' StartNumber=3 SessionNum=4 CurrentLevel=12 "
+              "TimeUntilFinish=405L");
+}
+
+// Without facts of its own, statistics read the registry's managers.
+class StatisticsOfTheRegistry : public test::StatisticsTest {
+protected:
+    void SetUp() override {
+        StatisticsTest::SetUp();
+        peaks::Game::Build();
+        SetNow(kStartTime);
+        peaks::StatisticsServerConnection::Disable();
+    }
+    void TearDown() override {
+        peaks::Game::Teardown();
+        StatisticsTest::TearDown();
+    }
+};
+
+TEST_F(StatisticsOfTheRegistry, ReportsReadThePlayerFromTheRegistry) {
+    test::FakeAnalytics analytics;
+    peaks::Game::Player().SessionNum = 6;
+    peaks::Game::Coins().SetCount(40);
+    peaks::Game::Gems().SetCount(2);
+    peaks::Game::Lives().SetCount(5);
+    peaks::Game::Levels().SetNumCompleted(8);
+    peaks::Game::AbCampaigns().Settings.Init(R"({"List":[{"Id":3,"StatisticsMark":"ab_lives"}]})");
+    StatisticsManager& statistics = peaks::Game::Statistics();
+    statistics.Init();
+    // Named once per installation: the timestamp lives in the saved game.
+    EXPECT_EQ(peaks::Game::Timestamps().Get(peaks::TimestampId::SetProfileId), kStartTime);
+    EXPECT_THAT(analytics.Of("product"),
+                ::testing::Contains("SetUserProperty Uid='" + StatisticsManager::GetUid() + "'"));
+
+    analytics.Clear();
+    statistics.DevToDev().Init();
+    statistics.TrackStartSession();
+    EXPECT_THAT(analytics.Of("product"),
+                ::testing::Contains(::testing::AllOf(HasSubstr("StartSession SessionNum=6 "),
+                                                     HasSubstr("GemsCount=2 CoinsCount=40 "))));
+    analytics.Clear();
+    statistics.TrackInterfacesEvent("ShopPopup", peaks::StatEventInterfaces::Open);
+    EXPECT_THAT(analytics.Of("product"),
+                ElementsAre("Interfaces Interface='ShopPopup' Status='Open' SessionNum=6 CurrentLevel=9"));
+
+    std::vector<peaks::ABCampaignGroupResponse> groups(1);
+    groups[0].CampaignId = 3;
+    groups[0].GroupId = 1;
+    analytics.Clear();
+    statistics.TrackABCampaigns(&groups);
+    EXPECT_THAT(analytics.Of("product"), ElementsAre("SetUserProperty ab_lives='3_1'"));
+
+    // The crash reporter follows the main road; a level left unfinished reaches the sink.
+    analytics.Clear();
+    peaks::Game::Levels().SetNumCompleted(9);
+    EXPECT_THAT(analytics.Of("crash"), ElementsAre("Level=9"));
+
+    // A second start names nobody again and keeps the registration time.
+    analytics.Clear();
+    statistics.TrackOnLoadGameStates(false);
+    SetNow(kStartTime + 10);
+    statistics.TrackOnLoadGameStates(false);
+    EXPECT_EQ(peaks::Game::Timestamps().Get(peaks::TimestampId::RegistrationMyTracker), kStartTime);
 }
 
 } // namespace
