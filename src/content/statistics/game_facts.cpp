@@ -2,7 +2,9 @@
 
 #include "content/abtest/ab_campaigns_manager.h"
 #include "content/purchases/purchases_manager.h"
+#include "content/statistics/solitaire_statistics.h"
 #include "core/game.h"
+#include "core/player/cheater_checker.h"
 #include "core/player/player_manager.h"
 #include "economy/coins_manager.h"
 #include "economy/gems_manager.h"
@@ -25,6 +27,9 @@ LocationId IdOf(const Location* location) {
     return location ? location->Id() : LocationId::None;
 }
 } // namespace
+
+GameFacts::GameFacts() = default;
+GameFacts::~GameFacts() = default;
 
 GameFacts& GameFacts::Current() {
     return *Installed();
@@ -82,6 +87,13 @@ std::optional<std::string> GameFacts::CampaignStatisticsMark(int32_t campaignId)
     const ABCampaign* campaign = Game::AbCampaigns().GetSettings(campaignId);
     if (!campaign) return std::nullopt;
     return campaign->StatisticsMark;
+}
+
+const SolitaireStatistics* GameFacts::UnfinishedLevel() {
+    if (!Game::Built()) return nullptr;
+    unfinished_ = std::make_unique<SolitaireStatistics>();
+    unfinished_->SetState(&Game::CheaterChecker().GetState());
+    return unfinished_.get();
 }
 
 int32_t unbuilt::LevelsRoadFacts::GetAttempts(int32_t levelNumber) const {

@@ -19,7 +19,8 @@ class SolitaireStatistics;
 // own) the answers describe a fresh player. Tests install facts of their own.
 class GameFacts {
 public:
-    virtual ~GameFacts() = default;
+    GameFacts();
+    virtual ~GameFacts();
 
     static GameFacts& Current();
     // Null puts the registry's facts back.
@@ -39,9 +40,12 @@ public:
     virtual void SetTimestamp(TimestampId id, int64_t time); // Game::Timestamps().Set
     // The campaign's StatisticsMark, when Game::AbCampaigns() has settings for it.
     virtual std::optional<std::string> CampaignStatisticsMark(int32_t campaignId);
+    // The statistics of a level left unfinished by the previous run, read back from the stored
+    // form that the cheater checker keeps in the saved game (Game::CheaterChecker().GetState()).
+    virtual const SolitaireStatistics* UnfinishedLevel();
 
     // UNBUILT: the calls below wait for their managers' bodies (the economy, the card-game
-    // location, the live events and the cheater checker's restored level statistics). Each names
+    // location and the live events). Each names
     // the call it stands for; until then they answer for a fresh player on the main road.
     virtual int64_t LivesInfinLeft() { return 0; }                        // Game::Lives().Infin.CalcLeftVisible()
     virtual int32_t LivesPrice() { return 0; }                            // Game::Lives().Settings.Buying.Price.Count
@@ -73,13 +77,12 @@ public:
     virtual int32_t CurrencyCount(unbuilt::CurrencyType) { return 0; }            // Game::Currencies().GetCount
     virtual int32_t CurrencyTotalCount(unbuilt::CurrencyType) { return 0; }       // Game::Currencies().GetTotalCount
     virtual std::string LastGameFactorName() { return "None"; } // Game::GameFactors().LastActivatedFactor
-    // The cheater checker's restored statistics of a level left unfinished.
-    virtual const SolitaireStatistics* UnfinishedLevel() { return nullptr; }
 
 protected:
     unbuilt::LevelsRoadFacts main_road_{.IsMainRoad = true};
     // The timestamps kept while there is no registry.
     engine::OrderedMap<TimestampId, int64_t> timestamps_;
+    std::unique_ptr<SolitaireStatistics> unfinished_;
 };
 
 } // namespace peaks

@@ -33,6 +33,8 @@ namespace {
 using peaks::LocationId;
 using peaks::StatisticsManager;
 using peaks::unbuilt::BoosterId;
+using ::testing::AllOf;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::Eq;
 using ::testing::HasSubstr;
@@ -488,15 +490,13 @@ TEST_F(StatisticsOfTheRegistry, ReportsReadThePlayerFromTheRegistry) {
     statistics.Init();
     // Named once per installation: the timestamp lives in the saved game.
     EXPECT_EQ(peaks::Game::Timestamps().Get(peaks::TimestampId::SetProfileId), kStartTime);
-    EXPECT_THAT(analytics.Of("product"),
-                ::testing::Contains("SetUserProperty Uid='" + StatisticsManager::GetUid() + "'"));
+    EXPECT_THAT(analytics.Of("product"), Contains("SetUserProperty Uid='" + StatisticsManager::GetUid() + "'"));
 
     analytics.Clear();
     statistics.DevToDev().Init();
     statistics.TrackStartSession();
     EXPECT_THAT(analytics.Of("product"),
-                ::testing::Contains(::testing::AllOf(HasSubstr("StartSession SessionNum=6 "),
-                                                     HasSubstr("GemsCount=2 CoinsCount=40 "))));
+                Contains(AllOf(HasSubstr("StartSession SessionNum=6 "), HasSubstr("GemsCount=2 CoinsCount=40 "))));
     analytics.Clear();
     statistics.TrackInterfacesEvent("ShopPopup", peaks::StatEventInterfaces::Open);
     EXPECT_THAT(analytics.Of("product"),
@@ -513,6 +513,21 @@ TEST_F(StatisticsOfTheRegistry, ReportsReadThePlayerFromTheRegistry) {
     analytics.Clear();
     peaks::Game::Levels().SetNumCompleted(9);
     EXPECT_THAT(analytics.Of("crash"), ElementsAre("Level=9"));
+
+    // A level that the last run left unfinished is read back from the cheater checker's part of
+    // the saved game and reported as lost.
+    peaks::SolitaireStatistics played;
+    played.StartLevel("level_9", 1, {}, {}, {}, 30, 20, 0.25f, 0, false, "None", 5);
+    played.UseBooster(BoosterId::Joker);
+    peaks::SolitaireStatistics stored;
+    stored.SaveState(played);
+    peaks::Game::CheaterChecker().ReadStates(&stored.GetState());
+    analytics.Clear();
+    peaks::Game::CheaterChecker().OnCheatLevelListeners.Invoke();
+    EXPECT_THAT(
+        analytics.Of("product"),
+        Contains(AllOf(HasSubstr("LoseLevelNew SessionNum=6 LevelName='level_9' "), HasSubstr("BoostersJokerUsed=1 "),
+                       HasSubstr("CardsOnBoardAtStart=30 "), HasSubstr("StreaksFactor=0.25d "))));
 
     // A second start names nobody again and keeps the registration time.
     analytics.Clear();
