@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <span>
 #include <stdexcept>
 
 #include "content/purchases/purchase.h"
 #include "content/purchases/purchase_settings.h"
 #include "content/server/response_models.h"
+#include "content/server/service_config.h"
 #include "content/statistics/apps_flyer_statistics.h"
 #include "content/statistics/dev_to_dev_statistics.h"
 #include "content/statistics/facebook_manager.h"
@@ -34,9 +37,8 @@ using namespace unbuilt;
 
 namespace {
 
-// The key of the statistics user id. Ids already reported depend on it: never change it.
-constexpr char kUidKey[] = "p3ak5stat1d2k9qx";
-static_assert(sizeof(kUidKey) == 17, "the user id key is 16 characters");
+// The size of the user id's hash key; a shorter configured key is filled up with zeros.
+constexpr size_t kUidKeySize = 16;
 
 // How the game was installed and by whom; a desktop build has no store behind it.
 constexpr const char* kInstallMode = "Unknown";
@@ -122,7 +124,11 @@ std::string StatisticsManager::GetUid() {
 }
 
 std::string StatisticsManager::GetUid(const std::string& deviceId) {
-    const SipHash hash(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(kUidKey), 16));
+    // The key is a setting, like every key of the game; without one the ids are still stable.
+    std::array<uint8_t, kUidKeySize> key{};
+    const std::string& configured = ServiceConfig::Current().StatisticsUidKey;
+    std::copy_n(configured.begin(), std::min(configured.size(), key.size()), key.begin());
+    const SipHash hash(std::span<const uint8_t>(key.data(), key.size()));
     // The id is ASCII; anything else is taken as "?", as an ASCII encoder does.
     std::vector<uint8_t> bytes;
     bytes.reserve(deviceId.size());

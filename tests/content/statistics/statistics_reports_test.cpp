@@ -141,6 +141,13 @@ TEST_F(StatisticsReports, InitStartsTheSinksInOrderAndNamesTheUserOnce) {
     EXPECT_EQ(StatisticsManager::GetUid("abc"), StatisticsManager::GetUid("abc"));
     EXPECT_NE(StatisticsManager::GetUid("abc"), StatisticsManager::GetUid("abd"));
     EXPECT_EQ(StatisticsManager::GetUid("abc").find_first_not_of("0123456789"), std::string::npos);
+    // Its key comes from the configuration.
+    const std::string unkeyed = StatisticsManager::GetUid("abc");
+    peaks::ServiceConfig keyed;
+    keyed.StatisticsUidKey = "0123456789abcdef";
+    peaks::ServiceConfig::Set(keyed);
+    EXPECT_NE(StatisticsManager::GetUid("abc"), unkeyed);
+    EXPECT_EQ(StatisticsManager::GetUid("abc"), StatisticsManager::GetUid("abc"));
 }
 
 TEST_F(StatisticsReports, CrashMetadataFollowsTheMainRoadAndTheLocation) {
