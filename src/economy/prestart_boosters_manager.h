@@ -4,10 +4,9 @@
 #include <string_view>
 
 #include "core/state/kept_state.h"
+#include "economy/prestart_booster_id.h"
 
 namespace peaks {
-
-enum class PrestartBoosterId : int32_t { None = 0, Fan = 1, Peek = 2, Plane = 3, Jokers = 4 };
 
 // UNBUILT: the prestart boosters; their states pass through the saved game unchanged.
 class PrestartBoostersManager : public engine::Object {

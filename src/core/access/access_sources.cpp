@@ -1,6 +1,11 @@
 #include "core/access/access_sources.h"
 
 #include "core/game.h"
+#include "economy/coins_manager.h"
+#include "economy/currencies_manager.h"
+#include "economy/gems_manager.h"
+#include "economy/levels_manager.h"
+#include "economy/timestamps_manager.h"
 
 namespace peaks {
 
@@ -8,23 +13,22 @@ namespace {
 
 // The game's answers, straight from the registry's managers.
 //
-// UNBUILT: the managers that these answers come from (clock, levels, tutorials, timestamps,
-// boosters, coins, gems, chapters, quests, upgrades, the map, A/B campaigns, currencies,
-// adventures, challenges, sales, locations, player) are not in the game yet; until each is, its
+// UNBUILT: the managers that the other answers come from (clock, tutorials, boosters, chapters, quests, upgrades, the
+// map, A/B campaigns, adventures, challenges, sales, locations, player) are not in the game yet; until each is, its
 // answers here are those of a fresh game with nothing started. Replace each body with the
 // manager's call as it lands.
 class GameAccessSources final : public AccessSources {
 public:
     int64_t Now() override { return 0; }
 
-    int32_t LevelsNumCompleted() override { return 0; }
-    int32_t LevelsNumTotal() override { return 0; }
+    int32_t LevelsNumCompleted() override { return Game::Levels().NumCompleted(); }
+    int32_t LevelsNumTotal() override { return Game::Levels().Settings.NumTotal; }
     bool TutorialIsShowed(int32_t) override { return false; }
-    bool TimestampHas(TimestampId) override { return false; }
+    bool TimestampHas(TimestampId id) override { return Game::Timestamps().Has(id); }
     int32_t BoosterCount(BoosterId) override { return 0; }
     int32_t BoosterNumUsed(BoosterId) override { return 0; }
-    int32_t Coins() override { return 0; }
-    bool CanSpendGems(int32_t count) override { return count <= 0; }
+    int32_t Coins() override { return Game::Coins().Count(); }
+    bool CanSpendGems(int32_t count) override { return Game::Gems().Count() >= count; }
 
     const std::vector<int32_t>* ChapterQuests(int32_t) override { return nullptr; }
     bool QuestCompleted(int32_t) override { return false; }
@@ -39,8 +43,8 @@ public:
     std::optional<float> CharacterAngle(const std::string&) override { return std::nullopt; }
 
     std::optional<int32_t> AbGroup(int32_t) override { return std::nullopt; }
-    int32_t CurrencyCount(CurrencyType) override { return 0; }
-    bool CurrencyEnabled(CurrencyType) override { return false; }
+    int32_t CurrencyCount(CurrencyType type) override { return Game::Currencies().GetCount(type); }
+    bool CurrencyEnabled(CurrencyType type) override { return Game::Currencies().IsCurrencyEnabled(type); }
 
     std::vector<AdventureFacts> Adventures() override { return {}; }
     bool AdventureIsActive(const std::string&) override { return false; }
