@@ -4,10 +4,14 @@
 
 #include "content/purchases/purchase_links.h"
 #include "content/server/game_links.h"
+#include "content/statistics/stat_constants.h"
 #include "content/statistics/statistics_manager.h"
 #include "core/dict_utils.h"
 #include "core/game.h"
 #include "core/server_time.h"
+#include "economy/buying_settings.h"
+#include "economy/reward.h"
+#include "economy/shop_manager.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
@@ -98,7 +102,8 @@ bool PurchasesManager::TryAcceptLostPurchases(engine::Callback<void()> callback)
             continue;
         }
         const std::string& name = waiting.Name;
-        const bool shop_slot = sells(grants.has_shop_slot, name);
+        const ShopSlotSettings* slot = Game::Shop().FindSettingsByPurchaseName(name);
+        const bool shop_slot = slot != nullptr;
         const bool wheel_unit = !shop_slot && sells(grants.has_wheel_unit, name);
         const bool sale_pack = !shop_slot && !wheel_unit && sells(grants.has_sale_pack, name);
         // The season pass's golden ticket is sold by no slot, wheel or sale; it was paid for, so
@@ -114,10 +119,14 @@ bool PurchasesManager::TryAcceptLostPurchases(engine::Callback<void()> callback)
         // A shop slot's reward is taken (and reported) before the payment; the rest are granted
         // after it. The count rises after the report, so a first purchase reaches the
         // first-payment report while PurchasesMade still reads what it did before.
-        if (shop_slot) grants.take_shop_slot_reward(purchase.Name);
+        if (slot && slot->Buying.Reward) slot->Buying.Reward->TakeWithStatisticsTrack(StatSource::LostPurchase);
         Game::Statistics().TrackRealPayment(purchase, *settings);
         if (shop_slot) {
-            grants.open_shop_slot_popup(purchase.Name, callback);
+            if (grants.open_shop_slot_popup) {
+                grants.open_shop_slot_popup(purchase.Name, callback);
+            } else {
+                callback();
+            }
             ++purchases_made_;
         } else {
             ++purchases_made_;

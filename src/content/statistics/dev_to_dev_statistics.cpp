@@ -10,6 +10,7 @@
 #include "content/statistics/solitaire_statistics.h"
 #include "content/statistics/stat_constants.h"
 #include "content/statistics/statistics_clock.h"
+#include "economy/levels_manager.h"
 #include "locations/location_id.h"
 
 namespace peaks {

@@ -10,6 +10,7 @@
 #include "economy/gems_manager.h"
 #include "economy/levels_manager.h"
 #include "economy/lives_manager.h"
+#include "economy/timestamps_manager.h"
 #include "locations/location.h"
 #include "locations/locations_manager.h"
 
@@ -61,9 +62,13 @@ LocationId GameFacts::PreviousLocation() {
     return Game::Built() ? IdOf(Game::Locations().Previous()) : LocationId::None;
 }
 
-LevelsRoadFacts& GameFacts::MainRoad() {
-    if (Game::Built()) main_road_.NumCompleted = Game::Levels().NumCompleted();
-    return main_road_;
+LevelsManager& GameFacts::MainRoad() {
+    if (Game::Built()) return Game::Levels();
+    if (!main_road_) {
+        main_road_ = std::make_unique<LevelsManager>();
+        main_road_->Settings.IsMainRoad = true;
+    }
+    return *main_road_;
 }
 
 bool GameFacts::HasTimestamp(TimestampId id) {
@@ -94,11 +99,6 @@ const SolitaireStatistics* GameFacts::UnfinishedLevel() {
     unfinished_ = std::make_unique<SolitaireStatistics>();
     unfinished_->SetState(&Game::CheaterChecker().GetState());
     return unfinished_.get();
-}
-
-int32_t unbuilt::LevelsRoadFacts::GetAttempts(int32_t levelNumber) const {
-    auto found = Attempts.find(levelNumber);
-    return found == Attempts.end() ? 0 : found->second;
 }
 
 } // namespace peaks

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "content/statistics/unbuilt_types.h"
-#include "economy/timestamps_manager.h"
+#include "economy/timestamp_id.h"
+#include "engine/base/ordered_map.h"
 #include "locations/location_id.h"
 
 namespace peaks {
 
+class LevelsManager;
 class SolitaireStatistics;
 
 // What statistics read of the rest of the game to put a report in context: the player's wealth,
@@ -33,8 +35,8 @@ public:
     virtual int32_t PurchasesMade();       // Game::Purchases().PurchasesMade()
     virtual LocationId CurrentLocation();  // Game::Locations().Current()->Id()
     virtual LocationId PreviousLocation(); // Game::Locations().Previous()->Id()
-    // The main road, Game::Levels(): its completed count comes from there.
-    virtual unbuilt::LevelsRoadFacts& MainRoad();
+    // The main road, Game::Levels().
+    virtual LevelsManager& MainRoad();
     virtual bool HasTimestamp(TimestampId id);               // Game::Timestamps().Has
     virtual int64_t GetTimestamp(TimestampId id);            // Game::Timestamps().Get
     virtual void SetTimestamp(TimestampId id, int64_t time); // Game::Timestamps().Set
@@ -49,19 +51,18 @@ public:
     // the call it stands for; until then they answer for a fresh player on the main road.
     virtual int64_t LivesInfinLeft() { return 0; }                        // Game::Lives().Infin.CalcLeftVisible()
     virtual int32_t LivesPrice() { return 0; }                            // Game::Lives().Settings.Buying.Price.Count
-    virtual int32_t BoosterCount(unbuilt::BoosterId) { return 0; }        // Game::Boosters().GetCount
-    virtual int32_t BoosterPrice(unbuilt::BoosterId) { return 0; }        // ...Settings.Find(id)->Buying.Price.Count
+    virtual int32_t BoosterCount(BoosterId) { return 0; }                 // Game::Boosters().GetCount
+    virtual int32_t BoosterPrice(BoosterId) { return 0; }                 // ...Settings.Find(id)->Buying.Price.Count
     virtual int32_t PrestartBoosterCount(PrestartBoosterId) { return 0; } // Game::PrestartBoosters().GetCount
     virtual int32_t PrestartBoosterStoredCount(PrestartBoosterId) { return 0; } // ...States.GetCount
     virtual int32_t PrestartBoosterPrice(PrestartBoosterId) { return 0; }  // ...Settings.Find(id)->Buying.Price.Count
     virtual bool PrestartBoosterInfin(PrestartBoosterId) { return false; } // Game::PrestartBoosters().IsInfin
-    // The levels managers of the card-game location and of the levels-road location, with the
-    // attempts, file names and buy-moves price of the main road's Game::Levels().
-    virtual unbuilt::LevelsRoadFacts* SolitaireLevels() { return nullptr; }  // ...Solitaire->LevelsManager
-    virtual int32_t SolitaireLevelNumber() { return 0; }                     // ...Solitaire->Data.LevelNumber
-    virtual int32_t CardsInLibrary() { return 0; }                           // ...Solitaire->GetCardsNumInLibrary()
-    virtual int32_t CardsOnBoard() { return 0; }                             // ...Solitaire->GetCardsNumOnBoard()
-    virtual unbuilt::LevelsRoadFacts* LevelsRoadLevels() { return nullptr; } // LevelsRoadLocation.LevelsManager
+    // The levels managers of the card-game location and of the levels-road location.
+    virtual LevelsManager* SolitaireLevels() { return nullptr; }  // ...Solitaire->LevelsManager
+    virtual int32_t SolitaireLevelNumber() { return 0; }          // ...Solitaire->Data.LevelNumber
+    virtual int32_t CardsInLibrary() { return 0; }                // ...Solitaire->GetCardsNumInLibrary()
+    virtual int32_t CardsOnBoard() { return 0; }                  // ...Solitaire->GetCardsNumOnBoard()
+    virtual LevelsManager* LevelsRoadLevels() { return nullptr; } // LevelsRoadLocation.LevelsManager
     // Game::Adventures(): IsActive(id) and GetAdventure(id).
     virtual const unbuilt::Adventure* FindActiveAdventure(const std::string&) { return nullptr; }
     virtual const unbuilt::Adventure* FindAdventure(const std::string&) { return nullptr; }
@@ -74,12 +75,13 @@ public:
     virtual bool FortuneWheelActive() { return false; }                           // ChallengeFortuneWheel.IsActive
     virtual int32_t FortuneWheelTickets() { return 0; }                           // ChallengeFortuneWheel.TicketsCount
     virtual int64_t FortuneWheelStartNumber() { return 0; }                       // ChallengeFortuneWheel.StartNumber
-    virtual int32_t CurrencyCount(unbuilt::CurrencyType) { return 0; }            // Game::Currencies().GetCount
-    virtual int32_t CurrencyTotalCount(unbuilt::CurrencyType) { return 0; }       // Game::Currencies().GetTotalCount
+    virtual int32_t CurrencyCount(CurrencyType) { return 0; }                     // Game::Currencies().GetCount
+    virtual int32_t CurrencyTotalCount(CurrencyType) { return 0; }                // Game::Currencies().GetTotalCount
     virtual std::string LastGameFactorName() { return "None"; } // Game::GameFactors().LastActivatedFactor
 
 protected:
-    unbuilt::LevelsRoadFacts main_road_{.IsMainRoad = true};
+    // The main road while there is no registry.
+    std::unique_ptr<LevelsManager> main_road_;
     // The timestamps kept while there is no registry.
     engine::OrderedMap<TimestampId, int64_t> timestamps_;
     std::unique_ptr<SolitaireStatistics> unfinished_;

@@ -13,6 +13,7 @@
 #include "content/statistics/statistics_clock.h"
 #include "content/statistics/statistics_manager.h"
 #include "content/statistics/statistics_server_connection.h"
+#include "economy/levels_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/services/device_info.h"

@@ -15,9 +15,9 @@ class SolitaireStatistics;
 namespace unbuilt {
 class SolitaireGameData;
 class Task;
-enum class BoosterId;
 enum class PrematchBoosterType;
 } // namespace unbuilt
+enum class BoosterId : int32_t;
 class ABCampaignGroupResponse;
 
 enum class KivStatisticsCurrency { None = 0, Dollar = 1, Euro = 2 };
@@ -46,7 +46,7 @@ public:
     void Save() { Events.Save(); }
     void ClearUser() { Events.ClearUser(); }
     int32_t GetOrderNum();
-    static int32_t GetBoosterCodeForStatistics(unbuilt::BoosterId boosterId);
+    static int32_t GetBoosterCodeForStatistics(BoosterId boosterId);
 
     void AddEventInstallGame();
     void AddEventSaveUserParams(int priority);
@@ -69,10 +69,10 @@ public:
                             unbuilt::PrematchBoosterType prestartBoosters);
     void AddEventWinLevel(const unbuilt::SolitaireGameData& data);
     void AddEventLoseLevel(const unbuilt::SolitaireGameData& data, const std::vector<unbuilt::Task>& tasks);
-    void AddEventUsingBooster(unbuilt::BoosterId type);
+    void AddEventUsingBooster(BoosterId type);
     void AddEventUsingPBooster(const std::string& levelName, int32_t levelAttempts,
                                unbuilt::PrematchBoosterType boosters);
-    void AddEventGetBoosters(const std::string& source, unbuilt::BoosterId boosterId, int32_t count,
+    void AddEventGetBoosters(const std::string& source, BoosterId boosterId, int32_t count,
                              const std::string& levelName);
     void AddEventGetPBoosters(const std::string& source, int32_t prestartBoosterId, int32_t count,
                               const std::string& levelName);

@@ -2,6 +2,7 @@
 
 #include "content/statistics/game_facts.h"
 #include "content/statistics/statistics_manager.h"
+#include "economy/levels_manager.h"
 #include "engine/base/numbers.h"
 
 #include <iterator>
@@ -13,7 +14,7 @@ using namespace unbuilt;
 
 void PlayerState::FillFromPlayerData() {
     GameFacts& facts = GameFacts::Current();
-    const LevelsRoadFacts& levels = StatisticsManager::GetCurrentLevelsManager();
+    const LevelsManager& levels = StatisticsManager::GetCurrentLevelsManager();
     CurrentLevel = levels.GetCurrLevelNumber();
     CurrentMetaLevel = facts.MainRoad().GetCurrLevelNumber();
     Attempts = levels.GetAttempts(CurrentLevel);

@@ -34,8 +34,8 @@ public:
     int32_t HatLevel = -1;
     int32_t FortuneWheelTickets = 0;
     int32_t PathAdventureLevel = -1;
-    engine::OrderedMap<unbuilt::CurrencyType, int32_t> CurrencyCounts;
-    engine::OrderedMap<unbuilt::CurrencyType, int32_t> CurrencyTotalCounts;
+    engine::OrderedMap<CurrencyType, int32_t> CurrencyCounts;
+    engine::OrderedMap<CurrencyType, int32_t> CurrencyTotalCounts;
 };
 
 } // namespace peaks

@@ -32,7 +32,7 @@ public:
     void Clear();
     void EndLevel(int32_t coinsSpentOnBoosters, const unbuilt::SolitaireGameData& data);
     void OnCollectStreak();
-    void UseBooster(unbuilt::BoosterId booster);
+    void UseBooster(BoosterId booster);
     void BuyMoves(int32_t coinsSpent);
     void SetCardsLeft(int32_t boardCardsCount, int32_t libCount);
     void SetNumUsingSteps(int32_t stepsCompleted) { NumUsingSteps = stepsCompleted; }
@@ -40,7 +40,7 @@ public:
     void Spend(const std::string& name, int32_t count) { AddCountToDict(Spent, name, count); }
     static void AddCountToDict(Counts& dict, const std::string& name, int32_t count);
     int32_t CalcCoinsSpentOnBoosters() const;
-    int32_t GetNumUsingBooster(unbuilt::BoosterId boosterType) const;
+    int32_t GetNumUsingBooster(BoosterId boosterType) const;
 
     void SaveState(const SolitaireStatistics& data);
     const engine::json::object& GetState() const { return State; }
@@ -52,7 +52,7 @@ public:
     int32_t Duration() const;
     bool LastGameNotFinished() const { return EndTime < StartTime; }
 
-    engine::OrderedMap<unbuilt::BoosterId, int32_t> NumUsingBoosters;
+    engine::OrderedMap<BoosterId, int32_t> NumUsingBoosters;
     int32_t NumBuyingMoves = 0;
     int32_t NumUsingSteps = 0;
     int64_t StartTime = 0;

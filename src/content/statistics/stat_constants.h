@@ -27,7 +27,7 @@ struct StatCurrencies {
     static constexpr const char* LivesInfinite = "LivesInfinite";
 
     // Null for an id without a statistics name.
-    static const char* GetBoosterCurrencyByType(unbuilt::BoosterId id);
+    static const char* GetBoosterCurrencyByType(BoosterId id);
     static const char* GetPrestartBoosterCurrencyByID(PrestartBoosterId id);
     static const char* GetPrestartBoosterInfinCurrencyByID(PrestartBoosterId id);
     static const char* GetPrestartBoosterCurrencyByType(unbuilt::PrematchBoosterType flags);
@@ -39,7 +39,7 @@ struct StatAdventureCurrencies {
     static constexpr const char* FortuneTickets = "FortuneWheel_Tickets";
     static constexpr const char* BattlepassPoints = "Battlepass_Points";
     // Throws std::out_of_range (argument "type") for a currency without a statistics name.
-    static std::string CurrencyTypeToString(unbuilt::CurrencyType type);
+    static std::string CurrencyTypeToString(CurrencyType type);
 };
 
 struct StatAdventureSpendTargets {

@@ -24,7 +24,11 @@
 #include "core/game.h"
 #include "core/player/cheater_checker.h"
 #include "core/sip_hash.h"
+#include "economy/daily_bonus_manager.h"
 #include "economy/levels_manager.h"
+#include "economy/price.h"
+#include "economy/reward.h"
+#include "economy/timestamps_manager.h"
 #include "engine/services/analytics.h"
 #include "engine/services/device_info.h"
 #include "engine/services/services.h"
@@ -90,11 +94,11 @@ void StatisticsManager::Init() {
     firebase_->SetUserId(engine::Services::Device().UniqueId());
 }
 
-LevelsRoadFacts& StatisticsManager::GetCurrentLevelsManager() {
+LevelsManager& StatisticsManager::GetCurrentLevelsManager() {
     GameFacts& facts = Facts();
     LocationId location = facts.CurrentLocation();
     if (location == LocationId::Solitaire) location = facts.PreviousLocation();
-    LevelsRoadFacts* road = nullptr;
+    LevelsManager* road = nullptr;
     if (location == LocationId::Solitaire) road = facts.SolitaireLevels();
     if (location == LocationId::LevelsRoad) road = facts.LevelsRoadLevels();
     return road ? *road : facts.MainRoad();
@@ -141,7 +145,7 @@ void StatisticsManager::ClearUser() {
 }
 
 void StatisticsManager::UpdateCrashMetadataLevel() {
-    Crash().Set(kCrashLevel, std::to_string(Facts().MainRoad().NumCompleted));
+    Crash().Set(kCrashLevel, std::to_string(Facts().MainRoad().NumCompleted()));
 }
 
 void StatisticsManager::SetCrashMetadataCurrentLocation(LocationId location) {
@@ -225,10 +229,10 @@ void StatisticsManager::TrackStartLevel(const SolitaireGameData& data) {
 void StatisticsManager::TrackWinLevel(const SolitaireGameData& data, bool levelUp) {
     const std::string& name = data.Level.Name;
     const int32_t coins = solitaire_->CalcCoinsSpentOnBoosters();
-    LevelsRoadFacts& levels = GetCurrentLevelsManager();
+    LevelsManager& levels = GetCurrentLevelsManager();
     const int32_t attempts = levels.GetAttempts(data.LevelNumber);
     solitaire_->EndLevel(coins, data);
-    if (levelUp && levels.IsMainRoad) {
+    if (levelUp && levels.IsMainRoad()) {
         const int32_t reached = levels.GetCurrLevelNumber() - 1;
         dev_to_dev_->TrackLevelUpMainRoad(reached);
         facebook_->TrackWinLevel(data.LevelNumber);
@@ -318,9 +322,9 @@ void StatisticsManager::TrackBuyLivesInfin(const std::string& source, int count)
 void StatisticsManager::TrackBuyMoves() {
     const int32_t number = GetCurrLevelNumber();
     const std::string name = GetCurrLevelName(number);
-    LevelsRoadFacts& levels = GetCurrentLevelsManager();
-    const int32_t price = levels.BuyMovesPrice;
-    const int32_t count = levels.BuyMovesCount;
+    LevelsManager& levels = GetCurrentLevelsManager();
+    const int32_t price = levels.Settings.BuyMoves.Price ? levels.Settings.BuyMoves.Price->Count : 0;
+    const int32_t count = levels.Settings.BuyMoves.Count;
     solitaire_->BuyMoves(price);
     dev_to_dev_->TrackInAppPurchase("", StatPurchaseType::Moves, count, price, StatCurrencies::Coins);
     kiv_->AddEventSpendCoins(StatSource::BuyMoves, "", count, price, levels.GetAttempts(number), name);
@@ -444,8 +448,24 @@ void StatisticsManager::TrackRewardBeforeTake(const std::string& source, const R
     kiv_->TrySend();
 }
 
+void StatisticsManager::TrackRewardBeforeTake(const std::string& source, const Reward& reward,
+                                              const StatDict* statDict) {
+    RewardFacts facts;
+    for (const auto& item : reward.GetItems()) {
+        const RewardItemStat stat = item->Stat();
+        facts.Items.push_back({.Type = stat.Type,
+                               .Count = stat.Count,
+                               .Booster = static_cast<BoosterId>(stat.Booster),
+                               .PrestartBooster = static_cast<PrestartBoosterId>(stat.PrestartBooster),
+                               .Currency = static_cast<CurrencyType>(stat.Currency),
+                               .Upgrade = stat.Upgrade,
+                               .Stage = stat.Stage});
+    }
+    TrackRewardBeforeTake(source, facts, statDict);
+}
+
 void StatisticsManager::DailyBonusAccept(const DailyBonusDaySettings& day) {
-    if (day.RewardFacts) TrackRewardBeforeTake(StatSource::DailyBonus, *day.RewardFacts, nullptr);
+    if (day.Reward) TrackRewardBeforeTake(StatSource::DailyBonus, *day.Reward, nullptr);
 }
 
 // Live events.

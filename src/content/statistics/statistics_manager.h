@@ -22,22 +22,23 @@ class AppsFlyerStatistics;
 class FirebaseStatistics;
 class PlayerState;
 namespace unbuilt {
-class LevelsRoadFacts;
 class SolitaireGameData;
 class BoosterSettings;
 class PrestartBoosterSettings;
-class Price;
-class RewardFacts;
-class DailyBonusDaySettings;
 class Adventure;
 class Challenge;
 class DialogueSettings;
 class QuestSettings;
 class Sale;
-enum class BoosterId;
-enum class CurrencyType;
 enum class ChestSize;
 } // namespace unbuilt
+class LevelsManager;
+class RewardFacts;
+class Reward;
+class DailyBonusDaySettings;
+class Price;
+enum class BoosterId : int32_t;
+enum class CurrencyType : int32_t;
 class Purchase;
 class PurchaseSettings;
 class ABCampaignGroupResponse;
@@ -70,7 +71,7 @@ public:
     FirebaseStatistics& Firebase() { return *firebase_; }
 
     // Level context: which road the level in play belongs to, and its number and file name.
-    static unbuilt::LevelsRoadFacts& GetCurrentLevelsManager();
+    static LevelsManager& GetCurrentLevelsManager();
     static int GetCurrLevelNumber();
     static std::string GetCurrLevelName(int levelNumber);
     static int GetMainRoadLevelNumber();
@@ -112,22 +113,23 @@ public:
     void TrackBuyMoves();
     void TrackBuyPrestartBooster(const unbuilt::PrestartBoosterSettings& settings, int countItems);
     void TrackBuyBooster(const unbuilt::BoosterSettings& settings, int customPrice, int countItems);
-    void TrackUsingBooster(unbuilt::BoosterId type, const unbuilt::Price* modifiedPrice);
+    void TrackUsingBooster(BoosterId type, const Price* modifiedPrice);
     void TrackUsingPrestartBoosters(PrestartBoosterId booster, int costInCoins);
     void TrackDevToDevCustomSpend(const std::string& itemName, int count, int costInGold, const std::string& levelName);
 
     // Rewards.
-    void TrackRewardBeforeTake(const std::string& source, const unbuilt::RewardFacts& reward, const StatDict* statDict);
-    void DailyBonusAccept(const unbuilt::DailyBonusDaySettings& day);
+    void TrackRewardBeforeTake(const std::string& source, const RewardFacts& reward, const StatDict* statDict);
+    void TrackRewardBeforeTake(const std::string& source, const Reward& reward, const StatDict* statDict);
+    void DailyBonusAccept(const DailyBonusDaySettings& day);
 
     // Live events.
     void TrackAdventureStart(const unbuilt::Adventure& adventure, int64_t startNumber);
     void TrackAdventureFinish(const unbuilt::Adventure& adventure, bool isLost, int progressStage);
     void TrackAdventureProgress(const unbuilt::Adventure& adventure, int progressStage);
-    void TrackGetAdventureCurrency(unbuilt::CurrencyType type, int count);
+    void TrackGetAdventureCurrency(CurrencyType type, int count);
     void TrackSpendKeysOnChest(int count, unbuilt::ChestSize chestSize);
     void TrackSpendFortuneTickets(int count, const std::string* ratio);
-    static int64_t GetStartNumberByCurrencyType(unbuilt::CurrencyType type);
+    static int64_t GetStartNumberByCurrencyType(CurrencyType type);
     void Challenge(StatEventChallenges eventChallenges, const unbuilt::Challenge& challenge);
 
     // Interface, dialogues, sales, A/B campaigns.

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "economy/prestart_boosters_manager.h"
+#include "economy/booster_id.h"
+#include "economy/currency_type.h"
+#include "economy/prestart_booster_id.h"
 #include "economy/reward.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,8 +22,6 @@
 // from its own header, once that lands. The field names are the real ones.
 namespace peaks {
 
-BOOST_DESCRIBE_ENUM(PrestartBoosterId, None, Fan, Peek, Plane, Jokers)
-
 // The member name of a value, or its number when it has none.
 template <class E>
 std::string EnumName(E value) {
@@ -33,24 +32,31 @@ std::string EnumName(E value) {
     return name.empty() ? std::to_string(static_cast<int>(value)) : name;
 }
 
+// What a reward report needs of one reward item: its kind, count and the ids it names.
+class RewardItemFacts {
+public:
+    RewardType Type = RewardType::None;
+    int32_t Count = 0;
+    BoosterId Booster = BoosterId::None;                         // RewardBooster.Id
+    PrestartBoosterId PrestartBooster = PrestartBoosterId::None; // RewardPrestartBooster(Infin).Id
+    CurrencyType Currency = CurrencyType::None;                  // RewardCurrency
+    int32_t Upgrade = 0;                                         // RewardUpgradeStage
+    int32_t Stage = 0;
+};
+
+// The items of a reward, in the order they are granted.
+class RewardFacts {
+public:
+    std::vector<RewardItemFacts> Items;
+};
+
 } // namespace peaks
 
 namespace peaks::unbuilt {
 
-enum class BoosterId { None = 0, Undo = 1, Joker = 2, AdditionalCard = 3 };
 enum class PrematchBoosterType { Unknown = 0, Peek = 1, Fan = 2, Plane = 4, Jokers = 8 };
-enum class CurrencyType {
-    None = 0,
-    Keys = 1,
-    GoldCards = 2,
-    FortuneTickets = 3,
-    LotteryTicket = 4,
-    BattlepassPoints = 5
-};
 enum class ChestSize { Small = 0, Medium = 1, Large = 2 };
 
-BOOST_DESCRIBE_ENUM(BoosterId, None, Undo, Joker, AdditionalCard)
-BOOST_DESCRIBE_ENUM(CurrencyType, None, Keys, GoldCards, FortuneTickets, LotteryTicket, BattlepassPoints)
 BOOST_DESCRIBE_ENUM(ChestSize, Small, Medium, Large)
 
 inline bool HasBooster(PrematchBoosterType flags, PrematchBoosterType flag) {
@@ -84,11 +90,6 @@ public:
     std::vector<Task> Tasks;
 };
 
-class Price {
-public:
-    int32_t Count = 0;
-};
-
 class BoosterSettings {
 public:
     BoosterId Id = BoosterId::None;
@@ -102,27 +103,6 @@ public:
     PrematchBoosterType PrematchBooster = PrematchBoosterType::Unknown;
     int32_t BuyingPrice = 0;
     int32_t RewardBoosters = 0;
-};
-
-class RewardItemFacts {
-public:
-    RewardType Type = RewardType::None;
-    int32_t Count = 0;
-    BoosterId Booster = BoosterId::None;                         // RewardBooster.Id
-    PrestartBoosterId PrestartBooster = PrestartBoosterId::None; // RewardPrestartBooster(Infin).Id
-    CurrencyType Currency = CurrencyType::None;                  // RewardCurrency
-    int32_t Upgrade = 0;                                         // RewardUpgradeStage
-    int32_t Stage = 0;
-};
-
-class RewardFacts {
-public:
-    std::vector<RewardItemFacts> Items;
-};
-
-class DailyBonusDaySettings {
-public:
-    std::shared_ptr<unbuilt::RewardFacts> RewardFacts;
 };
 
 class Adventure {
@@ -158,21 +138,6 @@ public:
     std::string Name; // Settings.Name
     int32_t StartCount = 0;
     int64_t FinishTime = 0; // GetRemainingTime(now) = FinishTime - now
-};
-
-// A road of levels: the main road, the card-game location's, or a levels-road adventure's.
-class LevelsRoadFacts {
-public:
-    int32_t NumCompleted = 0;
-    bool IsMainRoad = false;
-    std::string FilePrefix = "level";
-    std::map<int32_t, int32_t> Attempts;
-    int32_t BuyMovesPrice = 0;
-    int32_t BuyMovesCount = 0;
-
-    int32_t GetCurrLevelNumber() const { return NumCompleted + 1; }
-    int32_t GetAttempts(int32_t levelNumber) const;
-    std::string GetLevelFileName(int32_t levelNumber) const { return FilePrefix + "_" + std::to_string(levelNumber); }
 };
 
 } // namespace peaks::unbuilt

@@ -11,6 +11,8 @@
 #include "core/game.h"
 #include "core/input/mouse.h"
 #include "core/server_time.h"
+#include "economy/coins_manager.h"
+#include "economy/shop_manager.h"
 #include "engine/base/json.h"
 #include "engine/services/store.h"
 #include "support/log_capture.h"
@@ -27,6 +29,9 @@ constexpr const char* kProducts = R"({"List":[
   {"Name":"golden_ticket","Price":2.99,"ItemId":3,"StoreId":"com.peaks.ticket","Category":"Battlepass","SubCategory":""}
 ]})";
 constexpr int64_t kNow = 1'800'000'000;
+// The shop sells coins_1 for 1200 coins.
+constexpr const char* kShop = R"({"List":[{"Id":1,"Type":"Coins","Buying":{
+  "Price":{"Type":"Cash","Name":"coins_1"},"Reward":{"Items":[{"Type":"Coins","Count":1200}]}}}]})";
 
 // Counts what a buyer and the popups of granted purchases were told.
 class Buyer : public engine::Object {
@@ -71,6 +76,7 @@ protected:
         store_ = store.get();
         engine::Store::Set(std::move(store));
         Purchases().ReadSettings(kProducts);
+        Game::Shop().ReadSettings(kShop);
         Purchases().ReadStates(saved_.is_object() ? &saved_.get_object() : nullptr);
         Purchases().Init();
         EXPECT_TRUE(Purchases().Initialized());
@@ -204,14 +210,12 @@ TEST_F(PurchasesTest, OlderPurchaseArrivingDuringAnotherIsKeptNotPaidOutInstead)
 }
 
 TEST_F(PurchasesTest, PurchaseDeliveredAfterRestartIsGrantedExactlyOnce) {
-    std::vector<std::string> grants_made;
-    auto& grants = peaks::unbuilt::purchase_grants::Current();
-    grants.has_shop_slot = [](const std::string& name) { return name == "coins_1"; };
-    grants.take_shop_slot_reward = [&](const std::string& name) { grants_made.push_back("reward " + name); };
-    grants.open_shop_slot_popup = [&](const std::string& name, peaks::unbuilt::purchase_grants::Done on_close) {
-        grants_made.push_back("popup " + name);
-        on_close();
-    };
+    std::vector<std::string> popups;
+    peaks::unbuilt::purchase_grants::Current().open_shop_slot_popup =
+        [&](const std::string& name, peaks::unbuilt::purchase_grants::Done on_close) {
+            popups.push_back(name);
+            on_close();
+        };
 
     Run(/*hold=*/true);
     Buyer buyer;
@@ -233,8 +237,13 @@ TEST_F(PurchasesTest, PurchaseDeliveredAfterRestartIsGrantedExactlyOnce) {
     ASSERT_EQ(Purchases().LostPurchases().size(), 1u);
     EXPECT_TRUE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
     EXPECT_FALSE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
-    EXPECT_EQ(grants_made, (std::vector<std::string>{"reward coins_1", "popup coins_1"}));
+    // The shop slot's reward, reported with its source before the payment, and its popup.
+    EXPECT_EQ(Game::Coins().Count(), 1200);
+    EXPECT_EQ(popups, std::vector<std::string>{"coins_1"});
     EXPECT_EQ(buyer.closed, 1);
+    EXPECT_THAT(analytics_.Of("predefined"),
+                ElementsAre("earn_virtual_currency virtual_currency_name='Coins' value=1200L",
+                            ::testing::StartsWith("purchase transaction_id=")));
     EXPECT_EQ(Purchases().PurchasesMade(), 1);
     EXPECT_EQ(Payments(), std::vector<std::string>{"coins_1"});
     // Reported while the count still read 0: the player's first payment.
@@ -255,15 +264,17 @@ TEST_F(PurchasesTest, LostPurchasesGoToTheFirstSellerAndUnsoldOnesStay) {
             on_close();
         };
     };
-    grants.has_wheel_unit = [](const std::string& name) { return name == "coins_1"; };
+    // coins_1 is the shop's, and comes before the wheel and the sales that also sell it.
+    grants.has_wheel_unit = [](const std::string& name) { return name == "coins_1" || name == "coins_2"; };
     grants.spin_wheel = record("wheel");
-    grants.has_sale_pack = [](const std::string& name) { return name == "coins_1" || name == "coins_2"; };
+    grants.has_sale_pack = [](const std::string& name) { return name != "golden_ticket"; };
     grants.take_sale_pack = record("sale");
     grants.is_golden_ticket = [](const std::string& name) { return name == "golden_ticket"; };
     grants.grant_golden_ticket = [&grants_made](peaks::unbuilt::purchase_grants::Done on_close) {
         grants_made.push_back("ticket");
         on_close();
     };
+    grants.open_shop_slot_popup = record("shop");
     saved_ = engine::json::object{
         {"purchasesMade", 4},
         {"lastPurchaseTimestamp", 77},
@@ -274,17 +285,25 @@ TEST_F(PurchasesTest, LostPurchasesGoToTheFirstSellerAndUnsoldOnesStay) {
     Run();
     EXPECT_EQ(Purchases().LostPurchases()[1].Price, 4.99f);
     Buyer buyer;
-    // The wheel comes before the sales; the product the settings no longer list is dropped.
+    // The shop, then the wheel, then the sales; the product the settings no longer list is dropped.
     EXPECT_TRUE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
     EXPECT_TRUE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
     EXPECT_TRUE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
     EXPECT_FALSE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
-    EXPECT_EQ(grants_made, (std::vector<std::string>{"wheel coins_1", "ticket", "sale coins_2"}));
+    EXPECT_EQ(grants_made, (std::vector<std::string>{"shop coins_1", "ticket", "wheel coins_2"}));
     EXPECT_EQ(buyer.closed, 3);
     EXPECT_EQ(Purchases().PurchasesMade(), 7);
     EXPECT_EQ(Payments(), (std::vector<std::string>{"coins_1", "golden_ticket", "coins_2"}));
     EXPECT_EQ(Purchases().LastPurchaseTimestamp(), 77);
     EXPECT_TRUE(Purchases().LostPurchases().empty());
+
+    // Without a wheel that sells it, a sale's pack does.
+    grants.has_wheel_unit = nullptr;
+    peaks::Purchase again;
+    again.Name = "coins_2";
+    Purchases().TryAddLostPurchase(again);
+    EXPECT_TRUE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
+    EXPECT_EQ(grants_made.back(), "sale coins_2");
 
     // With no seller, a paid purchase stays stored for a later start.
     grants = {};

@@ -380,10 +380,10 @@ TEST_F(GatewayTest, GatewayNamesCoinsDiamondsAndGemsCoins) {
 
 TEST_F(GatewayTest, EventParametersInOrder) {
     auto client = StartClient();
-    client->AddEventGetBoosters("Shop", peaks::unbuilt::BoosterId::Joker, 2, "level_1");
-    client->AddEventGetBoosters("Shop", peaks::unbuilt::BoosterId::None, 2, "level_1");
+    client->AddEventGetBoosters("Shop", peaks::BoosterId::Joker, 2, "level_1");
+    client->AddEventGetBoosters("Shop", peaks::BoosterId::None, 2, "level_1");
     SetNow(kStartTime + 1);
-    client->AddEventGetBoosters("Shop", peaks::unbuilt::BoosterId::Undo, 2, "level_1");
+    client->AddEventGetBoosters("Shop", peaks::BoosterId::Undo, 2, "level_1");
     std::vector<peaks::ABCampaignGroupResponse> groups(2);
     groups[0].CampaignId = 3;
     groups[0].GroupId = 1;

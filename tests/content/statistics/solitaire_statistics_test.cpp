@@ -6,8 +6,8 @@
 
 namespace {
 
+using peaks::BoosterId;
 using peaks::SolitaireStatistics;
-using peaks::unbuilt::BoosterId;
 
 class Prices : public peaks::GameFacts {
 public:

@@ -8,6 +8,8 @@
 #include "content/purchases/purchase.h"
 #include "content/purchases/purchase_settings.h"
 #include "content/purchases/purchases_manager.h"
+#include "content/resources/res.h"
+#include "content/resources/res_assets_dict.h"
 #include "content/server/response_models.h"
 #include "content/statistics/dev_to_dev_statistics.h"
 #include "content/statistics/fake_analytics.h"
@@ -30,9 +32,9 @@
 
 namespace {
 
+using peaks::BoosterId;
 using peaks::LocationId;
 using peaks::StatisticsManager;
-using peaks::unbuilt::BoosterId;
 using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -44,10 +46,9 @@ using ::testing::IsEmpty;
 class TestFacts : public peaks::GameFacts {
 public:
     TestFacts() {
-        main_road_.Attempts[12] = 2;
-        road.FilePrefix = "road";
-        road.NumCompleted = 2;
-        road.Attempts[3] = 5;
+        road.Settings.LevelNamePrefix = "road";
+        road.States.NumCompleted = 2;
+        road.States.Items.Set(3, {.Attempts = 5});
     }
     int32_t SessionNum() override { return 4; }
     int32_t Coins() override { return 500; }
@@ -57,7 +58,7 @@ public:
     int32_t BoosterPrice(BoosterId id) override { return id == BoosterId::Undo ? 100 : 150; }
     LocationId CurrentLocation() override { return location; }
     LocationId PreviousLocation() override { return previous; }
-    peaks::unbuilt::LevelsRoadFacts* LevelsRoadLevels() override { return &road; }
+    peaks::LevelsManager* LevelsRoadLevels() override { return &road; }
     int32_t SolitaireLevelNumber() override { return 3; }
     const peaks::unbuilt::Adventure* FindAdventure(const std::string& id) override {
         return id == "Chests" ? &chests : nullptr;
@@ -72,7 +73,7 @@ public:
 
     LocationId location = LocationId::Au18;
     LocationId previous = LocationId::None;
-    peaks::unbuilt::LevelsRoadFacts road;
+    peaks::LevelsManager road;
     peaks::unbuilt::Adventure chests{.Id = "Chests", .StartNumber = 6, .EndTime = 1'800'000'600};
     int32_t purchases = 1;
     const peaks::SolitaireStatistics* unfinished = nullptr;
@@ -80,11 +81,19 @@ public:
 
 class StatisticsReports : public test::StatisticsTest {
 protected:
+    // The level files the roads name.
+    static constexpr const char* kLevelFiles[] = {"level_3", "level_12", "level_13", "road_3"};
+
     void SetUp() override {
         StatisticsTest::SetUp();
         peaks::Game::Build();
         SetNow(kStartTime);
-        peaks::Game::Levels().SetNumCompleted(11);
+        auto& main_road = peaks::Game::Levels();
+        main_road.Settings.IsMainRoad = true;
+        main_road.Settings.LevelNamePrefix = "level";
+        main_road.States.Items.Set(12, {.Attempts = 2});
+        main_road.CheatSetNumCompleted(11);
+        for (const char* id : kLevelFiles) peaks::Res::Assets().AddNew(id, std::string(id) + ".json", false);
         auto facts = std::make_unique<TestFacts>();
         facts_ = facts.get();
         peaks::GameFacts::Set(std::move(facts));
@@ -97,6 +106,7 @@ protected:
     void TearDown() override {
         manager_.reset();
         analytics_.reset();
+        for (const char* id : kLevelFiles) peaks::Res::Assets().Remove(id);
         peaks::Game::Teardown();
         StatisticsTest::TearDown();
     }
@@ -151,7 +161,7 @@ TEST_F(StatisticsReports, InitStartsTheSinksInOrderAndNamesTheUserOnce) {
 }
 
 TEST_F(StatisticsReports, CrashMetadataFollowsTheMainRoadAndTheLocation) {
-    peaks::Game::Levels().SetNumCompleted(20);
+    peaks::Game::Levels().CheatSetNumCompleted(20);
     manager_->SetCrashMetadataCurrentLocation(LocationId::Au19);
     EXPECT_THAT(Sink("crash"), ElementsAre("Level=20", "Location=Au19"));
 }
@@ -159,7 +169,7 @@ TEST_F(StatisticsReports, CrashMetadataFollowsTheMainRoadAndTheLocation) {
 TEST_F(StatisticsReports, ALevelUpWinOfTheTwelfthLevelReachesEverySink) {
     manager_->TrackStartLevel(Level(12, "level_12"));
     analytics_->Clear();
-    peaks::Game::Levels().SetNumCompleted(12);
+    peaks::Game::Levels().CheatSetNumCompleted(12);
     manager_->TrackWinLevel(Level(12, "level_12"), true);
     EXPECT_THAT(Sink("attribution"),
                 ElementsAre("af_level_achieved af_level=level_12", "Progress Level=12 Status=win"));
@@ -190,9 +200,9 @@ TEST_F(StatisticsReports, OtherWinsSendFewerMilestones) {
         SCOPED_TRACE(c.what);
         facts_->location = LocationId::Solitaire;
         facts_->previous = c.previous;
-        peaks::Game::Levels().SetNumCompleted(c.level - 1);
+        peaks::Game::Levels().CheatSetNumCompleted(c.level - 1);
         manager_->TrackStartLevel(Level(c.level, "level"));
-        peaks::Game::Levels().SetNumCompleted(c.level);
+        peaks::Game::Levels().CheatSetNumCompleted(c.level);
         analytics_->Clear();
         manager_->TrackWinLevel(Level(c.level, "level"), true);
         EXPECT_EQ(Sink("attribution"), c.attribution);
@@ -243,11 +253,11 @@ TEST_F(StatisticsReports, APurchaseReachesEveryPaymentSink) {
 }
 
 TEST_F(StatisticsReports, RewardItemsGoToTheirSinksWithOneSendAttempt) {
-    peaks::unbuilt::RewardFacts reward;
+    peaks::RewardFacts reward;
     reward.Items = {{.Type = peaks::RewardType::Coins, .Count = 100},
                     {.Type = peaks::RewardType::Gems, .Count = 2},
                     {.Type = peaks::RewardType::Music},
-                    {.Type = peaks::RewardType::Currency, .Count = 3, .Currency = peaks::unbuilt::CurrencyType::None}};
+                    {.Type = peaks::RewardType::Currency, .Count = 3, .Currency = peaks::CurrencyType::None}};
     peaks::StatDict extras{{"quest", "7"}};
     manager_->TrackRewardBeforeTake("QuestReward", reward, &extras);
     EXPECT_THAT(Sink("predefined"), ElementsAre("earn_virtual_currency virtual_currency_name='Coins' value=100L",
@@ -310,10 +320,9 @@ TEST_F(StatisticsReports, LiveEventReports) {
     EXPECT_THAT(product[0], HasSubstr("Target='' TimeUntilFinish=-1L"));
     EXPECT_THAT(product[1], HasSubstr("Target='MediumChest' TimeUntilFinish=600L CurrentLevel=12 StartNumber=6L"));
 
-    EXPECT_THROW(manager_->TrackGetAdventureCurrency(peaks::unbuilt::CurrencyType::LotteryTicket, 1),
-                 std::out_of_range);
+    EXPECT_THROW(manager_->TrackGetAdventureCurrency(peaks::CurrencyType::LotteryTicket, 1), std::out_of_range);
     try {
-        peaks::StatAdventureCurrencies::CurrencyTypeToString(peaks::unbuilt::CurrencyType::None);
+        peaks::StatAdventureCurrencies::CurrencyTypeToString(peaks::CurrencyType::None);
     } catch (const std::out_of_range& e) {
         EXPECT_THAT(e.what(), HasSubstr("\"None\""));
     }
@@ -401,7 +410,7 @@ TEST_F(StatisticsReports, CustomEventsNameTheirParametersAsTheServiceKnowsThem) 
          "Events Title StartNumber Status ProgressStage LevelsTotal Duration SessionNum CurrentLevel Place"},
         {"challenge", [&] { manager_->Challenge(peaks::StatEventChallenges::Start, hat); },
          "Events Title StartNumber Status ProgressStage LevelsTotal Duration SessionNum CurrentLevel Place"},
-        {"currency got", [&] { manager_->TrackGetAdventureCurrency(peaks::unbuilt::CurrencyType::Keys, 3); },
+        {"currency got", [&] { manager_->TrackGetAdventureCurrency(peaks::CurrencyType::Keys, 3); },
          "EventsCurrencies SessionNum Status Target CurrencyName Count TimeUntilFinish CurrentLevel StartNumber"},
         {"currency spent", [&] { manager_->TrackSpendKeysOnChest(3, peaks::unbuilt::ChestSize::Large); },
          "EventsCurrencies SessionNum Status CurrencyName Count Target TimeUntilFinish CurrentLevel StartNumber"},
@@ -491,7 +500,7 @@ TEST_F(StatisticsOfTheRegistry, ReportsReadThePlayerFromTheRegistry) {
     peaks::Game::Coins().SetCount(40);
     peaks::Game::Gems().SetCount(2);
     peaks::Game::Lives().SetCount(5);
-    peaks::Game::Levels().SetNumCompleted(8);
+    peaks::Game::Levels().CheatSetNumCompleted(8);
     peaks::Game::AbCampaigns().Settings.Init(R"({"List":[{"Id":3,"StatisticsMark":"ab_lives"}]})");
     StatisticsManager& statistics = peaks::Game::Statistics();
     statistics.Init();
@@ -518,7 +527,7 @@ TEST_F(StatisticsOfTheRegistry, ReportsReadThePlayerFromTheRegistry) {
 
     // The crash reporter follows the main road; a level left unfinished reaches the sink.
     analytics.Clear();
-    peaks::Game::Levels().SetNumCompleted(9);
+    peaks::Game::Levels().CheatSetNumCompleted(9);
     EXPECT_THAT(analytics.Of("crash"), ElementsAre("Level=9"));
 
     // A level that the last run left unfinished is read back from the cheater checker's part of
