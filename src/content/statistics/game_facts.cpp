@@ -6,10 +6,13 @@
 #include "core/game.h"
 #include "core/player/cheater_checker.h"
 #include "core/player/player_manager.h"
+#include "economy/buying_settings.h"
 #include "economy/coins_manager.h"
+#include "economy/currencies_manager.h"
 #include "economy/gems_manager.h"
 #include "economy/levels_manager.h"
 #include "economy/lives_manager.h"
+#include "economy/price.h"
 #include "economy/timestamps_manager.h"
 #include "locations/location.h"
 #include "locations/locations_manager.h"
@@ -51,6 +54,20 @@ int32_t GameFacts::Gems() {
 }
 int32_t GameFacts::Lives() {
     return Game::Built() ? Game::Lives().Count() : 0;
+}
+int64_t GameFacts::LivesInfinLeft() {
+    return Game::Built() ? Game::Lives().Infin.CalcLeftVisible() : 0;
+}
+int32_t GameFacts::LivesPrice() {
+    if (!Game::Built()) return 0;
+    const auto& price = Game::Lives().Settings.Buying.Price;
+    return price ? price->Count : 0;
+}
+int32_t GameFacts::CurrencyCount(CurrencyType type) {
+    return Game::Built() ? Game::Currencies().GetCount(type) : 0;
+}
+int32_t GameFacts::CurrencyTotalCount(CurrencyType type) {
+    return Game::Built() ? Game::Currencies().GetTotalCount(type) : 0;
 }
 int32_t GameFacts::PurchasesMade() {
     return Game::Built() ? Game::Purchases().PurchasesMade() : 0;

@@ -32,6 +32,8 @@ public:
     virtual int32_t Coins();               // Game::Coins().Count()
     virtual int32_t Gems();                // Game::Gems().Count()
     virtual int32_t Lives();               // Game::Lives().Count()
+    virtual int64_t LivesInfinLeft();      // Game::Lives().Infin.CalcLeftVisible()
+    virtual int32_t LivesPrice();          // Game::Lives().Settings.Buying.Price->Count
     virtual int32_t PurchasesMade();       // Game::Purchases().PurchasesMade()
     virtual LocationId CurrentLocation();  // Game::Locations().Current()->Id()
     virtual LocationId PreviousLocation(); // Game::Locations().Previous()->Id()
@@ -40,17 +42,17 @@ public:
     virtual bool HasTimestamp(TimestampId id);               // Game::Timestamps().Has
     virtual int64_t GetTimestamp(TimestampId id);            // Game::Timestamps().Get
     virtual void SetTimestamp(TimestampId id, int64_t time); // Game::Timestamps().Set
+    virtual int32_t CurrencyCount(CurrencyType type);        // Game::Currencies().GetCount
+    virtual int32_t CurrencyTotalCount(CurrencyType type);   // Game::Currencies().GetTotalCount
     // The campaign's StatisticsMark, when Game::AbCampaigns() has settings for it.
     virtual std::optional<std::string> CampaignStatisticsMark(int32_t campaignId);
     // The statistics of a level left unfinished by the previous run, read back from the stored
     // form that the cheater checker keeps in the saved game (Game::CheaterChecker().GetState()).
     virtual const SolitaireStatistics* UnfinishedLevel();
 
-    // UNBUILT: the calls below wait for their managers' bodies (the economy, the card-game
-    // location and the live events). Each names
+    // UNBUILT: the calls below wait for their managers' bodies (the boosters, the prestart
+    // boosters and the game factors of the economy, the card-game location and the live events). Each names
     // the call it stands for; until then they answer for a fresh player on the main road.
-    virtual int64_t LivesInfinLeft() { return 0; }                        // Game::Lives().Infin.CalcLeftVisible()
-    virtual int32_t LivesPrice() { return 0; }                            // Game::Lives().Settings.Buying.Price.Count
     virtual int32_t BoosterCount(BoosterId) { return 0; }                 // Game::Boosters().GetCount
     virtual int32_t BoosterPrice(BoosterId) { return 0; }                 // ...Settings.Find(id)->Buying.Price.Count
     virtual int32_t PrestartBoosterCount(PrestartBoosterId) { return 0; } // Game::PrestartBoosters().GetCount
@@ -75,8 +77,6 @@ public:
     virtual bool FortuneWheelActive() { return false; }                           // ChallengeFortuneWheel.IsActive
     virtual int32_t FortuneWheelTickets() { return 0; }                           // ChallengeFortuneWheel.TicketsCount
     virtual int64_t FortuneWheelStartNumber() { return 0; }                       // ChallengeFortuneWheel.StartNumber
-    virtual int32_t CurrencyCount(CurrencyType) { return 0; }                     // Game::Currencies().GetCount
-    virtual int32_t CurrencyTotalCount(CurrencyType) { return 0; }                // Game::Currencies().GetTotalCount
     virtual std::string LastGameFactorName() { return "None"; } // Game::GameFactors().LastActivatedFactor
 
 protected:

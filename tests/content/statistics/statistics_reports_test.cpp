@@ -518,6 +518,14 @@ TEST_F(StatisticsOfTheRegistry, ReportsReadThePlayerFromTheRegistry) {
     EXPECT_THAT(analytics.Of("product"),
                 ElementsAre("Interfaces Interface='ShopPopup' Status='Open' SessionNum=6 CurrentLevel=9"));
 
+    // Unlimited lives travel as the seconds left, negated.
+    peaks::Game::Lives().AddInfin(300, false);
+    analytics.Clear();
+    peaks::unbuilt::SolitaireGameData level;
+    level.Level.Name = "level_9";
+    statistics.TrackStartLevel(level);
+    EXPECT_THAT(analytics.Of("product"), Contains(AllOf(HasSubstr("StartLevelNew "), HasSubstr(" Lives=-300 "))));
+
     std::vector<peaks::ABCampaignGroupResponse> groups(1);
     groups[0].CampaignId = 3;
     groups[0].GroupId = 1;
