@@ -6,12 +6,16 @@
 #include "core/game.h"
 #include "core/player/cheater_checker.h"
 #include "core/player/player_manager.h"
+#include "economy/boosters_manager.h"
 #include "economy/buying_settings.h"
 #include "economy/coins_manager.h"
 #include "economy/currencies_manager.h"
+#include "economy/game_factor.h"
+#include "economy/game_factors_manager.h"
 #include "economy/gems_manager.h"
 #include "economy/levels_manager.h"
 #include "economy/lives_manager.h"
+#include "economy/prestart_boosters_manager.h"
 #include "economy/price.h"
 #include "economy/timestamps_manager.h"
 #include "locations/location.h"
@@ -63,6 +67,38 @@ int32_t GameFacts::LivesPrice() {
     const auto& price = Game::Lives().Settings.Buying.Price;
     return price ? price->Count : 0;
 }
+namespace {
+int32_t PriceCount(const BuyingSettings& buying) {
+    return buying.Price ? buying.Price->Count : 0;
+}
+} // namespace
+
+int32_t GameFacts::BoosterCount(BoosterId id) {
+    return Game::Built() ? Game::Boosters().GetCount(id) : 0;
+}
+int32_t GameFacts::BoosterPrice(BoosterId id) {
+    const BoosterSettings* settings = Game::Built() ? Game::Boosters().Settings.Find(id) : nullptr;
+    return settings ? PriceCount(settings->Buying) : 0;
+}
+int32_t GameFacts::PrestartBoosterCount(PrestartBoosterId id) {
+    return Game::Built() ? Game::PrestartBoosters().GetCount(id) : 0;
+}
+int32_t GameFacts::PrestartBoosterStoredCount(PrestartBoosterId id) {
+    const PrestartBoosterStates* states = Game::Built() ? Game::PrestartBoosters().States.Find(id) : nullptr;
+    return states ? states->Count : 0;
+}
+int32_t GameFacts::PrestartBoosterPrice(PrestartBoosterId id) {
+    const PrestartBoosterSettings* settings = Game::Built() ? Game::PrestartBoosters().Settings.Find(id) : nullptr;
+    return settings ? PriceCount(settings->Buying) : 0;
+}
+bool GameFacts::PrestartBoosterInfin(PrestartBoosterId id) {
+    return Game::Built() && Game::PrestartBoosters().IsInfin(id);
+}
+std::string GameFacts::LastGameFactorName() {
+    const GameFactor* factor = Game::Built() ? Game::GameFactors().LastActivatedFactor : nullptr;
+    return factor ? factor->GetStatisticsName() : "None";
+}
+
 int32_t GameFacts::CurrencyCount(CurrencyType type) {
     return Game::Built() ? Game::Currencies().GetCount(type) : 0;
 }

@@ -39,26 +39,28 @@ public:
     virtual LocationId PreviousLocation(); // Game::Locations().Previous()->Id()
     // The main road, Game::Levels().
     virtual LevelsManager& MainRoad();
-    virtual bool HasTimestamp(TimestampId id);               // Game::Timestamps().Has
-    virtual int64_t GetTimestamp(TimestampId id);            // Game::Timestamps().Get
-    virtual void SetTimestamp(TimestampId id, int64_t time); // Game::Timestamps().Set
-    virtual int32_t CurrencyCount(CurrencyType type);        // Game::Currencies().GetCount
-    virtual int32_t CurrencyTotalCount(CurrencyType type);   // Game::Currencies().GetTotalCount
+    virtual bool HasTimestamp(TimestampId id);                        // Game::Timestamps().Has
+    virtual int64_t GetTimestamp(TimestampId id);                     // Game::Timestamps().Get
+    virtual void SetTimestamp(TimestampId id, int64_t time);          // Game::Timestamps().Set
+    virtual int32_t BoosterCount(BoosterId id);                       // Game::Boosters().GetCount
+    virtual int32_t BoosterPrice(BoosterId id);                       // ...Settings.Find(id)->Buying.Price->Count
+    virtual int32_t PrestartBoosterCount(PrestartBoosterId id);       // Game::PrestartBoosters().GetCount
+    virtual int32_t PrestartBoosterStoredCount(PrestartBoosterId id); // ...States.Find(id)->Count
+    virtual int32_t PrestartBoosterPrice(PrestartBoosterId id);       // ...Settings.Find(id)->Buying.Price->Count
+    virtual bool PrestartBoosterInfin(PrestartBoosterId id);          // Game::PrestartBoosters().IsInfin
+    // The statistics name of Game::GameFactors().LastActivatedFactor, "None" without one.
+    virtual std::string LastGameFactorName();
+    virtual int32_t CurrencyCount(CurrencyType type);      // Game::Currencies().GetCount
+    virtual int32_t CurrencyTotalCount(CurrencyType type); // Game::Currencies().GetTotalCount
     // The campaign's StatisticsMark, when Game::AbCampaigns() has settings for it.
     virtual std::optional<std::string> CampaignStatisticsMark(int32_t campaignId);
     // The statistics of a level left unfinished by the previous run, read back from the stored
     // form that the cheater checker keeps in the saved game (Game::CheaterChecker().GetState()).
     virtual const SolitaireStatistics* UnfinishedLevel();
 
-    // UNBUILT: the calls below wait for their managers' bodies (the boosters, the prestart
-    // boosters and the game factors of the economy, the card-game location and the live events). Each names
+    // UNBUILT: the calls below wait for their managers' bodies (the card-game location and the
+    // live events). Each names
     // the call it stands for; until then they answer for a fresh player on the main road.
-    virtual int32_t BoosterCount(BoosterId) { return 0; }                 // Game::Boosters().GetCount
-    virtual int32_t BoosterPrice(BoosterId) { return 0; }                 // ...Settings.Find(id)->Buying.Price.Count
-    virtual int32_t PrestartBoosterCount(PrestartBoosterId) { return 0; } // Game::PrestartBoosters().GetCount
-    virtual int32_t PrestartBoosterStoredCount(PrestartBoosterId) { return 0; } // ...States.GetCount
-    virtual int32_t PrestartBoosterPrice(PrestartBoosterId) { return 0; }  // ...Settings.Find(id)->Buying.Price.Count
-    virtual bool PrestartBoosterInfin(PrestartBoosterId) { return false; } // Game::PrestartBoosters().IsInfin
     // The levels managers of the card-game location and of the levels-road location.
     virtual LevelsManager* SolitaireLevels() { return nullptr; }  // ...Solitaire->LevelsManager
     virtual int32_t SolitaireLevelNumber() { return 0; }          // ...Solitaire->Data.LevelNumber
@@ -77,7 +79,6 @@ public:
     virtual bool FortuneWheelActive() { return false; }                           // ChallengeFortuneWheel.IsActive
     virtual int32_t FortuneWheelTickets() { return 0; }                           // ChallengeFortuneWheel.TicketsCount
     virtual int64_t FortuneWheelStartNumber() { return 0; }                       // ChallengeFortuneWheel.StartNumber
-    virtual std::string LastGameFactorName() { return "None"; } // Game::GameFactors().LastActivatedFactor
 
 protected:
     // The main road while there is no registry.

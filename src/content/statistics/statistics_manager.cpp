@@ -24,10 +24,16 @@
 #include "core/game.h"
 #include "core/player/cheater_checker.h"
 #include "core/sip_hash.h"
+#include "economy/boosters_manager.h"
+#include "economy/buying_settings.h"
 #include "economy/daily_bonus_manager.h"
 #include "economy/levels_manager.h"
+#include "economy/prestart_boosters_manager.h"
 #include "economy/price.h"
 #include "economy/reward.h"
+#include "economy/reward_items.h"
+#include "economy/sale.h"
+#include "economy/sale_settings.h"
 #include "economy/timestamps_manager.h"
 #include "engine/services/analytics.h"
 #include "engine/services/device_info.h"
@@ -51,6 +57,20 @@ constexpr const char* kInstallerName = "";
 constexpr const char* kCrashUid = "Uid";
 constexpr const char* kCrashLevel = "Level";
 constexpr const char* kCrashLocation = "Location";
+
+int32_t PriceCount(const BuyingSettings& buying) {
+    return buying.Price ? buying.Price->Count : 0;
+}
+
+// The count of the first item of that kind in what a purchase grants; 0 without one.
+template <class Item>
+int32_t FirstItemCount(const BuyingSettings& buying) {
+    if (!buying.Reward) return 0;
+    for (const auto& item : buying.Reward->GetItems()) {
+        if (const auto* found = dynamic_cast<const Item*>(item.get())) return found->Count;
+    }
+    return 0;
+}
 
 GameFacts& Facts() {
     return GameFacts::Current();
@@ -335,9 +355,9 @@ void StatisticsManager::TrackBuyMoves() {
 void StatisticsManager::TrackBuyPrestartBooster(const PrestartBoosterSettings& settings, int countItems) {
     const int32_t number = GetMainRoadLevelNumber();
     const std::string name = GetCurrLevelName(0);
-    if (countItems <= 0) countItems = settings.RewardBoosters;
+    if (countItems <= 0) countItems = FirstItemCount<RewardPrestartBooster>(settings.Buying);
     const std::string id = Str(StatCurrencies::GetPrestartBoosterCurrencyByType(settings.PrematchBooster));
-    const int32_t price = settings.BuyingPrice;
+    const int32_t price = PriceCount(settings.Buying);
     const int32_t attempts = GetCurrentLevelsManager().GetAttempts(number);
     dev_to_dev_->TrackInAppPurchase(id, StatPurchaseType::PrestartBooster, countItems, price, StatCurrencies::Coins);
     dev_to_dev_->TrackGetReward(id, StatSource::BuyPrestartBoosterPopup, countItems, countItems * price, true, number,
@@ -355,9 +375,9 @@ void StatisticsManager::TrackBuyBooster(const BoosterSettings& settings, int cus
     const int32_t number = GetMainRoadLevelNumber();
     const std::string name = GetCurrLevelName(0);
     // Callers pass 1 for "one pack": the pack's own count is what was bought.
-    if (countItems <= 1) countItems = settings.RewardBoosters;
+    if (countItems <= 1) countItems = FirstItemCount<RewardBooster>(settings.Buying);
     const std::string id = Str(StatCurrencies::GetBoosterCurrencyByType(settings.Id));
-    const int32_t price = customPrice <= 0 ? settings.BuyingPrice : customPrice;
+    const int32_t price = customPrice <= 0 ? PriceCount(settings.Buying) : customPrice;
     const int32_t attempts = GetCurrentLevelsManager().GetAttempts(number);
     dev_to_dev_->TrackInAppPurchase(id, StatPurchaseType::Booster, countItems, price, StatCurrencies::Coins);
     dev_to_dev_->TrackGetReward(id, StatSource::BuyBoosterPopup, countItems, countItems * price, true, number, nullptr);
@@ -544,8 +564,8 @@ void StatisticsManager::TrackDialogueFinish(const DialogueSettings& dialogue, fl
 }
 
 void StatisticsManager::TrackSale(const Sale& sale, const std::string& status) {
-    dev_to_dev_->TrackSales(sale.Name, status, sale.StartCount, Facts().SessionNum(), GetCurrLevelNumber(),
-                            sale.FinishTime - statistics_clock::Now());
+    dev_to_dev_->TrackSales(sale.Settings->Name, status, sale.StartCount, Facts().SessionNum(), GetCurrLevelNumber(),
+                            sale.GetRemainingTime(statistics_clock::Now()));
 }
 
 void StatisticsManager::TrackBattlepassSale(const std::string& status) {

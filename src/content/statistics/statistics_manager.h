@@ -23,16 +23,16 @@ class FirebaseStatistics;
 class PlayerState;
 namespace unbuilt {
 class SolitaireGameData;
-class BoosterSettings;
-class PrestartBoosterSettings;
 class Adventure;
 class Challenge;
 class DialogueSettings;
 class QuestSettings;
-class Sale;
 enum class ChestSize;
 } // namespace unbuilt
 class LevelsManager;
+class BoosterSettings;
+class PrestartBoosterSettings;
+class Sale;
 class RewardFacts;
 class Reward;
 class DailyBonusDaySettings;
@@ -111,8 +111,8 @@ public:
     void TrackBuyLives(int count);
     void TrackBuyLivesInfin(const std::string& source, int count);
     void TrackBuyMoves();
-    void TrackBuyPrestartBooster(const unbuilt::PrestartBoosterSettings& settings, int countItems);
-    void TrackBuyBooster(const unbuilt::BoosterSettings& settings, int customPrice, int countItems);
+    void TrackBuyPrestartBooster(const PrestartBoosterSettings& settings, int countItems);
+    void TrackBuyBooster(const BoosterSettings& settings, int customPrice, int countItems);
     void TrackUsingBooster(BoosterId type, const Price* modifiedPrice);
     void TrackUsingPrestartBoosters(PrestartBoosterId booster, int costInCoins);
     void TrackDevToDevCustomSpend(const std::string& itemName, int count, int costInGold, const std::string& levelName);
@@ -136,7 +136,7 @@ public:
     void TrackInterfacesEvent(const std::string& interfaceName, StatEventInterfaces eventName);
     void TrackDialogueFinish(const unbuilt::DialogueSettings& dialogue, float timeSpent, bool skipped,
                              const unbuilt::QuestSettings* lastQuest);
-    void TrackSale(const unbuilt::Sale& sale, const std::string& status);
+    void TrackSale(const Sale& sale, const std::string& status);
     void TrackBattlepassSale(const std::string& status);
     void TrackABCampaigns(const std::vector<ABCampaignGroupResponse>* campaigns);
 

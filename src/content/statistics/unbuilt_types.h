@@ -4,6 +4,7 @@
 #include "economy/currency_type.h"
 #include "economy/prestart_booster_id.h"
 #include "economy/reward.h"
+#include "economy/unbuilt_outside.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,10 +17,10 @@
 
 #include "engine/base/ordered_map.h"
 
-// UNBUILT: the records of the card game, the economy, the live events and the scripted flow that
-// statistics read, as far as statistics read them. They live in their own namespace so that they
-// can never be taken for the real classes of the same names; each is replaced by its real type,
-// from its own header, once that lands. The field names are the real ones.
+// UNBUILT: the records of the card game (its prestart-booster flags are the economy's stand-in), the economy, the live
+// events and the scripted flow that statistics read, as far as statistics read them. They live in their own namespace
+// so that they can never be taken for the real classes of the same names; each is replaced by its real type, from its
+// own header, once that lands. The field names are the real ones.
 namespace peaks {
 
 // The member name of a value, or its number when it has none.
@@ -54,7 +55,6 @@ public:
 
 namespace peaks::unbuilt {
 
-enum class PrematchBoosterType { Unknown = 0, Peek = 1, Fan = 2, Plane = 4, Jokers = 8 };
 enum class ChestSize { Small = 0, Medium = 1, Large = 2 };
 
 BOOST_DESCRIBE_ENUM(ChestSize, Small, Medium, Large)
@@ -90,21 +90,6 @@ public:
     std::vector<Task> Tasks;
 };
 
-class BoosterSettings {
-public:
-    BoosterId Id = BoosterId::None;
-    int32_t BuyingPrice = 0;    // Buying.Price.Count
-    int32_t RewardBoosters = 0; // the count of the first booster item of Buying.RewardFacts
-};
-
-class PrestartBoosterSettings {
-public:
-    PrestartBoosterId Id = PrestartBoosterId::None;
-    PrematchBoosterType PrematchBooster = PrematchBoosterType::Unknown;
-    int32_t BuyingPrice = 0;
-    int32_t RewardBoosters = 0;
-};
-
 class Adventure {
 public:
     std::string Id;
@@ -132,12 +117,5 @@ public:
 };
 
 class QuestSettings {};
-
-class Sale {
-public:
-    std::string Name; // Settings.Name
-    int32_t StartCount = 0;
-    int64_t FinishTime = 0; // GetRemainingTime(now) = FinishTime - now
-};
 
 } // namespace peaks::unbuilt

@@ -23,10 +23,18 @@
 #include "core/game.h"
 #include "core/player/cheater_checker.h"
 #include "core/player/player_manager.h"
+#include "economy/boosters_manager.h"
+#include "economy/buying_settings.h"
 #include "economy/coins_manager.h"
 #include "economy/gems_manager.h"
 #include "economy/levels_manager.h"
 #include "economy/lives_manager.h"
+#include "economy/prestart_boosters_manager.h"
+#include "economy/price.h"
+#include "economy/reward.h"
+#include "economy/sale.h"
+#include "economy/sale_settings.h"
+#include "economy/sales_manager.h"
 #include "economy/timestamps_manager.h"
 #include "engine/services/device_info.h"
 
@@ -274,7 +282,12 @@ TEST_F(StatisticsReports, RewardItemsGoToTheirSinksWithOneSendAttempt) {
 }
 
 TEST_F(StatisticsReports, BoosterPurchasesCountThePackAndItsPrice) {
-    peaks::unbuilt::BoosterSettings settings{.Id = BoosterId::Joker, .BuyingPrice = 150, .RewardBoosters = 3};
+    // A pack of three jokers for 150 coins.
+    peaks::BoosterSettings settings;
+    settings.Id = BoosterId::Joker;
+    settings.Buying.Price = peaks::Price::TryCreate(peaks::PriceJson{.Type = "Coins", .Count = 150});
+    settings.Buying.Reward =
+        peaks::Reward::TryCreate(peaks::RewardJson{.Items = {{.Type = "Booster", .Count = 3, .Id = "Joker"}}});
     manager_->TrackBuyBooster(settings, -1, 1);
     const auto product = Sink("product");
     ASSERT_GE(product.size(), 3u);
@@ -285,13 +298,19 @@ TEST_F(StatisticsReports, BoosterPurchasesCountThePackAndItsPrice) {
     EXPECT_TRUE(manager_->Solitaire().Earned.Empty());
     EXPECT_THAT(GatewayEvents(), ElementsAre("SpendDiamonds", "GetBoosters"));
 
-    peaks::unbuilt::PrestartBoosterSettings prestart{.Id = peaks::PrestartBoosterId::Plane,
-                                                     .PrematchBooster = peaks::unbuilt::PrematchBoosterType::Plane,
-                                                     .BuyingPrice = 80,
-                                                     .RewardBoosters = 5};
+    peaks::PrestartBoosterSettings prestart;
+    prestart.Id = peaks::PrestartBoosterId::Plane;
+    prestart.PrematchBooster = peaks::unbuilt::PrematchBoosterType::Plane;
+    prestart.Buying.Price = peaks::Price::TryCreate(peaks::PriceJson{.Type = "Coins", .Count = 80});
+    prestart.Buying.Reward =
+        peaks::Reward::TryCreate(peaks::RewardJson{.Items = {{.Type = "PrestartBooster", .Count = 5, .Id = "Plane"}}});
     analytics_->Clear();
     manager_->TrackBuyPrestartBooster(prestart, 1);
     EXPECT_EQ(Sink("product")[0], "InAppPurchase PreBoosterPlane|PrestartBooster|1|80|Coins");
+    // Without a count, the pack's.
+    analytics_->Clear();
+    manager_->TrackBuyPrestartBooster(prestart, 0);
+    EXPECT_EQ(Sink("product")[0], "InAppPurchase PreBoosterPlane|PrestartBooster|5|80|Coins");
 }
 
 TEST_F(StatisticsReports, EmptyHandIsReportedOncePerLevel) {
@@ -373,7 +392,9 @@ TEST_F(StatisticsReports, CustomEventsNameTheirParametersAsTheServiceKnowsThem) 
     manager_->DevToDev().Init();
     peaks::unbuilt::Adventure chests{.Id = "Chests", .StartNumber = 6};
     peaks::unbuilt::Challenge hat{.Id = "Hat"};
-    peaks::unbuilt::Sale sale{.Name = "Autumn"};
+    auto autumn = std::make_shared<peaks::SaleSettings>();
+    autumn->Name = "Autumn";
+    peaks::Sale sale(peaks::Game::Sales(), autumn);
     peaks::Purchase purchase{.Name = "coins_1", .Price = 4.99f};
     struct Case {
         const char* what;
