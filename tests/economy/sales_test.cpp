@@ -380,4 +380,49 @@ TEST_F(Sales, AbsentConditionsHoldAndBadSettingsNameTheAssetAndTheField) {
     EXPECT_EQ(Game::Sales().Find(9), nullptr);
 }
 
+TEST_F(Sales, MarkedSalesAndTheTimeSinceTheLastStart) {
+    UseSales(SaleRecord("Safe", 2, R"("Duration": 100, "UseLimit": -1)") + "," +
+             SaleRecord("OneDaySale", 3, R"("Duration": 100, "UseLimit": -1, "StartTriggers": ["OnWinLevel"])"));
+    EXPECT_EQ(sales().TimeSinceStartLastQSale(), Now()) << "nothing started yet";
+    sales().StartByTrigger(SaleTriggerType::OnMapEnter);
+    EXPECT_FALSE(sales().AnyMarkedSaleActiveInThisSession) << "the piggy bank does not count";
+    Pass(30);
+    sales().StartByTrigger(SaleTriggerType::OnWinLevel);
+    EXPECT_TRUE(sales().AnyMarkedSaleActiveInThisSession);
+    Pass(50);
+    EXPECT_EQ(sales().TimeSinceStartLastQSale(), 50) << "counted from the marked sale, not the bank";
+
+    // A new run knows of a marked sale that is still running, and of none once it ran out.
+    const auto saved = sales().GetStates();
+    const int64_t closed = Now();
+    Rebuild();
+    SetNow(closed);
+    Game::Sales().ReadStates(&saved);
+    Game::Sales().Init();
+    EXPECT_TRUE(Game::Sales().AnyMarkedSaleActiveInThisSession);
+    Rebuild();
+    SetNow(closed + 100);
+    Game::Sales().ReadStates(&saved);
+    Game::Sales().Init();
+    EXPECT_FALSE(Game::Sales().AnyMarkedSaleActiveInThisSession);
+}
+
+TEST_F(Sales, APackPaidInAnEarlierRunIsGrantedOnce) {
+    UseSales(SaleRecord("NovicePack", 1, R"("Duration": 100, "UseLimit": 1)"));
+    sales().StartByTrigger(SaleTriggerType::OnMapEnter);
+    reports_.clear();
+    struct Closed : engine::Object {
+        int count = 0;
+        void On() { ++count; }
+    } closed;
+    const int coins = Game::Coins().Count();
+    sales().TakePackForFree(sale(1), *sale(1).GetPack(1, 1), {&closed, &Closed::On});
+    EXPECT_EQ(Game::Coins().Count(), coins + 100);
+    EXPECT_EQ(sale(1).UsingCount, 1);
+    EXPECT_TRUE(sale(1).Finished()) << "its use limit is reached";
+    EXPECT_EQ(outside().reward_popups, 1);
+    EXPECT_EQ(closed.count, 1) << "the reward popup's closing goes on";
+    EXPECT_TRUE(reports_.empty()) << "the store reports the payment itself";
+}
+
 } // namespace
