@@ -82,6 +82,18 @@ TEST_F(Prices, RecordsWithoutATypeMeanNoPriceAndCashIgnoresCounts) {
     EXPECT_FALSE(cash->CanSpend()) << "no store purchase can run offline";
     EXPECT_THROW(Price::TryCreate(PriceJson{"coins", 5, ""}), std::invalid_argument);
     EXPECT_THROW(peaks::PriceFactory::Create(static_cast<peaks::PriceType>(9)), std::invalid_argument);
+
+    // A type given as a number is that value; one outside the enumeration is the factory's error.
+    auto by_number = Price::TryCreate(PriceJson{"2", 7, ""});
+    ASSERT_NE(by_number, nullptr);
+    EXPECT_EQ(by_number->Type, peaks::PriceType::Gems);
+    EXPECT_EQ(by_number->Count, 7);
+    try {
+        Price::TryCreate(PriceJson{"7", 1, ""});
+        ADD_FAILURE() << "no error for the type 7";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "PriceFactory cant create Price. Unknown type 7");
+    }
 }
 
 } // namespace
