@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "cardgame/logic/solitaire_level_data.h"
 #include "content/resources/res.h"
 #include "content/resources/res_assets_dict.h"
+#include "content/resources/res_dicts.h"
 #include "core/game.h"
 #include "economy/levels_manager.h"
 #include "economy/reward.h"
@@ -201,6 +203,31 @@ TEST_F(LevelProgress, LevelFilesTakeTheVariantOnlyWhenItsConditionHoldsAndTheFil
         EXPECT_EQ(log.Contains("Cant find file road_12"), std::string(c.name) == "road_1");
         EXPECT_EQ(road.GetLevelFileNameWithoutSuffix(12), "road_12");
         for (const char* file : c.files) peaks::Res::Assets().Remove(file);
+    }
+}
+
+TEST_F(LevelProgress, LevelDataIsReadOnceWithTheHardnessOfTheSettings) {
+    auto& levels = Game::Levels();
+    levels.Settings.Init(R"({"NumTotal": 4, "RotationStartLevel": 2, "LevelNamePrefix": "road",
+        "Hardness": [{"Hard": 1, "Type": "Enumeration", "Levels": [3]}]})");
+    for (const char* id : {"road_1", "road_3"}) {
+        peaks::Res::Assets().AddNew(id, std::string(id) + ".json", false);
+        peaks::Res::TextFiles().Add(id, R"({"Difficulty": 0.25, "Cards": []})");
+    }
+    const auto* third = levels.GetLevelData(3);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->Name, "road_3");
+    EXPECT_EQ(third->Hard, LevelHard::Red) << "the settings decide, not the file";
+    EXPECT_FLOAT_EQ(third->Difficulty, 0.25f);
+    EXPECT_EQ(levels.GetLevelData(3), third) << "read once";
+    peaks::Res::TextFiles().Remove("road_3");
+    EXPECT_EQ(levels.GetLevelData(3), third) << "the cache outlives the text";
+    const auto* missing = levels.GetLevelData(2);
+    EXPECT_EQ(missing->Name, "road_1") << "a missing file falls back to the road's first";
+    EXPECT_EQ(missing->Hard, LevelHard::Normal);
+    for (const char* id : {"road_1", "road_3"}) {
+        peaks::Res::Assets().Remove(id);
+        peaks::Res::TextFiles().Remove(id);
     }
 }
 
