@@ -5,10 +5,13 @@
 #include "cardgame/logic/field_gold_cards.h"
 #include "cardgame/logic/field_hand.h"
 #include "cardgame/logic/field_hints.h"
+#include "cardgame/logic/field_jokers.h"
 #include "cardgame/logic/field_last_blast.h"
 #include "cardgame/logic/field_streaks.h"
 #include "cardgame/logic/field_vault.h"
 #include "cardgame/test_deal_fixture.h"
+#include "engine/system/frame_time.h"
+#include "tween/kiv_tween.h"
 
 namespace peaks {
 namespace {
@@ -82,6 +85,36 @@ TEST_F(HintsTest, TheJokerButtonLightsNearTheEndWithoutATimer) {
     while (field_->Hand->LibraryCount() > 0) field_->Hand->Library.pop_front();
     field_->Hints->RestartTimers();
     EXPECT_FALSE(field_->Hints->IsHintPending());
+}
+
+TEST_F(HintsTest, APendingHintFiresOnTimeAndSkipsCardsThatDied) {
+    constexpr float kFrame = 1.0f / 60.0f;
+    auto run = [](float seconds) {
+        for (float t = 0; t < seconds; t += kFrame) {
+            engine::FrameTime::Advance(kFrame);
+            KivTween::Update();
+        }
+    };
+    for (bool kill_first : {false, true}) {
+        Build(true, false, 2);
+        field_->Hints->HintDelay = 2.0f;
+        // A joker in the hand fits the open board card, so a hint waits for it.
+        field_->Jokers->CreateJokerInHand(nullptr, nullptr);
+        field_->Hints->RestartTimers();
+        ASSERT_TRUE(field_->Hints->IsHintPending());
+        if (kill_first) {
+            // The card dies without a move (as a magic ball's change does): the hint must not use it.
+            Card* card = BoardCard();
+            field_->Board->RemoveCard(card);
+            card->Kill(false, false);
+        }
+        run(1.9f);
+        EXPECT_TRUE(field_->Hints->IsHintPending());
+        run(0.2f);
+        EXPECT_FALSE(field_->Hints->IsHintPending());
+        field_->Hints->ResetTimers();
+    }
+    engine::FrameTime::Reset();
 }
 
 } // namespace

@@ -8,13 +8,14 @@ namespace peaks {
 
 class SolitaireLevelData;
 
-// Where a level's cards may lie: inside the table's view on the narrowest screen (4:3), above
-// the piles and booster panel and below the counters. Field units, card outlines included.
+// Where a level's cards may lie, in field units, card outlines included. The table shows 10.8
+// units from top to bottom on every screen, centred on the field, so a 4:3 screen is 14.4 wide;
+// the piles and the current card rise to -2.5 and the streak counter hangs down to 4.75.
 struct BoardArea {
-    static constexpr float Left = -8.0f;
-    static constexpr float Right = 8.0f;
-    static constexpr float Bottom = -2.9f;
-    static constexpr float Top = 4.8f;
+    static constexpr float Left = -7.2f;
+    static constexpr float Right = 7.2f;
+    static constexpr float Bottom = -2.5f;
+    static constexpr float Top = 4.75f;
 };
 
 // The checks a level must pass before it ships. Each problem names the card concerned.

@@ -56,8 +56,10 @@ LevelSolver::Result LevelSolver::Play(const SolitaireLevelData& level, int32_t s
     engine::Routines::Update();
     while (!field.Logic->HaveWon && result.Taps < kMaxTaps) {
         if (Card* card = BestMatch(field)) {
+            result.TappedIds.push_back(card->Id);
             field.Logic->Match(card);
         } else if (field.Hand->LibraryCount() > 0) {
+            result.TappedIds.push_back(field.Hand->Library.front()->Id);
             field.Logic->TakeCard();
         } else {
             break;

@@ -17,6 +17,8 @@ public:
         bool Won = false;
         int32_t Taps = 0;
         int32_t BoardLeft = 0; // task cards still on the board at the end
+        // The card tapped at each step, by id: a board card to take, or the top of the draw pile.
+        std::vector<int32_t> TappedIds;
     };
 
     // streaks: whether the level pays streak rewards (all but the first main-road level).

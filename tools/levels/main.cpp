@@ -5,6 +5,7 @@
 //   peaks-levels DIR            check every level_N.json of DIR; non-zero exit on any problem
 //   peaks-levels --write DIR    recompute "Blocks", find the seeds and rewrite the files
 //   peaks-levels --stats 200 DIR   also print each level's share of won deals over 200 seeds
+//   peaks-levels --taps 5 FILE  print the taps that play FILE's deal of seed 5, as a drive script
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
@@ -37,7 +38,18 @@ struct Options {
     int stats = 0;
     int seeds = 3;
     int tries = 300;
+    int taps_seed = 0;
 };
+
+// The careful player's game of one deal as peaks-drive taps on the table's card views.
+int PrintTaps(const std::filesystem::path& path, int32_t seed) {
+    const peaks::SolitaireLevelData level = peaks::SolitaireLevelData::Load(LevelFile::Read(path));
+    const auto result = LevelSolver::Play(level, seed, StreaksOn(level));
+    std::cout << fmt::format("# {} dealt from seed {}: {} by the careful player's taps\n", path.filename().string(),
+                             seed, result.Won ? "won" : "lost");
+    for (int32_t id : result.TappedIds) std::cout << fmt::format("tap CardView_{}\nwait 1.5\n", id);
+    return 0;
+}
 
 std::map<int, std::vector<int>> StoredBlocks(const peaks::SolitaireLevelData& level) {
     std::map<int, std::vector<int>> blocks;
@@ -130,11 +142,20 @@ int main(int argc, char** argv) {
     app.add_option("--stats", options.stats, "print each level's share of won deals over this many seeds");
     app.add_option("--seeds", options.seeds, "how many winning and losing seeds to keep");
     app.add_option("--tries", options.tries, "how many seeds to try at most");
-    app.add_option("folder", folder, "the folder of level_N.json files")->required();
+    app.add_option("--taps", options.taps_seed, "print the taps of this seed's game of one level file");
+    app.add_option("folder", folder, "the folder of level_N.json files, or one level file with --taps")->required();
     CLI11_PARSE(app, argc, argv);
 
-    // The rules log what they would show on screen; only problems matter here.
     engine::log::SetConsoleLevel(engine::log::Level::Error);
+    if (options.taps_seed != 0) {
+        try {
+            return PrintTaps(folder, options.taps_seed);
+        } catch (const std::exception& e) {
+            std::cerr << folder << ": " << e.what() << "\n";
+            return 1;
+        }
+    }
+
     int problems = 0;
     std::vector<std::filesystem::path> files;
     try {
