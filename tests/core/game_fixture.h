@@ -12,7 +12,10 @@
 #include "core/entry/standins.h"
 #include "core/game.h"
 #include "core/server_time.h"
+#include "engine/assets/files.h"
 #include "engine/base/routine.h"
+#include "engine/net/http.h"
+#include "engine/scene/scene.h"
 #include "engine/services/device_info.h"
 #include "engine/services/reachability.h"
 #include "engine/services/services.h"
@@ -57,7 +60,7 @@ protected:
         engine::Services::SetClock(std::make_unique<engine::VirtualClock>(kStartMillis));
         engine::Services::Network().SetOverride(false);
         UseStore();
-        peaks::res_standin::SetContentRoot(SourceAssets());
+        engine::files::SetPackagedRoot(PackagedContent());
         peaks::server_standin::SetCloud(&cloud_);
         GameServer(false);
         engine::FrameTime::Reset();
@@ -94,12 +97,25 @@ protected:
         peaks::GameServerConnection::Init(config);
     }
 
+    // Frames as the application runs them: the game's update, the routines, the web requests
+    // (packaged files arrive through them), then the scene's components (the resources
+    // manager's runner among them).
     static void Frames(int count) {
+        constexpr float kFrame = 1.0f / 60.0f;
         for (int i = 0; i < count; ++i) {
-            engine::FrameTime::Advance(1.0f / 60.0f);
+            engine::FrameTime::Advance(kFrame);
             peaks::Game::Update();
             engine::Routines::Update();
+            engine::Http::Poll();
+            if (auto* scene = engine::Scene::Current()) scene->Update(kFrame);
         }
+    }
+
+    // The packaged content that the build makes beside the tests (build/<preset>/content).
+    static std::string PackagedContent() {
+        std::error_code error;
+        return (std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "content")
+            .string();
     }
 
     // The content sources: the "assets" folder above the test program (build/<preset>/tests).
