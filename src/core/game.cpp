@@ -66,6 +66,13 @@
 namespace peaks {
 namespace {
 
+std::unique_ptr<SoundsManager> (*sounds_maker)() = nullptr;
+
+std::unique_ptr<SoundsManager> MakeSounds() {
+    if (sounds_maker) return sounds_maker();
+    return std::make_unique<SoundsManagerNative>();
+}
+
 // Every manager, built in this order; members are destroyed in the reverse one.
 struct Registry {
     std::unique_ptr<GameSettings> settings = std::make_unique<GameSettings>();
@@ -103,7 +110,7 @@ struct Registry {
     std::unique_ptr<TooltipManager> tooltip = std::make_unique<TooltipManager>();
     std::unique_ptr<LocationsManager> locations = std::make_unique<LocationsManager>();
     std::unique_ptr<TextsManager> texts = std::make_unique<TextsManager>();
-    std::unique_ptr<SoundsManager> sounds = std::make_unique<SoundsManagerNative>();
+    std::unique_ptr<SoundsManager> sounds = MakeSounds();
     std::unique_ptr<MusicManager> music = std::make_unique<MusicManagerNative>();
     std::unique_ptr<peaks::Localization> localization = std::make_unique<peaks::Localization>();
     std::unique_ptr<PurchasesManager> purchases = std::make_unique<PurchasesManagerMobile>();
@@ -156,6 +163,9 @@ const std::string& Game::DataPath() {
 }
 void Game::SetCheatsMaker(GameCheats* (*make)()) {
     cheats_maker = make;
+}
+void Game::SetSoundsMaker(std::unique_ptr<SoundsManager> (*make)()) {
+    sounds_maker = make;
 }
 
 void Game::Start() {

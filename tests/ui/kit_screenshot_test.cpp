@@ -11,6 +11,8 @@
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_loader.h"
 #include "content/resources/res_runner.h"
+#include "core/game.h"
+#include "core/input/mouse.h"
 #include "engine/assets/template.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -28,7 +30,7 @@
 #include "ui/interfaces_manager.h"
 #include "ui/popups/popup.h"
 #include "ui/ui_component_kinds.h"
-#include "ui/unbuilt.h"
+#include "ui/ui_resources.h"
 
 namespace {
 
@@ -164,7 +166,10 @@ TEST(KitScreenshots, PopupOverADimmedScreenAtThreeShapes) {
             engine::Http::Poll();
             peaks::KivTween::Update();
         }));
-        peaks::ui_unbuilt::ResetWorld();
+        peaks::Game::Teardown();
+        peaks::Game::SetDataPath(std::filesystem::temp_directory_path().string());
+        peaks::Game::Build();
+        peaks::Game::Mouse().Init();
         engine::Camera::SetScreenSize({static_cast<float>(shape.x), static_cast<float>(shape.y)});
         engine::Scene scene;
         engine::Scene::SetCurrent(&scene);
@@ -224,8 +229,8 @@ TEST(KitScreenshots, PopupOverADimmedScreenAtThreeShapes) {
         auto* panels_rect = panels->AddComponent<engine::RectTransform>();
         panels_rect->SetAnchors({0, 0}, {1, 1});
         panels_rect->SetSizeDelta({0, 0});
-        peaks::ui_unbuilt::Interfaces().Init(canvas, camera, panels);
-        peaks::ui_unbuilt::World().templates["KitSheetPopup"] = [](engine::Node* parent) { return BuildSheet(parent); };
+        peaks::Game::Interfaces().Init(canvas, camera, panels);
+        peaks::ui_res::SetBuilder("KitSheetPopup", [](engine::Node* parent) { return BuildSheet(parent); });
 
         auto* popup = peaks::Popup::CreateToOpen<KitSheetPopup>();
         popup->LoadAndShow();
@@ -241,7 +246,8 @@ TEST(KitScreenshots, PopupOverADimmedScreenAtThreeShapes) {
         EXPECT_TRUE(engine::WritePng(file, shape.x, shape.y, renderer.ReadPixels(shape.x, shape.y))) << file;
 
         popup->Kill();
-        peaks::ui_unbuilt::ResetWorld();
+        peaks::ui_res::ClearBuilders();
+        peaks::Game::Teardown();
         engine::Scene::SetCurrent(nullptr);
         peaks::Res::Shutdown();
         app.Shutdown();

@@ -14,11 +14,10 @@ void SoundsManager::Play(const std::string& name, bool loop) {
     if (!enabled_) return;
     const TrackSettings* settings = Settings.Find(name);
     const auto now = static_cast<float>(engine::FrameTime::Since());
-    auto started = StartTimes.find(name);
-    const float last = started == StartTimes.end() ? 0.0f : started->second;
     const float cooldown = std::max(SoundsSettings::MinDelayBetweenStarting, settings ? settings->Cooldown() : 0.0f);
-    // A sound that started a moment ago is still cooling down.
-    if (now - last < cooldown) return;
+    // A sound that started a moment ago is still cooling down; one never started plays, however
+    // early in the run it is asked for.
+    if (auto started = StartTimes.find(name); started != StartTimes.end() && now - started->second < cooldown) return;
     const float volume = settings ? settings->Volume() : SoundsSettings::Volume;
     StartTimes[name] = now;
     if (SoundsSettings::Log) engine::log::Info("Sound {} at {}", name, volume);

@@ -121,8 +121,8 @@ void Main::Awake() {
     const std::string said = language_.empty() ? engine::Services::Device().SystemLanguage() : language_;
     const Language language = said == "ru" ? Language::Ru : Language::En;
     Game::Localization().Init(language);
-    static_cast<SoundsManagerNative&>(Game::Sounds()).Init(GetNode());
-    static_cast<MusicManagerNative&>(Game::Music()).Init(GetNode());
+    if (auto* sounds = dynamic_cast<SoundsManagerNative*>(&Game::Sounds())) sounds->Init(GetNode());
+    if (auto* music = dynamic_cast<MusicManagerNative*>(&Game::Music())) music->Init(GetNode());
 
     Res::Init(engine::files::PackagedRoot() + "/", std::to_string(Game::ServerTime().Now()), this);
     Res::Assets().LoadSettings(kCommonManifest, false, {this, &Main::OnCommonLoaded}, {this, &Main::OnCommonError});
