@@ -67,10 +67,16 @@ namespace peaks {
 namespace {
 
 std::unique_ptr<SoundsManager> (*sounds_maker)() = nullptr;
+std::unique_ptr<MusicManager> (*music_maker)() = nullptr;
 
 std::unique_ptr<SoundsManager> MakeSounds() {
     if (sounds_maker) return sounds_maker();
     return std::make_unique<SoundsManagerNative>();
+}
+
+std::unique_ptr<MusicManager> MakeMusic() {
+    if (music_maker) return music_maker();
+    return std::make_unique<MusicManagerNative>();
 }
 
 // Every manager, built in this order; members are destroyed in the reverse one.
@@ -111,7 +117,7 @@ struct Registry {
     std::unique_ptr<LocationsManager> locations = std::make_unique<LocationsManager>();
     std::unique_ptr<TextsManager> texts = std::make_unique<TextsManager>();
     std::unique_ptr<SoundsManager> sounds = MakeSounds();
-    std::unique_ptr<MusicManager> music = std::make_unique<MusicManagerNative>();
+    std::unique_ptr<MusicManager> music = MakeMusic();
     std::unique_ptr<peaks::Localization> localization = std::make_unique<peaks::Localization>();
     std::unique_ptr<PurchasesManager> purchases = std::make_unique<PurchasesManagerMobile>();
     std::unique_ptr<PlayerManager> player = std::make_unique<PlayerManager>();
@@ -166,6 +172,9 @@ void Game::SetCheatsMaker(GameCheats* (*make)()) {
 }
 void Game::SetSoundsMaker(std::unique_ptr<SoundsManager> (*make)()) {
     sounds_maker = make;
+}
+void Game::SetMusicMaker(std::unique_ptr<MusicManager> (*make)()) {
+    music_maker = make;
 }
 
 void Game::Start() {

@@ -4,7 +4,7 @@
 
 #include "core/audio/music_manager.h"
 #include "core/dict_utils.h"
-#include "core/input/standins.h"
+#include "core/game.h"
 #include "engine/base/log.h"
 #include "engine/system/frame_time.h"
 
@@ -22,9 +22,8 @@ void SoundsManager::Play(const std::string& name, bool loop) {
     StartTimes[name] = now;
     if (SoundsSettings::Log) engine::log::Info("Sound {} at {}", name, volume);
     PlayTrack(name, volume, loop);
-    if (settings && settings->FadeMusicDuration() > 0 && standin::music) {
-        standin::music->Fade(settings->FadeMusicDuration());
-    }
+    if (settings && settings->FadeMusicDuration() > 0 && Game::Built())
+        Game::Music().Fade(settings->FadeMusicDuration());
 }
 
 void SoundsManager::SetEnabled(bool value) {

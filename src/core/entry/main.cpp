@@ -11,7 +11,6 @@
 #include "core/audio/sounds_manager_native.h"
 #include "core/game.h"
 #include "core/input/mouse.h"
-#include "core/input/standins.h"
 #include "core/localization.h"
 #include "core/player/player_manager.h"
 #include "core/server_time.h"
@@ -38,16 +37,6 @@ constexpr int kTargetFrameRate = 60;
 constexpr const char* kFixedObjects[] = {"EventSystem", "Camera", "Canvas", "Panels"};
 constexpr const char* kCommonManifest = "resources_common";
 
-// The input, sound and screen code still reaches the managers through pointers of its own;
-// they point at the registry's for as long as it lives.
-void PointStandInsAtTheGame(bool built) {
-    standin::mouse = built ? &Game::Mouse() : nullptr;
-    standin::sounds = built ? &Game::Sounds() : nullptr;
-    standin::music = built ? &Game::Music() : nullptr;
-    standin::safe_area = built ? &Game::Interfaces().SafeArea : nullptr;
-    standin::interface_canvas = built ? Game::Interfaces().Canvas() : nullptr;
-    standin::interface_camera = built ? Game::Interfaces().Camera() : nullptr;
-}
 } // namespace
 
 Main::Host::~Host() {
@@ -57,7 +46,6 @@ Main::Host::~Host() {
         app->SetPauseHook(nullptr);
     }
     engine::Routines::Clear();
-    PointStandInsAtTheGame(false);
     Game::Teardown();
     Res::Shutdown();
     engine::files::SetDataRoot(previous_data_root_);
@@ -114,7 +102,6 @@ void Main::Awake() {
     engine::Node* root = GetNode()->GetScene()->Root();
     Game::Interfaces().Init(root->Find("Canvas")->GetComponent<engine::Canvas>(),
                             root->Find("Camera")->GetComponent<engine::Camera>(), root->Find("Panels"));
-    PointStandInsAtTheGame(true);
     Game::Mouse().Init();
     DemoLocation::RegisterForUnbuiltLocations();
     Game::Locations().Init(GetNode());
