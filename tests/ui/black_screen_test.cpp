@@ -1,50 +1,18 @@
-#include <filesystem>
-
-#include "content/resources/res_loader.h"
-#include "content/resources/res_runner.h"
-#include "engine/assets/template.h"
-#include "engine/render/sprite_renderer.h"
 #include "ui/popups/black_screen.h"
-#include "ui/ui_component_kinds.h"
-#include "ui_fixture.h"
+#include "engine/render/sprite_renderer.h"
+#include "packaged_fixture.h"
 
 namespace {
 
 // The black screen as the game ships it, from the packaged content: the image darkens the
 // interface, and a caller that asks for the sprite renderer (a world-space shade) gets one that
 // darkens just as much, never both at once.
-class BlackScreenTest : public test::UiTest {
+class BlackScreenTest : public test::PackagedUiTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        const auto content = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
-        if (!std::filesystem::exists(content / "resources_common.json")) GTEST_SKIP() << "no packed content";
-        engine::RegisterBuiltinComponentKinds();
-        peaks::RegisterUiComponentKinds();
-        peaks::ui_res::SetBuilder(peaks::BlackScreen::PrefabName, nullptr);
-        peaks::Res::Shutdown();
-        peaks::Res::Init(content.string() + "/", "1", nullptr);
-        bool ready = false;
-        peaks::Res::Assets().LoadSettings("resources_common", false,
-                                          peaks::ResAssetsDict::Done::Free([&ready] { ready = true; }), nullptr);
-        Pump([&ready] { return ready; });
-        ASSERT_TRUE(ready);
-        bool loaded = false;
-        peaks::ResLoader* loader = peaks::ResLoader::Create();
-        loader->Add(peaks::BlackScreen::PrefabName);
-        loader->Load(peaks::ResLoader::Done::Free([&loaded] { loaded = true; }), nullptr);
-        Pump([&loaded] { return loaded; });
-        ASSERT_TRUE(loaded);
-        ASSERT_FALSE(loader->Error());
-        loader->Kill();
-    }
-    template <class Done>
-    static void Pump(Done done) {
-        for (int i = 0; i < 600 && !done(); ++i) {
-            engine::Http::Poll();
-            peaks::ResRunner::Tick(0.02f);
-            Step(20);
-        }
+        PackagedUiTest::SetUp();
+        if (IsSkipped()) return;
+        ASSERT_TRUE(Load({peaks::BlackScreen::PrefabName}));
     }
 };
 

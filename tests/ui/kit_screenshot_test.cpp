@@ -13,6 +13,7 @@
 #include "content/resources/res_runner.h"
 #include "core/game.h"
 #include "core/input/mouse.h"
+#include "core/localization.h"
 #include "engine/assets/template.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -29,6 +30,7 @@
 #include "ui/buttons/kiv_button.h"
 #include "ui/interfaces_manager.h"
 #include "ui/popups/popup.h"
+#include "ui/popups/test_purchase_sheet.h"
 #include "ui/ui_component_kinds.h"
 #include "ui/ui_resources.h"
 
@@ -170,6 +172,9 @@ TEST(KitScreenshots, PopupOverADimmedScreenAtThreeShapes) {
         peaks::Game::SetDataPath(std::filesystem::temp_directory_path().string());
         peaks::Game::Build();
         peaks::Game::Mouse().Init();
+        // The middle shape in Russian; the language decides which texts the catalogue names.
+        const bool russian = shape.x == 2400;
+        peaks::Game::Localization().Init(russian ? peaks::Language::Ru : peaks::Language::En);
         engine::Camera::SetScreenSize({static_cast<float>(shape.x), static_cast<float>(shape.y)});
         engine::Scene scene;
         engine::Scene::SetCurrent(&scene);
@@ -246,6 +251,18 @@ TEST(KitScreenshots, PopupOverADimmedScreenAtThreeShapes) {
         EXPECT_TRUE(engine::WritePng(file, shape.x, shape.y, renderer.ReadPixels(shape.x, shape.y))) << file;
 
         popup->Kill();
+
+        // The sandbox store's sheet over the same screen.
+        auto* sheet = peaks::TestPurchaseSheet::Open([](bool) {});
+        for (int i = 0; i < 60 && sheet->GetStage() != peaks::Popup::Stage::Open; ++i) app.Frame(1.0f / 60, false);
+        for (int i = 0; i < 20; ++i) app.Frame(1.0f / 60, false);
+        EXPECT_EQ(sheet->GetStage(), peaks::Popup::Stage::Open);
+        renderer.Draw(collector.Collect(scene), shape.x, shape.y);
+        const std::string sheet_file = std::string(out) + "/ui_purchase_sheet_" + (russian ? "ru_" : "en_") +
+                                       std::to_string(shape.x) + "x" + std::to_string(shape.y) + ".png";
+        EXPECT_TRUE(engine::WritePng(sheet_file, shape.x, shape.y, renderer.ReadPixels(shape.x, shape.y)))
+            << sheet_file;
+        sheet->Kill();
         peaks::ui_res::ClearBuilders();
         peaks::Game::Teardown();
         engine::Scene::SetCurrent(nullptr);

@@ -29,6 +29,7 @@
 #include "engine/system/application.h"
 #include "locations/locations_manager.h"
 #include "ui/interfaces_manager.h"
+#include "ui/popups/test_purchase_sheet.h"
 #include "ui/ui_component_kinds.h"
 
 namespace peaks {
@@ -46,6 +47,7 @@ Main::Host::~Host() {
         app->SetPauseHook(nullptr);
     }
     engine::Routines::Clear();
+    TestPurchaseSheet::Uninstall();
     Game::Teardown();
     Res::Shutdown();
     engine::files::SetDataRoot(previous_data_root_);
@@ -104,6 +106,8 @@ void Main::Awake() {
                             root->Find("Camera")->GetComponent<engine::Camera>(), root->Find("Panels"));
     Game::Mouse().Init();
     DemoLocation::RegisterForUnbuiltLocations();
+    // The sandbox store asks before each purchase with the game's own sheet.
+    TestPurchaseSheet::Install();
     Game::Locations().Init(GetNode());
     const std::string said = language_.empty() ? engine::Services::Device().SystemLanguage() : language_;
     const Language language = said == "ru" ? Language::Ru : Language::En;

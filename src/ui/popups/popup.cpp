@@ -5,10 +5,12 @@
 #include <cstdlib>
 
 #include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "content/resources/res_loader.h"
 #include "core/audio/sounds_manager.h"
 #include "core/game.h"
 #include "core/input/keys_manager.h"
+#include "core/texts_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "tween/kiv_tween.h"
@@ -81,9 +83,22 @@ std::vector<std::string> Popup::GetIdsToLoad() const {
 void Popup::OnLoadComplete() {
     if (loader_) loader_->Kill();
     loader_ = nullptr;
+    ReadTexts();
     if (loading_icon_) loading_icon_->Kill();
     loading_icon_ = nullptr;
     Show();
+}
+
+// The popup's own text table joins the game's texts the first time it is in. The texts manager
+// keeps every id for good, so a table read before (the popup opened again) ends at its first id.
+void Popup::ReadTexts() {
+    if (TextsFileName.empty() || !Res::TextFiles().Has(TextsFileName)) return;
+    try {
+        Game::Texts().Read(*Res::TextFiles().Find(TextsFileName));
+    } catch (const DuplicateTextId&) {
+    } catch (const std::exception& e) {
+        engine::log::Error("Popup {}: bad text table {}: {}", Name, TextsFileName, e.what());
+    }
 }
 
 void Popup::Show() {

@@ -110,6 +110,7 @@ protected:
     virtual void Clear();
 
     void OnLoadComplete();
+    void ReadTexts();
 
 private:
     friend class PopupsManager;
