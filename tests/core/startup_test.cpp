@@ -4,6 +4,7 @@
 #include "core/audio/sounds_manager.h"
 #include "core/dict_utils.h"
 #include "core/entry/main.h"
+#include "core/entry/standins.h"
 #include "core/game.h"
 #include "core/input/keys_manager.h"
 #include "core/player/cheater_checker.h"

@@ -4,13 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include "content/server/game_server_connection.h"
-#include "content/statistics/kiv_statistics.h"
 #include "core/dict_utils.h"
 #include "engine/base/log.h"
-#include "engine/scene/node.h"
-#include "locations/location.h"
-#include "locations/locations_factory.h"
 
 namespace peaks {
 
@@ -35,50 +30,6 @@ engine::Event<SolitaireStatisticsSnapshot*>& SolitaireStatisticsSnapshot::OnChan
     static engine::Event<SolitaireStatisticsSnapshot*> event;
     return event;
 }
-
-namespace server_standin {
-namespace {
-CloudFake* cloud = nullptr;
-bool Available() {
-    return GameServerConnection::IsAvailable() && cloud;
-}
-} // namespace
-
-void InitStatisticsConnection() {
-    KivStatistics::InitServerConnection();
-}
-void InitOnlineServices(engine::Callback<void()> done) {
-    done();
-}
-void SetCloud(CloudFake* fake) {
-    cloud = fake;
-}
-
-void GetDeviceSaves(const std::string& device_id, engine::Callback<void(std::vector<std::string>)> on_reply,
-                    ErrorCallback on_error) {
-    if (!Available()) return on_error("no game server");
-    on_reply(cloud->DeviceSaves(device_id));
-}
-void LoadSave(const std::string& save_id, engine::Callback<void(std::string)> on_reply, ErrorCallback on_error) {
-    if (!Available()) return on_error("no game server");
-    on_reply(cloud->Save(save_id));
-}
-void CreateSave(const std::string& save_id, const std::string& state, int64_t version,
-                engine::Callback<void()> on_reply, ErrorCallback on_error) {
-    if (!Available()) return on_error("no game server");
-    cloud->Store(save_id, state, version);
-    on_reply();
-}
-void CreateDeviceSave(const std::string& device_id, const std::string& save_id, const std::string&,
-                      engine::Callback<void()> on_reply, ErrorCallback on_error) {
-    if (!Available()) return on_error("no game server");
-    cloud->Link(device_id, save_id);
-    on_reply();
-}
-void RemoveDeviceSave(const std::string& device_id) {
-    if (Available()) cloud->Remove(device_id);
-}
-} // namespace server_standin
 
 namespace res_standin {
 namespace {
@@ -193,31 +144,5 @@ void Download(const std::vector<std::string>& ids, engine::Callback<void(float)>
     done(ok);
 }
 } // namespace res_standin
-
-namespace {
-// A screen with nothing on it that is ready at once.
-class BlankLocation : public Location {
-public:
-    explicit BlankLocation(LocationId id) : Location(id, std::string(LocationName(id)), "") {}
-    void LoadResources() override {
-        LoadedForShowing = true;
-        OnLoadCompleteListeners.Invoke();
-    }
-    float GetLoadingProgress() const override { return 1.0f; }
-    void CreateGameObject() override {
-        if (engine::Node* root = Root()) SetGameObject(root->CreateChild(std::string(LocationName(Id()))));
-    }
-};
-std::unique_ptr<Location> MakeBlank(LocationId id) {
-    return std::make_unique<BlankLocation>(id);
-}
-} // namespace
-
-void RegisterStandInLocations() {
-    for (LocationId id : {LocationId::IntroCartoon, LocationId::Au18, LocationId::Au19, LocationId::LevelsRoad,
-                          LocationId::Solitaire, LocationId::MiniGame}) {
-        LocationsFactory::Register(id, &MakeBlank);
-    }
-}
 
 } // namespace peaks

@@ -43,43 +43,6 @@ private:
     engine::json::object state_;
 };
 
-// UNBUILT: the cloud-save commands (GameServerDevice and GameServerUserSaves of
-// src/content/server/game_server_commands.h), the statistics gateway connection and the engine
-// maker's online services. Whether the game server is there at all is the real connection's
-// GameServerConnection::IsAvailable.
-namespace server_standin {
-struct Reply {
-    bool ok = false;
-    std::string error;
-};
-// KivStatistics.InitServerConnection.
-void InitStatisticsConnection();
-// The online services with the environment name "production"; done comes once.
-void InitOnlineServices(engine::Callback<void()> done);
-
-// The cloud save commands. Each answers once, through on_reply or on_error.
-using ErrorCallback = engine::Callback<void(std::string)>;
-void GetDeviceSaves(const std::string& device_id, engine::Callback<void(std::vector<std::string>)> on_reply,
-                    ErrorCallback on_error);
-void LoadSave(const std::string& save_id, engine::Callback<void(std::string)> on_reply, ErrorCallback on_error);
-void CreateSave(const std::string& save_id, const std::string& state, int64_t version,
-                engine::Callback<void()> on_reply, ErrorCallback on_error);
-void CreateDeviceSave(const std::string& device_id, const std::string& save_id, const std::string& build_version,
-                      engine::Callback<void()> on_reply, ErrorCallback on_error);
-void RemoveDeviceSave(const std::string& device_id);
-
-// Tests put a loopback stand-in of the server here; without one every command fails.
-struct CloudFake {
-    virtual ~CloudFake() = default;
-    virtual std::vector<std::string> DeviceSaves(const std::string& device_id) = 0;
-    virtual std::string Save(const std::string& save_id) = 0;
-    virtual void Store(const std::string& save_id, const std::string& state, int64_t version) = 0;
-    virtual void Link(const std::string& device_id, const std::string& save_id) = 0;
-    virtual void Remove(const std::string& device_id) = 0;
-};
-void SetCloud(CloudFake* cloud);
-} // namespace server_standin
-
 // UNBUILT: the resources manager (src/content/resources/res.h, res_loader.h). Until it lands,
 // text resources are read straight from the content sources: "<root>/<feature>/settings/<id>.json"
 // and "<root>/<feature>/texts/<id>.json", the latter in the game's language.
@@ -115,9 +78,5 @@ struct ContentFake {
 };
 void SetContent(ContentFake* content);
 } // namespace res_standin
-
-// UNBUILT: the maps, the intro cartoon, the card table, the levels road and the mini-games
-// register their own location kinds; until they do, start-up enters a blank screen for each.
-void RegisterStandInLocations();
 
 } // namespace peaks
