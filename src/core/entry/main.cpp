@@ -3,6 +3,7 @@
 #include "content/resources/res.h"
 #include "content/resources/res_assets_dict.h"
 #include "content/resources/res_preloader.h"
+#include "content/resources/res_settings.h"
 #include "content/server/service_config.h"
 #include "content/statistics/statistics_manager.h"
 #include "core/audio/music_manager.h"
@@ -116,6 +117,8 @@ void Main::Awake() {
     if (auto* music = dynamic_cast<MusicManagerNative*>(&Game::Music())) music->Init(GetNode());
 
     Res::Init(engine::files::PackagedRoot() + "/", std::to_string(Game::ServerTime().Now()), this);
+    // Extended content comes from the content server when one is set, else from the packaged copy.
+    Res::Settings().SetContentServer(config.ContentUrl);
     Res::Assets().LoadSettings(kCommonManifest, false, {this, &Main::OnCommonLoaded}, {this, &Main::OnCommonError});
 }
 
