@@ -8,20 +8,41 @@
 
 namespace peaks {
 
-// A counted amount behind the coins, gems and lives, stored as {"count": n}, with a change event.
-// UNBUILT: the hidden part (amounts granted while a reward flies) comes with the economy.
+// A saved amount the player owns: the base of the coins, the gems and the lives. Part of the
+// amount can be hidden: a reward popup grants coins at once (so they are saved and can be spent)
+// but hides them, so that the panels keep the old number until the flying coins land and reveal
+// them. The hidden part is never stored; after a restart nothing is hidden.
 class CountManager : public engine::Object {
 public:
+    ~CountManager() override = default;
+
     int32_t Count() const { return count_; }
-    void Add(int32_t amount) { SetCount(count_ + amount); }
-    void SetCount(int32_t count);
-    engine::json::object GetStates() const;
-    // Null clears to the defaults.
-    void ReadStates(const engine::json::object* states);
+    int32_t CountHidden() const { return count_hidden_; }
+    // What panels and popups show.
+    int32_t CountVisible() const { return count_ - count_hidden_; }
+
+    // A negative value raises "Cant SetCount(n)" and changes nothing.
+    virtual void SetCount(int32_t value);
+    void Add(int32_t count) { SetCount(count_ + count); }
+    void Spend(int32_t count) { SetCount(count_ - count); }
+
+    // A negative value raises "Cant SetHiddenCount(n)". The event fires also when nothing changed.
+    void SetHidden(int32_t count);
+    void AddHidden(int32_t count) { SetHidden(count_hidden_ + count); }
+    void RemoveHidden(int32_t count) { SetHidden(count_hidden_ - count); }
+    void RemoveHidden();
+    void OnChange() { OnChangeListeners.Invoke(); }
+
+    virtual void Clear();
+    // Null clears. A missing "count" reads as 0. No event.
+    virtual void ReadStates(const engine::json::object* data);
+    virtual engine::json::object GetStates() const;
+
     engine::Event<> OnChangeListeners;
 
-private:
+protected:
     int32_t count_ = 0;
+    int32_t count_hidden_ = 0;
 };
 
 } // namespace peaks

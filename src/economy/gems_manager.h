@@ -6,10 +6,12 @@
 
 namespace peaks {
 
-// UNBUILT: the player's gems; the settings are read and not used yet.
+// The player's gems: a plain saved counter. Gems are earned one per won level of the main road
+// and spent in the shop and on a few special offers.
 class GemsManager : public CountManager {
 public:
-    void ReadSettings(std::string_view) {}
+    // The gems' settings file carries nothing the game reads yet.
+    void ReadSettings(std::string_view json_text) { (void)json_text; }
 };
 
 } // namespace peaks

@@ -1,73 +1,184 @@
 #include "economy/reward.h"
 
-#include <algorithm>
-#include <cctype>
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
 
-#include "core/audio/music_manager.h"
-#include "core/audio/sounds_manager.h"
-#include "core/entry/standins.h"
+#include <charconv>
+#include <stdexcept>
+
+#include "content/statistics/statistics_manager.h"
+#include "content/statistics/unbuilt_types.h"
+#include "core/access/access.h"
 #include "core/game.h"
-#include "economy/coins_manager.h"
-#include "economy/gems_manager.h"
-#include "economy/lives_manager.h"
+#include "economy/settings_error.h"
+#include "engine/base/json_reader.h"
+#include "engine/base/log.h"
 
 namespace peaks {
 namespace {
 
-constexpr const char* kTypeNames[] = {"None",    "Lives",      "LivesInfin",      "LivesRefill",
-                                      "Booster", "Coins",      "PrestartBooster", "PrestartBoosterInfin",
-                                      "Gems",    "Currency",   "UpgradeStage",    "Music",
-                                      "Sounds",  "Battlepass", "QuestItems",      "LastLocation"};
-
-RewardType TypeOf(std::string_view name) {
-    for (size_t i = 0; i < std::size(kTypeNames); ++i) {
-        if (name == kTypeNames[i]) return static_cast<RewardType>(i);
-    }
-    return RewardType::None;
+std::string TypeName(RewardType type) {
+    std::string name;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<RewardType>>([&](auto member) {
+        if (member.value == type) name = member.name;
+    });
+    return name.empty() ? std::to_string(static_cast<int32_t>(type)) : name;
 }
 
-// A switch item is on only for a non-empty value whose lower case is "true".
-bool SwitchValue(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text == "true";
+// A member name, or a decimal number taken as the value.
+RewardType ParseType(const std::string& text) {
+    bool found = false;
+    RewardType type = RewardType::None;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<RewardType>>([&](auto member) {
+        if (!found && text == member.name) {
+            type = member.value;
+            found = true;
+        }
+    });
+    if (found) return type;
+    int32_t number = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (!text.empty() && error == std::errc() && end == text.data() + text.size())
+        return static_cast<RewardType>(number);
+    throw std::invalid_argument("unknown reward type \"" + text + "\"");
 }
 
 } // namespace
 
-std::unique_ptr<Reward> Reward::TryCreate(const engine::json::value* json) {
-    if (!json || !json->is_object()) return nullptr;
-    const auto* items = json->as_object().if_contains("Items");
-    if (!items || !items->is_array()) return nullptr;
+void RewardItem::TakeAndHide() {
+    Take();
+    HideValue();
+}
+
+std::string RewardItem::GetIconTexture() const {
+    engine::log::Error("Cant find icon texture for reward type: {}", TypeName(Type));
+    return {};
+}
+
+int RewardItem::Compare(const RewardItem& item) const {
+    if (Type < item.Type) return -1;
+    return Type > item.Type ? 1 : 0;
+}
+
+RewardItemStat RewardItem::Stat() const {
+    RewardItemStat stat;
+    stat.Type = Type;
+    return stat;
+}
+
+Reward::Reward(const Reward& other) {
+    for (const auto& item : other.items_) items_.push_back(item->Clone());
+}
+
+Reward& Reward::operator=(const Reward& other) {
+    if (this != &other) *this = Reward(other);
+    return *this;
+}
+
+std::unique_ptr<Reward> Reward::TryCreate(const RewardJson* json) {
+    if (!json || json->Items.empty()) return nullptr;
     auto reward = std::make_unique<Reward>();
-    for (const auto& entry : items->as_array()) {
-        if (!entry.is_object()) continue;
-        const auto& record = entry.as_object();
-        RewardItem item;
-        if (const auto* type = record.if_contains("Type"); type && type->is_string())
-            item.Type = TypeOf(type->as_string());
-        if (item.Type == RewardType::None) continue;
-        if (const auto* count = record.if_contains("Count"); count && count->is_int64()) {
-            item.Count = static_cast<int32_t>(count->as_int64());
-        }
-        if (const auto* id = record.if_contains("Id"); id && id->is_string()) item.Id = std::string(id->as_string());
-        if (const auto* v = record.if_contains("Value"); v && v->is_string()) item.Value = std::string(v->as_string());
-        reward->items_.push_back(std::move(item));
-    }
-    if (reward->items_.empty()) return nullptr;
+    reward->Init(*json);
     return reward;
 }
 
-void Reward::Take() const {
-    for (const auto& item : items_) {
-        switch (item.Type) {
-            case RewardType::Coins: Game::Coins().Add(item.Count); break;
-            case RewardType::Gems: Game::Gems().Add(item.Count); break;
-            case RewardType::Lives: Game::Lives().Add(item.Count); break;
-            case RewardType::Music: Game::Music().SetEnabled(SwitchValue(item.Value)); break;
-            case RewardType::Sounds: Game::Sounds().SetEnabled(SwitchValue(item.Value)); break;
-            default: break;
+std::unique_ptr<Reward> Reward::TryCreate(const engine::json::value* json, const std::string& resource) {
+    if (!json) return nullptr;
+    engine::json::Reader reader(resource);
+    RewardJson record;
+    reader.ReadInto(*json, record);
+    if (!reader.Ok()) throw std::invalid_argument(reader.ErrorText());
+    return AtField(resource, "$", [&] { return TryCreate(record); });
+}
+
+void Reward::Init(const RewardJson& json) {
+    for (size_t i = 0; i < json.Items.size(); ++i) {
+        const auto& record = json.Items[i];
+        try {
+            auto item = RewardItemFactory::Create(ParseType(record.Type));
+            item->Init(record);
+            items_.push_back(std::move(item));
+        } catch (const std::exception& error) {
+            // The reader of the settings adds the file and the path to the reward.
+            throw std::invalid_argument("Items[" + std::to_string(i) + "]: " + error.what());
         }
     }
+}
+
+RewardItem& Reward::First() const {
+    if (items_.empty()) throw std::out_of_range("Reward.First of an empty reward");
+    return *items_.front();
+}
+
+RewardItem* Reward::Second() const {
+    return items_.size() < 2 ? nullptr : items_[1].get();
+}
+
+void Reward::Take() const {
+    for (const auto& item : items_) item->Take();
+}
+
+void Reward::TrackStatistics(const std::string& stat_source, const StatDict* stat_dict) const {
+    RewardFacts facts;
+    for (const auto& item : items_) {
+        const RewardItemStat stat = item->Stat();
+        RewardItemFacts fact;
+        fact.Type = stat.Type;
+        fact.Count = stat.Count;
+        fact.Booster = static_cast<BoosterId>(stat.Booster);
+        fact.PrestartBooster = static_cast<PrestartBoosterId>(stat.PrestartBooster);
+        fact.Currency = static_cast<CurrencyType>(stat.Currency);
+        fact.Upgrade = stat.Upgrade;
+        fact.Stage = stat.Stage;
+        facts.Items.push_back(fact);
+    }
+    Game::Statistics().TrackRewardBeforeTake(stat_source, facts, stat_dict);
+}
+
+void Reward::TakeWithStatisticsTrack(const std::string& stat_source, const StatDict* stat_dict) const {
+    TrackStatistics(stat_source, stat_dict);
+    Take();
+}
+
+void Reward::Merge(const Reward& reward) {
+    // A copy first: merging a reward into itself must not walk a list that grows.
+    const Reward other = reward;
+    for (const auto& item : other.items_) Merge(*item);
+}
+
+void Reward::Merge(const RewardItem& item) {
+    for (const auto& own : items_) {
+        if (own->CanMerge(item)) {
+            own->Merge(item);
+            return;
+        }
+    }
+    items_.push_back(item.Clone());
+}
+
+void Reward::HideValue() const {
+    for (const auto& item : items_) item->HideValue();
+}
+
+void Reward::ShowValue() const {
+    for (const auto& item : items_) item->ShowValue();
+}
+
+ConditionalReward::ConditionalReward(const ConditionalRewardJson& json)
+    : Access(Access::TryCreate(&json.Access)), Reward(Reward::TryCreate(json.Reward)) {}
+ConditionalReward::~ConditionalReward() = default;
+ConditionalReward::ConditionalReward(ConditionalReward&&) noexcept = default;
+ConditionalReward& ConditionalReward::operator=(ConditionalReward&&) noexcept = default;
+
+RewardsSet::RewardsSet(const RewardsSetJson& json) {
+    for (const auto& entry : json.Rewards) Rewards.emplace_back(entry);
+}
+
+peaks::Reward* RewardsSet::GetFirstAvailable() const {
+    for (const auto& entry : Rewards) {
+        if (!entry.Access || entry.Access->IsEnabled()) return entry.Reward.get();
+    }
+    return nullptr;
 }
 
 } // namespace peaks

@@ -3,33 +3,55 @@
 #include <charconv>
 #include <string>
 
+#include "core/dict_utils.h"
+#include "core/game.h"
+#include "core/server_time.h"
+
 namespace peaks {
 
-int64_t TimestampsManager::Get(TimestampId id) const {
-    const int64_t* time = times_.Find(static_cast<int32_t>(id));
-    return time ? *time : 0;
+int64_t TimestampsManager::Get(int32_t id) const {
+    const int64_t* time = Timestamps.Find(id);
+    return time ? *time : -1;
 }
 
-void TimestampsManager::Set(TimestampId id, int64_t time) {
-    times_.Set(static_cast<int32_t>(id), time);
+void TimestampsManager::Set(int32_t id) {
+    Set(id, Game::ServerTime().Now());
+}
+
+void TimestampsManager::Set(int32_t id, int64_t time) {
+    Timestamps.Set(id, time);
+    OnChangeListeners.Invoke();
+}
+
+void TimestampsManager::Remove(int32_t id) {
+    if (Timestamps.Erase(id)) OnChangeListeners.Invoke();
+}
+
+void TimestampsManager::Clear() {
+    Timestamps.Clear();
     OnChangeListeners.Invoke();
 }
 
 engine::json::object TimestampsManager::GetStates() const {
     engine::json::object states;
-    for (const auto& [id, time] : times_) states[std::to_string(id)] = time;
+    for (const auto& [id, time] : Timestamps) states[std::to_string(id)] = time;
     return states;
 }
 
-void TimestampsManager::ReadStates(const engine::json::object* states) {
-    times_.Clear();
-    if (!states) return;
-    for (const auto& member : *states) {
-        int32_t id = 0;
+void TimestampsManager::ReadStates(const engine::json::object* data) {
+    Timestamps.Clear();
+    if (!data) return;
+    for (const auto& member : *data) {
         const auto key = member.key();
+        int32_t id = 0;
         auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
-        if (error != std::errc() || end != key.data() + key.size() || !member.value().is_int64()) continue;
-        times_.Set(id, member.value().as_int64());
+        if (error != std::errc() || end != key.data() + key.size()) {
+            throw FormatError("timestamps: the id \"" + std::string(key) + "\" is not a number");
+        }
+        if (!member.value().is_number()) {
+            throw FormatError("timestamps: the time of " + std::string(key) + " is not a number");
+        }
+        Timestamps.Set(id, member.value().to_number<int64_t>());
     }
 }
 

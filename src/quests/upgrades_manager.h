@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+
 #include "core/state/kept_state.h"
 
 namespace peaks {
@@ -7,6 +10,15 @@ namespace peaks {
 // UNBUILT: the upgrade stages; their states pass through the saved game unchanged.
 class UpgradesManager : public KeptState {
 public:
+    // UNBUILT: the stage is only remembered until the upgrades land.
+    void SetStage(int32_t upgrade, int32_t stage) { stages_[upgrade] = stage; }
+    int32_t GetStage(int32_t upgrade) const {
+        auto found = stages_.find(upgrade);
+        return found == stages_.end() ? 0 : found->second;
+    }
+
+private:
+    std::map<int32_t, int32_t> stages_;
 };
 
 } // namespace peaks

@@ -9,6 +9,7 @@
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "ui/buttons/kiv_button.h"
 
 namespace {
 
@@ -155,6 +156,36 @@ TEST_F(Dicts, ReplacerWalksRenderersImagesAndMasks) {
     EXPECT_FALSE(mask->GetSprite()->texture);
     peaks::Replacer::ReplaceSprites(mask);
     EXPECT_EQ(mask->GetSprite(), Res::Sprites().Find("cut"));
+}
+
+// A button shows its one picture in every state; an interface view's walk binds it with the
+// rest, and a caller holding only the button binds it too.
+TEST_F(Dicts, ReplacerBindsTheButtonsPicture) {
+    auto loaded = std::make_shared<engine::Sprite>();
+    loaded->name = "btn_green";
+    loaded->texture = std::make_shared<engine::Texture>("btn_green", 1, 1, std::vector<uint8_t>(4));
+    Res::Sprites().Add("btn_green", loaded);
+    auto placeholder = std::make_shared<engine::Sprite>();
+    placeholder->name = "btn_green";
+
+    engine::Node button_node("BtnPlay");
+    auto* button = button_node.AddComponent<peaks::KivButton>();
+    auto* picture = button_node.AddChild(std::make_unique<engine::Node>("Image"))->AddComponent<engine::Image>();
+    auto* other = button_node.AddChild(std::make_unique<engine::Node>("Badge"))->AddComponent<engine::Image>();
+    picture->SetSprite(placeholder);
+    other->SetSprite(placeholder);
+    peaks::Replacer::ReplaceButton(button);
+    EXPECT_EQ(picture->GetSprite(), loaded);
+    EXPECT_EQ(other->GetSprite(), placeholder) << "only the button's own picture";
+    peaks::Replacer::ReplaceButton(nullptr);
+
+    engine::Node panel("Panel");
+    auto* nested = panel.AddChild(std::make_unique<engine::Node>("BtnBuy"));
+    nested->AddComponent<peaks::KivButton>();
+    auto* nested_picture = nested->AddChild(std::make_unique<engine::Node>("Image"))->AddComponent<engine::Image>();
+    nested_picture->SetSprite(placeholder);
+    peaks::Replacer::ReplaceImages(&panel);
+    EXPECT_EQ(nested_picture->GetSprite(), loaded);
 }
 
 } // namespace

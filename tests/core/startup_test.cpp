@@ -71,7 +71,7 @@ TEST_F(Startup, AFirstStartGivesTheGiftOnceAndASecondDoesNot) {
 
 TEST_F(Startup, APlayerWithProgressEntersTheMap) {
     Run();
-    Game::Levels().SetNumCompleted(4);
+    Game::Levels().CheatSetNumCompleted(4);
     Game::Saver().Save();
     Run();
     EXPECT_EQ(Game::Locations().GetCurrentLocationId(), LocationId::Au18);

@@ -44,7 +44,7 @@ TEST_F(Watcher, StoppedOrStoppedInTimeSavesNothing) {
 
     // A levels change alone is not watched.
     Game::Saver().StartWatch();
-    Game::Levels().SetNumCompleted(3);
+    Game::Levels().CheatSetNumCompleted(3);
     Frames(2);
     EXPECT_EQ(SavedVersion(), before);
 }

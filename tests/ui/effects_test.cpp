@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "economy/reward_items.h"
 #include "engine/assets/template.h"
 #include "engine/canvas/horizontal_layout.h"
 #include "engine/render/sprite_renderer.h"
@@ -254,18 +255,13 @@ TEST(LockedAreaSettings, TemplateOverridesOnlyWhatItNames) {
 }
 
 TEST_F(EffectsTest, ItemViews) {
-    struct Coins : peaks::RewardItem {
-        Coins() { Type = peaks::RewardType::Coins; }
-        int GetCount() const override { return 500; }
-    } coins;
-    struct Lives : peaks::RewardItem {
-        Lives() { Type = peaks::RewardType::LivesInfin; }
+    peaks::RewardCoins coins(500);
+    struct Lives : peaks::RewardLivesInfin {
         std::string GetIconText() const override { return "2h"; }
     } lives;
-    struct Booster : peaks::RewardItem {
-        Booster() { Type = peaks::RewardType::Booster; }
-        int GetCount() const override { return 3; }
-    } booster;
+    peaks::RewardBooster booster;
+    booster.Id = peaks::BoosterId::Joker;
+    booster.Count = 3;
     SetText("Sale_popup_pack_item_lives_infin_count_text", "[count] of lives");
     SetText("Sale_popup_pack_item_count_text", "x[count]");
     EXPECT_EQ(peaks::SaleItemView::CountText(coins), "<size=75%><sprite=1><size=95%>500");

@@ -4,19 +4,41 @@
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "ui/buttons/kiv_button.h"
 
 namespace peaks {
 
 // Rebind lives beside the sprite dictionary (res_dicts.cpp), so code that only rebinds does not
 // pull in the component kinds walked here.
 
+namespace {
+
+// The picture a button shows: the one it took when it was made, else the one it will take.
+engine::Image* ButtonPicture(KivButton& button) {
+    if (engine::Image* image = button.GetImage()) return image;
+    engine::Node* node = button.GetNode();
+    for (size_t i = 0; node && i < node->ChildCount(); ++i) {
+        if (node->Child(i)->Name() == "Image") return node->Child(i)->GetComponent<engine::Image>();
+    }
+    return nullptr;
+}
+
+void ReplaceImage(engine::Image* image) {
+    if (image && image->GetSprite() && !image->GetSprite()->texture)
+        image->SetSprite(Replacer::Rebind(image->GetSprite()));
+}
+
+} // namespace
+
 void Replacer::ReplaceSprites(engine::Node* node) {
     if (!node) return;
-    if (auto* renderer = node->GetComponent<engine::SpriteRenderer>()) {
-        if (renderer->GetSprite() && !renderer->GetSprite()->texture)
-            renderer->SetSprite(Rebind(renderer->GetSprite()));
-    }
+    ReplaceSprites(node->GetComponent<engine::SpriteRenderer>());
     for (size_t i = 0; i < node->ChildCount(); ++i) ReplaceSprites(node->Child(i));
+}
+
+void Replacer::ReplaceSprites(engine::SpriteRenderer* renderer) {
+    if (renderer && renderer->GetSprite() && !renderer->GetSprite()->texture)
+        renderer->SetSprite(Rebind(renderer->GetSprite()));
 }
 
 void Replacer::ReplaceSprites(engine::SpriteMask* mask) {
@@ -25,10 +47,13 @@ void Replacer::ReplaceSprites(engine::SpriteMask* mask) {
 
 void Replacer::ReplaceImages(engine::Node* node) {
     if (!node) return;
-    if (auto* image = node->GetComponent<engine::Image>()) {
-        if (image->GetSprite() && !image->GetSprite()->texture) image->SetSprite(Rebind(image->GetSprite()));
-    }
+    ReplaceImage(node->GetComponent<engine::Image>());
+    if (auto* button = node->GetComponent<KivButton>()) ReplaceButton(button);
     for (size_t i = 0; i < node->ChildCount(); ++i) ReplaceImages(node->Child(i));
+}
+
+void Replacer::ReplaceButton(KivButton* button) {
+    if (button) ReplaceImage(ButtonPicture(*button));
 }
 
 } // namespace peaks

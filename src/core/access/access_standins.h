@@ -1,37 +1,15 @@
 #pragma once
 
-// UNBUILT: the economy's enumerations, declared here until their own headers exist; the
-// conditions read them by member name. Locations have their own header now.
+// The enumerations that conditions read by member name, from their owners' headers.
 
 #include <boost/describe/enum.hpp>
 
-#include <cstdint>
-
+#include "economy/booster_id.h"
+#include "economy/currency_type.h"
+#include "economy/timestamp_id.h"
 #include "locations/location_id.h"
 
 namespace peaks {
-
-enum class TimestampId : int32_t {
-    None = 0,
-    IntroCartoon = 2,
-    SetProfileId = 12,
-    RegistrationMyTracker = 14,
-    StartLevelTime = 15
-};
-BOOST_DESCRIBE_ENUM(TimestampId, None, IntroCartoon, SetProfileId, RegistrationMyTracker, StartLevelTime)
-
-enum class BoosterId : int32_t { None = 0, Undo = 1, Joker = 2, AdditionalCard = 3 };
-BOOST_DESCRIBE_ENUM(BoosterId, None, Undo, Joker, AdditionalCard)
-
-enum class CurrencyType : int32_t {
-    None = 0,
-    Keys = 1,
-    GoldCards = 2,
-    FortuneTickets = 3,
-    LotteryTicket = 4,
-    BattlepassPoints = 5
-};
-BOOST_DESCRIBE_ENUM(CurrencyType, None, Keys, GoldCards, FortuneTickets, LotteryTicket, BattlepassPoints)
 
 BOOST_DESCRIBE_ENUM(LocationId, None, LoadScreen, IntroCartoon, Match3, Au18, Au19, LevelsRoad, Solitaire,
                     SolitaireEditor, MiniGame, Battlepass, Mult, Dummy)

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "economy/reward.h"
 #include "engine/base/object.h"
 
 namespace engine {
@@ -17,28 +18,7 @@ namespace peaks {
 class KivTween;
 
 namespace ui_unbuilt {
-// UNBUILT: the economy's RewardItem and RewardType, and the level popups' RewardItemGlow.
-enum class RewardType {
-    None = 0,
-    Lives = 1,
-    LivesInfin = 2,
-    LivesRefill = 3,
-    Booster = 4,
-    Coins = 5,
-    PrestartBooster = 6,
-    PrestartBoosterInfin = 7,
-    Gems = 8,
-    Currency = 9
-};
-class RewardItem {
-public:
-    virtual ~RewardItem() = default;
-    RewardType Type = RewardType::None;
-    virtual std::string GetIconTexture() const { return {}; }
-    virtual std::string GetIconText() const { return {}; }
-    virtual std::string GetSaleIconId() const { return {}; }
-    virtual int GetCount() const { return 0; }
-};
+// UNBUILT: the level popups' RewardItemGlow.
 class RewardItemGlow : public engine::Object {
 public:
     explicit RewardItemGlow(engine::Node* transform) : transform_(transform) {}
@@ -53,9 +33,6 @@ private:
     KivTween* tween_ = nullptr;
 };
 } // namespace ui_unbuilt
-
-using RewardItem = ui_unbuilt::RewardItem;
-using RewardType = ui_unbuilt::RewardType;
 
 enum class ItemViewType { Sale = 0, Shop = 1, Reward = 2 };
 

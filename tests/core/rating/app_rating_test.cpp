@@ -18,7 +18,7 @@ struct AppRatingTest : ::testing::Test, engine::Object {
         engine::FrameTime::Reset();
         KivTween::Update();
         SetNow(1'000'000);
-        Game::Levels().SetNumCompleted(51);
+        Game::Levels().CheatSetNumCompleted(51);
         // The player has been at the card table in this run.
         test::EnterQuietLocation(LocationId::Solitaire);
     }
@@ -41,15 +41,15 @@ struct AppRatingTest : ::testing::Test, engine::Object {
 
 TEST_F(AppRatingTest, AsksAfterFiftyLevelsPlayedThisRun) {
     EXPECT_TRUE(rating.CanShowSetRatingPopup()); // a new player, never asked
-    Game::Levels().SetNumCompleted(50);
+    Game::Levels().CheatSetNumCompleted(50);
     EXPECT_FALSE(rating.CanShowSetRatingPopup());
-    Game::Levels().SetNumCompleted(51);
+    Game::Levels().CheatSetNumCompleted(51);
     Game::Locations().FindOrCreate(LocationId::Solitaire)->EnterCounts = 0;
     EXPECT_FALSE(rating.CanShowSetRatingPopup());
     Game::Teardown(); // a run where the card table was never made
     Game::Build();
     SetNow(1'000'000);
-    Game::Levels().SetNumCompleted(51);
+    Game::Levels().CheatSetNumCompleted(51);
     EXPECT_FALSE(rating.CanShowSetRatingPopup());
 }
 
