@@ -13,7 +13,6 @@
 #include "content/statistics/statistics_manager.h"
 #include "core/audio/music_manager_native.h"
 #include "core/audio/sounds_manager_native.h"
-#include "core/entry/standins.h"
 #include "core/input/keys_manager.h"
 #include "core/input/mouse.h"
 #include "core/localization.h"
