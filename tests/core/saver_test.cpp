@@ -28,12 +28,14 @@ protected:
     // Loads as the player loader does and returns what the callback said.
     // The answers come from the local server, so this runs frames until the load has called back
     // or waits on the player's choice.
+    // The answer lands in the fixture: a load that waits on the player's choice calls back later.
     std::optional<bool> Load() {
-        std::optional<bool> new_user;
-        Game::Saver().Load(engine::Callback<void(bool)>::Free([&new_user](bool is_new) { new_user = is_new; }));
-        FramesUntil([&new_user] { return new_user.has_value() || peaks::ChooseSavingPopup::IsOpen(); });
-        return new_user;
+        new_user_.reset();
+        Game::Saver().Load(engine::Callback<void(bool)>::Free([this](bool is_new) { new_user_ = is_new; }));
+        FramesUntil([this] { return new_user_.has_value() || peaks::ChooseSavingPopup::IsOpen(); });
+        return new_user_;
     }
+    std::optional<bool> new_user_;
     // Saves as on a pause and waits until the upload, if any, has arrived.
     void SaveAndSettle() {
         Game::Saver().Save();
