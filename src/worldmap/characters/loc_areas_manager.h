@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "worldmap/location/map_point_json.h"
+
 namespace peaks {
 
 class MapWorld;
 
 struct LocAreaJson {
     std::string Id;
-    std::vector<glm::vec2> Points;
+    std::vector<MapPointJson> Points;
 };
 
 struct LocAreasDictJson {

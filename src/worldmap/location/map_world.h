@@ -15,7 +15,6 @@ class Node;
 
 namespace peaks {
 
-class LocClouds;
 class LocDrag;
 class LocTouch;
 class LocView;
@@ -94,7 +93,6 @@ public:
     LocViewsRenderWithCamera& Render() { return *render_; }
     LocWorldCamera& Camera() { return *camera_; }
     const LocWorldCamera& Camera() const { return *camera_; }
-    LocClouds* Clouds() { return clouds_.get(); }
     LocDrag& Drag() { return *drag_; }
     LocZoom& Zoom() { return *zoom_; }
     LocTouch& Touch() { return *touch_; }
@@ -109,7 +107,6 @@ private:
     std::unique_ptr<LocViewsDict> views_;
     std::unique_ptr<LocViewsRenderWithCamera> render_;
     std::unique_ptr<LocWorldCamera> camera_;
-    std::unique_ptr<LocClouds> clouds_;
     std::unique_ptr<LocDrag> drag_;
     std::unique_ptr<LocZoom> zoom_;
     std::unique_ptr<LocTouch> touch_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/callback.h"
+#include "worldmap/location/map_point_json.h"
 
 namespace peaks {
 
@@ -21,7 +22,7 @@ enum class ModifyType : int32_t { Appear = 0, Disappear = 1 };
 struct ModifyJson {
     std::string Type;
     std::string View;
-    glm::vec2 CameraOffset{0};
+    MapPointJson CameraOffset;
     float CameraZoom = 0;
     float AnimSpeed = 1;
     std::vector<std::string> From;

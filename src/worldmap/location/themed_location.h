@@ -13,16 +13,14 @@
 namespace peaks {
 
 class LocAreasManager;
-class LocCharactersManager;
-class LocSpeechesManager;
-class MapIconsManager;
 class MapWorld;
 class Modifies;
 class PanelsShadow;
 class ThemedLocationActs;
 class ThemedLocationPanels;
-class QuestCompleteEffect;
-class QuestInteractiveItemEffect;
+namespace unbuilt {
+class QuestEffect;
+} // namespace unbuilt
 
 // The base of the map locations: the two story maps and the levels road. A themed location owns
 // one map world and everything that lives on it (act scripts, icons, view modifies, characters,
@@ -74,19 +72,25 @@ public:
     ThemedLocationActs& Acts() { return *acts_; }
     MapWorld& World() { return *world_; }
     const MapWorld& World() const { return *world_; }
-    MapIconsManager* IconsManager() { return icons_manager_.get(); }
     peaks::Modifies& Modifies() { return *modifies_; }
     PanelsShadow& Shadow() { return *shadow_; }
-    LocCharactersManager* Characters() { return characters_.get(); }
     LocAreasManager& Areas() { return *areas_; }
-    LocSpeechesManager* Speeches() { return speeches_.get(); }
-    peaks::QuestCompleteEffect* QuestCompleteEffect() { return quest_complete_effect_.get(); }
-    peaks::QuestInteractiveItemEffect* QuestInteractiveItemEffect() { return quest_interactive_item_effect_.get(); }
+    // UNBUILT: QuestCompleteEffect and QuestInteractiveItemEffect of the quests.
+    unbuilt::QuestEffect& QuestCompleteEffect() { return *quest_complete_effect_; }
+    unbuilt::QuestEffect& QuestInteractiveItemEffect() { return *quest_interactive_item_effect_; }
+    // One of the quest effects runs: map taps wait.
+    bool QuestEffectActive() const;
     MouseLocker Mouse{"ThemedLocation"};
     engine::Event<> OnRedrawCompleteListeners;
     const std::string& PreloadGroup() const { return preload_group_; }
 
 protected:
+    // Start without finishing an interrupted redraw; kinds that add to Start call it, then
+    // FinishInterruptedRedraw last.
+    void StartThemed();
+    void FinishInterruptedRedraw();
+
+public:
     // Whether a quest effect or a cartoon holds the map: then the camera, the render set and
     // the map input are left to their acts.
     bool SceneRunning() const;
@@ -97,14 +101,11 @@ private:
 
     std::unique_ptr<ThemedLocationActs> acts_;
     std::unique_ptr<MapWorld> world_;
-    std::unique_ptr<MapIconsManager> icons_manager_;
     std::unique_ptr<peaks::Modifies> modifies_;
     std::unique_ptr<PanelsShadow> shadow_;
-    std::unique_ptr<LocCharactersManager> characters_;
     std::unique_ptr<LocAreasManager> areas_;
-    std::unique_ptr<LocSpeechesManager> speeches_;
-    std::unique_ptr<peaks::QuestCompleteEffect> quest_complete_effect_;
-    std::unique_ptr<peaks::QuestInteractiveItemEffect> quest_interactive_item_effect_;
+    std::unique_ptr<unbuilt::QuestEffect> quest_complete_effect_;
+    std::unique_ptr<unbuilt::QuestEffect> quest_interactive_item_effect_;
     std::string preload_group_;
     ResLoader* world_loader_ = nullptr;
     bool redrawing_ = false;
