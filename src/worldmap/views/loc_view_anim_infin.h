@@ -27,6 +27,10 @@ public:
 
     void OnPointerDown(glm::vec2 point);
     void OnPointerUp(glm::vec2 point);
+    // Completions of the wrapper's plays.
+    void OnClipComplete();
+    void OnQueueComplete();
+    void OnClickClipComplete();
 
     const LocRect& ClickArea() const { return *click_area_; }
     bool IsOnClickPlaying() const { return is_on_click_playing_; }
@@ -38,9 +42,6 @@ protected:
     // Plays one entry once; the completion goes to the regular loop or the tap reaction.
     virtual void PlayEntry(AnimsLogicMc& entry, bool on_click) = 0;
     virtual AnimsLogicMc* GetClip();
-    void OnClipComplete();
-    void OnQueueComplete();
-    void OnClickClipComplete();
     void OnEnterViewportSound();
     void OnExitViewportSound();
 
@@ -81,6 +82,8 @@ public:
 
 protected:
     AnimsLogicMc* GetClip() override;
+    // The clock's own rate, without the jitter of other endless clips.
+    void PlayEntry(AnimsLogicMc& entry, bool on_click) override;
 };
 
 class LocViewAnimHoursSwf : public LocViewAnimTimeSwf {

@@ -19,6 +19,8 @@ public:
     void CreateSceneObject(engine::Node* parent) override;
     void RemoveSceneObject() override;
     void StartAnim() override;
+    void OnClipComplete();
+    void OnQueueComplete();
 
     float DelayMin() const { return delay_min_; }
     float DelayMax() const { return delay_max_; }
@@ -27,8 +29,6 @@ public:
 protected:
     AnimsLogicMc* GetClip();
     virtual void PlayEntry(AnimsLogicMc& entry) = 0;
-    void OnClipComplete();
-    void OnQueueComplete();
 
     McsQueue queue_;
     float delay_min_ = 0;

@@ -4,6 +4,10 @@
 
 #include "worldmap/views/loc_view.h"
 
+namespace engine {
+struct Sprite;
+}
+
 namespace peaks {
 
 // Ground that cannot be entered yet: an invisible mask whose black parts answer a tap with the
@@ -22,9 +26,8 @@ public:
     float ResolutionDifference() const { return resolution_difference_; }
 
 private:
-    // The mask's pixels, one byte of red per texel, rows from the bottom.
-    struct Mask;
-    std::shared_ptr<const Mask> mask_;
+    // The mask picture; its pixels stay readable in memory.
+    std::shared_ptr<const engine::Sprite> mask_;
     bool pointer_down_ = false;
     float resolution_difference_ = 1;
     glm::vec2 mouse_down_position_{0, 0};

@@ -53,10 +53,11 @@ public:
     void RemoveFromParent() override;
 
     void SetLevelNumber(int number) { level_number_ = number; }
-    void SetReward(std::shared_ptr<const Reward> reward) { reward_ = std::move(reward); }
+    // Rewards belong to the levels settings, which last the whole run.
+    void SetReward(const Reward* reward) { reward_ = reward; }
     void SetIsPulseView(bool value) { is_pulse_view_ = value; }
     int LevelNumber() const { return level_number_; }
-    const std::shared_ptr<const Reward>& GetReward() const { return reward_; }
+    const Reward* GetReward() const { return reward_; }
     bool IsPulseView() const { return is_pulse_view_; }
 
     // Where the tooltip stands above the chest.
@@ -67,7 +68,7 @@ public:
 private:
     bool is_pulse_view_ = false;
     int level_number_ = 0;
-    std::shared_ptr<const Reward> reward_;
+    const Reward* reward_ = nullptr;
     bool subscribed_ = false;
 };
 
