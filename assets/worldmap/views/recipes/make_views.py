@@ -58,14 +58,18 @@ def marker(fill, pressed=False):
 
 def glow():
     w = h = 160
-    defs = ('<radialGradient id="g"><stop offset="0.45" stop-color="#FFF6DF" stop-opacity="0.9"/>'
-            '<stop offset="0.7" stop-color="#FFC533" stop-opacity="0.55"/>'
+    # A ring: the badge it rings stays clear.
+    defs = ('<radialGradient id="g"><stop offset="0.5" stop-color="#FFF6DF" stop-opacity="0"/>'
+            '<stop offset="0.62" stop-color="#FFF6DF" stop-opacity="0.9"/>'
+            '<stop offset="0.78" stop-color="#FFC533" stop-opacity="0.6"/>'
             '<stop offset="1" stop-color="#FFC533" stop-opacity="0"/></radialGradient>')
     rays = "".join(
-        f'<polygon points="80,80 {80 + 78 * math.cos(a - 0.12):.1f},{80 + 78 * math.sin(a - 0.12):.1f} '
+        f'<polygon points="{80 + 44 * math.cos(a):.1f},{80 + 44 * math.sin(a):.1f} '
+        f'{80 + 78 * math.cos(a - 0.12):.1f},{80 + 78 * math.sin(a - 0.12):.1f} '
         f'{80 + 78 * math.cos(a + 0.12):.1f},{80 + 78 * math.sin(a + 0.12):.1f}" fill="#FFC533" opacity="0.35"/>'
         for a in (k * math.pi / 4 for k in range(8)))
-    return svg(w, h, defs, rays + '<circle cx="80" cy="80" r="70" fill="url(#g)"/>')
+    return svg(w, h, defs, '<g opacity="0.8">' + rays + '</g><circle cx="80" cy="80" r="70" fill="url(#g)"/>'
+               '<circle cx="80" cy="80" r="34" fill="#FFFFFF" opacity="0"/>')
 
 
 def bubble():
