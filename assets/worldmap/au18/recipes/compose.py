@@ -87,7 +87,11 @@ for x, y, r in [(-18.6, -3.0, 0.45), (-17.9, -3.5, 0.3), (-16.0, -2.9, 0.35), (2
     c.ellipse(x, y, r, r * 0.62, "#8C8577")
     c.ellipse(x - r * 0.25, y + r * 0.18, r * 0.5, r * 0.3, "#B9B2A4")
 avoid = [(x, y + 0.8, 1.9) for x, y, _ in SPOTS.values()]
-map_art.blobs(c, rng, JUNGLE, 150, 0.75, ("#1A5A3A", "#267A4A", "#4FA35C"), avoid=avoid)
+avoid += [(x, y, 1.6) for x, y in map_art.along(RAVINE, 0.5)]
+for trail in TRAILS:
+    avoid += [(x, y, 0.7) for x, y in map_art.along(trail, 0.5)]
+map_art.blobs(c, rng, JUNGLE, 110, 0.85, ("#1A5A3A", "#267A4A", "#4FA35C"), avoid=avoid)
+map_art.blobs(c, rng, JUNGLE, 30, 0.6, ("#2F6A2A", "#4F8A3A", "#8CBF5A"), avoid=avoid)
 meadow = [(-20, 8), (20, 8), (19.5, 3), (19, -2), (16, -4.4), (5, -4.2), (-5, -0.2), (-12.6, 1.2), (-20, -0.5)]
 map_art.blobs(c, rng, meadow, 70, 0.42, ("#3F9A3A", "#5CB947", "#9BE07A"), avoid=avoid)
 for _ in range(90):

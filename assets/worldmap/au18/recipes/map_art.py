@@ -110,6 +110,15 @@ def blobs(canvas, rng, area, count, radius, colors, opacity=1.0, avoid=()):
         placed += 1
 
 
+def along(points, step):
+    """Points every step units along a polyline."""
+    out = []
+    for (ax, ay), (bx, by) in zip(points, points[1:]):
+        n = max(1, int(math.hypot(bx - ax, by - ay) / step))
+        out += [(ax + (bx - ax) * k / n, ay + (by - ay) * k / n) for k in range(n)]
+    return out + [points[-1]]
+
+
 def inside(poly, point):
     x, y = point
     result = False

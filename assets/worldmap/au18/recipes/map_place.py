@@ -246,7 +246,7 @@ PLANTS = {"palm": lambda: palm(False), "palm_tall": lambda: palm(True), "bush": 
 
 def _veil(polygon, x0, y1, w, h, base, blobs_colors, seed, extra):
     import random
-    q = map_art.PX / (VEIL_SCALE / GROUND_SCALE) / GROUND_SCALE  # pixels a unit in the veil picture
+    q = 100 / VEIL_SCALE  # pixels a unit in the veil picture, which the map shows enlarged
     pts = " ".join(f"{(px - x0) * q:.1f},{(y1 - py) * q:.1f}" for px, py in polygon)
     rng = random.Random(seed)
     items = [f'<polygon points="{pts}" fill="{base}" opacity="0.9"/>']
