@@ -6,6 +6,7 @@
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "engine/scene/node.h"
+#include "worldmap/views/map_view_component_kinds.h"
 
 namespace peaks {
 namespace {
@@ -44,6 +45,7 @@ engine::Node* Place(engine::Node* object, engine::Node* parent) {
 engine::Node* Make(const std::string& template_id, engine::Node* parent) {
     // Every pooled object lives under the map's root, which owns it.
     if (!parent) return nullptr;
+    RegisterMapViewComponentKinds();
     auto made = Res::Prefabs().Instantiate(template_id);
     if (!made) return nullptr;
     return parent->AddChild(std::move(made));
