@@ -1,4 +1,5 @@
 #include "driver.h"
+#include "table_command.h"
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -252,6 +253,12 @@ bool Driver::Execute(const Command& command) {
             return true;
         case Kind::Monkey: return Monkey(command);
         case Kind::Bench: Bench(command); return true;
+        case Kind::Table: {
+            std::string why;
+            const auto seed = n.size() > 1 ? static_cast<int32_t>(n[1]) : 0;
+            if (!OpenCardTable(*this, static_cast<int32_t>(n[0]), seed, &why)) return Fail(command, why);
+            return true;
+        }
         case Kind::Expect: {
             engine::Node* node = FindVisible(command.text);
             if (!node) return Fail(command, fmt::format("no visible node {}", command.text));

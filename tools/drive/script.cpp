@@ -131,6 +131,16 @@ bool ReadLine(LineReader& in, Command& out) {
         out.expected = std::string(Trim(Trim(in.rest).substr(in.args[0].size())));
         return true;
     }
+    if (name == "table") {
+        out.kind = Kind::Table;
+        if (in.args.empty() || in.args.size() > 2) return in.Fail("expected table LEVEL [SEED]");
+        for (std::string_view arg : in.args) {
+            auto value = in.Whole(arg, -2147483648.0, 2147483647.0);
+            if (!value) return false;
+            out.numbers.push_back(*value);
+        }
+        return true;
+    }
     if (name == "type") {
         out.kind = Kind::Type;
         if (in.rest.empty()) return in.Fail("expected type TEXT");

@@ -29,6 +29,7 @@ struct Command {
         Monkey,
         Bench,
         Expect,
+        Table,
     };
     Kind kind = Kind::Wait;
     int line = 0;

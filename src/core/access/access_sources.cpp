@@ -1,11 +1,16 @@
 #include "core/access/access_sources.h"
 
 #include "core/game.h"
+#include "economy/boosters_manager.h"
 #include "economy/coins_manager.h"
 #include "economy/currencies_manager.h"
 #include "economy/gems_manager.h"
 #include "economy/levels_manager.h"
+#include "economy/sale.h"
+#include "economy/sales_manager.h"
 #include "economy/timestamps_manager.h"
+#include "locations/location.h"
+#include "locations/locations_manager.h"
 
 namespace peaks {
 
@@ -25,8 +30,8 @@ public:
     int32_t LevelsNumTotal() override { return Game::Levels().Settings.NumTotal; }
     bool TutorialIsShowed(int32_t) override { return false; }
     bool TimestampHas(TimestampId id) override { return Game::Timestamps().Has(id); }
-    int32_t BoosterCount(BoosterId) override { return 0; }
-    int32_t BoosterNumUsed(BoosterId) override { return 0; }
+    int32_t BoosterCount(BoosterId id) override { return Game::Boosters().GetCount(id); }
+    int32_t BoosterNumUsed(BoosterId id) override { return Game::Boosters().GetNumUsed(id); }
     int32_t Coins() override { return Game::Coins().Count(); }
     bool CanSpendGems(int32_t count) override { return Game::Gems().Count() >= count; }
 
@@ -54,14 +59,23 @@ public:
     std::optional<int64_t> ChallengeEndTime(const std::string&) override { return std::nullopt; }
     std::optional<int32_t> FortuneWheelSpins() override { return std::nullopt; }
 
-    std::optional<int32_t> SaleUsingCount(const std::string&) override { return std::nullopt; }
-    bool SaleFinished(const std::string&) override { return false; }
-    std::string NextSaleInQueue() override { return {}; }
-    bool AnyMarkedSaleActiveInThisSession() override { return false; }
-    int64_t TimeSinceStartLastQSale() override { return Now(); }
+    std::optional<int32_t> SaleUsingCount(const std::string& name) override {
+        const Sale* sale = Game::Sales().FindSaleByName(name);
+        return sale ? std::optional<int32_t>(sale->UsingCount) : std::nullopt;
+    }
+    bool SaleFinished(const std::string& name) override {
+        const Sale* sale = Game::Sales().FindSaleByName(name);
+        return sale && sale->Finished();
+    }
+    std::string NextSaleInQueue() override { return Game::Sales().NextInQueueToStart(); }
+    bool AnyMarkedSaleActiveInThisSession() override { return Game::Sales().AnyMarkedSaleActiveInThisSession; }
+    int64_t TimeSinceStartLastQSale() override { return Game::Sales().TimeSinceStartLastQSale(); }
 
-    int32_t LocationEnterCounts(LocationId) override { return 0; }
-    LocationId CurrentLocation() override { return LocationId::None; }
+    int32_t LocationEnterCounts(LocationId id) override {
+        const Location* location = id == LocationId::None ? nullptr : Game::Locations().FindOrCreate(id);
+        return location ? location->EnterCounts : 0;
+    }
+    LocationId CurrentLocation() override { return Game::Locations().GetCurrentLocationId(); }
     std::optional<int32_t> SolitaireVisitsThisSession() override { return std::nullopt; }
 
     int32_t AndroidApiLevel() override { return 0; }

@@ -19,14 +19,8 @@ float Now() {
 
 LocDrag::LocDrag() = default;
 
-LocDrag::~LocDrag() {
-    if (started_) {
-        Game::Mouse().OnMouseDownListeners.Remove(this, &LocDrag::OnMouseDown);
-        Game::Mouse().OnMouseUpListeners.Remove(this, &LocDrag::OnMouseUp);
-        Game::Mouse().OnMouseMoveListeners.Remove(this, &LocDrag::OnMouseMove);
-        Game::Keys().OnBackListeners.Remove(this, &LocDrag::OnBackKey);
-    }
-}
+// The pointer and key events skip handlers whose owner has gone.
+LocDrag::~LocDrag() = default;
 
 void LocDrag::Init(LocWorldCamera* camera) {
     camera_ = camera;

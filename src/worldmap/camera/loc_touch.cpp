@@ -11,9 +11,8 @@ namespace peaks {
 
 LocTouch::LocTouch() = default;
 
-LocTouch::~LocTouch() {
-    Stop();
-}
+// The pointer's events skip handlers whose owner has gone.
+LocTouch::~LocTouch() = default;
 
 void LocTouch::Start() {
     if (started_) return;

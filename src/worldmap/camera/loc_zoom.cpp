@@ -26,7 +26,6 @@ float ScreenRatio() {
 LocZoom::LocZoom() = default;
 
 LocZoom::~LocZoom() {
-    if (enabled_) Game::Mouse().OnMouseScrollListeners.Remove(this, &LocZoom::UpdateZoom);
     if (tween_) tween_->Kill();
 }
 

@@ -8,9 +8,11 @@
 #include "engine/services/services.h"
 #include "engine/services/settings_store.h"
 #include "engine/system/application.h"
+#include "locations/locations_factory.h"
 #include "scripted/dialogues_manager.h"
 #include "ui/panels/panels_list.h"
 #include "worldmap/location/map_world.h"
+#include "worldmap/location/themed_location_acts.h"
 #include "worldmap/location/themed_location_panels.h"
 #include "worldmap/location/unbuilt.h"
 
@@ -198,6 +200,24 @@ Au19::Au19() : StoryLocation(LocationId::Au19, {"au19", Music, OnLoadActName, Pr
 bool Au19::CanShowQuestIcons() const {
     // UNBUILT: or the quests manager counts a completed quest of this map.
     return Game::Timestamps().Has(TimestampId::Au19FirstVisit);
+}
+
+} // namespace peaks
+
+namespace peaks {
+
+namespace {
+
+template <class T>
+std::unique_ptr<Location> Make(LocationId) {
+    return std::make_unique<T>();
+}
+
+} // namespace
+
+void RegisterStoryLocations() {
+    LocationsFactory::Register(LocationId::Au18, &Make<Au18>);
+    LocationsFactory::Register(LocationId::Au19, &Make<Au19>);
 }
 
 } // namespace peaks

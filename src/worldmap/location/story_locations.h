@@ -76,3 +76,10 @@ public:
 };
 
 } // namespace peaks
+
+namespace peaks {
+
+// Makes the location factory build the two story maps.
+void RegisterStoryLocations();
+
+} // namespace peaks

@@ -5,9 +5,7 @@
 
 namespace peaks {
 
-ThemedLocationActs::~ThemedLocationActs() {
-    Stop();
-}
+ThemedLocationActs::~ThemedLocationActs() = default;
 
 void ThemedLocationActs::Start() {
     if (started_) return;
@@ -18,7 +16,7 @@ void ThemedLocationActs::Start() {
 void ThemedLocationActs::Stop() {
     if (!started_) return;
     started_ = false;
-    if (Game::Built()) Game::DownloadContent().OnChangePreloaded.Remove(this, &ThemedLocationActs::OnChangePreloaded);
+    Game::DownloadContent().OnChangePreloaded.Remove(this, &ThemedLocationActs::OnChangePreloaded);
 }
 
 void ThemedLocationActs::OnChangePreloaded() {

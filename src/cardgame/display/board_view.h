@@ -1,0 +1,34 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class Node;
+}
+
+namespace peaks {
+
+class CardPileView;
+
+// The table's two piles and the place of the current card. Draw-pile cards lie face down and
+// fan out to the left, at most fifty of them visibly; discarded cards lie on the hand's place.
+class BoardView : public engine::Component {
+public:
+    static constexpr int VisibleCardsInLibrary = 50;
+    static inline const glm::vec3 LibraryXOffset{-0.2f, 0, 0};
+
+    CardPileView* LibraryPile = nullptr;
+    CardPileView* DiscardPile = nullptr;
+    engine::Node* HandTransform = nullptr;
+
+    // Finds the children "LibraryPile", "DiscardPile" and "HandPosition" and sets the piles up.
+    void Construct();
+    void Clear();
+
+    static glm::vec3 GetOffsetForLibraryCard(int index, int count, const glm::vec3& base_offset);
+    static glm::vec3 GetOffsetForDiscardedCard(int index, int count, const glm::vec3& base_offset);
+};
+
+} // namespace peaks

@@ -1,0 +1,46 @@
+#include <stdexcept>
+
+#include "cardgame/display/booster_effects.h"
+#include "cardgame/display/card_movement_effects.h"
+#include "cardgame/display/card_state_effects.h"
+#include "cardgame/display/effect.h"
+#include "cardgame/display/field_build_effects.h"
+#include "cardgame/display/level_end_effects.h"
+#include "cardgame/display/streak_effect.h"
+
+namespace peaks {
+
+// The effects of the table itself. The special card kinds bring their own classes with them; a
+// type whose class is not in this build is refused like an unknown one.
+Effect* EffectFactory::CreateByType(EffectType type) {
+    switch (type) {
+        case EffectType::ConstructField: return new ConstructFieldEffect();
+        case EffectType::DealCards: return new DealCardsEffect();
+        case EffectType::CardCreate: return new CardCreateEffect();
+        case EffectType::CardUpdate: return new CardUpdateEffect();
+        case EffectType::CardDestroy: return new CardDestroyEffect();
+        case EffectType::CardFakeMatch: return new CardFakeMatchEffect();
+        case EffectType::CardTake: return new CardTakeEffect();
+        case EffectType::CardDiscard: return new CardDiscardEffect();
+        case EffectType::CardOpen: return new CardOpenEffect();
+        case EffectType::CardClose: return new CardCloseEffect();
+        case EffectType::CardMove: return new CardMoveEffect();
+        case EffectType::CardFall: return new CardFallEffect();
+        case EffectType::CardReveal: return new CardRevealEffect();
+        case EffectType::CardHighlight: return new CardHighlightEffect();
+        case EffectType::CardRustle: return new CardRustleEffect();
+        case EffectType::BonusCardsCreate: return new BonusCardsCreateEffect();
+        case EffectType::Streak: return new StreakEffect();
+        case EffectType::PlaneBooster: return new PlaneBoosterEffect();
+        case EffectType::PeekBooster: return new PeekBoosterEffect();
+        case EffectType::DoubleJokerBooster: return new DoubleJokerBoosterEffect();
+        case EffectType::LastBlast: return new LastBlastEffect();
+        case EffectType::HidePiles: return new HidePilesEffect();
+        case EffectType::CompleteLevel: return new CompleteLevelEffect();
+        case EffectType::MagicHat: return new MagicHatEffect();
+        default: break;
+    }
+    throw std::out_of_range("Unknown effect type \"" + EffectTypeName(type) + "\" (Parameter 'type')");
+}
+
+} // namespace peaks

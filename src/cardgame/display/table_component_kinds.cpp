@@ -1,0 +1,158 @@
+#include "cardgame/display/table_component_kinds.h"
+
+#include <optional>
+#include <string>
+
+#include "cardgame/display/board_view.h"
+#include "cardgame/display/booster_views.h"
+#include "cardgame/display/card_pile_view.h"
+#include "cardgame/display/card_view.h"
+#include "cardgame/display/coins_view.h"
+#include "cardgame/display/complete_level_effect_view.h"
+#include "cardgame/display/field_view.h"
+#include "cardgame/display/particle_views.h"
+#include "cardgame/display/streaks_counter_view.h"
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
+#include "engine/animation/animator.h"
+#include "engine/assets/template.h"
+#include "engine/base/json.h"
+#include "engine/base/json_reader.h"
+#include "engine/base/log.h"
+#include "engine/input/collider.h"
+#include "engine/particles/particle_system.h"
+#include "engine/particles/trail_renderer.h"
+#include "engine/render/sorting_group.h"
+#include "engine/scene/node.h"
+
+namespace peaks {
+
+namespace {
+using engine::ComponentKinds;
+using engine::TemplateFields;
+
+engine::SpritePtr FindSprite(std::string_view id) {
+    return Res::Sprites().Find(std::string(id));
+}
+
+// A settings text of the loaded content, parsed; null (after a line in the log) when missing.
+std::optional<boost::json::value> SettingsJson(TemplateFields& fields, const std::string& id) {
+    const std::string* text = Res::TextFiles().Find(id);
+    if (!text) {
+        fields.Fail("Settings", "no loaded settings \"" + id + "\"");
+        return std::nullopt;
+    }
+    std::string error;
+    auto value = engine::json::Parse(*text, &error);
+    if (!value) fields.Fail("Settings", id + ": " + error);
+    return value;
+}
+
+template <class T>
+void AddPlain(const char* name) {
+    if (ComponentKinds::Has(name)) return;
+    ComponentKinds::Add<T>(name, [](T&, TemplateFields&) {});
+}
+
+void ReadSpriteSet(TemplateFields& fields, const char* name, CardSpriteSet& set) {
+    fields.Records(name, [&set](TemplateFields& suit) {
+        set.Suit = suit.Sprite("Suit");
+        set.RankSprites.clear();
+        suit.Records("RankSprites", [&set](TemplateFields& rank) { set.RankSprites.push_back(rank.Sprite("Sprite")); });
+    });
+}
+
+void AddEngineKinds() {
+    if (!ComponentKinds::Has("SortingGroup")) {
+        ComponentKinds::Add<engine::SortingGroup>("SortingGroup", [](engine::SortingGroup& group, TemplateFields& f) {
+            group.SetSortingLayer(f.String("SortingLayer", "Default"));
+            group.SetSortingOrder(f.Int("SortingOrder", 0));
+        });
+    }
+    if (!ComponentKinds::Has("Animator")) {
+        ComponentKinds::Add<engine::Animator>("Animator", [](engine::Animator& animator, TemplateFields& f) {
+            std::string id = f.String("Controller");
+            animator.SetKeepStateOnDisable(f.Bool("KeepState", false));
+            auto value = SettingsJson(f, id);
+            if (!value) return;
+            engine::json::Reader reader(id);
+            auto controller = engine::ReadAnimatorController(*value, reader, FindSprite);
+            if (!controller) {
+                f.Fail("Controller", reader.ErrorText());
+                return;
+            }
+            animator.SetController(std::move(controller));
+        });
+    }
+    if (!ComponentKinds::Has("ParticleSystem")) {
+        ComponentKinds::Add<engine::ParticleSystem>(
+            "ParticleSystem", [](engine::ParticleSystem& system, TemplateFields& f) {
+                std::string id = f.String("Settings");
+                system.SetSortingLayer(f.String("SortingLayer", "Default"));
+                system.SetSortingOrder(f.Int("SortingOrder", 0));
+                auto value = SettingsJson(f, id);
+                if (!value) return;
+                engine::json::Reader reader(id);
+                auto settings = engine::ReadParticleSettings(*value, reader, FindSprite);
+                if (!settings) {
+                    f.Fail("Settings", reader.ErrorText());
+                    return;
+                }
+                system.SetSettings(std::move(*settings));
+            });
+    }
+    if (!ComponentKinds::Has("TrailRenderer")) {
+        ComponentKinds::Add<engine::TrailRenderer>(
+            "TrailRenderer", [](engine::TrailRenderer& trail, TemplateFields& f) {
+                std::string id = f.String("Settings");
+                trail.SetSortingOrder(f.Int("SortingOrder", 0));
+                auto value = SettingsJson(f, id);
+                if (!value) return;
+                engine::json::Reader reader(id);
+                auto settings = engine::ReadTrailSettings(*value, reader, FindSprite);
+                if (!settings) {
+                    f.Fail("Settings", reader.ErrorText());
+                    return;
+                }
+                trail.SetSettings(std::move(*settings));
+            });
+    }
+}
+} // namespace
+
+void RegisterTableComponentKinds() {
+    AddEngineKinds();
+    AddPlain<FieldView>("FieldView");
+    AddPlain<BoardView>("BoardView");
+    AddPlain<CardPileView>("CardPileView");
+    AddPlain<CardView>("CardView");
+    AddPlain<StreaksCounterView>("StreaksCounterView");
+    AddPlain<PlaneBoosterView>("PlaneBoosterView");
+    AddPlain<PeekBoosterView>("PeekBoosterView");
+    AddPlain<DoubleJokerBoosterView>("DoubleJokerBoosterView");
+    AddPlain<MagicHatView>("MagicHatView");
+    AddPlain<MagicHatTrailView>("MagicHatTrailView");
+    AddPlain<CoinsView>("CoinsView");
+    AddPlain<CompleteLevelEffectViewSprite>("CompleteLevelEffectViewSprite");
+    AddPlain<CardCreateParticlesView>("CardCreateParticlesView");
+    AddPlain<CardGlowView>("CardGlowView");
+    AddPlain<CardHighlightView>("CardHighlightView");
+    AddPlain<DestroyByFanParticlesView>("DestroyByFanParticlesView");
+    AddPlain<MagicBallSwapView>("MagicBallSwapView");
+    AddPlain<GoldCardTrailView>("GoldCardTrailView");
+    if (!ComponentKinds::Has("CardInteractiveObject")) {
+        ComponentKinds::Add<CardInteractiveObject>("CardInteractiveObject",
+                                                   [](CardInteractiveObject&, TemplateFields&) {});
+    }
+    if (!ComponentKinds::Has("CardSpriteSetsContainer")) {
+        ComponentKinds::Add<CardSpriteSetsContainer>("CardSpriteSetsContainer",
+                                                     [](CardSpriteSetsContainer& sets, TemplateFields& f) {
+                                                         ReadSpriteSet(f, "Hearts", sets.Hearts);
+                                                         ReadSpriteSet(f, "Diamonds", sets.Diamonds);
+                                                         ReadSpriteSet(f, "Clubs", sets.Clubs);
+                                                         ReadSpriteSet(f, "Spades", sets.Spades);
+                                                     });
+    }
+}
+
+} // namespace peaks

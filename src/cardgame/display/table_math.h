@@ -1,0 +1,20 @@
+#pragma once
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+namespace peaks::table_math {
+
+// Rotations as the scene composes them: z first, then x, then y, in degrees.
+glm::quat Euler(float x, float y, float z);
+inline glm::quat Euler(const glm::vec3& degrees) {
+    return Euler(degrees.x, degrees.y, degrees.z);
+}
+// The angles of a rotation, each in [0, 360).
+glm::vec3 ToEuler(const glm::quat& rotation);
+// A turn by degrees about an axis.
+glm::quat AngleAxis(float degrees, const glm::vec3& axis);
+// (1 - t)^2 a + 2t(1 - t) b + t^2 c.
+glm::vec3 Bezier(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, float t);
+
+} // namespace peaks::table_math

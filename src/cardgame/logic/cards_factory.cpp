@@ -1,0 +1,41 @@
+#include "cardgame/logic/cards_factory.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "cardgame/logic/card.h"
+
+namespace peaks {
+
+namespace {
+
+std::unique_ptr<Card> MakePlainCard() {
+    return std::make_unique<Card>();
+}
+
+// The card class of each kind, by CardType value. The special kinds add their own rows.
+std::array<CardsFactory::Maker, kCardTypeCount>& Makers() {
+    static std::array<CardsFactory::Maker, kCardTypeCount> makers = [] {
+        std::array<CardsFactory::Maker, kCardTypeCount> table{};
+        table[static_cast<size_t>(CardType::Card)] = &MakePlainCard;
+        return table;
+    }();
+    return makers;
+}
+
+} // namespace
+
+std::unique_ptr<Card> CardsFactory::CreateCard(CardType type) {
+    auto index = static_cast<int32_t>(type);
+    Maker maker = index >= 0 && index < kCardTypeCount ? Makers()[static_cast<size_t>(index)] : nullptr;
+    if (!maker) throw std::invalid_argument("Unknown card type \"" + ToString(type) + "\"");
+    return maker();
+}
+
+void CardsFactory::Register(CardType type, Maker maker) {
+    auto index = static_cast<int32_t>(type);
+    if (index < 1 || index >= kCardTypeCount) throw std::out_of_range("card type outside the known kinds");
+    Makers()[static_cast<size_t>(index)] = maker;
+}
+
+} // namespace peaks

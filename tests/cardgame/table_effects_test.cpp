@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "cardgame/display/booster_effects.h"
+#include "cardgame/display/card_state_effects.h"
+#include "cardgame/display/effect.h"
+#include "table_fixture.h"
+
+namespace peaks::testing {
+namespace {
+
+struct Counter : engine::Object {
+    int count = 0;
+    void On(Effect*) { ++count; }
+};
+
+// The plane releases the logic at 0.85 s and completes at 2.43 s: one effect shows both ends of
+// the critical count.
+TEST_F(TableTest, EarlyReleaseThenCompletionCountEachEffectOnce) {
+    auto* plane = NewEffect<PlaneBoosterEffect>(EffectType::PlaneBooster);
+    plane->Start();
+    EXPECT_TRUE(view->Effects()->Playing());
+    int frames = FramesUntilCalm();
+    EXPECT_NEAR(frames * kFrame, 0.85f, kFrame + 0.001f);
+    EXPECT_TRUE(view->Effects()->HasAliveEffects());
+    for (int i = 0; i < 120 && view->Effects()->HasAliveEffects(); ++i) Frame();
+    EXPECT_FALSE(view->Effects()->HasAliveEffects());
+    EXPECT_EQ(view->Effects()->NumCriticalEffects(), 0);
+    EXPECT_TRUE(plane->IsDead());
+    // The next plane is the same object out of the shared pool.
+    EXPECT_EQ(view->Effects()->Create(EffectType::PlaneBooster), plane);
+}
+
+TEST_F(TableTest, UnknownTypesAndSecondKillsAreRefused) {
+    EXPECT_THROW(view->Effects()->Create(EffectType::CardMatch), std::out_of_range);
+    auto* effect = NewEffect<CardRevealEffect>(EffectType::CardReveal);
+    effect->Kill();
+    try {
+        effect->Kill();
+        FAIL() << "a second kill passed";
+    } catch (const std::logic_error& e) {
+        EXPECT_EQ(std::string(e.what()), "ActView already Killed. CardRevealEffect");
+    }
+    EXPECT_EQ(view->Effects()->NumEffectsTotal(), 0);
+}
+
+// Leaving the level drops the effects in flight: the logic is let go at once, no continuation
+// runs, and an owner that still holds one sees it gone instead of killing it a second time.
+TEST_F(TableTest, ClearDropsEffectsWithoutListenersAndOwnersSeeThemGone) {
+    Build(kTablePeak);
+    Frames(5);
+    ASSERT_TRUE(view->Effects()->Playing());
+    Counter completions;
+    for (Effect* effect : view->Effects()->Effects()) effect->OnCompleteListeners.Add(&completions, &Counter::On);
+    engine::Ref<Effect> held = view->Effects()->Effects().front();
+    field->Clear();
+    EXPECT_FALSE(view->Effects()->Playing());
+    EXPECT_FALSE(view->Effects()->HasAliveEffects());
+    EXPECT_FALSE(held);
+    Frames(120);
+    EXPECT_EQ(completions.count, 0);
+    EXPECT_TRUE(view->Views()->Views().Size() == 0);
+}
+
+// A refused click plays while the player leaves: the card's own clear meets a dropped effect.
+TEST_F(TableTest, LeavingDuringAFakeMatchRaisesNothing) {
+    Build(kTablePeak);
+    ASSERT_TRUE(RunUntilCalm());
+    BoardCard(2)->PlayFakeMatchEffect();
+    Frames(10);
+    ASSERT_TRUE(view->Effects()->Playing());
+    EXPECT_NO_THROW(field->Clear());
+    field.reset();
+}
+
+} // namespace
+} // namespace peaks::testing

@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+
+#include "content/purchases/purchases_manager.h"
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
+#include "core/access/fake_access_sources.h"
+#include "core/game.h"
+#include "core/player/player_manager.h"
+#include "economy/coins_manager.h"
+#include "economy/sale_kinds.h"
+#include "economy/sales_manager.h"
+#include "economy/unbuilt_outside.h"
+#include "economy_fixture.h"
+#include "engine/services/reachability.h"
+#include "engine/services/services.h"
+#include "popups/shop/sale_popups.h"
+#include "support/log_capture.h"
+
+using peaks::Game;
+using peaks::SaleTriggerType;
+
+namespace {
+
+constexpr const char* kFreePack = R"({"Id": 1, "Buying": {"Price": {"Type": "Free"},
+                                     "Reward": {"Items": [{"Type": "Coins", "Count": 100}]}}})";
+
+// One sale record of a kind, with its rules.
+std::string SaleRecord(const std::string& type, int id, const std::string& rules,
+                       const std::string& packs = kFreePack) {
+    return R"({"Type": ")" + type + R"(", "Name": "S)" + std::to_string(id) + R"(", "Id": )" + std::to_string(id) +
+           R"(, "UI": {"Popup": {"PrefabName": ")" + type + R"(Popup"}}, "StartTriggers": ["OnMapEnter"], )" + rules +
+           R"(, "Options": [{"Id": 1, "Packs": [)" + packs + "]}]}";
+}
+
+class Sales : public test::EconomyFixture {
+protected:
+    void SetUp() override {
+        EconomyFixture::SetUp();
+        Game::Player().SessionNum = 2;
+        engine::Services::Network().SetOverride(true);
+        Game::Purchases().InitComplete(true);
+        world_.current_location = peaks::LocationId::Au18;
+        world_.enter_counts[peaks::LocationId::Au18] = 2;
+        peaks::SalePopups::OpenedList().clear();
+        outside() = {};
+    }
+    void TearDown() override {
+        for (const char* id : {"SalesListsContainer", "SalesT"}) peaks::Res::ScriptableObjects().Remove(id);
+        outside() = {};
+        peaks::SalePopups::OpenedList().clear();
+        EconomyFixture::TearDown();
+    }
+    static void AddAsset(const std::string& id, const std::string& json) {
+        peaks::Res::ScriptableObjects().Remove(id);
+        peaks::Res::ScriptableObjects().Add(
+            id, std::make_shared<const peaks::ResSettingsAsset>(peaks::ResSettingsAsset{id, json}));
+    }
+    void UseSales(const std::string& records) {
+        AddAsset("SalesListsContainer", R"({"List": [{"List": "SalesT"}]})");
+        AddAsset("SalesT", R"({"List": [)" + records + "]}");
+        Game::Sales().Init();
+    }
+    static peaks::unbuilt::EconomyOutside& outside() { return peaks::unbuilt::economy_outside(); }
+    peaks::SalesManager& sales() { return Game::Sales(); }
+    peaks::Sale& sale(int id) { return *sales().Find(id); }
+    void Buy(int sale_id, int pack_id = 1, int option_id = 1) {
+        sales().TryBuyPack(sale_id, option_id, pack_id, nullptr);
+    }
+    std::vector<std::string> Popups() const {
+        std::vector<std::string> names;
+        for (const auto& opened : peaks::SalePopups::OpenedList()) names.push_back(opened.prefab);
+        return names;
+    }
+
+    peaks::FakeAccessSources world_;
+};
+
+TEST_F(Sales, TheFirstSessionStartsNothingAndTheFirstArrivalOpensNothing) {
+    UseSales(SaleRecord("NovicePack", 1, R"("Duration": 100, "UseLimit": 1)"));
+    Game::Player().SessionNum = 1;
+    sales().StartByTrigger(SaleTriggerType::OnMapEnter);
+    EXPECT_FALSE(sale(1).Started());
+
+    Game::Player().SessionNum = 2;
+    sales().StartByTrigger(SaleTriggerType::OnMapEnter);
+    EXPECT_TRUE(sale(1).IsActive());
+    world_.enter_counts[peaks::LocationId::Au18] = 1;
+    EXPECT_FALSE(sales().TryShowPopup()) << "no popup greets the first arrival";
+    world_.enter_counts[peaks::LocationId::Au18] = 2;
+    EXPECT_TRUE(sales().TryShowPopup());
+    EXPECT_EQ(Popups(), std::vector<std::string>{"SaleNovicePopup"});
+    EXPECT_FALSE(sales().TryShowPopup()) << "once a run";
+    EXPECT_EQ(outside().sale_reports,
+              (std::vector<std::pair<std::string, std::string>>{{"S1", "Start"}, {"S1", "AutoOpen"}}));
+}
+
+TEST_F(Sales, LeavingTheShopMakesPopupsPossibleOnTheFirstArrival) {
+    UseSales(SaleRecord("SpecialOffer", 5, R"("Duration": 100, "UseLimit": -1, "StartTriggers": ["OnShopExit"])"));
+    world_.enter_counts[peaks::LocationId::Au18] = 1;
+    sales().StartByTrigger(SaleTriggerType::OnShopExit);
+    EXPECT_TRUE(sales().ForceShowPopup);
+    EXPECT_EQ(outside().distributor_starts, 1) << "a new special offer runs the distributor again";
+    EXPECT_TRUE(sales().TryShowPopup());
+    EXPECT_EQ(Popups(), std::vector<std::string>{"SpecialOfferPopup"});
+}
+
+TEST_F(Sales, ATimedSaleEndsAtItsEndTimeAndRestartsAfterItsCooldown) {
+    UseSales(SaleRecord("NovicePack", 1, R"("Duration": 100, "UseLimit": 1, "Cooldown": 0)") + "," +
+             SaleRecord("OneDaySale", 3, R"("Duration": 100, "UseLimit": -1, "Cooldown": 50)"));
+    sales().StartByTrigger(SaleTriggerType::OnMapEnter);
+    const int64_t start = Now();
+    Pass(99);
+    EXPECT_EQ(sales().GetRemainingTime(3), 1);
+    Pass(1);
+    EXPECT_FALSE(sale(3).IsActive()) << "expired";
+    EXPECT_FALSE(sale(3).Finished());
+    Pass(500); // the game was closed meanwhile
+    sales().StartByTrigger(SaleTriggerType::OnMapEnter);
+    EXPECT_TRUE(sale(1).Finished()) << "no cooldown: never again";
+    EXPECT_EQ(sale(1).FinishedTime, start + 100) << "finished at the end of its time";
+    EXPECT_TRUE(sale(3).IsActive()) << "the same trigger restarted it";
+    EXPECT_EQ(sale(3).StartCount, 2);
+    EXPECT_EQ(sale(3).StartedTime, Now());
+    EXPECT_EQ(outside().sale_reports.size(), 2u) << "a restart sends no report";
+}
+
+TEST_F(Sales, UseLimitsEndARunAndForbidRestarts) {
+    UseSales(SaleRecord("OneDaySale", 3, R"("Duration": 1000, "UseLimit": 3, "Cooldown": 10)") + "," +
+             SaleRecord("NovicePack", 4, R"("Duration": 1000, "UseLimit": 0, "Cooldown": 10)"));
+    sales().StartByTrigger(SaleTriggerType::OnMapEnter);
+    const int coins = Game::Coins().Count();
+    Buy(3);
+    Buy(3);
+    EXPECT_FALSE(sale(3).Finished());
+    Buy(3);
+    EXPECT_TRUE(sale(3).Finished());
+    EXPECT_TRUE(sale(3).LastPackBought);
+    EXPECT_EQ(Game::Coins().Count(), coins + 300) << "each purchase grants its reward";
+    Buy(4);
+    EXPECT_TRUE(sale(4).Finished());
+    Pass(100);
+    sales().StartByTrigger(SaleTriggerType::OnMapEnter);
+    EXPECT_TRUE(sale(3).Finished());
+    EXPECT_TRUE(sale(4).Finished());
+    bool answered = false;
+    struct Answer : engine::Object {
+        bool* answered;
+        void On(bool, std::shared_ptr<peaks::Reward>) { *answered = true; }
+    } answer;
+    answer.answered = &answered;
+    sales().TryBuyPack(3, 1, 1, {&answer, &Answer::On});
+    EXPECT_FALSE(answered) << "a finished sale sells nothing";
+}
+
+TEST_F(Sales, ATripleOfferSellsItsThreePacksInOrder) {
+    const std::string packs =
+        R"({"Id": 1, "Buying": {"Price": {"Type": "Free"}, "Reward": {"Items": [{"Type": "Coins", "Count": 1}]}}},
+        {"Id": 2, "Buying": {"Price": {"Type": "Coins", "Count": 10}, "Reward": {"Items": [{"Type": "Coins", "Count": 50}]}}},
+        {"Id": 3, "Buying": {"Price": {"Type": "Free"}, "Reward": {"Items": [{"Type": "Coins", "Count": 1}]}}})";
+    UseSales(SaleRecord("Triple", 4, R"("Duration": 1000, "UseLimit": -1, "Cooldown": 10)", packs));
+    sales().StartByTrigger(SaleTriggerType::OnMapEnter);
+    auto& triple = static_cast<peaks::SaleTriple&>(sale(4));
+    EXPECT_EQ(triple.CurrentPackId, 1);
+    Buy(4, 1);
+    EXPECT_TRUE(triple.IsCurrentPackIsFree());
+    EXPECT_TRUE(triple.IsUsedPack(1));
+    EXPECT_TRUE(triple.IsCurrentPack(2));
+    EXPECT_FALSE(sales().CanBuyPack(4, 1, 2)) << "no coins yet";
+    Game::Coins().Add(10);
+    Buy(4, 2);
+    EXPECT_FALSE(triple.IsCurrentPackIsFree());
+    EXPECT_FALSE(triple.Finished());
+    sales().ShowPopup(4);
+    ASSERT_EQ(peaks::SalePopups::OpenedList().size(), 1u);
+    EXPECT_EQ(peaks::SalePopups::OpenedList()[0].pack_id, 3);
+    Buy(4, 3);
+    EXPECT_TRUE(triple.Finished());
+    Pass(20);
+    sales().StartByTrigger(SaleTriggerType::OnMapEnter);
+    EXPECT_EQ(triple.CurrentPackId, 1) << "a restart offers the first pack again";
+}
+
+TEST_F(Sales, TwoCooldownKindsWaitLongerAfterARunWithoutAPurchase) {
+    UseSales(
+        SaleRecord("SpecialOffer", 5, R"("Duration": 100, "UseLimit": -1, "Cooldown": 10, "NotBoughtCooldown": 500)"));
+    sales().StartByTrigger(SaleTriggerType::OnMapEnter);
+    ASSERT_TRUE(sales().TryShowPopup());
+    Buy(5);
+    EXPECT_TRUE(sale(5).Finished());
+    EXPECT_TRUE(sales().CanShowPopup(5) == false && sales().ShownPopupsInSession.empty())
+        << "finishing forgets that its popup was shown";
+    Pass(10);
+    sales().StartByTrigger(SaleTriggerType::OnMapEnter);
+    EXPECT_TRUE(sale(5).IsActive()) << "bought: the short cooldown";
+    EXPECT_TRUE(sales().TryShowPopup()) << "its popup may open again in this run";
+
+    Pass(100); // ends unbought
+    sales().StartByTrigger(SaleTriggerType::OnMapEnter);
+    EXPECT_TRUE(sale(5).Finished());
+    Pass(499);
+    sales().StartByTrigger(SaleTriggerType::OnMapEnter);
+    EXPECT_TRUE(sale(5).Finished());
+    Pass(1);
+    sales().StartByTrigger(SaleTriggerType::OnMapEnter);
+    EXPECT_TRUE(sale(5).IsActive());
+}
+
+TEST_F(Sales, TheLifebuoyStandsBetweenTheExitButtonAndThePreLosePopup) {
+    UseSales(SaleRecord("Lifebuoy", 6, R"("Duration": 300, "UseLimit": -1, "Cooldown": 1000, "NotBoughtCooldown": 100,
+                                           "StartTriggers": ["OnLevelExit"], "ActionsTriggers": ["OnLevelExit"])"));
+    struct PreLose : engine::Object {
+        int opened = 0;
+        void Open() { ++opened; }
+    } pre_lose;
+    auto exit = [&] {
+        sales().StartByTrigger(SaleTriggerType::OnLevelExit);
+        sales().DoTriggersActions(SaleTriggerType::OnLevelExit,
+                                  {std::any(peaks::Sale::Action(&pre_lose, &PreLose::Open))});
+    };
+    exit();
+    EXPECT_FALSE(sale(6).HasTimer());
+    ASSERT_EQ(Popups(), std::vector<std::string>{"LifebuoyPopup"});
+    EXPECT_EQ(pre_lose.opened, 0);
+    peaks::SalePopups::CloseLast();
+    EXPECT_EQ(pre_lose.opened, 1);
+    EXPECT_TRUE(sale(6).Finished()) << "it lasts while its popup is open";
+    EXPECT_EQ(sale(6).FinishedTime, Now());
+
+    Pass(50);
+    exit(); // cooling down: straight on
+    EXPECT_EQ(pre_lose.opened, 2);
+    EXPECT_TRUE(Popups().empty());
+    Pass(50);
+    exit();
+    EXPECT_EQ(Popups(), std::vector<std::string>{"LifebuoyPopup"});
+}
+
+TEST_F(Sales, ThePiggyBankCollectsFillsAndStartsItsCountdownOnTheMap) {
+    const std::string pack =
+        R"({"Id": 1, "Buying": {"Price": {"Type": "Free"}, "Reward": {"Items": [{"Type": "Coins", "Count": 100}]}}})";
+    UseSales(SaleRecord("Safe", 2, R"("Multiplier": 2, "Duration": 50, "UseLimit": -1, "Cooldown": 10,
+                                       "ActionsTriggers": ["OnWinLevel"])",
+                        pack));
+    auto& bank = static_cast<peaks::SaleSafe&>(sale(2));
+    sales().DoTriggersActions(SaleTriggerType::OnWinLevel, {std::any(int32_t{30})});
+    EXPECT_EQ(bank.CoinsCount, 0) << "a bank not started collects nothing";
+
+    sales().StartByTrigger(SaleTriggerType::OnMapEnter);
+    EXPECT_EQ(bank.TargetCoins, 100);
+    EXPECT_FALSE(bank.Marked());
+    EXPECT_EQ(bank.GetIconPrefab(), "SaleSafeInProgressIcon");
+    EXPECT_EQ(bank.GetRemainingTime(Now()), -1);
+    sales().DoTriggersActions(SaleTriggerType::OnWinLevel, {std::any(int32_t{30})});
+    EXPECT_EQ(bank.CoinsCount, 60);
+    EXPECT_EQ(outside().safe_loot_effects, 1);
+    bank.OnIconAppear();
+    EXPECT_EQ(bank.StartTimerTime, 0) << "not full yet";
+    sales().DoTriggersActions(SaleTriggerType::OnWinLevel, {std::any(int32_t{20})});
+    world_.enter_counts[peaks::LocationId::Au18] = 1;
+    bank.OnIconAppear();
+    EXPECT_EQ(bank.StartTimerTime, 0) << "not on the first arrival";
+    Pass(1000);
+    EXPECT_TRUE(bank.IsActive()) << "collecting has no time limit";
+    world_.enter_counts[peaks::LocationId::Au18] = 2;
+    bank.OnIconAppear();
+    EXPECT_EQ(bank.StartTimerTime, Now());
+    EXPECT_EQ(Popups(), std::vector<std::string>{"SaleSafeFullPopup"});
+    EXPECT_EQ(bank.GetIconTexture(), "sale_safe_full_icon");
+    EXPECT_EQ(bank.GetRemainingTime(Now()), 50);
+
+    Buy(2);
+    EXPECT_TRUE(bank.Finished());
+    EXPECT_EQ(bank.CoinsCount, 0);
+    sales().StartByTrigger(SaleTriggerType::OnMapEnter);
+    EXPECT_TRUE(bank.IsActive()) << "bought: it starts again at the next trigger, empty";
+    EXPECT_EQ(bank.CoinsCount, 0);
+
+    engine::json::object old{{"2", {{"started_time", Now()}, {"CoinsCount", 5}}}};
+    Rebuild();
+    Game::Player().SessionNum = 2;
+    Game::Sales().ReadStates(&old);
+    Game::Sales().Init();
+    EXPECT_EQ(static_cast<peaks::SaleSafe&>(*Game::Sales().Find(2)).TargetCoins, 2000);
+}
+
+TEST_F(Sales, StatesSurviveASaveAndALoadAndTheQueueRotates) {
+    UseSales(SaleRecord("Triple", 4, R"("IsQueued": true, "Duration": 100, "UseLimit": -1)") + "," +
+             SaleRecord("Safe", 2, R"("Duration": 100, "UseLimit": -1)") + "," +
+             SaleRecord("Lifebuoy", 6, R"("Duration": 100, "UseLimit": -1)"));
+    sales().StartByTrigger(SaleTriggerType::OnMapEnter);
+    Buy(4);
+    Buy(2);
+    EXPECT_EQ(sales().CurrentSaleInQueue, "S4");
+    EXPECT_EQ(sales().NextInQueueToStart(), "S4") << "the running queued sale";
+    const auto saved = sales().GetStates();
+    Rebuild();
+    Game::Player().SessionNum = 2;
+    Game::Sales().ReadStates(&saved);
+    Game::Sales().Init();
+    EXPECT_EQ(engine::json::Write(Game::Sales().GetStates()), engine::json::Write(saved));
+    EXPECT_EQ(static_cast<peaks::SaleTriple&>(*Game::Sales().Find(4)).CurrentPackId, 2);
+
+    Game::Sales().Clear();
+    Game::Sales().UpdateQueue("Honey");
+    EXPECT_EQ(Game::Sales().NextInQueueToStart(), "Eureka");
+    Game::Sales().UpdateQueue("TipTop");
+    EXPECT_EQ(Game::Sales().NextInQueueToStart(), "Blueprint");
+    Game::Sales().CurrentSaleInQueue.reset();
+    EXPECT_EQ(Game::Sales().NextInQueueToStart(), "Eureka");
+}
+
+TEST_F(Sales, TheStoredKeys) {
+    UseSales(SaleRecord("Triple", 4, R"("IsQueued": true, "Duration": 100, "UseLimit": -1)") + "," +
+             SaleRecord("Safe", 2, R"("Duration": 100, "UseLimit": -1)"));
+    sales().StartByTrigger(SaleTriggerType::OnMapEnter);
+    Buy(4);
+    const std::string now = std::to_string(Now());
+    EXPECT_EQ(engine::json::Write(sales().GetStates()),
+              R"({"4":{"started_time":)" + now +
+                  R"(,"finished_time":0,"using_count":1,"start_count":1,"popup_shown":0,"used_packs":{"1":1},)"
+                  R"("last_pack_bought":true,"CurrentPackId":2},"2":{"started_time":)" +
+                  now +
+                  R"(,"finished_time":0,"using_count":0,"start_count":1,"popup_shown":0,"used_packs":{},)"
+                  R"("last_pack_bought":false,"StartTimerTime":0,"CoinsCount":0,"TargetCoins":100},)"
+                  R"("current_queued_sale":"S4"})");
+}
+
+TEST_F(Sales, AbsentConditionsHoldAndBadSettingsNameTheAssetAndTheField) {
+    // No condition on the list entry, the sale or its options: all hold.
+    UseSales(SaleRecord("OneDaySale", 3, R"("Duration": 100, "UseLimit": -1)"));
+    sales().StartByTrigger(SaleTriggerType::OnMapEnter);
+    EXPECT_TRUE(sale(3).IsActive());
+    EXPECT_EQ(sale(3).GetActiveOption()->Id, 1);
+
+    test::LogCapture log;
+    AddAsset("SalesT", R"({"List": [{"Type": "Flash", "Id": 9}]})");
+    Game::Sales().Init();
+    EXPECT_TRUE(log.Contains("SalesT: $.List[0]")) << "the unknown kind is named";
+    EXPECT_EQ(Game::Sales().Find(9), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+#include "table_command.h"
+
+#include <exception>
+#include <vector>
+
+#include "cardgame/display/field_view.h"
+#include "cardgame/display/table_component_kinds.h"
+#include "cardgame/logic/solitaire_bridges.h"
+#include "cardgame/logic/solitaire_game.h"
+#include "cardgame/logic/solitaire_level_data.h"
+#include "cardgame/logic/solitaire_preloader.h"
+#include "content/resources/res.h"
+#include "content/resources/res_assets_dict.h"
+#include "content/resources/res_dicts.h"
+#include "content/resources/res_loader.h"
+#include "driver.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "ui/ui_component_kinds.h"
+
+namespace drive {
+
+namespace {
+
+using peaks::Res;
+using peaks::ResLoader;
+
+constexpr const char* kTableTemplate = "SolitaireTable";
+// What the card-game location loads for the table besides the level's views: the dimming that
+// the level-end banner lays over the field.
+constexpr const char* kLocationTemplates[] = {"BlackScreen"};
+constexpr const char* kTableNode = "CardTable";
+// Nodes of the running scene that keep working while the table is shown: the resources' runner.
+constexpr const char* kKeptNode = "Resources";
+constexpr int kLoadLimitFrames = 60 * 60; // a minute of frames
+
+// Holds the card table while it is shown: it loads what the level needs, then builds the table's
+// scene under the running scene and plays the level through the game shell and the game's bridge.
+class CardTable : public engine::Component {
+public:
+    bool loaded = false;
+    bool load_failed = false;
+    ResLoader* loader = nullptr;
+
+    void OnLoaded() {
+        load_failed = loader->Error();
+        loader->Kill();
+        loader = nullptr;
+        loaded = true;
+    }
+
+protected:
+    void OnDestroy() override {
+        if (auto* game = GetNode() ? GetNode()->GetComponent<peaks::SolitaireGame>() : nullptr) game->Clear();
+        if (loader) loader->Kill();
+    }
+};
+
+bool Load(Driver& driver, CardTable& table, const std::vector<std::string>& ids, std::string* error) {
+    table.loaded = false;
+    table.loader = ResLoader::Create();
+    table.loader->Add(ids);
+    table.loader->Load({&table, &CardTable::OnLoaded}, nullptr);
+    for (int frame = 0; !table.loaded; ++frame) {
+        if (frame == kLoadLimitFrames) {
+            *error = "the card table's content did not load within a minute";
+            return false;
+        }
+        driver.Step();
+    }
+    if (table.load_failed) *error = "the card table's content did not load (see the log)";
+    return !table.load_failed;
+}
+
+} // namespace
+
+bool OpenCardTable(Driver& driver, int32_t level_number, int32_t seed, std::string* error) {
+    engine::Scene* scene = engine::Scene::Current();
+    if (!scene) {
+        *error = "no scene is running";
+        return false;
+    }
+    // The catalogue arrives with the packaged manifest, a few frames after the start.
+    for (int frame = 0; !Res::Assets().Has(kTableTemplate); ++frame) {
+        if (frame == kLoadLimitFrames) {
+            *error = "the card table is not in the packaged content";
+            return false;
+        }
+        driver.Step();
+    }
+    const std::string level_id = "level_" + std::to_string(level_number);
+    if (!Res::Assets().Has(level_id)) {
+        *error = "there is no level " + std::to_string(level_number) + " of the main road";
+        return false;
+    }
+
+    if (engine::Node* old = scene->Root()->Find(kTableNode)) old->Destroy();
+    engine::Node* root = scene->Root()->CreateChild(kTableNode);
+    auto* table = root->AddComponent<CardTable>();
+    if (!Load(driver, *table, {kTableTemplate, level_id}, error)) return false;
+
+    peaks::SolitaireLevelData level;
+    try {
+        level = peaks::SolitaireLevelData::LoadFromRes(level_id);
+    } catch (const std::exception& e) {
+        *error = e.what();
+        root->Destroy();
+        return false;
+    }
+    // Templates of kinds that no level on the board needs yet may be missing from the content.
+    std::vector<std::string> views(std::begin(kLocationTemplates), std::end(kLocationTemplates));
+    for (const std::string& id : peaks::SolitairePreloader::GetIdsToLoad(level))
+        if (Res::Assets().Has(id)) views.push_back(id);
+    if (!Load(driver, *table, views, error)) return false;
+
+    peaks::RegisterUiComponentKinds();
+    peaks::RegisterTableComponentKinds();
+    auto* camera = root->CreateChild("Camera")->AddComponent<engine::Camera>();
+    camera->GetNode()->SetLocalPosition({0.0f, 0.0f, -engine::Camera::kFieldDistance});
+    engine::Node* view_node = Res::Prefabs().Instantiate(kTableTemplate, root);
+    auto* view = view_node ? view_node->GetComponent<peaks::FieldView>() : nullptr;
+    if (!view) {
+        *error = "the card table's template has no field view";
+        root->Destroy();
+        return false;
+    }
+
+    root->AddComponent<peaks::SolitaireBridgeLocation>();
+    auto* game = root->AddComponent<peaks::SolitaireGame>();
+    game->FieldView = view;
+    game->Level = level;
+    game->AreStreaksEnabled = level_number != 1;
+    game->Init();
+    game->GameData.Seed = seed;
+    game->GameData.Luck = level.BaseLuck;
+    game->GameData.StreaksDifficulty = level.Difficulty;
+    try {
+        game->StartGame();
+    } catch (const std::exception& e) {
+        *error = "level " + std::to_string(level_number) + " cannot be played: " + e.what();
+        root->Destroy();
+        return false;
+    }
+    // The table takes the screen: what the game showed rests until the end of the script.
+    for (size_t i = 0; i < scene->Root()->ChildCount(); ++i) {
+        engine::Node* child = scene->Root()->Child(i);
+        if (child != root && child->Name() != kKeptNode && child->Name() != kTableNode) child->SetActive(false);
+    }
+    return true;
+}
+
+} // namespace drive

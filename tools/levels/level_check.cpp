@@ -1,0 +1,230 @@
+#include "level_check.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <set>
+
+#include "cardgame/logic/card_covers.h"
+#include "cardgame/logic/card_enums.h"
+#include "cardgame/logic/card_settings.h"
+#include "cardgame/logic/solitaire_level_data.h"
+
+namespace peaks {
+
+namespace {
+
+// The deck holds four copies of each rank.
+constexpr int kCopiesPerRank = 4;
+// The streak counter has a sound and a look for streaks up to this length.
+constexpr int kLongestStreak = 6;
+
+// Board cards by their index in "Cards", draw-pile cards by their place in "Library".
+std::string Describe(const CardData& card, bool in_library, const SolitaireLevelData& level) {
+    if (in_library) {
+        return fmt::format("draw-pile card {} ({})", &card - level.Library.data(), ToString(card.Type));
+    }
+    return fmt::format("card {} ({})", card.Index, ToString(card.Type));
+}
+
+CardCovers::Footprint FootprintOf(const CardData& card) {
+    return {{card.Position.x, card.Position.y}, card.Rotation, card.Size, card.Layer};
+}
+
+bool IsRanked(CardType type) {
+    if (type == CardType::Unknown || static_cast<int>(type) >= kCardTypeCount) return false;
+    return CardPerkExtension::IsRanked(CardSettings::GetSettings(type).Perks);
+}
+
+bool HasFixedRank(const CardData& card) {
+    return card.Rank != CardRank::Unknown && card.Rank != CardRank::Default && IsRanked(card.Type);
+}
+
+} // namespace
+
+std::map<int, std::vector<int>> LevelCheck::ComputeBlocks(const SolitaireLevelData& level) {
+    std::vector<CardCovers::Footprint> footprints;
+    for (const CardData& card : level.Cards) footprints.push_back(FootprintOf(card));
+    const auto covers = CardCovers::Compute(footprints);
+    std::map<int, std::vector<int>> blocks;
+    for (size_t i = 0; i < covers.size(); ++i) {
+        if (!covers[i].empty()) blocks[static_cast<int>(i)] = covers[i];
+    }
+    return blocks;
+}
+
+std::vector<std::string> LevelCheck::Problems(const SolitaireLevelData& level) {
+    std::vector<std::string> problems;
+    auto refuse = [&problems](std::string text) { problems.push_back(std::move(text)); };
+    const int board_count = static_cast<int>(level.Cards.size());
+
+    if (level.Library.empty()) refuse("the draw pile is empty");
+
+    // Kinds that the game adds during play and that a level file never places.
+    auto check_kind = [&](const CardData& card, bool in_library) {
+        if (card.Type == CardType::GoldCard || card.Type == CardType::LotteryTicket ||
+            card.Type == CardType::BoosterFan) {
+            refuse(fmt::format("{}: this kind is added by the game and may not stand in a level",
+                               Describe(card, in_library, level)));
+        }
+        if (card.Type == CardType::Unknown || static_cast<int>(card.Type) >= kCardTypeCount) {
+            refuse(fmt::format("{}: unknown card type", Describe(card, in_library, level)));
+        }
+    };
+    for (const CardData& card : level.Cards) check_kind(card, false);
+    for (const CardData& card : level.Library) check_kind(card, true);
+
+    // Fixed ranks come out of one 52-card deck.
+    std::map<int64_t, int> fixed_per_rank;
+    std::map<int64_t, std::pair<const CardData*, bool>> last_of_rank;
+    auto count_rank = [&](const CardData& card, bool in_library) {
+        if (!HasFixedRank(card)) return;
+        ++fixed_per_rank[static_cast<int64_t>(card.Rank)];
+        last_of_rank[static_cast<int64_t>(card.Rank)] = {&card, in_library};
+    };
+    for (const CardData& card : level.Library) count_rank(card, true);
+    for (const CardData& card : level.Cards) count_rank(card, false);
+    for (const auto& [rank, count] : fixed_per_rank) {
+        if (count > kCopiesPerRank) {
+            const auto& [card, in_library] = last_of_rank[rank];
+            refuse(fmt::format("{}: {} cards fix the rank {}, more than the deck's {}",
+                               Describe(*card, in_library, level), count, ToString(static_cast<CardRank>(rank)),
+                               kCopiesPerRank));
+        }
+    }
+
+    // The covering table: indexes on the board, no card under itself.
+    std::vector<std::vector<int>> covers(board_count);
+    std::vector<int> covered_by(board_count, 0);
+    for (const auto& [index, list] : level.Blocks) {
+        if (index < 0 || index >= board_count) {
+            refuse(fmt::format("Blocks: card {} is not on the board", index));
+            continue;
+        }
+        for (int j : list) {
+            if (j < 0 || j >= board_count) {
+                refuse(fmt::format("{}: covers card {}, which is not on the board",
+                                   Describe(level.Cards[index], false, level), j));
+                continue;
+            }
+            covers[index].push_back(j);
+            ++covered_by[j];
+        }
+    }
+    {
+        // Depth-first search for a card that ends up under itself.
+        std::vector<int> state(board_count, 0); // 0 new, 1 on the path, 2 done
+        std::function<int(int)> visit = [&](int i) -> int {
+            state[i] = 1;
+            for (int j : covers[i]) {
+                if (state[j] == 1) return j;
+                if (state[j] == 0) {
+                    if (int found = visit(j); found >= 0) return found;
+                }
+            }
+            state[i] = 2;
+            return -1;
+        };
+        for (int i = 0; i < board_count; ++i) {
+            if (state[i] != 0) continue;
+            if (int found = visit(i); found >= 0) {
+                refuse(fmt::format("{}: lies in a cover cycle", Describe(level.Cards[found], false, level)));
+                break;
+            }
+        }
+    }
+
+    // Pairs: each group of keys and locks holds one of each, and so does each group of petards
+    // and clouds.
+    auto check_pairs = [&](CardType first, CardType second) {
+        std::map<int, std::pair<int, int>> groups;
+        std::map<int, const CardData*> sample;
+        for (const CardData& card : level.Cards) {
+            if (card.Type == first) ++groups[card.Group].first;
+            if (card.Type == second) ++groups[card.Group].second;
+            if (card.Type == first || card.Type == second) sample.emplace(card.Group, &card);
+        }
+        for (const auto& [group, counts] : groups) {
+            if (counts.first != 1 || counts.second != 1) {
+                refuse(fmt::format("{}: group {} holds {} {} and {} {}, not one of each",
+                                   Describe(*sample[group], false, level), group, counts.first, ToString(first),
+                                   counts.second, ToString(second)));
+            }
+        }
+    };
+    check_pairs(CardType::Key, CardType::Lock);
+    check_pairs(CardType::Petard, CardType::Cloud);
+
+    int bubbles = 0, bubble_fans = 0;
+    const CardData* first_bubbles = nullptr;
+    for (const CardData& card : level.Cards) {
+        if (card.Type == CardType::BubblesCard) {
+            ++bubbles;
+            if (!first_bubbles) first_bubbles = &card;
+        }
+        if (card.Type == CardType::BubblesFan) ++bubble_fans;
+    }
+    if (bubbles > 0 && bubble_fans != 1) {
+        refuse(fmt::format("{}: bubbles need exactly one bubbles fan, the level has {}",
+                           Describe(*first_bubbles, false, level), bubble_fans));
+    }
+
+    for (const CardData& card : level.Cards) {
+        if (card.Type == CardType::Petard) {
+            std::vector<int> ids;
+            if (card.BlockerTasks) {
+                for (const PetardTask& task : *card.BlockerTasks) ids.push_back(task.Id);
+            }
+            std::sort(ids.begin(), ids.end());
+            bool numbered = true;
+            for (size_t k = 0; k < ids.size(); ++k) numbered = numbered && ids[k] == static_cast<int>(k);
+            if (ids.size() < 2) {
+                refuse(fmt::format("{}: a petard needs at least two tasks, it has {}", Describe(card, false, level),
+                                   ids.size()));
+            } else if (!numbered) {
+                refuse(fmt::format("{}: its task ids are not 0..{}", Describe(card, false, level), ids.size() - 1));
+            }
+        }
+        if (card.Type == CardType::Gift && card.Index < board_count && covered_by[card.Index] == 0) {
+            refuse(fmt::format("{}: a gift must lie under another card", Describe(card, false, level)));
+        }
+        if (card.Type == CardType::Ladybug && board_count > 1 && card.Index < board_count) {
+            std::set<int> under(covers[card.Index].begin(), covers[card.Index].end());
+            under.erase(card.Index);
+            if (static_cast<int>(under.size()) == board_count - 1) {
+                refuse(fmt::format("{}: a ladybug card may not cover all the others", Describe(card, false, level)));
+            }
+        }
+    }
+
+    if (level.StreakSettings.MaxStreakNumber > kLongestStreak) {
+        refuse(fmt::format("StreakSettings: a streak of {} is longer than {}", level.StreakSettings.MaxStreakNumber,
+                           kLongestStreak));
+    }
+    for (size_t k = 0; k < level.StreakSettings.RewardsQueue.size(); ++k) {
+        const StreakRewardType type = level.StreakSettings.RewardsQueue[k].Type;
+        if (type != StreakRewardType::Card && type != StreakRewardType::Joker) {
+            refuse(fmt::format("StreakSettings: reward {} is not a Card or a Joker", k));
+        }
+    }
+
+    // The outline, turned, must stay on the table between the counters and the piles.
+    for (const CardData& card : level.Cards) {
+        const float angle = card.Rotation * 3.14159265f / 180.0f;
+        const float w = CardCovers::CardWidth * 0.5f * std::abs(card.Size.x);
+        const float h = CardCovers::CardHeight * 0.5f * std::abs(card.Size.y);
+        const float ex = w * std::abs(std::cos(angle)) + h * std::abs(std::sin(angle));
+        const float ey = w * std::abs(std::sin(angle)) + h * std::abs(std::cos(angle));
+        const float x = card.Position.x, y = card.Position.y;
+        if (x - ex < BoardArea::Left || x + ex > BoardArea::Right || y + ey > BoardArea::Top) {
+            refuse(fmt::format("{}: lies off the screen at ({}, {})", Describe(card, false, level), x, y));
+        } else if (y - ey < BoardArea::Bottom) {
+            refuse(fmt::format("{}: lies under the panels at ({}, {})", Describe(card, false, level), x, y));
+        }
+    }
+    return problems;
+}
+
+} // namespace peaks
