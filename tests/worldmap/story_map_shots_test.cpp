@@ -2,7 +2,9 @@
 // care about; the pictures go to PEAKS_SCREENSHOT_DIR (or a temporary folder) to be looked at.
 #include <gtest/gtest.h>
 
+#include "core/game.h"
 #include "map_fixture.h"
+#include "quests/upgrades_manager.h"
 #include "worldmap/camera/loc_world_camera.h"
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/story_locations.h"
@@ -23,10 +25,16 @@ TEST_P(StoryMapShots, BothWorldsFromEndToEnd) {
         peaks::MapWorld& world = map->World();
         const std::string name = map->Traits().Prefix;
         const auto& field = world.FieldRect();
-        for (float share : {0.0f, 0.5f, 1.0f}) {
-            world.SetCameraPosition({field.Min.x + field.WidthValue * share, 0});
-            Run(0.3f);
-            Shoot(name + "_" + std::to_string(int(share * 100)));
+        for (const char* state : {"ruined", "restored"}) {
+            for (float share : {0.0f, 0.5f, 1.0f}) {
+                world.SetCameraPosition({field.Min.x + field.WidthValue * share, 0});
+                Run(0.3f);
+                Shoot(name + "_" + state + "_" + std::to_string(int(share * 100)));
+            }
+            // Every upgrade of the map restored, the lock opened.
+            const int first = id == LocationId::Au18 ? 1801 : 1901;
+            for (int upgrade = first; upgrade < first + 30; ++upgrade) peaks::Game::Upgrades().SetStage(upgrade, 1);
+            map->RedrawFast();
         }
     }
 }

@@ -19,7 +19,7 @@ BOOST_DESCRIBE_STRUCT(ModifyDictJson, (), (List))
 
 namespace {
 
-using unbuilt::ActJson;
+using unbuilt::worldmap::ActJson;
 using Ids = std::vector<std::string>;
 
 bool Has(const Ids& ids, const std::string& id) {
@@ -152,7 +152,7 @@ ActJson ActModifyDataConverter::Convert(const Modify& modify, const MapWorld& wo
 }
 
 struct Modifies::Runner {
-    std::unique_ptr<unbuilt::ActPlayer> act;
+    std::unique_ptr<unbuilt::worldmap::ActPlayer> act;
 };
 
 Modifies::Modifies() : runner_(std::make_unique<Runner>()) {}
@@ -185,7 +185,7 @@ void Modifies::Start(MapWorld& world, Action on_complete) {
     world.Redraw();
     ActJson queue = Kind("Queue");
     for (const Modify& modify : Queue) queue.Children.push_back(ActModifyDataConverter::Convert(modify, world));
-    runner_->act = std::make_unique<unbuilt::ActPlayer>(queue, world);
+    runner_->act = std::make_unique<unbuilt::worldmap::ActPlayer>(queue, world);
     runner_->act->Start(std::move(on_complete));
 }
 

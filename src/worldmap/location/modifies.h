@@ -12,9 +12,9 @@
 namespace peaks {
 
 class MapWorld;
-namespace unbuilt {
+namespace unbuilt::worldmap {
 struct ActJson;
-} // namespace unbuilt
+} // namespace unbuilt::worldmap
 
 enum class ModifyType : int32_t { Appear = 0, Disappear = 1 };
 
@@ -57,7 +57,7 @@ public:
 // Turns a modify entry into the act script that plays it.
 class ActModifyDataConverter {
 public:
-    static unbuilt::ActJson Convert(const Modify& modify, const MapWorld& world);
+    static unbuilt::worldmap::ActJson Convert(const Modify& modify, const MapWorld& world);
 };
 
 // A world's view modifies: every entry of its file, the ones a redraw selects, and the one act

@@ -61,7 +61,7 @@ std::vector<std::string> StoryLocation::GetWorldIdsToLoad() const {
     for (const char* suffix : {"_quests_settings", "_chapters_settings", "_upgrades_settings", "_dialogues_settings",
                                "_dialogues_heads_settings"})
         ids.push_back(FileId(suffix));
-    return unbuilt::Existing(std::move(ids));
+    return unbuilt::worldmap::Existing(std::move(ids));
 }
 
 std::vector<std::string> StoryLocation::GetIdsToLoad() const {
@@ -71,7 +71,7 @@ std::vector<std::string> StoryLocation::GetIdsToLoad() const {
     for (const char* id : {"map_tutorials", "map_tutorials_texts", "solitaire_tutorials", "solitaire_tutorials_texts",
                            "reward_popup_texts"})
         ids.emplace_back(id);
-    return unbuilt::Existing(std::move(ids));
+    return unbuilt::worldmap::Existing(std::move(ids));
 }
 
 void StoryLocation::InitSettings() {
@@ -88,8 +88,8 @@ void StoryLocation::LoadDialogues() {
 }
 
 void StoryLocation::ResetRenderList() {
-    std::vector<std::string> ids = unbuilt::UpgradeViews(Id());
-    for (std::string& id : unbuilt::CharactersRenderedViews(*this, traits_.LegacyCharacters))
+    std::vector<std::string> ids = unbuilt::worldmap::UpgradeViews(Id());
+    for (std::string& id : unbuilt::worldmap::CharactersRenderedViews(*this, traits_.LegacyCharacters))
         ids.push_back(std::move(id));
     World().ResetRenderedViews(ids);
 }
@@ -98,7 +98,7 @@ void StoryLocation::SetCameraPosition() {
     if (NumVisitsThisSession != 0) {
         World().SetCameraPosition(ExitCameraPosition);
     } else {
-        World().SetCameraPosition(unbuilt::CameraPositionToActiveQuest(Id()));
+        World().SetCameraPosition(unbuilt::worldmap::CameraPositionToActiveQuest(Id()));
     }
 }
 
@@ -113,8 +113,8 @@ void StoryLocation::Start() {
     LoadDialogues();
     // UNBUILT: Game::Challenges().SetEnabled(true).
     StartThemed();
-    if (EnterCounts == 2) unbuilt::calls().sales_triggers.push_back(OnPseudoLogin);
-    unbuilt::calls().sales_triggers.push_back(OnMapEnter); // Game::Sales().StartByTrigger
+    if (EnterCounts == 2) unbuilt::worldmap::calls().sales_triggers.push_back(OnPseudoLogin);
+    unbuilt::worldmap::calls().sales_triggers.push_back(OnMapEnter); // Game::Sales().StartByTrigger
     FinishInterruptedRedraw();
 }
 
@@ -125,7 +125,7 @@ void StoryLocation::PlayActs() {
 void StoryLocation::StartAfterPopups() {
     // UNBUILT: Game::Distributor().Start(), which opens the panels after its popups; until it
     // is in, the panels open here.
-    unbuilt::calls().distributor_starts++;
+    unbuilt::worldmap::calls().distributor_starts++;
     panels_->OnAppearCompleteListeners.Add(this, &StoryLocation::OnPanelsAppear);
     panels_->CheckPanels();
     panels_->OpenUnderPopups();
@@ -143,7 +143,7 @@ void StoryLocation::TryShowTutorial() {
         ShowIntroTutorial();
         return;
     }
-    unbuilt::calls().dialogues_shown++; // Game::Dialogues().Show(92651), completion: SetIntroDialogueShowed
+    unbuilt::worldmap::calls().dialogues_shown++; // Game::Dialogues().Show(92651), completion: SetIntroDialogueShowed
     (void)IntroDialogue;
     SetIntroDialogueShowed();
     panels_->OnAppearCompleteListeners.Add(this, &StoryLocation::ShowIntroTutorial);
@@ -156,12 +156,12 @@ void StoryLocation::ShowIntroTutorial() {
     if (completed == 0) {
         if (store.GetInt(CountShowIntroTutorial) == 0) {
             store.SetInt(CountShowIntroTutorial, 1);
-            unbuilt::ShowTutorial(MapTutorialBeforeFirstLevel);
+            unbuilt::worldmap::ShowTutorial(MapTutorialBeforeFirstLevel);
         } else {
-            unbuilt::ShowTutorial(MapTutorialBeforeFirstLevelPlayBtn);
+            unbuilt::worldmap::ShowTutorial(MapTutorialBeforeFirstLevelPlayBtn);
         }
-    } else if (completed == 1 && !unbuilt::TutorialShown(MapTutorialAfterFirstLevel)) {
-        unbuilt::ShowTutorial(MapTutorialAfterFirstLevel);
+    } else if (completed == 1 && !unbuilt::worldmap::TutorialShown(MapTutorialAfterFirstLevel)) {
+        unbuilt::worldmap::ShowTutorial(MapTutorialAfterFirstLevel);
     }
 }
 
@@ -182,7 +182,7 @@ void StoryLocation::RemoveFromScene() {
 
 void StoryLocation::OnBackKeyClick() {
     // UNBUILT: QuitPopup.Open(nullptr, Quit).
-    unbuilt::calls().quit_popups++;
+    unbuilt::worldmap::calls().quit_popups++;
 }
 
 void StoryLocation::Quit() {

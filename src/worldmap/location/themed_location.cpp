@@ -45,8 +45,8 @@ ThemedLocation::ThemedLocation(LocationId id, std::string prefab_name, std::stri
       modifies_(std::make_unique<peaks::Modifies>()),
       shadow_(std::make_unique<PanelsShadow>()),
       areas_(std::make_unique<LocAreasManager>()),
-      quest_complete_effect_(std::make_unique<unbuilt::QuestEffect>()),
-      quest_interactive_item_effect_(std::make_unique<unbuilt::QuestEffect>()),
+      quest_complete_effect_(std::make_unique<unbuilt::worldmap::QuestEffect>()),
+      quest_interactive_item_effect_(std::make_unique<unbuilt::worldmap::QuestEffect>()),
       preload_group_(std::move(preload_group)) {}
 
 ThemedLocation::~ThemedLocation() {
@@ -59,7 +59,7 @@ bool ThemedLocation::QuestEffectActive() const {
 }
 
 bool ThemedLocation::SceneRunning() const {
-    return quest_complete_effect_->Active || unbuilt::mult_act_active;
+    return quest_complete_effect_->Active || unbuilt::worldmap::mult_act_active;
 }
 
 std::vector<std::string> ThemedLocation::GetWorldIdsToLoad() const {
@@ -95,18 +95,18 @@ void ThemedLocation::OnWorldFilesLoaded() {
 std::vector<std::string> ThemedLocation::GetIdsToLoad() const {
     std::vector<std::string> ids = Location::GetIdsToLoad();
     for (std::string& id : world_->GetIdsToLoad()) ids.push_back(std::move(id));
-    for (std::string& id : unbuilt::EmotionsIdsToLoad(Id())) ids.push_back(std::move(id));
+    for (std::string& id : unbuilt::worldmap::EmotionsIdsToLoad(Id())) ids.push_back(std::move(id));
     ids.emplace_back("SpriteRenderer");
     ids.emplace_back(MapWorld::PrefabName);
     const std::string prefix = Lower(LocationName(Id()));
     for (const char* suffix : {"_tutorials", "_tutorials_texts", "_quests_texts", "_speeches_texts", "_dialogue_texts"})
         ids.push_back(prefix + suffix);
-    for (std::string& id : unbuilt::IconsIdsToLoad(const_cast<ThemedLocation&>(*this))) ids.push_back(std::move(id));
+    for (std::string& id : unbuilt::worldmap::IconsIdsToLoad(const_cast<ThemedLocation&>(*this))) ids.push_back(std::move(id));
     return ids;
 }
 
 void ThemedLocation::InitWorld() {
-    unbuilt::ResidentsInit(*this); // Characters.Init(World)
+    unbuilt::worldmap::ResidentsInit(*this); // Characters.Init(World)
     modifies_->Init(*world_);
     areas_->Init(*world_);
     acts_->Init(*world_); // Speeches.Init comes with the residents
@@ -127,7 +127,7 @@ void ThemedLocation::AddToScene() {
     engine::Node* parent = GameObject();
     shadow_->Show(parent);
     world_->Show(parent);
-    unbuilt::ResidentsShow(*this); // Characters.Show, IconsManager.AddToScene
+    unbuilt::worldmap::ResidentsShow(*this); // Characters.Show, IconsManager.AddToScene
     RedrawFast();
 }
 
@@ -143,13 +143,13 @@ void ThemedLocation::StartThemed() {
         // The running effect goes on and unlocks the map with its own acts.
         world_->Start();
         world_->SetInputLockByActs(true);
-        unbuilt::ResidentsStart(*this); // Speeches, Characters
+        unbuilt::worldmap::ResidentsStart(*this); // Speeches, Characters
         acts_->Start();
         return;
     }
-    unbuilt::StartNewQuests(Id());
+    unbuilt::worldmap::StartNewQuests(Id());
     world_->Start();
-    unbuilt::ResidentsStart(*this); // Speeches, Characters, IconsManager
+    unbuilt::worldmap::ResidentsStart(*this); // Speeches, Characters, IconsManager
     acts_->Start();
     ExecuteStartLocationActs({this, &ThemedLocation::PlayActs});
 }
@@ -172,11 +172,11 @@ void ThemedLocation::Stop() {
     } else {
         modifies_->Stop();
     }
-    unbuilt::ResidentsStop(*this); // Characters.Stop, Characters.Hide
+    unbuilt::worldmap::ResidentsStop(*this); // Characters.Stop, Characters.Hide
     acts_->Stop();
     world_->Stop();
     if (ThemedLocationPanels* panels = Panels()) panels->SetAutoHideByPopups(false);
-    unbuilt::calls().distributor_stops++; // Game::Distributor().Stop(); IconsManager.Stop()
+    unbuilt::worldmap::calls().distributor_stops++; // Game::Distributor().Stop(); IconsManager.Stop()
 }
 
 void ThemedLocation::RemoveFromScene() {
@@ -202,10 +202,10 @@ void ThemedLocation::RedrawWithEffects() {
     Mouse.Lock();
     redrawing_ = true;
     const std::vector<std::string> previous = world_->GetRenderingViewsIds();
-    std::vector<std::string> next = unbuilt::UpgradeViews(Id());
-    for (std::string& id : unbuilt::CharactersRenderedViews(*this, false)) next.push_back(std::move(id));
+    std::vector<std::string> next = unbuilt::worldmap::UpgradeViews(Id());
+    for (std::string& id : unbuilt::worldmap::CharactersRenderedViews(*this, false)) next.push_back(std::move(id));
     if (Id() == LocationId::Au18) {
-        for (std::string& id : unbuilt::CharactersRenderedViews(*this, true)) next.push_back(std::move(id));
+        for (std::string& id : unbuilt::worldmap::CharactersRenderedViews(*this, true)) next.push_back(std::move(id));
     }
     world_->ResetRenderedViews(next);
     modifies_->Prepare(previous, next);

@@ -18,9 +18,9 @@ class Modifies;
 class PanelsShadow;
 class ThemedLocationActs;
 class ThemedLocationPanels;
-namespace unbuilt {
+namespace unbuilt::worldmap {
 class QuestEffect;
-} // namespace unbuilt
+} // namespace unbuilt::worldmap
 
 // The base of the map locations: the two story maps and the levels road. A themed location owns
 // one map world and everything that lives on it (act scripts, icons, view modifies, characters,
@@ -76,8 +76,8 @@ public:
     PanelsShadow& Shadow() { return *shadow_; }
     LocAreasManager& Areas() { return *areas_; }
     // UNBUILT: QuestCompleteEffect and QuestInteractiveItemEffect of the quests.
-    unbuilt::QuestEffect& QuestCompleteEffect() { return *quest_complete_effect_; }
-    unbuilt::QuestEffect& QuestInteractiveItemEffect() { return *quest_interactive_item_effect_; }
+    unbuilt::worldmap::QuestEffect& QuestCompleteEffect() { return *quest_complete_effect_; }
+    unbuilt::worldmap::QuestEffect& QuestInteractiveItemEffect() { return *quest_interactive_item_effect_; }
     // One of the quest effects runs: map taps wait.
     bool QuestEffectActive() const;
     MouseLocker Mouse{"ThemedLocation"};
@@ -104,8 +104,8 @@ private:
     std::unique_ptr<peaks::Modifies> modifies_;
     std::unique_ptr<PanelsShadow> shadow_;
     std::unique_ptr<LocAreasManager> areas_;
-    std::unique_ptr<unbuilt::QuestEffect> quest_complete_effect_;
-    std::unique_ptr<unbuilt::QuestEffect> quest_interactive_item_effect_;
+    std::unique_ptr<unbuilt::worldmap::QuestEffect> quest_complete_effect_;
+    std::unique_ptr<unbuilt::worldmap::QuestEffect> quest_interactive_item_effect_;
     std::string preload_group_;
     ResLoader* world_loader_ = nullptr;
     bool redrawing_ = false;

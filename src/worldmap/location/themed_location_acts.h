@@ -9,7 +9,7 @@ class MapWorld;
 
 // The named act scripts of one map, merged from every act file the world settings list. A
 // finished content download starts the act "OnChangePreloaded" while the map is started.
-class ThemedLocationActs : public engine::Object, public unbuilt::ActsDictionary {
+class ThemedLocationActs : public engine::Object, public unbuilt::worldmap::ActsDictionary {
 public:
     static constexpr const char* OnChangePreloadedName = "OnChangePreloaded";
 

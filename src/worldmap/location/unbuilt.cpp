@@ -13,7 +13,7 @@
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/world_settings.h"
 
-namespace peaks::unbuilt {
+namespace peaks::unbuilt::worldmap {
 
 namespace {
 
@@ -117,13 +117,13 @@ Calls& calls() {
     return instance;
 }
 
-} // namespace peaks::unbuilt
+} // namespace peaks::unbuilt::worldmap
 
-namespace peaks::unbuilt {
+namespace peaks::unbuilt::worldmap {
 
 std::vector<std::string> Existing(std::vector<std::string> ids) {
     std::erase_if(ids, [](const std::string& id) { return !Res::Assets().Has(id); });
     return ids;
 }
 
-} // namespace peaks::unbuilt
+} // namespace peaks::unbuilt::worldmap

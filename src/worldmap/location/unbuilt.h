@@ -17,7 +17,7 @@ class ThemedLocation;
 // UNBUILT: what the map locations call in the scripted flow, the quests and the map's residents
 // (characters, speech bubbles, map icons) before those are in. Each line names the real call it
 // stands for; once that body is in, the line becomes the call and this file goes away.
-namespace unbuilt {
+namespace unbuilt::worldmap {
 
 // QuestCompleteEffect and QuestInteractiveItemEffect of the quests: only whether one runs.
 class QuestEffect {
@@ -73,13 +73,13 @@ struct Calls {
 };
 Calls& calls();
 
-} // namespace unbuilt
+} // namespace unbuilt::worldmap
 } // namespace peaks
 
-namespace peaks::unbuilt {
+namespace peaks::unbuilt::worldmap {
 
 // Until the tutorials, quests and dialogues bring their files, the story maps ask only for the
 // ones the catalogue already holds.
 std::vector<std::string> Existing(std::vector<std::string> ids);
 
-} // namespace peaks::unbuilt
+} // namespace peaks::unbuilt::worldmap

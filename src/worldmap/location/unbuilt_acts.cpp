@@ -13,7 +13,7 @@
 #include "worldmap/views/loc_view.h"
 #include "worldmap/views/loc_view_anim_modify.h"
 
-namespace peaks::unbuilt {
+namespace peaks::unbuilt::worldmap {
 
 namespace {
 
@@ -237,4 +237,4 @@ void ActPlayer::StartPlayAnim() {
     anim->PlayAnim({this, &ActPlayer::OnFlown});
 }
 
-} // namespace peaks::unbuilt
+} // namespace peaks::unbuilt::worldmap

@@ -24,7 +24,7 @@ class ResLoader;
 // view modifies build their scenes as these records; until the act engine is in, ActPlayer plays
 // exactly those kinds on the map world, with the engine's timings (a camera flight of 1 s, a
 // fade of 0.75 s).
-namespace unbuilt {
+namespace unbuilt::worldmap {
 
 struct ActJson {
     std::string Type;
@@ -79,5 +79,5 @@ private:
     std::vector<engine::Ref<engine::SpriteRenderer>> faded_;
 };
 
-} // namespace unbuilt
+} // namespace unbuilt::worldmap
 } // namespace peaks

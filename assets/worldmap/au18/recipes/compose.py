@@ -51,7 +51,7 @@ c = map_art.Canvas(LEFT, TOP, WIDTH, HEIGHT)
 c.gradient("sea", [(0, "#1FB5C9"), (0.55, "#1597B3"), (1, "#0E5A7A")])
 c.gradient("sand", [(0, "#FBEBC0"), (1, "#EBCB86")])
 c.gradient("grass", [(0, "#7FCE5A"), (0.6, "#5CB947"), (1, "#4AA23B")])
-c.gradient("jungle", [(0, "#2F8A52"), (1, "#1F6B45")], x1=0, y1=0, x2=1, y2=0)
+c.gradient("jungle", [(0, "#3E9A55"), (1, "#2A7A4C")], x1=0, y1=0, x2=1, y2=0)
 c.gradient("water", [(0, "#5FD3E0"), (1, "#1FB5C9")])
 c.gradient("chasm", [(0, "#3A2A1E"), (1, "#5A3F2A")], x1=0, y1=0, x2=1, y2=0)
 
@@ -90,7 +90,7 @@ avoid = [(x, y + 0.8, 1.9) for x, y, _ in SPOTS.values()]
 avoid += [(x, y, 1.6) for x, y in map_art.along(RAVINE, 0.5)]
 for trail in TRAILS:
     avoid += [(x, y, 0.7) for x, y in map_art.along(trail, 0.5)]
-map_art.blobs(c, rng, JUNGLE, 110, 0.85, ("#1A5A3A", "#267A4A", "#4FA35C"), avoid=avoid)
+map_art.blobs(c, rng, JUNGLE, 100, 0.85, ("#1F6B45", "#2F8A52", "#6FBF5E"), avoid=avoid)
 map_art.blobs(c, rng, JUNGLE, 30, 0.6, ("#2F6A2A", "#4F8A3A", "#8CBF5A"), avoid=avoid)
 meadow = [(-20, 8), (20, 8), (19.5, 3), (19, -2), (16, -4.4), (5, -4.2), (-5, -0.2), (-12.6, 1.2), (-20, -0.5)]
 map_art.blobs(c, rng, meadow, 70, 0.42, ("#3F9A3A", "#5CB947", "#9BE07A"), avoid=avoid)

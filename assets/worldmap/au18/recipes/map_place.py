@@ -127,10 +127,15 @@ class World:
         self.front.append(({"Id": view, "Type": "LockedArea", "X": x0, "Y": y1, "Width": w, "Height": h}, None))
         veil = view + "_veil"
         picture = view + "_veil_art"
+        # The veil's clumps spill over the locked edge, so its picture has room around it.
+        margin = 1.5
+        vx0, vy1 = max(x0 - margin, self.left), min(y1 + margin, self.top)
+        vw = min(x1 + margin, self.left + self.width) - vx0
+        vh = vy1 - max(y0 - margin, self.top - self.height)
         with open(os.path.join(self.pictures, picture + ".svg"), "w") as f:
-            f.write(VEILS[self.prefix](polygon, x0, y1, w, h))
+            f.write(VEILS[self.prefix](polygon, vx0, vy1, vw, vh))
         self.pivots[picture] = [0, 1]
-        self.front.append(({"Id": veil, "Type": "Prefab", "X": x0, "Y": y1, "Width": w, "Height": h},
+        self.front.append(({"Id": veil, "Type": "Prefab", "X": vx0, "Y": vy1, "Width": vw, "Height": vh},
                            {"tid": veil, "children": [(picture, (0, 0), VEIL_SCALE)]}))
         self.lock_views = [view, veil]
         self.modifies.append({"Type": "Disappear", "View": veil, "CameraOffset": {"x": 0, "y": 0}, "CameraZoom": 0,
@@ -244,40 +249,67 @@ PLANTS = {"palm": lambda: palm(False), "palm_tall": lambda: palm(True), "bush": 
 
 # Veils over locked ground ------------------------------------------------------------------------
 
-def _veil(polygon, x0, y1, w, h, base, blobs_colors, seed, extra):
+def _veil(polygon, x0, y1, w, h, shade, clumps, seed, extra):
+    """Dims the locked ground and walls it off along its open edge, so the player sees what lies
+    behind and where it begins."""
     import random
     q = 100 / VEIL_SCALE  # pixels a unit in the veil picture, which the map shows enlarged
-    pts = " ".join(f"{(px - x0) * q:.1f},{(y1 - py) * q:.1f}" for px, py in polygon)
     rng = random.Random(seed)
-    items = [f'<polygon points="{pts}" fill="{base}" opacity="0.9"/>']
-    for _ in range(260):
-        x, y = rng.uniform(x0, x0 + w), rng.uniform(y1 - h, y1)
-        if not map_art.inside(polygon, (x, y)):
-            continue
-        r = rng.uniform(0.5, 1.2) * q
-        color = rng.choice(blobs_colors)
-        items.append(f'<circle cx="{(x - x0) * q:.1f}" cy="{(y1 - y) * q:.1f}" r="{r:.1f}" fill="{color}" opacity="0.85"/>')
-    items.append(extra(q))
+
+    def px(point):
+        return (point[0] - x0) * q, (y1 - point[1]) * q
+
+    pts = " ".join(f"{a:.1f},{b:.1f}" for a, b in map(px, polygon))
+    items = [f'<polygon points="{pts}" fill="{shade}" opacity="0.42"/>']
+    # The open edge: the polygon's sides that do not run along the picture's border.
+    edge = []
+    ring = polygon + polygon[:1]
+    for a, b in zip(ring, ring[1:]):
+        on_border = all(abs(p[0] - x0) < 0.3 or abs(p[0] - (x0 + w)) < 0.3 or abs(p[1] - y1) < 0.3 or
+                        abs(p[1] - (y1 - h)) < 0.3 for p in (a, b))
+        if not on_border:
+            edge += map_art.along([a, b], 0.35)
+    dark, mid, light = clumps
+    for x, y in edge:
+        for _ in range(2):
+            cx, cy = x + rng.uniform(-0.5, 0.7), y + rng.uniform(-0.5, 0.5)
+            r = rng.uniform(0.45, 0.95)
+            X, Y = px((cx, cy))
+            items.append(f'<ellipse cx="{X + 0.1 * q:.1f}" cy="{Y + 0.15 * q:.1f}" rx="{r * q:.1f}" ry="{r * 0.85 * q:.1f}" '
+                         f'fill="#0B1A10" opacity="0.35"/>')
+            items.append(f'<ellipse cx="{X:.1f}" cy="{Y:.1f}" rx="{r * q:.1f}" ry="{r * 0.85 * q:.1f}" fill="{dark}"/>')
+            items.append(f'<ellipse cx="{X - 0.2 * r * q:.1f}" cy="{Y - 0.15 * r * q:.1f}" rx="{0.7 * r * q:.1f}" '
+                         f'ry="{0.55 * r * q:.1f}" fill="{mid}"/>')
+            items.append(f'<ellipse cx="{X - 0.35 * r * q:.1f}" cy="{Y - 0.35 * r * q:.1f}" rx="{0.3 * r * q:.1f}" '
+                         f'ry="{0.2 * r * q:.1f}" fill="{light}" opacity="0.8"/>')
+    items.append(extra(q, edge, px, rng))
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w * q:.0f}" height="{h * q:.0f}">'
             + "".join(items) + "</svg>\n")
 
 
 def jungle_veil(polygon, x0, y1, w, h):
-    def vines(q):
+    def vines(q, edge, px, rng):
         out = ""
-        for i in range(14):
-            x = (1.2 + i * 1.4) * q
-            out += (f'<path d="M{x:.0f},0 q{q * 0.6:.0f},{q * 3:.0f} 0,{q * 6:.0f} t0,{q * 6:.0f}" '
-                    f'stroke="#0F3A22" stroke-width="{q * 0.25:.1f}" fill="none" opacity="0.8"/>')
+        for x, y in edge[::3]:
+            X, Y = px((x + rng.uniform(0, 0.6), y))
+            length = rng.uniform(0.8, 1.8) * q
+            out += (f'<path d="M{X:.0f},{Y:.0f} q{q * 0.25:.0f},{length / 2:.0f} 0,{length:.0f}" stroke="#0F3A22" '
+                    f'stroke-width="{q * 0.1:.1f}" fill="none"/>'
+                    f'<ellipse cx="{X:.0f}" cy="{Y + length:.0f}" rx="{q * 0.14:.1f}" ry="{q * 0.08:.1f}" fill="#4FA35C"/>')
+            if rng.random() < 0.3:
+                out += f'<circle cx="{X + q * 0.2:.0f}" cy="{Y + q * 0.1:.0f}" r="{q * 0.12:.1f}" fill="#F0564A"/>'
         return out
-    return _veil(polygon, x0, y1, w, h, "#123E28", ["#0F3A22", "#1A5A3A", "#266A40", "#0B2E1B"], 7, vines)
+    return _veil(polygon, x0, y1, w, h, "#0B2E1B", ("#17502F", "#2F8A52", "#7FCE5A"), 7, vines)
 
 
 def smoke_veil(polygon, x0, y1, w, h):
-    def embers(q):
-        return "".join(f'<circle cx="{(i * 2.3 % w) * q:.0f}" cy="{(i * 1.7 % h) * q:.0f}" r="{q * 0.12:.1f}" '
-                       f'fill="#FF9A3D" opacity="0.8"/>' for i in range(1, 40))
-    return _veil(polygon, x0, y1, w, h, "#4A4248", ["#5E5560", "#6E6670", "#3E363C", "#857C84"], 19, embers)
+    def embers(q, edge, px, rng):
+        out = ""
+        for x, y in edge[::2]:
+            X, Y = px((x + rng.uniform(0.5, 2.5), y + rng.uniform(-0.5, 1.5)))
+            out += f'<circle cx="{X:.0f}" cy="{Y:.0f}" r="{q * 0.1:.1f}" fill="#FF9A3D" opacity="0.85"/>'
+        return out
+    return _veil(polygon, x0, y1, w, h, "#2E2830", ("#4E464E", "#7A727A", "#B4ACB4"), 19, embers)
 
 
 VEILS = {"au18": jungle_veil, "au19": smoke_veil}
