@@ -36,7 +36,8 @@ namespace {
 
 // Every shared prop ruined and restored side by side, with the markers in their three states,
 // speech bubbles and the ambient animations, drawn through the map's own render from the packed
-// content: written as PNGs into $PEAKS_MAP_SHOTS to look at; skipped when that is not set.
+// content. Every view must load, show, animate and go back to the pools as the camera comes and
+// goes; the pictures are written as PNGs into $PEAKS_MAP_SHOTS to look at when that is set.
 std::string ContentDir() {
     char path[4096] = {};
     const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
@@ -101,7 +102,6 @@ protected:
 void MapViewsShot::Shoot(const std::string& views_json, const std::vector<std::string>& extra_ids,
                          const std::string& name, void (*prepare)(peaks::LocViewsDict&)) {
     const char* out = std::getenv("PEAKS_MAP_SHOTS");
-    if (!out) GTEST_SKIP() << "set PEAKS_MAP_SHOTS to a folder to write the map views' sheets";
     const std::string content = ContentDir();
     ASSERT_TRUE(std::filesystem::exists(content + "/resources_common.json")) << content;
     engine::RegisterBuiltinComponentKinds();
@@ -172,6 +172,24 @@ void MapViewsShot::Shoot(const std::string& views_json, const std::vector<std::s
         for (int i = 0; i < 30; ++i) app.Frame(1.0f / 60, false);
         if (prepare) prepare(dict);
         for (int i = 0; i < 40; ++i) app.Frame(1.0f / 60, false);
+        for (peaks::LocView* view : dict.List()) EXPECT_TRUE(view->Showing()) << view->Id();
+        EXPECT_EQ(peaks::LocViewsPool::PooledCount(), 0u);
+        if (!out) {
+            // The camera goes away and comes back: everything is handed back, then taken again.
+            world_camera.SetPosition({35, -35, 0});
+            for (int i = 0; i < 3; ++i) app.Frame(1.0f / 60, false);
+            for (peaks::LocView* view : dict.List()) EXPECT_FALSE(view->Showing()) << view->Id();
+            EXPECT_GT(peaks::LocViewsPool::PooledCount(), 0u);
+            world_camera.SetPosition({0, 2.2f, 0});
+            for (int i = 0; i < 3; ++i) app.Frame(1.0f / 60, false);
+            for (peaks::LocView* view : dict.List()) EXPECT_TRUE(view->Showing()) << view->Id();
+            render.StopAutoUpdating();
+            render.RemoveFromParent(dict.List());
+            peaks::LocViewsPool::Clear();
+            map->Destroy();
+            app.Frame(1.0f / 60, false);
+            break;
+        }
 
         engine::FrameCollector collector;
         engine::Renderer renderer;
