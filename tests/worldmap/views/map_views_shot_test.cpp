@@ -90,6 +90,10 @@ std::string LifeViews() {
     add(Record("speech_1", "Speech", -8.0f, 3.5f, 2.5f, 0.9f));
     add(Record("speech_2", "EmojiSpeech", -1.0f, 3.5f, 1, 1, ",\"Left\":true,\"LeftOffset\":{\"x\":0.3,\"y\":0}"));
     add(Record("map_chest", "Texture", 16.0f, 3.0f, 1.3f, 1.1f));
+    add(Record("au18_anim_flag_1", "AnimInfinSpine", 2.0f, 6.0f, 1, 2.2f, ",\"PrefabId\":\"map_flag\""));
+    add(Record("au18_anim_flag_flutter_1", "AnimSometimesSpine", 4.0f, 6.0f, 1, 2.2f,
+               ",\"PrefabId\":\"map_flag\",\"DelayMin\":0.1,\"DelayMax\":0.2"));
+    add(Record("au18_flag_raise", "AnimModifySpine", 6.0f, 6.0f, 1, 2.2f, ",\"PrefabId\":\"map_flag\""));
     return "{\"List\":[" + list + "]}";
 }
 
@@ -230,6 +234,7 @@ TEST_F(MapViewsShot, MarkersBubblesAndAmbientLife) {
         emoji->SetText("[BORDER]Hello :)");
         emoji->PlayShowAnim(nullptr, 0);
         static_cast<peaks::LocViewAnimModify*>(dict.Find("au18_pier_appear"))->PlayAnim(nullptr);
+        static_cast<peaks::LocViewAnimModify*>(dict.Find("au18_flag_raise"))->PlayAnim(nullptr);
     });
 }
 
