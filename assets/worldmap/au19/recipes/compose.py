@@ -122,7 +122,20 @@ for i, (x, y) in enumerate(PINES):
     world.decor(f"au19_pine_{i}", "au19_pine", x, y)
 for i, (x, y) in enumerate([(-8.4, -2.2), (3.6, 2.6), (8.0, 1.0), (13.4, -3.0), (-3.2, 3.2), (23.0, 0.8)]):
     world.decor(f"au19_fern_{i}", "au19_fern", x, y)
-world.spots(SPOTS)
+world.spots(SPOTS, animated=("water_mill", "fire_temple"), extras={"water_mill": ["au19_anim_mill_wheel"]})
+# The mill's wheel turns once the mill is rebuilt.
+world.anim("au19_anim_mill_wheel", "AnimInfin", 6.8 - 1.0, -4.4 + 0.8, 1.6, 1.6, base=-4.39)
+# Ripples on the river, birds over the ridge, smoke from the crater and the forge.
+for i, (x, y) in enumerate([(-13, -6.4), (-8, -5.8), (-1, -6.0), (4, -5.4), (12, -5.4), (18, -6.0), (24, -5.8),
+                            (31, -6.4)]):
+    world.anim(f"au19_anim_waves_{i + 1}", "AnimInfin", x, y, 1.5, 0.6)
+    world.always(f"au19_anim_waves_{i + 1}")
+for i, (x, y) in enumerate([(-6, 6.5), (14, 7.0)]):
+    world.anim(f"au19_anim_birds_{i + 1}", "AnimSometimes", x, y, 10, 2.5, base=-9, DelayMin=4, DelayMax=10)
+    world.always(f"au19_anim_birds_{i + 1}")
+for i, (x, y) in enumerate([(30.0, 7.8), (31.6, 7.4), (5.6, 7.6)]):
+    world.anim(f"au19_anim_smoke_{i + 1}", "AnimInfin", x, y, 1.5, 2.5, base=y - 2)
+    world.always(f"au19_anim_smoke_{i + 1}")
 world.lock("au19_lock_crater", LOCKED)
 world.areas({
     "au19_valley": [(-13, -3), (8, -3), (8, 0), (-13, 0)],
@@ -131,4 +144,4 @@ world.areas({
 })
 world.finish(zoom={"DefaultCameraSize": 5.4, "MaxZoomCamera": 1.6, "MinZoomCamera": 0.75, "MouseSpeed": 1,
                    "TouchSpeed": 0.5, "TouchSensitive": 0.001, "IsFree": False, "IsActive": True},
-             upgrade_ids=(1900, 1930), first_upgrade=1901)
+             upgrade_ids=(1900, 1930), first_upgrade=1901, anims="au19_views_anims")
