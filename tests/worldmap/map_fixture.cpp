@@ -1,5 +1,6 @@
 #include "map_fixture.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "content/resources/res.h"
@@ -158,8 +159,14 @@ void MapTest::Drag(glm::vec2 from, glm::vec2 to, int frames) {
 }
 
 void MapTest::Wheel(glm::vec2 at, float notches) {
+    // One notch a frame, as a wheel turns; the first only sets the pinch's fingers down.
     engine::Input::Push(engine::InputEvent::Move(at));
-    engine::Input::Push(engine::InputEvent::Scroll(notches));
+    Frame();
+    const float step = notches > 0 ? 1.0f : -1.0f;
+    for (float done = 0; done < std::abs(notches); ++done) {
+        engine::Input::Push(engine::InputEvent::Scroll(step));
+        Frame();
+    }
     Run(0.5f);
 }
 
