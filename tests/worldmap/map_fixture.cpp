@@ -29,8 +29,8 @@
 #include "locations/locations_manager.h"
 #include "tween/kiv_tween.h"
 #include "ui/interfaces_manager.h"
+#include "ui/panels/panels_list.h"
 #include "ui/ui_component_kinds.h"
-#include "ui/unbuilt.h"
 #include "worldmap/location/story_locations.h"
 
 namespace test {
@@ -77,9 +77,10 @@ void MapTest::Open(int width, int height) {
     peaks::Game::SetDataPath(data_.string());
     peaks::Game::Build();
     peaks::Game::ServerTime().Start(std::string());
-    // The interface's stand-ins make a mouse of their own on first use and take the input locks
-    // with it; they are made first so that the registry's mouse has the last word.
-    peaks::ui_unbuilt::World();
+    // The interface's stand-ins may make a mouse of their own on first use, and take the input
+    // locks with it; they are woken first (a panel list asks them for its sounds) so that the
+    // registry's mouse has the last word.
+    (void)peaks::PanelsList("MapTestWarmUp", true).GetIdsToLoad();
     peaks::Game::Mouse().Init();
     peaks::standin::mouse = &peaks::Game::Mouse();
     app_.SetUpdateHook(engine::Callback<void()>::Free(&GameFrame));

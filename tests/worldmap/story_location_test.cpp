@@ -6,6 +6,8 @@
 
 #include "core/game.h"
 #include "core/input/mouse.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/node.h"
 #include "locations/locations_manager.h"
 #include "map_fixture.h"
 #include "quests/upgrades_manager.h"
@@ -67,6 +69,30 @@ TEST_F(StoryLocationTest, OpeningTheJungleFadesItsVeilOutWithTheMapLocked) {
     EXPECT_FALSE(Locked());
     EXPECT_FALSE(Rendered(map->World(), JungleVeil));
     EXPECT_FALSE(map->World().FindView(JungleVeil)->Showing());
+}
+
+TEST_F(StoryLocationTest, ARestoredBuildingFadesInOverItsRuin) {
+    peaks::StoryLocation* map = Enter(LocationId::Au18);
+    ASSERT_TRUE(map);
+    peaks::MapWorld& world = map->World();
+    map->OnRedrawCompleteListeners.Add(&CountRedraw);
+    peaks::Game::Upgrades().SetStage(1801, 1); // the pier
+    map->RedrawWithEffects();
+    Run(1.3f); // the camera has flown there and the fade is under way
+    peaks::LocView* restored = world.FindView("au18_pier_restored");
+    peaks::LocView* ruined = world.FindView("au18_pier_ruined");
+    ASSERT_TRUE(restored->GetSceneObject() && ruined->GetSceneObject());
+    const float alpha = restored->GetSceneObject()->GetComponentInChildren<engine::SpriteRenderer>()->GetColor().a;
+    EXPECT_GT(alpha, 0.05f);
+    EXPECT_LT(alpha, 0.95f);
+    const glm::vec2 pier = restored->GetCameraPosition();
+    EXPECT_NEAR(world.Camera().GetPositionMap().x, pier.x, 0.05f) << "the camera looks at the pier";
+    Run(1.5f);
+    EXPECT_EQ(redraws_completed, 1);
+    EXPECT_FALSE(Locked());
+    EXPECT_TRUE(Rendered(world, "au18_pier_restored"));
+    EXPECT_FALSE(Rendered(world, "au18_pier_ruined"));
+    EXPECT_FLOAT_EQ(restored->GetSceneObject()->GetComponentInChildren<engine::SpriteRenderer>()->GetColor().a, 1);
 }
 
 // Leaving in the middle of a redraw used to keep the map locked for good, and whoever waited
