@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/object.h"
 
 namespace peaks {
@@ -8,6 +10,12 @@ namespace peaks {
 class DialoguesManager : public engine::Object {
 public:
     void Init() {}
+    // Replaces the dialogues with those of a settings file. UNBUILT: only the id is kept.
+    void Load(const std::string& settings_id) { loaded_settings_ = settings_id; }
+    const std::string& LoadedSettings() const { return loaded_settings_; }
+
+private:
+    std::string loaded_settings_;
 };
 
 } // namespace peaks

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace peaks {
+
+// The component kinds that the map views' templates carry beyond the engine's built-in ones: the
+// vector clip of the animated views and markers and the sorting group of the speech bubbles.
+// Registered once, before the first view object is made.
+void RegisterMapViewComponentKinds();
+
+} // namespace peaks
