@@ -15,12 +15,15 @@ LocViewsRender::~LocViewsRender() {
     StopAutoUpdating();
 }
 
+// A view is filed under as many blocks as its area meets and may be added again later; it is
+// heard once however often it is subscribed.
 void LocViewsRender::Subscribe(LocView* view) {
+    view->OnLoadCompleteListeners.RemoveAll(this);
     view->OnLoadCompleteListeners.Add(this, &LocViewsRender::OnViewLoadComplete);
 }
 
 void LocViewsRender::Unsubscribe(LocView* view) {
-    view->OnLoadCompleteListeners.Remove(this, &LocViewsRender::OnViewLoadComplete);
+    view->OnLoadCompleteListeners.RemoveAll(this);
 }
 
 void LocViewsRender::Add(LocView* view) {

@@ -69,7 +69,6 @@ private:
     std::unique_ptr<AnimSwf> active_anim_;
     bool active_anim_playing_ = false;
     engine::Ref<engine::WorldText> level_text_;
-    std::string text_normal_material_;
     glm::vec3 text_normal_position_{0, 0, 0};
 };
 

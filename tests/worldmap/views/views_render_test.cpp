@@ -113,6 +113,19 @@ TEST_F(ViewsRender, RemovalsWaitForTheNextRedrawAndAnAddCancelsThem) {
     render_.Remove(nullptr);
 }
 
+TEST_F(ViewsRender, HearsEachViewOnceHoweverOftenTheMapIsShown) {
+    ProbeView wide("wide", 99.5f, 500); // across the corner of four blocks
+    render_.Blocks.ResetViews({&wide});
+    ASSERT_EQ(wide.Blocks().size(), 4u);
+    camera_.SetPosition({100, 500, 0});
+    for (int visit = 0; visit < 3; ++visit) {
+        render_.AddToParent(root_);
+        EXPECT_EQ(wide.OnLoadCompleteListeners.Count(), 1u);
+        render_.RemoveFromParent({&wide});
+        EXPECT_EQ(wide.OnLoadCompleteListeners.Count(), 0u);
+    }
+}
+
 TEST_F(ViewsRender, AMovedViewIsRefiled) {
     ProbeView walker("walker", 50, 500);
     render_.Blocks.ResetViews({&walker});

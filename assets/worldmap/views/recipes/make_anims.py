@@ -32,6 +32,10 @@ WHEEL = queue(mc("map_mill_wheel_turn", 12))
 HOURS = queue(mc("map_clock_hours", 1))
 MINUTES = queue(mc("map_clock_minutes", 1))
 SHIMMER = queue(mc("map_restore_shimmer", 20))
+# The flag skeleton's animations, by name.
+FLAG_WAVE = queue(mc("wave", 0), mc("flutter", 0, click=True))
+FLAG_FLUTTER = queue(mc("flutter", 0))
+FLAG_RAISE = queue(mc("raise", 0))
 
 UPGRADES = {
     "au18": ["pier", "beach_hut", "boat", "lighthouse", "shore_path", "fishing_nets", "palm_garden", "market",
@@ -58,6 +62,12 @@ def main():
             record([f"{world}_anim_clock_minutes"], MINUTES),
             # Each restored spot arrives with a shimmer that a script plays.
             record([f"{world}_{u}_appear" for u in upgrades], SHIMMER),
+        ]
+        # Flags over restored spots: waving on and on, fluttering now and then, raised by a script.
+        anims += [
+            record([f"{world}_anim_flag_{i}" for i in range(1, 4)], FLAG_WAVE),
+            record([f"{world}_anim_flag_flutter_{i}" for i in range(1, 3)], FLAG_FLUTTER),
+            record([f"{world}_flag_raise"], FLAG_RAISE),
         ]
         if world == "au19":
             anims.append(record(["au19_anim_mill_wheel"], WHEEL))

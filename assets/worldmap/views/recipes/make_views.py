@@ -58,14 +58,18 @@ def marker(fill, pressed=False):
 
 def glow():
     w = h = 160
-    defs = ('<radialGradient id="g"><stop offset="0.45" stop-color="#FFF6DF" stop-opacity="0.9"/>'
-            '<stop offset="0.7" stop-color="#FFC533" stop-opacity="0.55"/>'
+    # A ring: the badge it rings stays clear.
+    defs = ('<radialGradient id="g"><stop offset="0.5" stop-color="#FFF6DF" stop-opacity="0"/>'
+            '<stop offset="0.62" stop-color="#FFF6DF" stop-opacity="0.9"/>'
+            '<stop offset="0.78" stop-color="#FFC533" stop-opacity="0.6"/>'
             '<stop offset="1" stop-color="#FFC533" stop-opacity="0"/></radialGradient>')
     rays = "".join(
-        f'<polygon points="80,80 {80 + 78 * math.cos(a - 0.12):.1f},{80 + 78 * math.sin(a - 0.12):.1f} '
+        f'<polygon points="{80 + 44 * math.cos(a):.1f},{80 + 44 * math.sin(a):.1f} '
+        f'{80 + 78 * math.cos(a - 0.12):.1f},{80 + 78 * math.sin(a - 0.12):.1f} '
         f'{80 + 78 * math.cos(a + 0.12):.1f},{80 + 78 * math.sin(a + 0.12):.1f}" fill="#FFC533" opacity="0.35"/>'
         for a in (k * math.pi / 4 for k in range(8)))
-    return svg(w, h, defs, rays + '<circle cx="80" cy="80" r="70" fill="url(#g)"/>')
+    return svg(w, h, defs, '<g opacity="0.8">' + rays + '</g><circle cx="80" cy="80" r="70" fill="url(#g)"/>'
+               '<circle cx="80" cy="80" r="34" fill="#FFFFFF" opacity="0"/>')
 
 
 def bubble():
@@ -183,7 +187,50 @@ def hand(length, width):
     return svg(w, h, "", body)
 
 
+def flag_pole():
+    w, h = 24, 200
+    defs = grad("p", WOOD, vertical=False)
+    body = (f'<rect x="6" y="8" width="12" height="190" rx="5" fill="url(#p)" stroke="{shade(WOOD, -0.22)}" '
+            f'stroke-width="3"/><circle cx="12" cy="10" r="8" fill="{GOLD}" stroke="{shade(GOLD, -0.3)}" '
+            f'stroke-width="3"/>')
+    return svg(w, h, defs, body)
+
+
+def flag_cloth():
+    w, h = 90, 60
+    defs = grad("c", CORAL)
+    body = (f'<path d="M4 6 Q30 0 50 8 Q70 16 86 10 L86 48 Q70 54 50 46 Q30 38 4 44 Z" fill="url(#c)" '
+            f'stroke="{shade(CORAL, -0.25)}" stroke-width="4" stroke-linejoin="round"/>'
+            f'<circle cx="44" cy="27" r="9" fill="{GOLD}" stroke="{shade(GOLD, -0.3)}" stroke-width="3"/>')
+    return svg(w, h, defs, body)
+
+
+def flag_skeleton():
+    # A pole with a cloth on its own bone: it waves, flutters now and then, and is raised.
+    return {
+        "Name": "map_flag",
+        "Bones": [{"Name": "root"}, {"Name": "cloth", "Parent": "root", "X": 0.08, "Y": 1.62}],
+        "Slots": [{"Name": "pole", "Bone": "root", "Attachment": "pole"},
+                  {"Name": "cloth", "Bone": "cloth", "Attachment": "cloth"}],
+        "Skins": {"default": {"pole": {"pole": {"Sprite": "map_flag_pole"}},
+                              "cloth": {"cloth": {"Sprite": "map_flag_cloth"}}}},
+        "Animations": {
+            "wave": {"Length": 1.2, "Curves": [
+                {"Path": "cloth", "Property": "ScaleX", "Keys": [[0, 1], [0.6, 0.88], [1.2, 1]]},
+                {"Path": "cloth", "Property": "RotationZ", "Keys": [[0, 0], [0.6, -5], [1.2, 0]]}]},
+            "flutter": {"Length": 0.8, "Curves": [
+                {"Path": "cloth", "Property": "ScaleY", "Keys": [[0, 1], [0.2, 0.8], [0.4, 1.1], [0.8, 1]]},
+                {"Path": "cloth", "Property": "RotationZ", "Keys": [[0, 0], [0.2, 8], [0.4, -8], [0.8, 0]]}]},
+            "raise": {"Length": 1.6, "Curves": [
+                {"Path": "cloth", "Property": "PositionY", "Keys": [[0, 0.35], [1.6, 1.62]]},
+                {"Path": "cloth", "Property": "ScaleX", "Keys": [[0, 0.3], [1.6, 1]]}]},
+        },
+    }
+
+
 PICTURES = {
+    "map_flag_pole": (flag_pole, [0.5, 0]),
+    "map_flag_cloth": (flag_cloth, [0, 0.5]),
     "map_level_marker_n": (lambda: marker(LEAF), [0, 1]),
     "map_level_marker_p": (lambda: marker(LEAF, True), [0, 1]),
     "map_level_marker_d": (lambda: marker("#A9A398"), [0, 1]),
@@ -282,6 +329,9 @@ def main():
             f.write(draw())
         pivots[name] = {"Pivot": pivot}
     pivots["map_speech_bubble"]["Border"] = [30, 30, 30, 30]
+    with open(os.path.join(root, "settings", "map_flag_skeleton.json"), "w") as f:
+        json.dump(flag_skeleton(), f, indent=1)
+        f.write("\n")
     for name, data in clips().items():
         with open(os.path.join(root, "clips", name + ".json"), "w") as f:
             json.dump(data, f, indent=1)
