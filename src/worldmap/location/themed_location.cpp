@@ -101,7 +101,8 @@ std::vector<std::string> ThemedLocation::GetIdsToLoad() const {
     const std::string prefix = Lower(LocationName(Id()));
     for (const char* suffix : {"_tutorials", "_tutorials_texts", "_quests_texts", "_speeches_texts", "_dialogue_texts"})
         ids.push_back(prefix + suffix);
-    for (std::string& id : unbuilt::worldmap::IconsIdsToLoad(const_cast<ThemedLocation&>(*this))) ids.push_back(std::move(id));
+    for (std::string& id : unbuilt::worldmap::IconsIdsToLoad(const_cast<ThemedLocation&>(*this)))
+        ids.push_back(std::move(id));
     return ids;
 }
 
