@@ -1,5 +1,6 @@
 #include "map_fixture.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "content/resources/res.h"
@@ -7,7 +8,6 @@
 #include "content/resources/res_loader.h"
 #include "core/game.h"
 #include "core/input/mouse.h"
-#include "core/input/standins.h"
 #include "core/server_time.h"
 #include "engine/assets/template.h"
 #include "engine/base/routine.h"
@@ -28,8 +28,8 @@
 #include "locations/locations_manager.h"
 #include "tween/kiv_tween.h"
 #include "ui/interfaces_manager.h"
+#include "ui/panels/panels_list.h"
 #include "ui/ui_component_kinds.h"
-#include "ui/unbuilt.h"
 #include "worldmap/location/story_locations.h"
 
 namespace test {
@@ -76,11 +76,11 @@ void MapTest::Open(int width, int height) {
     peaks::Game::SetDataPath(data_.string());
     peaks::Game::Build();
     peaks::Game::ServerTime().Start(std::string());
-    // The interface's stand-ins make a mouse of their own on first use and take the input locks
-    // with it; they are made first so that the registry's mouse has the last word.
-    peaks::ui_unbuilt::World();
+    // The interface's stand-ins may make a mouse of their own on first use, and take the input
+    // locks with it; they are woken first (a panel list asks them for its sounds) so that the
+    // registry's mouse has the last word.
+    (void)peaks::PanelsList("MapTestWarmUp", true).GetIdsToLoad();
     peaks::Game::Mouse().Init();
-    peaks::standin::mouse = &peaks::Game::Mouse();
     app_.SetUpdateHook(engine::Callback<void()>::Free(&GameFrame));
     engine::RegisterBuiltinComponentKinds();
     peaks::RegisterUiComponentKinds();
@@ -101,8 +101,6 @@ void MapTest::Open(int width, int height) {
     auto* canvas = ui->AddComponent<engine::Canvas>();
     canvas->SetWorldCamera(interface_camera_);
     canvas->SetPlaneDistance(1);
-    peaks::standin::interface_canvas = canvas;
-    peaks::standin::interface_camera = interface_camera_;
     peaks::Game::Interfaces().Init(canvas, interface_camera_, scene_.Root()->CreateChild("Panels"));
     peaks::RegisterStoryLocations();
     peaks::Game::Locations().Init(scene_.Root()->CreateChild("Locations"));
@@ -110,12 +108,16 @@ void MapTest::Open(int width, int height) {
 
 void MapTest::TearDown() {
     if (!open_) return;
+    // The map on screen leaves it as it would for another location, while the registry that its
+    // panels and input speak to is still there.
+    if (peaks::Location* current = peaks::Game::Locations().Current()) {
+        current->Stop();
+        current->RemoveFromScene();
+        Run(0.5f);
+    }
     peaks::Game::Teardown();
     peaks::LocationsFactory::Unregister(peaks::LocationId::Au18);
     peaks::LocationsFactory::Unregister(peaks::LocationId::Au19);
-    peaks::standin::interface_canvas = nullptr;
-    peaks::standin::interface_camera = nullptr;
-    peaks::standin::mouse = nullptr;
     engine::Routines::Clear();
     if (engine::Scene::Current() == &scene_) engine::Scene::SetCurrent(nullptr);
     peaks::Res::Shutdown();
@@ -158,8 +160,14 @@ void MapTest::Drag(glm::vec2 from, glm::vec2 to, int frames) {
 }
 
 void MapTest::Wheel(glm::vec2 at, float notches) {
+    // One notch a frame, as a wheel turns; the first only sets the pinch's fingers down.
     engine::Input::Push(engine::InputEvent::Move(at));
-    engine::Input::Push(engine::InputEvent::Scroll(notches));
+    Frame();
+    const float step = notches > 0 ? 1.0f : -1.0f;
+    for (float done = 0; done < std::abs(notches); ++done) {
+        engine::Input::Push(engine::InputEvent::Scroll(step));
+        Frame();
+    }
     Run(0.5f);
 }
 

@@ -6,6 +6,10 @@
 
 #include "core/game.h"
 #include "core/input/mouse.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/node.h"
+#include "engine/services/services.h"
+#include "engine/services/settings_store.h"
 #include "locations/locations_manager.h"
 #include "map_fixture.h"
 #include "quests/upgrades_manager.h"
@@ -14,6 +18,7 @@
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/modifies.h"
 #include "worldmap/location/story_locations.h"
+#include "worldmap/location/unbuilt.h"
 #include "worldmap/views/loc_view.h"
 
 namespace {
@@ -67,6 +72,30 @@ TEST_F(StoryLocationTest, OpeningTheJungleFadesItsVeilOutWithTheMapLocked) {
     EXPECT_FALSE(Locked());
     EXPECT_FALSE(Rendered(map->World(), JungleVeil));
     EXPECT_FALSE(map->World().FindView(JungleVeil)->Showing());
+}
+
+TEST_F(StoryLocationTest, ARestoredBuildingFadesInOverItsRuin) {
+    peaks::StoryLocation* map = Enter(LocationId::Au18);
+    ASSERT_TRUE(map);
+    peaks::MapWorld& world = map->World();
+    map->OnRedrawCompleteListeners.Add(&CountRedraw);
+    peaks::Game::Upgrades().SetStage(1801, 1); // the pier
+    map->RedrawWithEffects();
+    Run(1.3f); // the camera has flown there and the fade is under way
+    peaks::LocView* restored = world.FindView("au18_pier_restored");
+    peaks::LocView* ruined = world.FindView("au18_pier_ruined");
+    ASSERT_TRUE(restored->GetSceneObject() && ruined->GetSceneObject());
+    const float alpha = restored->GetSceneObject()->GetComponentInChildren<engine::SpriteRenderer>()->GetColor().a;
+    EXPECT_GT(alpha, 0.05f);
+    EXPECT_LT(alpha, 0.95f);
+    const glm::vec2 pier = restored->GetCameraPosition();
+    EXPECT_NEAR(world.Camera().GetPositionMap().x, pier.x, 0.05f) << "the camera looks at the pier";
+    Run(1.5f);
+    EXPECT_EQ(redraws_completed, 1);
+    EXPECT_FALSE(Locked());
+    EXPECT_TRUE(Rendered(world, "au18_pier_restored"));
+    EXPECT_FALSE(Rendered(world, "au18_pier_ruined"));
+    EXPECT_FLOAT_EQ(restored->GetSceneObject()->GetComponentInChildren<engine::SpriteRenderer>()->GetColor().a, 1);
 }
 
 // Leaving in the middle of a redraw used to keep the map locked for good, and whoever waited
@@ -128,6 +157,30 @@ TEST_F(StoryLocationTest, ViewsShowNearTheCameraAndGoWhenItLeaves) {
     Run(0.5f);
     EXPECT_FALSE(west->Showing());
     EXPECT_TRUE(east->Showing());
+}
+
+// A new player's first entry: the intro dialogue once the panels are up, then the first map
+// tutorial; later entries remind of the play button. The second start of a map also triggers the
+// pseudo-login sales.
+TEST_F(StoryLocationTest, ANewPlayerMeetsTheIntroThenTheFirstTutorial) {
+    auto& calls = peaks::unbuilt::worldmap::calls();
+    calls = {};
+    Enter(LocationId::Au18);
+    Run(2);
+    engine::SettingsStore& store = engine::Services::Store();
+    EXPECT_EQ(calls.dialogues_shown, 1);
+    EXPECT_EQ(store.GetInt("countShowIntroDialogue"), 1);
+    EXPECT_EQ(store.GetInt("countShowIntroTutorial"), 1);
+    EXPECT_EQ(calls.tutorials_shown, (std::vector<int>{21035}));
+    EXPECT_EQ(calls.sales_triggers, (std::vector<int>{0}));
+    Enter(LocationId::Au19);
+    Run(2);
+    EXPECT_EQ(calls.dialogues_shown, 1) << "later entries skip the dialogue";
+    EXPECT_EQ(calls.tutorials_shown, (std::vector<int>{21035, 21036}));
+    Enter(LocationId::Au18);
+    Run(2);
+    EXPECT_EQ(calls.tutorials_shown, (std::vector<int>{21035, 21036, 21036}));
+    EXPECT_EQ(calls.sales_triggers, (std::vector<int>{0, 0, 3, 0})) << "the second start of Au18";
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "tween/animation/anim_swf.h"
 #include "worldmap/views/loc_audio.h"
 #include "worldmap/views/loc_view_json.h"
+#include "worldmap/views/loc_view_layer.h"
 #include "worldmap/views/loc_views_pool.h"
 
 namespace peaks {
@@ -129,6 +130,8 @@ engine::Node* LocViewAnim::TakeSceneObject(engine::Node* parent) {
     if (!object) return nullptr;
     object->SetLocalPosition(position_);
     object->SetName(id_);
+    // Only the map's camera draws the map's layer.
+    object->SetLayer(LocViewLayer(), true);
     return object;
 }
 

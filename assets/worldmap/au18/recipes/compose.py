@@ -110,7 +110,33 @@ for i, (x, y) in enumerate(PALMS):
 for i, (x, y) in enumerate([(-9.8, 3.2), (2.6, -2.0), (6.8, 3.8), (16.0, -0.2), (-16.6, 6.8), (11.4, 6.8)]):
     world.decor(f"au18_bush_{i}", "au18_bush", x, y)
 
-world.spots(SPOTS)
+# Flags over restored spots: three that wave (a tap flutters them) and two that flutter now and then.
+FLAGS = {"pier": ("au18_anim_flag_1", "AnimInfinSpine", -7.3, -2.5),
+         "market": ("au18_anim_flag_2", "AnimInfinSpine", -1.0, 2.7),
+         "watchtower": ("au18_anim_flag_3", "AnimInfinSpine", 19.7, -1.5),
+         "temple": ("au18_anim_flag_flutter_1", "AnimSometimesSpine", 36.8, 4.7),
+         "elder_house": ("au18_anim_flag_flutter_2", "AnimSometimesSpine", 2.5, 6.3)}
+for view, kind, x, y in FLAGS.values():
+    world.flag(view, kind, x, y)
+world.spots(SPOTS, animated=("lighthouse", "temple"), extras={slug: [f[0]] for slug, f in FLAGS.items()})
+# Waves on the lagoon, birds over the sea and the jungle, smoke from the village fires.
+for i, (x, y) in enumerate([(-15, -5), (-10, -6.6), (-4, -5.2), (1, -6.8), (6, -7.2), (12, -7.4), (-18, -6.8),
+                            (-2, -3.6)]):
+    world.anim(f"au18_anim_waves_{i + 1}", "AnimInfin", x, y, 1.5, 0.6)
+    world.always(f"au18_anim_waves_{i + 1}")
+for i, (x, y) in enumerate([(-8, 4.5), (26, 5.5)]):
+    world.anim(f"au18_anim_birds_{i + 1}", "AnimSometimes", x, y, 10, 2.5, base=-9, DelayMin=3, DelayMax=8)
+    world.always(f"au18_anim_birds_{i + 1}")
+for i, (x, y) in enumerate([(4.2, 5.4), (1.4, 8.0), (-10.2, 3.6)]):
+    world.anim(f"au18_anim_smoke_{i + 1}", "AnimInfin", x, y, 1.5, 2.5, base=y - 2)
+    world.always(f"au18_anim_smoke_{i + 1}")
+# The village clock on its post by the path.
+world.decor("au18_clock_stand", "au18_clock_post", 4.4, -1.9)
+world.texture("map_clock_face", 4.4, -1.9 + 1.8, 1.4, 1.4, base=-1.91)
+world.anim("au18_anim_clock_hours", "AnimHours", 4.4, -1.9 + 1.8, 1.4, 1.4, base=-1.92)
+world.anim("au18_anim_clock_minutes", "AnimMinutes", 4.4, -1.9 + 1.8, 1.4, 1.4, base=-1.93)
+for view in ("map_clock_face", "au18_anim_clock_hours", "au18_anim_clock_minutes"):
+    world.always(view)
 world.lock("au18_lock_jungle", LOCKED)
 world.areas({
     "au18_beach": [(-16, -1.5), (-6, -1.0), (-2, -2.4), (-10, -0.4)],
@@ -119,4 +145,4 @@ world.areas({
 })
 world.finish(zoom={"DefaultCameraSize": 5.4, "MaxZoomCamera": 1.6, "MinZoomCamera": 0.75, "MouseSpeed": 1,
                    "TouchSpeed": 0.5, "TouchSensitive": 0.001, "IsFree": False, "IsActive": True},
-             upgrade_ids=(1800, 1830), first_upgrade=1801)
+             upgrade_ids=(1800, 1830), first_upgrade=1801, anims="au18_views_anims")

@@ -77,7 +77,24 @@ class World:
                             {"tid": view, "children": [(picture, (w / 2, -h), 1)]}))
         self.ground_views.append(view)
 
-    def spots(self, spots):
+    def anim(self, view, kind, x, y, w, h, base=None, **extra):
+        """An animated view whose clip is centred on (x, y); its area covers w by h around it."""
+        record = {"Id": view, "Type": kind, "X": x, "Y": y, "Width": w, "Height": h, "OffsetX": -w / 2,
+                  "OffsetY": h / 2}
+        record.update(extra)
+        self.middle.append((y - h / 2 if base is None else base, record, None))
+
+    def flag(self, view, kind, x, y):
+        """A flag of the views' skeleton, its pole standing at (x, y)."""
+        record = {"Id": view, "Type": kind, "X": x, "Y": y, "Width": 1.2, "Height": 2.2, "OffsetX": -0.2,
+                  "OffsetY": 2.2, "PrefabId": "map_flag"}
+        self.middle.append((y, record, None))
+
+    def texture(self, view, x, y, w, h, base):
+        """A shared picture drawn as it is, its pivot at (x, y)."""
+        self.middle.append((base, {"Id": view, "Type": "Texture", "X": x, "Y": y, "Width": w, "Height": h}, None))
+
+    def spots(self, spots, animated=(), extras=None, appears=None):
         """The two views of every upgrade at its spot: ruined and restored, from the shared props."""
         with open(os.path.join(self.settings, f"{self.prefix}_upgrades_settings.json")) as f:
             upgrades = json.load(f)
@@ -105,10 +122,25 @@ class World:
                 self.middle.append((y, {"Id": view, "Type": "Prefab", "X": x - w / 2, "Y": y + h, "Width": w,
                                         "Height": h},
                                     {"tid": view, "children": [(picture, (px * w, -h + py * h), 1)]}))
-            if placed:
+            for view in (extras or {}).get(slug, []):
+                if view not in stages[1]["Views"]:
+                    stages[1]["Views"].append(view)
+            if not placed:
+                continue
+            if slug in animated:
+                # The landmarks shimmer over their ruin, then stand restored.
+                appear = (appears or {}).get(slug)
+                if not appear:
+                    appear = f"{self.prefix}_{slug}_appear"
+                    self.anim(appear, "AnimModify", x, y + 1.2, 3, 3, base=y - 0.01)
+                self.modifies.append({"Type": "Appear", "View": restored, "CameraOffset": {"x": 0, "y": 0},
+                                      "CameraZoom": 0, "From": [ruined], "By": [ruined, appear],
+                                      "To": [restored] + (extras or {}).get(slug, [])})
+            else:
                 # The restored building fades in over the ruin while the camera looks at it.
                 self.modifies.append({"Type": "Appear", "View": restored, "CameraOffset": {"x": 0, "y": 0},
-                                      "CameraZoom": 0, "From": [ruined], "By": [], "To": [restored]})
+                                      "CameraZoom": 0, "From": [ruined], "By": [],
+                                      "To": [restored] + (extras or {}).get(slug, [])})
 
     def lock(self, view, polygon):
         """Ground that opens with the map's lock upgrade: a tap mask and a veil over it."""
@@ -147,7 +179,11 @@ class World:
 
     # Files -------------------------------------------------------------------------------------
 
-    def finish(self, zoom, upgrade_ids, first_upgrade):
+    def always(self, view):
+        """A view of the ground upgrade, drawn whatever the stages."""
+        self.ground_views.append(view)
+
+    def finish(self, zoom, upgrade_ids, first_upgrade, anims=""):
         base_id, lock_id = upgrade_ids
         self.middle.sort(key=lambda item: -item[0])
         entries = self.back + [(v, t) for _, v, t in self.middle] + self.front
@@ -161,7 +197,7 @@ class World:
                 children.append({"Name": sprite, "Position": [round(ox, 3), round(oy, 3), 0],
                                  "Scale": [scale, scale],
                                  "Components": [{"Kind": "SpriteRenderer", "Sprite": {"$sprite": sprite},
-                                                 "SortingOrder": order * 10 + k}]})
+                                                 "SortingOrder": order}]})
             map_art.write_json(os.path.join(self.templates, template["tid"] + ".json"),
                                {"Name": template["tid"], "Children": children})
         p = self.prefix
@@ -170,7 +206,7 @@ class World:
         map_art.write_json(os.path.join(self.settings, f"{p}_areas.json"), {"List": self.area_list})
         map_art.write_json(os.path.join(self.settings, f"{p}_acts.json"), {"List": []})
         map_art.write_json(os.path.join(self.settings, f"{p}_world_settings.json"), {
-            "Files": {"Acts": [f"{p}_acts"], "Anims": "", "Views": f"{p}_views", "ViewsModify": f"{p}_views_modify",
+            "Files": {"Acts": [f"{p}_acts"], "Anims": anims, "Views": f"{p}_views", "ViewsModify": f"{p}_views_modify",
                       "Speeches": "", "Characters": "", "Areas": f"{p}_areas"},
             "Zoom": zoom,
             "FieldSize": {"X": self.left, "Y": self.top, "Width": self.width, "Height": self.height,
@@ -182,7 +218,10 @@ class World:
             elif upgrade["Id"] == lock_id:
                 upgrade["Stages"][0]["Views"] = self.lock_views
         map_art.write_json(os.path.join(self.settings, f"{p}_upgrades_settings.json"), self.upgrades)
-        feature = {"Pictures": {k: {"Pivot": v} for k, v in sorted(self.pivots.items())}}
+        # The world's other files come with its settings: the animations file, the animated views'
+        # template and clips, and the map's own templates.
+        feature = {"Dependencies": ["worldmap_views_bundle", "worldmap_map_bundle"],
+                   "Pictures": {k: {"Pivot": v} for k, v in sorted(self.pivots.items())}}
         map_art.write_json(os.path.join(self.folder, "feature.json"), feature)
         if self.missing:
             print("props not drawn yet:", " ".join(sorted(set(self.missing))))
@@ -191,7 +230,7 @@ class World:
 
 # Plants ------------------------------------------------------------------------------------------
 
-def palm(tall=False):
+def palm(tall=False, crown=True):
     h = 320 if tall else 250
     lean = 22 if tall else -18
     trunk = (f'<path d="M{95},{h} C{92},{h * 0.6} {100 + lean * 0.6},{h * 0.35} {100 + lean},{95}" '
@@ -212,8 +251,21 @@ def palm(tall=False):
                    f'{cx},{cy} Z" fill="{color}" stroke="#17502F" stroke-width="2"/>')
     nuts = f'<circle cx="{cx - 7}" cy="{cy + 8}" r="8" fill="#6E4220"/><circle cx="{cx + 6}" cy="{cy + 10}" r="7" fill="#7A4A26"/>'
     shadow = f'<ellipse cx="95" cy="{h - 4}" rx="40" ry="9" fill="#10301E" opacity="0.3"/>'
+    if not crown:
+        leaves = nuts = ""
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="220" height="{h}">{shadow}{trunk}{rings}'
             f'{leaves}{nuts}</svg>\n')
+
+
+def clock_post():
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="120" height="260">'
+            '<ellipse cx="60" cy="254" rx="36" ry="6" fill="#10301E" opacity="0.3"/>'
+            '<rect x="50" y="90" width="20" height="165" rx="4" fill="#6E4220"/>'
+            '<rect x="54" y="90" width="6" height="165" fill="#9A5B2E"/>'
+            '<rect x="30" y="236" width="60" height="18" rx="6" fill="#8C8577" stroke="#5E574B" stroke-width="3"/>'
+            '<path d="M10,40 L60,4 L110,40 Z" fill="#F0564A" stroke="#A8332A" stroke-width="4" stroke-linejoin="round"/>'
+            '<rect x="16" y="38" width="88" height="92" rx="14" fill="#9A5B2E" stroke="#6E4220" stroke-width="4"/>'
+            '</svg>\n')
 
 
 def bush():
@@ -244,7 +296,10 @@ def fern():
             f'<ellipse cx="70" cy="86" rx="50" ry="6" fill="#1A1410" opacity="0.35"/>{leaves}</svg>\n')
 
 
-PLANTS = {"palm": lambda: palm(False), "palm_tall": lambda: palm(True), "bush": bush, "pine": pine, "fern": fern}
+PLANTS = {"palm": lambda: palm(False), "palm_tall": lambda: palm(True), "palm_trunk": lambda: palm(False, False),
+          "bush": bush, "pine": pine, "fern": fern, "clock_post": clock_post}
+# Where the crown of a trunk-only palm sits above its base, in world units.
+PALM_CROWN = (-0.28, 1.55)
 
 
 # Veils over locked ground ------------------------------------------------------------------------
