@@ -42,7 +42,7 @@ void LocViewEmojiSpeech::SetFile() {
 }
 
 void LocViewSpeech::AddToParent(engine::Node* parent) {
-    engine::Node* object = LocViewsPool::Instantiate(type_, parent);
+    engine::Node* object = LocViewsPool::Instantiate(PoolKind(), parent);
     scene_object_ = object;
     if (!object) return;
     object->SetName(id_);
@@ -71,7 +71,7 @@ void LocViewSpeech::RemoveFromParent() {
     if (auto* object = scene_object_.Peek()) {
         object->SetActive(false);
         object->SetLocalScale({0, 0, 0});
-        LocViewsPool::Add(type_, object);
+        LocViewsPool::Add(PoolKind(), object);
     }
     scene_object_ = nullptr;
     text_ = nullptr;

@@ -68,6 +68,8 @@ public:
 
 protected:
     virtual const char* TemplateName() const { return PrefabName; }
+    // The pool's key for the bubble's object, whatever kind the file named.
+    virtual LocViewType PoolKind() const { return LocViewType::Speech; }
     glm::vec2 LabelPreferredSize() const;
     void OnShowAnimComplete();
     void OnChangeTextHidden();
@@ -104,6 +106,7 @@ public:
 
 protected:
     const char* TemplateName() const override { return PrefabName; }
+    LocViewType PoolKind() const override { return LocViewType::EmojiSpeech; }
 
 private:
     bool show_border_ = false;

@@ -6,6 +6,7 @@
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "engine/scene/node.h"
+#include "worldmap/views/loc_view_anim.h"
 #include "worldmap/views/map_view_component_kinds.h"
 
 namespace peaks {
@@ -110,6 +111,9 @@ void LocViewsPool::Clear() {
     pools.prefab.Clear();
     pools.clouds.clear();
     pools.count = 0;
+    // The map is off the screen: the clips and skeletons read for its views let their pictures go.
+    ClearSwfClips();
+    ClearMapSkeletons();
 }
 
 size_t LocViewsPool::PooledCount() {

@@ -28,6 +28,7 @@ public:
     static void AddPrefab(const std::string& id, engine::Node* object);
     static engine::Node* InstantiateCloud(engine::Node* parent);
     static void AddCloud(engine::Node* object);
+    // Also forgets the clips and skeletons read for the views.
     static void Clear();
     // The template of a kind; kinds without one throw.
     static std::string GetPrefabName(LocViewType type);

@@ -30,8 +30,13 @@ void ReadSortingGroup(engine::SortingGroup& group, engine::TemplateFields& f) {
 
 // A skeleton's data is a text resource of its bundle, read once when a template first needs it
 // (its pictures are loaded by then) and shared by every copy.
-engine::SkeletonDataPtr FindSkeleton(const std::string& id) {
+std::unordered_map<std::string, std::pair<const std::string*, engine::SkeletonDataPtr>>& Skeletons() {
     static std::unordered_map<std::string, std::pair<const std::string*, engine::SkeletonDataPtr>> cache;
+    return cache;
+}
+
+engine::SkeletonDataPtr FindSkeleton(const std::string& id) {
+    auto& cache = Skeletons();
     const std::string* text = Res::TextFiles().Find(id);
     if (!text) return nullptr;
     auto& cached = cache[id];
@@ -59,6 +64,10 @@ void ReadSkeletonKind(engine::Skeleton& skeleton, engine::TemplateFields& f) {
 }
 
 } // namespace
+
+void ClearMapSkeletons() {
+    Skeletons().clear();
+}
 
 void RegisterMapViewComponentKinds() {
     static bool registered = false;

@@ -8,5 +8,7 @@ namespace peaks {
 // the speech bubbles.
 // Registered once, before the first view object is made.
 void RegisterMapViewComponentKinds();
+// Forgets the skeletons read for templates, and with them their pictures.
+void ClearMapSkeletons();
 
 } // namespace peaks

@@ -129,7 +129,6 @@ protected:
         } else {
             bubble = std::make_unique<peaks::LocViewSpeech>();
         }
-        bubble->SetType(type == "EmojiSpeech" ? peaks::LocViewType::EmojiSpeech : peaks::LocViewType::Speech);
         auto record = Record("bubble", type, 4, 6, 1, 1);
         record.Left = true;
         record.LeftOffset = {-1, 0.5f};

@@ -110,7 +110,15 @@ for i, (x, y) in enumerate(PALMS):
 for i, (x, y) in enumerate([(-9.8, 3.2), (2.6, -2.0), (6.8, 3.8), (16.0, -0.2), (-16.6, 6.8), (11.4, 6.8)]):
     world.decor(f"au18_bush_{i}", "au18_bush", x, y)
 
-world.spots(SPOTS, animated=("lighthouse", "temple"))
+# Flags over restored spots: three that wave (a tap flutters them) and two that flutter now and then.
+FLAGS = {"pier": ("au18_anim_flag_1", "AnimInfinSpine", -7.3, -2.5),
+         "market": ("au18_anim_flag_2", "AnimInfinSpine", -1.0, 2.7),
+         "watchtower": ("au18_anim_flag_3", "AnimInfinSpine", 19.7, -1.5),
+         "temple": ("au18_anim_flag_flutter_1", "AnimSometimesSpine", 36.8, 4.7),
+         "elder_house": ("au18_anim_flag_flutter_2", "AnimSometimesSpine", 2.5, 6.3)}
+for view, kind, x, y in FLAGS.values():
+    world.flag(view, kind, x, y)
+world.spots(SPOTS, animated=("lighthouse", "temple"), extras={slug: [f[0]] for slug, f in FLAGS.items()})
 # Waves on the lagoon, birds over the sea and the jungle, smoke from the village fires.
 for i, (x, y) in enumerate([(-15, -5), (-10, -6.6), (-4, -5.2), (1, -6.8), (6, -7.2), (12, -7.4), (-18, -6.8),
                             (-2, -3.6)]):

@@ -84,11 +84,17 @@ class World:
         record.update(extra)
         self.middle.append((y - h / 2 if base is None else base, record, None))
 
+    def flag(self, view, kind, x, y):
+        """A flag of the views' skeleton, its pole standing at (x, y)."""
+        record = {"Id": view, "Type": kind, "X": x, "Y": y, "Width": 1.2, "Height": 2.2, "OffsetX": -0.2,
+                  "OffsetY": 2.2, "PrefabId": "map_flag"}
+        self.middle.append((y, record, None))
+
     def texture(self, view, x, y, w, h, base):
         """A shared picture drawn as it is, its pivot at (x, y)."""
         self.middle.append((base, {"Id": view, "Type": "Texture", "X": x, "Y": y, "Width": w, "Height": h}, None))
 
-    def spots(self, spots, animated=(), extras=None):
+    def spots(self, spots, animated=(), extras=None, appears=None):
         """The two views of every upgrade at its spot: ruined and restored, from the shared props."""
         with open(os.path.join(self.settings, f"{self.prefix}_upgrades_settings.json")) as f:
             upgrades = json.load(f)
@@ -123,8 +129,10 @@ class World:
                 continue
             if slug in animated:
                 # The landmarks shimmer over their ruin, then stand restored.
-                appear = f"{self.prefix}_{slug}_appear"
-                self.anim(appear, "AnimModify", x, y + 1.2, 3, 3, base=y - 0.01)
+                appear = (appears or {}).get(slug)
+                if not appear:
+                    appear = f"{self.prefix}_{slug}_appear"
+                    self.anim(appear, "AnimModify", x, y + 1.2, 3, 3, base=y - 0.01)
                 self.modifies.append({"Type": "Appear", "View": restored, "CameraOffset": {"x": 0, "y": 0},
                                       "CameraZoom": 0, "From": [ruined], "By": [ruined, appear],
                                       "To": [restored] + (extras or {}).get(slug, [])})

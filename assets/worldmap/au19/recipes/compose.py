@@ -122,9 +122,21 @@ for i, (x, y) in enumerate(PINES):
     world.decor(f"au19_pine_{i}", "au19_pine", x, y)
 for i, (x, y) in enumerate([(-8.4, -2.2), (3.6, 2.6), (8.0, 1.0), (13.4, -3.0), (-3.2, 3.2), (23.0, 0.8)]):
     world.decor(f"au19_fern_{i}", "au19_fern", x, y)
-world.spots(SPOTS, animated=("water_mill", "fire_temple"), extras={"water_mill": ["au19_anim_mill_wheel"]})
+FLAGS = {"lookout": ("au19_anim_flag_2", "AnimInfinSpine", -10.5, 5.9),
+         "fire_temple": ("au19_anim_flag_3", "AnimInfinSpine", 31.8, 3.3),
+         "beacon": ("au19_anim_flag_1", "AnimInfinSpine", 19.5, 6.1),
+         "forge": ("au19_anim_flag_flutter_1", "AnimSometimesSpine", 6.7, 5.9),
+         "miner_hut": ("au19_anim_flag_flutter_2", "AnimSometimesSpine", -9.4, -0.3)}
+for view, kind, x, y in FLAGS.values():
+    world.flag(view, kind, x, y)
+# On the summit the beacon's flag is raised over the ruin, then the beacon stands lit under it.
+world.flag("au19_flag_raise", "AnimModifySpine", 19.5, 6.1)
+extras = {slug: [f[0]] for slug, f in FLAGS.items()}
+extras["water_mill"] = ["au19_anim_mill_wheel"]
+world.spots(SPOTS, animated=("water_mill", "fire_temple", "beacon"), extras=extras,
+            appears={"beacon": "au19_flag_raise"})
 # The mill's wheel turns once the mill is rebuilt.
-world.anim("au19_anim_mill_wheel", "AnimInfin", 6.8 - 1.0, -4.4 + 0.8, 1.6, 1.6, base=-4.39)
+world.anim("au19_anim_mill_wheel", "AnimInfin", 6.8 + 1.1, -4.4 + 0.74, 1.6, 1.6, base=-4.41)
 # Ripples on the river, birds over the ridge, smoke from the crater and the forge.
 for i, (x, y) in enumerate([(-13, -6.4), (-8, -5.8), (-1, -6.0), (4, -5.4), (12, -5.4), (18, -6.0), (24, -5.8),
                             (31, -6.4)]):
