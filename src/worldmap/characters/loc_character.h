@@ -25,7 +25,7 @@ enum class LocCharacterType { Simple = 0, Character3D = 1 };
 class LocCharacterView {
 public:
     std::string Id;
-    std::unique_ptr<Access> Access;
+    std::unique_ptr<peaks::Access> Access;
     LocView* View = nullptr;
     std::vector<LocView*> ViewsToHide;
 

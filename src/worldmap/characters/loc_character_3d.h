@@ -57,6 +57,8 @@ public:
     void SetTimeScale(float time_scale);
     float TimeScale() const { return time_scale_; }
     LocCharacterView* FindEnabledView() const;
+    // Keeps the model drawn over the views that stand behind it on the map.
+    void UpdateDrawOrder();
     const std::vector<LocCharacter3DAnimSettings>& AnimsSettings() const { return anims_settings_; }
 
 private:

@@ -83,6 +83,9 @@ public:
     void UpdateContainerByPreload();
     // Writes the placed object's position (or the stored one) with this depth.
     void MoveTo(const glm::vec3& position);
+    // The order of the model among the map views, on its sorting group.
+    void SetDrawOrder(int order);
+    int DrawOrder() const { return draw_order_; }
 
     bool HardInPreload() const { return hard_in_preload_; }
     engine::Animator* Animator() const;
@@ -102,6 +105,7 @@ private:
     float anim_speed_ = 1;
     // The state asked of the controller last; -1 before the first.
     int stage_ = -1;
+    int draw_order_ = 0;
 };
 
 } // namespace peaks
