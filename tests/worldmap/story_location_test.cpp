@@ -8,6 +8,8 @@
 #include "core/input/mouse.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/services/services.h"
+#include "engine/services/settings_store.h"
 #include "locations/locations_manager.h"
 #include "map_fixture.h"
 #include "quests/upgrades_manager.h"
@@ -16,6 +18,7 @@
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/modifies.h"
 #include "worldmap/location/story_locations.h"
+#include "worldmap/location/unbuilt.h"
 #include "worldmap/views/loc_view.h"
 
 namespace {
@@ -154,6 +157,30 @@ TEST_F(StoryLocationTest, ViewsShowNearTheCameraAndGoWhenItLeaves) {
     Run(0.5f);
     EXPECT_FALSE(west->Showing());
     EXPECT_TRUE(east->Showing());
+}
+
+// A new player's first entry: the intro dialogue once the panels are up, then the first map
+// tutorial; later entries remind of the play button. The second start of a map also triggers the
+// pseudo-login sales.
+TEST_F(StoryLocationTest, ANewPlayerMeetsTheIntroThenTheFirstTutorial) {
+    auto& calls = peaks::unbuilt::worldmap::calls();
+    calls = {};
+    Enter(LocationId::Au18);
+    Run(2);
+    engine::SettingsStore& store = engine::Services::Store();
+    EXPECT_EQ(calls.dialogues_shown, 1);
+    EXPECT_EQ(store.GetInt("countShowIntroDialogue"), 1);
+    EXPECT_EQ(store.GetInt("countShowIntroTutorial"), 1);
+    EXPECT_EQ(calls.tutorials_shown, (std::vector<int>{21035}));
+    EXPECT_EQ(calls.sales_triggers, (std::vector<int>{0}));
+    Enter(LocationId::Au19);
+    Run(2);
+    EXPECT_EQ(calls.dialogues_shown, 1) << "later entries skip the dialogue";
+    EXPECT_EQ(calls.tutorials_shown, (std::vector<int>{21035, 21036}));
+    Enter(LocationId::Au18);
+    Run(2);
+    EXPECT_EQ(calls.tutorials_shown, (std::vector<int>{21035, 21036, 21036}));
+    EXPECT_EQ(calls.sales_triggers, (std::vector<int>{0, 0, 3, 0})) << "the second start of Au18";
 }
 
 } // namespace

@@ -143,10 +143,13 @@ void StoryLocation::TryShowTutorial() {
         ShowIntroTutorial();
         return;
     }
-    unbuilt::worldmap::calls().dialogues_shown++; // Game::Dialogues().Show(92651), completion: SetIntroDialogueShowed
+    // UNBUILT: Game::Dialogues().Show(92651) with SetIntroDialogueShowed on its completion, and
+    // ShowIntroTutorial on the panels' next appearance, when the dialogue has given them back.
+    // Until dialogues show, the dialogue is over at once and the panels never left.
+    unbuilt::worldmap::calls().dialogues_shown++;
     (void)IntroDialogue;
     SetIntroDialogueShowed();
-    panels_->OnAppearCompleteListeners.Add(this, &StoryLocation::ShowIntroTutorial);
+    ShowIntroTutorial();
 }
 
 void StoryLocation::ShowIntroTutorial() {

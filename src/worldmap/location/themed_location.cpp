@@ -1,6 +1,7 @@
 #include "worldmap/location/themed_location.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
@@ -80,12 +81,16 @@ void ThemedLocation::OnWorldFilesLoaded() {
     world_loader_ = nullptr;
     loader->Kill();
     if (!world_->Inited()) {
-        const std::string* text = Res::TextFiles().Find(WorldSettingsJsonFile);
-        if (!text) {
-            engine::log::Error("The world settings {} of {} are not loaded", WorldSettingsJsonFile, LocationName(Id()));
-            return;
+        // A map whose settings are missing (the lookup says so) or broken is reported and shows an
+        // empty world, rather than leaving the location switch waiting with the input locked.
+        if (const std::string* text = Res::TextFiles().Find(WorldSettingsJsonFile)) {
+            try {
+                world_->Init(*text);
+            } catch (const std::exception& error) {
+                engine::log::Error("The world settings {} of {} do not read: {}", WorldSettingsJsonFile,
+                                   LocationName(Id()), error.what());
+            }
         }
-        world_->Init(*text);
         InitSettings();
         InitWorld();
     }
@@ -101,7 +106,8 @@ std::vector<std::string> ThemedLocation::GetIdsToLoad() const {
     const std::string prefix = Lower(LocationName(Id()));
     for (const char* suffix : {"_tutorials", "_tutorials_texts", "_quests_texts", "_speeches_texts", "_dialogue_texts"})
         ids.push_back(prefix + suffix);
-    for (std::string& id : unbuilt::worldmap::IconsIdsToLoad(const_cast<ThemedLocation&>(*this))) ids.push_back(std::move(id));
+    for (std::string& id : unbuilt::worldmap::IconsIdsToLoad(const_cast<ThemedLocation&>(*this)))
+        ids.push_back(std::move(id));
     return ids;
 }
 

@@ -172,7 +172,17 @@ void LocViewsRenderWithCamera::UpdateBlockView(int index) {
     }
     const auto& block = Blocks.ViewsByBlocks[i];
     if (block.Size() == 0) return;
-    for (LocView* view : RenderingViews(index)) {
+    // Blocks are large, so most views of a visited block lie far from the camera, hold nothing
+    // and were told nothing: for them nothing can change, since the viewport and visible rects lie
+    // inside the preload one. The others are visited from a copy, as showing a view may refile views.
+    std::vector<LocView*> visiting;
+    for (const auto& [id, view] : block) {
+        if (view->Showing() || view->Loading() || view->IsInPreload() || view->IsInViewport() || view->ShowAlways() ||
+            camera_->IntersectsPreload(view->Area())) {
+            visiting.push_back(view);
+        }
+    }
+    for (LocView* view : visiting) {
         UpdateViewState(view);
         UpdateRenderView(view);
     }

@@ -22,6 +22,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/system/application.h"
+#include "engine/system/frame_time.h"
 #include "tween/kiv_tween.h"
 #include "worldmap/camera/loc_touch.h"
 #include "worldmap/camera/loc_world_camera.h"
@@ -120,19 +121,33 @@ void MapViewsShot::Shoot(const std::string& views_json, const std::vector<std::s
     options.headless = true;
     options.audio = false;
     std::string error;
-    ASSERT_TRUE(app.Init(options, &error)) << error;
+    // A window and its drawing only when pictures are wanted; the checks run on frames alone.
+    if (out) {
+        ASSERT_TRUE(app.Init(options, &error)) << error;
+    }
     app.SetUpdateHook(engine::Callback<void()>([] {
         engine::Http::Poll();
         peaks::KivTween::Update();
     }));
     engine::Scene scene;
     engine::Scene::SetCurrent(&scene);
+    auto frame = [&app, &scene, out] {
+        if (out) {
+            app.Frame(1.0f / 60, false);
+            return;
+        }
+        engine::FrameTime::Advance(1.0f / 60);
+        engine::Http::Poll();
+        peaks::KivTween::Update();
+        scene.Update(1.0f / 60);
+        engine::Graveyard::Flush();
+    };
     auto* runner = scene.Root()->CreateChild("Resources")->AddComponent<peaks::ResRunner>();
     peaks::Res::Init(content + "/", "1", runner);
     bool ready = false;
     peaks::Res::Assets().LoadSettings("resources_common", false,
                                       engine::Callback<void()>::Free([&ready] { ready = true; }), nullptr);
-    for (int i = 0; i < 600 && !ready; ++i) app.Frame(1.0f / 60, false);
+    for (int i = 0; i < 600 && !ready; ++i) frame();
     ASSERT_TRUE(ready);
     std::vector<std::string> ids = {"worldmap_props", "worldmap_views", "au18_views_anims", "KivFontEn BtnBlueBold",
                                     "KivFontEn BtnGrayBold"};
@@ -141,7 +156,7 @@ void MapViewsShot::Shoot(const std::string& views_json, const std::vector<std::s
     peaks::ResLoader* loader = peaks::ResLoader::Create();
     loader->Add(ids);
     loader->Load(engine::Callback<void()>::Free([&loaded] { loaded = true; }), nullptr);
-    for (int i = 0; i < 600 && !loaded; ++i) app.Frame(1.0f / 60, false);
+    for (int i = 0; i < 600 && !loaded; ++i) frame();
     ASSERT_TRUE(loaded);
     peaks::Res::TextFiles().Remove("shot_views");
     peaks::Res::TextFiles().Add("shot_views", views_json);
@@ -173,25 +188,25 @@ void MapViewsShot::Shoot(const std::string& views_json, const std::vector<std::s
         render.Blocks.ResetViews(dict.List());
         render.AddToParent(map);
         render.StartAutoUpdating();
-        for (int i = 0; i < 30; ++i) app.Frame(1.0f / 60, false);
+        for (int i = 0; i < 30; ++i) frame();
         if (prepare) prepare(dict);
-        for (int i = 0; i < 40; ++i) app.Frame(1.0f / 60, false);
+        for (int i = 0; i < 40; ++i) frame();
         for (peaks::LocView* view : dict.List()) EXPECT_TRUE(view->Showing()) << view->Id();
         EXPECT_EQ(peaks::LocViewsPool::PooledCount(), 0u);
         if (!out) {
             // The camera goes away and comes back: everything is handed back, then taken again.
             world_camera.SetPosition({35, -35, 0});
-            for (int i = 0; i < 3; ++i) app.Frame(1.0f / 60, false);
+            for (int i = 0; i < 3; ++i) frame();
             for (peaks::LocView* view : dict.List()) EXPECT_FALSE(view->Showing()) << view->Id();
             EXPECT_GT(peaks::LocViewsPool::PooledCount(), 0u);
             world_camera.SetPosition({0, 2.2f, 0});
-            for (int i = 0; i < 3; ++i) app.Frame(1.0f / 60, false);
+            for (int i = 0; i < 3; ++i) frame();
             for (peaks::LocView* view : dict.List()) EXPECT_TRUE(view->Showing()) << view->Id();
             render.StopAutoUpdating();
             render.RemoveFromParent(dict.List());
             peaks::LocViewsPool::Clear();
             map->Destroy();
-            app.Frame(1.0f / 60, false);
+            frame();
             break;
         }
 
@@ -206,11 +221,11 @@ void MapViewsShot::Shoot(const std::string& views_json, const std::vector<std::s
         render.RemoveFromParent(dict.List());
         peaks::LocViewsPool::Clear();
         map->Destroy();
-        app.Frame(1.0f / 60, false);
+        frame();
     }
     engine::Scene::SetCurrent(nullptr);
     peaks::Res::Shutdown();
-    app.Shutdown();
+    if (out) app.Shutdown();
     peaks::Game::Teardown();
 }
 
