@@ -42,7 +42,8 @@ void LocCharBehaviour::ReadJson(const LocCharacterBehaviourJson& json) {
         auto child = std::make_unique<LocCharacterBehaviourChildren>();
         child->Name = record.Name;
         child->Access = Access::TryCreate(&record.Access);
-        if (!record.Act.Type.empty()) child->Act = std::make_unique<unbuilt::worldmap::CharacterAct>(record.Act, *character_);
+        if (!record.Act.Type.empty())
+            child->Act = std::make_unique<unbuilt::worldmap::CharacterAct>(record.Act, *character_);
         children_.push_back(std::move(child));
     }
 }
@@ -398,7 +399,8 @@ void LocCharWanderBehaviour::Wander() {
             const int32_t count = static_cast<int32_t>(children_.size());
             const int32_t first = engine::Services::Random().Range(0, count);
             for (int32_t k = 0; k < count && !chosen; ++k) {
-                LocCharacterBehaviourChildren* child = children_[static_cast<size_t>((first - k + count) % count)].get();
+                LocCharacterBehaviourChildren* child =
+                    children_[static_cast<size_t>((first - k + count) % count)].get();
                 if (child->Enabled()) chosen = child;
             }
         }
@@ -433,14 +435,18 @@ void LocCharWanderBehaviour::OnQuestEffect(int state) {
     if (!started_ || !subscribed_) return;
     // Start (0) and StartInteractiveAct (2) hold the wanderers; Complete (1) and
     // CompleteInteractiveAct (3) let them go on after a pause.
-    if (state == 0 || state == 2) StopWandering();
-    else if (state == 1 || state == 3) Wait();
+    if (state == 0 || state == 2)
+        StopWandering();
+    else if (state == 1 || state == 3)
+        Wait();
 }
 
 void LocCharWanderBehaviour::SetWanderAvailable(bool value) {
     can_wander_ = value;
-    if (value) Wander();
-    else StopWandering();
+    if (value)
+        Wander();
+    else
+        StopWandering();
 }
 
 void LocCharWanderBehaviour::SetNextByName(const std::string& name) {
@@ -504,8 +510,10 @@ void LocCharBehaviourManager::Stop() {
 void LocCharBehaviourManager::SetEnabled(bool value) {
     is_enabled_ = value;
     if (!is_started_) return;
-    if (value) StartAllBehaviours();
-    else StopAllBehaviours();
+    if (value)
+        StartAllBehaviours();
+    else
+        StopAllBehaviours();
 }
 
 void LocCharBehaviourManager::StartAllBehaviours() {

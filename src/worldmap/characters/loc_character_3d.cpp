@@ -17,9 +17,9 @@ namespace {
 // A spawn depth this close to 0 means "take it from the depth behaviour".
 constexpr float kSpawnDepthEpsilon = 0.001f;
 
-constexpr const char* kAnimStateNames[] = {"Idle",  "Walk",      "Run",        "Happy",    "Greeting",
-                                           "Surprised", "Angry", "Dissatisfied", "Sad", "Scared",
-                                           "Thoughtful", "Arround", "Show",      "Scared_2"};
+constexpr const char* kAnimStateNames[] = {"Idle",       "Walk",    "Run",          "Happy",   "Greeting",
+                                           "Surprised",  "Angry",   "Dissatisfied", "Sad",     "Scared",
+                                           "Thoughtful", "Arround", "Show",         "Scared_2"};
 
 LocCharacter3DAnimState ParseAnimStateStrict(const std::string& name) {
     for (size_t k = 0; k < std::size(kAnimStateNames); ++k)
@@ -56,8 +56,10 @@ void LocCharacter3D::Show() {
     SetPosition({point->Position.x, point->Position.y});
     Rotate(point->Angle);
     if (auto* wander = FindBehaviour<LocCharWanderBehaviour>()) wander->SetNextByName(point->Wander);
-    if (std::abs(point->Position.z) > kSpawnDepthEpsilon) SetZ(point->Position.z);
-    else if (auto* depth = FindBehaviour<LocCharCalcZBehaviour>()) depth->UpdateZ();
+    if (std::abs(point->Position.z) > kSpawnDepthEpsilon)
+        SetZ(point->Position.z);
+    else if (auto* depth = FindBehaviour<LocCharCalcZBehaviour>())
+        depth->UpdateZ();
 }
 
 void LocCharacter3D::SetView(LocCharacterView* view) {

@@ -5,6 +5,7 @@
 #include "worldmap/characters/loc_character_3d.h"
 #include "worldmap/characters/loc_character_json.h"
 #include "worldmap/characters/loc_character_simple.h"
+#include "worldmap/characters/map_character_component_kinds.h"
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/world_settings.h"
 
@@ -19,6 +20,7 @@ LocCharactersManager::LocCharactersManager() = default;
 LocCharactersManager::~LocCharactersManager() = default;
 
 void LocCharactersManager::Init(MapWorld& world) {
+    RegisterMapCharacterComponentKinds();
     const WorldSettings* settings = world.Settings();
     if (!settings || settings->FilesSettings.Characters.empty()) return;
     const std::optional<LocCharactersDictJson> json =
@@ -27,7 +29,7 @@ void LocCharactersManager::Init(MapWorld& world) {
     for (const LocCharacterJson& record : json->List) {
         // An unknown kind is a simple character.
         const int type = record.Type == "Character3D" ? static_cast<int>(LocCharacterType::Character3D)
-                                                     : static_cast<int>(LocCharacterType::Simple);
+                                                      : static_cast<int>(LocCharacterType::Simple);
         std::unique_ptr<LocCharacter> character = LocCharactersFactory::Create(type);
         character->Init(world, record);
         characters_.push_back(std::move(character));

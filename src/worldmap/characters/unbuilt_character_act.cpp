@@ -12,9 +12,9 @@ namespace peaks::unbuilt::worldmap {
 
 namespace {
 
-constexpr const char* kAnimStateNames[] = {"Idle",      "Walk",  "Run",          "Happy", "Greeting",
-                                           "Surprised", "Angry", "Dissatisfied", "Sad",   "Scared",
-                                           "Thoughtful", "Arround", "Show",     "Scared_2"};
+constexpr const char* kAnimStateNames[] = {"Idle",       "Walk",    "Run",          "Happy",   "Greeting",
+                                           "Surprised",  "Angry",   "Dissatisfied", "Sad",     "Scared",
+                                           "Thoughtful", "Arround", "Show",         "Scared_2"};
 
 LocCharacter3DAnimState AnimByName(const std::string& name) {
     for (size_t k = 0; k < std::size(kAnimStateNames); ++k)

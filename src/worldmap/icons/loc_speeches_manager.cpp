@@ -39,6 +39,8 @@ const std::string& TextOf(const std::string& id) {
 
 // One speech --------------------------------------------------------------------------------------
 
+LocSpeech::LocSpeech() = default;
+
 LocSpeech::~LocSpeech() {
     if (current_speech_view_) UnsubscribeHide(current_speech_view_);
     if (tween_) tween_->Kill();
@@ -190,7 +192,8 @@ LocSpeechesManager::LocSpeechesManager() = default;
 
 LocSpeechesManager::~LocSpeechesManager() {
     if (timer_) timer_->Kill();
-    if (zoom_listening_ && world_) world_->Zoom().OnCameraSizeChangeListeners.Remove(this, &LocSpeechesManager::OnZoomChange);
+    if (zoom_listening_ && world_)
+        world_->Zoom().OnCameraSizeChangeListeners.Remove(this, &LocSpeechesManager::OnZoomChange);
 }
 
 void LocSpeechesManager::Init(MapWorld& world) {

@@ -42,6 +42,7 @@ public:
     using Action = engine::Callback<void()>;
     static constexpr float SecondsPerCharacter = 0.1f;
 
+    LocSpeech();
     ~LocSpeech() override;
     void Init(MapWorld& world, const LocSpeechJson& json);
     bool CanShow() const;

@@ -120,8 +120,10 @@ void MapIconsManager::UpdateIcons() {
     for (MapIcon* icon : GetAllIcons()) {
         if (icon->Scale() != scale) icon->SetScale(scale);
         icon->UpdateState();
-        if (show) icon->Show();
-        else icon->Hide();
+        if (show)
+            icon->Show();
+        else
+            icon->Hide();
     }
 }
 

@@ -84,8 +84,10 @@ void StartAdventureMapIcon::SetListeners(bool value) {
     MapIcon::SetListeners(value);
     KivButton* button = button_.Peek();
     if (!button) return;
-    if (value) button->OnClickListeners.Add(this, &StartAdventureMapIcon::OnBtnStartAdventureClick);
-    else button->OnClickListeners.Remove(this, &StartAdventureMapIcon::OnBtnStartAdventureClick);
+    if (value)
+        button->OnClickListeners.Add(this, &StartAdventureMapIcon::OnBtnStartAdventureClick);
+    else
+        button->OnClickListeners.Remove(this, &StartAdventureMapIcon::OnBtnStartAdventureClick);
 }
 
 void StartAdventureMapIcon::OnBtnStartAdventureClick() {
