@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/event.h"
 #include "engine/base/object.h"
 
 namespace peaks {
@@ -13,6 +14,11 @@ public:
     // Replaces the dialogues with those of a settings file. UNBUILT: only the id is kept.
     void Load(const std::string& settings_id) { loaded_settings_ = settings_id; }
     const std::string& LoadedSettings() const { return loaded_settings_; }
+
+    // A dialogue is on the screen.
+    bool IsActive = false;
+    engine::Event<> OnStartListeners;
+    engine::Event<> OnCompleteListeners;
 
 private:
     std::string loaded_settings_;

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
-#include "core/game_fixture.h"
 #include "core/input/mouse.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/system/frame_time.h"
+#include "registry_fixture.h"
 #include "tween/kiv_tween.h"
 #include "worldmap/camera/loc_drag.h"
 #include "worldmap/camera/loc_world_camera.h"
@@ -20,11 +20,10 @@ namespace {
 using peaks::LocRect;
 using peaks::LocWorldCamera;
 
-class WorldCameraTest : public test::GameFixture {
+class WorldCameraTest : public test::RegistryTest {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        Rebuild();
+        RegistryTest::SetUp();
         engine::Camera::SetScreenSize({1920, 1080});
         engine::Scene::SetCurrent(&scene_);
         node_ = scene_.Root()->CreateChild("MapCamera");
@@ -35,7 +34,7 @@ protected:
     }
     void TearDown() override {
         if (engine::Scene::Current() == &scene_) engine::Scene::SetCurrent(nullptr);
-        GameFixture::TearDown();
+        RegistryTest::TearDown();
     }
     void Step(float seconds) {
         for (float t = 0; t < seconds; t += 1.0f / 60.0f) {

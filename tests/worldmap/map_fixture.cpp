@@ -8,7 +8,6 @@
 #include "content/resources/res_loader.h"
 #include "core/game.h"
 #include "core/input/mouse.h"
-#include "core/input/standins.h"
 #include "core/server_time.h"
 #include "engine/assets/template.h"
 #include "engine/base/routine.h"
@@ -82,7 +81,6 @@ void MapTest::Open(int width, int height) {
     // registry's mouse has the last word.
     (void)peaks::PanelsList("MapTestWarmUp", true).GetIdsToLoad();
     peaks::Game::Mouse().Init();
-    peaks::standin::mouse = &peaks::Game::Mouse();
     app_.SetUpdateHook(engine::Callback<void()>::Free(&GameFrame));
     engine::RegisterBuiltinComponentKinds();
     peaks::RegisterUiComponentKinds();
@@ -103,8 +101,6 @@ void MapTest::Open(int width, int height) {
     auto* canvas = ui->AddComponent<engine::Canvas>();
     canvas->SetWorldCamera(interface_camera_);
     canvas->SetPlaneDistance(1);
-    peaks::standin::interface_canvas = canvas;
-    peaks::standin::interface_camera = interface_camera_;
     peaks::Game::Interfaces().Init(canvas, interface_camera_, scene_.Root()->CreateChild("Panels"));
     peaks::RegisterStoryLocations();
     peaks::Game::Locations().Init(scene_.Root()->CreateChild("Locations"));
@@ -112,12 +108,16 @@ void MapTest::Open(int width, int height) {
 
 void MapTest::TearDown() {
     if (!open_) return;
+    // The map on screen leaves it as it would for another location, while the registry that its
+    // panels and input speak to is still there.
+    if (peaks::Location* current = peaks::Game::Locations().Current()) {
+        current->Stop();
+        current->RemoveFromScene();
+        Run(0.5f);
+    }
     peaks::Game::Teardown();
     peaks::LocationsFactory::Unregister(peaks::LocationId::Au18);
     peaks::LocationsFactory::Unregister(peaks::LocationId::Au19);
-    peaks::standin::interface_canvas = nullptr;
-    peaks::standin::interface_camera = nullptr;
-    peaks::standin::mouse = nullptr;
     engine::Routines::Clear();
     if (engine::Scene::Current() == &scene_) engine::Scene::SetCurrent(nullptr);
     peaks::Res::Shutdown();

@@ -1,7 +1,7 @@
 // Which view modifies a redraw selects, and the scenes they become.
 #include <gtest/gtest.h>
 
-#include "core/game_fixture.h"
+#include "registry_fixture.h"
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/modifies.h"
 #include "worldmap/location/unbuilt_acts.h"
@@ -47,12 +47,9 @@ TEST(ModifiesTest, SelectsTheEntriesWhoseViewArrivesOrLeavesInFileOrder) {
     EXPECT_FALSE(modifies.CanBeStarted());
 }
 
-class ModifySceneTest : public test::GameFixture {
+class ModifySceneTest : public test::RegistryTest {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        Rebuild();
-    }
+    void SetUp() override { RegistryTest::SetUp(); }
     peaks::MapWorld world_; // no views: a By view it cannot find is left out
 };
 

@@ -1,11 +1,12 @@
 #include "worldmap/camera/loc_world_camera.h"
 
-#include "core/input/standins.h"
+#include "core/game.h"
 #include "engine/base/numbers.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "tween/kiv_tween.h"
 #include "tween/tic.h"
+#include "ui/interfaces_manager.h"
 
 namespace peaks {
 
@@ -116,7 +117,8 @@ glm::vec3 LocWorldCamera::GetWorldPosition() const {
 
 float LocWorldCamera::GetSize() const {
     if (engine::Camera* camera = scene_camera_.Peek()) return camera->OrthographicSize();
-    if (standin::interface_camera) return standin::interface_camera->OrthographicSize();
+    if (Game::Built())
+        if (engine::Camera* camera = Game::Interfaces().Camera()) return camera->OrthographicSize();
     return engine::Camera::kDefaultOrthographicSize;
 }
 

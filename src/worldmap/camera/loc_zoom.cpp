@@ -5,9 +5,9 @@
 
 #include "core/game.h"
 #include "core/input/mouse.h"
-#include "core/input/standins.h"
 #include "engine/base/numbers.h"
 #include "engine/render/camera.h"
+#include "scripted/tutorials_manager.h"
 #include "tween/kiv_tween.h"
 #include "tween/tic.h"
 #include "worldmap/camera/loc_world_camera.h"
@@ -142,7 +142,7 @@ void LocZoom::UpdateZoom(glm::vec2 position, float zoom_delta) {
     const glm::vec2 screen = engine::Camera::ScreenSize();
     if (!enabled_ || mouse_lock_by_acts_ || !(std::abs(speed) > settings_.TouchSensitive)) return;
     if (!(position.x > 0 && position.x < screen.x && position.y > 0 && position.y < screen.y)) return;
-    if (standin::tutorial_active) return; // Game::Tutorial().Active
+    if (Game::Tutorial().Active) return;
     if (!camera_->SceneCamera()) return;
 
     const glm::vec3 before = camera_->GetScreenToWorldPoint({position, 0});

@@ -7,11 +7,11 @@
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_loader.h"
 #include "core/game.h"
-#include "core/input/standins.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "locations/locations_manager.h"
+#include "ui/interfaces_manager.h"
 #include "ui/panels/panels_list.h"
 #include "worldmap/camera/loc_world_camera.h"
 #include "worldmap/characters/loc_areas_manager.h"
@@ -36,7 +36,7 @@ std::string Lower(std::string_view text) {
 }
 
 engine::Camera* InterfaceCamera() {
-    return standin::interface_camera; // Game::Interfaces().Camera()
+    return Game::Interfaces().Camera();
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 
 namespace peaks {
 
-LocView::LocView() : area_(std::make_shared<LocRect>()) {}
+LocView::LocView() = default;
 
 LocView::~LocView() {
     if (loader_) loader_->Kill();
@@ -25,7 +25,7 @@ bool LocView::Loaded() const {
 void LocView::Init(const LocViewJson& model, LocTouch* loc_touch, int sorting_order) {
     id_ = model.Id;
     parent_id_ = model.Parent;
-    *area_ = LocRect(model.X, model.Y, model.Width, model.Height);
+    area_ = LocRect(model.X, model.Y, model.Width, model.Height);
     flip_ = model.Flip;
     position_ = {model.X, model.Y, model.Z};
     sorting_order_ = sorting_order;
@@ -36,8 +36,8 @@ void LocView::Init(const LocViewJson& model, LocTouch* loc_touch, int sorting_or
 
 void LocView::SetPosition(const glm::vec3& position) {
     position_ = position;
-    area_->SetX(position.x);
-    area_->SetY(position.y);
+    area_.SetX(position.x);
+    area_.SetY(position.y);
 }
 
 const std::vector<std::string>& LocView::GetIdsToLoad() {
@@ -78,7 +78,7 @@ void LocView::SetFileOf(const std::string& asset_id) {
 }
 
 glm::vec2 LocView::GetCameraPosition() const {
-    return {position_.x + area_->Width() / 2, position_.y - area_->Height() / 2};
+    return {position_.x + area_.Width() / 2, position_.y - area_.Height() / 2};
 }
 
 engine::Node* LocView::GetSceneObject() const {
@@ -97,8 +97,8 @@ void LocView::RecalcArea(const LocViewsDict& views) {
 void LocView::RecalcArea(const LocView& parent) {
     float left = parent.Area().Min.x;
     float top = parent.Area().Max.y;
-    area_->SetX(area_->X() + left);
-    area_->SetY(area_->Y() + top);
+    area_.SetX(area_.X() + left);
+    area_.SetY(area_.Y() + top);
     position_.x += left;
     position_.y += top;
     parent_id_.clear();

@@ -74,8 +74,8 @@ public:
     const std::string& ParentId() const { return parent_id_; }
     int SortingOrder() const { return sorting_order_; }
     LocViewType Type() const { return type_; }
-    LocRect& Area() { return *area_; }
-    const LocRect& Area() const { return *area_; }
+    LocRect& Area() { return area_; }
+    const LocRect& Area() const { return area_; }
     bool Flip() const { return flip_; }
     bool Pers() const { return pers_; }
     bool IsInViewport() const { return is_in_viewport_; }
@@ -102,15 +102,12 @@ protected:
     // The file that holds the catalogue asset of that id (or of id + "_bundle"); none when the
     // catalogue has neither.
     void SetFileOf(const std::string& asset_id);
-    // Several kinds share one rectangle between their area and their click area.
-    void ShareArea(std::shared_ptr<LocRect> area) { area_ = std::move(area); }
-    std::shared_ptr<LocRect> SharedArea() const { return area_; }
 
     std::string id_;
     std::string parent_id_;
     int sorting_order_ = 0;
     LocViewType type_ = LocViewType::None;
-    std::shared_ptr<LocRect> area_;
+    LocRect area_;
     bool flip_ = false;
     bool is_in_viewport_ = false;
     bool is_in_preload_ = false;

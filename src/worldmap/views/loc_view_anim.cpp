@@ -65,8 +65,8 @@ LocViewAnim::~LocViewAnim() = default;
 void LocViewAnim::Init(const LocViewJson& model, LocTouch* loc_touch, int sorting_order) {
     LocView::Init(model, loc_touch, sorting_order);
     // The render tests the shifted rectangle; the object stays at the file's point.
-    area_->SetX(area_->X() + model.OffsetX);
-    area_->SetY(area_->Y() + model.OffsetY);
+    area_.SetX(area_.X() + model.OffsetX);
+    area_.SetY(area_.Y() + model.OffsetY);
     camera_position_offset_ = {model.OffsetX, model.OffsetY};
     prefab_id_ = model.PrefabId;
 }

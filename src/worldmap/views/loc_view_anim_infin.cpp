@@ -40,10 +40,11 @@ void PlaySwfEntry(AnimSwf& swf, const AnimsLogicMc& entry, engine::Callback<void
 void LocViewAnimInfin::Init(const LocViewJson& model, LocTouch* loc_touch, int sorting_order) {
     LocViewAnim::Init(model, loc_touch, sorting_order);
     if (model.ClickWidth == 0 || model.ClickHeight == 0) {
-        click_area_ = SharedArea();
+        click_area_ = &area_;
     } else {
         // The file counts ClickY downward.
-        click_area_ = std::make_shared<LocRect>(model.ClickX, -model.ClickY, model.ClickWidth, model.ClickHeight);
+        own_click_area_ = LocRect(model.ClickX, -model.ClickY, model.ClickWidth, model.ClickHeight);
+        click_area_ = &own_click_area_;
     }
     if (flip_) click_area_->SetX(click_area_->X() - click_area_->Width());
     OnEnterViewportListeners.Add(this, &LocViewAnimInfin::OnEnterViewportSound);

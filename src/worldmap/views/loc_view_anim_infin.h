@@ -45,7 +45,10 @@ protected:
     void OnEnterViewportSound();
     void OnExitViewportSound();
 
-    std::shared_ptr<LocRect> click_area_;
+    // The view's own area unless the file gives a click rectangle: then whatever moves one moves
+    // the other.
+    LocRect* click_area_ = &area_;
+    LocRect own_click_area_;
     McsQueue queue_;
     McsQueue current_on_click_queue_;
     std::vector<AnimsLogic*> full_on_click_list_;

@@ -19,7 +19,7 @@ const std::vector<std::string>& LocViewLockedArea::GetIdsToLoad() {
 
 void LocViewLockedArea::AddToParent(engine::Node*) {
     mask_ = Res::Sprites().Find(id_);
-    if (mask_ && mask_->size.x > 0) resolution_difference_ = area_->Width() * 100 / mask_->size.x;
+    if (mask_ && mask_->size.x > 0) resolution_difference_ = area_.Width() * 100 / mask_->size.x;
     if (loc_touch_ && !subscribed_) {
         loc_touch_->OnPointerDownListeners.Add(this, &LocViewLockedArea::OnPointerDown);
         loc_touch_->OnPointerUpListeners.Add(this, &LocViewLockedArea::OnPointerUp);
@@ -38,14 +38,14 @@ void LocViewLockedArea::RemoveFromParent() {
 
 void LocViewLockedArea::OnPointerDown(glm::vec2 point) {
     if (LockedAreaEffect::IsPlaying()) return;
-    if (!area_->Contains(point.x, point.y)) return;
+    if (!area_.Contains(point.x, point.y)) return;
     mouse_down_position_ = point;
     pointer_down_ = true;
 }
 
 void LocViewLockedArea::OnPointerUp(glm::vec2 point) {
     // Only a tap that did not move, and during which the camera did not scroll, counts.
-    if (pointer_down_ && area_->Contains(point.x, point.y) && point == mouse_down_position_) CheckClick(point);
+    if (pointer_down_ && area_.Contains(point.x, point.y) && point == mouse_down_position_) CheckClick(point);
     pointer_down_ = false;
 }
 

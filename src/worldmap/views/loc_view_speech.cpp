@@ -94,8 +94,8 @@ glm::vec2 LocViewSpeech::LabelPreferredSize() const {
 void LocViewSpeech::UpdateArea() {
     if (!text_) return;
     glm::vec2 size = LabelPreferredSize();
-    area_->SetWidth(size.x);
-    area_->SetHeight(size.y);
+    area_.SetWidth(size.x);
+    area_.SetHeight(size.y);
 }
 
 void LocViewSpeech::UpdateBgSprite() {

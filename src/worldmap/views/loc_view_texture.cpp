@@ -84,7 +84,7 @@ void LocViewChestTexture::RemoveFromParent() {
 }
 
 void LocViewChestTexture::TooltipShow(glm::vec2 point) {
-    if (!area_->Contains(point.x, point.y)) return;
+    if (!area_.Contains(point.x, point.y)) return;
     if (Game::Popups().CountOpened() != 0) return;
     // A level without a reward has nothing to show.
     if (!reward_) return;

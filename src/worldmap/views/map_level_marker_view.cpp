@@ -148,8 +148,8 @@ MapLevelMarkerView::~MapLevelMarkerView() = default;
 void MapLevelMarkerView::Init(const LocViewJson& model, LocTouch* loc_touch, int sorting_order) {
     LocView::Init(model, loc_touch, sorting_order);
     // Every marker answers taps on the same badge, whatever size the file gave.
-    area_->SetWidth(AreaSize.x);
-    area_->SetHeight(AreaSize.y);
+    area_.SetWidth(AreaSize.x);
+    area_.SetHeight(AreaSize.y);
 }
 
 const std::vector<std::string>& MapLevelMarkerView::GetIdsToLoad() {
@@ -190,7 +190,7 @@ void MapLevelMarkerView::RemoveFromParent() {
 
 void MapLevelMarkerView::OnPointerDown(glm::vec2 point) {
     if (Game::Mouse().IsOverInteractiveObject()) return;
-    if (!area_->Contains(point.x, point.y)) return;
+    if (!area_.Contains(point.x, point.y)) return;
     mouse_down_ = true;
     KivButtonState state = body_->state_;
     // A disabled marker keeps its look while pressed.
@@ -207,7 +207,7 @@ void MapLevelMarkerView::OnPointerUp(glm::vec2 point) {
         std::swap(body_->state_, body_->prev_state_);
         body_->TryUpdateView();
     }
-    if (Game::Mouse().IsOverInteractiveObject() || !area_->Contains(point.x, point.y)) return;
+    if (Game::Mouse().IsOverInteractiveObject() || !area_.Contains(point.x, point.y)) return;
     if (body_->state_ == KivButtonState::Disabled) {
         ClickDisabled();
     } else {
