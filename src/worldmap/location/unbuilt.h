@@ -14,9 +14,9 @@ namespace peaks {
 class MapWorld;
 class ThemedLocation;
 
-// UNBUILT: what the map locations call in the scripted flow, the quests and the map's residents
-// (characters, speech bubbles, map icons) before those are in. Each line names the real call it
-// stands for; once that body is in, the line becomes the call and this file goes away.
+// UNBUILT: what the map locations call in the scripted flow and the quests before those are in.
+// Each line names the real call it stands for; once that body is in, the line becomes the call
+// and this file goes away.
 namespace unbuilt::worldmap {
 
 // QuestCompleteEffect and QuestInteractiveItemEffect of the quests: only whether one runs.
