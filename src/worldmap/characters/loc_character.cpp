@@ -40,7 +40,11 @@ std::optional<LocCharacterSpawnPoint> LocCharacterSpawnManager::FindPoint() cons
 }
 
 LocCharacter::LocCharacter() = default;
-LocCharacter::~LocCharacter() = default;
+LocCharacter::~LocCharacter() {
+    // The behaviours' acts look their neighbours up through the manager while they stop; by the
+    // time they go the manager must already be out of reach.
+    std::unique_ptr<LocCharBehaviourManager> behaviours = std::move(behaviour_manager_);
+}
 
 void LocCharacter::Init(MapWorld& world, const LocCharacterJson& json) {
     world_ = &world;
