@@ -9,6 +9,7 @@
 #include "worldmap/camera/loc_touch.h"
 #include "worldmap/camera/loc_world_camera.h"
 #include "worldmap/camera/loc_zoom.h"
+#include "worldmap/icons/loc_clouds.h"
 #include "worldmap/location/world_settings.h"
 #include "worldmap/views/loc_view.h"
 #include "worldmap/views/loc_view_layer.h"
@@ -34,7 +35,8 @@ MapWorld::MapWorld()
       camera_(std::make_unique<LocWorldCamera>()),
       drag_(std::make_unique<LocDrag>()),
       zoom_(std::make_unique<LocZoom>()),
-      touch_(std::make_unique<LocTouch>()) {}
+      touch_(std::make_unique<LocTouch>()),
+      clouds_(std::make_unique<LocClouds>()) {}
 
 MapWorld::~MapWorld() {
     if (engine::Node* node = game_object_.Peek()) node->Destroy();
@@ -60,7 +62,7 @@ void MapWorld::Init(const WorldSettings& settings) {
     render_->Blocks.Init(field_rect_);
     render_->Blocks.ResetViews(views_->List());
     camera_->InitBounds(field_rect_, true);
-    // UNBUILT: LocClouds of the map's clouds: Clouds.Init(FieldRect, Render, Camera).
+    clouds_->Init(field_rect_, *render_, *camera_);
     drag_->Init(camera_.get());
     zoom_->Init(camera_.get(), settings.ZoomSettings);
     touch_->Init(camera_.get());
@@ -87,14 +89,14 @@ void MapWorld::Show(engine::Node* parent) {
         camera_->SetSceneCamera(camera);
     }
     render_->AddToParent(node);
-    // UNBUILT: Clouds.AddToParent(node).
+    clouds_->AddToParent(node);
     render_->StartAutoUpdating();
 }
 
 void MapWorld::Hide() {
     camera_->Disable();
     render_->RemoveFromParent(views_->List());
-    // UNBUILT: Clouds.RemoveFromParent().
+    clouds_->RemoveFromParent();
     LocViewsPool::Clear();
     if (engine::Node* node = game_object_.Peek()) node->Destroy();
     game_object_.Reset();

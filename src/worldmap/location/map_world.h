@@ -15,6 +15,7 @@ class Node;
 
 namespace peaks {
 
+class LocClouds;
 class LocDrag;
 class LocTouch;
 class LocView;
@@ -96,6 +97,7 @@ public:
     LocDrag& Drag() { return *drag_; }
     LocZoom& Zoom() { return *zoom_; }
     LocTouch& Touch() { return *touch_; }
+    LocClouds& Clouds() { return *clouds_; }
     const LocRect& FieldRect() const { return field_rect_; }
     bool Inited() const { return inited_; }
     // Null until the world is set up.
@@ -110,6 +112,7 @@ private:
     std::unique_ptr<LocDrag> drag_;
     std::unique_ptr<LocZoom> zoom_;
     std::unique_ptr<LocTouch> touch_;
+    std::unique_ptr<LocClouds> clouds_;
     LocRect field_rect_;
     bool inited_ = false;
     std::unique_ptr<WorldSettings> settings_;

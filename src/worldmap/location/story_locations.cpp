@@ -1,5 +1,7 @@
 #include "worldmap/location/story_locations.h"
 
+#include "worldmap/characters/loc_characters_manager.h"
+
 #include "content/resources/res.h"
 #include "core/game.h"
 #include "economy/levels_manager.h"
@@ -89,7 +91,8 @@ void StoryLocation::LoadDialogues() {
 
 void StoryLocation::ResetRenderList() {
     std::vector<std::string> ids = unbuilt::worldmap::UpgradeViews(Id());
-    for (std::string& id : unbuilt::worldmap::CharactersRenderedViews(*this, traits_.LegacyCharacters))
+    for (std::string& id :
+         (traits_.LegacyCharacters ? Characters().GetRenderedViewsLegacy() : Characters().GetRenderedViews()))
         ids.push_back(std::move(id));
     World().ResetRenderedViews(ids);
 }

@@ -15,6 +15,9 @@
 #include "ui/panels/panels_list.h"
 #include "worldmap/camera/loc_world_camera.h"
 #include "worldmap/characters/loc_areas_manager.h"
+#include "worldmap/characters/loc_characters_manager.h"
+#include "worldmap/icons/loc_speeches_manager.h"
+#include "worldmap/icons/map_icons_manager.h"
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/modifies.h"
 #include "worldmap/location/themed_location_acts.h"
@@ -46,6 +49,9 @@ ThemedLocation::ThemedLocation(LocationId id, std::string prefab_name, std::stri
       modifies_(std::make_unique<peaks::Modifies>()),
       shadow_(std::make_unique<PanelsShadow>()),
       areas_(std::make_unique<LocAreasManager>()),
+      characters_(std::make_unique<LocCharactersManager>()),
+      speeches_(std::make_unique<LocSpeechesManager>()),
+      icons_manager_(std::make_unique<MapIconsManager>(*this)),
       quest_complete_effect_(std::make_unique<unbuilt::worldmap::QuestEffect>()),
       quest_interactive_item_effect_(std::make_unique<unbuilt::worldmap::QuestEffect>()),
       preload_group_(std::move(preload_group)) {}
@@ -106,16 +112,16 @@ std::vector<std::string> ThemedLocation::GetIdsToLoad() const {
     const std::string prefix = Lower(LocationName(Id()));
     for (const char* suffix : {"_tutorials", "_tutorials_texts", "_quests_texts", "_speeches_texts", "_dialogue_texts"})
         ids.push_back(prefix + suffix);
-    for (std::string& id : unbuilt::worldmap::IconsIdsToLoad(const_cast<ThemedLocation&>(*this)))
-        ids.push_back(std::move(id));
+    for (std::string& id : icons_manager_->GetIdsToLoad()) ids.push_back(std::move(id));
     return ids;
 }
 
 void ThemedLocation::InitWorld() {
-    unbuilt::worldmap::ResidentsInit(*this); // Characters.Init(World)
+    characters_->Init(*world_);
     modifies_->Init(*world_);
     areas_->Init(*world_);
-    acts_->Init(*world_); // Speeches.Init comes with the residents
+    speeches_->Init(*world_);
+    acts_->Init(*world_);
     // A running quest effect or cartoon places the camera and sets the render set itself.
     if (SceneRunning()) return;
     SetCameraPosition();
@@ -133,7 +139,8 @@ void ThemedLocation::AddToScene() {
     engine::Node* parent = GameObject();
     shadow_->Show(parent);
     world_->Show(parent);
-    unbuilt::worldmap::ResidentsShow(*this); // Characters.Show, IconsManager.AddToScene
+    characters_->Show();
+    icons_manager_->AddToScene(parent);
     RedrawFast();
 }
 
@@ -149,14 +156,18 @@ void ThemedLocation::StartThemed() {
         // The running effect goes on and unlocks the map with its own acts.
         world_->Start();
         world_->SetInputLockByActs(true);
-        unbuilt::worldmap::ResidentsStart(*this); // Speeches, Characters
+        speeches_->Start();
+        characters_->Start();
         acts_->Start();
+        icons_manager_->Start();
         return;
     }
     unbuilt::worldmap::StartNewQuests(Id());
     world_->Start();
-    unbuilt::worldmap::ResidentsStart(*this); // Speeches, Characters, IconsManager
+    speeches_->Start();
+    characters_->Start();
     acts_->Start();
+    icons_manager_->Start();
     ExecuteStartLocationActs({this, &ThemedLocation::PlayActs});
 }
 
@@ -178,11 +189,14 @@ void ThemedLocation::Stop() {
     } else {
         modifies_->Stop();
     }
-    unbuilt::worldmap::ResidentsStop(*this); // Characters.Stop, Characters.Hide
+    characters_->Stop();
+    characters_->Hide();
     acts_->Stop();
     world_->Stop();
+    speeches_->Stop();
     if (ThemedLocationPanels* panels = Panels()) panels->SetAutoHideByPopups(false);
-    unbuilt::worldmap::calls().distributor_stops++; // Game::Distributor().Stop(); IconsManager.Stop()
+    unbuilt::worldmap::calls().distributor_stops++; // Game::Distributor().Stop()
+    icons_manager_->Stop();
 }
 
 void ThemedLocation::RemoveFromScene() {
@@ -209,9 +223,9 @@ void ThemedLocation::RedrawWithEffects() {
     redrawing_ = true;
     const std::vector<std::string> previous = world_->GetRenderingViewsIds();
     std::vector<std::string> next = unbuilt::worldmap::UpgradeViews(Id());
-    for (std::string& id : unbuilt::worldmap::CharactersRenderedViews(*this, false)) next.push_back(std::move(id));
+    for (std::string& id : characters_->GetRenderedViews()) next.push_back(std::move(id));
     if (Id() == LocationId::Au18) {
-        for (std::string& id : unbuilt::worldmap::CharactersRenderedViews(*this, true)) next.push_back(std::move(id));
+        for (std::string& id : characters_->GetRenderedViewsLegacy()) next.push_back(std::move(id));
     }
     world_->ResetRenderedViews(next);
     modifies_->Prepare(previous, next);

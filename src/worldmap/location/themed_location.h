@@ -13,6 +13,9 @@
 namespace peaks {
 
 class LocAreasManager;
+class LocCharactersManager;
+class LocSpeechesManager;
+class MapIconsManager;
 class MapWorld;
 class Modifies;
 class PanelsShadow;
@@ -75,6 +78,9 @@ public:
     peaks::Modifies& Modifies() { return *modifies_; }
     PanelsShadow& Shadow() { return *shadow_; }
     LocAreasManager& Areas() { return *areas_; }
+    LocCharactersManager& Characters() { return *characters_; }
+    LocSpeechesManager& Speeches() { return *speeches_; }
+    MapIconsManager& IconsManager() { return *icons_manager_; }
     // UNBUILT: QuestCompleteEffect and QuestInteractiveItemEffect of the quests.
     unbuilt::worldmap::QuestEffect& QuestCompleteEffect() { return *quest_complete_effect_; }
     unbuilt::worldmap::QuestEffect& QuestInteractiveItemEffect() { return *quest_interactive_item_effect_; }
@@ -104,6 +110,9 @@ private:
     std::unique_ptr<peaks::Modifies> modifies_;
     std::unique_ptr<PanelsShadow> shadow_;
     std::unique_ptr<LocAreasManager> areas_;
+    std::unique_ptr<LocCharactersManager> characters_;
+    std::unique_ptr<LocSpeechesManager> speeches_;
+    std::unique_ptr<MapIconsManager> icons_manager_;
     std::unique_ptr<unbuilt::worldmap::QuestEffect> quest_complete_effect_;
     std::unique_ptr<unbuilt::worldmap::QuestEffect> quest_interactive_item_effect_;
     std::string preload_group_;

@@ -89,16 +89,6 @@ std::vector<std::string> UpgradeViews(LocationId id) {
     return views;
 }
 
-std::vector<std::string> CharactersRenderedViews(ThemedLocation&, bool) {
-    return {};
-}
-void ResidentsInit(ThemedLocation&) {}
-void ResidentsShow(ThemedLocation&) {}
-void ResidentsStart(ThemedLocation&) {}
-void ResidentsStop(ThemedLocation&) {}
-std::vector<std::string> IconsIdsToLoad(ThemedLocation&) {
-    return {};
-}
 std::vector<std::string> EmotionsIdsToLoad(LocationId) {
     return {};
 }

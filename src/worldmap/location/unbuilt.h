@@ -14,9 +14,9 @@ namespace peaks {
 class MapWorld;
 class ThemedLocation;
 
-// UNBUILT: what the map locations call in the scripted flow, the quests and the map's residents
-// (characters, speech bubbles, map icons) before those are in. Each line names the real call it
-// stands for; once that body is in, the line becomes the call and this file goes away.
+// UNBUILT: what the map locations call in the scripted flow and the quests before those are in.
+// Each line names the real call it stands for; once that body is in, the line becomes the call
+// and this file goes away.
 namespace unbuilt::worldmap {
 
 // QuestCompleteEffect and QuestInteractiveItemEffect of the quests: only whether one runs.
@@ -49,13 +49,6 @@ glm::vec2 CameraPositionToActiveQuest(LocationId id);
 // UpgradesManager.GetViews(id): the stage views of the location's upgrades, walked here from
 // the loaded "<location>_upgrades_settings" with the stages the upgrades manager keeps.
 std::vector<std::string> UpgradeViews(LocationId id);
-// The map's residents: LocCharactersManager, LocSpeechesManager and MapIconsManager.
-std::vector<std::string> CharactersRenderedViews(ThemedLocation& location, bool legacy);
-void ResidentsInit(ThemedLocation& location);
-void ResidentsShow(ThemedLocation& location);
-void ResidentsStart(ThemedLocation& location);
-void ResidentsStop(ThemedLocation& location);
-std::vector<std::string> IconsIdsToLoad(ThemedLocation& location);
 // CharactersEmotions.GetIdsToLoad(id), .Read(text).
 std::vector<std::string> EmotionsIdsToLoad(LocationId id);
 // The tutorials: TutorialSettingsDict.Read(text), TutorialsManager.Show(id), .IsShown(id).

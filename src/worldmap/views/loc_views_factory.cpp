@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/log.h"
+#include "worldmap/characters/loc_character_3d_view.h"
 #include "worldmap/views/loc_view_anim_infin.h"
 #include "worldmap/views/loc_view_anim_modify.h"
 #include "worldmap/views/loc_view_anim_sometimes.h"
@@ -47,8 +48,7 @@ std::unique_ptr<LocView> LocViewsFactory::CreateNew(LocViewType type) {
         case LocViewType::Speech: return std::make_unique<LocViewSpeech>();
         case LocViewType::EmojiSpeech: return std::make_unique<LocViewEmojiSpeech>();
         case LocViewType::QuestIcon: return std::make_unique<LocViewQuestIcon>();
-        // UNBUILT: the 3D character view comes with the characters; until then it marks its place.
-        case LocViewType::Character3DView: return std::make_unique<LocViewEmpty>();
+        case LocViewType::Character3DView: return std::make_unique<LocCharacter3DView>();
         default: break;
     }
     engine::log::Error("LocViewFactory: Unknown LocViewType = {}", LocViewTypeName(type));

@@ -201,13 +201,22 @@ class World:
             map_art.write_json(os.path.join(self.templates, template["tid"] + ".json"),
                                {"Name": template["tid"], "Children": children})
         p = self.prefix
+        # The map's residents (characters, their bubbles) come from the characters' recipe and
+        # stand over everything placed here.
+        residents = {"Views": [], "Files": {}, "Dependencies": []}
+        residents_file = os.path.join(self.folder, "..", "characters", "recipes", f"{p}_residents.json")
+        if os.path.exists(residents_file):
+            with open(residents_file) as f:
+                residents = json.load(f)
+        views += residents["Views"]
         map_art.write_json(os.path.join(self.settings, f"{p}_views.json"), {"List": views})
         map_art.write_json(os.path.join(self.settings, f"{p}_views_modify.json"), {"List": self.modifies})
         map_art.write_json(os.path.join(self.settings, f"{p}_areas.json"), {"List": self.area_list})
         map_art.write_json(os.path.join(self.settings, f"{p}_acts.json"), {"List": []})
         map_art.write_json(os.path.join(self.settings, f"{p}_world_settings.json"), {
             "Files": {"Acts": [f"{p}_acts"], "Anims": anims, "Views": f"{p}_views", "ViewsModify": f"{p}_views_modify",
-                      "Speeches": "", "Characters": "", "Areas": f"{p}_areas"},
+                      "Speeches": residents["Files"].get("Speeches", ""),
+                      "Characters": residents["Files"].get("Characters", ""), "Areas": f"{p}_areas"},
             "Zoom": zoom,
             "FieldSize": {"X": self.left, "Y": self.top, "Width": self.width, "Height": self.height,
                           "CameraZ": CAMERA_Z},
@@ -220,7 +229,7 @@ class World:
         map_art.write_json(os.path.join(self.settings, f"{p}_upgrades_settings.json"), self.upgrades)
         # The world's other files come with its settings: the animations file, the animated views'
         # template and clips, and the map's own templates.
-        feature = {"Dependencies": ["worldmap_views_bundle", "worldmap_map_bundle"],
+        feature = {"Dependencies": ["worldmap_views_bundle", "worldmap_map_bundle"] + residents["Dependencies"],
                    "Pictures": {k: {"Pivot": v} for k, v in sorted(self.pivots.items())}}
         map_art.write_json(os.path.join(self.folder, "feature.json"), feature)
         if self.missing:
