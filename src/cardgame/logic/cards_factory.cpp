@@ -3,21 +3,37 @@
 #include <array>
 #include <stdexcept>
 
+#include "cardgame/logic/bomb_card.h"
 #include "cardgame/logic/card.h"
+#include "cardgame/logic/curtain_card.h"
+#include "cardgame/logic/joker_cards.h"
+#include "cardgame/logic/key_lock_cards.h"
+#include "cardgame/logic/petard_cards.h"
 
 namespace peaks {
 
 namespace {
 
-std::unique_ptr<Card> MakePlainCard() {
-    return std::make_unique<Card>();
+template <class T>
+std::unique_ptr<Card> Make() {
+    return std::make_unique<T>();
 }
 
 // The card class of each kind, by CardType value. The special kinds add their own rows.
 std::array<CardsFactory::Maker, kCardTypeCount>& Makers() {
     static std::array<CardsFactory::Maker, kCardTypeCount> makers = [] {
         std::array<CardsFactory::Maker, kCardTypeCount> table{};
-        table[static_cast<size_t>(CardType::Card)] = &MakePlainCard;
+        auto row = [&table](CardType type, CardsFactory::Maker maker) { table[static_cast<size_t>(type)] = maker; };
+        row(CardType::Card, &Make<Card>);
+        row(CardType::Joker, &Make<JokerCard>);
+        row(CardType::HalfJoker, &Make<HalfJoker>);
+        row(CardType::WildJoker, &Make<WildJoker>);
+        row(CardType::Key, &Make<KeyCard>);
+        row(CardType::Lock, &Make<LockCard>);
+        row(CardType::BombCard, &Make<BombCard>);
+        row(CardType::Petard, &Make<PetardCard>);
+        row(CardType::Cloud, &Make<CloudCard>);
+        row(CardType::Curtain, &Make<CurtainCard>);
         return table;
     }();
     return makers;

@@ -3,8 +3,10 @@
 #include "cardgame/display/field_view.h"
 #include "cardgame/logic/field_additional_cards.h"
 #include "cardgame/logic/field_board.h"
+#include "cardgame/logic/field_bombs.h"
 #include "cardgame/logic/field_cards.h"
 #include "cardgame/logic/field_constructor.h"
+#include "cardgame/logic/field_curtains.h"
 #include "cardgame/logic/field_daily_missions.h"
 #include "cardgame/logic/field_display.h"
 #include "cardgame/logic/field_gold_cards.h"
@@ -12,9 +14,11 @@
 #include "cardgame/logic/field_hints.h"
 #include "cardgame/logic/field_input.h"
 #include "cardgame/logic/field_jokers.h"
+#include "cardgame/logic/field_keys_and_locks.h"
 #include "cardgame/logic/field_last_blast.h"
 #include "cardgame/logic/field_logic.h"
 #include "cardgame/logic/field_matches.h"
+#include "cardgame/logic/field_petards.h"
 #include "cardgame/logic/field_random_shuffler.h"
 #include "cardgame/logic/field_shuffler.h"
 #include "cardgame/logic/field_streaks.h"
@@ -47,7 +51,11 @@ Field::Field(SolitaireGame* game, FieldView* view, ISolitaireBridge* bridge)
       Undo(std::make_unique<FieldUndo>(this)),
       Jokers(std::make_unique<FieldJokers>(this)),
       AdditionalCards(std::make_unique<FieldAdditionalCards>(this)),
-      GoldCards(std::make_unique<FieldGoldCards>(this)) {
+      GoldCards(std::make_unique<FieldGoldCards>(this)),
+      Bombs(std::make_unique<FieldBombs>(this)),
+      KeysAndLocks(std::make_unique<FieldKeysAndLocks>(this)),
+      Curtains(std::make_unique<FieldCurtains>(this)),
+      Petards(std::make_unique<FieldPetards>(this)) {
     if (View) View->SetField(this);
 }
 
@@ -73,6 +81,10 @@ void Field::Clear() {
     Undo->Clear();
     Jokers->Clear();
     AdditionalCards->Clear();
+    Bombs->Clear();
+    KeysAndLocks->Clear();
+    Curtains->Clear();
+    Petards->Clear();
     GoldCards->Clear();
 }
 
