@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "cardgame/logic/card.h"
+#include "engine/base/routine.h"
 
 namespace peaks {
 
@@ -33,6 +34,7 @@ public:
 
 private:
     void OnBlowEffectComplete(class Effect* effect);
+    engine::Routine BlowWithoutView();
 };
 
 } // namespace peaks
