@@ -1,5 +1,7 @@
 #include "cardgame/logic/bomb_card.h"
 
+#include <utility>
+
 #include "cardgame/display/bomb_views.h"
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_board.h"
@@ -63,8 +65,18 @@ void BombCard::DecreaseTimer() {
     effect->StartBlowEffect(this, CardsToDestroy);
 }
 
+// Holds a routine for exactly one update of the routines, whatever the frame clock does.
+bool BombCard::HoldBlowOnce() {
+    return std::exchange(hold_blow_, false);
+}
+
+bool BombCard::HoldStartOnce() {
+    return std::exchange(hold_start_, false);
+}
+
 engine::Routine BombCard::BlowWithoutView() {
-    co_await engine::NextFrame{};
+    hold_blow_ = true;
+    co_await engine::While({this, &BombCard::HoldBlowOnce});
     for (int32_t i = 0; i < CardsToDestroy; ++i) OnSparkHit();
     OnBombBlow();
 }
@@ -92,7 +104,20 @@ void BombCard::OnCompleteFlipEffect(bool is_open) {
         return;
     }
     Field->Undo->ResetSteps();
-    if (!HasStartedTimer && TurnsLeft > 0) StartTimer();
+    if (HasStartedTimer || TurnsLeft <= 0) return;
+    if (Field->View) {
+        StartTimer();
+    } else {
+        // On screen the flip ends after the move that uncovered the bomb has been counted; without
+        // a view the flip ends at once, so the timer waits for that move to be over.
+        engine::Routines::Start(this, StartTimerAfterMove());
+    }
+}
+
+engine::Routine BombCard::StartTimerAfterMove() {
+    hold_start_ = true;
+    co_await engine::While({this, &BombCard::HoldStartOnce});
+    if (!IsDead() && State == CardState::OnBoard && IsOpen() && !HasStartedTimer && TurnsLeft > 0) StartTimer();
 }
 
 void FieldBombs::AllowBombEffects() {

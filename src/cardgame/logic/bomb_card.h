@@ -35,6 +35,11 @@ public:
 private:
     void OnBlowEffectComplete(class Effect* effect);
     engine::Routine BlowWithoutView();
+    engine::Routine StartTimerAfterMove();
+    bool HoldBlowOnce();
+    bool HoldStartOnce();
+    bool hold_blow_ = false;
+    bool hold_start_ = false;
 };
 
 } // namespace peaks
