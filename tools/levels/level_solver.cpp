@@ -4,6 +4,7 @@
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_board.h"
 #include "cardgame/logic/field_hand.h"
+#include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_logic.h"
 #include "cardgame/logic/field_matches.h"
 #include "cardgame/logic/field_streaks.h"
@@ -54,6 +55,8 @@ LevelSolver::Result LevelSolver::Play(const SolitaireLevelData& level, int32_t s
     engine::Routines::Update();
     field.Logic->TakeFirstCard({});
     engine::Routines::Update();
+    // What the game shell starts with the first card; a bare field has no shell.
+    field.Ladybugs->OnGameStart();
     while (!field.Logic->HaveWon && result.Taps < kMaxTaps) {
         if (Card* card = BestMatch(field)) {
             result.TappedIds.push_back(card->Id);

@@ -84,6 +84,38 @@ std::vector<fs::path> FilesIn(const fs::path& dir, const std::string& extension)
     return found;
 }
 
+// The folders of a feature that hold its content by kind of file.
+constexpr const char* kContentFolders[] = {"pictures", "templates", "settings", "objects", "materials", "clips",
+                                           "sounds",   "music",     "video",    "texts",   "recipes"};
+
+// A feature may group its content in part folders (assets/cardgame/bubbles/pictures/...): any
+// other subfolder is a part, read as if its files lay in the feature's own folders.
+std::vector<fs::path> PartFolders(const fs::path& dir) {
+    std::vector<fs::path> parts{dir};
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return parts;
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (!entry.is_directory()) continue;
+        const std::string name = entry.path().filename().string();
+        if (std::find(std::begin(kContentFolders), std::end(kContentFolders), name) == std::end(kContentFolders))
+            found.push_back(entry.path());
+    }
+    std::sort(found.begin(), found.end());
+    parts.insert(parts.end(), found.begin(), found.end());
+    return parts;
+}
+
+// The files of one content folder over the feature and its parts, in that order.
+std::vector<fs::path> FilesIn(const std::vector<fs::path>& parts, const char* folder, const std::string& extension) {
+    std::vector<fs::path> found;
+    for (const auto& part : parts) {
+        auto some = FilesIn(part / folder, extension);
+        found.insert(found.end(), some.begin(), some.end());
+    }
+    return found;
+}
+
 std::string ReadFile(const fs::path& path) {
     auto text = engine::files::ReadText(path.string());
     if (!text) throw Fault(path.string(), "cannot be read");
@@ -226,8 +258,9 @@ private:
         if (f.extended && std::find(f.tags.begin(), f.tags.end(), "Extended") == f.tags.end()) {
             f.tags.insert(f.tags.begin(), "Extended");
         }
-        ReadPictures(f, dir / "pictures");
-        for (const auto& path : FilesIn(dir / "templates", ".json")) {
+        const std::vector<fs::path> parts = PartFolders(dir);
+        ReadPictures(f, dir / "pictures", FilesIn(parts, "pictures", ".svg"));
+        for (const auto& path : FilesIn(parts, "templates", ".json")) {
             const std::string text = ReadFile(path);
             std::string error;
             auto parsed = engine::Template::Parse(Stem(path), text, &error);
@@ -237,23 +270,23 @@ private:
             f.templates.emplace_back(path.string(), parsed);
             f.members.push_back({Stem(path), "Template", "templates/" + path.filename().string(), text, {}});
         }
-        ReadJsonMembers(f, dir / "settings", "Text", "settings/");
-        ReadJsonMembers(f, dir / "objects", "Settings", "objects/");
-        ReadJsonMembers(f, dir / "materials", "Material", "materials/");
-        ReadJsonMembers(f, dir / "clips", "Clip", "clips/");
-        ReadRawMembers(f, dir / "sounds", ".ogg", "Audio", "sounds/");
-        ReadRawMembers(f, dir / "music", ".ogg", "Audio", "music/");
-        ReadRawMembers(f, dir / "video", ".ogg", "Video", "video/");
-        for (const auto& path : FilesIn(dir / "texts", ".json")) f.texts.push_back(ReadTexts(path));
+        ReadJsonMembers(f, FilesIn(parts, "settings", ".json"), "Text", "settings/");
+        ReadJsonMembers(f, FilesIn(parts, "objects", ".json"), "Settings", "objects/");
+        ReadJsonMembers(f, FilesIn(parts, "materials", ".json"), "Material", "materials/");
+        ReadJsonMembers(f, FilesIn(parts, "clips", ".json"), "Clip", "clips/");
+        ReadRawMembers(f, FilesIn(parts, "sounds", ".ogg"), "Audio", "sounds/");
+        ReadRawMembers(f, FilesIn(parts, "music", ".ogg"), "Audio", "music/");
+        ReadRawMembers(f, FilesIn(parts, "video", ".ogg"), "Video", "video/");
+        for (const auto& path : FilesIn(parts, "texts", ".json")) f.texts.push_back(ReadTexts(path));
         if (!f.members.empty()) Claim(f.BundleId(), (dir / "feature.json").string());
         return f;
     }
 
-    void ReadPictures(Feature& f, const fs::path& dir) {
+    void ReadPictures(Feature& f, const fs::path& dir, const std::vector<fs::path>& files) {
         std::vector<Image> images;
         std::vector<json::object> sprites;
         std::set<std::string> seen;
-        for (const auto& path : FilesIn(dir, ".svg")) {
+        for (const auto& path : files) {
             const std::string id = Stem(path);
             seen.insert(id);
             float scale = 1.0f;
@@ -306,8 +339,8 @@ private:
         f.members.insert(f.members.begin(), std::move(atlas));
     }
 
-    void ReadJsonMembers(Feature& f, const fs::path& dir, const char* kind, const std::string& folder) {
-        for (const auto& path : FilesIn(dir, ".json")) {
+    void ReadJsonMembers(Feature& f, const std::vector<fs::path>& files, const char* kind, const std::string& folder) {
+        for (const auto& path : files) {
             std::string text = ReadFile(path);
             ParseFile(path, text);
             Claim(Stem(path), path.string());
@@ -315,9 +348,8 @@ private:
         }
     }
 
-    void ReadRawMembers(Feature& f, const fs::path& dir, const char* extension, const char* kind,
-                        const std::string& folder) {
-        for (const auto& path : FilesIn(dir, extension)) {
+    void ReadRawMembers(Feature& f, const std::vector<fs::path>& files, const char* kind, const std::string& folder) {
+        for (const auto& path : files) {
             Claim(Stem(path), path.string());
             f.members.push_back({Stem(path), kind, folder + path.filename().string(), ReadFile(path), {}});
         }

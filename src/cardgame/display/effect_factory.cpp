@@ -1,4 +1,9 @@
 #include <stdexcept>
+#include "cardgame/display/bubbles_effects.h"
+#include "cardgame/display/ladybug_effects.h"
+#include "cardgame/display/magic_ball_views.h"
+#include "cardgame/display/magnet_views.h"
+#include "cardgame/display/powered_unstable_views.h"
 
 #include "cardgame/display/booster_effects.h"
 #include "cardgame/display/card_movement_effects.h"
@@ -38,6 +43,15 @@ Effect* EffectFactory::CreateByType(EffectType type) {
         case EffectType::HidePiles: return new HidePilesEffect();
         case EffectType::CompleteLevel: return new CompleteLevelEffect();
         case EffectType::MagicHat: return new MagicHatEffect();
+        case EffectType::BubblesEffect: return new BubblesEffect();
+        case EffectType::BubblesFanEffect: return new BubblesFanEffect();
+        case EffectType::BubblesCardEffect: return new BubblesCardEffect();
+        case EffectType::LadybugEffect: return new LadybugEffect();
+        case EffectType::LadybugCardEffect: return new LadybugCardEffect();
+        case EffectType::UnstableCardUpdate: return new UnstableCardUpdateEffect();
+        case EffectType::PoweredCardUpdate: return new PoweredCardUpdateEffect();
+        case EffectType::MagnetUpdate: return new MagnetCardUpdateEffect();
+        case EffectType::MagicBallUpdate: return new MagicBallCardUpdateEffect();
         default: break;
     }
     throw std::out_of_range("Unknown effect type \"" + EffectTypeName(type) + "\" (Parameter 'type')");

@@ -1,4 +1,9 @@
 #include "cardgame/display/table_component_kinds.h"
+#include "cardgame/display/bubbles_views.h"
+#include "cardgame/display/ladybug_views.h"
+#include "cardgame/display/magic_ball_views.h"
+#include "cardgame/display/magnet_views.h"
+#include "cardgame/display/powered_unstable_views.h"
 
 #include <optional>
 #include <string>
@@ -140,6 +145,16 @@ void RegisterTableComponentKinds() {
     AddPlain<DestroyByFanParticlesView>("DestroyByFanParticlesView");
     AddPlain<MagicBallSwapView>("MagicBallSwapView");
     AddPlain<GoldCardTrailView>("GoldCardTrailView");
+    AddPlain<BubbleView>("BubbleView");
+    AddPlain<CoinBubbleView>("CoinBubbleView");
+    AddPlain<BubblesCardView>("BubblesCardView");
+    AddPlain<BubblesFanCardView>("BubblesFanCardView");
+    AddPlain<LadybugCardView>("LadybugCardView");
+    AddPlain<LadybugView>("LadybugView");
+    AddPlain<UnstableCardView>("UnstableCardView");
+    AddPlain<PoweredCardView>("PoweredCardView");
+    AddPlain<MagnetCardView>("MagnetCardView");
+    AddPlain<MagicBallCardView>("MagicBallCardView");
     if (!ComponentKinds::Has("CardInteractiveObject")) {
         ComponentKinds::Add<CardInteractiveObject>("CardInteractiveObject",
                                                    [](CardInteractiveObject&, TemplateFields&) {});

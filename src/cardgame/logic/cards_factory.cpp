@@ -3,7 +3,13 @@
 #include <array>
 #include <stdexcept>
 
+#include "cardgame/logic/bubbles_cards.h"
 #include "cardgame/logic/card.h"
+#include "cardgame/logic/ladybug_card.h"
+#include "cardgame/logic/magic_ball_card.h"
+#include "cardgame/logic/magnet_card.h"
+#include "cardgame/logic/powered_card.h"
+#include "cardgame/logic/unstable_card.h"
 
 namespace peaks {
 
@@ -13,11 +19,23 @@ std::unique_ptr<Card> MakePlainCard() {
     return std::make_unique<Card>();
 }
 
+template <class T>
+std::unique_ptr<Card> Make() {
+    return std::make_unique<T>();
+}
+
 // The card class of each kind, by CardType value. The special kinds add their own rows.
 std::array<CardsFactory::Maker, kCardTypeCount>& Makers() {
     static std::array<CardsFactory::Maker, kCardTypeCount> makers = [] {
         std::array<CardsFactory::Maker, kCardTypeCount> table{};
         table[static_cast<size_t>(CardType::Card)] = &MakePlainCard;
+        table[static_cast<size_t>(CardType::BubblesCard)] = &Make<BubblesCard>;
+        table[static_cast<size_t>(CardType::BubblesFan)] = &Make<BubblesFanCard>;
+        table[static_cast<size_t>(CardType::Ladybug)] = &Make<LadybugCard>;
+        table[static_cast<size_t>(CardType::UnstableCard)] = &Make<UnstableCard>;
+        table[static_cast<size_t>(CardType::Magnet)] = &Make<MagnetCard>;
+        table[static_cast<size_t>(CardType::MagicBall)] = &Make<MagicBallCard>;
+        table[static_cast<size_t>(CardType::PoweredCard)] = &Make<PoweredCard>;
         return table;
     }();
     return makers;

@@ -3,6 +3,7 @@
 #include "cardgame/display/field_view.h"
 #include "cardgame/logic/field_additional_cards.h"
 #include "cardgame/logic/field_board.h"
+#include "cardgame/logic/field_bubbles.h"
 #include "cardgame/logic/field_cards.h"
 #include "cardgame/logic/field_constructor.h"
 #include "cardgame/logic/field_daily_missions.h"
@@ -12,14 +13,17 @@
 #include "cardgame/logic/field_hints.h"
 #include "cardgame/logic/field_input.h"
 #include "cardgame/logic/field_jokers.h"
+#include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_last_blast.h"
 #include "cardgame/logic/field_logic.h"
+#include "cardgame/logic/field_magic_balls.h"
 #include "cardgame/logic/field_matches.h"
 #include "cardgame/logic/field_random_shuffler.h"
 #include "cardgame/logic/field_shuffler.h"
 #include "cardgame/logic/field_streaks.h"
 #include "cardgame/logic/field_tasks.h"
 #include "cardgame/logic/field_undo.h"
+#include "cardgame/logic/field_unstable_cards.h"
 #include "cardgame/logic/field_vault.h"
 #include "cardgame/logic/random.h"
 
@@ -47,7 +51,11 @@ Field::Field(SolitaireGame* game, FieldView* view, ISolitaireBridge* bridge)
       Undo(std::make_unique<FieldUndo>(this)),
       Jokers(std::make_unique<FieldJokers>(this)),
       AdditionalCards(std::make_unique<FieldAdditionalCards>(this)),
-      GoldCards(std::make_unique<FieldGoldCards>(this)) {
+      GoldCards(std::make_unique<FieldGoldCards>(this)),
+      UnstableCards(std::make_unique<FieldUnstableCards>(this)),
+      Bubbles(std::make_unique<FieldBubbles>(this)),
+      Ladybugs(std::make_unique<FieldLadybugs>(this)),
+      MagicBalls(std::make_unique<FieldMagicBalls>(this)) {
     if (View) View->SetField(this);
 }
 
@@ -73,6 +81,10 @@ void Field::Clear() {
     Undo->Clear();
     Jokers->Clear();
     AdditionalCards->Clear();
+    UnstableCards->Clear();
+    Bubbles->Clear();
+    MagicBalls->Clear();
+    Ladybugs->Clear();
     GoldCards->Clear();
 }
 

@@ -30,6 +30,10 @@ class FieldUndo;
 class FieldJokers;
 class FieldAdditionalCards;
 class FieldGoldCards;
+class FieldUnstableCards;
+class FieldBubbles;
+class FieldLadybugs;
+class FieldMagicBalls;
 
 // The root of one level in play: one field serves exactly one attempt at a level. It holds the
 // game shell, the bridge to the rest of the game and the field view (each may be absent: the level
@@ -65,6 +69,10 @@ public:
     const std::unique_ptr<FieldJokers> Jokers;
     const std::unique_ptr<FieldAdditionalCards> AdditionalCards;
     const std::unique_ptr<FieldGoldCards> GoldCards;
+    const std::unique_ptr<FieldUnstableCards> UnstableCards;
+    const std::unique_ptr<FieldBubbles> Bubbles;
+    const std::unique_ptr<FieldLadybugs> Ladybugs;
+    const std::unique_ptr<FieldMagicBalls> MagicBalls;
 
     // Clears the view first, then every controller.
     void Clear();

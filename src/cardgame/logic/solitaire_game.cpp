@@ -9,6 +9,7 @@
 #include "cardgame/logic/field_hand.h"
 #include "cardgame/logic/field_hints.h"
 #include "cardgame/logic/field_jokers.h"
+#include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_logic.h"
 #include "cardgame/logic/field_streaks.h"
 #include "cardgame/logic/field_undo.h"
@@ -98,7 +99,8 @@ void SolitaireGame::OnConstructComplete() {
 }
 
 void SolitaireGame::OnTakeFirstCard() {
-    // The bombs, petards and ladybugs start here with their kinds.
+    // The bombs and petards start here with their kinds.
+    field_->Ladybugs->OnGameStart();
     field_->Hints->RestartTimers();
     if (Bridge) Bridge->OnLevelReadyToPlay();
     input_assistant_->SetupListeners();
