@@ -73,46 +73,16 @@ std::string Stem(const fs::path& path) {
     return path.stem().string();
 }
 
+// The files of a feature's folder and of its subfolders (a feature may keep each of its parts in
+// a folder of its own); ids stay the file names.
 std::vector<fs::path> FilesIn(const fs::path& dir, const std::string& extension) {
     std::vector<fs::path> found;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return found;
-    for (const auto& entry : fs::directory_iterator(dir)) {
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
         if (entry.is_regular_file() && entry.path().extension() == extension) found.push_back(entry.path());
     }
     std::sort(found.begin(), found.end());
-    return found;
-}
-
-// The folders of a feature that hold its content by kind of file.
-constexpr const char* kContentFolders[] = {"pictures", "templates", "settings", "objects", "materials", "clips",
-                                           "sounds",   "music",     "video",    "texts",   "recipes"};
-
-// A feature may group its content in part folders (assets/cardgame/bubbles/pictures/...): any
-// other subfolder is a part, read as if its files lay in the feature's own folders.
-std::vector<fs::path> PartFolders(const fs::path& dir) {
-    std::vector<fs::path> parts{dir};
-    std::error_code ec;
-    if (!fs::is_directory(dir, ec)) return parts;
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        if (!entry.is_directory()) continue;
-        const std::string name = entry.path().filename().string();
-        if (std::find(std::begin(kContentFolders), std::end(kContentFolders), name) == std::end(kContentFolders))
-            found.push_back(entry.path());
-    }
-    std::sort(found.begin(), found.end());
-    parts.insert(parts.end(), found.begin(), found.end());
-    return parts;
-}
-
-// The files of one content folder over the feature and its parts, in that order.
-std::vector<fs::path> FilesIn(const std::vector<fs::path>& parts, const char* folder, const std::string& extension) {
-    std::vector<fs::path> found;
-    for (const auto& part : parts) {
-        auto some = FilesIn(part / folder, extension);
-        found.insert(found.end(), some.begin(), some.end());
-    }
     return found;
 }
 
@@ -258,9 +228,8 @@ private:
         if (f.extended && std::find(f.tags.begin(), f.tags.end(), "Extended") == f.tags.end()) {
             f.tags.insert(f.tags.begin(), "Extended");
         }
-        const std::vector<fs::path> parts = PartFolders(dir);
-        ReadPictures(f, dir / "pictures", FilesIn(parts, "pictures", ".svg"));
-        for (const auto& path : FilesIn(parts, "templates", ".json")) {
+        ReadPictures(f, dir / "pictures");
+        for (const auto& path : FilesIn(dir / "templates", ".json")) {
             const std::string text = ReadFile(path);
             std::string error;
             auto parsed = engine::Template::Parse(Stem(path), text, &error);
@@ -270,23 +239,23 @@ private:
             f.templates.emplace_back(path.string(), parsed);
             f.members.push_back({Stem(path), "Template", "templates/" + path.filename().string(), text, {}});
         }
-        ReadJsonMembers(f, FilesIn(parts, "settings", ".json"), "Text", "settings/");
-        ReadJsonMembers(f, FilesIn(parts, "objects", ".json"), "Settings", "objects/");
-        ReadJsonMembers(f, FilesIn(parts, "materials", ".json"), "Material", "materials/");
-        ReadJsonMembers(f, FilesIn(parts, "clips", ".json"), "Clip", "clips/");
-        ReadRawMembers(f, FilesIn(parts, "sounds", ".ogg"), "Audio", "sounds/");
-        ReadRawMembers(f, FilesIn(parts, "music", ".ogg"), "Audio", "music/");
-        ReadRawMembers(f, FilesIn(parts, "video", ".ogg"), "Video", "video/");
-        for (const auto& path : FilesIn(parts, "texts", ".json")) f.texts.push_back(ReadTexts(path));
+        ReadJsonMembers(f, dir / "settings", "Text", "settings/");
+        ReadJsonMembers(f, dir / "objects", "Settings", "objects/");
+        ReadJsonMembers(f, dir / "materials", "Material", "materials/");
+        ReadJsonMembers(f, dir / "clips", "Clip", "clips/");
+        ReadRawMembers(f, dir / "sounds", ".ogg", "Audio", "sounds/");
+        ReadRawMembers(f, dir / "music", ".ogg", "Audio", "music/");
+        ReadRawMembers(f, dir / "video", ".ogg", "Video", "video/");
+        for (const auto& path : FilesIn(dir / "texts", ".json")) f.texts.push_back(ReadTexts(path));
         if (!f.members.empty()) Claim(f.BundleId(), (dir / "feature.json").string());
         return f;
     }
 
-    void ReadPictures(Feature& f, const fs::path& dir, const std::vector<fs::path>& files) {
+    void ReadPictures(Feature& f, const fs::path& dir) {
         std::vector<Image> images;
         std::vector<json::object> sprites;
         std::set<std::string> seen;
-        for (const auto& path : files) {
+        for (const auto& path : FilesIn(dir, ".svg")) {
             const std::string id = Stem(path);
             seen.insert(id);
             float scale = 1.0f;
@@ -339,8 +308,8 @@ private:
         f.members.insert(f.members.begin(), std::move(atlas));
     }
 
-    void ReadJsonMembers(Feature& f, const std::vector<fs::path>& files, const char* kind, const std::string& folder) {
-        for (const auto& path : files) {
+    void ReadJsonMembers(Feature& f, const fs::path& dir, const char* kind, const std::string& folder) {
+        for (const auto& path : FilesIn(dir, ".json")) {
             std::string text = ReadFile(path);
             ParseFile(path, text);
             Claim(Stem(path), path.string());
@@ -348,8 +317,9 @@ private:
         }
     }
 
-    void ReadRawMembers(Feature& f, const std::vector<fs::path>& files, const char* kind, const std::string& folder) {
-        for (const auto& path : files) {
+    void ReadRawMembers(Feature& f, const fs::path& dir, const char* extension, const char* kind,
+                        const std::string& folder) {
+        for (const auto& path : FilesIn(dir, extension)) {
             Claim(Stem(path), path.string());
             f.members.push_back({Stem(path), kind, folder + path.filename().string(), ReadFile(path), {}});
         }

@@ -5,12 +5,17 @@
 #include "cardgame/display/magnet_views.h"
 #include "cardgame/display/powered_unstable_views.h"
 
+#include "cardgame/display/bomb_views.h"
 #include "cardgame/display/booster_effects.h"
 #include "cardgame/display/card_movement_effects.h"
 #include "cardgame/display/card_state_effects.h"
+#include "cardgame/display/curtain_views.h"
 #include "cardgame/display/effect.h"
 #include "cardgame/display/field_build_effects.h"
+#include "cardgame/display/joker_views.h"
+#include "cardgame/display/key_lock_views.h"
 #include "cardgame/display/level_end_effects.h"
+#include "cardgame/display/petard_views.h"
 #include "cardgame/display/streak_effect.h"
 
 namespace peaks {
@@ -43,6 +48,13 @@ Effect* EffectFactory::CreateByType(EffectType type) {
         case EffectType::HidePiles: return new HidePilesEffect();
         case EffectType::CompleteLevel: return new CompleteLevelEffect();
         case EffectType::MagicHat: return new MagicHatEffect();
+        case EffectType::JokerCreate: return new JokerCreateEffect();
+        case EffectType::LockAndKey: return new LockCardEffect();
+        case EffectType::BombCardTimer: return new BombCardTimerEffect();
+        case EffectType::BombUpdate: return new BombCardUpdateEffect();
+        case EffectType::PetardUpdate: return new PetardCardUpdateEffect();
+        case EffectType::CloudUpdate: return new CloudCardUpdateEffect();
+        case EffectType::CurtainUpdate: return new CurtainUpdateEffect();
         case EffectType::BubblesEffect: return new BubblesEffect();
         case EffectType::BubblesFanEffect: return new BubblesFanEffect();
         case EffectType::BubblesCardEffect: return new BubblesCardEffect();

@@ -9,13 +9,18 @@
 #include <string>
 
 #include "cardgame/display/board_view.h"
+#include "cardgame/display/bomb_views.h"
 #include "cardgame/display/booster_views.h"
 #include "cardgame/display/card_pile_view.h"
 #include "cardgame/display/card_view.h"
 #include "cardgame/display/coins_view.h"
 #include "cardgame/display/complete_level_effect_view.h"
+#include "cardgame/display/curtain_views.h"
 #include "cardgame/display/field_view.h"
+#include "cardgame/display/joker_views.h"
+#include "cardgame/display/key_lock_views.h"
 #include "cardgame/display/particle_views.h"
+#include "cardgame/display/petard_views.h"
 #include "cardgame/display/streaks_counter_view.h"
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
@@ -145,6 +150,12 @@ void RegisterTableComponentKinds() {
     AddPlain<DestroyByFanParticlesView>("DestroyByFanParticlesView");
     AddPlain<MagicBallSwapView>("MagicBallSwapView");
     AddPlain<GoldCardTrailView>("GoldCardTrailView");
+    // The special kinds' views.
+    RegisterJokerViewKinds();
+    RegisterKeyLockViewKinds();
+    RegisterBombViewKinds();
+    RegisterPetardViewKinds();
+    RegisterCurtainViewKinds();
     AddPlain<BubbleView>("BubbleView");
     AddPlain<CoinBubbleView>("CoinBubbleView");
     AddPlain<BubblesCardView>("BubblesCardView");

@@ -3,9 +3,11 @@
 #include "cardgame/display/field_view.h"
 #include "cardgame/logic/field_additional_cards.h"
 #include "cardgame/logic/field_board.h"
+#include "cardgame/logic/field_bombs.h"
 #include "cardgame/logic/field_bubbles.h"
 #include "cardgame/logic/field_cards.h"
 #include "cardgame/logic/field_constructor.h"
+#include "cardgame/logic/field_curtains.h"
 #include "cardgame/logic/field_daily_missions.h"
 #include "cardgame/logic/field_display.h"
 #include "cardgame/logic/field_gold_cards.h"
@@ -13,11 +15,13 @@
 #include "cardgame/logic/field_hints.h"
 #include "cardgame/logic/field_input.h"
 #include "cardgame/logic/field_jokers.h"
+#include "cardgame/logic/field_keys_and_locks.h"
 #include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_last_blast.h"
 #include "cardgame/logic/field_logic.h"
 #include "cardgame/logic/field_magic_balls.h"
 #include "cardgame/logic/field_matches.h"
+#include "cardgame/logic/field_petards.h"
 #include "cardgame/logic/field_random_shuffler.h"
 #include "cardgame/logic/field_shuffler.h"
 #include "cardgame/logic/field_streaks.h"
@@ -52,9 +56,13 @@ Field::Field(SolitaireGame* game, FieldView* view, ISolitaireBridge* bridge)
       Jokers(std::make_unique<FieldJokers>(this)),
       AdditionalCards(std::make_unique<FieldAdditionalCards>(this)),
       GoldCards(std::make_unique<FieldGoldCards>(this)),
+      Bombs(std::make_unique<FieldBombs>(this)),
+      KeysAndLocks(std::make_unique<FieldKeysAndLocks>(this)),
       UnstableCards(std::make_unique<FieldUnstableCards>(this)),
       Bubbles(std::make_unique<FieldBubbles>(this)),
+      Curtains(std::make_unique<FieldCurtains>(this)),
       Ladybugs(std::make_unique<FieldLadybugs>(this)),
+      Petards(std::make_unique<FieldPetards>(this)),
       MagicBalls(std::make_unique<FieldMagicBalls>(this)) {
     if (View) View->SetField(this);
 }
@@ -81,8 +89,12 @@ void Field::Clear() {
     Undo->Clear();
     Jokers->Clear();
     AdditionalCards->Clear();
+    Bombs->Clear();
+    KeysAndLocks->Clear();
     UnstableCards->Clear();
     Bubbles->Clear();
+    Curtains->Clear();
+    Petards->Clear();
     MagicBalls->Clear();
     Ladybugs->Clear();
     GoldCards->Clear();

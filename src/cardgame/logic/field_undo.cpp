@@ -6,12 +6,15 @@
 #include "cardgame/logic/card.h"
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_board.h"
+#include "cardgame/logic/field_bombs.h"
+#include "cardgame/logic/field_curtains.h"
 #include "cardgame/logic/field_hand.h"
 #include "cardgame/logic/field_input.h"
 #include "cardgame/logic/field_jokers.h"
 #include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_logic.h"
 #include "cardgame/logic/field_magic_balls.h"
+#include "cardgame/logic/field_petards.h"
 #include "cardgame/logic/field_streaks.h"
 #include "cardgame/logic/field_unstable_cards.h"
 #include "cardgame/logic/solitaire_bridge.h"
@@ -69,6 +72,7 @@ bool FieldUndo::Undo(Action on_confirm_usage, Action on_complete) {
     if (card->LibraryIndex < 0) {
         // The undone move was a match: the card goes back to its place and covers what it
         // covered. The streak keeps its value.
+        Field->Petards->TryRollbackTask(card);
         Field->Board->AddCard(card);
         Field->Hand->ReleaseCurrentCard();
         card->State = CardState::OnBoard;
@@ -86,8 +90,10 @@ bool FieldUndo::Undo(Action on_confirm_usage, Action on_complete) {
         Field->Streaks->SetStreak(streak);
     }
 
-    // Bombs and curtains wind back between these two.
+    // The kinds that count moves, in this order: unstable cards, bombs, curtains, ladybugs.
     Field->UnstableCards->OnUndo();
+    Field->Bombs->OnUndo();
+    Field->Curtains->OnUndo();
     Field->Ladybugs->OnUndo();
     on_complete();
     Field->Jokers->UpdateLock();
