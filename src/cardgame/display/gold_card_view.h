@@ -35,7 +35,7 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
+    void Update(float dt) override;
 };
 
 // The view of a gold card: a card view whose face and back dissolve from the plain card's look
