@@ -1,11 +1,15 @@
 #include <stdexcept>
 
 #include "cardgame/display/booster_effects.h"
+#include "cardgame/display/booster_fan_views.h"
 #include "cardgame/display/card_movement_effects.h"
 #include "cardgame/display/card_state_effects.h"
 #include "cardgame/display/effect.h"
 #include "cardgame/display/field_build_effects.h"
+#include "cardgame/display/gift_card_view.h"
+#include "cardgame/display/gold_card_view.h"
 #include "cardgame/display/level_end_effects.h"
+#include "cardgame/display/lottery_card_view.h"
 #include "cardgame/display/streak_effect.h"
 
 namespace peaks {
@@ -38,6 +42,13 @@ Effect* EffectFactory::CreateByType(EffectType type) {
         case EffectType::HidePiles: return new HidePilesEffect();
         case EffectType::CompleteLevel: return new CompleteLevelEffect();
         case EffectType::MagicHat: return new MagicHatEffect();
+        case EffectType::GoldCardCreate: return new GoldCardCreateEffect();
+        case EffectType::GoldCardHighlight: return new GoldCardHighlightEffect();
+        case EffectType::GiftCardDestroy: return new GiftCardDestroyEffect();
+        case EffectType::LotteryTicketCreate: return new LotteryTicketCreateEffect();
+        case EffectType::LotteryTicketDestroy: return new LotteryTicketDestroyEffect();
+        case EffectType::BoosterFanCreate: return new BoosterFanCreateEffect();
+        case EffectType::BoosterFanActivate: return new BoosterFanActivateEffect();
         default: break;
     }
     throw std::out_of_range("Unknown effect type \"" + EffectTypeName(type) + "\" (Parameter 'type')");

@@ -4,12 +4,16 @@
 #include <string>
 
 #include "cardgame/display/board_view.h"
+#include "cardgame/display/booster_fan_views.h"
 #include "cardgame/display/booster_views.h"
 #include "cardgame/display/card_pile_view.h"
 #include "cardgame/display/card_view.h"
 #include "cardgame/display/coins_view.h"
 #include "cardgame/display/complete_level_effect_view.h"
 #include "cardgame/display/field_view.h"
+#include "cardgame/display/gift_card_view.h"
+#include "cardgame/display/gold_card_view.h"
+#include "cardgame/display/lottery_card_view.h"
 #include "cardgame/display/particle_views.h"
 #include "cardgame/display/streaks_counter_view.h"
 #include "content/resources/res.h"
@@ -140,6 +144,16 @@ void RegisterTableComponentKinds() {
     AddPlain<DestroyByFanParticlesView>("DestroyByFanParticlesView");
     AddPlain<MagicBallSwapView>("MagicBallSwapView");
     AddPlain<GoldCardTrailView>("GoldCardTrailView");
+    AddPlain<GoldCardView>("GoldCardView");
+    AddPlain<GiftCardView>("GiftCardView");
+    AddPlain<LotteryCardView>("LotteryCardView");
+    AddPlain<BoosterFanCardView>("BoosterFanCardView");
+    if (!ComponentKinds::Has("TextureSwapper")) {
+        ComponentKinds::Add<TextureSwapper>("TextureSwapper", [](TextureSwapper& swapper, TemplateFields& f) {
+            swapper.NoiseSprite = f.Sprite("NoiseSprite");
+            swapper.TargetSprite = f.Sprite("TargetSprite");
+        });
+    }
     if (!ComponentKinds::Has("CardInteractiveObject")) {
         ComponentKinds::Add<CardInteractiveObject>("CardInteractiveObject",
                                                    [](CardInteractiveObject&, TemplateFields&) {});

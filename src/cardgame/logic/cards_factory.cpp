@@ -3,7 +3,11 @@
 #include <array>
 #include <stdexcept>
 
+#include "cardgame/logic/booster_fan_card.h"
 #include "cardgame/logic/card.h"
+#include "cardgame/logic/gift_card.h"
+#include "cardgame/logic/gold_card.h"
+#include "cardgame/logic/lottery_ticket_card.h"
 
 namespace peaks {
 
@@ -13,11 +17,20 @@ std::unique_ptr<Card> MakePlainCard() {
     return std::make_unique<Card>();
 }
 
+template <class T>
+std::unique_ptr<Card> Make() {
+    return std::make_unique<T>();
+}
+
 // The card class of each kind, by CardType value. The special kinds add their own rows.
 std::array<CardsFactory::Maker, kCardTypeCount>& Makers() {
     static std::array<CardsFactory::Maker, kCardTypeCount> makers = [] {
         std::array<CardsFactory::Maker, kCardTypeCount> table{};
         table[static_cast<size_t>(CardType::Card)] = &MakePlainCard;
+        table[static_cast<size_t>(CardType::GoldCard)] = &Make<GoldCard>;
+        table[static_cast<size_t>(CardType::Gift)] = &Make<GiftCard>;
+        table[static_cast<size_t>(CardType::LotteryTicket)] = &Make<LotteryTicketCard>;
+        table[static_cast<size_t>(CardType::BoosterFan)] = &Make<BoosterFanCard>;
         return table;
     }();
     return makers;

@@ -14,6 +14,7 @@
 #include "cardgame/logic/field_jokers.h"
 #include "cardgame/logic/field_last_blast.h"
 #include "cardgame/logic/field_logic.h"
+#include "cardgame/logic/field_lottery.h"
 #include "cardgame/logic/field_matches.h"
 #include "cardgame/logic/field_random_shuffler.h"
 #include "cardgame/logic/field_shuffler.h"
@@ -47,7 +48,8 @@ Field::Field(SolitaireGame* game, FieldView* view, ISolitaireBridge* bridge)
       Undo(std::make_unique<FieldUndo>(this)),
       Jokers(std::make_unique<FieldJokers>(this)),
       AdditionalCards(std::make_unique<FieldAdditionalCards>(this)),
-      GoldCards(std::make_unique<FieldGoldCards>(this)) {
+      GoldCards(std::make_unique<FieldGoldCards>(this)),
+      Lottery(std::make_unique<FieldLottery>(this)) {
     if (View) View->SetField(this);
 }
 
@@ -74,6 +76,7 @@ void Field::Clear() {
     Jokers->Clear();
     AdditionalCards->Clear();
     GoldCards->Clear();
+    Lottery->Clear();
 }
 
 peaks::Random& Field::Random() {

@@ -30,6 +30,7 @@ class FieldUndo;
 class FieldJokers;
 class FieldAdditionalCards;
 class FieldGoldCards;
+class FieldLottery;
 
 // The root of one level in play: one field serves exactly one attempt at a level. It holds the
 // game shell, the bridge to the rest of the game and the field view (each may be absent: the level
@@ -65,6 +66,7 @@ public:
     const std::unique_ptr<FieldJokers> Jokers;
     const std::unique_ptr<FieldAdditionalCards> AdditionalCards;
     const std::unique_ptr<FieldGoldCards> GoldCards;
+    const std::unique_ptr<FieldLottery> Lottery;
 
     // Clears the view first, then every controller.
     void Clear();

@@ -37,10 +37,6 @@ void PlayJokerCreateFromBasicCardEffect(Card* joker, Card* /*old_card*/, int32_t
     joker->PlayCreateSimpleEffect();
 }
 
-void PlayGoldCardCreateEffect(Card* gold, int32_t /*order*/) {
-    gold->PlayCreateSimpleEffect();
-}
-
 void MovePetardTasks(Card* /*from*/, Card* /*to*/) {}
 
 } // namespace peaks::unbuilt

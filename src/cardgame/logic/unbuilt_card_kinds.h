@@ -9,7 +9,7 @@ class Card;
 class Field;
 } // namespace peaks
 
-// UNBUILT: operations of the joker, gold-card and petard kinds that the boosters, streak rewards
+// UNBUILT: operations of the joker and petard kinds that the boosters, streak rewards
 // and gold cards call. Until those kinds come, the data part is done on the base card, a new
 // card shows the plain creation effect, and petard tasks (there are no petards yet) stay put.
 namespace peaks::unbuilt {
@@ -23,7 +23,6 @@ void PlayJokerCreateEffect(Card* joker, engine::Callback<void()> on_complete);
 // The joker takes the view of the board card it replaces.
 void PlayJokerCreateFromBasicCardEffect(Card* joker, Card* old_card, int32_t order);
 
-void PlayGoldCardCreateEffect(Card* gold, int32_t order);
 // Petard tasks pinned to a card follow it to the card that replaces it.
 void MovePetardTasks(Card* from, Card* to);
 
