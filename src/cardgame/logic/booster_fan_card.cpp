@@ -17,6 +17,16 @@
 
 namespace peaks {
 
+namespace {
+// Only the key and lock classes are made for these types.
+KeyCard* AsKey(Card* card) {
+    return card->Type == CardType::Key ? static_cast<KeyCard*>(card) : nullptr;
+}
+LockCard* AsLock(Card* card) {
+    return card->Type == CardType::Lock ? static_cast<LockCard*>(card) : nullptr;
+}
+} // namespace
+
 namespace unbuilt {
 // UNBUILT: the ladybugs' count of player actions; the fan's gust counts as one once that kind
 // has its controller on the field.
@@ -95,8 +105,8 @@ void BoosterFanCard::PrepareCardsToDestroy() {
     std::stable_sort(CardsToDestroy.begin(), CardsToDestroy.end(),
                      [](const Card* a, const Card* b) { return a->StartingPosition.x < b->StartingPosition.x; });
     for (Card* card : CardsToDestroy) {
-        if (auto* key = dynamic_cast<KeyCard*>(card)) key->DestroyedByFan = true;
-        if (auto* lock = dynamic_cast<LockCard*>(card)) lock->DestroyedByFan = true;
+        if (auto* key = AsKey(card)) key->DestroyedByFan = true;
+        if (auto* lock = AsLock(card)) lock->DestroyedByFan = true;
     }
 }
 
@@ -131,13 +141,13 @@ void BoosterFanCard::DestroyRandomCard(int32_t order) {
     Card* card = CardsToDestroy[static_cast<size_t>(order)];
     // A card that left the board meanwhile (a bomb, the partner of a blown key) is passed over.
     if (card->IsDead() || card->State != CardState::OnBoard) return;
-    if (auto* key = dynamic_cast<KeyCard*>(card)) {
+    if (auto* key = AsKey(card)) {
         key->DestroyedByFan = true;
         if (!key->IsUnlocking && !key->IsOpening && PartnerGoesToo(key, key->Lock, CardsToDestroy)) {
             key->Lock->DestroyedByFan = true;
             key->Lock->DestroyCardByFan(order, false);
         }
-    } else if (auto* lock = dynamic_cast<LockCard*>(card)) {
+    } else if (auto* lock = AsLock(card)) {
         lock->DestroyedByFan = true;
         if (!lock->IsUnlocking && !lock->IsOpening && PartnerGoesToo(lock, lock->Key, CardsToDestroy)) {
             lock->Key->DestroyedByFan = true;
