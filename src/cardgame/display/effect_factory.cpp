@@ -7,14 +7,18 @@
 
 #include "cardgame/display/bomb_views.h"
 #include "cardgame/display/booster_effects.h"
+#include "cardgame/display/booster_fan_views.h"
 #include "cardgame/display/card_movement_effects.h"
 #include "cardgame/display/card_state_effects.h"
 #include "cardgame/display/curtain_views.h"
 #include "cardgame/display/effect.h"
 #include "cardgame/display/field_build_effects.h"
+#include "cardgame/display/gift_card_view.h"
+#include "cardgame/display/gold_card_view.h"
 #include "cardgame/display/joker_views.h"
 #include "cardgame/display/key_lock_views.h"
 #include "cardgame/display/level_end_effects.h"
+#include "cardgame/display/lottery_card_view.h"
 #include "cardgame/display/petard_views.h"
 #include "cardgame/display/streak_effect.h"
 
@@ -64,6 +68,13 @@ Effect* EffectFactory::CreateByType(EffectType type) {
         case EffectType::PoweredCardUpdate: return new PoweredCardUpdateEffect();
         case EffectType::MagnetUpdate: return new MagnetCardUpdateEffect();
         case EffectType::MagicBallUpdate: return new MagicBallCardUpdateEffect();
+        case EffectType::GoldCardCreate: return new GoldCardCreateEffect();
+        case EffectType::GoldCardHighlight: return new GoldCardHighlightEffect();
+        case EffectType::GiftCardDestroy: return new GiftCardDestroyEffect();
+        case EffectType::LotteryTicketCreate: return new LotteryTicketCreateEffect();
+        case EffectType::LotteryTicketDestroy: return new LotteryTicketDestroyEffect();
+        case EffectType::BoosterFanCreate: return new BoosterFanCreateEffect();
+        case EffectType::BoosterFanActivate: return new BoosterFanActivateEffect();
         default: break;
     }
     throw std::out_of_range("Unknown effect type \"" + EffectTypeName(type) + "\" (Parameter 'type')");

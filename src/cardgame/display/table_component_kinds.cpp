@@ -10,6 +10,7 @@
 
 #include "cardgame/display/board_view.h"
 #include "cardgame/display/bomb_views.h"
+#include "cardgame/display/booster_fan_views.h"
 #include "cardgame/display/booster_views.h"
 #include "cardgame/display/card_pile_view.h"
 #include "cardgame/display/card_view.h"
@@ -17,8 +18,11 @@
 #include "cardgame/display/complete_level_effect_view.h"
 #include "cardgame/display/curtain_views.h"
 #include "cardgame/display/field_view.h"
+#include "cardgame/display/gift_card_view.h"
+#include "cardgame/display/gold_card_view.h"
 #include "cardgame/display/joker_views.h"
 #include "cardgame/display/key_lock_views.h"
+#include "cardgame/display/lottery_card_view.h"
 #include "cardgame/display/particle_views.h"
 #include "cardgame/display/petard_views.h"
 #include "cardgame/display/streaks_counter_view.h"
@@ -166,6 +170,16 @@ void RegisterTableComponentKinds() {
     AddPlain<PoweredCardView>("PoweredCardView");
     AddPlain<MagnetCardView>("MagnetCardView");
     AddPlain<MagicBallCardView>("MagicBallCardView");
+    AddPlain<GoldCardView>("GoldCardView");
+    AddPlain<GiftCardView>("GiftCardView");
+    AddPlain<LotteryCardView>("LotteryCardView");
+    AddPlain<BoosterFanCardView>("BoosterFanCardView");
+    if (!ComponentKinds::Has("TextureSwapper")) {
+        ComponentKinds::Add<TextureSwapper>("TextureSwapper", [](TextureSwapper& swapper, TemplateFields& f) {
+            swapper.NoiseSprite = f.Sprite("NoiseSprite");
+            swapper.TargetSprite = f.Sprite("TargetSprite");
+        });
+    }
     if (!ComponentKinds::Has("CardInteractiveObject")) {
         ComponentKinds::Add<CardInteractiveObject>("CardInteractiveObject",
                                                    [](CardInteractiveObject&, TemplateFields&) {});

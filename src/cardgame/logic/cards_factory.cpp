@@ -4,12 +4,16 @@
 #include <stdexcept>
 
 #include "cardgame/logic/bomb_card.h"
+#include "cardgame/logic/booster_fan_card.h"
 #include "cardgame/logic/bubbles_cards.h"
 #include "cardgame/logic/card.h"
 #include "cardgame/logic/curtain_card.h"
+#include "cardgame/logic/gift_card.h"
+#include "cardgame/logic/gold_card.h"
 #include "cardgame/logic/joker_cards.h"
 #include "cardgame/logic/key_lock_cards.h"
 #include "cardgame/logic/ladybug_card.h"
+#include "cardgame/logic/lottery_ticket_card.h"
 #include "cardgame/logic/magic_ball_card.h"
 #include "cardgame/logic/magnet_card.h"
 #include "cardgame/logic/petard_cards.h"
@@ -47,6 +51,10 @@ std::array<CardsFactory::Maker, kCardTypeCount>& Makers() {
         row(CardType::Magnet, &Make<MagnetCard>);
         row(CardType::MagicBall, &Make<MagicBallCard>);
         row(CardType::PoweredCard, &Make<PoweredCard>);
+        row(CardType::GoldCard, &Make<GoldCard>);
+        row(CardType::Gift, &Make<GiftCard>);
+        row(CardType::LotteryTicket, &Make<LotteryTicketCard>);
+        row(CardType::BoosterFan, &Make<BoosterFanCard>);
         return table;
     }();
     return makers;

@@ -19,6 +19,7 @@
 #include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_last_blast.h"
 #include "cardgame/logic/field_logic.h"
+#include "cardgame/logic/field_lottery.h"
 #include "cardgame/logic/field_magic_balls.h"
 #include "cardgame/logic/field_matches.h"
 #include "cardgame/logic/field_petards.h"
@@ -63,7 +64,8 @@ Field::Field(SolitaireGame* game, FieldView* view, ISolitaireBridge* bridge)
       Curtains(std::make_unique<FieldCurtains>(this)),
       Ladybugs(std::make_unique<FieldLadybugs>(this)),
       Petards(std::make_unique<FieldPetards>(this)),
-      MagicBalls(std::make_unique<FieldMagicBalls>(this)) {
+      MagicBalls(std::make_unique<FieldMagicBalls>(this)),
+      Lottery(std::make_unique<FieldLottery>(this)) {
     if (View) View->SetField(this);
 }
 
@@ -98,6 +100,7 @@ void Field::Clear() {
     MagicBalls->Clear();
     Ladybugs->Clear();
     GoldCards->Clear();
+    Lottery->Clear();
 }
 
 peaks::Random& Field::Random() {

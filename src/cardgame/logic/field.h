@@ -38,6 +38,7 @@ class FieldCurtains;
 class FieldLadybugs;
 class FieldPetards;
 class FieldMagicBalls;
+class FieldLottery;
 
 // The root of one level in play: one field serves exactly one attempt at a level. It holds the
 // game shell, the bridge to the rest of the game and the field view (each may be absent: the level
@@ -81,6 +82,7 @@ public:
     const std::unique_ptr<FieldLadybugs> Ladybugs;
     const std::unique_ptr<FieldPetards> Petards;
     const std::unique_ptr<FieldMagicBalls> MagicBalls;
+    const std::unique_ptr<FieldLottery> Lottery;
 
     // Clears the view first, then every controller.
     void Clear();

@@ -16,6 +16,7 @@
 #include "cardgame/logic/field_input.h"
 #include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_last_blast.h"
+#include "cardgame/logic/field_lottery.h"
 #include "cardgame/logic/field_matches.h"
 #include "cardgame/logic/field_petards.h"
 #include "cardgame/logic/field_streaks.h"
@@ -77,7 +78,7 @@ engine::Routine FieldLogic::ConstructRoutine() {
     co_await WaitEffects();
     Field->GoldCards->ConvertRandomCardsToGold();
     co_await WaitEffects();
-    // The lottery ticket's spawn joins here with its kind.
+    Field->Lottery->SpawnLotteryCard();
     Field->Hand->PlayUpdateLibraryEffectOnStartup();
     co_await WaitEffects();
     OnCompleteListeners.Invoke();

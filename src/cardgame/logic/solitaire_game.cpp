@@ -13,6 +13,7 @@
 #include "cardgame/logic/field_jokers.h"
 #include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_logic.h"
+#include "cardgame/logic/field_lottery.h"
 #include "cardgame/logic/field_streaks.h"
 #include "cardgame/logic/field_undo.h"
 #include "cardgame/logic/field_vault.h"
@@ -79,6 +80,7 @@ void SolitaireGame::StartGame() {
 void SolitaireGame::Play(const SolitaireLevelData& level, int32_t seed) {
     field_->Streaks->SetCurrencyReward(GameData.CurrencyStreakSettings, GameData.IsFortuneWheelActive);
     field_->GoldCards->CountToConvert = GameData.GoldCardsToSpawn;
+    field_->Lottery->SetSpawnFlag(GameData.SpawnLotteryTicket);
     // The lottery ticket's spawn flag joins here with its kind.
     field_->Hints->HintDelay = unbuilt::GetHintDelayForLevel(level.GetLevelNumber());
     field_->Logic->OnCompleteListeners.Add(this, &SolitaireGame::OnConstructComplete);
