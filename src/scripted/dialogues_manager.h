@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/base/object.h"
 
 namespace peaks {
@@ -8,6 +9,10 @@ namespace peaks {
 class DialoguesManager : public engine::Object {
 public:
     void Init() {}
+    // A dialogue is on the screen.
+    bool IsActive = false;
+    engine::Event<> OnStartListeners;
+    engine::Event<> OnCompleteListeners;
 };
 
 } // namespace peaks
