@@ -102,7 +102,10 @@ void Card::InitFromCard(Card* card) {
     Blocked.clear();
     Blocks.clear();
     for (Card* cover : std::vector<Card*>(card->Blocked)) AddBlock(cover);
-    for (Card* covered : std::vector<Card*>(card->Blocks)) covered->AddBlock(this);
+    for (Card* covered : std::vector<Card*>(card->Blocks)) {
+        covered->AddBlock(this);
+        covered->OnCoverReplaced(card, this);
+    }
     Settings = CardSettings::GetSettings(Type);
 }
 
@@ -122,7 +125,10 @@ void Card::InitFromCards(Card* card_for_rank_and_suit, Card* card_for_position_a
     Blocked.clear();
     Blocks.clear();
     for (Card* cover : std::vector<Card*>(b->Blocked)) AddBlock(cover);
-    for (Card* covered : std::vector<Card*>(b->Blocks)) covered->AddBlock(this);
+    for (Card* covered : std::vector<Card*>(b->Blocks)) {
+        covered->AddBlock(this);
+        covered->OnCoverReplaced(b, this);
+    }
     Settings = CardSettings::GetSettings(Type);
 }
 

@@ -4,11 +4,21 @@
 #include <stdexcept>
 
 #include "cardgame/logic/bomb_card.h"
+#include "cardgame/logic/booster_fan_card.h"
+#include "cardgame/logic/bubbles_cards.h"
 #include "cardgame/logic/card.h"
 #include "cardgame/logic/curtain_card.h"
+#include "cardgame/logic/gift_card.h"
+#include "cardgame/logic/gold_card.h"
 #include "cardgame/logic/joker_cards.h"
 #include "cardgame/logic/key_lock_cards.h"
+#include "cardgame/logic/ladybug_card.h"
+#include "cardgame/logic/lottery_ticket_card.h"
+#include "cardgame/logic/magic_ball_card.h"
+#include "cardgame/logic/magnet_card.h"
 #include "cardgame/logic/petard_cards.h"
+#include "cardgame/logic/powered_card.h"
+#include "cardgame/logic/unstable_card.h"
 
 namespace peaks {
 
@@ -34,6 +44,17 @@ std::array<CardsFactory::Maker, kCardTypeCount>& Makers() {
         row(CardType::Petard, &Make<PetardCard>);
         row(CardType::Cloud, &Make<CloudCard>);
         row(CardType::Curtain, &Make<CurtainCard>);
+        row(CardType::BubblesCard, &Make<BubblesCard>);
+        row(CardType::BubblesFan, &Make<BubblesFanCard>);
+        row(CardType::Ladybug, &Make<LadybugCard>);
+        row(CardType::UnstableCard, &Make<UnstableCard>);
+        row(CardType::Magnet, &Make<MagnetCard>);
+        row(CardType::MagicBall, &Make<MagicBallCard>);
+        row(CardType::PoweredCard, &Make<PoweredCard>);
+        row(CardType::GoldCard, &Make<GoldCard>);
+        row(CardType::Gift, &Make<GiftCard>);
+        row(CardType::LotteryTicket, &Make<LotteryTicketCard>);
+        row(CardType::BoosterFan, &Make<BoosterFanCard>);
         return table;
     }();
     return makers;

@@ -11,7 +11,7 @@
 #include "cardgame/logic/field_cards.h"
 #include "cardgame/logic/field_petards.h"
 #include "cardgame/logic/field_vault.h"
-#include "cardgame/logic/unbuilt_card_kinds.h"
+#include "cardgame/logic/gold_card.h"
 
 namespace peaks {
 
@@ -35,7 +35,7 @@ void FieldGoldCards::ConvertRandomCardsToGold() {
         Field->Board->AddCard(gold);
         gold->Reborn(gold->Id, CardType::GoldCard, Field);
         const auto order = static_cast<int32_t>(i);
-        unbuilt::PlayGoldCardCreateEffect(gold, order);
+        static_cast<GoldCard*>(gold)->PlayCreateEffect(order);
         gold->PlayRustleEffect(order + 1, 0, CardType::GoldCard);
     }
 }

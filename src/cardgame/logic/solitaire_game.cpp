@@ -11,7 +11,9 @@
 #include "cardgame/logic/field_hand.h"
 #include "cardgame/logic/field_hints.h"
 #include "cardgame/logic/field_jokers.h"
+#include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_logic.h"
+#include "cardgame/logic/field_lottery.h"
 #include "cardgame/logic/field_streaks.h"
 #include "cardgame/logic/field_undo.h"
 #include "cardgame/logic/field_vault.h"
@@ -78,6 +80,7 @@ void SolitaireGame::StartGame() {
 void SolitaireGame::Play(const SolitaireLevelData& level, int32_t seed) {
     field_->Streaks->SetCurrencyReward(GameData.CurrencyStreakSettings, GameData.IsFortuneWheelActive);
     field_->GoldCards->CountToConvert = GameData.GoldCardsToSpawn;
+    field_->Lottery->SetSpawnFlag(GameData.SpawnLotteryTicket);
     // The lottery ticket's spawn flag joins here with its kind.
     field_->Hints->HintDelay = unbuilt::GetHintDelayForLevel(level.GetLevelNumber());
     field_->Logic->OnCompleteListeners.Add(this, &SolitaireGame::OnConstructComplete);
@@ -102,7 +105,7 @@ void SolitaireGame::OnConstructComplete() {
 void SolitaireGame::OnTakeFirstCard() {
     field_->Bombs->AllowBombEffects();
     field_->Petards->AllowTasksEffect();
-    // The ladybugs start here with their kind.
+    field_->Ladybugs->OnGameStart();
     field_->Hints->RestartTimers();
     if (Bridge) Bridge->OnLevelReadyToPlay();
     input_assistant_->SetupListeners();
