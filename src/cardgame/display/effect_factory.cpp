@@ -1,15 +1,24 @@
 #include <stdexcept>
 
+#include "cardgame/display/bomb_views.h"
 #include "cardgame/display/booster_effects.h"
 #include "cardgame/display/booster_fan_views.h"
 #include "cardgame/display/card_movement_effects.h"
 #include "cardgame/display/card_state_effects.h"
+#include "cardgame/display/curtain_views.h"
 #include "cardgame/display/effect.h"
 #include "cardgame/display/field_build_effects.h"
+<<<<<<< HEAD
 #include "cardgame/display/gift_card_view.h"
 #include "cardgame/display/gold_card_view.h"
 #include "cardgame/display/level_end_effects.h"
 #include "cardgame/display/lottery_card_view.h"
+=======
+#include "cardgame/display/joker_views.h"
+#include "cardgame/display/key_lock_views.h"
+#include "cardgame/display/level_end_effects.h"
+#include "cardgame/display/petard_views.h"
+>>>>>>> kindsA
 #include "cardgame/display/streak_effect.h"
 
 namespace peaks {
@@ -42,6 +51,7 @@ Effect* EffectFactory::CreateByType(EffectType type) {
         case EffectType::HidePiles: return new HidePilesEffect();
         case EffectType::CompleteLevel: return new CompleteLevelEffect();
         case EffectType::MagicHat: return new MagicHatEffect();
+<<<<<<< HEAD
         case EffectType::GoldCardCreate: return new GoldCardCreateEffect();
         case EffectType::GoldCardHighlight: return new GoldCardHighlightEffect();
         case EffectType::GiftCardDestroy: return new GiftCardDestroyEffect();
@@ -49,6 +59,15 @@ Effect* EffectFactory::CreateByType(EffectType type) {
         case EffectType::LotteryTicketDestroy: return new LotteryTicketDestroyEffect();
         case EffectType::BoosterFanCreate: return new BoosterFanCreateEffect();
         case EffectType::BoosterFanActivate: return new BoosterFanActivateEffect();
+=======
+        case EffectType::JokerCreate: return new JokerCreateEffect();
+        case EffectType::LockAndKey: return new LockCardEffect();
+        case EffectType::BombCardTimer: return new BombCardTimerEffect();
+        case EffectType::BombUpdate: return new BombCardUpdateEffect();
+        case EffectType::PetardUpdate: return new PetardCardUpdateEffect();
+        case EffectType::CloudUpdate: return new CloudCardUpdateEffect();
+        case EffectType::CurtainUpdate: return new CurtainUpdateEffect();
+>>>>>>> kindsA
         default: break;
     }
     throw std::out_of_range("Unknown effect type \"" + EffectTypeName(type) + "\" (Parameter 'type')");

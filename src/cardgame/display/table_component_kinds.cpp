@@ -4,17 +4,28 @@
 #include <string>
 
 #include "cardgame/display/board_view.h"
+<<<<<<< HEAD
 #include "cardgame/display/booster_fan_views.h"
+=======
+#include "cardgame/display/bomb_views.h"
+>>>>>>> kindsA
 #include "cardgame/display/booster_views.h"
 #include "cardgame/display/card_pile_view.h"
 #include "cardgame/display/card_view.h"
 #include "cardgame/display/coins_view.h"
 #include "cardgame/display/complete_level_effect_view.h"
+#include "cardgame/display/curtain_views.h"
 #include "cardgame/display/field_view.h"
+<<<<<<< HEAD
 #include "cardgame/display/gift_card_view.h"
 #include "cardgame/display/gold_card_view.h"
 #include "cardgame/display/lottery_card_view.h"
+=======
+#include "cardgame/display/joker_views.h"
+#include "cardgame/display/key_lock_views.h"
+>>>>>>> kindsA
 #include "cardgame/display/particle_views.h"
+#include "cardgame/display/petard_views.h"
 #include "cardgame/display/streaks_counter_view.h"
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
@@ -144,6 +155,7 @@ void RegisterTableComponentKinds() {
     AddPlain<DestroyByFanParticlesView>("DestroyByFanParticlesView");
     AddPlain<MagicBallSwapView>("MagicBallSwapView");
     AddPlain<GoldCardTrailView>("GoldCardTrailView");
+<<<<<<< HEAD
     AddPlain<GoldCardView>("GoldCardView");
     AddPlain<GiftCardView>("GiftCardView");
     AddPlain<LotteryCardView>("LotteryCardView");
@@ -154,6 +166,14 @@ void RegisterTableComponentKinds() {
             swapper.TargetSprite = f.Sprite("TargetSprite");
         });
     }
+=======
+    // The special kinds' views.
+    RegisterJokerViewKinds();
+    RegisterKeyLockViewKinds();
+    RegisterBombViewKinds();
+    RegisterPetardViewKinds();
+    RegisterCurtainViewKinds();
+>>>>>>> kindsA
     if (!ComponentKinds::Has("CardInteractiveObject")) {
         ComponentKinds::Add<CardInteractiveObject>("CardInteractiveObject",
                                                    [](CardInteractiveObject&, TemplateFields&) {});

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "cardgame/logic/card.h"
+#include "engine/base/routine.h"
 
 namespace peaks {
 
@@ -33,6 +34,12 @@ public:
 
 private:
     void OnBlowEffectComplete(class Effect* effect);
+    engine::Routine BlowWithoutView();
+    engine::Routine StartTimerAfterMove();
+    bool HoldBlowOnce();
+    bool HoldStartOnce();
+    bool hold_blow_ = false;
+    bool hold_start_ = false;
 };
 
 } // namespace peaks

@@ -11,6 +11,7 @@
 #include "cardgame/logic/field_hand.h"
 #include "cardgame/logic/field_logic.h"
 #include "cardgame/logic/field_matches.h"
+#include "cardgame/logic/field_petards.h"
 #include "cardgame/logic/field_streaks.h"
 #include "cardgame/logic/rank_suit_pair.h"
 #include "engine/base/numbers.h"
@@ -170,6 +171,7 @@ void Card::KillByFanEffect(int32_t order, bool add_streak) {
         peaks::Field* field = Field;
         Match();
         field->Logic->UpdateTasks();
+        field->Petards->OnPlayerAction(this);
         return;
     }
     PlayDestroyByFanEffect(order);

@@ -169,10 +169,10 @@ public:
 
 protected:
     Effect* CreateEffectOfType(EffectType type);
-
-private:
     // Runs a caller's continuation when the effect completes; at once when there is no effect.
     void ContinueAfter(Effect* effect, engine::Callback<void()> on_complete);
+
+private:
     void OnContinuedEffectComplete(Effect* effect);
     void PlayDestroyByFanEffect(int32_t order);
     static float RustleDelay(int32_t order, int32_t open_order, CardType rustle_created_card);

@@ -3,18 +3,28 @@
 #include <array>
 #include <stdexcept>
 
+<<<<<<< HEAD
 #include "cardgame/logic/booster_fan_card.h"
 #include "cardgame/logic/card.h"
 #include "cardgame/logic/gift_card.h"
 #include "cardgame/logic/gold_card.h"
 #include "cardgame/logic/lottery_ticket_card.h"
+=======
+#include "cardgame/logic/bomb_card.h"
+#include "cardgame/logic/card.h"
+#include "cardgame/logic/curtain_card.h"
+#include "cardgame/logic/joker_cards.h"
+#include "cardgame/logic/key_lock_cards.h"
+#include "cardgame/logic/petard_cards.h"
+>>>>>>> kindsA
 
 namespace peaks {
 
 namespace {
 
-std::unique_ptr<Card> MakePlainCard() {
-    return std::make_unique<Card>();
+template <class T>
+std::unique_ptr<Card> Make() {
+    return std::make_unique<T>();
 }
 
 template <class T>
@@ -26,11 +36,25 @@ std::unique_ptr<Card> Make() {
 std::array<CardsFactory::Maker, kCardTypeCount>& Makers() {
     static std::array<CardsFactory::Maker, kCardTypeCount> makers = [] {
         std::array<CardsFactory::Maker, kCardTypeCount> table{};
+<<<<<<< HEAD
         table[static_cast<size_t>(CardType::Card)] = &MakePlainCard;
         table[static_cast<size_t>(CardType::GoldCard)] = &Make<GoldCard>;
         table[static_cast<size_t>(CardType::Gift)] = &Make<GiftCard>;
         table[static_cast<size_t>(CardType::LotteryTicket)] = &Make<LotteryTicketCard>;
         table[static_cast<size_t>(CardType::BoosterFan)] = &Make<BoosterFanCard>;
+=======
+        auto row = [&table](CardType type, CardsFactory::Maker maker) { table[static_cast<size_t>(type)] = maker; };
+        row(CardType::Card, &Make<Card>);
+        row(CardType::Joker, &Make<JokerCard>);
+        row(CardType::HalfJoker, &Make<HalfJoker>);
+        row(CardType::WildJoker, &Make<WildJoker>);
+        row(CardType::Key, &Make<KeyCard>);
+        row(CardType::Lock, &Make<LockCard>);
+        row(CardType::BombCard, &Make<BombCard>);
+        row(CardType::Petard, &Make<PetardCard>);
+        row(CardType::Cloud, &Make<CloudCard>);
+        row(CardType::Curtain, &Make<CurtainCard>);
+>>>>>>> kindsA
         return table;
     }();
     return makers;

@@ -3,8 +3,10 @@
 #include "cardgame/display/field_view.h"
 #include "cardgame/logic/field_additional_cards.h"
 #include "cardgame/logic/field_board.h"
+#include "cardgame/logic/field_bombs.h"
 #include "cardgame/logic/field_cards.h"
 #include "cardgame/logic/field_constructor.h"
+#include "cardgame/logic/field_curtains.h"
 #include "cardgame/logic/field_daily_missions.h"
 #include "cardgame/logic/field_display.h"
 #include "cardgame/logic/field_gold_cards.h"
@@ -12,10 +14,12 @@
 #include "cardgame/logic/field_hints.h"
 #include "cardgame/logic/field_input.h"
 #include "cardgame/logic/field_jokers.h"
+#include "cardgame/logic/field_keys_and_locks.h"
 #include "cardgame/logic/field_last_blast.h"
 #include "cardgame/logic/field_logic.h"
 #include "cardgame/logic/field_lottery.h"
 #include "cardgame/logic/field_matches.h"
+#include "cardgame/logic/field_petards.h"
 #include "cardgame/logic/field_random_shuffler.h"
 #include "cardgame/logic/field_shuffler.h"
 #include "cardgame/logic/field_streaks.h"
@@ -49,7 +53,14 @@ Field::Field(SolitaireGame* game, FieldView* view, ISolitaireBridge* bridge)
       Jokers(std::make_unique<FieldJokers>(this)),
       AdditionalCards(std::make_unique<FieldAdditionalCards>(this)),
       GoldCards(std::make_unique<FieldGoldCards>(this)),
+<<<<<<< HEAD
       Lottery(std::make_unique<FieldLottery>(this)) {
+=======
+      Bombs(std::make_unique<FieldBombs>(this)),
+      KeysAndLocks(std::make_unique<FieldKeysAndLocks>(this)),
+      Curtains(std::make_unique<FieldCurtains>(this)),
+      Petards(std::make_unique<FieldPetards>(this)) {
+>>>>>>> kindsA
     if (View) View->SetField(this);
 }
 
@@ -75,6 +86,10 @@ void Field::Clear() {
     Undo->Clear();
     Jokers->Clear();
     AdditionalCards->Clear();
+    Bombs->Clear();
+    KeysAndLocks->Clear();
+    Curtains->Clear();
+    Petards->Clear();
     GoldCards->Clear();
     Lottery->Clear();
 }

@@ -30,7 +30,14 @@ class FieldUndo;
 class FieldJokers;
 class FieldAdditionalCards;
 class FieldGoldCards;
+<<<<<<< HEAD
 class FieldLottery;
+=======
+class FieldBombs;
+class FieldKeysAndLocks;
+class FieldCurtains;
+class FieldPetards;
+>>>>>>> kindsA
 
 // The root of one level in play: one field serves exactly one attempt at a level. It holds the
 // game shell, the bridge to the rest of the game and the field view (each may be absent: the level
@@ -66,7 +73,14 @@ public:
     const std::unique_ptr<FieldJokers> Jokers;
     const std::unique_ptr<FieldAdditionalCards> AdditionalCards;
     const std::unique_ptr<FieldGoldCards> GoldCards;
+<<<<<<< HEAD
     const std::unique_ptr<FieldLottery> Lottery;
+=======
+    const std::unique_ptr<FieldBombs> Bombs;
+    const std::unique_ptr<FieldKeysAndLocks> KeysAndLocks;
+    const std::unique_ptr<FieldCurtains> Curtains;
+    const std::unique_ptr<FieldPetards> Petards;
+>>>>>>> kindsA
 
     // Clears the view first, then every controller.
     void Clear();

@@ -7,8 +7,11 @@
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_board.h"
 #include "cardgame/logic/field_cards.h"
+#include "cardgame/logic/field_curtains.h"
 #include "cardgame/logic/field_hand.h"
+#include "cardgame/logic/field_keys_and_locks.h"
 #include "cardgame/logic/field_logic.h"
+#include "cardgame/logic/field_petards.h"
 #include "cardgame/logic/field_random_shuffler.h"
 #include "cardgame/logic/field_shuffler.h"
 #include "cardgame/logic/field_streaks.h"
@@ -61,6 +64,7 @@ void FieldConstructor::ConstructBoardAndLibrary(const SolitaireLevelData& level,
         Field->Hand->AddCardToLibrary(card);
     }
 
+    Field->KeysAndLocks->Prepare();
     Field->Tasks->Init();
     Field->Tasks->Prepare();
 }
@@ -77,6 +81,10 @@ void FieldConstructor::ConstructLevel(const SolitaireLevelData& level, int32_t s
         Field->Shuffler->Prepare(streaks_difficulty, luck);
         Field->Streaks->Prepare(level.StreakSettings, {});
     }
+    // The kinds prepared once the board is dealt, in this order: unstable cards, bubbles,
+    // curtains, petards, ladybugs.
+    Field->Curtains->Prepare();
+    Field->Petards->Prepare(seed);
 }
 
 void FieldConstructor::ConstructLevelWithoutStreak(const SolitaireLevelData& level, int32_t seed) {

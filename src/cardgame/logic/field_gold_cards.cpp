@@ -9,9 +9,9 @@
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_board.h"
 #include "cardgame/logic/field_cards.h"
+#include "cardgame/logic/field_petards.h"
 #include "cardgame/logic/field_vault.h"
 #include "cardgame/logic/gold_card.h"
-#include "cardgame/logic/unbuilt_card_kinds.h"
 
 namespace peaks {
 
@@ -29,7 +29,7 @@ void FieldGoldCards::ConvertRandomCardsToGold() {
         Card* gold = Field->Cards->Create(CardType::GoldCard);
         gold->InitFromCard(card);
         for (Card* covering : card->Blocked) std::erase(covering->Blocks, card);
-        unbuilt::MovePetardTasks(card, gold);
+        Field->Petards->UpdatePinnedCard(card, gold);
         card->DestroyCard(true, false);
         Field->Board->RemoveCard(card);
         Field->Board->AddCard(gold);

@@ -5,7 +5,9 @@
 #include "cardgame/logic/card.h"
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_board.h"
+#include "cardgame/logic/field_bombs.h"
 #include "cardgame/logic/field_constructor.h"
+#include "cardgame/logic/field_curtains.h"
 #include "cardgame/logic/field_daily_missions.h"
 #include "cardgame/logic/field_display.h"
 #include "cardgame/logic/field_gold_cards.h"
@@ -15,6 +17,7 @@
 #include "cardgame/logic/field_last_blast.h"
 #include "cardgame/logic/field_lottery.h"
 #include "cardgame/logic/field_matches.h"
+#include "cardgame/logic/field_petards.h"
 #include "cardgame/logic/field_streaks.h"
 #include "cardgame/logic/field_tasks.h"
 #include "cardgame/logic/field_undo.h"
@@ -107,7 +110,7 @@ void FieldLogic::Match(Card* card) {
         if (!card->Match()) return;
         OnPlayerAction();
         Field->Streaks->AddStreak();
-        // The petards' check of the taken card joins here with their kind.
+        Field->Petards->OnPlayerAction(card);
         Field->DailyMissions->UpdateDataWithCard(*card, joker_in_hand);
         UpdateTasks();
         return;
@@ -130,8 +133,10 @@ void FieldLogic::TakeCard() {
 }
 
 void FieldLogic::OnPlayerAction() {
-    // The special kinds that react to every move (unstable cards, bombs, curtains, ladybugs)
-    // subscribe here with their controllers.
+    // The special kinds that react to every move, in this order: unstable cards, bombs, curtains,
+    // ladybugs.
+    Field->Bombs->OnPlayerAction();
+    Field->Curtains->OnPlayerAction();
 }
 
 void FieldLogic::UpdateTasks() {

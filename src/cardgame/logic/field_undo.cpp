@@ -6,10 +6,13 @@
 #include "cardgame/logic/card.h"
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_board.h"
+#include "cardgame/logic/field_bombs.h"
+#include "cardgame/logic/field_curtains.h"
 #include "cardgame/logic/field_hand.h"
 #include "cardgame/logic/field_input.h"
 #include "cardgame/logic/field_jokers.h"
 #include "cardgame/logic/field_logic.h"
+#include "cardgame/logic/field_petards.h"
 #include "cardgame/logic/field_streaks.h"
 #include "cardgame/logic/solitaire_bridge.h"
 
@@ -58,6 +61,7 @@ bool FieldUndo::Undo(Action on_confirm_usage, Action on_complete) {
     if (card->LibraryIndex < 0) {
         // The undone move was a match: the card goes back to its place and covers what it
         // covered. The streak keeps its value.
+        Field->Petards->TryRollbackTask(card);
         Field->Board->AddCard(card);
         Field->Hand->ReleaseCurrentCard();
         card->State = CardState::OnBoard;
@@ -75,6 +79,9 @@ bool FieldUndo::Undo(Action on_confirm_usage, Action on_complete) {
         Field->Streaks->SetStreak(streak);
     }
 
+    // The kinds that count moves, in this order: unstable cards, bombs, curtains, ladybugs.
+    Field->Bombs->OnUndo();
+    Field->Curtains->OnUndo();
     on_complete();
     Field->Jokers->UpdateLock();
     Field->Logic->UpdateTasks();

@@ -34,6 +34,11 @@ public:
     void PlayUnlockEffect(engine::Callback<void()> on_lock_open);
     // The key has reached its lock: the lock pays, releases its cards and both cards end.
     void RemoveLock();
+
+private:
+    void OnLockOpen();
+    engine::Callback<void()> unlock_pending_;
+    bool unlock_without_view_ = false;
 };
 
 class LockCard : public Card {

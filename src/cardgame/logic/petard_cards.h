@@ -42,9 +42,12 @@ public:
     void HidePetard();
     void OnPetardDisappear();
 
+    void Clear() override;
+
 private:
     PetardTask* MostWeightTask();
     void ExecuteTask(PetardTask& task, Card* card);
+    bool hiding_ = false;
 };
 
 // A cloud hides the part of the board under it until its petard goes off.
@@ -52,6 +55,7 @@ class CloudCard : public Card {
 public:
     PetardCard* Petard = nullptr;
 
+    void Clear() override;
     void Disappear();
     void OnComplete();
 };

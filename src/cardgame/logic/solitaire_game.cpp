@@ -3,6 +3,8 @@
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_additional_cards.h"
 #include "cardgame/logic/field_board.h"
+#include "cardgame/logic/field_bombs.h"
+#include "cardgame/logic/field_petards.h"
 #include "cardgame/logic/field_daily_missions.h"
 #include "cardgame/logic/field_display.h"
 #include "cardgame/logic/field_gold_cards.h"
@@ -100,7 +102,9 @@ void SolitaireGame::OnConstructComplete() {
 }
 
 void SolitaireGame::OnTakeFirstCard() {
-    // The bombs, petards and ladybugs start here with their kinds.
+    field_->Bombs->AllowBombEffects();
+    field_->Petards->AllowTasksEffect();
+    // The ladybugs start here with their kind.
     field_->Hints->RestartTimers();
     if (Bridge) Bridge->OnLevelReadyToPlay();
     input_assistant_->SetupListeners();

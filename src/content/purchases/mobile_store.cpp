@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "content/purchases/purchase_links.h"
 #include "content/server/game_server_commands.h"
+#include "content/statistics/stat_constants.h"
+#include "content/statistics/statistics_manager.h"
+#include "core/game.h"
 #include "core/version.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
@@ -94,7 +96,7 @@ void MobileStore::OnInitializeFailed(engine::StoreInitFailure reason) {
             engine::log::Error("Is your App correctly uploaded on the relevant publisher console?");
             break;
     }
-    purchase_links::TrackInterfacesEvent(interface_name);
+    Game::Statistics().TrackInterfacesEvent(interface_name, StatEventInterfaces::Open);
     InitComplete(false);
 }
 

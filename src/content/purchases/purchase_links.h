@@ -2,43 +2,34 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/base/callback.h"
 
 namespace peaks {
 
-class Purchase;
-class PurchaseSettings;
-
-// What the purchases call in managers that are not built yet: the input lock, statistics, and
-// the grants of lost purchases by the shop, the fortune wheel, the sales and the season pass.
-// Each is a stand-in with a neutral answer; the calls stay where they belong.
-namespace purchase_links {
+// UNBUILT: the rest of who sells a lost purchase, and how it is handed out: the shop's success
+// popup (PurchaseShopItemSuccessfulPopup.Open(slot, callback)), the fortune wheel's units
+// (ChallengeFortuneWheel.Units and SpinOnceWithUnit), the sales' packs (SalesManager.GetAllSales
+// and TakePackForFree) and the season pass's golden ticket come with the live events, the sales
+// and the shop popups. Until they are in, only the shop's slots sell a lost purchase; the others
+// stay stored.
+namespace unbuilt::purchase_grants {
 
 using Done = engine::Callback<void()>;
 
-void LockInput(const std::string& locker);
-void UnlockInput(const std::string& locker);
-void TrackRealPayment(const Purchase& purchase, const PurchaseSettings& settings);
-void TrackInterfacesEvent(const std::string& interface_name);
-
-// The grants of a lost purchase. Each "has" answers whether that manager sells the product; the
-// matching grant gives it and calls `on_close` when its popup closes. Unset means "sells none".
+// Each "has" answers whether that seller sells the product; the grant that goes with it hands it
+// out and calls `on_close` once its popup has closed. Unset means "sells none".
 struct Grants {
-    std::function<bool(const std::string&)> has_shop_slot;
-    std::function<void(const std::string&, Done)> grant_shop_slot; // reward "LostPurchase", success popup
+    // Unset, the popup closes at once.
+    std::function<void(const std::string&, Done)> open_shop_slot_popup;
     std::function<bool(const std::string&)> has_wheel_unit;
     std::function<void(const std::string&, Done)> spin_wheel;
     std::function<bool(const std::string&)> has_sale_pack;
     std::function<void(const std::string&, Done)> take_sale_pack;
     std::function<bool(const std::string&)> is_golden_ticket;
-    std::function<void(Done)> grant_golden_ticket; // reward "GoldenTicket", its popup, rewards made available
+    std::function<void(Done)> grant_golden_ticket;
 };
-Grants& CurrentGrants();
+Grants& Current();
 
-// Every stand-in call above, as a line ("TrackRealPayment coins_1"), for tests.
-std::vector<std::string>& Calls();
-
-} // namespace purchase_links
+} // namespace unbuilt::purchase_grants
 } // namespace peaks

@@ -4,7 +4,8 @@
 
 #include <stdexcept>
 
-#include "content/purchases/purchase_links.h"
+#include "content/statistics/statistics_manager.h"
+#include "core/game.h"
 #include "engine/base/json_reader.h"
 
 namespace peaks {
@@ -22,7 +23,7 @@ void PurchaseSettings::Init(const PurchaseJson& json) {
 }
 
 void PurchaseSettings::TrackSuccessfulPurchase(const Purchase& purchase) const {
-    purchase_links::TrackRealPayment(purchase, *this);
+    Game::Statistics().TrackRealPayment(purchase, *this);
 }
 
 void PurchasesDict::Init(std::string_view json_text) {

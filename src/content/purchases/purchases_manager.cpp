@@ -4,7 +4,14 @@
 
 #include "content/purchases/purchase_links.h"
 #include "content/server/game_links.h"
+#include "content/statistics/stat_constants.h"
+#include "content/statistics/statistics_manager.h"
 #include "core/dict_utils.h"
+#include "core/game.h"
+#include "core/server_time.h"
+#include "economy/buying_settings.h"
+#include "economy/reward.h"
+#include "economy/shop_manager.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
@@ -36,7 +43,7 @@ void PurchasesManager::Execute(const std::string& name, Completion callback) {
         throw std::logic_error("Cant execute purchase " + name + ". " + executing_purchase_settings_->Name +
                                " is not completed");
     }
-    purchase_links::LockInput(LockerName);
+    MouseLocker.Lock();
     executing_callback_ = std::move(callback);
     executing_purchase_settings_ = settings;
     ExecuteReally(name, PurchaseCompletion(this, &PurchasesManager::ExecuteComplete));
@@ -46,7 +53,7 @@ void PurchasesManager::ExecuteComplete(bool success, const Purchase* purchase) {
     Completion callback = std::move(executing_callback_);
     if (success) {
         ++purchases_made_;
-        last_purchase_timestamp_ = links::Now();
+        last_purchase_timestamp_ = Game::ServerTime().Now();
         if (purchase && executing_purchase_settings_) executing_purchase_settings_->TrackSuccessfulPurchase(*purchase);
         OnChangeListeners.Invoke();
     }
@@ -55,7 +62,7 @@ void PurchasesManager::ExecuteComplete(bool success, const Purchase* purchase) {
 }
 
 void PurchasesManager::StopExecuting() {
-    purchase_links::UnlockInput(LockerName);
+    MouseLocker.Unlock();
     executing_purchase_settings_ = nullptr;
     executing_callback_ = nullptr;
 }
@@ -83,7 +90,7 @@ void PurchasesManager::TryAddLostPurchase(const Purchase& purchase) {
 }
 
 bool PurchasesManager::TryAcceptLostPurchases(engine::Callback<void()> callback) {
-    auto& grants = purchase_links::CurrentGrants();
+    auto& grants = unbuilt::purchase_grants::Current();
     auto sells = [](const std::function<bool(const std::string&)>& has, const std::string& name) {
         return has && has(name);
     };
@@ -94,31 +101,38 @@ bool PurchasesManager::TryAcceptLostPurchases(engine::Callback<void()> callback)
             lost_purchases_.erase(lost_purchases_.begin() + static_cast<std::ptrdiff_t>(at));
             continue;
         }
-        using Grant = std::function<void(const std::string&, purchase_links::Done)>;
-        const Grant* grant = nullptr;
-        if (sells(grants.has_shop_slot, waiting.Name)) {
-            grant = &grants.grant_shop_slot;
-        } else if (sells(grants.has_wheel_unit, waiting.Name)) {
-            grant = &grants.spin_wheel;
-        } else if (sells(grants.has_sale_pack, waiting.Name)) {
-            grant = &grants.take_sale_pack;
-        }
+        const std::string& name = waiting.Name;
+        const ShopSlotSettings* slot = Game::Shop().FindSettingsByPurchaseName(name);
+        const bool shop_slot = slot != nullptr;
+        const bool wheel_unit = !shop_slot && sells(grants.has_wheel_unit, name);
+        const bool sale_pack = !shop_slot && !wheel_unit && sells(grants.has_sale_pack, name);
         // The season pass's golden ticket is sold by no slot, wheel or sale; it was paid for, so
         // it is granted rather than dropped.
-        const bool ticket = !grant && sells(grants.is_golden_ticket, waiting.Name);
-        if (!grant && !ticket) {
+        const bool ticket = !shop_slot && !wheel_unit && !sale_pack && sells(grants.is_golden_ticket, name);
+        if (!shop_slot && !wheel_unit && !sale_pack && !ticket) {
             // Nothing sells it now: it stays stored, since the player paid, and the walk goes on.
             ++at;
             continue;
         }
-        Purchase purchase = waiting;
+        const Purchase purchase = waiting;
         lost_purchases_.erase(lost_purchases_.begin() + static_cast<std::ptrdiff_t>(at));
-        purchase_links::TrackRealPayment(purchase, *settings);
-        ++purchases_made_;
-        if (ticket) {
-            grants.grant_golden_ticket(callback);
+        // A shop slot's reward is taken (and reported) before the payment; the rest are granted
+        // after it. The count rises after the report, so a first purchase reaches the
+        // first-payment report while PurchasesMade still reads what it did before.
+        if (slot && slot->Buying.Reward) slot->Buying.Reward->TakeWithStatisticsTrack(StatSource::LostPurchase);
+        Game::Statistics().TrackRealPayment(purchase, *settings);
+        if (shop_slot) {
+            if (grants.open_shop_slot_popup) {
+                grants.open_shop_slot_popup(purchase.Name, callback);
+            } else {
+                callback();
+            }
+            ++purchases_made_;
         } else {
-            (*grant)(purchase.Name, callback);
+            ++purchases_made_;
+            if (wheel_unit) grants.spin_wheel(purchase.Name, callback);
+            if (sale_pack) grants.take_sale_pack(purchase.Name, callback);
+            if (ticket) grants.grant_golden_ticket(callback);
         }
         return true;
     }

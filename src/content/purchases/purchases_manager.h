@@ -7,6 +7,7 @@
 
 #include "content/purchases/purchase.h"
 #include "content/purchases/purchase_settings.h"
+#include "core/input/mouse_locker.h"
 #include "engine/base/event.h"
 #include "engine/base/object.h"
 
@@ -55,6 +56,8 @@ public:
     const std::deque<Purchase>& LostPurchases() const { return lost_purchases_; }
     const PurchaseSettings* ExecutingPurchaseSettings() const { return executing_purchase_settings_; }
 
+    // Held while a purchase runs, so nothing else is tapped meanwhile.
+    peaks::MouseLocker MouseLocker{LockerName};
     engine::Event<bool> OnInitializedListeners;
     engine::Event<> OnChangeListeners;
 

@@ -9,7 +9,7 @@ namespace peaks {
 
 BOOST_DESCRIBE_STRUCT(ServiceConfig, (),
                       (GameServerUrl, StatisticsUrl, ContentUrl, TimeServer, TimeServerPort, ServerSecret, HashKey,
-                       DevToDevAppId, DevToDevSecret, FirebaseAppId, AppsFlyerDevKey, FacebookAppId))
+                       StatisticsUidKey, DevToDevAppId, DevToDevSecret, FirebaseAppId, AppsFlyerDevKey, FacebookAppId))
 
 namespace {
 ServiceConfig& CurrentConfig() {

@@ -23,6 +23,9 @@ struct ServiceConfig {
     std::string ServerSecret;
     // The key of the saved game's integrity hash.
     std::string HashKey;
+    // The key (16 characters) of the keyed hash that turns the device id into the statistics
+    // user id. Ids already reported depend on it: never change it once set.
+    std::string StatisticsUidKey;
     // Keys issued by the analytics and attribution services.
     std::string DevToDevAppId;
     std::string DevToDevSecret;

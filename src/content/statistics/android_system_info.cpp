@@ -6,7 +6,7 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "content/statistics/unbuilt.h"
+#include "content/statistics/statistics_clock.h"
 #include "engine/assets/files.h"
 #include "engine/base/log.h"
 

@@ -9,13 +9,16 @@
 #include "content/statistics/player_state.h"
 #include "content/statistics/solitaire_statistics.h"
 #include "content/statistics/stat_constants.h"
-#include "content/statistics/unbuilt.h"
+#include "content/statistics/statistics_clock.h"
+#include "economy/levels_manager.h"
+#include "locations/location_id.h"
 
 namespace peaks {
 
+// UNBUILT: the stand-in records, until their own headers land.
+using namespace unbuilt;
+
 namespace {
-// Timestamp id of the running level's start.
-constexpr int32_t kStartLevelTimeId = 15;
 constexpr int32_t kNoStage = -1;
 constexpr int32_t kNoPlace = -1;
 
@@ -113,7 +116,7 @@ void DevToDevStatistics::TrackIntroNextFrame(int32_t frame) {
 void DevToDevStatistics::TrackRealPayment(const Purchase& purchase) {
     if (!IsActive) return;
     Service().RealPayment(purchase.OrderId, WidenFloat(purchase.Price), purchase.Name, purchase.Currency);
-    Service().SetUserProperty(DevToDevUserParams::LastPay, stat_unbuilt::Now());
+    Service().SetUserProperty(DevToDevUserParams::LastPay, statistics_clock::Now());
 }
 
 void DevToDevStatistics::TrackInAppPurchase(const std::string& purchaseId, const std::string& purchaseType,
@@ -136,7 +139,7 @@ void DevToDevStatistics::TrackPayment(const Purchase& purchase, const std::strin
     p.AddParam("Attempt", CorrectAttemptsCount(snapshot.Attempts));
     AddSnapshotBoosters(p, snapshot);
     p.AddParam("CurrentLevel", snapshot.CurrentMetaLevel);
-    p.AddParam("Location", EnumName(Facts().CurrentLocation()));
+    p.AddParam("Location", LocationNameOrNumber(Facts().CurrentLocation()));
     p.AddParam("CoinsCount", snapshot.CoinsCount);
     Send(StatEventName::Payment, p);
 }
@@ -186,7 +189,7 @@ void DevToDevStatistics::TrackWinLevel(const std::string& levelName, int32_t att
     p.AddParam("CardsLeftInLibrary", s.CardsLeftInLibrary);
     p.AddParam("StreaksCount", s.StreaksCount);
     p.AddParam("StreaksFactor", streakFactor);
-    p.AddParam("LevelTime", stat_unbuilt::Now() - Facts().GetTimestamp(kStartLevelTimeId));
+    p.AddParam("LevelTime", statistics_clock::Now() - Facts().GetTimestamp(TimestampId::StartLevelTime));
     AddLevelTail(p, s, snapshot);
     Send(StatEventName::WinLevel, p);
     CalcFinishLevelParams(true, levelName);
@@ -441,7 +444,7 @@ int64_t DevToDevStatistics::GetTimeUntilFinish(const std::string* currencyName) 
     if (*currencyName == StatAdventureCurrencies::BattlepassPoints) adventure = "Battlepass";
     if (!adventure) return -1;
     const Adventure* found = Facts().FindAdventure(adventure);
-    return found ? found->EndTime - stat_unbuilt::Now() : -1;
+    return found ? found->EndTime - statistics_clock::Now() : -1;
 }
 
 } // namespace peaks

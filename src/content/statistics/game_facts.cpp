@@ -1,13 +1,43 @@
 #include "content/statistics/game_facts.h"
 
+#include "content/abtest/ab_campaigns_manager.h"
+#include "content/purchases/purchases_manager.h"
+#include "content/statistics/solitaire_statistics.h"
+#include "core/game.h"
+#include "core/player/cheater_checker.h"
+#include "core/player/player_manager.h"
+#include "economy/boosters_manager.h"
+#include "economy/buying_settings.h"
+#include "economy/coins_manager.h"
+#include "economy/currencies_manager.h"
+#include "economy/game_factor.h"
+#include "economy/game_factors_manager.h"
+#include "economy/gems_manager.h"
+#include "economy/levels_manager.h"
+#include "economy/lives_manager.h"
+#include "economy/prestart_boosters_manager.h"
+#include "economy/price.h"
+#include "economy/timestamps_manager.h"
+#include "locations/location.h"
+#include "locations/locations_manager.h"
+
 namespace peaks {
+
+// UNBUILT: the stand-in records, until their own headers land.
+using namespace unbuilt;
 
 namespace {
 std::unique_ptr<GameFacts>& Installed() {
     static std::unique_ptr<GameFacts> facts = std::make_unique<GameFacts>();
     return facts;
 }
+LocationId IdOf(const Location* location) {
+    return location ? location->Id() : LocationId::None;
+}
 } // namespace
+
+GameFacts::GameFacts() = default;
+GameFacts::~GameFacts() = default;
 
 GameFacts& GameFacts::Current() {
     return *Installed();
@@ -17,9 +47,111 @@ void GameFacts::Set(std::unique_ptr<GameFacts> facts) {
     Installed() = facts ? std::move(facts) : std::make_unique<GameFacts>();
 }
 
-int32_t LevelsRoadFacts::GetAttempts(int32_t levelNumber) const {
-    auto found = Attempts.find(levelNumber);
-    return found == Attempts.end() ? 0 : found->second;
+int32_t GameFacts::SessionNum() {
+    return Game::Built() ? Game::Player().SessionNum : 0;
+}
+int32_t GameFacts::Coins() {
+    return Game::Built() ? Game::Coins().Count() : 0;
+}
+int32_t GameFacts::Gems() {
+    return Game::Built() ? Game::Gems().Count() : 0;
+}
+int32_t GameFacts::Lives() {
+    return Game::Built() ? Game::Lives().Count() : 0;
+}
+int64_t GameFacts::LivesInfinLeft() {
+    return Game::Built() ? Game::Lives().Infin.CalcLeftVisible() : 0;
+}
+int32_t GameFacts::LivesPrice() {
+    if (!Game::Built()) return 0;
+    const auto& price = Game::Lives().Settings.Buying.Price;
+    return price ? price->Count : 0;
+}
+namespace {
+int32_t PriceCount(const BuyingSettings& buying) {
+    return buying.Price ? buying.Price->Count : 0;
+}
+} // namespace
+
+int32_t GameFacts::BoosterCount(BoosterId id) {
+    return Game::Built() ? Game::Boosters().GetCount(id) : 0;
+}
+int32_t GameFacts::BoosterPrice(BoosterId id) {
+    const BoosterSettings* settings = Game::Built() ? Game::Boosters().Settings.Find(id) : nullptr;
+    return settings ? PriceCount(settings->Buying) : 0;
+}
+int32_t GameFacts::PrestartBoosterCount(PrestartBoosterId id) {
+    return Game::Built() ? Game::PrestartBoosters().GetCount(id) : 0;
+}
+int32_t GameFacts::PrestartBoosterStoredCount(PrestartBoosterId id) {
+    const PrestartBoosterStates* states = Game::Built() ? Game::PrestartBoosters().States.Find(id) : nullptr;
+    return states ? states->Count : 0;
+}
+int32_t GameFacts::PrestartBoosterPrice(PrestartBoosterId id) {
+    const PrestartBoosterSettings* settings = Game::Built() ? Game::PrestartBoosters().Settings.Find(id) : nullptr;
+    return settings ? PriceCount(settings->Buying) : 0;
+}
+bool GameFacts::PrestartBoosterInfin(PrestartBoosterId id) {
+    return Game::Built() && Game::PrestartBoosters().IsInfin(id);
+}
+std::string GameFacts::LastGameFactorName() {
+    const GameFactor* factor = Game::Built() ? Game::GameFactors().LastActivatedFactor : nullptr;
+    return factor ? factor->GetStatisticsName() : "None";
+}
+
+int32_t GameFacts::CurrencyCount(CurrencyType type) {
+    return Game::Built() ? Game::Currencies().GetCount(type) : 0;
+}
+int32_t GameFacts::CurrencyTotalCount(CurrencyType type) {
+    return Game::Built() ? Game::Currencies().GetTotalCount(type) : 0;
+}
+int32_t GameFacts::PurchasesMade() {
+    return Game::Built() ? Game::Purchases().PurchasesMade() : 0;
+}
+LocationId GameFacts::CurrentLocation() {
+    return Game::Built() ? IdOf(Game::Locations().Current()) : LocationId::None;
+}
+LocationId GameFacts::PreviousLocation() {
+    return Game::Built() ? IdOf(Game::Locations().Previous()) : LocationId::None;
+}
+
+LevelsManager& GameFacts::MainRoad() {
+    if (Game::Built()) return Game::Levels();
+    if (!main_road_) {
+        main_road_ = std::make_unique<LevelsManager>();
+        main_road_->Settings.IsMainRoad = true;
+    }
+    return *main_road_;
+}
+
+bool GameFacts::HasTimestamp(TimestampId id) {
+    return Game::Built() ? Game::Timestamps().Has(id) : timestamps_.Contains(id);
+}
+int64_t GameFacts::GetTimestamp(TimestampId id) {
+    if (Game::Built()) return Game::Timestamps().Get(id);
+    const int64_t* time = timestamps_.Find(id);
+    return time ? *time : 0;
+}
+void GameFacts::SetTimestamp(TimestampId id, int64_t time) {
+    if (Game::Built()) {
+        Game::Timestamps().Set(id, time);
+    } else {
+        timestamps_.Set(id, time);
+    }
+}
+
+std::optional<std::string> GameFacts::CampaignStatisticsMark(int32_t campaignId) {
+    if (!Game::Built()) return std::nullopt;
+    const ABCampaign* campaign = Game::AbCampaigns().GetSettings(campaignId);
+    if (!campaign) return std::nullopt;
+    return campaign->StatisticsMark;
+}
+
+const SolitaireStatistics* GameFacts::UnfinishedLevel() {
+    if (!Game::Built()) return nullptr;
+    unfinished_ = std::make_unique<SolitaireStatistics>();
+    unfinished_->SetState(&Game::CheaterChecker().GetState());
+    return unfinished_.get();
 }
 
 } // namespace peaks

@@ -4,7 +4,7 @@
 
 #include "content/statistics/kiv_event.h"
 #include "content/statistics/send_buffers.h"
-#include "content/statistics/unbuilt.h"
+#include "content/statistics/statistics_clock.h"
 #include "engine/assets/files.h"
 #include "engine/base/log.h"
 

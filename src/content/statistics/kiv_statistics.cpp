@@ -10,16 +10,21 @@
 #include "content/statistics/game_facts.h"
 #include "content/statistics/kiv_event.h"
 #include "content/statistics/solitaire_statistics.h"
+#include "content/statistics/statistics_clock.h"
 #include "content/statistics/statistics_manager.h"
 #include "content/statistics/statistics_server_connection.h"
-#include "content/statistics/unbuilt.h"
+#include "economy/levels_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/services/device_info.h"
 #include "engine/services/services.h"
+#include "locations/location_id.h"
 #include "tween/kiv_tween.h"
 
 namespace peaks {
+
+// UNBUILT: the stand-in records, until their own headers land.
+using namespace unbuilt;
 
 namespace {
 GameFacts& Facts() {
@@ -69,17 +74,17 @@ void KivStatistics::TrySend() {
 bool KivStatistics::EnabledToSend() const {
     return StatisticsServerConnection::Available() && StatisticsServerConnection::Inited() &&
            StatisticsServerConnection::IsInternetReachable() &&
-           (Events.Count() >= SendingEveryEventsCount || stat_unbuilt::Now() >= NextSendingTime);
+           (Events.Count() >= SendingEveryEventsCount || statistics_clock::Now() >= NextSendingTime);
 }
 
 void KivStatistics::Send() {
-    NextSendingTime = stat_unbuilt::Now() + SendingEverySecs;
+    NextSendingTime = statistics_clock::Now() + SendingEverySecs;
     auto events = Events.Dequeue(SendingEventsMaxCount);
     StatisticsServerConnection::SendEventsInBatch(events, Uid);
 }
 
 int32_t KivStatistics::GetOrderNum() {
-    const int64_t now = stat_unbuilt::Now();
+    const int64_t now = statistics_clock::Now();
     if (now == OrderNumTime) {
         ++OrderNum;
     } else {
@@ -96,7 +101,7 @@ int32_t KivStatistics::GetBoosterCodeForStatistics(BoosterId boosterId) {
 
 KivEvent* KivStatistics::Timed(const std::string& name, int priority) {
     KivEvent* e = Events.Enqueue(name, priority);
-    e->Set("event_time", stat_unbuilt::Now());
+    e->Set("event_time", statistics_clock::Now());
     return e;
 }
 
@@ -106,7 +111,7 @@ void KivStatistics::AddSessionEvent(const std::string& name) {
 
 void KivStatistics::AddEventInstallGame() {
     KivEvent* e = Events.Enqueue("InstallGame", 1);
-    e->Set("install_time", stat_unbuilt::Now());
+    e->Set("install_time", statistics_clock::Now());
     for (const char* key : {"refplace", "utm_campaign", "utm_content", "utm_medium", "utm_source", "utm_term"}) {
         e->Set(key, "");
     }
@@ -310,7 +315,7 @@ void KivStatistics::AddEventGetLives(const std::string& source, int32_t count, c
 void KivStatistics::AddEventUpgradeLocation(int32_t upgrade, int32_t stage) {
     KivEvent* e = Timed("UpgradeLocation", 3);
     // Upgrades exist on the first map only.
-    e->Set("location_id", EnumName(LocationId::Au18));
+    e->Set("location_id", LocationNameOrNumber(LocationId::Au18));
     e->Set("upgrade_id", upgrade);
     e->Set("upgrade_stage", stage);
 }

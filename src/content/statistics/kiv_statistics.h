@@ -12,11 +12,13 @@ namespace peaks {
 class KivEvent;
 class KivTween;
 class SolitaireStatistics;
+namespace unbuilt {
 class SolitaireGameData;
 class Task;
-class ABCampaignGroupResponse;
-enum class BoosterId;
 enum class PrematchBoosterType;
+} // namespace unbuilt
+enum class BoosterId : int32_t;
+class ABCampaignGroupResponse;
 
 enum class KivStatisticsCurrency { None = 0, Dollar = 1, Euro = 2 };
 
@@ -63,11 +65,13 @@ public:
     void AddEventStartSession();
     void AddEventSaveSessionParams();
     void AddEventFocusReturn();
-    void AddEventStartLevel(const std::string& levelName, int32_t levelAttempts, PrematchBoosterType prestartBoosters);
-    void AddEventWinLevel(const SolitaireGameData& data);
-    void AddEventLoseLevel(const SolitaireGameData& data, const std::vector<Task>& tasks);
+    void AddEventStartLevel(const std::string& levelName, int32_t levelAttempts,
+                            unbuilt::PrematchBoosterType prestartBoosters);
+    void AddEventWinLevel(const unbuilt::SolitaireGameData& data);
+    void AddEventLoseLevel(const unbuilt::SolitaireGameData& data, const std::vector<unbuilt::Task>& tasks);
     void AddEventUsingBooster(BoosterId type);
-    void AddEventUsingPBooster(const std::string& levelName, int32_t levelAttempts, PrematchBoosterType boosters);
+    void AddEventUsingPBooster(const std::string& levelName, int32_t levelAttempts,
+                               unbuilt::PrematchBoosterType boosters);
     void AddEventGetBoosters(const std::string& source, BoosterId boosterId, int32_t count,
                              const std::string& levelName);
     void AddEventGetPBoosters(const std::string& source, int32_t prestartBoosterId, int32_t count,
@@ -92,7 +96,7 @@ private:
     // An event with "event_time" already set.
     KivEvent* Timed(const std::string& name, int priority);
     void AddSessionEvent(const std::string& name);
-    void SetLevelEnd(KivEvent* e, const SolitaireGameData& data);
+    void SetLevelEnd(KivEvent* e, const unbuilt::SolitaireGameData& data);
 
     const SolitaireStatistics& solitaire_;
     KivTween* Timer = nullptr;

@@ -2,13 +2,19 @@
 
 #include "content/statistics/game_facts.h"
 #include "content/statistics/statistics_manager.h"
+#include "economy/levels_manager.h"
 #include "engine/base/numbers.h"
+
+#include <iterator>
 
 namespace peaks {
 
+// UNBUILT: the stand-in records, until their own headers land.
+using namespace unbuilt;
+
 void PlayerState::FillFromPlayerData() {
     GameFacts& facts = GameFacts::Current();
-    const LevelsRoadFacts& levels = StatisticsManager::GetCurrentLevelsManager();
+    const LevelsManager& levels = StatisticsManager::GetCurrentLevelsManager();
     CurrentLevel = levels.GetCurrLevelNumber();
     CurrentMetaLevel = facts.MainRoad().GetCurrLevelNumber();
     Attempts = levels.GetAttempts(CurrentLevel);
@@ -31,15 +37,14 @@ void PlayerState::FillFromPlayerData() {
 
     CurrencyCounts.Clear();
     CurrencyTotalCounts.Clear();
-    // Each currency's total counts while its event runs (the wheel is a challenge; the stand-in
-    // answers for it by name too).
-    const std::pair<CurrencyType, const char*> events[] = {{CurrencyType::Keys, "Chests"},
-                                                           {CurrencyType::GoldCards, "TournamentGoldCards"},
-                                                           {CurrencyType::FortuneTickets, "FortuneWheel"}};
-    for (const auto& [currency, event] : events) {
-        CurrencyCounts.Set(currency, facts.CurrencyCount(currency));
-        const bool running = facts.FindActiveAdventure(event) != nullptr;
-        CurrencyTotalCounts.Set(currency, running ? facts.CurrencyTotalCount(currency) : -1);
+    // Each currency's total counts while its event runs: the chests and the tournament are
+    // adventures, the fortune wheel is a challenge.
+    const bool running[] = {facts.FindActiveAdventure("Chests") != nullptr,
+                            facts.FindActiveAdventure("TournamentGoldCards") != nullptr, facts.FortuneWheelActive()};
+    const CurrencyType currencies[] = {CurrencyType::Keys, CurrencyType::GoldCards, CurrencyType::FortuneTickets};
+    for (size_t i = 0; i < std::size(currencies); ++i) {
+        CurrencyCounts.Set(currencies[i], facts.CurrencyCount(currencies[i]));
+        CurrencyTotalCounts.Set(currencies[i], running[i] ? facts.CurrencyTotalCount(currencies[i]) : -1);
     }
 }
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "content/statistics/kiv_event.h"
+#include "content/statistics/statistics_clock.h"
 #include "content/statistics/statistics_server_connection.h"
-#include "content/statistics/unbuilt.h"
 #include "core/server_time.h"
 #include "engine/assets/files.h"
 #include "engine/base/log.h"
@@ -145,7 +145,7 @@ void SendBuffersController::Add(engine::json::object data) {
     buffer.Clear();
     buffer.Data = std::move(data);
     // A clock before 1970 would make the buffer look empty.
-    buffer.Timestamp = std::max<int64_t>(1, stat_unbuilt::Now());
+    buffer.Timestamp = std::max<int64_t>(1, statistics_clock::Now());
     buffer.FileName = FreeFileName(buffer.Timestamp, chosen);
     buffer.SaveToFile();
 }

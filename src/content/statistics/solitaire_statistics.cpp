@@ -3,11 +3,14 @@
 #include <stdexcept>
 
 #include "content/statistics/game_facts.h"
-#include "content/statistics/unbuilt.h"
+#include "content/statistics/statistics_clock.h"
 #include "core/dict_utils.h"
 #include "core/enum_utils.h"
 
 namespace peaks {
+
+// UNBUILT: the stand-in records, until their own headers land.
+using namespace unbuilt;
 
 namespace {
 constexpr std::string_view kBoosterKeyPrefix = "booster_";
@@ -43,7 +46,7 @@ void SolitaireStatistics::StartLevel(const std::string& levelName, int32_t attem
     SpawnLotteryTicket = spawnLotteryTicket;
     GameFactor = gameFactor;
     Seed = seed;
-    StartTime = stat_unbuilt::Now();
+    StartTime = statistics_clock::Now();
     Changed();
 }
 
@@ -63,7 +66,7 @@ void SolitaireStatistics::Clear() {
 }
 
 void SolitaireStatistics::EndLevel(int32_t coinsSpentOnBoosters, const SolitaireGameData& data) {
-    EndTime = stat_unbuilt::Now();
+    EndTime = statistics_clock::Now();
     AddCountToDict(Spent, CoinsSpentOnBoosters, coinsSpentOnBoosters);
     PrestartBoostersInfin = data.PrestartBoostersInfin;
     Changed();

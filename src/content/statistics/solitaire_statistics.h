@@ -24,13 +24,13 @@ public:
     // Raised with the instance that changed; the cheater checker saves the game on it.
     static engine::Event<SolitaireStatistics*>& OnChangeListeners();
 
-    void StartLevel(const std::string& levelName, int32_t attempts, PrematchBoosterType prematchBoosters,
-                    PrematchBoosterType prematchBoostersInfin,
+    void StartLevel(const std::string& levelName, int32_t attempts, unbuilt::PrematchBoosterType prematchBoosters,
+                    unbuilt::PrematchBoosterType prematchBoostersInfin,
                     const engine::OrderedMap<PrestartBoosterId, int64_t>& prestartBoostersInfin,
                     int32_t cardsOnBoardAtStart, int32_t cardsInLibraryAtStart, float streaksFactor, float luckFactor,
                     bool spawnLotteryTicket, const std::string& gameFactor, int32_t seed);
     void Clear();
-    void EndLevel(int32_t coinsSpentOnBoosters, const SolitaireGameData& data);
+    void EndLevel(int32_t coinsSpentOnBoosters, const unbuilt::SolitaireGameData& data);
     void OnCollectStreak();
     void UseBooster(BoosterId booster);
     void BuyMoves(int32_t coinsSpent);
@@ -62,8 +62,8 @@ public:
     bool EmptiedHand = false;
     std::string NowPlayingLevel;
     int32_t NowLevelAttempt = 0;
-    PrematchBoosterType PrematchBoosters = PrematchBoosterType::Unknown;
-    PrematchBoosterType PrematchBoostersInfin = PrematchBoosterType::Unknown;
+    unbuilt::PrematchBoosterType PrematchBoosters = unbuilt::PrematchBoosterType::Unknown;
+    unbuilt::PrematchBoosterType PrematchBoostersInfin = unbuilt::PrematchBoosterType::Unknown;
     engine::OrderedMap<PrestartBoosterId, int64_t> PrestartBoostersInfin;
     int32_t CardsOnBoardAtStart = 0;
     int32_t CardsInLibraryAtStart = 0;

@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <span>
 #include <stdexcept>
 
 #include "content/purchases/purchase.h"
 #include "content/purchases/purchase_settings.h"
 #include "content/server/response_models.h"
+#include "content/server/service_config.h"
 #include "content/statistics/apps_flyer_statistics.h"
 #include "content/statistics/dev_to_dev_statistics.h"
 #include "content/statistics/facebook_manager.h"
@@ -17,23 +20,35 @@
 #include "content/statistics/player_state.h"
 #include "content/statistics/solitaire_statistics.h"
 #include "content/statistics/stat_constants.h"
-#include "content/statistics/unbuilt.h"
+#include "content/statistics/statistics_clock.h"
+#include "core/game.h"
+#include "core/player/cheater_checker.h"
 #include "core/sip_hash.h"
+#include "economy/boosters_manager.h"
+#include "economy/buying_settings.h"
+#include "economy/daily_bonus_manager.h"
+#include "economy/levels_manager.h"
+#include "economy/prestart_boosters_manager.h"
+#include "economy/price.h"
+#include "economy/reward.h"
+#include "economy/reward_items.h"
+#include "economy/sale.h"
+#include "economy/sale_settings.h"
+#include "economy/timestamps_manager.h"
 #include "engine/services/analytics.h"
 #include "engine/services/device_info.h"
 #include "engine/services/services.h"
+#include "locations/location_id.h"
 
 namespace peaks {
 
+// UNBUILT: the stand-in records, until their own headers land.
+using namespace unbuilt;
+
 namespace {
 
-// The key of the statistics user id. Ids already reported depend on it: never change it.
-constexpr char kUidKey[] = "p3ak5stat1d2k9qx";
-static_assert(sizeof(kUidKey) == 17, "the user id key is 16 characters");
-
-// Timestamp ids of the timestamps manager.
-constexpr int32_t kSetProfileId = 12;
-constexpr int32_t kRegistrationMyTracker = 14;
+// The size of the user id's hash key; a shorter configured key is filled up with zeros.
+constexpr size_t kUidKeySize = 16;
 
 // How the game was installed and by whom; a desktop build has no store behind it.
 constexpr const char* kInstallMode = "Unknown";
@@ -42,6 +57,20 @@ constexpr const char* kInstallerName = "";
 constexpr const char* kCrashUid = "Uid";
 constexpr const char* kCrashLevel = "Level";
 constexpr const char* kCrashLocation = "Location";
+
+int32_t PriceCount(const BuyingSettings& buying) {
+    return buying.Price ? buying.Price->Count : 0;
+}
+
+// The count of the first item of that kind in what a purchase grants; 0 without one.
+template <class Item>
+int32_t FirstItemCount(const BuyingSettings& buying) {
+    if (!buying.Reward) return 0;
+    for (const auto& item : buying.Reward->GetItems()) {
+        if (const auto* found = dynamic_cast<const Item*>(item.get())) return found->Count;
+    }
+    return 0;
+}
 
 GameFacts& Facts() {
     return GameFacts::Current();
@@ -65,10 +94,8 @@ StatisticsManager::StatisticsManager()
       apps_flyer_(std::make_unique<AppsFlyerStatistics>()),
       firebase_(std::make_unique<FirebaseStatistics>()) {}
 
-StatisticsManager::~StatisticsManager() {
-    Facts().MainRoadChanged.RemoveAll(this);
-    Facts().CheatLevel.RemoveAll(this);
-}
+// The events this listens to skip it once it is gone.
+StatisticsManager::~StatisticsManager() = default;
 
 void StatisticsManager::Init() {
     facebook_->ActivateApp();
@@ -77,21 +104,21 @@ void StatisticsManager::Init() {
     apps_flyer_->Init();
     firebase_->Init();
     Crash().Set(kCrashUid, GetUid());
-    Facts().MainRoadChanged.Add(this, &StatisticsManager::UpdateCrashMetadataLevel);
-    if (!Facts().HasTimestamp(kSetProfileId)) {
-        Facts().SetTimestamp(kSetProfileId, stat_unbuilt::Now());
+    Game::Levels().OnChangeListeners.Add(this, &StatisticsManager::UpdateCrashMetadataLevel);
+    if (!Facts().HasTimestamp(TimestampId::SetProfileId)) {
+        Facts().SetTimestamp(TimestampId::SetProfileId, statistics_clock::Now());
         dev_to_dev_->SaveUid(GetUid());
     }
-    Facts().CheatLevel.Add(this, &StatisticsManager::TrackLoseLevelByEarlyExit);
+    Game::CheaterChecker().OnCheatLevelListeners.Add(this, &StatisticsManager::TrackLoseLevelByEarlyExit);
     dev_to_dev_->SetStoreData(kInstallMode, kInstallerName);
     firebase_->SetUserId(engine::Services::Device().UniqueId());
 }
 
-LevelsRoadFacts& StatisticsManager::GetCurrentLevelsManager() {
+LevelsManager& StatisticsManager::GetCurrentLevelsManager() {
     GameFacts& facts = Facts();
     LocationId location = facts.CurrentLocation();
     if (location == LocationId::Solitaire) location = facts.PreviousLocation();
-    LevelsRoadFacts* road = nullptr;
+    LevelsManager* road = nullptr;
     if (location == LocationId::Solitaire) road = facts.SolitaireLevels();
     if (location == LocationId::LevelsRoad) road = facts.LevelsRoadLevels();
     return road ? *road : facts.MainRoad();
@@ -121,7 +148,11 @@ std::string StatisticsManager::GetUid() {
 }
 
 std::string StatisticsManager::GetUid(const std::string& deviceId) {
-    const SipHash hash(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(kUidKey), 16));
+    // The key is a setting, like every key of the game; without one the ids are still stable.
+    std::array<uint8_t, kUidKeySize> key{};
+    const std::string& configured = ServiceConfig::Current().StatisticsUidKey;
+    std::copy_n(configured.begin(), std::min(configured.size(), key.size()), key.begin());
+    const SipHash hash(std::span<const uint8_t>(key.data(), key.size()));
     // The id is ASCII; anything else is taken as "?", as an ASCII encoder does.
     std::vector<uint8_t> bytes;
     bytes.reserve(deviceId.size());
@@ -134,11 +165,11 @@ void StatisticsManager::ClearUser() {
 }
 
 void StatisticsManager::UpdateCrashMetadataLevel() {
-    Crash().Set(kCrashLevel, std::to_string(Facts().MainRoad().NumCompleted));
+    Crash().Set(kCrashLevel, std::to_string(Facts().MainRoad().NumCompleted()));
 }
 
 void StatisticsManager::SetCrashMetadataCurrentLocation(LocationId location) {
-    Crash().Set(kCrashLocation, EnumName(location));
+    Crash().Set(kCrashLocation, LocationNameOrNumber(location));
 }
 
 // Session and application.
@@ -165,8 +196,8 @@ void StatisticsManager::TrackOnLoadGameStates(bool isNewUser) {
         kiv_->AddEventSaveUserParams(3);
     }
     kiv_->TrySend();
-    if (!Facts().HasTimestamp(kRegistrationMyTracker))
-        Facts().SetTimestamp(kRegistrationMyTracker, stat_unbuilt::Now());
+    if (!Facts().HasTimestamp(TimestampId::RegistrationMyTracker))
+        Facts().SetTimestamp(TimestampId::RegistrationMyTracker, statistics_clock::Now());
 }
 
 void StatisticsManager::TrackOutOfSyncTime() {
@@ -218,10 +249,10 @@ void StatisticsManager::TrackStartLevel(const SolitaireGameData& data) {
 void StatisticsManager::TrackWinLevel(const SolitaireGameData& data, bool levelUp) {
     const std::string& name = data.Level.Name;
     const int32_t coins = solitaire_->CalcCoinsSpentOnBoosters();
-    LevelsRoadFacts& levels = GetCurrentLevelsManager();
+    LevelsManager& levels = GetCurrentLevelsManager();
     const int32_t attempts = levels.GetAttempts(data.LevelNumber);
     solitaire_->EndLevel(coins, data);
-    if (levelUp && levels.IsMainRoad) {
+    if (levelUp && levels.IsMainRoad()) {
         const int32_t reached = levels.GetCurrLevelNumber() - 1;
         dev_to_dev_->TrackLevelUpMainRoad(reached);
         facebook_->TrackWinLevel(data.LevelNumber);
@@ -311,9 +342,9 @@ void StatisticsManager::TrackBuyLivesInfin(const std::string& source, int count)
 void StatisticsManager::TrackBuyMoves() {
     const int32_t number = GetCurrLevelNumber();
     const std::string name = GetCurrLevelName(number);
-    LevelsRoadFacts& levels = GetCurrentLevelsManager();
-    const int32_t price = levels.BuyMovesPrice;
-    const int32_t count = levels.BuyMovesCount;
+    LevelsManager& levels = GetCurrentLevelsManager();
+    const int32_t price = levels.Settings.BuyMoves.Price ? levels.Settings.BuyMoves.Price->Count : 0;
+    const int32_t count = levels.Settings.BuyMoves.Count;
     solitaire_->BuyMoves(price);
     dev_to_dev_->TrackInAppPurchase("", StatPurchaseType::Moves, count, price, StatCurrencies::Coins);
     kiv_->AddEventSpendCoins(StatSource::BuyMoves, "", count, price, levels.GetAttempts(number), name);
@@ -324,9 +355,9 @@ void StatisticsManager::TrackBuyMoves() {
 void StatisticsManager::TrackBuyPrestartBooster(const PrestartBoosterSettings& settings, int countItems) {
     const int32_t number = GetMainRoadLevelNumber();
     const std::string name = GetCurrLevelName(0);
-    if (countItems <= 0) countItems = settings.RewardBoosters;
+    if (countItems <= 0) countItems = FirstItemCount<RewardPrestartBooster>(settings.Buying);
     const std::string id = Str(StatCurrencies::GetPrestartBoosterCurrencyByType(settings.PrematchBooster));
-    const int32_t price = settings.BuyingPrice;
+    const int32_t price = PriceCount(settings.Buying);
     const int32_t attempts = GetCurrentLevelsManager().GetAttempts(number);
     dev_to_dev_->TrackInAppPurchase(id, StatPurchaseType::PrestartBooster, countItems, price, StatCurrencies::Coins);
     dev_to_dev_->TrackGetReward(id, StatSource::BuyPrestartBoosterPopup, countItems, countItems * price, true, number,
@@ -344,9 +375,9 @@ void StatisticsManager::TrackBuyBooster(const BoosterSettings& settings, int cus
     const int32_t number = GetMainRoadLevelNumber();
     const std::string name = GetCurrLevelName(0);
     // Callers pass 1 for "one pack": the pack's own count is what was bought.
-    if (countItems <= 1) countItems = settings.RewardBoosters;
+    if (countItems <= 1) countItems = FirstItemCount<RewardBooster>(settings.Buying);
     const std::string id = Str(StatCurrencies::GetBoosterCurrencyByType(settings.Id));
-    const int32_t price = customPrice <= 0 ? settings.BuyingPrice : customPrice;
+    const int32_t price = customPrice <= 0 ? PriceCount(settings.Buying) : customPrice;
     const int32_t attempts = GetCurrentLevelsManager().GetAttempts(number);
     dev_to_dev_->TrackInAppPurchase(id, StatPurchaseType::Booster, countItems, price, StatCurrencies::Coins);
     dev_to_dev_->TrackGetReward(id, StatSource::BuyBoosterPopup, countItems, countItems * price, true, number, nullptr);
@@ -437,8 +468,24 @@ void StatisticsManager::TrackRewardBeforeTake(const std::string& source, const R
     kiv_->TrySend();
 }
 
+void StatisticsManager::TrackRewardBeforeTake(const std::string& source, const Reward& reward,
+                                              const StatDict* statDict) {
+    RewardFacts facts;
+    for (const auto& item : reward.GetItems()) {
+        const RewardItemStat stat = item->Stat();
+        facts.Items.push_back({.Type = stat.Type,
+                               .Count = stat.Count,
+                               .Booster = static_cast<BoosterId>(stat.Booster),
+                               .PrestartBooster = static_cast<PrestartBoosterId>(stat.PrestartBooster),
+                               .Currency = static_cast<CurrencyType>(stat.Currency),
+                               .Upgrade = stat.Upgrade,
+                               .Stage = stat.Stage});
+    }
+    TrackRewardBeforeTake(source, facts, statDict);
+}
+
 void StatisticsManager::DailyBonusAccept(const DailyBonusDaySettings& day) {
-    if (day.RewardFacts) TrackRewardBeforeTake(StatSource::DailyBonus, *day.RewardFacts, nullptr);
+    if (day.Reward) TrackRewardBeforeTake(StatSource::DailyBonus, *day.Reward, nullptr);
 }
 
 // Live events.
@@ -501,7 +548,7 @@ int64_t StatisticsManager::GetStartNumberByCurrencyType(CurrencyType type) {
     return found ? found->StartNumber : 0;
 }
 
-void StatisticsManager::Challenge(StatEventChallenges eventChallenges, const peaks::Challenge& challenge) {
+void StatisticsManager::Challenge(StatEventChallenges eventChallenges, const unbuilt::Challenge& challenge) {
     dev_to_dev_->TrackChallenge(eventChallenges, challenge, *GetCurrentPlayerState());
 }
 
@@ -517,14 +564,14 @@ void StatisticsManager::TrackDialogueFinish(const DialogueSettings& dialogue, fl
 }
 
 void StatisticsManager::TrackSale(const Sale& sale, const std::string& status) {
-    dev_to_dev_->TrackSales(sale.Name, status, sale.StartCount, Facts().SessionNum(), GetCurrLevelNumber(),
-                            sale.FinishTime - stat_unbuilt::Now());
+    dev_to_dev_->TrackSales(sale.Settings->Name, status, sale.StartCount, Facts().SessionNum(), GetCurrLevelNumber(),
+                            sale.GetRemainingTime(statistics_clock::Now()));
 }
 
 void StatisticsManager::TrackBattlepassSale(const std::string& status) {
     const Adventure* battlepass = Facts().FindAdventure("Battlepass");
     const int64_t start = battlepass ? battlepass->StartNumber : 0;
-    const int64_t remaining = battlepass ? battlepass->EndTime - stat_unbuilt::Now() : 0;
+    const int64_t remaining = battlepass ? battlepass->GetRemainingTime(statistics_clock::Now()) : 0;
     dev_to_dev_->TrackSales(StatSales::BattlepassGoldenTicket, status, static_cast<int32_t>(start),
                             Facts().SessionNum(), GetCurrLevelNumber(), remaining);
 }

@@ -21,26 +21,29 @@ class FacebookManager;
 class AppsFlyerStatistics;
 class FirebaseStatistics;
 class PlayerState;
-class LevelsRoadFacts;
+namespace unbuilt {
 class SolitaireGameData;
-class Purchase;
-class PurchaseSettings;
-class BoosterSettings;
-class PrestartBoosterSettings;
-class Price;
-class RewardFacts;
-class DailyBonusDaySettings;
 class Adventure;
 class Challenge;
 class DialogueSettings;
 class QuestSettings;
-class Sale;
-class ABCampaignGroupResponse;
-enum class BoosterId;
-enum class PrestartBoosterId;
-enum class CurrencyType;
-enum class LocationId;
 enum class ChestSize;
+} // namespace unbuilt
+class LevelsManager;
+class BoosterSettings;
+class PrestartBoosterSettings;
+class Sale;
+class RewardFacts;
+class Reward;
+class DailyBonusDaySettings;
+class Price;
+enum class BoosterId : int32_t;
+enum class CurrencyType : int32_t;
+class Purchase;
+class PurchaseSettings;
+class ABCampaignGroupResponse;
+enum class PrestartBoosterId : int32_t;
+enum class LocationId;
 enum class StatEventChallenges;
 enum class StatEventInterfaces;
 
@@ -68,7 +71,7 @@ public:
     FirebaseStatistics& Firebase() { return *firebase_; }
 
     // Level context: which road the level in play belongs to, and its number and file name.
-    static LevelsRoadFacts& GetCurrentLevelsManager();
+    static LevelsManager& GetCurrentLevelsManager();
     static int GetCurrLevelNumber();
     static std::string GetCurrLevelName(int levelNumber);
     static int GetMainRoadLevelNumber();
@@ -93,9 +96,9 @@ public:
     void TrackIntroComplete();
 
     // Levels.
-    void TrackStartLevel(const SolitaireGameData& data);
-    void TrackWinLevel(const SolitaireGameData& data, bool levelUp);
-    void TrackLoseLevel(const SolitaireGameData& data);
+    void TrackStartLevel(const unbuilt::SolitaireGameData& data);
+    void TrackWinLevel(const unbuilt::SolitaireGameData& data, bool levelUp);
+    void TrackLoseLevel(const unbuilt::SolitaireGameData& data);
     void TrackLoseLevelByEarlyExit();
     void TrackEmptyHand();
 
@@ -116,22 +119,23 @@ public:
 
     // Rewards.
     void TrackRewardBeforeTake(const std::string& source, const RewardFacts& reward, const StatDict* statDict);
+    void TrackRewardBeforeTake(const std::string& source, const Reward& reward, const StatDict* statDict);
     void DailyBonusAccept(const DailyBonusDaySettings& day);
 
     // Live events.
-    void TrackAdventureStart(const Adventure& adventure, int64_t startNumber);
-    void TrackAdventureFinish(const Adventure& adventure, bool isLost, int progressStage);
-    void TrackAdventureProgress(const Adventure& adventure, int progressStage);
+    void TrackAdventureStart(const unbuilt::Adventure& adventure, int64_t startNumber);
+    void TrackAdventureFinish(const unbuilt::Adventure& adventure, bool isLost, int progressStage);
+    void TrackAdventureProgress(const unbuilt::Adventure& adventure, int progressStage);
     void TrackGetAdventureCurrency(CurrencyType type, int count);
-    void TrackSpendKeysOnChest(int count, ChestSize chestSize);
+    void TrackSpendKeysOnChest(int count, unbuilt::ChestSize chestSize);
     void TrackSpendFortuneTickets(int count, const std::string* ratio);
     static int64_t GetStartNumberByCurrencyType(CurrencyType type);
-    void Challenge(StatEventChallenges eventChallenges, const peaks::Challenge& challenge);
+    void Challenge(StatEventChallenges eventChallenges, const unbuilt::Challenge& challenge);
 
     // Interface, dialogues, sales, A/B campaigns.
     void TrackInterfacesEvent(const std::string& interfaceName, StatEventInterfaces eventName);
-    void TrackDialogueFinish(const DialogueSettings& dialogue, float timeSpent, bool skipped,
-                             const QuestSettings* lastQuest);
+    void TrackDialogueFinish(const unbuilt::DialogueSettings& dialogue, float timeSpent, bool skipped,
+                             const unbuilt::QuestSettings* lastQuest);
     void TrackSale(const Sale& sale, const std::string& status);
     void TrackBattlepassSale(const std::string& status);
     void TrackABCampaigns(const std::vector<ABCampaignGroupResponse>* campaigns);

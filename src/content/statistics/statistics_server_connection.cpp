@@ -4,7 +4,7 @@
 
 #include "content/statistics/kiv_event.h"
 #include "content/statistics/send_buffers.h"
-#include "content/statistics/unbuilt.h"
+#include "content/statistics/statistics_clock.h"
 #include "engine/base/log.h"
 #include "engine/services/reachability.h"
 #include "engine/services/services.h"
@@ -75,7 +75,7 @@ std::shared_ptr<RequestResponder<>> StatisticsServerConnection::Invoke(const std
     request.Method = method;
     request.Endpoint = endpoint;
     request.Params = std::move(requestParams);
-    request.Timestamp = stat_unbuilt::Now();
+    request.Timestamp = statistics_clock::Now();
     return Connection().Invoke(std::move(request));
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "economy/booster_id.h"
+#include "economy/currency_type.h"
+#include "economy/prestart_booster_id.h"
 #include "economy/reward.h"
-#include "locations/location_id.h"
+#include "economy/unbuilt_outside.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,30 +17,13 @@
 
 #include "engine/base/ordered_map.h"
 
-// UNBUILT: the records of the card game, the economy, the live events and the locations that
-// statistics read, as far as statistics read them. Each is replaced by its real type, from its own
-// header, once that lands; the field names are the real ones.
+// UNBUILT: the records of the card game, the live events and the scripted flow that statistics
+// read, as far as statistics read them (the card game's prestart-booster flags are the economy's
+// stand-in). They live in their own namespace so that they can never be taken for the real
+// classes of the same names; each is replaced by its real type, from its own header, once that
+// lands. The field names are the real ones. The reward records above them are the statistics'
+// own.
 namespace peaks {
-
-enum class BoosterId { None = 0, Undo = 1, Joker = 2, AdditionalCard = 3 };
-enum class PrestartBoosterId { None = 0, Fan = 1, Peek = 2, Plane = 3, Jokers = 4 };
-enum class PrematchBoosterType { Unknown = 0, Peek = 1, Fan = 2, Plane = 4, Jokers = 8 };
-enum class CurrencyType {
-    None = 0,
-    Keys = 1,
-    GoldCards = 2,
-    FortuneTickets = 3,
-    LotteryTicket = 4,
-    BattlepassPoints = 5
-};
-enum class ChestSize { Small = 0, Medium = 1, Large = 2 };
-
-BOOST_DESCRIBE_ENUM(BoosterId, None, Undo, Joker, AdditionalCard)
-BOOST_DESCRIBE_ENUM(PrestartBoosterId, None, Fan, Peek, Plane, Jokers)
-BOOST_DESCRIBE_ENUM(CurrencyType, None, Keys, GoldCards, FortuneTickets, LotteryTicket, BattlepassPoints)
-BOOST_DESCRIBE_ENUM(LocationId, None, LoadScreen, IntroCartoon, Match3, Au18, Au19, LevelsRoad, Solitaire,
-                    SolitaireEditor, MiniGame, Battlepass, Mult, Dummy)
-BOOST_DESCRIBE_ENUM(ChestSize, Small, Medium, Large)
 
 // The member name of a value, or its number when it has none.
 template <class E>
@@ -49,6 +34,33 @@ std::string EnumName(E value) {
     });
     return name.empty() ? std::to_string(static_cast<int>(value)) : name;
 }
+
+// What a reward report needs of one reward item: its kind, count and the ids it names.
+class RewardItemFacts {
+public:
+    RewardType Type = RewardType::None;
+    int32_t Count = 0;
+    BoosterId Booster = BoosterId::None;                         // RewardBooster.Id
+    PrestartBoosterId PrestartBooster = PrestartBoosterId::None; // RewardPrestartBooster(Infin).Id
+    CurrencyType Currency = CurrencyType::None;                  // RewardCurrency
+    int32_t Upgrade = 0;                                         // RewardUpgradeStage
+    int32_t Stage = 0;
+};
+
+// The items of a reward, in the order they are granted.
+class RewardFacts {
+public:
+    std::vector<RewardItemFacts> Items;
+};
+
+} // namespace peaks
+
+namespace peaks::unbuilt {
+
+enum class ChestSize { Small = 0, Medium = 1, Large = 2 };
+
+BOOST_DESCRIBE_ENUM(ChestSize, Small, Medium, Large)
+
 inline bool HasBooster(PrematchBoosterType flags, PrematchBoosterType flag) {
     return (static_cast<int>(flags) & static_cast<int>(flag)) != 0;
 }
@@ -80,55 +92,16 @@ public:
     std::vector<Task> Tasks;
 };
 
-class Price {
-public:
-    int32_t Count = 0;
-};
-
-class BoosterSettings {
-public:
-    BoosterId Id = BoosterId::None;
-    int32_t BuyingPrice = 0;    // Buying.Price.Count
-    int32_t RewardBoosters = 0; // the count of the first booster item of Buying.RewardFacts
-};
-
-class PrestartBoosterSettings {
-public:
-    PrestartBoosterId Id = PrestartBoosterId::None;
-    PrematchBoosterType PrematchBooster = PrematchBoosterType::Unknown;
-    int32_t BuyingPrice = 0;
-    int32_t RewardBoosters = 0;
-};
-
-class RewardItemFacts {
-public:
-    RewardType Type = RewardType::None;
-    int32_t Count = 0;
-    BoosterId Booster = BoosterId::None;                         // RewardBooster.Id
-    PrestartBoosterId PrestartBooster = PrestartBoosterId::None; // RewardPrestartBooster(Infin).Id
-    CurrencyType Currency = CurrencyType::None;                  // RewardCurrency
-    int32_t Upgrade = 0;                                         // RewardUpgradeStage
-    int32_t Stage = 0;
-};
-
-class RewardFacts {
-public:
-    std::vector<RewardItemFacts> Items;
-};
-
-class DailyBonusDaySettings {
-public:
-    std::shared_ptr<peaks::RewardFacts> RewardFacts;
-};
-
 class Adventure {
 public:
     std::string Id;
     int64_t StartNumber = 0;
+    int64_t StartTime = 0;
     int64_t Duration = 0;
     int64_t EndTime = 0;
     int32_t Place = 0;       // GetPlace()
     int32_t LevelsTotal = 0; // GetLevelsTotal()
+    int64_t GetRemainingTime(int64_t now) const { return StartTime + Duration - now; }
 };
 
 class Challenge {
@@ -147,26 +120,4 @@ public:
 
 class QuestSettings {};
 
-class Sale {
-public:
-    std::string Name; // Settings.Name
-    int32_t StartCount = 0;
-    int64_t FinishTime = 0; // GetRemainingTime(now) = FinishTime - now
-};
-
-// A road of levels: the main road, the card-game location's, or a levels-road adventure's.
-class LevelsRoadFacts {
-public:
-    int32_t NumCompleted = 0;
-    bool IsMainRoad = false;
-    std::string FilePrefix = "level";
-    std::map<int32_t, int32_t> Attempts;
-    int32_t BuyMovesPrice = 0;
-    int32_t BuyMovesCount = 0;
-
-    int32_t GetCurrLevelNumber() const { return NumCompleted + 1; }
-    int32_t GetAttempts(int32_t levelNumber) const;
-    std::string GetLevelFileName(int32_t levelNumber) const { return FilePrefix + "_" + std::to_string(levelNumber); }
-};
-
-} // namespace peaks
+} // namespace peaks::unbuilt

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,6 +7,12 @@
 #include "content/purchases/purchase_links.h"
 #include "content/server/game_links.h"
 #include "content/server/server_fixture.h"
+#include "content/statistics/fake_analytics.h"
+#include "core/game.h"
+#include "core/input/mouse.h"
+#include "core/server_time.h"
+#include "economy/coins_manager.h"
+#include "economy/shop_manager.h"
 #include "engine/base/json.h"
 #include "engine/services/store.h"
 #include "support/log_capture.h"
@@ -13,13 +20,18 @@
 namespace {
 
 using engine::SandboxStore;
-using peaks::PurchasesManagerMobile;
+using peaks::Game;
+using ::testing::ElementsAre;
 
 constexpr const char* kProducts = R"({"List":[
   {"Name":"coins_1","Price":4.99,"ItemId":1,"StoreId":"com.peaks.coins1","Category":"Coins","SubCategory":"Pack"},
   {"Name":"coins_2","Price":9.99,"ItemId":2,"StoreId":"com.peaks.coins2","Category":"Coins","SubCategory":"Pack"},
   {"Name":"golden_ticket","Price":2.99,"ItemId":3,"StoreId":"com.peaks.ticket","Category":"Battlepass","SubCategory":""}
 ]})";
+constexpr int64_t kNow = 1'800'000'000;
+// The shop sells coins_1 for 1200 coins.
+constexpr const char* kShop = R"({"List":[{"Id":1,"Type":"Coins","Buying":{
+  "Price":{"Type":"Cash","Name":"coins_1"},"Reward":{"Items":[{"Type":"Coins","Count":1200}]}}}]})";
 
 // Counts what a buyer and the popups of granted purchases were told.
 class Buyer : public engine::Object {
@@ -34,154 +46,208 @@ public:
     }
 };
 
-int Count(const std::vector<std::string>& lines, const std::string& line) {
-    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-}
-
 // The game against the sandbox store and the local server. Each "run" is the game started anew
-// on the same data folder: a new store object and a new manager reading the saved state.
+// on the same data folder: a new registry, whose purchases manager reads the state the last run
+// saved, and a new store object over the store's own file.
 class PurchasesTest : public test::ServerFixture {
 protected:
     void SetUp() override {
         ServerFixture::SetUp();
         StartServer();
         ConnectGame();
-        peaks::purchase_links::Calls().clear();
-        peaks::purchase_links::CurrentGrants() = {};
+        peaks::unbuilt::purchase_grants::Current() = {};
     }
     void TearDown() override {
-        manager_.reset();
+        Game::Teardown();
         engine::Store::Set(nullptr);
-        peaks::purchase_links::CurrentGrants() = {};
+        peaks::unbuilt::purchase_grants::Current() = {};
         ServerFixture::TearDown();
     }
 
-    // Starts the game: the store, then the manager with the state saved by the last run.
+    // Starts the game: the registry with the mouse's lock hooked up, the store, then the
+    // purchases with the state saved by the last run.
     SandboxStore& Run(bool hold = false) {
-        manager_.reset();
+        Game::Teardown();
+        Game::Build();
+        Game::ServerTime().SetNow(kNow);
+        Game::Mouse().Init();
         auto store = std::make_unique<SandboxStore>(dir_.string());
         store->SetHoldDeliveries(hold);
         store_ = store.get();
         engine::Store::Set(std::move(store));
-        manager_ = std::make_unique<PurchasesManagerMobile>();
-        manager_->ReadSettings(kProducts);
-        manager_->ReadStates(saved_.is_object() ? &saved_.get_object() : nullptr);
-        manager_->Init();
-        EXPECT_TRUE(manager_->Initialized());
+        Purchases().ReadSettings(kProducts);
+        Game::Shop().ReadSettings(kShop);
+        Purchases().ReadStates(saved_.is_object() ? &saved_.get_object() : nullptr);
+        Purchases().Init();
+        EXPECT_TRUE(Purchases().Initialized());
         return *store_;
     }
+    peaks::PurchasesManager& Purchases() { return Game::Purchases(); }
     // What the game-state watcher would write after the manager's change event.
-    void Save() { saved_ = manager_->GetStates(); }
+    void Save() { saved_ = Purchases().GetStates(); }
+    // The payments that reached statistics, as the predefined-events sink saw them.
+    std::vector<std::string> Payments() const {
+        std::vector<std::string> names;
+        for (const auto& call : analytics_.Of("predefined")) {
+            auto at = call.find("item_name='");
+            if (call.rfind("purchase ", 0) == 0 && at != std::string::npos) {
+                names.push_back(call.substr(at + 11, call.find('\'', at + 11) - at - 11));
+            }
+        }
+        return names;
+    }
 
-    std::unique_ptr<PurchasesManagerMobile> manager_;
     SandboxStore* store_ = nullptr;
     engine::json::value saved_;
+    test::FakeAnalytics analytics_;
 };
 
 TEST_F(PurchasesTest, BoughtProductIsReportedCountedAndLoggedOnce) {
-    Run();
+    Run(/*hold=*/true);
     Buyer buyer;
-    ASSERT_TRUE(manager_->ReadyToExecute() || !peaks::links::InternetReachable());
-    manager_->Execute("coins_1", buyer.Answer());
+    ASSERT_TRUE(Purchases().ReadyToExecute() || !peaks::links::InternetReachable());
+    Purchases().Execute("coins_1", buyer.Answer());
+    // The sheet is up: nothing else can be tapped until the store answers.
+    EXPECT_TRUE(Game::Mouse().Locked());
+    EXPECT_EQ(Purchases().ExecutingPurchaseSettings()->Name, "coins_1");
+    store_->SetHoldDeliveries(false);
+    store_->DeliverHeld();
+    EXPECT_FALSE(Game::Mouse().Locked());
     EXPECT_EQ(buyer.answers, std::vector<bool>{true});
-    EXPECT_EQ(manager_->PurchasesMade(), 1);
-    EXPECT_EQ(manager_->LastPurchaseTimestamp(), peaks::links::Now());
-    EXPECT_EQ(manager_->ExecutingPurchaseSettings(), nullptr);
-    const auto& calls = peaks::purchase_links::Calls();
-    EXPECT_EQ(calls, (std::vector<std::string>{"Lock PurchasesManager", "TrackRealPayment coins_1 coins_1",
-                                               "Unlock PurchasesManager"}));
+    EXPECT_EQ(Purchases().PurchasesMade(), 1);
+    EXPECT_EQ(Purchases().LastPurchaseTimestamp(), kNow);
+    EXPECT_EQ(Purchases().ExecutingPurchaseSettings(), nullptr);
+    EXPECT_EQ(Payments(), std::vector<std::string>{"coins_1"});
+    // The first payment of the player is a milestone of its own.
+    EXPECT_EQ(analytics_.Of("attribution").back(), "Unique_PU ");
     EXPECT_EQ(store_->Undelivered(), 0u);
     ASSERT_TRUE(test::PumpUntil([&] { return !server_->PaymentsLog().empty(); }, 10));
     const std::string log = server_->PaymentsLog();
     EXPECT_NE(log.find("\"definitionId\":\"coins_1\""), std::string::npos);
     EXPECT_NE(log.find("\"askedPurchase\":\"coins_1\""), std::string::npos);
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1);
-    EXPECT_EQ(manager_->GetPriceText("coins_1"), "$4.99");
-    EXPECT_EQ(manager_->GetPriceText("nothing"), "$0");
+    EXPECT_EQ(Purchases().GetPriceText("coins_1"), "$4.99");
+    EXPECT_EQ(Purchases().GetPriceText("nothing"), "$0");
 }
 
 TEST_F(PurchasesTest, CancelledPurchaseAndMisuse) {
     Run();
     Buyer buyer;
     store_->SetAnswer(SandboxStore::Answer::Cancel);
-    manager_->Execute("coins_1", buyer.Answer());
+    Purchases().Execute("coins_1", buyer.Answer());
     EXPECT_EQ(buyer.answers, std::vector<bool>{false});
-    EXPECT_EQ(manager_->PurchasesMade(), 0);
-    EXPECT_EQ(peaks::purchase_links::Calls().back(), "Unlock PurchasesManager");
-    EXPECT_TRUE(manager_->LostPurchases().empty());
+    EXPECT_EQ(Purchases().PurchasesMade(), 0);
+    EXPECT_FALSE(Game::Mouse().Locked());
+    EXPECT_TRUE(Payments().empty());
+    EXPECT_TRUE(Purchases().LostPurchases().empty());
 
     try {
-        manager_->Execute("nothing", buyer.Answer());
+        Purchases().Execute("nothing", buyer.Answer());
         FAIL();
     } catch (const std::logic_error& e) {
         EXPECT_STREQ(e.what(), "Cant execute purchase nothing. There is not such purchase in dictionary");
     }
+    EXPECT_FALSE(Game::Mouse().Locked());
     store_->SetAnswer(SandboxStore::Answer::Buy);
     store_->SetHoldDeliveries(true);
-    manager_->Execute("coins_1", buyer.Answer());
+    Purchases().Execute("coins_1", buyer.Answer());
     try {
-        manager_->Execute("coins_2", buyer.Answer());
+        Purchases().Execute("coins_2", buyer.Answer());
         FAIL();
     } catch (const std::logic_error& e) {
         EXPECT_STREQ(e.what(), "Cant execute purchase coins_2. coins_1 is not completed");
     }
     EXPECT_EQ(buyer.answers.size(), 1u);
+    EXPECT_EQ(Game::Mouse().LocksCount, 1);
+}
+
+TEST_F(PurchasesTest, AStoreThatCannotStartIsReportedAndLeavesTheShopClosed) {
+    Game::Build();
+    Game::Mouse().Init();
+    struct Broken : SandboxStore {
+        using SandboxStore::SandboxStore;
+        void Initialize(std::vector<ProductDefinition>, engine::StoreListener listener) override {
+            listener.on_initialize_failed(engine::StoreInitFailure::PurchasingUnavailable);
+        }
+    };
+    engine::Store::Set(std::make_unique<Broken>(dir_.string()));
+    std::vector<bool> heard;
+    struct Listener : engine::Object {
+        std::vector<bool>* heard;
+        void On(bool ok) { heard->push_back(ok); }
+    } listener;
+    listener.heard = &heard;
+    Purchases().OnInitializedListeners.Add(&listener, &Listener::On);
+    Purchases().ReadSettings(kProducts);
+    Purchases().Init();
+    EXPECT_EQ(heard, std::vector<bool>{false});
+    EXPECT_FALSE(Purchases().ReadyToExecute());
+    EXPECT_THAT(analytics_.Of("product"), ElementsAre(::testing::HasSubstr("Interfaces Interface='StoreError2' "
+                                                                           "Status='Open'")));
 }
 
 TEST_F(PurchasesTest, OlderPurchaseArrivingDuringAnotherIsKeptNotPaidOutInstead) {
     // A purchase of coins_1 is paid, and the game dies before it is delivered.
     Run(/*hold=*/true);
     Buyer first;
-    manager_->Execute("coins_1", first.Answer());
+    Purchases().Execute("coins_1", first.Answer());
     Save();
 
     // Next start: the player buys coins_2, and the store hands over the older coins_1 first.
     SandboxStore& store = Run(/*hold=*/true);
+    analytics_.Clear();
     Buyer second;
-    manager_->Execute("coins_2", second.Answer());
+    Purchases().Execute("coins_2", second.Answer());
     EXPECT_TRUE(second.answers.empty());
     store.SetHoldDeliveries(false);
     store.DeliverHeld();
     EXPECT_EQ(second.answers, std::vector<bool>{true});
-    ASSERT_EQ(manager_->LostPurchases().size(), 1u);
-    EXPECT_EQ(manager_->LostPurchases().front().Name, "coins_1");
-    EXPECT_EQ(Count(peaks::purchase_links::Calls(), "TrackRealPayment coins_2 coins_2"), 1);
-    EXPECT_EQ(Count(peaks::purchase_links::Calls(), "TrackRealPayment coins_1 coins_1"), 0);
+    ASSERT_EQ(Purchases().LostPurchases().size(), 1u);
+    EXPECT_EQ(Purchases().LostPurchases().front().Name, "coins_1");
+    EXPECT_EQ(Payments(), std::vector<std::string>{"coins_2"});
     EXPECT_EQ(store.Undelivered(), 0u);
     EXPECT_TRUE(first.answers.empty());
 }
 
 TEST_F(PurchasesTest, PurchaseDeliveredAfterRestartIsGrantedExactlyOnce) {
-    int granted = 0;
-    auto& grants = peaks::purchase_links::CurrentGrants();
-    grants.has_shop_slot = [](const std::string& name) { return name == "coins_1"; };
-    grants.grant_shop_slot = [&granted](const std::string&, peaks::purchase_links::Done on_close) {
-        ++granted;
-        on_close();
-    };
+    std::vector<std::string> popups;
+    peaks::unbuilt::purchase_grants::Current().open_shop_slot_popup =
+        [&](const std::string& name, peaks::unbuilt::purchase_grants::Done on_close) {
+            popups.push_back(name);
+            on_close();
+        };
 
     Run(/*hold=*/true);
     Buyer buyer;
-    manager_->Execute("coins_1", buyer.Answer());
+    Purchases().Execute("coins_1", buyer.Answer());
     Save(); // the game is killed here: paid, not delivered
 
     // The store delivers it at the next start, with nobody waiting: a lost purchase, saved.
     Run();
     EXPECT_EQ(store_->Undelivered(), 0u);
-    ASSERT_EQ(manager_->LostPurchases().size(), 1u);
+    ASSERT_EQ(Purchases().LostPurchases().size(), 1u);
     Save();
     const std::string stored = engine::json::Write(saved_);
     EXPECT_NE(stored.find("\"name\":\"coins_1\""), std::string::npos) << stored;
 
     // And once more: nothing comes from the store again; the act grants it once.
     Run();
+    analytics_.Clear();
     EXPECT_EQ(store_->Undelivered(), 0u);
-    ASSERT_EQ(manager_->LostPurchases().size(), 1u);
-    EXPECT_TRUE(manager_->TryAcceptLostPurchases(buyer.OnClose()));
-    EXPECT_FALSE(manager_->TryAcceptLostPurchases(buyer.OnClose()));
-    EXPECT_EQ(granted, 1);
+    ASSERT_EQ(Purchases().LostPurchases().size(), 1u);
+    EXPECT_TRUE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
+    EXPECT_FALSE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
+    // The shop slot's reward, reported with its source before the payment, and its popup.
+    EXPECT_EQ(Game::Coins().Count(), 1200);
+    EXPECT_EQ(popups, std::vector<std::string>{"coins_1"});
     EXPECT_EQ(buyer.closed, 1);
-    EXPECT_EQ(manager_->PurchasesMade(), 1);
+    EXPECT_THAT(analytics_.Of("predefined"),
+                ElementsAre("earn_virtual_currency virtual_currency_name='Coins' value=1200L",
+                            ::testing::StartsWith("purchase transaction_id=")));
+    EXPECT_EQ(Purchases().PurchasesMade(), 1);
+    EXPECT_EQ(Payments(), std::vector<std::string>{"coins_1"});
+    // Reported while the count still read 0: the player's first payment.
+    EXPECT_EQ(analytics_.Of("attribution").back(), "Unique_PU ");
     EXPECT_TRUE(buyer.answers.empty());
     ASSERT_TRUE(test::PumpUntil([&] { return !server_->PaymentsLog().empty(); }, 10));
     test::PumpFor(0.2);
@@ -189,40 +255,70 @@ TEST_F(PurchasesTest, PurchaseDeliveredAfterRestartIsGrantedExactlyOnce) {
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
 }
 
-TEST_F(PurchasesTest, LostGoldenTicketIsGrantedAndUnsoldPurchasesStay) {
-    int tickets = 0;
-    auto& grants = peaks::purchase_links::CurrentGrants();
+TEST_F(PurchasesTest, LostPurchasesGoToTheFirstSellerAndUnsoldOnesStay) {
+    std::vector<std::string> grants_made;
+    auto& grants = peaks::unbuilt::purchase_grants::Current();
+    auto record = [&](const char* what) {
+        return [&grants_made, what](const std::string& name, peaks::unbuilt::purchase_grants::Done on_close) {
+            grants_made.push_back(std::string(what) + " " + name);
+            on_close();
+        };
+    };
+    // coins_1 is the shop's, and comes before the wheel and the sales that also sell it.
+    grants.has_wheel_unit = [](const std::string& name) { return name == "coins_1" || name == "coins_2"; };
+    grants.spin_wheel = record("wheel");
+    grants.has_sale_pack = [](const std::string& name) { return name != "golden_ticket"; };
+    grants.take_sale_pack = record("sale");
     grants.is_golden_ticket = [](const std::string& name) { return name == "golden_ticket"; };
-    grants.grant_golden_ticket = [&tickets](peaks::purchase_links::Done on_close) {
-        ++tickets;
+    grants.grant_golden_ticket = [&grants_made](peaks::unbuilt::purchase_grants::Done on_close) {
+        grants_made.push_back("ticket");
         on_close();
     };
+    grants.open_shop_slot_popup = record("shop");
     saved_ = engine::json::object{
         {"purchasesMade", 4},
         {"lastPurchaseTimestamp", 77},
-        {"lost", engine::json::array{engine::json::object{{"name", "coins_2"}, {"price", 4.99}},
+        {"lost", engine::json::array{engine::json::object{{"name", "retired_pack"}},
+                                     engine::json::object{{"name", "coins_1"}, {"price", 4.99}},
                                      engine::json::object{{"name", "golden_ticket"}, {"price", 2.99}},
-                                     engine::json::object{{"name", "retired_pack"}}}}};
+                                     engine::json::object{{"name", "coins_2"}, {"price", 9.99}}}}};
     Run();
-    EXPECT_EQ(manager_->LostPurchases().front().Price, 4.99f);
+    EXPECT_EQ(Purchases().LostPurchases()[1].Price, 4.99f);
     Buyer buyer;
-    EXPECT_TRUE(manager_->TryAcceptLostPurchases(buyer.OnClose()));
-    EXPECT_EQ(tickets, 1);
-    EXPECT_EQ(buyer.closed, 1);
-    EXPECT_EQ(manager_->PurchasesMade(), 5);
-    EXPECT_EQ(Count(peaks::purchase_links::Calls(), "TrackRealPayment golden_ticket golden_ticket"), 1);
-    // coins_2 has no seller now and stays; the product the settings no longer list is dropped.
-    EXPECT_FALSE(manager_->TryAcceptLostPurchases(buyer.OnClose()));
-    ASSERT_EQ(manager_->LostPurchases().size(), 1u);
-    EXPECT_EQ(manager_->LostPurchases().front().Name, "coins_2");
-    EXPECT_EQ(manager_->LastPurchaseTimestamp(), 77);
+    // The shop, then the wheel, then the sales; the product the settings no longer list is dropped.
+    EXPECT_TRUE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
+    EXPECT_TRUE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
+    EXPECT_TRUE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
+    EXPECT_FALSE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
+    EXPECT_EQ(grants_made, (std::vector<std::string>{"shop coins_1", "ticket", "wheel coins_2"}));
+    EXPECT_EQ(buyer.closed, 3);
+    EXPECT_EQ(Purchases().PurchasesMade(), 7);
+    EXPECT_EQ(Payments(), (std::vector<std::string>{"coins_1", "golden_ticket", "coins_2"}));
+    EXPECT_EQ(Purchases().LastPurchaseTimestamp(), 77);
+    EXPECT_TRUE(Purchases().LostPurchases().empty());
+
+    // Without a wheel that sells it, a sale's pack does.
+    grants.has_wheel_unit = nullptr;
+    peaks::Purchase again;
+    again.Name = "coins_2";
+    Purchases().TryAddLostPurchase(again);
+    EXPECT_TRUE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
+    EXPECT_EQ(grants_made.back(), "sale coins_2");
+
+    // With no seller, a paid purchase stays stored for a later start.
+    grants = {};
+    peaks::Purchase waiting;
+    waiting.Name = "coins_2";
+    Purchases().TryAddLostPurchase(waiting);
+    EXPECT_FALSE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
+    ASSERT_EQ(Purchases().LostPurchases().size(), 1u);
 
     test::LogCapture log;
     peaks::Purchase unknown;
     unknown.Name = "retired_pack";
-    manager_->TryAddLostPurchase(unknown);
+    Purchases().TryAddLostPurchase(unknown);
     EXPECT_TRUE(log.Contains("Cant find settings for lost purchase retired_pack"));
-    EXPECT_EQ(manager_->LostPurchases().size(), 1u);
+    EXPECT_EQ(Purchases().LostPurchases().size(), 1u);
 }
 
 } // namespace

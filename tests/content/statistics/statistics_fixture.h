@@ -19,8 +19,8 @@
 #include "content/server/service_config.h"
 #include "content/statistics/game_facts.h"
 #include "content/statistics/kiv_event.h"
+#include "content/statistics/statistics_clock.h"
 #include "content/statistics/statistics_server_connection.h"
-#include "content/statistics/unbuilt.h"
 #include "core/server_time.h"
 #include "engine/assets/files.h"
 #include "engine/base/json.h"
@@ -142,7 +142,7 @@ protected:
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         engine::files::SetDataRoot(folder_.string());
-        peaks::stat_unbuilt::Clock().SetNow(kStartTime);
+        peaks::statistics_clock::Clock().SetNow(kStartTime);
         peaks::ServiceConfig::Set({});
         peaks::StatisticsServerConnection::Reset();
         peaks::GameFacts::Set(nullptr);
@@ -156,7 +156,7 @@ protected:
         engine::Services::ResetAll();
         std::filesystem::remove_all(folder_);
     }
-    void SetNow(int64_t now) { peaks::stat_unbuilt::Clock().SetNow(now); }
+    void SetNow(int64_t now) { peaks::statistics_clock::Clock().SetNow(now); }
     std::string Folder() const { return folder_.string(); }
     std::vector<std::string> BufferFiles() const {
         std::vector<std::string> names;

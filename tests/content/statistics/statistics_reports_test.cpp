@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 
+#include "content/abtest/ab_campaigns_manager.h"
 #include "content/purchases/purchase.h"
 #include "content/purchases/purchase_settings.h"
+#include "content/purchases/purchases_manager.h"
+#include "content/resources/res.h"
+#include "content/resources/res_assets_dict.h"
 #include "content/server/response_models.h"
 #include "content/statistics/dev_to_dev_statistics.h"
 #include "content/statistics/fake_analytics.h"
@@ -15,6 +20,22 @@
 #include "content/statistics/stat_constants.h"
 #include "content/statistics/statistics_fixture.h"
 #include "content/statistics/statistics_manager.h"
+#include "core/game.h"
+#include "core/player/cheater_checker.h"
+#include "core/player/player_manager.h"
+#include "economy/boosters_manager.h"
+#include "economy/buying_settings.h"
+#include "economy/coins_manager.h"
+#include "economy/gems_manager.h"
+#include "economy/levels_manager.h"
+#include "economy/lives_manager.h"
+#include "economy/prestart_boosters_manager.h"
+#include "economy/price.h"
+#include "economy/reward.h"
+#include "economy/sale.h"
+#include "economy/sale_settings.h"
+#include "economy/sales_manager.h"
+#include "economy/timestamps_manager.h"
 #include "engine/services/device_info.h"
 
 namespace {
@@ -22,6 +43,8 @@ namespace {
 using peaks::BoosterId;
 using peaks::LocationId;
 using peaks::StatisticsManager;
+using ::testing::AllOf;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::Eq;
 using ::testing::HasSubstr;
@@ -31,11 +54,9 @@ using ::testing::IsEmpty;
 class TestFacts : public peaks::GameFacts {
 public:
     TestFacts() {
-        main_road_.NumCompleted = 11;
-        main_road_.Attempts[12] = 2;
-        road.FilePrefix = "road";
-        road.NumCompleted = 2;
-        road.Attempts[3] = 5;
+        road.Settings.LevelNamePrefix = "road";
+        road.States.NumCompleted = 2;
+        road.States.Items.Set(3, {.Attempts = 5});
     }
     int32_t SessionNum() override { return 4; }
     int32_t Coins() override { return 500; }
@@ -45,10 +66,12 @@ public:
     int32_t BoosterPrice(BoosterId id) override { return id == BoosterId::Undo ? 100 : 150; }
     LocationId CurrentLocation() override { return location; }
     LocationId PreviousLocation() override { return previous; }
-    peaks::LevelsRoadFacts* LevelsRoadLevels() override { return &road; }
+    peaks::LevelsManager* LevelsRoadLevels() override { return &road; }
     int32_t SolitaireLevelNumber() override { return 3; }
-    const peaks::Adventure* FindAdventure(const std::string& id) override { return id == "Chests" ? &chests : nullptr; }
-    const peaks::Adventure* FindActiveAdventure(const std::string& id) override { return FindAdventure(id); }
+    const peaks::unbuilt::Adventure* FindAdventure(const std::string& id) override {
+        return id == "Chests" ? &chests : nullptr;
+    }
+    const peaks::unbuilt::Adventure* FindActiveAdventure(const std::string& id) override { return FindAdventure(id); }
     int32_t PurchasesMade() override { return purchases; }
     std::optional<std::string> CampaignStatisticsMark(int32_t id) override {
         if (id == 3) return std::string("ab_rewards");
@@ -58,16 +81,27 @@ public:
 
     LocationId location = LocationId::Au18;
     LocationId previous = LocationId::None;
-    peaks::LevelsRoadFacts road;
-    peaks::Adventure chests{.Id = "Chests", .StartNumber = 6, .EndTime = 1'800'000'600};
+    peaks::LevelsManager road;
+    peaks::unbuilt::Adventure chests{.Id = "Chests", .StartNumber = 6, .EndTime = 1'800'000'600};
     int32_t purchases = 1;
     const peaks::SolitaireStatistics* unfinished = nullptr;
 };
 
 class StatisticsReports : public test::StatisticsTest {
 protected:
+    // The level files the roads name.
+    static constexpr const char* kLevelFiles[] = {"level_3", "level_12", "level_13", "road_3"};
+
     void SetUp() override {
         StatisticsTest::SetUp();
+        peaks::Game::Build();
+        SetNow(kStartTime);
+        auto& main_road = peaks::Game::Levels();
+        main_road.Settings.IsMainRoad = true;
+        main_road.Settings.LevelNamePrefix = "level";
+        main_road.States.Items.Set(12, {.Attempts = 2});
+        main_road.CheatSetNumCompleted(11);
+        for (const char* id : kLevelFiles) peaks::Res::Assets().AddNew(id, std::string(id) + ".json", false);
         auto facts = std::make_unique<TestFacts>();
         facts_ = facts.get();
         peaks::GameFacts::Set(std::move(facts));
@@ -80,6 +114,8 @@ protected:
     void TearDown() override {
         manager_.reset();
         analytics_.reset();
+        for (const char* id : kLevelFiles) peaks::Res::Assets().Remove(id);
+        peaks::Game::Teardown();
         StatisticsTest::TearDown();
     }
     // Names of the events waiting for the gateway, oldest first, queue by queue.
@@ -92,8 +128,8 @@ protected:
         }
         return names;
     }
-    peaks::SolitaireGameData Level(int number, const std::string& name) {
-        peaks::SolitaireGameData data;
+    peaks::unbuilt::SolitaireGameData Level(int number, const std::string& name) {
+        peaks::unbuilt::SolitaireGameData data;
         data.LevelNumber = number;
         data.Level.Name = name;
         data.Level.Cards = 28;
@@ -123,11 +159,17 @@ TEST_F(StatisticsReports, InitStartsTheSinksInOrderAndNamesTheUserOnce) {
     EXPECT_EQ(StatisticsManager::GetUid("abc"), StatisticsManager::GetUid("abc"));
     EXPECT_NE(StatisticsManager::GetUid("abc"), StatisticsManager::GetUid("abd"));
     EXPECT_EQ(StatisticsManager::GetUid("abc").find_first_not_of("0123456789"), std::string::npos);
+    // Its key comes from the configuration.
+    const std::string unkeyed = StatisticsManager::GetUid("abc");
+    peaks::ServiceConfig keyed;
+    keyed.StatisticsUidKey = "0123456789abcdef";
+    peaks::ServiceConfig::Set(keyed);
+    EXPECT_NE(StatisticsManager::GetUid("abc"), unkeyed);
+    EXPECT_EQ(StatisticsManager::GetUid("abc"), StatisticsManager::GetUid("abc"));
 }
 
 TEST_F(StatisticsReports, CrashMetadataFollowsTheMainRoadAndTheLocation) {
-    facts_->MainRoad().NumCompleted = 20;
-    facts_->MainRoadChanged.Invoke();
+    peaks::Game::Levels().CheatSetNumCompleted(20);
     manager_->SetCrashMetadataCurrentLocation(LocationId::Au19);
     EXPECT_THAT(Sink("crash"), ElementsAre("Level=20", "Location=Au19"));
 }
@@ -135,7 +177,7 @@ TEST_F(StatisticsReports, CrashMetadataFollowsTheMainRoadAndTheLocation) {
 TEST_F(StatisticsReports, ALevelUpWinOfTheTwelfthLevelReachesEverySink) {
     manager_->TrackStartLevel(Level(12, "level_12"));
     analytics_->Clear();
-    facts_->MainRoad().NumCompleted = 12;
+    peaks::Game::Levels().CheatSetNumCompleted(12);
     manager_->TrackWinLevel(Level(12, "level_12"), true);
     EXPECT_THAT(Sink("attribution"),
                 ElementsAre("af_level_achieved af_level=level_12", "Progress Level=12 Status=win"));
@@ -166,9 +208,9 @@ TEST_F(StatisticsReports, OtherWinsSendFewerMilestones) {
         SCOPED_TRACE(c.what);
         facts_->location = LocationId::Solitaire;
         facts_->previous = c.previous;
-        facts_->MainRoad().NumCompleted = c.level - 1;
+        peaks::Game::Levels().CheatSetNumCompleted(c.level - 1);
         manager_->TrackStartLevel(Level(c.level, "level"));
-        facts_->MainRoad().NumCompleted = c.level;
+        peaks::Game::Levels().CheatSetNumCompleted(c.level);
         analytics_->Clear();
         manager_->TrackWinLevel(Level(c.level, "level"), true);
         EXPECT_EQ(Sink("attribution"), c.attribution);
@@ -240,7 +282,12 @@ TEST_F(StatisticsReports, RewardItemsGoToTheirSinksWithOneSendAttempt) {
 }
 
 TEST_F(StatisticsReports, BoosterPurchasesCountThePackAndItsPrice) {
-    peaks::BoosterSettings settings{.Id = BoosterId::Joker, .BuyingPrice = 150, .RewardBoosters = 3};
+    // A pack of three jokers for 150 coins.
+    peaks::BoosterSettings settings;
+    settings.Id = BoosterId::Joker;
+    settings.Buying.Price = peaks::Price::TryCreate(peaks::PriceJson{.Type = "Coins", .Count = 150});
+    settings.Buying.Reward =
+        peaks::Reward::TryCreate(peaks::RewardJson{.Items = {{.Type = "Booster", .Count = 3, .Id = "Joker"}}});
     manager_->TrackBuyBooster(settings, -1, 1);
     const auto product = Sink("product");
     ASSERT_GE(product.size(), 3u);
@@ -251,13 +298,19 @@ TEST_F(StatisticsReports, BoosterPurchasesCountThePackAndItsPrice) {
     EXPECT_TRUE(manager_->Solitaire().Earned.Empty());
     EXPECT_THAT(GatewayEvents(), ElementsAre("SpendDiamonds", "GetBoosters"));
 
-    peaks::PrestartBoosterSettings prestart{.Id = peaks::PrestartBoosterId::Plane,
-                                            .PrematchBooster = peaks::PrematchBoosterType::Plane,
-                                            .BuyingPrice = 80,
-                                            .RewardBoosters = 5};
+    peaks::PrestartBoosterSettings prestart;
+    prestart.Id = peaks::PrestartBoosterId::Plane;
+    prestart.PrematchBooster = peaks::unbuilt::PrematchBoosterType::Plane;
+    prestart.Buying.Price = peaks::Price::TryCreate(peaks::PriceJson{.Type = "Coins", .Count = 80});
+    prestart.Buying.Reward =
+        peaks::Reward::TryCreate(peaks::RewardJson{.Items = {{.Type = "PrestartBooster", .Count = 5, .Id = "Plane"}}});
     analytics_->Clear();
     manager_->TrackBuyPrestartBooster(prestart, 1);
     EXPECT_EQ(Sink("product")[0], "InAppPurchase PreBoosterPlane|PrestartBooster|1|80|Coins");
+    // Without a count, the pack's.
+    analytics_->Clear();
+    manager_->TrackBuyPrestartBooster(prestart, 0);
+    EXPECT_EQ(Sink("product")[0], "InAppPurchase PreBoosterPlane|PrestartBooster|5|80|Coins");
 }
 
 TEST_F(StatisticsReports, EmptyHandIsReportedOncePerLevel) {
@@ -273,7 +326,7 @@ TEST_F(StatisticsReports, EmptyHandIsReportedOncePerLevel) {
 }
 
 TEST_F(StatisticsReports, LiveEventReports) {
-    peaks::Challenge pumpkin{.Id = "Pumpkin", .StartNumber = 2, .EventProgress = 4, .LevelsTotal = 10};
+    peaks::unbuilt::Challenge pumpkin{.Id = "Pumpkin", .StartNumber = 2, .EventProgress = 4, .LevelsTotal = 10};
     manager_->Challenge(peaks::StatEventChallenges::Close, pumpkin);
     EXPECT_THAT(Sink("product")[0], HasSubstr("Status='Finish' ProgressStage=4"));
     EXPECT_THROW(manager_->Challenge(peaks::StatEventChallenges::ProgressKeep, pumpkin), std::out_of_range);
@@ -281,7 +334,7 @@ TEST_F(StatisticsReports, LiveEventReports) {
     analytics_->Clear();
     const std::string ratio = "4";
     manager_->TrackSpendFortuneTickets(5, &ratio);
-    manager_->TrackSpendKeysOnChest(2, peaks::ChestSize::Medium);
+    manager_->TrackSpendKeysOnChest(2, peaks::unbuilt::ChestSize::Medium);
     const auto product = Sink("product");
     EXPECT_THAT(product[0], HasSubstr("Target='' TimeUntilFinish=-1L"));
     EXPECT_THAT(product[1], HasSubstr("Target='MediumChest' TimeUntilFinish=600L CurrentLevel=12 StartNumber=6L"));
@@ -311,7 +364,7 @@ TEST_F(StatisticsReports, ALevelLeftUnfinishedIsReportedAsLostAtTheNextStart) {
     restored.NowPlayingLevel = "level_9";
     restored.StartTime = 100;
     facts_->unfinished = &restored;
-    facts_->CheatLevel.Invoke();
+    peaks::Game::CheaterChecker().OnCheatLevelListeners.Invoke();
     const auto product = Sink("product");
     ASSERT_EQ(product.size(), 2u);
     EXPECT_THAT(product[0], HasSubstr("LoseLevelNew SessionNum=4 LevelName='level_9' Attempt=2"));
@@ -321,6 +374,212 @@ TEST_F(StatisticsReports, ALevelLeftUnfinishedIsReportedAsLostAtTheNextStart) {
 TEST_F(StatisticsReports, NewPlayersAreInstalledOnce) {
     manager_->TrackOnLoadGameStates(true);
     EXPECT_THAT(GatewayEvents(), ElementsAre("InstallGame", ""));
+}
+
+// The names of a custom event's parameters, in order: "WinLevelNew SessionNum LevelName ...".
+std::string ParameterNames(const std::string& call) {
+    std::istringstream words(call);
+    std::string word;
+    std::string names;
+    words >> names;
+    while (words >> word) {
+        if (auto at = word.find('='); at != std::string::npos) names += " " + word.substr(0, at);
+    }
+    return names;
+}
+
+TEST_F(StatisticsReports, CustomEventsNameTheirParametersAsTheServiceKnowsThem) {
+    manager_->DevToDev().Init();
+    peaks::unbuilt::Adventure chests{.Id = "Chests", .StartNumber = 6};
+    peaks::unbuilt::Challenge hat{.Id = "Hat"};
+    auto autumn = std::make_shared<peaks::SaleSettings>();
+    autumn->Name = "Autumn";
+    peaks::Sale sale(peaks::Game::Sales(), autumn);
+    peaks::Purchase purchase{.Name = "coins_1", .Price = 4.99f};
+    struct Case {
+        const char* what;
+        std::function<void()> report;
+        std::string names;
+    };
+    const Case cases[] = {
+        {"session", [&] { manager_->TrackStartSession(); },
+         "StartSession SessionNum BoosterAddCardsCount BoosterJokerCount BoosterUndoCount PreBoosterJokersCount "
+         "PreBoosterPlaneCount PreBoosterFanCount GemsCount CoinsCount BoostersInCoins PreBoostersInCoins"},
+        {"payment", [&] { manager_->TrackCustomPayment(purchase); },
+         "Payment SessionNum TransactionSum PaymentId Article LevelName Attempt BoosterAddCardsCount "
+         "BoosterJokerCount BoosterUndoCount PreBoosterJokersCount PreBoosterPlaneCount PreBoosterFanCount "
+         "CurrentLevel Location CoinsCount"},
+        {"level start", [&] { manager_->TrackStartLevel(Level(12, "level_12")); },
+         "StartLevelNew SessionNum LevelName Attempt PreBoosterJokersUsed PreBoosterPlaneUsed PreBoosterFanUsed "
+         "CardsOnBoardAtStart CardsInLibraryAtStart StreaksFactor Lottery Lives HatStage Factor Seed"},
+        {"empty hand", [&] { manager_->TrackEmptyHand(); },
+         "EmptyHand LevelName Attempt SessionNum BoosterUndoUsed BoosterJokerUsed PrestartBoosterJokersUsed "
+         "PrestartBoosterPlaneUsed PrestartBoosterFanUsed CardsInLibraryAtStart CardsOnBoardAtStart "
+         "CardsLeftOnBoard StreaksCount StreaksFactor LuckFactor Factor Seed"},
+        {"level won", [&] { manager_->TrackWinLevel(Level(12, "level_12"), false); },
+         "WinLevelNew SessionNum LevelName Attempt BoostersAddCardsUsed BoostersJokerUsed BoostersUndoUsed "
+         "PreBoosterJokersUsed PreBoosterPlaneUsed PreBoosterFanUsed CardsOnBoardAtStart CardsInLibraryAtStart "
+         "CardsLeftInLibrary StreaksCount StreaksFactor LevelTime Lives HatStage Factor Seed"},
+        {"level lost", [&] { manager_->TrackLoseLevel(Level(12, "level_12")); },
+         "LoseLevelNew SessionNum LevelName Attempt BoostersAddCardsUsed BoostersJokerUsed BoostersUndoUsed "
+         "PreBoosterJokersUsed PreBoosterPlaneUsed PreBoosterFanUsed CardsOnBoardAtStart CardsInLibraryAtStart "
+         "CardsLeftOnBoard CardsLeftInLibrary StreaksCount StreaksFactor Lives HatStage Factor Seed"},
+        {"spending", [&] { manager_->TrackDevToDevCustomSpend("Coins", 1, 90, "level_12"); },
+         "Spending SessionNum ItemName Count CostInGold LevelName CurrentLevel LevelAttempt CardsInLibrary "
+         "CardsOnBoard"},
+        {"adventure", [&] { manager_->TrackAdventureProgress(chests, 2); },
+         "Events Title StartNumber Status ProgressStage LevelsTotal Duration SessionNum CurrentLevel Place"},
+        {"challenge", [&] { manager_->Challenge(peaks::StatEventChallenges::Start, hat); },
+         "Events Title StartNumber Status ProgressStage LevelsTotal Duration SessionNum CurrentLevel Place"},
+        {"currency got", [&] { manager_->TrackGetAdventureCurrency(peaks::CurrencyType::Keys, 3); },
+         "EventsCurrencies SessionNum Status Target CurrencyName Count TimeUntilFinish CurrentLevel StartNumber"},
+        {"currency spent", [&] { manager_->TrackSpendKeysOnChest(3, peaks::unbuilt::ChestSize::Large); },
+         "EventsCurrencies SessionNum Status CurrencyName Count Target TimeUntilFinish CurrentLevel StartNumber"},
+        {"interface", [&] { manager_->TrackInterfacesEvent("ShopPopup", peaks::StatEventInterfaces::Accept); },
+         "Interfaces Interface Status SessionNum CurrentLevel"},
+        {"dialogue", [&] { manager_->TrackDialogueFinish({.Id = 3}, 1.5f, false, nullptr); },
+         "DialogueFinish DialogueId TimeSpent Skipped CurrentLevel"},
+        {"sale", [&] { manager_->TrackSale(sale, peaks::StatSalesStatuses::AutoOpen); },
+         "Sales Title Status StartNumber SessionNum CurrentLevel TimeUntilFinish"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        analytics_->Clear();
+        c.report();
+        std::vector<std::string> events;
+        for (const auto& call : Sink("product")) {
+            const bool standard = call.rfind("SetUserProperty", 0) == 0 || call.rfind("ProgressionEnd", 0) == 0;
+            if (call.find('=') != std::string::npos && !standard) {
+                events.push_back(ParameterNames(call));
+            }
+        }
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0], c.names);
+    }
+}
+
+TEST_F(StatisticsReports, ReportsCarryTheirValues) {
+    manager_->DevToDev().Init();
+    facts_->location = LocationId::Solitaire;
+    facts_->previous = LocationId::Au18;
+    peaks::Game::Timestamps().Set(peaks::TimestampId::StartLevelTime, kStartTime);
+    auto level = Level(12, "level_12");
+    level.PrematchBoosters = peaks::unbuilt::PrematchBoosterType::Plane;
+    level.Seed = 77;
+    manager_->TrackStartLevel(level);
+    manager_->TrackUsingBooster(BoosterId::Undo, nullptr);
+    manager_->Solitaire().OnCollectStreak();
+    manager_->Solitaire().SetCardsLeft(4, 9);
+    SetNow(kStartTime + 95);
+    analytics_->Clear();
+    manager_->TrackWinLevel(level, false);
+    EXPECT_EQ(Sink("product")[0],
+              "WinLevelNew SessionNum=4 LevelName='level_12' Attempt=2 BoostersAddCardsUsed=0 BoostersJokerUsed=0 "
+              "BoostersUndoUsed=1 PreBoosterJokersUsed=0 PreBoosterPlaneUsed=1 PreBoosterFanUsed=0 "
+              "CardsOnBoardAtStart=28 CardsInLibraryAtStart=24 CardsLeftInLibrary=9 StreaksCount=1 "
+              "StreaksFactor=0.5d LevelTime=95L Lives=3 HatStage=-1 Factor='None' Seed=77");
+    // The progression's end counts the coins the boosters cost.
+    EXPECT_EQ(Sink("product")[1], "ProgressionEnd level_12 true 95 spent[SpendBoostersInCoins=100] earned[]");
+
+    peaks::unbuilt::Adventure battlepass{
+        .Id = "Battlepass", .StartNumber = 3, .StartTime = kStartTime, .Duration = 500};
+    struct BattlepassFacts : TestFacts {
+        const peaks::unbuilt::Adventure* pass = nullptr;
+        const peaks::unbuilt::Adventure* FindAdventure(const std::string& id) override {
+            return id == "Battlepass" ? pass : TestFacts::FindAdventure(id);
+        }
+    };
+    auto facts = std::make_unique<BattlepassFacts>();
+    facts->pass = &battlepass;
+    peaks::GameFacts::Set(std::move(facts));
+    analytics_->Clear();
+    manager_->TrackBattlepassSale(peaks::StatSalesStatuses::Open);
+    // Still running for the rest of its duration: 500 seconds from its start, 95 of them gone.
+    EXPECT_EQ(Sink("product")[0],
+              "Sales Title='BattlepassGoldenTicket' Status='Open' StartNumber=3 SessionNum=4 CurrentLevel=12 "
+              "TimeUntilFinish=405L");
+}
+
+// Without facts of its own, statistics read the registry's managers.
+class StatisticsOfTheRegistry : public test::StatisticsTest {
+protected:
+    void SetUp() override {
+        StatisticsTest::SetUp();
+        peaks::Game::Build();
+        SetNow(kStartTime);
+        peaks::StatisticsServerConnection::Disable();
+    }
+    void TearDown() override {
+        peaks::Game::Teardown();
+        StatisticsTest::TearDown();
+    }
+};
+
+TEST_F(StatisticsOfTheRegistry, ReportsReadThePlayerFromTheRegistry) {
+    test::FakeAnalytics analytics;
+    peaks::Game::Player().SessionNum = 6;
+    peaks::Game::Coins().SetCount(40);
+    peaks::Game::Gems().SetCount(2);
+    peaks::Game::Lives().SetCount(5);
+    peaks::Game::Levels().CheatSetNumCompleted(8);
+    peaks::Game::AbCampaigns().Settings.Init(R"({"List":[{"Id":3,"StatisticsMark":"ab_lives"}]})");
+    StatisticsManager& statistics = peaks::Game::Statistics();
+    statistics.Init();
+    // Named once per installation: the timestamp lives in the saved game.
+    EXPECT_EQ(peaks::Game::Timestamps().Get(peaks::TimestampId::SetProfileId), kStartTime);
+    EXPECT_THAT(analytics.Of("product"), Contains("SetUserProperty Uid='" + StatisticsManager::GetUid() + "'"));
+
+    analytics.Clear();
+    statistics.DevToDev().Init();
+    statistics.TrackStartSession();
+    EXPECT_THAT(analytics.Of("product"),
+                Contains(AllOf(HasSubstr("StartSession SessionNum=6 "), HasSubstr("GemsCount=2 CoinsCount=40 "))));
+    analytics.Clear();
+    statistics.TrackInterfacesEvent("ShopPopup", peaks::StatEventInterfaces::Open);
+    EXPECT_THAT(analytics.Of("product"),
+                ElementsAre("Interfaces Interface='ShopPopup' Status='Open' SessionNum=6 CurrentLevel=9"));
+
+    // Unlimited lives travel as the seconds left, negated.
+    peaks::Game::Lives().AddInfin(300, false);
+    analytics.Clear();
+    peaks::unbuilt::SolitaireGameData level;
+    level.Level.Name = "level_9";
+    statistics.TrackStartLevel(level);
+    EXPECT_THAT(analytics.Of("product"), Contains(AllOf(HasSubstr("StartLevelNew "), HasSubstr(" Lives=-300 "))));
+
+    std::vector<peaks::ABCampaignGroupResponse> groups(1);
+    groups[0].CampaignId = 3;
+    groups[0].GroupId = 1;
+    analytics.Clear();
+    statistics.TrackABCampaigns(&groups);
+    EXPECT_THAT(analytics.Of("product"), ElementsAre("SetUserProperty ab_lives='3_1'"));
+
+    // The crash reporter follows the main road; a level left unfinished reaches the sink.
+    analytics.Clear();
+    peaks::Game::Levels().CheatSetNumCompleted(9);
+    EXPECT_THAT(analytics.Of("crash"), ElementsAre("Level=9"));
+
+    // A level that the last run left unfinished is read back from the cheater checker's part of
+    // the saved game and reported as lost.
+    peaks::SolitaireStatistics played;
+    played.StartLevel("level_9", 1, {}, {}, {}, 30, 20, 0.25f, 0, false, "None", 5);
+    played.UseBooster(BoosterId::Joker);
+    peaks::SolitaireStatistics stored;
+    stored.SaveState(played);
+    peaks::Game::CheaterChecker().ReadStates(&stored.GetState());
+    analytics.Clear();
+    peaks::Game::CheaterChecker().OnCheatLevelListeners.Invoke();
+    EXPECT_THAT(
+        analytics.Of("product"),
+        Contains(AllOf(HasSubstr("LoseLevelNew SessionNum=6 LevelName='level_9' "), HasSubstr("BoostersJokerUsed=1 "),
+                       HasSubstr("CardsOnBoardAtStart=30 "), HasSubstr("StreaksFactor=0.25d "))));
+
+    // A second start names nobody again and keeps the registration time.
+    analytics.Clear();
+    statistics.TrackOnLoadGameStates(false);
+    SetNow(kStartTime + 10);
+    statistics.TrackOnLoadGameStates(false);
+    EXPECT_EQ(peaks::Game::Timestamps().Get(peaks::TimestampId::RegistrationMyTracker), kStartTime);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
-#include "content/statistics/unbuilt.h"
+#include "content/statistics/statistics_clock.h"
 
 #include "core/game.h"
 #include "core/server_time.h"
 
-namespace peaks::stat_unbuilt {
+namespace peaks::statistics_clock {
 
 // The game's clock while the registry lives; before it (tools, tests that report without a game)
 // a clock of our own.
@@ -16,4 +16,4 @@ int64_t Now() {
     return Clock().Now();
 }
 
-} // namespace peaks::stat_unbuilt
+} // namespace peaks::statistics_clock

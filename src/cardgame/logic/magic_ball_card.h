@@ -1,0 +1,18 @@
+#pragma once
+
+#include "cardgame/logic/card.h"
+
+namespace peaks {
+
+// A board card without rank or suit that, when tapped, turns into a copy of the hand's current
+// card in its own place. FieldMagicBalls makes the copies and can turn the last one back.
+class MagicBallCard : public Card {
+public:
+    bool Match() override;
+    void InitFromCard(Card* card) override;
+
+    void StartChangeEffect(Card* cloned_card, engine::Callback<void(MagicBallCard*)> callback);
+    void Restore(engine::Callback<void()> callback);
+};
+
+} // namespace peaks
