@@ -6,6 +6,7 @@
 #include "cardgame/logic/field_bombs.h"
 #include "cardgame/logic/field_petards.h"
 #include "cardgame/logic/field_hand.h"
+#include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_logic.h"
 #include "cardgame/logic/field_matches.h"
 #include "cardgame/logic/field_streaks.h"
@@ -62,6 +63,7 @@ LevelSolver::Result LevelSolver::Play(const SolitaireLevelData& level, int32_t s
     // Play begins as the game shell begins it.
     field.Bombs->AllowBombEffects();
     field.Petards->AllowTasksEffect();
+    field.Ladybugs->OnGameStart();
     while (!field.Logic->HaveWon && result.Taps < kMaxTaps) {
         if (Card* card = BestMatch(field)) {
             result.TappedIds.push_back(card->Id);

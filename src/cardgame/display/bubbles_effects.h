@@ -26,11 +26,13 @@ public:
     static constexpr float CenterAttractionForceTarget = 2.0f;
     static constexpr float StartDelay = 0.15f;
     static constexpr float EndDelay = 0.2f;
-    static constexpr const char* BubblesLayerName = "SolitaireEffects";
+    // The pointer layer "SolitaireEffects", on which the bubbles' click areas lie.
+    static constexpr int BubblesLayer = 8;
     static inline const glm::vec3 Center{0.0f};
     static inline const glm::vec3 StartScale{0.0f};
 
     std::vector<BubbleView*> Bubbles;
+    uint32_t OldLayerMask = ~0u;
     float CenterAttractionForce = 0.0f;
     float PushAwayForce = 0.0f;
     float PushAwayDist = 4.0f;
@@ -53,14 +55,21 @@ protected:
 private:
     void TakeInput();
     void UnlockInput();
+    bool Owns(const BubbleView* view, int id) const;
     void OnCoinBubblePop(BubbleView* view);
+    void OnCoinBubbleTimeout(BubbleView* view);
     void OnCoinArrived();
     void DestroyBubble(BubbleView* view);
     void EndScene();
+    void OnEndReached();
+    void OnTweenEnd();
     void TryComplete();
     void OnFrame();
 
-    int coins_flying_ = 0;
+    int coins_left_ = 0;   // coin bubbles neither popped nor gone
+    int coins_flying_ = 0; // popped coins still on their way to the vault
+    int run_ = 0;          // tells a late coin of an earlier use from this one's
+    bool holds_input_ = false;
     bool ending_ = false;
     bool ended_ = false;
 };

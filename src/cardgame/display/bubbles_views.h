@@ -63,6 +63,13 @@ public:
     void StartCoin();
     void MoveCoin(const glm::vec3& target, engine::Callback<void()> on_complete);
     void HideCoin();
+
+private:
+    void OnCoinArrived();
+
+    engine::Node* coin_ = nullptr;
+    engine::Callback<void()> coin_arrival_;
+    bool coin_sent_ = false;
 };
 
 // A bubbles card: the card with its wrap of bubbles on top.

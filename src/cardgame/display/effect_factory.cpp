@@ -1,4 +1,9 @@
 #include <stdexcept>
+#include "cardgame/display/bubbles_effects.h"
+#include "cardgame/display/ladybug_effects.h"
+#include "cardgame/display/magic_ball_views.h"
+#include "cardgame/display/magnet_views.h"
+#include "cardgame/display/powered_unstable_views.h"
 
 #include "cardgame/display/bomb_views.h"
 #include "cardgame/display/booster_effects.h"
@@ -8,17 +13,13 @@
 #include "cardgame/display/curtain_views.h"
 #include "cardgame/display/effect.h"
 #include "cardgame/display/field_build_effects.h"
-<<<<<<< HEAD
+#include "cardgame/display/joker_views.h"
+#include "cardgame/display/key_lock_views.h"
 #include "cardgame/display/gift_card_view.h"
 #include "cardgame/display/gold_card_view.h"
 #include "cardgame/display/level_end_effects.h"
 #include "cardgame/display/lottery_card_view.h"
-=======
-#include "cardgame/display/joker_views.h"
-#include "cardgame/display/key_lock_views.h"
-#include "cardgame/display/level_end_effects.h"
 #include "cardgame/display/petard_views.h"
->>>>>>> kindsA
 #include "cardgame/display/streak_effect.h"
 
 namespace peaks {
@@ -51,15 +52,6 @@ Effect* EffectFactory::CreateByType(EffectType type) {
         case EffectType::HidePiles: return new HidePilesEffect();
         case EffectType::CompleteLevel: return new CompleteLevelEffect();
         case EffectType::MagicHat: return new MagicHatEffect();
-<<<<<<< HEAD
-        case EffectType::GoldCardCreate: return new GoldCardCreateEffect();
-        case EffectType::GoldCardHighlight: return new GoldCardHighlightEffect();
-        case EffectType::GiftCardDestroy: return new GiftCardDestroyEffect();
-        case EffectType::LotteryTicketCreate: return new LotteryTicketCreateEffect();
-        case EffectType::LotteryTicketDestroy: return new LotteryTicketDestroyEffect();
-        case EffectType::BoosterFanCreate: return new BoosterFanCreateEffect();
-        case EffectType::BoosterFanActivate: return new BoosterFanActivateEffect();
-=======
         case EffectType::JokerCreate: return new JokerCreateEffect();
         case EffectType::LockAndKey: return new LockCardEffect();
         case EffectType::BombCardTimer: return new BombCardTimerEffect();
@@ -67,7 +59,22 @@ Effect* EffectFactory::CreateByType(EffectType type) {
         case EffectType::PetardUpdate: return new PetardCardUpdateEffect();
         case EffectType::CloudUpdate: return new CloudCardUpdateEffect();
         case EffectType::CurtainUpdate: return new CurtainUpdateEffect();
->>>>>>> kindsA
+        case EffectType::BubblesEffect: return new BubblesEffect();
+        case EffectType::BubblesFanEffect: return new BubblesFanEffect();
+        case EffectType::BubblesCardEffect: return new BubblesCardEffect();
+        case EffectType::LadybugEffect: return new LadybugEffect();
+        case EffectType::LadybugCardEffect: return new LadybugCardEffect();
+        case EffectType::UnstableCardUpdate: return new UnstableCardUpdateEffect();
+        case EffectType::PoweredCardUpdate: return new PoweredCardUpdateEffect();
+        case EffectType::MagnetUpdate: return new MagnetCardUpdateEffect();
+        case EffectType::MagicBallUpdate: return new MagicBallCardUpdateEffect();
+        case EffectType::GoldCardCreate: return new GoldCardCreateEffect();
+        case EffectType::GoldCardHighlight: return new GoldCardHighlightEffect();
+        case EffectType::GiftCardDestroy: return new GiftCardDestroyEffect();
+        case EffectType::LotteryTicketCreate: return new LotteryTicketCreateEffect();
+        case EffectType::LotteryTicketDestroy: return new LotteryTicketDestroyEffect();
+        case EffectType::BoosterFanCreate: return new BoosterFanCreateEffect();
+        case EffectType::BoosterFanActivate: return new BoosterFanActivateEffect();
         default: break;
     }
     throw std::out_of_range("Unknown effect type \"" + EffectTypeName(type) + "\" (Parameter 'type')");

@@ -50,6 +50,13 @@ public:
     void Magnetize(CardView* magnetized_card_view, engine::Callback<void()> on_complete);
     void Demagnetize(CardView* returning_card_view, engine::Callback<void()> on_complete,
                      engine::Callback<void()> on_fly_complete);
+
+private:
+    void ShowHeldCard(bool show);
+    void OnMagnetizeEnd();
+
+    engine::Node* held_card_ = nullptr; // the small card back in the slot while a card is held
+    bool magnetizing_ = false;
 };
 
 // The magnet's steps: it appears, pulls a card in, sends one back, or wiggles at a refused tap.

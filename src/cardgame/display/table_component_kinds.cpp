@@ -1,14 +1,16 @@
 #include "cardgame/display/table_component_kinds.h"
+#include "cardgame/display/bubbles_views.h"
+#include "cardgame/display/ladybug_views.h"
+#include "cardgame/display/magic_ball_views.h"
+#include "cardgame/display/magnet_views.h"
+#include "cardgame/display/powered_unstable_views.h"
 
 #include <optional>
 #include <string>
 
 #include "cardgame/display/board_view.h"
-<<<<<<< HEAD
-#include "cardgame/display/booster_fan_views.h"
-=======
 #include "cardgame/display/bomb_views.h"
->>>>>>> kindsA
+#include "cardgame/display/booster_fan_views.h"
 #include "cardgame/display/booster_views.h"
 #include "cardgame/display/card_pile_view.h"
 #include "cardgame/display/card_view.h"
@@ -16,14 +18,11 @@
 #include "cardgame/display/complete_level_effect_view.h"
 #include "cardgame/display/curtain_views.h"
 #include "cardgame/display/field_view.h"
-<<<<<<< HEAD
 #include "cardgame/display/gift_card_view.h"
 #include "cardgame/display/gold_card_view.h"
 #include "cardgame/display/lottery_card_view.h"
-=======
 #include "cardgame/display/joker_views.h"
 #include "cardgame/display/key_lock_views.h"
->>>>>>> kindsA
 #include "cardgame/display/particle_views.h"
 #include "cardgame/display/petard_views.h"
 #include "cardgame/display/streaks_counter_view.h"
@@ -155,7 +154,22 @@ void RegisterTableComponentKinds() {
     AddPlain<DestroyByFanParticlesView>("DestroyByFanParticlesView");
     AddPlain<MagicBallSwapView>("MagicBallSwapView");
     AddPlain<GoldCardTrailView>("GoldCardTrailView");
-<<<<<<< HEAD
+    // The special kinds' views.
+    RegisterJokerViewKinds();
+    RegisterKeyLockViewKinds();
+    RegisterBombViewKinds();
+    RegisterPetardViewKinds();
+    RegisterCurtainViewKinds();
+    AddPlain<BubbleView>("BubbleView");
+    AddPlain<CoinBubbleView>("CoinBubbleView");
+    AddPlain<BubblesCardView>("BubblesCardView");
+    AddPlain<BubblesFanCardView>("BubblesFanCardView");
+    AddPlain<LadybugCardView>("LadybugCardView");
+    AddPlain<LadybugView>("LadybugView");
+    AddPlain<UnstableCardView>("UnstableCardView");
+    AddPlain<PoweredCardView>("PoweredCardView");
+    AddPlain<MagnetCardView>("MagnetCardView");
+    AddPlain<MagicBallCardView>("MagicBallCardView");
     AddPlain<GoldCardView>("GoldCardView");
     AddPlain<GiftCardView>("GiftCardView");
     AddPlain<LotteryCardView>("LotteryCardView");
@@ -166,14 +180,6 @@ void RegisterTableComponentKinds() {
             swapper.TargetSprite = f.Sprite("TargetSprite");
         });
     }
-=======
-    // The special kinds' views.
-    RegisterJokerViewKinds();
-    RegisterKeyLockViewKinds();
-    RegisterBombViewKinds();
-    RegisterPetardViewKinds();
-    RegisterCurtainViewKinds();
->>>>>>> kindsA
     if (!ComponentKinds::Has("CardInteractiveObject")) {
         ComponentKinds::Add<CardInteractiveObject>("CardInteractiveObject",
                                                    [](CardInteractiveObject&, TemplateFields&) {});

@@ -4,6 +4,7 @@
 #include "cardgame/logic/field_additional_cards.h"
 #include "cardgame/logic/field_board.h"
 #include "cardgame/logic/field_bombs.h"
+#include "cardgame/logic/field_bubbles.h"
 #include "cardgame/logic/field_cards.h"
 #include "cardgame/logic/field_constructor.h"
 #include "cardgame/logic/field_curtains.h"
@@ -15,9 +16,11 @@
 #include "cardgame/logic/field_input.h"
 #include "cardgame/logic/field_jokers.h"
 #include "cardgame/logic/field_keys_and_locks.h"
+#include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_last_blast.h"
 #include "cardgame/logic/field_logic.h"
 #include "cardgame/logic/field_lottery.h"
+#include "cardgame/logic/field_magic_balls.h"
 #include "cardgame/logic/field_matches.h"
 #include "cardgame/logic/field_petards.h"
 #include "cardgame/logic/field_random_shuffler.h"
@@ -25,6 +28,7 @@
 #include "cardgame/logic/field_streaks.h"
 #include "cardgame/logic/field_tasks.h"
 #include "cardgame/logic/field_undo.h"
+#include "cardgame/logic/field_unstable_cards.h"
 #include "cardgame/logic/field_vault.h"
 #include "cardgame/logic/random.h"
 
@@ -53,14 +57,15 @@ Field::Field(SolitaireGame* game, FieldView* view, ISolitaireBridge* bridge)
       Jokers(std::make_unique<FieldJokers>(this)),
       AdditionalCards(std::make_unique<FieldAdditionalCards>(this)),
       GoldCards(std::make_unique<FieldGoldCards>(this)),
-<<<<<<< HEAD
-      Lottery(std::make_unique<FieldLottery>(this)) {
-=======
       Bombs(std::make_unique<FieldBombs>(this)),
       KeysAndLocks(std::make_unique<FieldKeysAndLocks>(this)),
+      UnstableCards(std::make_unique<FieldUnstableCards>(this)),
+      Bubbles(std::make_unique<FieldBubbles>(this)),
       Curtains(std::make_unique<FieldCurtains>(this)),
-      Petards(std::make_unique<FieldPetards>(this)) {
->>>>>>> kindsA
+      Ladybugs(std::make_unique<FieldLadybugs>(this)),
+      Petards(std::make_unique<FieldPetards>(this)),
+      MagicBalls(std::make_unique<FieldMagicBalls>(this)),
+      Lottery(std::make_unique<FieldLottery>(this)) {
     if (View) View->SetField(this);
 }
 
@@ -88,10 +93,14 @@ void Field::Clear() {
     AdditionalCards->Clear();
     Bombs->Clear();
     KeysAndLocks->Clear();
+    UnstableCards->Clear();
+    Bubbles->Clear();
     Curtains->Clear();
     Petards->Clear();
-    GoldCards->Clear();
+    MagicBalls->Clear();
     Lottery->Clear();
+    Ladybugs->Clear();
+    GoldCards->Clear();
 }
 
 peaks::Random& Field::Random() {

@@ -6,16 +6,19 @@
 #include "cardgame/logic/card.h"
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_board.h"
+#include "cardgame/logic/field_bubbles.h"
 #include "cardgame/logic/field_cards.h"
 #include "cardgame/logic/field_curtains.h"
 #include "cardgame/logic/field_hand.h"
 #include "cardgame/logic/field_keys_and_locks.h"
+#include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_logic.h"
 #include "cardgame/logic/field_petards.h"
 #include "cardgame/logic/field_random_shuffler.h"
 #include "cardgame/logic/field_shuffler.h"
 #include "cardgame/logic/field_streaks.h"
 #include "cardgame/logic/field_tasks.h"
+#include "cardgame/logic/field_unstable_cards.h"
 #include "cardgame/logic/random.h"
 #include "cardgame/logic/rank_suit_pair.h"
 #include "cardgame/logic/solitaire_level_data.h"
@@ -83,8 +86,11 @@ void FieldConstructor::ConstructLevel(const SolitaireLevelData& level, int32_t s
     }
     // The kinds prepared once the board is dealt, in this order: unstable cards, bubbles,
     // curtains, petards, ladybugs.
+    Field->UnstableCards->Prepare();
+    Field->Bubbles->Prepare();
     Field->Curtains->Prepare();
     Field->Petards->Prepare(seed);
+    Field->Ladybugs->Prepare(seed);
 }
 
 void FieldConstructor::ConstructLevelWithoutStreak(const SolitaireLevelData& level, int32_t seed) {

@@ -14,6 +14,7 @@
 #include "cardgame/logic/field_hand.h"
 #include "cardgame/logic/field_hints.h"
 #include "cardgame/logic/field_input.h"
+#include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_last_blast.h"
 #include "cardgame/logic/field_lottery.h"
 #include "cardgame/logic/field_matches.h"
@@ -21,6 +22,7 @@
 #include "cardgame/logic/field_streaks.h"
 #include "cardgame/logic/field_tasks.h"
 #include "cardgame/logic/field_undo.h"
+#include "cardgame/logic/field_unstable_cards.h"
 #include "cardgame/logic/field_vault.h"
 #include "cardgame/logic/solitaire_bridge.h"
 #include "cardgame/logic/solitaire_level_data.h"
@@ -135,8 +137,10 @@ void FieldLogic::TakeCard() {
 void FieldLogic::OnPlayerAction() {
     // The special kinds that react to every move, in this order: unstable cards, bombs, curtains,
     // ladybugs.
+    Field->UnstableCards->OnPlayerAction();
     Field->Bombs->OnPlayerAction();
     Field->Curtains->OnPlayerAction();
+    Field->Ladybugs->OnPlayerAction();
 }
 
 void FieldLogic::UpdateTasks() {
@@ -183,7 +187,7 @@ engine::Routine FieldLogic::DeconstructRoutine() {
     Field->Hints->ResetTimers();
     FieldDisplay::ClearEffects(Field);
     FieldDisplay::PlaySound(Field, kCardsFallSound, false);
-    // The ladybug's flight off the screen joins here with its kind.
+    Field->Ladybugs->PlayFlyOffScreenLadybugEffect();
     std::vector<Card*> falling = Field->Board->GetCards();
     std::stable_sort(falling.begin(), falling.end(),
                      [](const Card* a, const Card* b) { return a->StartingPosition.y < b->StartingPosition.y; });

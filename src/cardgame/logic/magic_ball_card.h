@@ -8,6 +8,8 @@ namespace peaks {
 // card in its own place. FieldMagicBalls makes the copies and can turn the last one back.
 class MagicBallCard : public Card {
 public:
+    // With an empty hand there is nothing to copy, and the tap changes nothing.
+    bool IsActivationRefused() override;
     bool Match() override;
     void InitFromCard(Card* card) override;
 

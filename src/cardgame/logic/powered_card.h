@@ -26,6 +26,9 @@ public:
     void OnCardReachThis();
     void PlayPoweredUpdateEffect();
     void PlayUpdateByFanEffect(int32_t order);
+
+private:
+    void OnCardReach(Card* flying, int32_t reward);
 };
 
 } // namespace peaks

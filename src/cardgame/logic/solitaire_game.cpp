@@ -11,6 +11,7 @@
 #include "cardgame/logic/field_hand.h"
 #include "cardgame/logic/field_hints.h"
 #include "cardgame/logic/field_jokers.h"
+#include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_logic.h"
 #include "cardgame/logic/field_lottery.h"
 #include "cardgame/logic/field_streaks.h"
@@ -104,7 +105,7 @@ void SolitaireGame::OnConstructComplete() {
 void SolitaireGame::OnTakeFirstCard() {
     field_->Bombs->AllowBombEffects();
     field_->Petards->AllowTasksEffect();
-    // The ladybugs start here with their kind.
+    field_->Ladybugs->OnGameStart();
     field_->Hints->RestartTimers();
     if (Bridge) Bridge->OnLevelReadyToPlay();
     input_assistant_->SetupListeners();
