@@ -8,7 +8,8 @@
 #include "engine/particles/particle_system.h"
 #include "engine/scene/node.h"
 #include "tween/kiv_tween.h"
-#include "ui/unbuilt.h"
+#include "core/game.h"
+#include "scripted/tutorials_manager.h"
 
 namespace peaks {
 
@@ -30,7 +31,7 @@ void MagicBallCardView::UpdateView() {
 
 void MagicBallCardView::StartChangeParticles() {
     // A tutorial fading over the table keeps the ball as it is.
-    if (ui_unbuilt::TutorialFading() || !ParticleIdle) return;
+    if (Game::Tutorial().IsFading || !ParticleIdle) return;
     ParticleIdle->Stop();
     ParticleIdle->GetNode()->SetActive(false);
 }
