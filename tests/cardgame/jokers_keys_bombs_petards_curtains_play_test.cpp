@@ -103,7 +103,9 @@ protected:
         for (const auto& [id, card] : field->Cards->Cards()) {
             if (!view->Views()->Has(id)) continue;
             auto* card_view = dynamic_cast<CardView*>(view->Views()->Get(id));
-            if (!card_view || card_view->InputDisabled || !card_view->GetNode()->ActiveInHierarchy()) continue;
+            // Only what a finger can hit: a view whose clickable area is on.
+            if (!card_view || !card_view->Interactive || !card_view->Interactive->GetNode()->ActiveInHierarchy())
+                continue;
             const bool fits = card->State == CardState::OnBoard && card->IsOpen() &&
                               (CardPerkExtension::CanActivate(card->Settings.Perks) || field->Matches->CanMatch(card));
             if (!aim || fits) cards.push_back(card);
