@@ -36,6 +36,7 @@ namespace fs = std::filesystem;
 // The levels that bring in jokers, keys and locks, bombs, curtains, and petards with clouds.
 constexpr int kFirstLevel = 21;
 constexpr int kLastLevel = 40;
+constexpr int32_t kSeedsPerLevel = 5;
 // Long enough for every effect of these kinds (a bomb's blow holds the logic for 2.2 s, an
 // unlocking for 1.6 s) and the level-end effects; a field held longer than this is stuck.
 constexpr float kCalmSeconds = 20.0f;
@@ -170,7 +171,7 @@ TEST_F(KindsPlayTest, RandomTapsUndoJokersExtraCardsAndExitsLoseNoCardAndNeverHa
     engine::Routines::SetOnException([&routine_failure](std::exception_ptr e) { routine_failure = e; });
     Random dice;
     for (int number = kFirstLevel; number <= kLastLevel && !HasFailure(); ++number) {
-        for (int32_t seed = 1; seed <= 2 && !HasFailure(); ++seed) {
+        for (int32_t seed = 1; seed <= kSeedsPerLevel && !HasFailure(); ++seed) {
             dice.Prepare(number * 10 + seed);
             PlayOnce(number, seed, dice);
             if (routine_failure) {
@@ -185,7 +186,7 @@ TEST_F(KindsPlayTest, RandomTapsUndoJokersExtraCardsAndExitsLoseNoCardAndNeverHa
     }
     engine::Routines::SetOnException(nullptr);
     // The taps did play: cards left the boards.
-    EXPECT_GT(cleared, 100);
+    EXPECT_GT(cleared, 500);
     EXPECT_GT(won, 0);
 }
 
