@@ -24,8 +24,12 @@ void PlayAppSound(const char* id) {
     if (Game::Built()) Game::Sounds().Play(id);
 }
 
+// A trigger that is never taken stays pending (a "Reset" while already at rest), and would pull the
+// animator back later; each new trigger clears the others first.
 void Trigger(engine::Animator* animator, const char* name) {
-    if (animator) animator->SetTrigger(name);
+    if (!animator) return;
+    for (const char* other : {"Reset", "Appear", "Disappear", "Activate", "FakeMatch"}) animator->ResetTrigger(other);
+    animator->SetTrigger(name);
 }
 } // namespace
 
