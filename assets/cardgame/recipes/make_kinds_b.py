@@ -237,7 +237,7 @@ def make_bubbles():
         [{"Name": "Rest", "Clip": "rest"}, {"Name": "Wobble", "Clip": "wobble"}, {"Name": "Pop", "Clip": "pop"}],
         "Rest", [on("Reset", "Rest"), on("Appear", "Wobble"), on("Disappear", "Pop")])
     settings(k, "bubble_animator", bubbles_animator)
-    click = node("InteractiveObject", [{"Kind": "CircleCollider2D", "Radius": 0.45}, {"Kind": "InteractiveObject"}],
+    click = node("InteractiveObject", [{"Kind": "CircleCollider2D", "Radius": 0.45}, {"Kind": "CardInteractiveObject"}],
                  layer=8)
     template(k, "EmptyBubbleView", {
         "Name": "EmptyBubbleView",

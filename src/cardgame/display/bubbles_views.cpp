@@ -4,6 +4,7 @@
 #include "core/audio/sounds_manager.h"
 #include "core/game.h"
 #include "engine/animation/animator.h"
+#include "engine/input/collider.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sorting_group.h"
 #include "engine/scene/node.h"
@@ -40,6 +41,9 @@ void BubbleView::Construct() {
     engine::Node* node = GetNode();
     if (engine::Node* area = node->Find("InteractiveObject")) {
         Interactive = area->GetComponent<InteractiveObject>();
+        // The table's click area switches its collider with it, so a popped bubble takes no tap.
+        if (auto* card_area = dynamic_cast<CardInteractiveObject*>(Interactive))
+            card_area->Collider = area->GetComponent<engine::Collider2D>();
         if (Interactive) Interactive->OnClickListeners.Add(this, &BubbleView::OnClick);
     }
     SortingGroup = node->GetComponent<engine::SortingGroup>();
