@@ -533,14 +533,15 @@ def ivy_svg(seed, side):
         1: "M157 244 C134 206 160 170 140 130 C124 92 156 56 136 8",
         2: "M6 128 C40 110 60 150 82 128 C104 106 130 146 160 124",
     }[side]
-    body = f'<path d="{path}" stroke="#2F7A2A" stroke-width="5" fill="none" stroke-linecap="round"/>'
+    body = (f'<path d="{path}" stroke="#1F6B45" stroke-width="9" fill="none" stroke-linecap="round"/>'
+            f'<path d="{path}" stroke="#5CB947" stroke-width="4" fill="none" stroke-linecap="round"/>')
     leaves = {
         0: [(26, 210, -30), (10, 170, 40), (28, 132, -20), (20, 90, 30), (26, 48, -40), (28, 14, 10)],
         1: [(140, 214, 200), (156, 172, 150), (138, 134, 210), (148, 94, 140), (140, 52, 220), (138, 16, 170)],
         2: [(20, 120, -60), (50, 132, 60), (82, 126, -70), (112, 118, 50), (144, 130, -60)],
     }[side]
     for x, y, a in leaves:
-        body += (f'<g transform="translate({x} {y}) rotate({a})"><path d="M0 0 C-6 -12 0 -22 10 -24 C14 -14 12 -4 0 0 Z" '
+        body += (f'<g transform="translate({x} {y}) rotate({a}) scale(1.5)"><path d="M0 0 C-6 -12 0 -22 10 -24 C14 -14 12 -4 0 0 Z" '
                  f'fill="url(#lv)" stroke="{JUNGLE}" stroke-width="2"/><path d="M10 -24 C14 -14 10 -4 2 0 '
                  f'C8 -12 -4 -14 -2 -26 Z" fill="url(#lv)" stroke="{JUNGLE}" stroke-width="2" '
                  f'transform="rotate(60)"/></g>')
@@ -577,6 +578,54 @@ def make_powered():
             node("Wither", [{"Kind": "ParticleSystem", "Settings": "ivy_wither", "SortingOrder": 7}])])]))
 
 
+# ---- wild jokers ------------------------------------------------------------------------------------
+
+def wild_hat(tones):
+    """A jester's cap of three points over a band, each point a tone of the colour it stands for."""
+    defs = grad("band", [(0, "#FFE7A0"), (0.5, GOLD), (1, "#C98A12")])
+    body = ""
+    tips = [(16, 24), (65, 6), (114, 24)]
+    for i, (tx, ty) in enumerate(tips):
+        hi, mid, lo = tones[i % len(tones)]
+        defs += grad(f"p{i}", [(0, hi), (0.55, mid), (1, lo)], x2=0.3)
+        left = 18 + 94 * i / 3
+        right = 18 + 94 * (i + 1) / 3
+        body += (f'<path d="M{left:.1f} 84 C{left:.1f} 56 {tx - 4} {ty + 26} {tx} {ty} C{tx + 6} {ty + 30} '
+                 f'{right:.1f} 58 {right:.1f} 84 Z" fill="url(#p{i})" stroke="{lo}" stroke-width="3" '
+                 f'stroke-linejoin="round"/>')
+        body += (f'<circle cx="{tx}" cy="{ty}" r="9" fill="url(#band)" stroke="#B07810" stroke-width="2.5"/>'
+                 f'<circle cx="{tx - 3}" cy="{ty - 3}" r="3" fill="#FFFFFF" opacity="0.8"/>')
+    body += ('<rect x="12" y="80" width="106" height="22" rx="11" fill="url(#band)" stroke="#B07810" stroke-width="3"/>'
+             '<path d="M22 85 H108" stroke="#FFFFFF" stroke-opacity="0.7" stroke-width="3" stroke-linecap="round"/>'
+             '<path d="M65 108 l8 10 l-8 10 l-8 -10 Z" fill="#FFFFFF" stroke="#B07810" stroke-width="2"/>')
+    return defs, body
+
+
+def make_wild_jokers():
+    k = "wild_jokers"
+    palettes = {
+        "wild_joker_neutral": [("#7FE3EF", LAGOON, "#0E7C8C"), ("#C08BE6", ORCHID, "#6A3096"),
+                               ("#A7E58F", LEAF, "#2F7A2A")],
+        "wild_joker_red": [("#FF9A8C", CORAL, "#B0302A"), ("#FF7A66", "#E8412F", "#B82A1E"),
+                           ("#FF9A8C", CORAL, "#B0302A")],
+        "wild_joker_black": [("#6E5A4A", INK, "#1A100A"), ("#5E4A3A", "#4A3828", "#24180F"),
+                             ("#6E5A4A", INK, "#1A100A")],
+    }
+    for name, tones in palettes.items():
+        defs, body = wild_hat(tones)
+        svg(k, name, 130, 132, body, defs)
+    tree = card_tree("WildJokerView", "WildJokerView", face="joker_face", rank=False, suit=False, extra=[
+        node("CardRank", [sprite("wild_joker_neutral", 2)], [0, 0.1, 0], scale=[1.15, 1.15, 1]),
+        node("NormalRankSprite", [sprite("wild_joker_red", 2)], [0, 0.1, 0], scale=[1.15, 1.15, 1], active=False)])
+    view = next(c for c in tree["Components"] if c["Kind"] == "WildJokerView")
+    view.update({"NeutralSprite": {"$sprite": "wild_joker_neutral"}, "BlackSprite": {"$sprite": "wild_joker_black"},
+                 "RedSprite": {"$sprite": "wild_joker_red"}})
+    # The joker's own back.
+    back = next(c for c in tree["Children"] if c["Name"] == "CardBack")
+    back["Components"] = [sprite("joker_back", 0, "BackOnly")]
+    template(k, "WildJokerView", tree)
+
+
 if __name__ == "__main__":
     make_bubbles()
     make_ladybugs()
@@ -584,3 +633,4 @@ if __name__ == "__main__":
     make_magnets()
     make_magic_balls()
     make_powered()
+    make_wild_jokers()
