@@ -10,6 +10,7 @@
 #include "cardgame/logic/field_hand.h"
 #include "cardgame/logic/field_hints.h"
 #include "cardgame/logic/field_input.h"
+#include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_logic.h"
 #include "cardgame/logic/field_undo.h"
 #include "cardgame/logic/key_lock_cards.h"
@@ -26,12 +27,6 @@ LockCard* AsLock(Card* card) {
     return card->Type == CardType::Lock ? static_cast<LockCard*>(card) : nullptr;
 }
 } // namespace
-
-namespace unbuilt {
-// UNBUILT: the ladybugs' count of player actions; the fan's gust counts as one once that kind
-// has its controller on the field.
-inline void CountLadybugAction(Field*) {}
-} // namespace unbuilt
 
 void BoosterFanCard::PlayCreateEffect(engine::Callback<void()> on_complete_critical,
                                       engine::Callback<void()> on_complete) {
@@ -163,7 +158,7 @@ void BoosterFanCard::OnActivateComplete(Effect*) {
     CardsToDestroy.clear();
     field->Hints->ResetTimers();
     field->Input->UnlockInput();
-    unbuilt::CountLadybugAction(field);
+    field->Ladybugs->OnPlayerAction();
     // The fan leaves the game with its gust.
     Kill(false, true);
     if (!field->Hand->CurrentCard) field->Logic->TryLose();

@@ -98,9 +98,9 @@ void Field::Clear() {
     Curtains->Clear();
     Petards->Clear();
     MagicBalls->Clear();
+    Lottery->Clear();
     Ladybugs->Clear();
     GoldCards->Clear();
-    Lottery->Clear();
 }
 
 peaks::Random& Field::Random() {
