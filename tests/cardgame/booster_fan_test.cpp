@@ -65,9 +65,8 @@ TEST_F(BoosterFanTest, PicksAtMostThreeOrderedLeftToRight) {
     auto* fan = static_cast<BoosterFanCard*>(field->Cards->Create(CardType::BoosterFan));
     fan->PrepareCardsToDestroy();
     ASSERT_EQ(fan->CardsToDestroy.size(), 3u);
-    EXPECT_TRUE(std::is_sorted(fan->CardsToDestroy.begin(), fan->CardsToDestroy.end(), [](Card* a, Card* b) {
-        return a->StartingPosition.x < b->StartingPosition.x;
-    }));
+    EXPECT_TRUE(std::is_sorted(fan->CardsToDestroy.begin(), fan->CardsToDestroy.end(),
+                               [](Card* a, Card* b) { return a->StartingPosition.x < b->StartingPosition.x; }));
     fan->Kill(false, false);
 }
 

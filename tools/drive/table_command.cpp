@@ -1,5 +1,6 @@
 #include "table_command.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -34,6 +35,21 @@ constexpr const char* kTableNode = "CardTable";
 // Nodes of the running scene that keep working while the table is shown: the resources' runner.
 constexpr const char* kKeptNode = "Resources";
 constexpr int kLoadLimitFrames = 60 * 60; // a minute of frames
+// The table is 19.2 by 10.8 units; narrower screens than 16:9 show more of it above and below,
+// so that its sides (the streak counter, the piles) stay on screen.
+constexpr float kTableHalfWidth = 9.6f;
+
+// Keeps the whole table framed by the camera it sits on, whatever the window's shape.
+class TableFraming : public engine::Component {
+protected:
+    void Update(float) override {
+        auto* camera = GetNode()->GetComponent<engine::Camera>();
+        const glm::vec2 screen = engine::Camera::ScreenSize();
+        if (!camera || screen.x <= 0 || screen.y <= 0) return;
+        camera->SetOrthographicSize(
+            std::max(engine::Camera::kDefaultOrthographicSize, kTableHalfWidth * screen.y / screen.x));
+    }
+};
 
 // Holds the card table while it is shown: it loads what the level needs, then builds the table's
 // scene under the running scene and plays the level through the game shell and the game's bridge.
@@ -118,6 +134,7 @@ bool OpenCardTable(Driver& driver, int32_t level_number, int32_t seed, std::stri
     peaks::RegisterTableComponentKinds();
     auto* camera = root->CreateChild("Camera")->AddComponent<engine::Camera>();
     camera->GetNode()->SetLocalPosition({0.0f, 0.0f, -engine::Camera::kFieldDistance});
+    camera->GetNode()->AddComponent<TableFraming>();
     engine::Node* view_node = Res::Prefabs().Instantiate(kTableTemplate, root);
     auto* view = view_node ? view_node->GetComponent<peaks::FieldView>() : nullptr;
     if (!view) {
