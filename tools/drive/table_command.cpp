@@ -26,6 +26,7 @@
 #include "ui/panels/level/btn_booster.h"
 #include "ui/panels/level/level_panel_kinds.h"
 #include "ui/panels/level/solitaire_boosters_panel.h"
+#include "ui/panels/level/solitaire_currency_vault_panel.h"
 #include "ui/panels/level/solitaire_level_panels.h"
 #include "ui/panels/panels_list.h"
 #include "ui/ui_component_kinds.h"
@@ -84,6 +85,22 @@ public:
         void OnLockJoker() override { panels->Boosters->LockJokerBtn(); }
         void OnUnlockJoker() override { panels->Boosters->UnlockJokerBtn(); }
         void OnHighlightJoker(bool on) override { panels->Boosters->HighlightJokerBtn(on); }
+        void AddCoinsToVault(int32_t coins) override {
+            panels->Vault->AddCoins(coins);
+            panels->Vault->Redraw();
+        }
+        void AddCurrencyToVault(peaks::CurrencyType type, int32_t count) override {
+            panels->Vault->AddCurrency(type, count);
+            panels->Vault->Redraw();
+        }
+        void PlayPulseEffectOnVault() override { panels->Vault->PlayPulse(); }
+        glm::vec3 GetVaultPosition() override { return ToTable(panels->Vault->GetIconPosition()); }
+        glm::vec3 GetVaultCurrencyPosition(peaks::CurrencyType type) override {
+            return ToTable(panels->Vault->GetCurrencyIconPosition(type));
+        }
+        // The canvas fills the camera's view, so its world x and y are table units; the card game
+        // flies rewards to ten times the position it is given.
+        static glm::vec3 ToTable(const glm::vec3& canvas) { return canvas * 0.1f; }
     };
 
     std::unique_ptr<peaks::SolitaireLevelPanels> panels = std::make_unique<peaks::SolitaireLevelPanels>();

@@ -37,6 +37,15 @@ def pictures():
     write("btn_booster_mark_plus", 64,
           f'<circle cx="32" cy="32" r="29" fill="{LEAF}" stroke="{LEAF_LO}" stroke-width="4"/>'
           '<path d="M32 18 V46 M18 32 H46" stroke="#FFFFFF" stroke-width="7" stroke-linecap="round"/>')
+    write("panel_coins_icon_big", 96,
+          '<ellipse cx="48" cy="70" rx="34" ry="12" fill="#C98A12"/><rect x="14" y="44" width="68" height="26" fill="#C98A12"/>'
+          f'<ellipse cx="48" cy="44" rx="34" ry="12" fill="{GOLD}" stroke="#9A5B12" stroke-width="4"/>'
+          '<ellipse cx="48" cy="30" rx="34" ry="12" fill="#FFE07A" stroke="#9A5B12" stroke-width="4"/>')
+    write("panel_vault_icon", 128,
+          f'<rect x="10" y="46" width="108" height="70" rx="10" fill="{WOOD}" stroke="{WOOD_LO}" stroke-width="6"/>'
+          f'<path d="M10 56 Q64 0 118 56 Z" fill="#B8733D" stroke="{WOOD_LO}" stroke-width="6"/>'
+          f'<rect x="54" y="56" width="20" height="26" rx="4" fill="{GOLD}" stroke="#9A5B12" stroke-width="4"/>'
+          f'<path d="M10 76 H118" stroke="{GOLD}" stroke-width="6"/>')
     write("panel_price_tag", 64,
           f'<rect x="3" y="10" width="58" height="44" rx="14" fill="{GOLD}" stroke="#9A5B12" stroke-width="4"/>')
 
@@ -98,6 +107,17 @@ def templates():
     save({"Name": "BoostersPanel", "Components": [rect([1, 0], [1, 0], [-330, 115], [420, 200])],
           "Children": [booster_button("BtnUndo", "BtnUndo", "booster_undo", [-100, 0]),
                        booster_button("BtnJoker", "BtnJoker", "booster_joker", [100, 0])]})
+    # The vault at the top right: its chest, and a wooden strip with the rows.
+    save({"Name": "SolitaireCurrencyVaultPanel", "Components": [rect([1, 1], [1, 1], [-250, -70], [420, 110])],
+          "Children": [
+              {"Name": "Background", "Components": [full(), image("btn_pill_gold", Type="Sliced")],
+               "Children": [{"Name": "Coins", "Components": [rect([0, 0], [1, 1], [40, 0], [-100, 0])]}]},
+              {"Name": "Icon", "Components": [rect([0, 0.5], [0, 0.5], [0, 0], [130, 130]), image("panel_vault_icon")]}]})
+    save({"Name": "SolitaireVaultItem", "Components": [rect([0, 0], [1, 1], [0, 0], [0, 0])],
+          "Children": [
+              {"Name": "Icon", "Components": [rect([0, 0.5], [0, 0.5], [60, 0], [70, 70]), image("panel_coins_icon_big")]},
+              {"Name": "Count", "Components": [rect([0, 0], [1, 1], [50, 0], [-120, 0]),
+                                               text(56, "#FFFFFF", "#9A5B12", "0")]}]})
     # The additional cards beside the empty draw pile, on the left.
     button = booster_button("AdditionalCardPanel", "BtnAdditionalCards", "booster_add_card", [0, 0])
     button["Components"][0] = rect([0.5, 0], [0.5, 0], [-420, 115], [170, 170])

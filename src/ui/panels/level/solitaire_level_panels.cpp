@@ -1,6 +1,7 @@
 #include "ui/panels/level/solitaire_level_panels.h"
 
 #include "ui/panels/level/solitaire_boosters_panel.h"
+#include "ui/panels/level/solitaire_currency_vault_panel.h"
 #include "ui/panels/level/solitaire_prelose_panels.h"
 #include "ui/panels/panels_list.h"
 
@@ -10,6 +11,7 @@ SolitaireLevelPanels::SolitaireLevelPanels()
     : TablePanels(std::make_unique<PanelsList>("SolitairePanels", true)),
       PreLosePanels(std::make_unique<PanelsList>("SolitairePrelosePanels", true)) {
     Boosters = TablePanels->Add(std::make_unique<SolitaireBoostersPanel>());
+    Vault = TablePanels->Add(std::make_unique<SolitaireCurrencyVaultPanel>());
     Exit = PreLosePanels->Add(std::make_unique<SolitaireExitPanel>());
     AdditionalCard = PreLosePanels->Add(std::make_unique<SolitaireAdditionalCardPanel>());
 }
@@ -28,6 +30,7 @@ void SolitaireLevelPanels::OpenForLevel(SolitaireGame* game, Field* field, int l
     AdditionalCard->Game = game;
     AdditionalCard->Field = field;
     Exit->SetField(field);
+    Vault->BeginAttempt();
     TablePanels->OpenUnderPopups();
 }
 
@@ -48,6 +51,7 @@ void SolitaireLevelPanels::OnAdditionalCards() {
 void SolitaireLevelPanels::CloseAll() {
     PreLosePanels->CloseFast();
     TablePanels->CloseFast();
+    Vault->Reset();
 }
 
 } // namespace peaks

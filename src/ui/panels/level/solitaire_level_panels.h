@@ -12,11 +12,12 @@ class Field;
 class PanelsList;
 class SolitaireAdditionalCardPanel;
 class SolitaireBoostersPanel;
+class SolitaireCurrencyVaultPanel;
 class SolitaireExitPanel;
 class SolitaireGame;
 
 // The card table's two panel lists as the card-game location keeps them: the table panels
-// (the boosters) opened under the popups once the field is built, and the pre-lose panels (exit
+// (the boosters and the vault) opened under the popups once the field is built, and the pre-lose panels (exit
 // and additional cards) opened while the draw pile is empty and the task is not done. The card
 // game's interface bridge reaches the buttons through it.
 class SolitaireLevelPanels : public engine::Object {
@@ -27,6 +28,7 @@ public:
     std::unique_ptr<PanelsList> TablePanels;
     std::unique_ptr<PanelsList> PreLosePanels;
     SolitaireBoostersPanel* Boosters = nullptr;
+    SolitaireCurrencyVaultPanel* Vault = nullptr;
     SolitaireExitPanel* Exit = nullptr;
     SolitaireAdditionalCardPanel* AdditionalCard = nullptr;
 
