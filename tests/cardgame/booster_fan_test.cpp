@@ -4,6 +4,7 @@
 
 #include "bonus_kinds_fixture.h"
 #include "cardgame/logic/booster_fan_card.h"
+#include "cardgame/logic/bubbles_cards.h"
 #include "cardgame/logic/field_cards.h"
 #include "cardgame/logic/field_undo.h"
 #include "cardgame/logic/rank_suit_pair.h"
@@ -65,9 +66,27 @@ TEST_F(BoosterFanTest, PicksAtMostThreeOrderedLeftToRight) {
     auto* fan = static_cast<BoosterFanCard*>(field->Cards->Create(CardType::BoosterFan));
     fan->PrepareCardsToDestroy();
     ASSERT_EQ(fan->CardsToDestroy.size(), 3u);
-    EXPECT_TRUE(std::is_sorted(fan->CardsToDestroy.begin(), fan->CardsToDestroy.end(), [](Card* a, Card* b) {
-        return a->StartingPosition.x < b->StartingPosition.x;
-    }));
+    EXPECT_TRUE(std::is_sorted(fan->CardsToDestroy.begin(), fan->CardsToDestroy.end(),
+                               [](Card* a, Card* b) { return a->StartingPosition.x < b->StartingPosition.x; }));
+    fan->Kill(false, false);
+}
+
+TEST_F(BoosterFanTest, PassesOverACardStillWrappedInBubbles) {
+    BuildWith(Row(2), false);
+    // An open card in its bubbles: it refuses a match, so the fan must not count it as blown.
+    auto* wrapped = static_cast<BubblesCard*>(field->Cards->Create(CardType::BubblesCard));
+    CardData data;
+    data.Type = CardType::BubblesCard;
+    data.Position = {3.0f, 0.0f, 0.0f};
+    wrapped->InitByData(data);
+    wrapped->State = CardState::OnBoard;
+    wrapped->BubblesActive = true;
+    field->Board->AddCard(wrapped);
+
+    auto* fan = static_cast<BoosterFanCard*>(field->Cards->Create(CardType::BoosterFan));
+    fan->PrepareCardsToDestroy();
+    EXPECT_EQ(fan->CardsToDestroy.size(), 2u);
+    EXPECT_EQ(std::find(fan->CardsToDestroy.begin(), fan->CardsToDestroy.end(), wrapped), fan->CardsToDestroy.end());
     fan->Kill(false, false);
 }
 

@@ -11,7 +11,8 @@ namespace {
 std::string GiftUnderSix(int power = 3) {
     return R"({"Cards": [)" + CardJson("Six", 0, 1, 1) + ", " + KindJson("Gift", 0, 0, 0, power) + ", " +
            CardJson("Two", 2, 0) + R"(],
-        "Library": [)" + CardJson("Nine", 0, 0) + ", " + CardJson("Five", 0, 0) + R"(],
+        "Library": [)" +
+           CardJson("Nine", 0, 0) + ", " + CardJson("Five", 0, 0) + R"(],
         "Blocks": [{"Index": 0, "Blocks": [1]}]})";
 }
 

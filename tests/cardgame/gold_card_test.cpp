@@ -10,7 +10,8 @@ namespace {
 
 // Two open dealt cards and a pile of three.
 const std::string kTwoOpen = R"({"Cards": [)" + CardJson("", -1, 0) + ", " + CardJson("", 1, 0) + R"(],
-    "Library": [)" + CardJson("", 0, 0) + ", " + CardJson("", 0, 0) + ", " + CardJson("", 0, 0) + "]}";
+    "Library": [)" + CardJson("", 0, 0) +
+                             ", " + CardJson("", 0, 0) + ", " + CardJson("", 0, 0) + "]}";
 
 int32_t GoldCount(Field& field) {
     const int32_t* count = field.Vault->CurrenciesCounts().Find(CurrencyType::GoldCards);

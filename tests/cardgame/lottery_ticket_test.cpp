@@ -15,7 +15,8 @@ namespace {
 std::string Column() {
     return R"({"Cards": [)" + CardJson("Six", 0, 1, 2) + ", " + CardJson("Seven", 0, 0.5f, 1) + ", " +
            CardJson("Eight", 0, 0, 0) + R"(],
-        "Library": [)" + CardJson("Four", 0, 0) + ", " + CardJson("Nine", 0, 0) + ", " + CardJson("Five", 0, 0) +
+        "Library": [)" +
+           CardJson("Four", 0, 0) + ", " + CardJson("Nine", 0, 0) + ", " + CardJson("Five", 0, 0) +
            R"(],
         "Blocks": [{"Index": 0, "Blocks": [1]}, {"Index": 1, "Blocks": [2]}]})";
 }

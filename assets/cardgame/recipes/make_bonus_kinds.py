@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the pictures, templates and animators of the gold, gift, lottery-ticket and booster-fan
-cards into ../pictures, ../templates and ../settings.
+cards into a folder of each kind under ../pictures, ../templates and ../settings.
 
 Each kind keeps the plain card's template (faces, shadows, trail, click area) and adds its own
 parts, so the card views stay interchangeable; its pictures carry the kind's prefix (gold_, gift_,
@@ -27,8 +27,18 @@ CORAL, CORAL_LO, ORCHID, ORCHID_LO = "#F0564A", "#B83226", "#9B59D0", "#6A3399"
 LAGOON, DEEP_SEA, SAND, PARCHMENT = "#1FB5C9", "#0E5A7A", "#F6DFA4", "#FFF6DF"
 
 
+# The folder of each kind, by the prefix of its pictures.
+KIND_FOLDERS = {"gold": "gold", "gift": "gift", "lottery": "lottery", "fan": "fan"}
+
+
+def folder(root, kind):
+    path = os.path.join(root, kind)
+    os.makedirs(path, exist_ok=True)
+    return path
+
+
 def write(name, width, height, body, defs=""):
-    with open(os.path.join(PICTURES, name + ".svg"), "w") as f:
+    with open(os.path.join(folder(PICTURES, KIND_FOLDERS[name.split("_")[0]]), name + ".svg"), "w") as f:
         f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
                 f'viewBox="0 0 {width} {height}">\n<defs>{defs}</defs>\n{body}\n</svg>\n')
 
@@ -227,8 +237,8 @@ def sprite(name, order, facing="FrontOnly", **extra):
     return d
 
 
-def save_template(node):
-    with open(os.path.join(TEMPLATES, node["Name"] + ".json"), "w") as f:
+def save_template(node, kind):
+    with open(os.path.join(folder(TEMPLATES, kind), node["Name"] + ".json"), "w") as f:
         json.dump(node, f, indent=1)
         f.write("\n")
 
@@ -255,7 +265,7 @@ def gold_template(base):
         {"Name": "HighlightBack", "Position": [0, 2, 0],
          "Components": [sprite("gold_shine", 3, "BackOnly", Color="#FFFFFF00")]},
     ]
-    save_template(node)
+    save_template(node, "gold")
 
 
 def gift_template(base):
@@ -273,7 +283,7 @@ def gift_template(base):
                 "VerticalAlign": "Middle", "Box": [1.5, 0.6], "OutlineWidth": 0.16, "OutlineColor": "#6A3399",
                 "SortingOrder": 4}]},
         ]})
-    save_template(node)
+    save_template(node, "gift")
 
 
 def lottery_template(base):
@@ -284,7 +294,7 @@ def lottery_template(base):
         if comp["Kind"] == "SpriteRenderer":
             comp["Sprite"] = {"$sprite": "lottery_ticket"}
     child(node, "CardBack")["Components"][0]["Sprite"] = {"$sprite": "lottery_ticket"}
-    save_template(node)
+    save_template(node, "lottery")
 
 
 def fan_template(base):
@@ -299,7 +309,7 @@ def fan_template(base):
                 {"Name": "Blades", "Components": [sprite("fan_blades", 2, "Both")]},
                 {"Name": "Cage", "Components": [sprite("fan_cage", 3, "Both")]},
             ]}]})
-    save_template(node)
+    save_template(node, "fan")
 
 
 # ---- animators ----
@@ -327,6 +337,7 @@ def animators():
                         {"Path": "", "Property": "ScaleY", "Keys": [[0, 1], [0.15, 1.15], [0.45, 0]]}]},
         ],
         "States": [{"Name": "Rest", "Clip": "rest"}, {"Name": "Twitch", "Clip": "twitch"},
+                   {"Name": "Open", "Clip": "open"},
                    {"Name": "Vanish", "Clip": "vanish"}],
         "DefaultState": "Rest",
         "Transitions": [
@@ -365,8 +376,8 @@ def animators():
             {"From": "SpinUp", "To": "Blow", "ExitTime": 1},
         ],
     }
-    for a in (gift, fan):
-        with open(os.path.join(SETTINGS, a["Name"] + ".json"), "w") as f:
+    for a, kind in ((gift, "gift"), (fan, "fan")):
+        with open(os.path.join(folder(SETTINGS, kind), a["Name"] + ".json"), "w") as f:
             json.dump(a, f, indent=1)
             f.write("\n")
 

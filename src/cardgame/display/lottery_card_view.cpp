@@ -52,6 +52,12 @@ CardView* ViewOfCard(Effect* effect, Card* card) {
 }
 } // namespace
 
+void LotteryCardView::MoveToDepth(int depth) {
+    Card* card = GetCard();
+    const bool under_blocker = card && card->State == CardState::OnBoard && depth == card->Layer;
+    CardView::MoveToDepth(under_blocker ? depth - 1 : depth);
+}
+
 // ---- entry ----
 
 void LotteryTicketCreateEffect::Start(Card* ticket) {

@@ -13,10 +13,13 @@ class Card;
 class CardCreateParticlesView;
 class CardGlowView;
 
-// The lottery ticket on the table: a card view with a ticket of its own.
+// The lottery ticket on the table: a card view with a ticket of its own. On the board it lies one
+// step below the card it hides under (which shares its layer), so that only its ends show.
 class LotteryCardView : public CardView {
 public:
     static constexpr const char* PrefabName = "LotteryCardView";
+
+    void MoveToDepth(int depth) override;
 };
 
 // The ticket flies in from outside the screen, past the middle, and tucks itself under the card

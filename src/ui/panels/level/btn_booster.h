@@ -2,6 +2,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -9,16 +10,14 @@
 #include "ui/buttons/kiv_button.h"
 
 namespace engine {
-class Image;
 class Node;
-class WorldText;
 } // namespace engine
 
 namespace peaks {
 
 class BoosterSettings;
+class BoostersManager;
 class KivTween;
-class Price;
 enum class BoosterId : int32_t;
 
 // The badge of a booster button: a count, "free", a price or a selected mark, drawn by switching
@@ -52,17 +51,21 @@ public:
 
 // An in-level booster button: it shows how many of its booster the player owns, whether it is
 // free here, locked or for sale, and on a click hands the booster to the panel that owns it, or
-// first buys one. The card game decides, through the panel, whether the booster acts.
+// first buys one. The card game decides, through the panel, whether the booster acts; a refused
+// booster is neither used nor spent.
 class BtnBooster : public KivButton {
 public:
     static inline const glm::vec3 TooltipOffset{0, 75, 0};
+    // The player's boosters; the game's own when none is set.
+    static BoostersManager* Manager;
+    static BoostersManager* Boosters();
 
     BoosterId Booster{};
     std::unique_ptr<BtnBoosterMark> Mark;
     const BoosterSettings* Settings = nullptr;
     bool Selected = false;
     bool Free = false;
-    // Settings and the price just paid (0 when nothing was paid).
+    // The booster's settings and the price just paid for it (0 when nothing was paid).
     engine::Event<const BoosterSettings*, int32_t> OnClickToTakeListeners;
 
     void Init() override;
@@ -77,16 +80,22 @@ public:
     virtual void OnClickToTake(int32_t modified_price);
     virtual void OnClickDisabled();
 
+    virtual void Highlight(bool is_highlighted);
+    void StopHighlightEffect() { WantsToStopHighlight = true; }
+    void ClearHighlightEffect();
+
 protected:
+    const BoosterSettings* FindSettings() const;
+    bool Accessible() const;
+    int32_t OwnedCount() const;
+    // The price of one more: the settings' price unless the button raises it.
+    virtual int32_t CurrentPrice() const;
     void OnBoosterChange();
     void UseAfterPurchase();
-    // The price of one more: the settings' price unless a button raises it.
-    virtual int32_t CurrentPrice() const;
     void RedrawState(bool locked);
     void ShowUnlockEffect();
     void PlayHighlightCycle();
-    void ClearHighlightLoop();
-    virtual void HopParts(float elapsed) {}
+    virtual void HopParts(float /*elapsed*/) {}
     virtual void ResetParts() {}
 
     engine::Node* UnlockEffect = nullptr;
@@ -94,18 +103,15 @@ protected:
     KivTween* UnlockTween = nullptr;
     KivTween* HighlightTween = nullptr;
     bool WantsToStopHighlight = false;
-    bool listening_ = false;
     glm::vec3 glow_start_{0, 200, 0};
     glm::vec3 glow_end_{0, -200, 0};
 
-public:
-    void Highlight(bool is_highlighted);
-    void StopHighlightEffect() { WantsToStopHighlight = true; }
-    void ClearHighlightEffect();
+private:
+    bool listening_ = false;
 };
 
-// Undo and joker: locked and unlocked by the card game; every repeated purchase on a level costs
-// more (undo up to five times the base price, the joker twice).
+// Undo and joker: the card game locks and unlocks them; every repeated purchase on a level costs
+// more (the joker twice the base price, undo up to five times).
 class BtnLockableBooster : public BtnBooster {
 public:
     static constexpr float HighlightDuration = 0.8f;
@@ -134,6 +140,9 @@ protected:
 };
 
 class BtnJoker : public BtnLockableBooster {
+public:
+    void Highlight(bool is_highlighted) override;
+
 protected:
     int32_t MaxPriceMultiplier() const override { return 2; }
 };
@@ -144,8 +153,8 @@ public:
     engine::Node* BtnUndoArrow = nullptr;
 
     void Init() override;
+    void Highlight(bool is_highlighted) override;
     void OnClickToTake(int32_t modified_price) override;
-    void UpdateView() override;
 
 protected:
     int32_t MaxPriceMultiplier() const override { return 5; }

@@ -11,6 +11,9 @@ class BtnJoker;
 class BtnUndo;
 class SolitaireGame;
 
+// Tells statistics that a booster of an in-level button was used, with the price just paid.
+void ReportBoosterUse(const BoosterSettings* settings, int32_t paid);
+
 // The panel at the bottom edge of the table with the undo and joker buttons. A button's request
 // becomes the card game's ActivateUndo or ActivateJoker; the card game locks, unlocks and
 // highlights the buttons through its interface bridge, which ends here.
@@ -23,7 +26,7 @@ public:
     int32_t LevelNumber = 1;
     BtnUndo* Undo = nullptr;
     BtnJoker* Joker = nullptr;
-    // The card game the requests go to; the location sets it for each level.
+    // The card game the requests go to; the owner sets it for each level.
     SolitaireGame* Game = nullptr;
 
     void SetLevelNumber(int32_t level_number) { LevelNumber = level_number; }

@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,30 +12,38 @@
 namespace engine {
 class Image;
 class Node;
+class Text;
 } // namespace engine
 
 namespace peaks {
 
-class CurrencySettings;
 class TmpCounterEffect;
 enum class CurrencyType : int32_t;
 
 // One row of the vault: an icon and a number that counts up to what was earned.
 class SolitaireVaultItem {
 public:
+    static constexpr const char* PrefabName = "SolitaireVaultItem";
+    static constexpr float CountDuration = 0.3f;
+
     virtual ~SolitaireVaultItem();
 
     engine::Node* Node = nullptr;
     engine::Image* Icon = nullptr;
-    engine::Node* Count = nullptr;
+    engine::Text* Count = nullptr;
     int32_t Amount = 0;
-    TmpCounterEffect* CounterEffect = nullptr;
+    std::unique_ptr<TmpCounterEffect> CounterEffect;
 
     virtual void Init();
     void SetCounterEffect();
     void Add(int32_t amount) { Amount += amount; }
+    // Counts to the amount: over 0.3 s, over half that for a step of less than 4, at once for
+    // less than 2.
     void ChangeCount();
     void Reset();
+
+protected:
+    void ShowIcon(const std::string& sprite);
 };
 
 class SolitaireCoinsVaultItem : public SolitaireVaultItem {
@@ -45,19 +54,19 @@ public:
 
 class SolitaireCurrencyVaultItem : public SolitaireVaultItem {
 public:
-    const CurrencySettings* Settings = nullptr;
-    CurrencyType Type() const;
-    void SetSettings(const CurrencySettings* settings) { Settings = settings; }
+    CurrencyType Type{};
+    std::string IconSprite;
     void Init() override;
     void UpdateIcon();
 };
 
 // What the level has earned so far: coins, and during an adventure its currency. Flying rewards
-// aim at its icons; the card game's interface bridge adds amounts and pulses it.
+// aim at its icon; the card game's interface bridge adds amounts and pulses it.
 class SolitaireCurrencyVaultPanel : public Panel {
 public:
     static constexpr const char* PrefabName = "SolitaireCurrencyVaultPanel";
-    static constexpr float CountDuration = 0.3f;
+    static constexpr float PulseScale = 1.2f;
+    static constexpr float PulseDuration = 0.3f;
 
     SolitaireCurrencyVaultPanel();
     ~SolitaireCurrencyVaultPanel() override;
@@ -71,6 +80,10 @@ public:
     engine::Node* IconTransform = nullptr;
     int32_t StartingCoins = 0;
     bool Enabled = true;
+    // The adventure currency's icon sprite and its count when the level started; the location sets
+    // them with the currency.
+    std::string CurrencyIcon;
+    int32_t CurrencyAtStart = 0;
 
     std::vector<std::string> GetIdsToLoad() const override;
     void AddCoins(int32_t coins);
@@ -83,7 +96,8 @@ public:
     void SetCurrencyType(CurrencyType type) { Currency = type; }
     void SetFortuneTicketsEnable(bool value) { IsFortuneTicketsEnable = value; }
     void SetEnabled(bool value) { Enabled = value; }
-    // A new attempt at a level: the next slide-in starts the rows from the level's start.
+    // A new attempt at a level: its first slide-in starts the currency row from the level's start;
+    // later ones (the shop hides and shows the vault) keep what was collected.
     void BeginAttempt() { attempt_started_ = false; }
 
 protected:
@@ -93,6 +107,7 @@ protected:
 private:
     void MakeCurrencyRow();
     bool attempt_started_ = false;
+    KivTween* pulse_ = nullptr;
 };
 
 } // namespace peaks

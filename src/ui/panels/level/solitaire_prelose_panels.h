@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/base/callback.h"
 #include "ui/panels/panel.h"
@@ -20,8 +22,8 @@ public:
 
     peaks::Field* Field = nullptr;
     KivButton* BtnExit = nullptr;
-    // What giving up leads to; the location sets it (its sales and the pre-lose popup).
-    engine::Callback<void()> OnExit;
+    // Ends the level as lost: what the pre-lose popup's exit does; the owner sets it.
+    engine::Callback<void()> OnExitLevel;
 
     void SetField(peaks::Field* field) { Field = field; }
     std::vector<std::string> GetIdsToLoad() const override;
@@ -34,6 +36,7 @@ protected:
 
 private:
     void OnExitClick();
+    void ShowPreLosePopup();
 };
 
 // The offer of fresh cards for the empty draw pile, with the additional-cards booster button.
@@ -46,6 +49,7 @@ public:
     bool HasAppeared = false;
     BtnAdditionalCards* BtnBooster = nullptr;
     SolitaireGame* Game = nullptr;
+    peaks::Field* Field = nullptr;
 
 protected:
     void CreateGameObject() override;
@@ -54,6 +58,7 @@ protected:
 
 private:
     void OnClick(const BoosterSettings* settings, int32_t modified_price);
+    bool TutorialShown() const;
     bool subscribed_ = false;
 };
 
