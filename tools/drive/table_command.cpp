@@ -14,6 +14,7 @@
 #include "content/resources/res_assets_dict.h"
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_loader.h"
+#include "core/game.h"
 #include "driver.h"
 #include "economy/booster_id.h"
 #include "economy/boosters_manager.h"
@@ -138,7 +139,7 @@ void MakeCanvas(engine::Node* root, engine::Camera* camera) {
     auto* rect = panels->AddComponent<engine::RectTransform>();
     rect->SetAnchors({0, 0}, {1, 1});
     rect->SetSizeDelta({0, 0});
-    peaks::ui_unbuilt::Interfaces().Init(canvas, camera, panels);
+    peaks::Game::Interfaces().Init(canvas, camera, panels);
 }
 
 // Holds the card table while it is shown: it loads what the level needs, then builds the table's

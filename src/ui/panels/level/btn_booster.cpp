@@ -1,4 +1,6 @@
 #include "ui/panels/level/btn_booster.h"
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,7 +94,7 @@ void BtnBoosterMark::UpdateView(bool free, const std::string& texture, const std
     } else {
         if (ImageCircle && !texture.empty())
             if (auto* image = ImageCircle->GetComponent<engine::Image>())
-                image->SetSprite(ui_unbuilt::FindSprite(texture));
+                image->SetSprite(Res::Sprites().Find(texture));
         SetText(TmpCircle, text);
     }
 }

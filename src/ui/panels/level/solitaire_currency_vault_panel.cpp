@@ -1,4 +1,6 @@
 #include "ui/panels/level/solitaire_currency_vault_panel.h"
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 
 #include <cstdlib>
 
@@ -31,7 +33,7 @@ void SolitaireVaultItem::Init() {
 }
 
 void SolitaireVaultItem::ShowIcon(const std::string& sprite) {
-    if (Icon) Icon->SetSprite(ui_unbuilt::FindSprite(sprite));
+    if (Icon) Icon->SetSprite(Res::Sprites().Find(sprite));
 }
 
 void SolitaireVaultItem::SetCounterEffect() {
@@ -94,7 +96,7 @@ void SolitaireCurrencyVaultPanel::CreateGameObject() {
     IconTransform = node->Find("Icon");
     if (Currency != CurrencyType::None) MakeCurrencyRow();
     Coins = std::make_unique<SolitaireCoinsVaultItem>();
-    Coins->Node = ui_unbuilt::Instantiate(SolitaireVaultItem::PrefabName, CoinsTransform ? CoinsTransform : node);
+    Coins->Node = Res::Prefabs().Instantiate(SolitaireVaultItem::PrefabName, CoinsTransform ? CoinsTransform : node);
     Coins->Init();
     Coins->Add(StartingCoins);
     Coins->SetCounterEffect();
@@ -102,7 +104,7 @@ void SolitaireCurrencyVaultPanel::CreateGameObject() {
 
 void SolitaireCurrencyVaultPanel::MakeCurrencyRow() {
     AdventureCurrency = std::make_unique<SolitaireCurrencyVaultItem>();
-    AdventureCurrency->Node = ui_unbuilt::Instantiate(SolitaireVaultItem::PrefabName, Background);
+    AdventureCurrency->Node = Res::Prefabs().Instantiate(SolitaireVaultItem::PrefabName, Background);
     if (AdventureCurrency->Node) AdventureCurrency->Node->SetSiblingIndex(0);
     AdventureCurrency->Type = Currency;
     AdventureCurrency->IconSprite = CurrencyIcon;
