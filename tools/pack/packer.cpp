@@ -73,11 +73,13 @@ std::string Stem(const fs::path& path) {
     return path.stem().string();
 }
 
+// The files of a feature's folder and of its subfolders (a feature may keep each of its parts in
+// a folder of its own); ids stay the file names.
 std::vector<fs::path> FilesIn(const fs::path& dir, const std::string& extension) {
     std::vector<fs::path> found;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return found;
-    for (const auto& entry : fs::directory_iterator(dir)) {
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
         if (entry.is_regular_file() && entry.path().extension() == extension) found.push_back(entry.path());
     }
     std::sort(found.begin(), found.end());
