@@ -31,7 +31,6 @@
 #include "ui/panels/level/solitaire_level_panels.h"
 #include "ui/panels/panels_list.h"
 #include "ui/ui_component_kinds.h"
-#include "ui/unbuilt.h"
 
 namespace drive {
 

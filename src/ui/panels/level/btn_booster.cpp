@@ -14,7 +14,6 @@
 #include "engine/scene/node.h"
 #include "tween/kiv_tween.h"
 #include "ui/labels.h"
-#include "ui/unbuilt.h"
 
 namespace peaks {
 

@@ -11,7 +11,6 @@
 #include "tween/kiv_tween.h"
 #include "ui/effects/code_effects.h"
 #include "ui/labels.h"
-#include "ui/unbuilt.h"
 
 namespace peaks {
 
