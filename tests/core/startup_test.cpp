@@ -19,6 +19,7 @@
 #include "core/player/player_manager.h"
 #include "core/startup/extended_resources.h"
 #include "core/startup/first_loader.h"
+#include "core/startup/startup_loaders.h"
 #include "core/state/game_state_saver.h"
 #include "economy/coins_manager.h"
 #include "economy/levels_manager.h"
@@ -343,4 +344,19 @@ TEST_F(Startup, ADownloadCutOffHalfWayIsFetchedAgainOnceTheServerIsBack) {
     ASSERT_TRUE(started);
     EXPECT_EQ(peaks::LostConnectionPopup::OpenCount(), popups_before + 1);
     EXPECT_TRUE(peaks::Res::Cache().IsCachedVersion(kBundle, kNewVersion));
+}
+
+// After an offline start every loader stands completed at full progress, and the manifest in the
+// catalogue is the packaged one; a loader not started yet stands at nothing.
+TEST_F(Startup, AfterAnOfflineStartTheLoadersStandCompleted) {
+    Run();
+    auto& loader = Game::FirstLoader();
+    EXPECT_EQ(loader.GetSettingsLoader().CalcProgress(), 1.0f);
+    EXPECT_EQ(loader.GetNextLocationLoader().CalcProgress(), 1.0f);
+    EXPECT_TRUE(loader.GetPlayerLoader().Completed());
+    EXPECT_FALSE(loader.GetExtendedResourcesLoader().ServerVersion());
+    EXPECT_FALSE(loader.GetExtendedResourcesLoader().Error());
+    EXPECT_EQ(loader.GetProgressResourcesLoader().ResCount(), 0);
+    EXPECT_EQ(peaks::SettingsLoader().CalcProgress(), 0.0f);
+    EXPECT_EQ(peaks::NextLocationLoader().CalcProgress(), 0.0f);
 }
