@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "content/server/service_config.h"
-#include "demo/demo_game.h"
+#include "core/entry/main.h"
 #include "engine/assets/files.h"
 #include "engine/services/reachability.h"
 #include "engine/services/services.h"
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     std::string language = line.lang.empty() ? engine::Application::SystemLanguage() : line.lang;
     int code = 0;
     {
-        peaks::DemoGame game(app, language);
+        auto game = peaks::Main::Boot(app, language);
         code = app.Run();
     }
     app.Shutdown();

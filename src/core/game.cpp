@@ -13,7 +13,6 @@
 #include "content/statistics/statistics_manager.h"
 #include "core/audio/music_manager_native.h"
 #include "core/audio/sounds_manager_native.h"
-#include "core/entry/standins.h"
 #include "core/input/keys_manager.h"
 #include "core/input/mouse.h"
 #include "core/localization.h"
@@ -66,6 +65,19 @@
 namespace peaks {
 namespace {
 
+std::unique_ptr<SoundsManager> (*sounds_maker)() = nullptr;
+std::unique_ptr<MusicManager> (*music_maker)() = nullptr;
+
+std::unique_ptr<SoundsManager> MakeSounds() {
+    if (sounds_maker) return sounds_maker();
+    return std::make_unique<SoundsManagerNative>();
+}
+
+std::unique_ptr<MusicManager> MakeMusic() {
+    if (music_maker) return music_maker();
+    return std::make_unique<MusicManagerNative>();
+}
+
 // Every manager, built in this order; members are destroyed in the reverse one.
 struct Registry {
     std::unique_ptr<GameSettings> settings = std::make_unique<GameSettings>();
@@ -103,8 +115,8 @@ struct Registry {
     std::unique_ptr<TooltipManager> tooltip = std::make_unique<TooltipManager>();
     std::unique_ptr<LocationsManager> locations = std::make_unique<LocationsManager>();
     std::unique_ptr<TextsManager> texts = std::make_unique<TextsManager>();
-    std::unique_ptr<SoundsManager> sounds = std::make_unique<SoundsManagerNative>();
-    std::unique_ptr<MusicManager> music = std::make_unique<MusicManagerNative>();
+    std::unique_ptr<SoundsManager> sounds = MakeSounds();
+    std::unique_ptr<MusicManager> music = MakeMusic();
     std::unique_ptr<peaks::Localization> localization = std::make_unique<peaks::Localization>();
     std::unique_ptr<PurchasesManager> purchases = std::make_unique<PurchasesManagerMobile>();
     std::unique_ptr<PlayerManager> player = std::make_unique<PlayerManager>();
@@ -156,6 +168,12 @@ const std::string& Game::DataPath() {
 }
 void Game::SetCheatsMaker(GameCheats* (*make)()) {
     cheats_maker = make;
+}
+void Game::SetSoundsMaker(std::unique_ptr<SoundsManager> (*make)()) {
+    sounds_maker = make;
+}
+void Game::SetMusicMaker(std::unique_ptr<MusicManager> (*make)()) {
+    music_maker = make;
 }
 
 void Game::Start() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace peaks {
@@ -78,6 +79,10 @@ public:
     static const std::string& DataPath();
     // Development builds hand in how the developer cheats are made; Start calls it.
     static void SetCheatsMaker(GameCheats* (*make)());
+    // Tests hand in sounds and music that keep what they were asked to play; null goes back to
+    // the device's players. Build calls them.
+    static void SetSoundsMaker(std::unique_ptr<SoundsManager> (*make)());
+    static void SetMusicMaker(std::unique_ptr<MusicManager> (*make)());
     // Frees every manager, last built first. For tests and the end of the process.
     static void Teardown();
 

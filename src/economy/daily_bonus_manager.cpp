@@ -6,6 +6,7 @@
 #include "content/resources/res_assets_dict.h"
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_loader.h"
+#include "content/statistics/statistics_manager.h"
 #include "core/access/access.h"
 #include "core/dict_utils.h"
 #include "core/game.h"
@@ -166,10 +167,9 @@ void DailyBonusManager::Accept() {
     Enabled = false;
     LastTime = Game::ServerTime().Now();
     LastDayNumber = CurrDayNumber;
-    // UNBUILT: Game::Statistics().DailyBonusAccept(day) once statistics take these day settings;
-    // until then the same report goes out through the reward itself.
-    const DailyBonusDaySettings* day = CurrGroup ? CurrGroup->FindDay(CurrDayNumber) : nullptr;
-    if (day && day->Reward) day->Reward->TrackStatistics("DailyBonus", nullptr);
+    if (const DailyBonusDaySettings* day = CurrGroup ? CurrGroup->FindDay(CurrDayNumber) : nullptr) {
+        Game::Statistics().DailyBonusAccept(*day);
+    }
     OnAcceptListeners.Invoke();
 }
 

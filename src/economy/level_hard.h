@@ -4,10 +4,12 @@
 
 #include <cstdint>
 
+#include "cardgame/logic/level_hard.h"
+
 namespace peaks {
 
-// How hard a level is; the settings write it as a number. Hard levels wear coral or orchid.
-enum class LevelHard : int32_t { Normal = 0, Red = 1, Purple = 2 };
+// A level's hardness is the card game's own type; the levels settings write it as a number, and
+// hard levels wear coral or orchid. Described here so that logs and records can name it.
 BOOST_DESCRIBE_ENUM(LevelHard, Normal, Red, Purple)
 
 // What the game factors want of the next deal.

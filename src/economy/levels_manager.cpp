@@ -4,6 +4,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "cardgame/logic/solitaire_level_data.h"
 #include "content/resources/res.h"
 #include "content/resources/res_assets_dict.h"
 #include "core/access/access.h"
@@ -170,11 +171,12 @@ std::string LevelsManager::GetLevelFileNameWithoutSuffix(int32_t n) const {
     return Settings.LevelNamePrefix + "_" + std::to_string(n);
 }
 
-// UNBUILT: the level file's record and its loading come with the card game's level file; until
-// then there is no level data to cache.
+// Level files are read once per run; the hardness comes from these settings, not the file.
 const SolitaireLevelData* LevelsManager::GetLevelData(int32_t n) {
-    (void)n;
-    return nullptr;
+    if (auto found = level_data_.find(n); found != level_data_.end()) return found->second.get();
+    auto data = std::make_shared<SolitaireLevelData>(SolitaireLevelData::LoadFromRes(GetLevelFileName(n)));
+    data->Hard = GetLevelHard(n);
+    return (level_data_[n] = std::move(data)).get();
 }
 
 bool LevelsManager::NextLevelInLevelsSettings() const {

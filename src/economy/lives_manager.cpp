@@ -9,6 +9,7 @@
 #include "core/dict_utils.h"
 #include "core/game.h"
 #include "core/server_time.h"
+#include "economy/settings_error.h"
 #include "engine/base/json_reader.h"
 #include "engine/base/log.h"
 
@@ -29,7 +30,7 @@ void LivesManager::ReadSettings(std::string_view json_text) {
     engine::json::Reader reader(SettingsFile);
     LivesSettingsJson json;
     if (!engine::json::ReadText(json_text, json, reader)) throw std::invalid_argument(reader.ErrorText());
-    Settings.Init(json);
+    AtField(SettingsFile, "$.Buying", [&] { Settings.Init(json); });
 }
 
 void LivesManager::SetCount(int32_t value) {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <stdexcept>
 
 #include "content/purchases/purchases_manager.h"
@@ -26,6 +27,8 @@ std::string TypeName(PriceType type) {
     return name.empty() ? std::to_string(static_cast<int32_t>(type)) : name;
 }
 
+// A member name, or a decimal number taken as the value (the factory rejects one outside the
+// enumeration).
 PriceType ParseType(const std::string& name) {
     bool found = false;
     PriceType type = PriceType::Free;
@@ -35,8 +38,11 @@ PriceType ParseType(const std::string& name) {
             found = true;
         }
     });
-    if (!found) throw std::invalid_argument("Type: unknown price type \"" + name + "\"");
-    return type;
+    if (found) return type;
+    int32_t number = 0;
+    auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+    if (error == std::errc() && end == name.data() + name.size()) return static_cast<PriceType>(number);
+    throw std::invalid_argument("Type: unknown price type \"" + name + "\"");
 }
 
 } // namespace

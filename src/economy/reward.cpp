@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "content/statistics/statistics_manager.h"
-#include "content/statistics/unbuilt_types.h"
 #include "core/access/access.h"
 #include "core/game.h"
 #include "economy/settings_error.h"
@@ -119,20 +118,7 @@ void Reward::Take() const {
 }
 
 void Reward::TrackStatistics(const std::string& stat_source, const StatDict* stat_dict) const {
-    RewardFacts facts;
-    for (const auto& item : items_) {
-        const RewardItemStat stat = item->Stat();
-        RewardItemFacts fact;
-        fact.Type = stat.Type;
-        fact.Count = stat.Count;
-        fact.Booster = static_cast<BoosterId>(stat.Booster);
-        fact.PrestartBooster = static_cast<PrestartBoosterId>(stat.PrestartBooster);
-        fact.Currency = static_cast<CurrencyType>(stat.Currency);
-        fact.Upgrade = stat.Upgrade;
-        fact.Stage = stat.Stage;
-        facts.Items.push_back(fact);
-    }
-    Game::Statistics().TrackRewardBeforeTake(stat_source, facts, stat_dict);
+    Game::Statistics().TrackRewardBeforeTake(stat_source, *this, stat_dict);
 }
 
 void Reward::TakeWithStatisticsTrack(const std::string& stat_source, const StatDict* stat_dict) const {

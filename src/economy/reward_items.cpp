@@ -13,11 +13,12 @@
 #include "core/game.h"
 #include "core/player/player_manager.h"
 #include "core/server_time.h"
+#include "economy/boosters_manager.h"
 #include "economy/coins_manager.h"
 #include "economy/currencies_manager.h"
 #include "economy/gems_manager.h"
 #include "economy/lives_manager.h"
-#include "economy/unbuilt_boosters.h"
+#include "economy/prestart_boosters_manager.h"
 #include "events/battlepass_manager.h"
 #include "quests/upgrades_manager.h"
 
@@ -163,7 +164,7 @@ void RewardBooster::Init(const RewardItemJson& json) {
     Id = ParseName<BoosterId>(json.Id, "Id");
 }
 void RewardBooster::Take() {
-    unbuilt::BoostersAdd(Id, Count);
+    Game::Boosters().Add(Id, Count);
 }
 bool RewardBooster::CanMerge(const RewardItem& item) const {
     return item.Type == Type && static_cast<const RewardBooster&>(item).Id == Id;
@@ -183,10 +184,10 @@ RewardItemStat RewardBooster::Stat() const {
     return stat;
 }
 void RewardBooster::Drop() {
-    Drop(std::min(unbuilt::BoostersGetCount(Id), Count));
+    Drop(std::min(Game::Boosters().GetCount(Id), Count));
 }
 void RewardBooster::Drop(int32_t count) {
-    unbuilt::BoostersAdd(Id, -count);
+    Game::Boosters().Add(Id, -count);
 }
 
 void RewardCoins::Take() {
@@ -213,7 +214,7 @@ void RewardPrestartBooster::Init(const RewardItemJson& json) {
     Id = ParseName<PrestartBoosterId>(json.Id, "Id");
 }
 void RewardPrestartBooster::Take() {
-    unbuilt::PrestartBoostersAdd(Id, Count);
+    Game::PrestartBoosters().Add(Id, Count);
 }
 bool RewardPrestartBooster::CanMerge(const RewardItem& item) const {
     return item.Type == Type && static_cast<const RewardPrestartBooster&>(item).Id == Id;
@@ -233,10 +234,10 @@ RewardItemStat RewardPrestartBooster::Stat() const {
     return stat;
 }
 void RewardPrestartBooster::Drop() {
-    Drop(std::min(unbuilt::PrestartBoostersGetCount(Id), Count));
+    Drop(std::min(Game::PrestartBoosters().GetCount(Id), Count));
 }
 void RewardPrestartBooster::Drop(int32_t count) {
-    unbuilt::PrestartBoostersAdd(Id, -count);
+    Game::PrestartBoosters().Add(Id, -count);
 }
 
 RewardPrestartBoosterInfin::RewardPrestartBoosterInfin(PrestartBoosterId id, int32_t secs, bool is_timered)
@@ -251,8 +252,8 @@ void RewardPrestartBoosterInfin::Init(const RewardItemJson& json) {
     Value = json.Value.empty() || Lower(json.Value) != "false";
 }
 void RewardPrestartBoosterInfin::Take() {
-    unbuilt::PrestartBoostersAddInfin(Id, Count);
-    unbuilt::PrestartBoostersSetTimerVisible(Id, Value);
+    Game::PrestartBoosters().AddInfin(Id, Count);
+    Game::PrestartBoosters().SetTimerVisible(Id, Value);
 }
 bool RewardPrestartBoosterInfin::CanMerge(const RewardItem& item) const {
     return item.Type == Type && static_cast<const RewardPrestartBoosterInfin&>(item).Id == Id;
@@ -283,11 +284,11 @@ RewardItemStat RewardPrestartBoosterInfin::Stat() const {
     return stat;
 }
 void RewardPrestartBoosterInfin::Drop() {
-    Drop(static_cast<int32_t>(std::min<int64_t>(unbuilt::PrestartBoostersCalcInfinLeftSecs(Id), Count)));
+    Drop(static_cast<int32_t>(std::min<int64_t>(Game::PrestartBoosters().CalcInfinLeftSecs(Id), Count)));
 }
 void RewardPrestartBoosterInfin::Drop(int32_t count) {
-    unbuilt::PrestartBoostersAddInfin(Id, -static_cast<int64_t>(count));
-    unbuilt::PrestartBoostersSetTimerVisible(Id, true);
+    Game::PrestartBoosters().AddInfin(Id, -static_cast<int64_t>(count));
+    Game::PrestartBoosters().SetTimerVisible(Id, true);
 }
 
 void RewardGems::Take() {

@@ -5,6 +5,7 @@
 #include "content/purchases/purchases_manager.h"
 #include "content/resources/res.h"
 #include "content/resources/res_read_json.h"
+#include "content/statistics/statistics_manager.h"
 #include "core/access/access.h"
 #include "core/access/access_sources.h"
 #include "core/game.h"
@@ -136,7 +137,7 @@ void SalesManager::StartByTrigger(SaleTriggerType type) {
 void SalesManager::Start(Sale& sale) {
     if (sale.Marked()) AnyMarkedSaleActiveInThisSession = true;
     sale.Start(Now());
-    unbuilt::TrackSale(sale.Settings->Name, "Start");
+    Game::Statistics().TrackSale(sale, "Start");
     OnChangeListeners.Invoke();
 }
 
@@ -177,7 +178,7 @@ bool SalesManager::TryShowPopup() {
         ShownPopupsInSession.push_back(id);
         ++sale->PopupShowCount;
         sale->TryShowPopup(nullptr);
-        unbuilt::TrackSale(sale->Settings->Name, "AutoOpen");
+        Game::Statistics().TrackSale(*sale, "AutoOpen");
         OnChangeListeners.Invoke();
         return true;
     }
@@ -203,7 +204,7 @@ void SalesManager::ShowPopup(int32_t id) {
     }
     ++sale->PopupShowCount;
     sale->TryShowPopup(nullptr);
-    unbuilt::TrackSale(sale->Settings->Name, "Open");
+    Game::Statistics().TrackSale(*sale, "Open");
     OnChangeListeners.Invoke();
 }
 
@@ -221,7 +222,7 @@ void SalesManager::TryBuyPack(int32_t sale_id, int32_t option_id, int32_t pack_i
                          this, [this, kept, pack_id, on_buy_complete](bool success, std::shared_ptr<Reward> reward) {
                              if (success && kept) {
                                  Sale& bought = *kept.Get();
-                                 unbuilt::TrackSale(bought.Settings->Name, "Payment");
+                                 Game::Statistics().TrackSale(bought, "Payment");
                                  bought.UseSale(pack_id);
                                  TryFinish(bought);
                                  OnChangeListeners.Invoke();

@@ -14,10 +14,6 @@ void ShowTutorial(int32_t id) {
     outside.tutorials_shown_now.push_back(id);
 }
 
-void TrackSale(const std::string& name, const std::string& status) {
-    economy_outside().sale_reports.emplace_back(name, status);
-}
-
 void OpenRewardPopup(std::shared_ptr<Reward>, engine::Callback<void()> on_close) {
     ++economy_outside().reward_popups;
     on_close();

@@ -56,19 +56,10 @@ struct EconomyOutside {
     int safe_loot_effects = 0;
     int sidebar_updates = 0;
 
-    // StatisticsManager.TrackSale(sale, status): the sale's name and the status, in order.
-    std::vector<std::pair<std::string, std::string>> sale_reports;
-    // StatisticsManager.TrackInterfacesEvent("RemindAboutPBoosters", Open): apart while the statistics
-    // declare stand-ins of the economy's own types.
-    void TrackRemindAboutPrestartBoosters();
-
     // RewardPopup.Open(reward, -1, onClose) of the reward popups.
     int reward_popups = 0;
 };
 EconomyOutside& economy_outside();
-
-// StatisticsManager.TrackSale: recorded until statistics take the economy's Sale.
-void TrackSale(const std::string& name, const std::string& status);
 
 // StatisticsManager.TrackInterfacesEvent("RemindAboutPBoosters", Open): apart while the statistics
 // declare stand-ins of the economy's own types.

@@ -4,9 +4,11 @@
 
 namespace peaks {
 
-// UNBUILT: the map-entry distributor.
+// UNBUILT: the map-entry distributor. While it runs the popups and events that are due, the
+// back key leaves the location alone.
 class Distributor : public engine::Object {
 public:
+    bool Distributing = false;
 };
 
 } // namespace peaks

@@ -4,12 +4,18 @@
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_loader.h"
-#include "core/input/standins.h"
+#include "core/audio/music_manager.h"
+#include "core/game.h"
+#include "core/input/keys_manager.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "locations/distributor.h"
 #include "locations/locations_manager.h"
-#include "locations/unbuilt.h"
+#include "scripted/dialogues_manager.h"
+#include "scripted/tutorials_manager.h"
+#include "ui/interfaces_manager.h"
+#include "ui/popups/popups_manager.h"
 
 namespace peaks {
 
@@ -18,7 +24,7 @@ Location::Location(LocationId id, std::string prefab_name, std::string music_nam
 
 Location::~Location() {
     StopLoading();
-    unbuilt::outside().back_key.RemoveAll(this);
+    if (Game::Built()) Game::Keys().OnBackListeners.RemoveAll(this);
 }
 
 engine::Node* Location::GameObject() const {
@@ -73,7 +79,7 @@ void Location::AddToScene() {
         GameObject()->SetActive(true);
     }
     // Every location paints the whole screen, so the camera clears to its background.
-    if (engine::Camera* camera = standin::interface_camera) camera->SetClearMode(engine::Camera::Clear::Color);
+    if (engine::Camera* camera = Game::Interfaces().Camera()) camera->SetClearMode(engine::Camera::Clear::Color);
     PlayMusic();
 }
 
@@ -110,11 +116,11 @@ void Location::RemoveFromScene() {
 }
 
 void Location::PlayMusic() {
-    if (!music_name_.empty()) unbuilt::PlayMusic(music_name_);
+    if (!music_name_.empty()) Game::Music().Play(music_name_);
 }
 
 void Location::SetKeysListening(bool enabled) {
-    auto& back = unbuilt::outside().back_key;
+    auto& back = Game::Keys().OnBackListeners;
     if (enabled) {
         back.Add(this, &Location::OnBackKey);
     } else {
@@ -123,8 +129,8 @@ void Location::SetKeysListening(bool enabled) {
 }
 
 void Location::OnBackKey() {
-    const auto& outside = unbuilt::outside();
-    if (outside.popups_opened != 0 || standin::tutorial_active || outside.dialogue_active || outside.distributing)
+    if (Game::Popups().CountOpened() != 0 || Game::Tutorial().Active || Game::Dialogues().IsActive ||
+        Game::Distributor().Distributing)
         return;
     OnBackKeyClick();
 }

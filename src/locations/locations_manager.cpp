@@ -1,11 +1,13 @@
 #include "locations/locations_manager.h"
 
+#include "content/statistics/statistics_manager.h"
+#include "core/game.h"
+#include "core/player/player_manager.h"
 #include "engine/scene/node.h"
 #include "locations/effects/location_switch_effect.h"
 #include "locations/effects/location_switch_effects_manager.h"
 #include "locations/location.h"
 #include "locations/locations_factory.h"
-#include "locations/unbuilt.h"
 
 namespace peaks {
 
@@ -38,7 +40,7 @@ void LocationsManager::Goto(Location* location) {
     effect_ = effects_->Get(previous_, location);
     effect_->OnCompleteListeners.Add(this, &LocationsManager::OnAppearComplete);
     effect_->Appear();
-    unbuilt::ReportCurrentLocation(location->Id());
+    Game::Statistics().SetCrashMetadataCurrentLocation(location->Id());
 }
 
 void LocationsManager::OnAppearComplete() {
@@ -96,7 +98,7 @@ bool LocationsManager::CanShowLocation(LocationId id) {
 
 void LocationsManager::UpdateMap(LocationId id) {
     map_ = FindOrCreate(id);
-    unbuilt::SetLastLocation(id);
+    Game::Player().SetLastLocation(id);
 }
 
 void LocationsManager::StartFromCreatedLoadScreen(Location* location) {

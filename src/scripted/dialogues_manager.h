@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "engine/base/event.h"
 #include "engine/base/object.h"
 
 namespace peaks {
@@ -8,6 +11,17 @@ namespace peaks {
 class DialoguesManager : public engine::Object {
 public:
     void Init() {}
+    // Replaces the dialogues with those of a settings file. UNBUILT: only the id is kept.
+    void Load(const std::string& settings_id) { loaded_settings_ = settings_id; }
+    const std::string& LoadedSettings() const { return loaded_settings_; }
+
+    // A dialogue is on the screen.
+    bool IsActive = false;
+    engine::Event<> OnStartListeners;
+    engine::Event<> OnCompleteListeners;
+
+private:
+    std::string loaded_settings_;
 };
 
 } // namespace peaks

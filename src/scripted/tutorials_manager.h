@@ -8,6 +8,10 @@ namespace peaks {
 class TutorialsManager : public KeptState {
 public:
     void Init() {}
+    // A tutorial is running; the back key and some taps are ignored meanwhile.
+    bool Active = false;
+    // The tutorial's shade is fading in or out; buttons wait meanwhile.
+    bool IsFading = false;
 };
 
 } // namespace peaks

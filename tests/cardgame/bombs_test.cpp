@@ -50,6 +50,10 @@ TEST_F(BombsTest, PowerSetsTheTurnsAndTheThirdActionBlowsTheBottomCardsAway) {
     EXPECT_EQ(field->Hand->LibraryCount(), 4 - BombCard::CardsToDestroy);
     Draw();
     EXPECT_EQ(Bomb()->TurnsLeft, 0) << "an exploded bomb stays a plain card";
+    // Covered again by an undo and uncovered later, it does not light up at zero and blow twice.
+    Bomb()->OnCompleteFlipEffect(true);
+    Frames();
+    EXPECT_FALSE(Bomb()->HasStartedTimer);
 }
 
 TEST_F(BombsTest, AnExplosionThatEmptiesThePileLetsTheLossTestRun) {

@@ -12,6 +12,7 @@
 #include "cardgame/logic/field_bombs.h"
 #include "cardgame/logic/field_petards.h"
 #include "cardgame/logic/field_hand.h"
+#include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_logic.h"
 #include "cardgame/logic/solitaire_bridge.h"
 #include "cardgame/logic/solitaire_game_data.h"
@@ -120,6 +121,7 @@ protected:
         Frames();
         field->Bombs->AllowBombEffects();
         field->Petards->AllowTasksEffect();
+        field->Ladybugs->OnGameStart();
     }
 
     static void Frames(int n = 3) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "cardgame/field_fixture.h"
 #include "cardgame/logic/field_petards.h"
 #include "cardgame/logic/field_undo.h"
@@ -106,6 +108,11 @@ TEST_F(PetardsTest, TheSameSeedPinsAndDistributesTheSameWay) {
     for (int run = 0; run < 2; ++run) {
         Build(text, true, 11);
         auto* petard = dynamic_cast<PetardCard*>(BoardCard(0));
+        // Tasks without a fixed card pick one each, and never the first card just for lack of an id.
+        std::set<const Card*> pinned;
+        for (const PetardTask& task : petard->Tasks) pinned.insert(task.PinnedCard);
+        EXPECT_EQ(pinned.size(), petard->Tasks.size());
+        EXPECT_EQ(pinned.count(BoardCard(0)), 0u);
         std::string seen;
         for (const PetardTask& task : petard->Tasks)
             seen += std::to_string(task.PinnedCard->Id) + ":" + std::to_string(static_cast<int>(task.Rank)) + "/" +

@@ -25,14 +25,18 @@
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_loader.h"
 #include "content/resources/res_runner.h"
+#include "core/game.h"
 #include "engine/assets/template.h"
 #include "engine/base/routine.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/net/http.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/system/frame_time.h"
 #include "field_fixture.h"
 #include "tween/kiv_tween.h"
+#include "ui/interfaces_manager.h"
 
 namespace peaks::testing {
 
@@ -96,6 +100,16 @@ protected:
         engine::FrameTime::Reset();
         scene_ = std::make_unique<engine::Scene>();
         engine::Scene::SetCurrent(scene_.get());
+        // The level-end effects dim the interface through the registry's panels, as in the game.
+        Game::Teardown();
+        Game::SetDataPath(
+            (std::filesystem::temp_directory_path() / ("peaks-table-" + std::to_string(::getpid()))).string());
+        Game::Build();
+        engine::Node* canvas = scene_->Root()->CreateChild("Canvas");
+        canvas->AddComponent<engine::RectTransform>();
+        engine::Node* panels = canvas->CreateChild("Panels");
+        panels->AddComponent<engine::RectTransform>();
+        Game::Interfaces().Init(canvas->AddComponent<engine::Canvas>(), nullptr, panels);
         table_ = Res::Prefabs().Instantiate("SolitaireTable", scene_->Root());
         ASSERT_TRUE(table_);
         view = table_->GetComponent<FieldView>();
@@ -111,6 +125,7 @@ protected:
         engine::Scene::SetCurrent(nullptr);
         scene_.reset();
         engine::Graveyard::Flush();
+        Game::Teardown();
     }
 
     static void Pump(engine::Scene* scene, float dt = kFrame) {

@@ -2,42 +2,120 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "content/server/game_server_commands.h"
 #include "content/server/game_server_connection.h"
-#include "core/entry/standins.h"
+#include "content/server/service_config.h"
 #include "core/game.h"
 #include "core/server_time.h"
+#include "engine/assets/files.h"
 #include "engine/base/routine.h"
+#include "engine/net/http.h"
+#include "engine/scene/scene.h"
 #include "engine/services/device_info.h"
 #include "engine/services/reachability.h"
 #include "engine/services/services.h"
 #include "engine/services/settings_store.h"
 #include "engine/services/wall_clock.h"
 #include "engine/system/frame_time.h"
+#include "local_server.h"
 #include "tween/kiv_tween.h"
 
 namespace test {
 
-// A cloud save service in memory: device links and savings by id.
-struct MemoryCloud : peaks::server_standin::CloudFake {
-    std::map<std::string, std::vector<std::string>> devices;
-    std::map<std::string, std::string> saves;
-    int uploads = 0;
-    std::vector<std::string> DeviceSaves(const std::string& device_id) override { return devices[device_id]; }
-    std::string Save(const std::string& save_id) override { return saves[save_id]; }
-    void Store(const std::string& save_id, const std::string& state, int64_t) override {
-        saves[save_id] = state;
-        ++uploads;
+// The game server's cloud saves on the local server, over real loopback sockets: what a test
+// puts there and reads back goes through the game's own signed commands.
+class Cloud {
+public:
+    explicit Cloud(const std::filesystem::path& dir) {
+        peaks::server::Options options;
+        options.data_dir = (dir / "server").string();
+        server_ = std::make_unique<peaks::server::LocalServer>(options);
+        std::string error;
+        started_ = server_->Start(&error);
+        EXPECT_TRUE(started_) << error;
     }
-    void Link(const std::string& device_id, const std::string& save_id) override {
-        devices[device_id].push_back(save_id);
+    ~Cloud() { server_->Stop(); }
+    Cloud(const Cloud&) = delete;
+    Cloud& operator=(const Cloud&) = delete;
+
+    const std::string& Key() const { return server_->Key(); }
+    std::string Url() const { return server_->BaseUrl(); }
+
+    // Links a saving to the device.
+    void Link(const std::string& device_id, const std::string& save_id) {
+        Call([&](Done done, Failed failed) {
+            peaks::GameServerDevice::CreateSave(device_id, save_id, "test", Reply<peaks::DeviceSaveInfoResponse>(done),
+                                                failed);
+        });
     }
-    void Remove(const std::string& device_id) override { devices.erase(device_id); }
+    void Store(const std::string& save_id, const std::string& state, int64_t version) {
+        Call([&](Done done, Failed failed) {
+            peaks::GameServerUserSaves::Create(save_id, state, version, Reply<peaks::UserSaveIdResponse>(done), failed);
+        });
+    }
+    // The saving's text; empty when the server holds none.
+    std::string Saving(const std::string& save_id) {
+        std::string state;
+        Call([&](Done done, Failed failed) {
+            peaks::GameServerUserSaves::GetInfo(save_id,
+                                                peaks::ServerCallback<peaks::UserSaveInfoResponse>::Free(
+                                                    [&state, done](const peaks::UserSaveInfoResponse& reply) {
+                                                        state = reply.StateHash.value_or("");
+                                                        done();
+                                                    }),
+                                                failed);
+        });
+        return state;
+    }
+    std::vector<std::string> DeviceSaves(const std::string& device_id) {
+        std::vector<std::string> ids;
+        Call([&](Done done, Failed failed) {
+            peaks::GameServerDevice::GetInfo(device_id,
+                                             peaks::ServerCallback<peaks::DeviceSavesListResponse>::Free(
+                                                 [&ids, done](const peaks::DeviceSavesListResponse& reply) {
+                                                     ids = reply.Ids;
+                                                     done();
+                                                 }),
+                                             failed);
+        });
+        return ids;
+    }
+
+private:
+    using Done = std::function<void()>;
+    using Failed = peaks::ServerErrorCallback;
+    template <class T>
+    static peaks::ServerCallback<T> Reply(Done done) {
+        return peaks::ServerCallback<T>::Free([done](const T&) { done(); });
+    }
+    // Sends one command and waits for its answer, on the real clock.
+    template <class Send>
+    void Call(Send send) {
+        bool answered = false;
+        std::string error;
+        send([&answered] { answered = true; }, Failed::Free([&](const peaks::ServerError& e) {
+                 error = e.Message;
+                 answered = true;
+             }));
+        for (int i = 0; i < 2000 && !answered; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            engine::Http::Poll();
+        }
+        EXPECT_TRUE(answered) << "the server never answered";
+        EXPECT_EQ(error, "");
+    }
+
+    std::unique_ptr<peaks::server::LocalServer> server_;
+    bool started_ = false;
 };
 
 // A fresh data folder, a fixed device, a clock at a fixed date and the network off; the
@@ -57,16 +135,18 @@ protected:
         engine::Services::SetClock(std::make_unique<engine::VirtualClock>(kStartMillis));
         engine::Services::Network().SetOverride(false);
         UseStore();
-        peaks::res_standin::SetContentRoot(SourceAssets());
-        peaks::server_standin::SetCloud(&cloud_);
+        engine::files::SetPackagedRoot(PackagedContent());
         GameServer(false);
         engine::FrameTime::Reset();
     }
     void TearDown() override {
         peaks::Game::Teardown();
         engine::Routines::Clear();
-        peaks::server_standin::SetCloud(nullptr);
+        engine::Http::CancelAll();
+        engine::Http::Poll();
         peaks::GameServerConnection::Reset();
+        peaks::ServiceConfig::Set({});
+        cloud_.reset();
         engine::Services::ResetAll();
         std::filesystem::remove_all(dir_);
     }
@@ -86,20 +166,53 @@ protected:
         peaks::Game::ServerTime().Start(std::string());
     }
 
-    // A configured game server, or none (an empty address).
-    static void GameServer(bool configured) {
+    // The local game server, or none (an empty address). The server starts on first use.
+    void GameServer(bool configured) {
         peaks::GameServerConnection::Reset();
         peaks::ServerConnectionConfig config;
-        if (configured) config.ServerUrl = "https://127.0.0.1:9";
+        if (configured) {
+            peaks::ServiceConfig service;
+            service.GameServerUrl = cloud().Url();
+            service.ServerSecret = cloud().Key();
+            peaks::ServiceConfig::Set(service);
+            config.ServerUrl = service.GameServerUrl;
+        }
         peaks::GameServerConnection::Init(config);
     }
+    Cloud& cloud() {
+        if (!cloud_) cloud_ = std::make_unique<Cloud>(dir_);
+        return *cloud_;
+    }
 
+    // Frames on the real clock, so that the server's answers arrive, until done or ten seconds.
+    template <class Done>
+    static bool FramesUntil(Done done) {
+        for (int i = 0; i < 5000 && !done(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Frames(1);
+        }
+        return done();
+    }
+
+    // Frames as the application runs them: the game's update, the routines, the web requests
+    // (packaged files arrive through them), then the scene's components (the resources
+    // manager's runner among them).
     static void Frames(int count) {
+        constexpr float kFrame = 1.0f / 60.0f;
         for (int i = 0; i < count; ++i) {
-            engine::FrameTime::Advance(1.0f / 60.0f);
+            engine::FrameTime::Advance(kFrame);
             peaks::Game::Update();
             engine::Routines::Update();
+            engine::Http::Poll();
+            if (auto* scene = engine::Scene::Current()) scene->Update(kFrame);
         }
+    }
+
+    // The packaged content that the build makes beside the tests (build/<preset>/content).
+    static std::string PackagedContent() {
+        std::error_code error;
+        return (std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "content")
+            .string();
     }
 
     // The content sources: the "assets" folder above the test program (build/<preset>/tests).
@@ -116,7 +229,7 @@ protected:
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
     std::filesystem::path dir_;
-    MemoryCloud cloud_;
+    std::unique_ptr<Cloud> cloud_;
 };
 
 } // namespace test

@@ -9,6 +9,7 @@
 #include "core/settings/game_settings.h"
 #include "core/texts_manager.h"
 #include "economy/reward.h"
+#include "engine/assets/files.h"
 #include "game_fixture.h"
 
 using peaks::Game;
@@ -74,9 +75,10 @@ TEST_F(Player, AvatarIdsAndBotNames) {
     EXPECT_EQ(ids.front(), "icon_avatar_0");
     EXPECT_EQ(ids.back(), "icon_avatar_10");
 
-    std::vector<std::pair<std::string, peaks::res_standin::Reader>> table = {
-        {"bots_names_texts", [](const std::string& t) { Game::Texts().Read(t); }}};
-    ASSERT_TRUE(peaks::res_standin::LoadTexts(table, {}));
+    // The packaged table of the opponents' names.
+    const auto table = engine::files::ReadText(PackagedContent() + "/texts/bots_names_texts.json");
+    ASSERT_TRUE(table);
+    Game::Texts().Read(*table);
     std::set<std::string> names;
     for (int i = 0; i < 100; ++i) names.insert(Game::Profiles().GetRandomBotProfile().Name);
     EXPECT_EQ(names.size(), 100u);

@@ -5,6 +5,8 @@
 #include "core/game.h"
 #include "core/state/game_state_saver.h"
 #include "economy/coins_manager.h"
+#include "engine/base/json.h"
+#include "engine/net/http.h"
 #include "game_fixture.h"
 #include "popups/shop/choose_saving_popup.h"
 #include "support/log_capture.h"
@@ -24,10 +26,28 @@ std::string Saving(int64_t version, int64_t time, int coins) {
 class Saver : public test::GameFixture {
 protected:
     // Loads as the player loader does and returns what the callback said.
+    // The answers come from the local server, so this runs frames until the load has called back
+    // or waits on the player's choice.
+    // The answer lands in the fixture: a load that waits on the player's choice calls back later.
     std::optional<bool> Load() {
-        std::optional<bool> new_user;
-        Game::Saver().Load(engine::Callback<void(bool)>::Free([&new_user](bool is_new) { new_user = is_new; }));
-        return new_user;
+        new_user_.reset();
+        Game::Saver().Load(engine::Callback<void(bool)>::Free([this](bool is_new) { new_user_ = is_new; }));
+        FramesUntil([this] { return new_user_.has_value() || peaks::ChooseSavingPopup::IsOpen(); });
+        return new_user_;
+    }
+    std::optional<bool> new_user_;
+    // Saves as on a pause and waits until the upload, if any, has arrived.
+    void SaveAndSettle() {
+        Game::Saver().Save();
+        FramesUntil([] { return engine::Http::Running() == 0; });
+    }
+    // The version of the saving the server holds under the id; 0 for none.
+    int64_t CloudVersion(const std::string& id) {
+        const std::string text = cloud().Saving(id);
+        auto parsed = engine::json::Parse(text);
+        if (!parsed || !parsed->is_object()) return 0;
+        const auto* version = parsed->as_object().if_contains("version");
+        return version && version->is_int64() ? version->as_int64() : 0;
     }
     void Online() {
         engine::Services::Network().SetOverride(true);
@@ -61,14 +81,15 @@ TEST_F(Saver, ComparesTheLocalAndTheCloudSaving) {
                      std::to_string(c.st));
         Rebuild();
         Online();
-        cloud_ = {};
         const std::string id = Game::Saver().LocalState().Id();
         WriteLocal(Saving(c.lv, c.lt, 1));
-        cloud_.devices[DeviceId()] = {id};
-        cloud_.saves[id] = Saving(c.sv, c.st, 2);
+        cloud().Link(DeviceId(), id);
+        cloud().Store(id, Saving(c.sv, c.st, 2), c.sv);
         const auto new_user = Load();
+        FramesUntil([] { return engine::Http::Running() == 0; });
+        const bool uploaded = CloudVersion(id) != c.sv;
         const std::string outcome = peaks::ChooseSavingPopup::IsOpen() ? "choose"
-                                    : cloud_.uploads > 0               ? "upload"
+                                    : uploaded                         ? "upload"
                                     : Game::Coins().Count() == 2       ? "server"
                                                                        : "same";
         EXPECT_EQ(outcome, c.outcome);
@@ -85,11 +106,12 @@ TEST_F(Saver, ComparesTheLocalAndTheCloudSaving) {
 TEST_F(Saver, AReinstallTakesTheCloudSaving) {
     Rebuild();
     Online();
-    cloud_.devices[DeviceId()] = {"old-install"};
-    cloud_.saves["old-install"] = Saving(40, 5000, 900);
+    cloud().Link(DeviceId(), "old-install");
+    cloud().Store("old-install", Saving(40, 5000, 900), 40);
     EXPECT_EQ(Load(), false);
     EXPECT_EQ(Game::Coins().Count(), 900);
-    EXPECT_EQ(cloud_.uploads, 0);
+    FramesUntil([] { return engine::Http::Running() == 0; });
+    EXPECT_EQ(CloudVersion("old-install"), 40) << "nothing uploaded over it";
 }
 
 // A reinstall that starts offline, or whose cloud query fails, must not overwrite the cloud save
@@ -100,13 +122,15 @@ TEST_F(Saver, AStartThatNeverReconciledUploadsNothing) {
     Rebuild();
     const std::string id = DeviceId();
     const int64_t later = Game::ServerTime().Now() + 100000;
-    cloud_.devices[id] = {id};
-    cloud_.saves[id] = Saving(40, later, 900);
+    Online();
+    cloud().Link(id, id);
+    cloud().Store(id, Saving(40, later, 900), 40);
+    engine::Services::Network().SetOverride(false);
     EXPECT_EQ(Load(), true); // offline
     Online();
     Game::Coins().Add(5);
-    Game::Saver().Save();
-    EXPECT_EQ(cloud_.uploads, 0);
+    SaveAndSettle();
+    EXPECT_EQ(CloudVersion(id), 40);
 
     // The next run fails to reach the cloud even though the network is up.
     Rebuild();
@@ -114,16 +138,16 @@ TEST_F(Saver, AStartThatNeverReconciledUploadsNothing) {
     GameServer(false);
     Load();
     GameServer(true);
-    Game::Saver().Save();
-    EXPECT_EQ(cloud_.uploads, 0);
+    SaveAndSettle();
+    EXPECT_EQ(CloudVersion(id), 40) << "this run did not reconcile either";
 
     // A run that reconciles brings the progress back and uploads from then on.
     Rebuild();
     Online();
     Load();
     EXPECT_EQ(Game::Coins().Count(), 900);
-    Game::Saver().Save();
-    EXPECT_EQ(cloud_.uploads, 1);
+    SaveAndSettle();
+    EXPECT_GT(CloudVersion(id), 40) << "uploads once reconciled";
 }
 
 TEST_F(Saver, ADamagedFileFallsBackToTheBackupEvenWhenTheCloudHasNothing) {
@@ -135,7 +159,6 @@ TEST_F(Saver, ADamagedFileFallsBackToTheBackupEvenWhenTheCloudHasNothing) {
         WriteLocal(Saving(6, 200, 322)); // the backup now holds 321
         std::ofstream(Game::Saver().LocalStorage().FileName(), std::ios::binary | std::ios::trunc) << "not gzip";
         if (online) Online();
-        cloud_ = {};
         test::LogCapture log;
         EXPECT_EQ(Load(), false);
         EXPECT_EQ(Game::Coins().Count(), 321);
@@ -156,9 +179,10 @@ TEST_F(Saver, AnEmptyCloudSavingKeepsTheNewPlayerNew) {
     Rebuild();
     Online();
     EXPECT_EQ(Load(), true);
-    EXPECT_EQ(cloud_.uploads, 1);
-    ASSERT_EQ(cloud_.devices[DeviceId()].size(), 1u);
-    EXPECT_EQ(cloud_.saves[cloud_.devices[DeviceId()][0]], "{}");
+    FramesUntil([] { return engine::Http::Running() == 0; });
+    const auto linked = cloud().DeviceSaves(DeviceId());
+    ASSERT_EQ(linked.size(), 1u);
+    EXPECT_EQ(cloud().Saving(linked[0]), "{}");
 
     Rebuild(); // quit during the loading: nothing local was written
     Online();

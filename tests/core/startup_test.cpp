@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <zip.h>
 #include "core/audio/music_manager.h"
 #include "core/audio/sounds_manager.h"
 #include "core/dict_utils.h"
+
+#include <fstream>
+
+#include "content/resources/res.h"
+#include "content/resources/res_cache.h"
+#include "content/server/service_config.h"
 #include "core/entry/main.h"
 #include "core/game.h"
 #include "core/input/keys_manager.h"
@@ -12,8 +19,10 @@
 #include "core/state/game_state_saver.h"
 #include "economy/coins_manager.h"
 #include "economy/levels_manager.h"
+#include "engine/assets/bundle_cache.h"
 #include "events/adventures_manager.h"
 #include "game_fixture.h"
+#include "local_server.h"
 #include "locations/location.h"
 #include "locations/locations_manager.h"
 #include "popups/shop/lost_connection_popup.h"
@@ -99,59 +108,74 @@ TEST_F(Startup, ALevelLeftUnfinishedCountsAsLostOnce) {
 }
 
 namespace {
-// A content server whose manifest is newer than the cache: 30 outdated assets and 10 missing
-// ones for the first map; the first download attempts fail.
-struct FlakyContent : peaks::res_standin::ContentFake {
-    int failures_left = 1;
-    std::vector<std::vector<std::string>> downloads;
-    bool ManifestFromServer() override { return true; }
-    std::vector<std::string> Outdated() override { return Ids("old_", 30); }
-    std::vector<std::string> Missing(int32_t location) override {
-        return location == static_cast<int32_t>(LocationId::Au18) ? Ids("au18_", 10) : std::vector<std::string>{};
-    }
-    bool Download(const std::vector<std::string>& ids) override {
-        downloads.push_back(ids);
-        if (failures_left > 0) {
-            --failures_left;
-            return false;
-        }
-        return true;
-    }
-    static std::vector<std::string> Ids(const std::string& prefix, int count) {
-        std::vector<std::string> ids;
-        for (int i = 0; i < count; ++i) ids.push_back(prefix + std::to_string(i));
-        return ids;
-    }
-};
+// The content server's extended manifest names one bundle in a newer version than the one the
+// device has cached, so start-up has to replace it.
+constexpr const char* kBundle = "ext_bundle";
+constexpr const char* kBundlePath = "extended_bundles/ext";
+constexpr const char* kOldVersion = "0000000000000000000000000000000a";
+constexpr const char* kNewVersion = "0000000000000000000000000000000b";
+
+// A bundle with nothing in it, as the content server hands it out.
+void WriteEmptyBundle(const std::filesystem::path& path) {
+    std::filesystem::create_directories(path.parent_path());
+    int error = 0;
+    zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_TRUE(zip);
+    static const std::string index = R"({"Format": 1, "Assets": []})";
+    zip_file_add(zip, "index.json", zip_source_buffer(zip, index.data(), index.size(), 0), ZIP_FL_OVERWRITE);
+    ASSERT_EQ(zip_close(zip), 0);
+}
 } // namespace
 
 TEST_F(Startup, AFailedDownloadWaitsOnTheLostConnectionPopupAndTriesAgain) {
-    FlakyContent content;
-    peaks::res_standin::SetContent(&content);
+    const auto content = dir_ / "content";
+    std::filesystem::create_directories(content / "extended_resources/meta/1");
+    std::ofstream(content / "extended_resources/meta/1/resources_extended.json")
+        << R"({"Id": "All", "Children": [{"Id": ")" << kBundle << R"(", "Path": ")" << kBundlePath
+        << R"(", "Version": ")" << kNewVersion << R"(", "Tags": ["Extended"]}]})";
+    peaks::server::Options options;
+    options.data_dir = (dir_ / "server").string();
+    options.content_dir = content.string();
+    peaks::server::LocalServer server(options);
+    ASSERT_TRUE(server.Start());
+    peaks::ServiceConfig config;
+    config.ContentUrl = server.BaseUrl() + peaks::server::LocalServer::kContentPath;
+    peaks::ServiceConfig::Set(config);
     engine::Services::Network().SetOverride(true);
+    {
+        // The older copy, as an earlier version of the game left it.
+        engine::BundleCache cache((dir_ / "external_resources").string());
+        ASSERT_TRUE(cache.Store(kBundle, engine::Version128::FromText(kOldVersion), "old bundle"));
+    }
     const int popups_before = peaks::LostConnectionPopup::OpenCount();
     UseStore();
     host_ = peaks::Main::Boot(dir_.string(), "en");
+    // The first download finds nothing on the server; the bundle is there once the player has
+    // closed the lost-connection popup.
     float shown = 0;
     bool frozen_while_open = true;
-    for (int i = 0; i < kMaxFrames && !host_->GetMain().Started(); ++i) {
+    bool published = false;
+    const bool started = FramesUntil([&] {
         const float before = Game::FirstLoader().Progress();
         const bool paused = Game::FirstLoader().ProgressPaused();
+        if (paused && !published) {
+            WriteEmptyBundle(content / kBundlePath);
+            published = true;
+        }
         Frames(1);
         EXPECT_GE(Game::FirstLoader().Progress(), before) << "the bar never moves back";
         if (paused && Game::FirstLoader().ProgressPaused() && Game::FirstLoader().Progress() != before) {
             frozen_while_open = false;
         }
         shown = Game::FirstLoader().Progress();
-    }
-    peaks::res_standin::SetContent(nullptr);
-    ASSERT_TRUE(host_->GetMain().Started());
+        return host_->GetMain().Started();
+    });
+    server.Stop();
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(published) << "the first download failed and waited on the popup";
     EXPECT_TRUE(frozen_while_open);
     EXPECT_EQ(shown, 1.0f);
     EXPECT_EQ(peaks::LostConnectionPopup::OpenCount(), popups_before + 1);
-    // The map's content first, again after the failure, then the outdated bundles.
-    ASSERT_EQ(content.downloads.size(), 3u);
-    EXPECT_EQ(content.downloads[0], FlakyContent::Ids("au18_", 10));
-    EXPECT_EQ(content.downloads[1], FlakyContent::Ids("au18_", 10));
-    EXPECT_EQ(content.downloads[2], FlakyContent::Ids("old_", 30));
+    EXPECT_TRUE(peaks::Res::Cache().IsCachedVersion(kBundle, kNewVersion)) << "the new version is in the cache";
+    EXPECT_FALSE(peaks::Res::Cache().IsCachedVersion(kBundle, kOldVersion)) << "and the old one is gone";
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -167,6 +168,32 @@ TEST_F(ShippedBoostersAndSales, EveryStateComesBackUnchangedThroughTheSavedGame)
     peaks::GameState again;
     again.PrepareNewSaving();
     EXPECT_EQ(part(again), before);
+}
+
+TEST_F(ShippedBoostersAndSales, TheQueuedSalesTakeTheirTurnsAndComeRoundAgain) {
+    AddObject("SalesListsContainer");
+    AddObject("SalesList_Main");
+    Game::Player().SessionNum = 2;
+    Game::Levels().CheatSetNumCompleted(40);
+    auto& sales = Game::Sales();
+    sales.Init();
+    // Every few days the player comes to the map and, now and then, leaves the shop unbought.
+    std::vector<std::string> started;
+    for (int visit = 0; visit < 12 && started.size() < 7; ++visit) {
+        std::map<std::string, int32_t> starts;
+        for (const auto* sale : sales.GetAllSales()) starts[sale->Settings->Name] = sale->StartCount;
+        sales.StartByTrigger(peaks::SaleTriggerType::OnMapEnter);
+        sales.StartByTrigger(peaks::SaleTriggerType::OnShopExit);
+        for (const auto* sale : sales.GetAllSales()) {
+            if (sale->Settings->IsQueued && sale->StartCount > starts[sale->Settings->Name]) {
+                started.push_back(sale->Settings->Name);
+            }
+        }
+        Pass(3 * 86400);
+    }
+    auto expected = peaks::SalesManager::SalesQueue();
+    expected.push_back(expected.front());
+    EXPECT_EQ(started, expected) << "each queued name is a shipped sale, so the rotation never stalls";
 }
 
 } // namespace

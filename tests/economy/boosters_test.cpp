@@ -21,7 +21,7 @@ constexpr const char* kSettings = R"({"List": [
   {"Id": 1, "Title": "Booster_Undo", "Desc": "Booster_Undo_Info",
    "Buying": {"Price": {"Type": "Coins", "Count": 900}, "Reward": {"Items": [{"Type": "Booster", "Count": 1, "Id": "Undo"}]}},
    "Access": {"Type": "LevelsCompleted", "Min": "9"},
-   "AboutPopup": {"Type": "NotHasTimestamp", "Id": "BoosterUndo"}, "Tutorial": "17"},
+   "AboutPopup": {"Type": "NotHasTimestamp", "Id": "BoosterUndo"}, "Tutorial": "BoosterUndo"},
   {"Id": 2, "Title": "Booster_Joker",
    "Buying": {"Price": {"Type": "Coins", "Count": 1500}, "Reward": {"Items": [{"Type": "Booster", "Count": 1, "Id": "Joker"}]}},
    "Access": {"Type": "True"}},
@@ -45,7 +45,7 @@ TEST_F(Boosters, ALockedBoosterIsFreeOnlyOnTheLevelThatIntroducesIt) {
     EXPECT_FALSE(undo.IsFreeAtLevel(10));
     world.levels_completed = 9; // unlocked
     EXPECT_FALSE(undo.IsFreeAtLevel(9));
-    EXPECT_EQ(undo.Tutorial, 17);
+    EXPECT_EQ(undo.Tutorial, 20) << "named by its member name";
     // No condition: unlocked, so never free, and its about popup is never due.
     const auto& extra = *boosters().Settings.Find(BoosterId::AdditionalCard);
     EXPECT_TRUE(extra.IsUnlocked());
@@ -142,7 +142,7 @@ TEST_F(Boosters, BadSettingsNameTheFileAndTheField) {
         {R"({"List": [{"Id": 1}, {"Id": 1}]})", "boosters_settings: $.List[1].Id"},
         {R"({"List": [{"Id": 1, "Access": {"Type": "NoSuchCondition"}}]})", "boosters_settings: $.List[0].Access"},
         {R"({"List": [{"Id": "one"}]})", "boosters_settings: $.List[0].Id"},
-        {R"({"List": [{"Id": 1, "Tutorial": "Intro"}]})", "boosters_settings: $.List[0].Tutorial"},
+        {R"({"List": [{"Id": 1, "Tutorial": "Outro"}]})", "boosters_settings: $.List[0].Tutorial"},
     };
     for (const auto& [text, where] : cases) {
         peaks::BoostersSettingsDict dict;

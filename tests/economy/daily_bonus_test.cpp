@@ -9,6 +9,7 @@
 #include "content/resources/res_dicts.h"
 #include "core/game.h"
 #include "core/player/player_manager.h"
+#include "economy/coins_manager.h"
 #include "economy/daily_bonus_manager.h"
 #include "economy_fixture.h"
 #include "support/log_capture.h"
@@ -132,6 +133,7 @@ TEST_F(DailyBonus, AcceptingRecordsTheDayAndASaveKeepsIt) {
     Bonus().Accept();
     EXPECT_FALSE(Bonus().Enabled);
     EXPECT_EQ(accepted.count, 1);
+    EXPECT_EQ(Game::Coins().Count(), 0) << "the reward popup grants it, not the acceptance";
     EXPECT_EQ(engine::json::Write(Bonus().GetStates()), R"({"time":)" + std::to_string(Now()) + R"(,"day":1})");
     EXPECT_FALSE(Bonus().CalcEnabled()) << "not again the same day";
 

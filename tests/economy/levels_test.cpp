@@ -3,10 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "cardgame/logic/solitaire_level_data.h"
+#include "content/resources/res.h"
+#include "content/resources/res_assets_dict.h"
+#include "content/resources/res_dicts.h"
 #include "core/game.h"
 #include "economy/levels_manager.h"
 #include "economy/reward.h"
 #include "economy_fixture.h"
+#include "support/log_capture.h"
 
 using peaks::Game;
 using peaks::LevelHard;
@@ -171,6 +176,59 @@ TEST_F(LevelProgress, ASavedMaxLevelAboveAShrunkRoadIsKeptUntilTheNextWin) {
     EXPECT_EQ(levels.GetLevelToPlay(), 3);
     levels.IncNumComplete();
     EXPECT_EQ(levels.GetLevelHard(99), LevelHard::Red) << "above the road, the rotated level's hardness";
+}
+
+TEST_F(LevelProgress, LevelFilesTakeTheVariantOnlyWhenItsConditionHoldsAndTheFileExists) {
+    struct Case {
+        const char* access;
+        std::vector<const char*> files;
+        const char* name;
+    };
+    const Case cases[] = {
+        {R"({"Type": "True"})", {"road_12", "road_12_b"}, "road_12_b"},
+        {R"({"Type": "True"})", {"road_12"}, "road_12"},
+        {R"({"Type": "False"})", {"road_12", "road_12_b"}, "road_12"},
+        {"{}", {"road_12", "road_12_b"}, "road_12"}, // without a condition the variant stays off
+        {R"({"Type": "True"})", {"road_12_b"}, "road_12_b"},
+        {R"({"Type": "True"})", {}, "road_1"},
+    };
+    for (const auto& c : cases) {
+        peaks::LevelsManager road;
+        road.Settings.Init(std::string(R"({"NumTotal": 20, "LevelNamePrefix": "road", "ABTests": {"Suffix": "_b",
+                                          "Access": )") +
+                           c.access + "}}");
+        for (const char* file : c.files) peaks::Res::Assets().AddNew(file, std::string(file) + ".json", false);
+        test::LogCapture log;
+        EXPECT_EQ(road.GetLevelFileName(12), c.name) << c.access << " with " << c.files.size() << " files";
+        EXPECT_EQ(log.Contains("Cant find file road_12"), std::string(c.name) == "road_1");
+        EXPECT_EQ(road.GetLevelFileNameWithoutSuffix(12), "road_12");
+        for (const char* file : c.files) peaks::Res::Assets().Remove(file);
+    }
+}
+
+TEST_F(LevelProgress, LevelDataIsReadOnceWithTheHardnessOfTheSettings) {
+    auto& levels = Game::Levels();
+    levels.Settings.Init(R"({"NumTotal": 4, "RotationStartLevel": 2, "LevelNamePrefix": "road",
+        "Hardness": [{"Hard": 1, "Type": "Enumeration", "Levels": [3]}]})");
+    for (const char* id : {"road_1", "road_3"}) {
+        peaks::Res::Assets().AddNew(id, std::string(id) + ".json", false);
+        peaks::Res::TextFiles().Add(id, R"({"Difficulty": 0.25, "Cards": []})");
+    }
+    const auto* third = levels.GetLevelData(3);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->Name, "road_3");
+    EXPECT_EQ(third->Hard, LevelHard::Red) << "the settings decide, not the file";
+    EXPECT_FLOAT_EQ(third->Difficulty, 0.25f);
+    EXPECT_EQ(levels.GetLevelData(3), third) << "read once";
+    peaks::Res::TextFiles().Remove("road_3");
+    EXPECT_EQ(levels.GetLevelData(3), third) << "the cache outlives the text";
+    const auto* missing = levels.GetLevelData(2);
+    EXPECT_EQ(missing->Name, "road_1") << "a missing file falls back to the road's first";
+    EXPECT_EQ(missing->Hard, LevelHard::Normal);
+    for (const char* id : {"road_1", "road_3"}) {
+        peaks::Res::Assets().Remove(id);
+        peaks::Res::TextFiles().Remove(id);
+    }
 }
 
 TEST_F(LevelProgress, ACompletionBonusIsTakenOnceAtItsLevel) {

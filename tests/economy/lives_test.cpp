@@ -202,6 +202,28 @@ TEST_F(Lives, InfiniteWindowGrowsFromNowOrItsEndAndHidesItsGrant) {
     EXPECT_EQ(L().CountVisible(), kMax);
 }
 
+TEST_F(Lives, BadSettingsNameTheFileAndTheField) {
+    struct Case {
+        const char* text;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"({"MaxCount": "five"})", "$.MaxCount"},
+        {R"({"Buying": {"Price": {"Type": "Shells"}}})", "$.Buying"},
+        {R"({"Buying": {"Reward": {"Items": [{"Type": "Lifes"}]}}})", "$.Buying"},
+    };
+    for (const auto& c : cases) {
+        try {
+            LivesManager().ReadSettings(c.text);
+            ADD_FAILURE() << "no error for " << c.text;
+        } catch (const std::invalid_argument& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("lives_settings"), std::string::npos) << message;
+            EXPECT_NE(message.find(c.field), std::string::npos) << message;
+        }
+    }
+}
+
 TEST_F(Lives, StatesRoundTripAndReadMissingKeysAsTheyShould) {
     L().SetCount(3);
     L().RecoverStartTime = 111;

@@ -19,7 +19,7 @@ namespace {
 
 // The fan unlocks after level 11, the plane after 15, the jokers after 19; the peek never.
 constexpr const char* kSettings = R"({"List": [
-  {"Id": 1, "PrematchBooster": "Fan", "Title": "PrestartBooster_Fan", "Tutorial": 2101,
+  {"Id": 1, "PrematchBooster": "Fan", "Title": "PrestartBooster_Fan", "Tutorial": "PrestartBoosterPinwheel",
    "Buying": {"Price": {"Type": "Coins", "Count": 900}, "Reward": {"Items": [{"Type": "PrestartBooster", "Count": 1, "Id": "Fan"}]}},
    "Access": {"Type": "LevelsCompleted", "Min": "11"}},
   {"Id": 3, "PrematchBooster": "Plane", "Tutorial": "2103",
@@ -126,7 +126,7 @@ TEST_F(PrestartBoosters, TheIntroducingTutorialLocksTheBackKeyUntilItEnds) {
     peaks::FakeAccessSources world;
     world.levels_completed = 10; // the fan is still locked and introduced on level 11
     prestart().TryShowTutorial(11);
-    ASSERT_EQ(outside().tutorials_shown_now, std::vector<int32_t>{2101});
+    ASSERT_EQ(outside().tutorials_shown_now, std::vector<int32_t>{21041}) << "named by its member name";
     EXPECT_TRUE(Game::Keys().IsLocked(peaks::KeysManager::kBackKey));
     outside().on_tutorial_complete.Invoke();
     EXPECT_FALSE(Game::Keys().IsLocked(peaks::KeysManager::kBackKey));

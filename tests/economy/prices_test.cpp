@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "content/purchases/purchases_manager.h"
 #include "core/game.h"
 #include "economy/coins_manager.h"
 #include "economy/currencies_manager.h"
 #include "economy/gems_manager.h"
 #include "economy/price.h"
 #include "economy_fixture.h"
+#include "engine/services/reachability.h"
+#include "engine/services/services.h"
+#include "engine/services/store.h"
 
 using peaks::Game;
 using peaks::Price;
@@ -82,6 +86,52 @@ TEST_F(Prices, RecordsWithoutATypeMeanNoPriceAndCashIgnoresCounts) {
     EXPECT_FALSE(cash->CanSpend()) << "no store purchase can run offline";
     EXPECT_THROW(Price::TryCreate(PriceJson{"coins", 5, ""}), std::invalid_argument);
     EXPECT_THROW(peaks::PriceFactory::Create(static_cast<peaks::PriceType>(9)), std::invalid_argument);
+
+    // A type given as a number is that value; one outside the enumeration is the factory's error.
+    auto by_number = Price::TryCreate(PriceJson{"2", 7, ""});
+    ASSERT_NE(by_number, nullptr);
+    EXPECT_EQ(by_number->Type, peaks::PriceType::Gems);
+    EXPECT_EQ(by_number->Count, 7);
+    try {
+        Price::TryCreate(PriceJson{"7", 1, ""});
+        ADD_FAILURE() << "no error for the type 7";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "PriceFactory cant create Price. Unknown type 7");
+    }
+}
+
+// A cash price takes nothing from the counters: the store's answer completes it, once, and no
+// other cash purchase can start meanwhile.
+TEST_F(Prices, ACashPriceCompletesOnceWithTheStoresAnswer) {
+    engine::Services::Network().SetOverride(true);
+    auto owned = std::make_unique<engine::SandboxStore>(std::string());
+    engine::SandboxStore& store = *owned;
+    engine::Store::Set(std::move(owned));
+    Game::Purchases().ReadSettings(R"({"List": [{"Name": "coins_pack_1", "Price": 4.99, "ItemId": 1,
+        "StoreId": "com.peaks.coins1", "Category": "Coins", "SubCategory": "Pack"}]})");
+    Game::Purchases().Init();
+    Game::Coins().SetCount(500);
+    auto cash = Price::TryCreate(PriceJson{"Cash", 0, "coins_pack_1"});
+    ASSERT_TRUE(cash->CanSpend());
+
+    for (const auto answer : {engine::SandboxStore::Answer::Buy, engine::SandboxStore::Answer::Cancel}) {
+        store.SetAnswer(answer);
+        store.SetHoldDeliveries(answer == engine::SandboxStore::Answer::Buy);
+        Completion done;
+        cash->Spend(engine::Callback<void(bool)>(&done, &Completion::On));
+        if (answer == engine::SandboxStore::Answer::Buy) {
+            EXPECT_EQ(done.calls, 0) << "not before the store delivers";
+            EXPECT_FALSE(cash->CanSpend()) << "one purchase at a time";
+            store.SetHoldDeliveries(false);
+            store.DeliverHeld();
+        }
+        EXPECT_EQ(done.calls, 1);
+        EXPECT_EQ(done.result, answer == engine::SandboxStore::Answer::Buy);
+        EXPECT_EQ(Game::Coins().Count(), 500);
+        EXPECT_TRUE(cash->CanSpend());
+    }
+    engine::Store::Set(nullptr);
+    engine::Services::Network().SetOverride(std::nullopt);
 }
 
 } // namespace

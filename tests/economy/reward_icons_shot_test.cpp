@@ -31,7 +31,6 @@
 #include "tween/kiv_tween.h"
 #include "ui/interfaces_manager.h"
 #include "ui/ui_component_kinds.h"
-#include "ui/unbuilt.h"
 
 namespace {
 
@@ -133,7 +132,9 @@ TEST_F(RewardIconsShot, EveryKindOnTheKit) {
         engine::Http::Poll();
         peaks::KivTween::Update();
     }));
-    peaks::ui_unbuilt::ResetWorld();
+    peaks::Game::Teardown();
+    peaks::Game::SetDataPath(std::filesystem::temp_directory_path().string());
+    peaks::Game::Build();
     engine::Camera::SetScreenSize({1920, 1080});
     engine::Scene scene;
     engine::Scene::SetCurrent(&scene);
@@ -169,7 +170,7 @@ TEST_F(RewardIconsShot, EveryKindOnTheKit) {
     auto* panels_rect = panels->AddComponent<engine::RectTransform>();
     panels_rect->SetAnchors({0, 0}, {1, 1});
     panels_rect->SetSizeDelta({0, 0});
-    peaks::ui_unbuilt::Interfaces().Init(canvas, camera, panels);
+    peaks::Game::Interfaces().Init(canvas, camera, panels);
     engine::Node* root = canvas_node->CreateChild("Sheet");
     Place(root, {0, 0}, {1800, 1020});
     engine::Node* frame = peaks::Res::Prefabs().Instantiate("PopupFrame", root);
@@ -194,7 +195,7 @@ TEST_F(RewardIconsShot, EveryKindOnTheKit) {
     const std::string file = std::string(out) + "/reward_icons.png";
     EXPECT_TRUE(engine::WritePng(file, 1920, 1080, renderer.ReadPixels(1920, 1080))) << file;
 
-    peaks::ui_unbuilt::ResetWorld();
+    peaks::Game::Teardown();
     engine::Scene::SetCurrent(nullptr);
     peaks::Res::Shutdown();
     app.Shutdown();

@@ -6,13 +6,14 @@
 #include "core/audio/sounds_manager.h"
 #include "core/game.h"
 #include "core/player/player_manager.h"
+#include "economy/boosters_manager.h"
 #include "economy/coins_manager.h"
 #include "economy/currencies_manager.h"
 #include "economy/gems_manager.h"
 #include "economy/lives_manager.h"
+#include "economy/prestart_boosters_manager.h"
 #include "economy/reward.h"
 #include "economy/reward_items.h"
-#include "economy/unbuilt_boosters.h"
 #include "economy_fixture.h"
 #include "events/battlepass_manager.h"
 #include "quests/upgrades_manager.h"
@@ -59,17 +60,17 @@ TEST_F(Rewards, EveryKindGrantsOncePerTake) {
         {"LastLocation", 0, "5", "Solitaire"},
     }));
     ASSERT_NE(reward, nullptr);
-    const int32_t joker = peaks::unbuilt::BoostersGetCount(peaks::BoosterId::Joker);
-    const int32_t fan = peaks::unbuilt::PrestartBoostersGetCount(peaks::PrestartBoosterId::Fan);
-    const int64_t plane = peaks::unbuilt::PrestartBoostersCalcInfinLeftSecs(peaks::PrestartBoosterId::Plane);
+    const int32_t joker = Game::Boosters().GetCount(peaks::BoosterId::Joker);
+    const int32_t fan = Game::PrestartBoosters().GetCount(peaks::PrestartBoosterId::Fan);
+    const int64_t plane = Game::PrestartBoosters().CalcInfinLeftSecs(peaks::PrestartBoosterId::Plane);
     reward->Take();
     EXPECT_EQ(Game::Coins().Count(), 100);
     EXPECT_EQ(Game::Gems().Count(), 2);
     EXPECT_EQ(Game::Lives().Count(), 7) << "the maximum does not cap a lives reward";
-    EXPECT_EQ(peaks::unbuilt::BoostersGetCount(peaks::BoosterId::Joker), joker + 1);
-    EXPECT_EQ(peaks::unbuilt::PrestartBoostersGetCount(peaks::PrestartBoosterId::Fan), fan + 2);
-    EXPECT_EQ(peaks::unbuilt::PrestartBoostersCalcInfinLeftSecs(peaks::PrestartBoosterId::Plane), plane + 600);
-    EXPECT_FALSE(peaks::unbuilt::PrestartBoostersTimerVisible(peaks::PrestartBoosterId::Plane));
+    EXPECT_EQ(Game::Boosters().GetCount(peaks::BoosterId::Joker), joker + 1);
+    EXPECT_EQ(Game::PrestartBoosters().GetCount(peaks::PrestartBoosterId::Fan), fan + 2);
+    EXPECT_EQ(Game::PrestartBoosters().CalcInfinLeftSecs(peaks::PrestartBoosterId::Plane), plane + 600);
+    EXPECT_FALSE(Game::PrestartBoosters().IsTimerVisible(peaks::PrestartBoosterId::Plane));
     EXPECT_EQ(Game::Currencies().GetCount(peaks::CurrencyType::Keys), 4);
     EXPECT_EQ(Game::Currencies().GetTotalCount(peaks::CurrencyType::Keys), 4);
     EXPECT_EQ(Game::Upgrades().GetStage(7), 3);

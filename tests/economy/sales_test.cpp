@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "economy/sales_manager.h"
 #include "economy/unbuilt_outside.h"
 #include "economy_fixture.h"
+#include "engine/services/analytics.h"
 #include "engine/services/reachability.h"
 #include "engine/services/services.h"
 #include "popups/shop/sale_popups.h"
@@ -35,6 +37,38 @@ std::string SaleRecord(const std::string& type, int id, const std::string& rules
            R"(, "Options": [{"Id": 1, "Packs": [)" + packs + "]}]}";
 }
 
+// Keeps the sale reports (title and status) that reach the product analytics.
+class SaleReports : public engine::analytics::ProductAnalytics {
+public:
+    using Reports = std::vector<std::pair<std::string, std::string>>;
+    explicit SaleReports(Reports& reports) : reports_(reports) {}
+    void CustomEvent(const std::string& name, const engine::analytics::Params& params) override {
+        if (name != "Sales") return;
+        std::string title, status;
+        for (const auto& [key, value] : params) {
+            if (key == "Title") title = std::get<std::string>(value);
+            if (key == "Status") status = std::get<std::string>(value);
+        }
+        reports_.emplace_back(title, status);
+    }
+    void Initialize(const std::string&, const std::string&) override {}
+    void SetLogEnabled(bool) override {}
+    void StartSession() override {}
+    void Tutorial(int32_t) override {}
+    void RealPayment(const std::string&, double, const std::string&, const std::string&) override {}
+    void InAppPurchase(const std::string&, const std::string&, int32_t, int32_t, const std::string&) override {}
+    void CurrencyAccrual(int32_t, const std::string&, bool) override {}
+    void LevelUp(int32_t, const engine::analytics::Amounts&) override {}
+    void ProgressionStart(const std::string&) override {}
+    void ProgressionEnd(const std::string&, bool, int32_t, const engine::analytics::Amounts&,
+                        const engine::analytics::Amounts&) override {}
+    void SetUserProperty(const std::string&, const engine::analytics::Value&) override {}
+    void IncrementUserProperty(const std::string&, double) override {}
+
+private:
+    Reports& reports_;
+};
+
 class Sales : public test::EconomyFixture {
 protected:
     void SetUp() override {
@@ -46,8 +80,10 @@ protected:
         world_.enter_counts[peaks::LocationId::Au18] = 2;
         peaks::SalePopups::OpenedList().clear();
         outside() = {};
+        engine::analytics::Analytics::SetProduct(std::make_unique<SaleReports>(reports_));
     }
     void TearDown() override {
+        engine::analytics::Analytics::SetProduct(nullptr);
         for (const char* id : {"SalesListsContainer", "SalesT"}) peaks::Res::ScriptableObjects().Remove(id);
         outside() = {};
         peaks::SalePopups::OpenedList().clear();
@@ -76,6 +112,7 @@ protected:
     }
 
     peaks::FakeAccessSources world_;
+    SaleReports::Reports reports_;
 };
 
 TEST_F(Sales, TheFirstSessionStartsNothingAndTheFirstArrivalOpensNothing) {
@@ -93,8 +130,8 @@ TEST_F(Sales, TheFirstSessionStartsNothingAndTheFirstArrivalOpensNothing) {
     EXPECT_TRUE(sales().TryShowPopup());
     EXPECT_EQ(Popups(), std::vector<std::string>{"SaleNovicePopup"});
     EXPECT_FALSE(sales().TryShowPopup()) << "once a run";
-    EXPECT_EQ(outside().sale_reports,
-              (std::vector<std::pair<std::string, std::string>>{{"S1", "Start"}, {"S1", "AutoOpen"}}));
+    sales().ShowPopup(1);
+    EXPECT_EQ(reports_, (SaleReports::Reports{{"S1", "Start"}, {"S1", "AutoOpen"}, {"S1", "Open"}}));
 }
 
 TEST_F(Sales, LeavingTheShopMakesPopupsPossibleOnTheFirstArrival) {
@@ -124,7 +161,7 @@ TEST_F(Sales, ATimedSaleEndsAtItsEndTimeAndRestartsAfterItsCooldown) {
     EXPECT_TRUE(sale(3).IsActive()) << "the same trigger restarted it";
     EXPECT_EQ(sale(3).StartCount, 2);
     EXPECT_EQ(sale(3).StartedTime, Now());
-    EXPECT_EQ(outside().sale_reports.size(), 2u) << "a restart sends no report";
+    EXPECT_EQ(reports_.size(), 2u) << "a restart sends no report";
 }
 
 TEST_F(Sales, UseLimitsEndARunAndForbidRestarts) {
@@ -139,6 +176,7 @@ TEST_F(Sales, UseLimitsEndARunAndForbidRestarts) {
     EXPECT_TRUE(sale(3).Finished());
     EXPECT_TRUE(sale(3).LastPackBought);
     EXPECT_EQ(Game::Coins().Count(), coins + 300) << "each purchase grants its reward";
+    EXPECT_EQ(std::count(reports_.begin(), reports_.end(), std::pair<std::string, std::string>{"S3", "Payment"}), 3);
     Buy(4);
     EXPECT_TRUE(sale(4).Finished());
     Pass(100);
@@ -340,6 +378,51 @@ TEST_F(Sales, AbsentConditionsHoldAndBadSettingsNameTheAssetAndTheField) {
     Game::Sales().Init();
     EXPECT_TRUE(log.Contains("SalesT: $.List[0]")) << "the unknown kind is named";
     EXPECT_EQ(Game::Sales().Find(9), nullptr);
+}
+
+TEST_F(Sales, MarkedSalesAndTheTimeSinceTheLastStart) {
+    UseSales(SaleRecord("Safe", 2, R"("Duration": 100, "UseLimit": -1)") + "," +
+             SaleRecord("OneDaySale", 3, R"("Duration": 100, "UseLimit": -1, "StartTriggers": ["OnWinLevel"])"));
+    EXPECT_EQ(sales().TimeSinceStartLastQSale(), Now()) << "nothing started yet";
+    sales().StartByTrigger(SaleTriggerType::OnMapEnter);
+    EXPECT_FALSE(sales().AnyMarkedSaleActiveInThisSession) << "the piggy bank does not count";
+    Pass(30);
+    sales().StartByTrigger(SaleTriggerType::OnWinLevel);
+    EXPECT_TRUE(sales().AnyMarkedSaleActiveInThisSession);
+    Pass(50);
+    EXPECT_EQ(sales().TimeSinceStartLastQSale(), 50) << "counted from the marked sale, not the bank";
+
+    // A new run knows of a marked sale that is still running, and of none once it ran out.
+    const auto saved = sales().GetStates();
+    const int64_t closed = Now();
+    Rebuild();
+    SetNow(closed);
+    Game::Sales().ReadStates(&saved);
+    Game::Sales().Init();
+    EXPECT_TRUE(Game::Sales().AnyMarkedSaleActiveInThisSession);
+    Rebuild();
+    SetNow(closed + 100);
+    Game::Sales().ReadStates(&saved);
+    Game::Sales().Init();
+    EXPECT_FALSE(Game::Sales().AnyMarkedSaleActiveInThisSession);
+}
+
+TEST_F(Sales, APackPaidInAnEarlierRunIsGrantedOnce) {
+    UseSales(SaleRecord("NovicePack", 1, R"("Duration": 100, "UseLimit": 1)"));
+    sales().StartByTrigger(SaleTriggerType::OnMapEnter);
+    reports_.clear();
+    struct Closed : engine::Object {
+        int count = 0;
+        void On() { ++count; }
+    } closed;
+    const int coins = Game::Coins().Count();
+    sales().TakePackForFree(sale(1), *sale(1).GetPack(1, 1), {&closed, &Closed::On});
+    EXPECT_EQ(Game::Coins().Count(), coins + 100);
+    EXPECT_EQ(sale(1).UsingCount, 1);
+    EXPECT_TRUE(sale(1).Finished()) << "its use limit is reached";
+    EXPECT_EQ(outside().reward_popups, 1);
+    EXPECT_EQ(closed.count, 1) << "the reward popup's closing goes on";
+    EXPECT_TRUE(reports_.empty()) << "the store reports the payment itself";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "economy/coins_manager.h"
 #include "economy/currencies_manager.h"
 #include "economy/daily_bonus_manager.h"
+#include "economy/gems_manager.h"
 #include "economy/levels_manager.h"
 #include "economy/lives_manager.h"
 #include "economy/reward.h"
@@ -29,15 +30,23 @@ protected:
         EXPECT_FALSE(text.str().empty()) << id;
         return text.str();
     }
+    // No reward hands out lottery tickets, nor the peek, which does nothing on the field.
     static void NoLotteryTickets(const peaks::Reward* reward, const std::string& where) {
         if (!reward) return;
         for (const auto* currency : reward->Find<peaks::RewardCurrency>()) {
             EXPECT_NE(currency->CurrencyType, peaks::CurrencyType::LotteryTicket) << where;
         }
+        for (const auto* booster : reward->Find<peaks::RewardPrestartBooster>()) {
+            EXPECT_NE(booster->Id, peaks::PrestartBoosterId::Peek) << where;
+        }
+        for (const auto* booster : reward->Find<peaks::RewardPrestartBoosterInfin>()) {
+            EXPECT_NE(booster->Id, peaks::PrestartBoosterId::Peek) << where;
+        }
     }
 };
 
 TEST_F(ShippedSettings, ReadWithoutErrorsAndKeepWhatTheGameReliesOn) {
+    Game::Gems().ReadSettings(Text("gems_settings"));
     Game::Coins().ReadSettings(Text("coins_settings"));
     Game::Shop().ReadSettings(Text("shop_settings"));
     Game::Lives().ReadSettings(Text("lives_settings"));
@@ -53,6 +62,8 @@ TEST_F(ShippedSettings, ReadWithoutErrorsAndKeepWhatTheGameReliesOn) {
     NoLotteryTickets(levels.EachLevelReward.get(), "each level");
     for (const auto& [number, level] : levels.Levels) NoLotteryTickets(level.Reward.get(), "a level");
     for (const auto* slot : Game::Shop().GetAllSettings()) NoLotteryTickets(slot->Buying.Reward.get(), "the shop");
+    for (const auto& [id, pack] : Game::Coins().Settings.Items) NoLotteryTickets(pack.Buying.Reward.get(), "a pack");
+    NoLotteryTickets(Game::Lives().Settings.Buying.Reward.get(), "the lives offer");
     EXPECT_GT(Game::Lives().Settings.MaxCount, 0);
     EXPECT_GT(Game::Lives().Settings.RecoverDuration, 0);
 

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 
+#include <unistd.h>
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "core/input/mouse_locker.h"
-#include "core/input/standins.h"
+
+#include "core/game.h"
 #include "engine/assets/files.h"
 #include "engine/assets/template.h"
 #include "engine/base/object.h"
@@ -16,6 +18,7 @@
 #include "locations/locations_factory.h"
 #include "locations/unbuilt.h"
 #include "tween/kiv_tween.h"
+#include "ui/interfaces_manager.h"
 
 namespace test {
 
@@ -106,14 +109,20 @@ void LocationsTest::SetUp() {
     peaks::MouseLocker::ActionLock = peaks::MouseLocker::Action::Free([] { ++locks; });
     peaks::MouseLocker::ActionUnlock = peaks::MouseLocker::Action::Free([] { --locks; });
     peaks::unbuilt::outside() = {};
+    // The registry the locations report to: music, the player's last location, the keys.
+    peaks::Game::Teardown();
+    data_ = std::filesystem::temp_directory_path() / ("peaks-locations-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data_);
+    peaks::Game::SetDataPath(data_.string());
+    peaks::Game::Build();
     TestLocation::Journal().clear();
     for (LocationId id : kTestIds) peaks::LocationsFactory::Register(id, &MakeTest);
     scene_ = std::make_unique<engine::Scene>();
     engine::Scene::SetCurrent(scene_.get());
     manager_ = std::make_unique<peaks::LocationsManager>();
     manager_->Init(scene_->Root()->CreateChild("Locations"));
-    peaks::standin::interface_canvas = scene_->Root()->CreateChild("Interface")->AddComponent<engine::Canvas>();
-    peaks::standin::tutorial_active = false;
+    auto* canvas = scene_->Root()->CreateChild("Interface")->AddComponent<engine::Canvas>();
+    peaks::Game::Interfaces().Init(canvas, nullptr, canvas->GetNode()->CreateChild("Panels"));
     AddGuideTemplate();
 }
 
@@ -128,7 +137,8 @@ void LocationsTest::TearDown() {
     scene_.reset();
     Frame(0);
     engine::Graveyard::Flush();
-    peaks::standin::interface_canvas = nullptr;
+    peaks::Game::Teardown();
+    std::filesystem::remove_all(data_);
     peaks::MouseLocker::ActionLock = nullptr;
     peaks::MouseLocker::ActionUnlock = nullptr;
 }

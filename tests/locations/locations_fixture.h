@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,7 @@ protected:
 
     static int locks;
     std::unique_ptr<engine::Scene> scene_;
+    std::filesystem::path data_;
     std::unique_ptr<peaks::LocationsManager> manager_;
 };
 

@@ -4,14 +4,22 @@
 
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
-#include "core/input/standins.h"
+#include "core/audio/music_manager.h"
+#include "core/game.h"
+#include "core/input/keys_manager.h"
+#include "core/player/player_manager.h"
 #include "engine/scene/node.h"
+#include "locations/distributor.h"
 #include "locations/dummy_location.h"
 #include "locations/effects/location_switch_effect.h"
 #include "locations/effects/location_switch_effect_guide.h"
 #include "locations/effects/location_switch_effects_manager.h"
 #include "locations/locations_fixture.h"
 #include "locations/unbuilt.h"
+#include "scripted/dialogues_manager.h"
+#include "scripted/tutorials_manager.h"
+#include "ui/popups/popup.h"
+#include "ui/popups/popups_manager.h"
 
 namespace {
 
@@ -44,7 +52,7 @@ TEST_F(LocationsManagerTest, FirstSwitchIsInstantAndStartsTheLocation) {
     EXPECT_FALSE(table->LoadedForShowing) << "every entry loads again";
     ASSERT_TRUE(table->GameObject());
     EXPECT_EQ(table->GameObject()->Name(), "Solitaire");
-    EXPECT_EQ(peaks::unbuilt::outside().music, "test_music");
+    EXPECT_EQ(peaks::Game::Music().Name.value_or(""), "test_music");
     EXPECT_TRUE(manager_->IsSolitaire());
 }
 
@@ -230,7 +238,7 @@ TEST_F(LocationsManagerTest, MapIsTheWorldMapLastEntered) {
     manager_->Goto(LocationId::Au19);
     // Recorded before the switch has even covered the screen.
     EXPECT_EQ(manager_->Map(), Find(LocationId::Au19));
-    EXPECT_EQ(peaks::unbuilt::outside().last_location, LocationId::Au19);
+    EXPECT_EQ(peaks::Game::Player().GetLastLocation(), LocationId::Au19);
     Find(LocationId::Au19)->FinishLoading();
     Run(3);
     EXPECT_FALSE(manager_->IsMap()) << "only the first map counts as the map";
@@ -238,41 +246,54 @@ TEST_F(LocationsManagerTest, MapIsTheWorldMapLastEntered) {
     manager_->Goto(LocationId::Solitaire);
     Run(3);
     EXPECT_EQ(manager_->Map(), Find(LocationId::Au19));
-    EXPECT_EQ(peaks::unbuilt::outside().last_location, LocationId::Au19);
+    EXPECT_EQ(peaks::Game::Player().GetLastLocation(), LocationId::Au19);
     EXPECT_TRUE(manager_->Created(LocationId::Solitaire));
     EXPECT_FALSE(manager_->Created(LocationId::MiniGame));
 }
 
+// An open popup that is never shown: it only counts.
+struct Blocker : peaks::Popup {
+    void OnBlackScreenClick() override {}
+    void OnBackClick() override {}
+};
+
 TEST_F(LocationsManagerTest, BackKeyReachesOnlyAStartedLocationWithNothingInTheWay) {
     Enter(LocationId::Au18);
-    auto& outside = peaks::unbuilt::outside();
+    auto& back = peaks::Game::Keys().OnBackListeners;
     struct Case {
         const char* name;
-        void (*block)(peaks::unbuilt::Outside&);
+        void (*block)(bool on);
     };
     const Case blockers[] = {
-        {"popup", [](peaks::unbuilt::Outside& o) { o.popups_opened = 1; }},
-        {"tutorial", [](peaks::unbuilt::Outside&) { peaks::standin::tutorial_active = true; }},
-        {"dialogue", [](peaks::unbuilt::Outside& o) { o.dialogue_active = true; }},
-        {"distributor", [](peaks::unbuilt::Outside& o) { o.distributing = true; }},
+        {"popup",
+         [](bool on) {
+             if (on) {
+                 peaks::Game::Popups().CreateToOpen("Blocker",
+                                                    [] { return std::unique_ptr<peaks::Popup>(new Blocker()); });
+             } else {
+                 peaks::Game::Popups().DecCountOpened();
+             }
+         }},
+        {"tutorial", [](bool on) { peaks::Game::Tutorial().Active = on; }},
+        {"dialogue", [](bool on) { peaks::Game::Dialogues().IsActive = on; }},
+        {"distributor", [](bool on) { peaks::Game::Distributor().Distributing = on; }},
     };
     for (const Case& c : blockers) {
-        c.block(outside);
-        outside.back_key.Invoke();
+        c.block(true);
+        back.Invoke();
         EXPECT_TRUE(TestLocation::Journal().empty()) << c.name;
-        outside.popups_opened = 0;
-        peaks::standin::tutorial_active = outside.dialogue_active = outside.distributing = false;
+        c.block(false);
     }
-    outside.back_key.Invoke();
+    back.Invoke();
     EXPECT_EQ(TestLocation::Journal(), (Journal{"Au18.Back"}));
 
     manager_->Goto(LocationId::Solitaire);
     TestLocation::Journal().clear();
-    outside.back_key.Invoke();
+    back.Invoke();
     EXPECT_TRUE(TestLocation::Journal().empty()) << "nobody listens during a switch";
     Run(3);
     TestLocation::Journal().clear();
-    outside.back_key.Invoke();
+    back.Invoke();
     EXPECT_EQ(TestLocation::Journal(), (Journal{"Solitaire.Back"}));
 }
 

@@ -10,7 +10,7 @@
 #include "content/resources/res.h"
 #include "content/resources/res_assets_dict.h"
 #include "content/resources/res_loader.h"
-#include "core/input/standins.h"
+#include "core/game.h"
 #include "engine/assets/files.h"
 #include "engine/assets/template.h"
 #include "engine/canvas/canvas.h"
@@ -28,6 +28,7 @@
 #include "locations/locations_fixture.h"
 #include "locations/locations_manager.h"
 #include "tween/kiv_tween.h"
+#include "ui/interfaces_manager.h"
 
 namespace {
 
@@ -109,8 +110,10 @@ protected:
         auto* canvas = ui->AddComponent<engine::Canvas>();
         canvas->SetWorldCamera(camera_);
         canvas->SetPlaneDistance(1);
-        peaks::standin::interface_canvas = canvas;
-        peaks::standin::interface_camera = camera_;
+        peaks::Game::Teardown();
+        peaks::Game::SetDataPath(data_.string());
+        peaks::Game::Build();
+        peaks::Game::Interfaces().Init(canvas, camera_, ui->CreateChild("Panels"));
         for (LocationId id : {LocationId::Au18, LocationId::MiniGame}) peaks::LocationsFactory::Register(id, &MakeTest);
         manager_ = std::make_unique<peaks::LocationsManager>();
         manager_->Init(scene_.Root()->CreateChild("Locations"));
@@ -119,8 +122,7 @@ protected:
     void TearDown() override {
         manager_.reset();
         for (LocationId id : {LocationId::Au18, LocationId::MiniGame}) peaks::LocationsFactory::Unregister(id);
-        peaks::standin::interface_canvas = nullptr;
-        peaks::standin::interface_camera = nullptr;
+        peaks::Game::Teardown();
         if (engine::Scene::Current() == &scene_) engine::Scene::SetCurrent(nullptr);
         peaks::Res::Shutdown();
         renderer_.reset(); // while its context is still there

@@ -1,8 +1,10 @@
 #include <algorithm>
 
+#include "content/resources/res_dicts.h"
 #include "core/input/mouse.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/text/text.h"
+#include "scripted/tutorials_manager.h"
 #include "support/log_capture.h"
 #include "ui/buttons/kiv_button.h"
 #include "ui/buttons/kiv_button_parts.h"
@@ -30,7 +32,7 @@ protected:
         return button;
     }
     static int Clicks(const std::string& sound = KivButton::ClickSound) {
-        const auto& played = peaks::ui_unbuilt::World().played;
+        const auto& played = Sounds().played;
         return static_cast<int>(std::count(played.begin(), played.end(), sound));
     }
 
@@ -62,24 +64,25 @@ TEST_F(ButtonsTest, PointerRules) {
     EXPECT_EQ(Clicks(), 0);
 
     // The same while a tutorial shades the screen counts.
-    peaks::ui_unbuilt::World().tutorial_fading = true;
+    peaks::Game::Tutorial().IsFading = true;
     button->OnPointerDown(Pointer());
     button->OnPointerUp(Pointer());
     EXPECT_EQ(counter_.clicks, 1);
-    peaks::ui_unbuilt::World().tutorial_fading = false;
+    peaks::Game::Tutorial().IsFading = false;
 
     // The lock taken during a press swallows the release; the button stays drawn pressed.
     button->OnPointerEnter(Pointer());
     button->OnPointerDown(Pointer());
-    peaks::ui_unbuilt::Mouse().Lock();
+    peaks::Game::Mouse().Lock();
     button->OnPointerUp(Pointer());
     EXPECT_EQ(counter_.clicks, 1);
     EXPECT_TRUE(button->MouseDown());
     EXPECT_EQ(button->State(), KivButtonState::Pressed);
-    peaks::ui_unbuilt::Mouse().Unlock();
+    peaks::Game::Mouse().Unlock();
     button->ResetClick();
     EXPECT_EQ(button->State(), KivButtonState::Normal);
 
+    Step(500); // the click sound has cooled down
     Tap(button);
     EXPECT_EQ(counter_.clicks, 2);
     EXPECT_EQ(Clicks(), 2);
@@ -187,29 +190,30 @@ TEST_F(ButtonsTest, ADragInsideAScrollViewScrollsAndDoesNotClick) {
 }
 
 TEST_F(ButtonsTest, TogglesFollowTheirListeningAndPreloadTheCommonSoundsOnce) {
-    auto& world = peaks::ui_unbuilt::World();
+    auto& music_manager = peaks::Game::Music();
     peaks::BtnSound::CommonSoundsPreloaded = false;
     auto* music = MakeButton<peaks::BtnMusic>("Music");
-    world.music_enabled = true;
     Tap(music);
-    EXPECT_TRUE(world.music_enabled);
+    EXPECT_TRUE(music_manager.Enabled());
     EXPECT_EQ(Clicks(), 0);
     music->SetMouseListening(true);
     Tap(music);
-    EXPECT_FALSE(world.music_enabled);
-    EXPECT_EQ(world.interface_events.back(), (std::pair<std::string, int>{"Music", 0}));
+    EXPECT_FALSE(music_manager.Enabled());
+    const std::string events = ProductEvents();
+    EXPECT_NE(events.find(R"("Interface":"Music")"), std::string::npos) << events;
+    EXPECT_NE(events.find(R"("Status":"Open")"), std::string::npos) << events;
 
     auto* sound = MakeButton<peaks::BtnSound>("Sound");
     sound->SetMouseListening(true);
-    world.sounds_enabled = false;
+    peaks::Game::Sounds().SetEnabled(false);
     Tap(sound);
     Tap(sound);
-    EXPECT_EQ(world.preloaded,
+    EXPECT_EQ(Sounds().preloaded,
               (std::vector<std::string>{"popup_sound", "popup_sound", "panels_sound", "panels_sound"}));
     sound->OnTextureNormal = "btn_sound_on";
     sound->SetAutoRedrawing(true); // two taps: off, on, off again
     EXPECT_FALSE(sound->On());
-    peaks::ui_unbuilt::SetSoundsEnabled(true);
+    peaks::Game::Sounds().SetEnabled(true);
     EXPECT_TRUE(sound->On());
     sound->SetAutoRedrawing(false);
 
@@ -233,11 +237,10 @@ TEST_F(ButtonsTest, PlayButtonBadgeAndDifficulty) {
     play->Clear();
     play->Init();
     ASSERT_TRUE(play->Streak());
-    auto& sprites = peaks::ui_unbuilt::World().sprites;
     for (int i = 1; i <= 5; ++i) {
         auto sprite = std::make_shared<engine::Sprite>();
         sprite->name = "streak_" + std::to_string(i);
-        sprites[sprite->name] = sprite;
+        peaks::Res::Sprites().Add(sprite->name, sprite);
         play->GoldCardsSprites.push_back(sprite->name);
     }
     play->SetWinStreak(7);

@@ -41,15 +41,15 @@ TEST_F(EffectsTest, CounterPacesItsCountByTheStep) {
         // Every whole value on the way, each once, in order.
         EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end())) << c.to;
     }
-    const auto& stopped = peaks::ui_unbuilt::World().stopped;
+    const auto& stopped = Sounds().stopped;
     EXPECT_EQ(std::count(stopped.begin(), stopped.end(), "count_score_sound"), 3);
 
-    peaks::ui_unbuilt::World().played.clear();
+    Sounds().played.clear();
     peaks::TmpCounterEffect quiet;
     quiet.DeactivateSound();
     quiet.ChangeCount(30, 0.3f);
     Run(0.4f);
-    EXPECT_TRUE(peaks::ui_unbuilt::World().played.empty());
+    EXPECT_TRUE(Sounds().played.empty());
     EXPECT_EQ(quiet.CalcCount(0.55f), 16); // truncated toward zero
 
     // Counts at the ends of the range: the span between them does not fit in 32 bits.
@@ -208,13 +208,12 @@ TEST_F(EffectsTest, LockedAreaMessageEndsWhenAPopupOpens) {
         void OnBackClick() override {}
         void OnBlackScreenClick() override {}
     };
-    auto& templates = peaks::ui_unbuilt::World().templates;
-    templates["LockedAreaEffect"] = [](engine::Node* parent) {
+    peaks::ui_res::SetBuilder("LockedAreaEffect", [](engine::Node* parent) {
         engine::Node* node = parent->CreateChild("LockedAreaEffect");
         node->AddComponent<peaks::LockedAreaEffectSettings>();
         return node;
-    };
-    templates["Quiet"] = [](engine::Node* parent) { return parent->CreateChild("Quiet"); };
+    });
+    peaks::ui_res::SetBuilder("Quiet", [](engine::Node* parent) { return parent->CreateChild("Quiet"); });
     peaks::LockedAreaEffect::Play({0, 0});
     EXPECT_TRUE(peaks::LockedAreaEffect::IsPlaying());
     Run(1.0f);
@@ -263,9 +262,8 @@ TEST_F(EffectsTest, ItemViews) {
     peaks::RewardBooster booster;
     booster.Id = peaks::BoosterId::Joker;
     booster.Count = 3;
-    auto& texts = peaks::ui_unbuilt::World().texts;
-    texts["Sale_popup_pack_item_lives_infin_count_text"] = "[count] of lives";
-    texts["Sale_popup_pack_item_count_text"] = "x[count]";
+    SetText("Sale_popup_pack_item_lives_infin_count_text", "[count] of lives");
+    SetText("Sale_popup_pack_item_count_text", "x[count]");
     EXPECT_EQ(peaks::SaleItemView::CountText(coins), "<size=75%><sprite=1><size=95%>500");
     EXPECT_EQ(peaks::SaleItemView::CountText(lives), "2h of lives");
     EXPECT_EQ(peaks::SaleItemView::CountText(booster), "x3");
@@ -296,19 +294,19 @@ TEST_F(EffectsTest, ItemViews) {
 }
 
 TEST_F(EffectsTest, LootFlightFliesAtMostTenAndReportsAfterTheSameTime) {
-    auto& templates = peaks::ui_unbuilt::World().templates;
-    templates["FlyingCoinView"] = [](engine::Node* parent) {
+    peaks::ui_res::SetBuilder("FlyingCoinView", [](engine::Node* parent) {
         engine::Node* node = parent->CreateChild("FlyingCoinView");
         node->AddComponent<engine::Image>();
         node->AddComponent<peaks::FlyingCoinView>();
         return node;
-    };
-    templates["CoinsSpawnEffect"] = [](engine::Node* parent) { return parent->CreateChild("CoinsSpawnEffect"); };
+    });
+    peaks::ui_res::SetBuilder("CoinsSpawnEffect",
+                              [](engine::Node* parent) { return parent->CreateChild("CoinsSpawnEffect"); });
     struct Probe : engine::Object {
         int done = 0;
         void Done() { ++done; }
     } probe;
-    engine::Node* loot = peaks::ui_unbuilt::Interfaces().LootContainer();
+    engine::Node* loot = peaks::Game::Interfaces().LootContainer();
     ASSERT_TRUE(loot);
     for (int count : {25, 0}) {
         probe.done = 0;

@@ -11,6 +11,9 @@
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_loader.h"
 #include "content/resources/res_runner.h"
+#include "core/game.h"
+#include "core/input/mouse.h"
+#include "core/localization.h"
 #include "engine/assets/template.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -27,8 +30,9 @@
 #include "ui/buttons/kiv_button.h"
 #include "ui/interfaces_manager.h"
 #include "ui/popups/popup.h"
+#include "ui/popups/test_purchase_sheet.h"
 #include "ui/ui_component_kinds.h"
-#include "ui/unbuilt.h"
+#include "ui/ui_resources.h"
 
 namespace {
 
@@ -164,7 +168,13 @@ TEST(KitScreenshots, PopupOverADimmedScreenAtThreeShapes) {
             engine::Http::Poll();
             peaks::KivTween::Update();
         }));
-        peaks::ui_unbuilt::ResetWorld();
+        peaks::Game::Teardown();
+        peaks::Game::SetDataPath(std::filesystem::temp_directory_path().string());
+        peaks::Game::Build();
+        peaks::Game::Mouse().Init();
+        // The middle shape in Russian; the language decides which texts the catalogue names.
+        const bool russian = shape.x == 2400;
+        peaks::Game::Localization().Init(russian ? peaks::Language::Ru : peaks::Language::En);
         engine::Camera::SetScreenSize({static_cast<float>(shape.x), static_cast<float>(shape.y)});
         engine::Scene scene;
         engine::Scene::SetCurrent(&scene);
@@ -224,8 +234,8 @@ TEST(KitScreenshots, PopupOverADimmedScreenAtThreeShapes) {
         auto* panels_rect = panels->AddComponent<engine::RectTransform>();
         panels_rect->SetAnchors({0, 0}, {1, 1});
         panels_rect->SetSizeDelta({0, 0});
-        peaks::ui_unbuilt::Interfaces().Init(canvas, camera, panels);
-        peaks::ui_unbuilt::World().templates["KitSheetPopup"] = [](engine::Node* parent) { return BuildSheet(parent); };
+        peaks::Game::Interfaces().Init(canvas, camera, panels);
+        peaks::ui_res::SetBuilder("KitSheetPopup", [](engine::Node* parent) { return BuildSheet(parent); });
 
         auto* popup = peaks::Popup::CreateToOpen<KitSheetPopup>();
         popup->LoadAndShow();
@@ -241,7 +251,20 @@ TEST(KitScreenshots, PopupOverADimmedScreenAtThreeShapes) {
         EXPECT_TRUE(engine::WritePng(file, shape.x, shape.y, renderer.ReadPixels(shape.x, shape.y))) << file;
 
         popup->Kill();
-        peaks::ui_unbuilt::ResetWorld();
+
+        // The sandbox store's sheet over the same screen.
+        auto* sheet = peaks::TestPurchaseSheet::Open([](bool) {});
+        for (int i = 0; i < 60 && sheet->GetStage() != peaks::Popup::Stage::Open; ++i) app.Frame(1.0f / 60, false);
+        for (int i = 0; i < 20; ++i) app.Frame(1.0f / 60, false);
+        EXPECT_EQ(sheet->GetStage(), peaks::Popup::Stage::Open);
+        renderer.Draw(collector.Collect(scene), shape.x, shape.y);
+        const std::string sheet_file = std::string(out) + "/ui_purchase_sheet_" + (russian ? "ru_" : "en_") +
+                                       std::to_string(shape.x) + "x" + std::to_string(shape.y) + ".png";
+        EXPECT_TRUE(engine::WritePng(sheet_file, shape.x, shape.y, renderer.ReadPixels(shape.x, shape.y)))
+            << sheet_file;
+        sheet->Kill();
+        peaks::ui_res::ClearBuilders();
+        peaks::Game::Teardown();
         engine::Scene::SetCurrent(nullptr);
         peaks::Res::Shutdown();
         app.Shutdown();

@@ -42,10 +42,9 @@ TEST_F(LabelsTest, TimerKeepsShortAndLongTimesCentred) {
 }
 
 TEST_F(LabelsTest, PopupBackgroundTitlesAndTintsByDifficulty) {
-    auto& texts = peaks::ui_unbuilt::World().texts;
-    texts["LevelTitle"] = "Level [number]";
-    texts["Levels_Hard1"] = "Hard";
-    texts["Levels_Hard2_Long"] = "Super hard level";
+    SetText("LevelTitle", "Level [number]");
+    SetText("Levels_Hard1", "Hard");
+    SetText("Levels_Hard2_Long", "Super hard level");
     engine::Node* root = canvas_node_->CreateChild("PopupBg");
     engine::Node* bg = root->CreateChild("Bg");
     bg->AddComponent<engine::Image>();

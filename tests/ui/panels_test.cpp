@@ -12,23 +12,22 @@ class PanelsTest : public test::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        auto& templates = peaks::ui_unbuilt::World().templates;
-        templates["Closable"] = [](engine::Node* parent) {
+        peaks::ui_res::SetBuilder("Closable", [](engine::Node* parent) {
             engine::Node* node = parent->CreateChild("Closable");
             node->AddComponent<engine::RectTransform>();
             return node;
-        };
+        });
     }
     // A panel template of one rectangle.
     static void AddPanelTemplate(const std::string& name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-        peaks::ui_unbuilt::World().templates[name] = [=](engine::Node* parent) {
+        peaks::ui_res::SetBuilder(name, [=](engine::Node* parent) {
             engine::Node* node = parent->CreateChild(name);
             auto* rect = node->AddComponent<engine::RectTransform>();
             rect->SetAnchors(anchor, anchor);
             rect->SetAnchoredPosition(position);
             rect->SetSizeDelta(size);
             return node;
-        };
+        });
     }
 };
 

@@ -37,12 +37,12 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         for (const char* name : {"TestPopup", "A", "B", "C", "Below", "Top", "Slow"}) {
-            peaks::ui_unbuilt::World().templates[name] = [](engine::Node* parent) {
+            peaks::ui_res::SetBuilder(name, [](engine::Node* parent) {
                 engine::Node* node = parent->CreateChild("Popup");
                 node->AddComponent<engine::RectTransform>();
                 node->CreateChild("PopupBg")->CreateChild("Bg")->CreateChild("Head");
                 return node;
-            };
+            });
         }
     }
 
@@ -51,7 +51,7 @@ protected:
         popup->LoadAndShow();
         return popup;
     }
-    static void Back() { peaks::ui_unbuilt::BackListeners()(); }
+    static void Back() { peaks::Game::Keys().OnBackListeners(); }
 };
 
 TEST_F(PopupsTest, OpensOverADimmedScreenHoldingInputUntilItHasAppeared) {
@@ -73,7 +73,7 @@ TEST_F(PopupsTest, OpensOverADimmedScreenHoldingInputUntilItHasAppeared) {
     EXPECT_EQ(Locks(), 0);
     EXPECT_NEAR(shade->Alpha(), peaks::PopupsSettings::BlackScreenAlpha, 1e-4);
     EXPECT_FLOAT_EQ(popup->GameObject()->LocalScale().x, 1.0f);
-    const auto& played = peaks::ui_unbuilt::World().played;
+    const auto& played = Sounds().played;
     EXPECT_EQ(std::count(played.begin(), played.end(), "popup_sound"), 1);
 }
 
@@ -90,7 +90,7 @@ TEST_F(PopupsTest, LoadsItsTemplateMaterialTextsAndSound) {
     };
     for (const auto& c : cases) {
         test::LogCapture log;
-        peaks::ui_unbuilt::World().sounds_preloading = c.preload;
+        Sounds().preloading = c.preload;
         auto* popup = Popup::CreateToOpen<TestPopup>("TestPopup");
         popup->SetTextFile(c.texts);
         popup->LoadAndShow();
@@ -195,14 +195,14 @@ TEST_F(PopupsTest, HidingWhileLoadingOrAppearingFreesInputAndCountsOut) {
 TEST_F(PopupsTest, RapidClosesEscapeTapsAndResizesAtAnyFrameLeaveNoLockAndTheRightCount) {
     // A double close, an Escape and a tap on the black screen below, each at every frame of a
     // second popup's opening, while the window changes shape and the panels give way.
-    peaks::ui_unbuilt::World().templates["Counter"] = [](engine::Node* parent) {
+    peaks::ui_res::SetBuilder("Counter", [](engine::Node* parent) {
         engine::Node* node = parent->CreateChild("Counter");
         auto* rect = node->AddComponent<engine::RectTransform>();
         rect->SetAnchors({0, 1}, {0, 1});
         rect->SetAnchoredPosition({150, -60});
         rect->SetSizeDelta({240, 90});
         return node;
-    };
+    });
     peaks::PanelsList hud("Hud", true);
     peaks::Panel* counter = hud.Add(std::make_unique<peaks::Panel>("Counter"));
     hud.SetAutoHideByPopups(true);
@@ -216,7 +216,7 @@ TEST_F(PopupsTest, RapidClosesEscapeTapsAndResizesAtAnyFrameLeaveNoLockAndTheRig
         for (int i = 0; i < frame; ++i) {
             Step(20);
             engine::Camera::SetScreenSize(shapes[(frame + i) % 3]);
-            peaks::ui_unbuilt::SafeAreaChanged()();
+            peaks::Game::Interfaces().SafeArea.OnChangeListeners();
             canvas_->Layout();
         }
         top->Hide();

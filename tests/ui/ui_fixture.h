@@ -12,8 +12,14 @@
 #include "content/resources/res.h"
 #include "content/resources/res_assets_dict.h"
 #include "content/resources/res_settings.h"
+#include "core/audio/music_manager.h"
+#include "core/audio/sounds_manager.h"
+#include "core/game.h"
+#include "core/input/keys_manager.h"
 #include "core/input/mouse.h"
+#include "core/texts_manager.h"
 #include "engine/assets/files.h"
+#include "engine/base/json.h"
 #include "engine/base/numbers.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -27,7 +33,7 @@
 #include "ui/buttons/interactive_object.h"
 #include "ui/interfaces_manager.h"
 #include "ui/popups/popups_manager.h"
-#include "ui/unbuilt.h"
+#include "ui/ui_resources.h"
 
 namespace test {
 
@@ -61,15 +67,33 @@ private:
     std::vector<std::pair<uint64_t, engine::Http::Completion>> pending_;
 };
 
+// The game's sounds, keeping what they were asked: plays (only while sounds are on, as the
+// game's do), stops and preloads.
+class RecordingSounds : public peaks::SoundsManager {
+public:
+    void PlayTrack(const std::string& name, float, bool) override { played.push_back(name); }
+    void Stop(const std::string& name) override { stopped.push_back(name); }
+    void StopAll() override {}
+    bool IsPlayingTrack(const std::string&) override { return false; }
+    bool GetEnabledPreloading() override { return preloading; }
+    void Preload(const std::string& id) override { preloaded.push_back(id); }
+    void Preload(const std::vector<std::string>& ids) override {
+        preloaded.insert(preloaded.end(), ids.begin(), ids.end());
+    }
+    bool preloading = true;
+    std::vector<std::string> played;
+    std::vector<std::string> stopped;
+    std::vector<std::string> preloaded;
+};
+
 // A scene with the interface's canvas and panels root, and the few templates the framework
-// instantiates, built in code: each test starts from a fresh world of stand-ins and an idle
-// tween library.
+// instantiates, built in code: each test starts from a fresh registry, sounds and music on, the
+// back key free, and an idle tween library.
 class UiTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::FrameTime::Reset();
         Step(0);
-        peaks::ui_unbuilt::ResetWorld();
         // A catalogue of a few files that load only when the test delivers them: the spinner's
         // template and picture, and one slow popup. Anything else is not in the catalogue and
         // is skipped by the loaders at once.
@@ -89,31 +113,41 @@ protected:
         canvas_node_->CreateChild("LootContainer")->AddComponent<engine::RectTransform>();
         panels_ = canvas_node_->CreateChild("Panels");
         Stretch(panels_->AddComponent<engine::RectTransform>());
-        peaks::ui_unbuilt::Interfaces().Init(canvas_, nullptr, panels_);
-        auto& templates = peaks::ui_unbuilt::World().templates;
-        templates["BlackScreen"] = [](engine::Node* parent) {
+        peaks::Game::Teardown();
+        peaks::Game::SetSoundsMaker(
+            []() -> std::unique_ptr<peaks::SoundsManager> { return std::make_unique<RecordingSounds>(); });
+        peaks::Game::SetDataPath(root_ + "/data");
+        peaks::Game::Build();
+        peaks::Game::Mouse().Init();
+        peaks::Game::Keys().Unlock(peaks::KeysManager::kBackKey);
+        peaks::Game::Sounds().SetEnabled(true);
+        peaks::Game::Music().SetEnabled(true);
+        peaks::Game::Interfaces().Init(canvas_, nullptr, panels_);
+        peaks::ui_res::SetBuilder("BlackScreen", [](engine::Node* parent) {
             engine::Node* node = parent->CreateChild("BlackScreen");
             Stretch(node->AddComponent<engine::RectTransform>());
             node->AddComponent<engine::Image>();
             node->AddComponent<peaks::InteractiveObject>();
             return node;
-        };
-        templates["Image"] = [](engine::Node* parent) {
+        });
+        peaks::ui_res::SetBuilder("Image", [](engine::Node* parent) {
             engine::Node* node = parent->CreateChild("Image");
             node->AddComponent<engine::RectTransform>();
             node->AddComponent<engine::Image>();
             return node;
-        };
-        templates["Panels"] = [](engine::Node* parent) {
+        });
+        peaks::ui_res::SetBuilder("Panels", [](engine::Node* parent) {
             engine::Node* node = parent->CreateChild("Panels");
             Stretch(node->AddComponent<engine::RectTransform>());
             return node;
-        };
+        });
     }
 
     void TearDown() override {
         Step(0);
-        peaks::ui_unbuilt::ResetWorld();
+        peaks::ui_res::ClearBuilders();
+        peaks::Game::Teardown();
+        peaks::Game::SetSoundsMaker(nullptr);
         engine::Scene::SetCurrent(nullptr);
         scene_.reset();
         Step(0);
@@ -149,8 +183,18 @@ protected:
         object->OnPointerUp(Pointer());
     }
 
-    static int Locks() { return peaks::ui_unbuilt::Mouse().LocksCount; }
-    static peaks::PopupsManager& Popups() { return peaks::ui_unbuilt::Popups(); }
+    static int Locks() { return peaks::Game::Mouse().LocksCount; }
+    static peaks::PopupsManager& Popups() { return peaks::Game::Popups(); }
+    static RecordingSounds& Sounds() { return static_cast<RecordingSounds&>(peaks::Game::Sounds()); }
+    // What the product analytics have been told so far, one JSON line per event.
+    std::string ProductEvents() const {
+        return engine::files::ReadText(root_ + "/data/analytics/product_analytics.jsonl").value_or("");
+    }
+    // One more text for the game's texts.
+    static void SetText(const std::string& id, const std::string& text) {
+        peaks::Game::Texts().Read(engine::json::Write(
+            engine::json::object{{"List", engine::json::array{engine::json::object{{"Id", id}, {"Text", text}}}}}));
+    }
 
     std::string root_;
     HeldRequests web_;

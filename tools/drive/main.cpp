@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "content/server/service_config.h"
-#include "demo/demo_game.h"
+#include "core/entry/main.h"
 #include "driver.h"
 #include "engine/assets/files.h"
 #include "engine/base/log.h"
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     engine::files::SetPackagedRoot(PEAKS_CONTENT_DIR);
     bool ok = true;
     {
-        peaks::DemoGame game(app, line.lang.empty() ? "en" : line.lang);
+        auto game = peaks::Main::Boot(app, line.lang.empty() ? "en" : line.lang);
         drive::GameWorld world;
         drive::Driver driver(app, world, seed, stdout);
         ok = driver.Run(script.commands);

@@ -79,6 +79,10 @@ def card_tree(name, view_kind, face="card_face", back="card_back", rank=True, su
     components = []
     if face and not face_on_child:
         components.append(sprite(face, 0, face_facing))
+    elif face:
+        # The drawn face is a child that the view animates on its own; the card's own outline,
+        # clear, is what a tap finds.
+        components.append(sprite(face, -5, "Both", Color="#FFFFFF00"))
     components.append({"Kind": "SortingGroup"})
     if sets:
         components.append(sprite_sets())
@@ -277,15 +281,11 @@ def make_keys_and_locks():
 
     key_suits = {"Suits": [{"Sprite": {"$sprite": f"key_{n}"}} for n, _, _ in GROUPS]}
     lock_suits = {"Suits": [{"Sprite": {"$sprite": f"lock_symbol_{n}"}} for n, _, _ in GROUPS]}
-    key = card_tree("KeyCardView", "KeyCardView", face="key_card_face", face_on_child=True, suit=False,
+    key = card_tree("KeyCardView", "KeyCardView", face="key_card_face", face_on_child=True, rank=False, suit=False,
                     view_fields=key_suits, extra_children=[
                         {"Name": "Key", "Position": [0.05, -0.45, 0], "Rotation": [0, 0, 35],
                          "Components": [sprite("key_gold", 4, "Both"),
                                         {"Kind": "SortingGroup", "SortingOrder": 4}]}])
-    for child in key["Children"]:
-        if child["Name"] == "CardRank":
-            child["Position"] = [-0.38, 0.55, 0]
-            child["Scale"] = [0.7, 0.7]
     template(k, "KeyCardView", key)
     lock_children = [
         {"Name": "LockContainer", "Position": [0, -0.1, 0], "Children": [
@@ -393,8 +393,8 @@ def make_bombs():
                  "Children": [
                      {"Name": "Badge", "Components": [sprite("bomb_counter_badge", 5)]},
                      {"Name": "CounterText", "Position": [0, -0.02, 0], "Components": [
-                         {"Kind": "WorldText", "Text": "15", "Size": 0.4, "Align": "Center", "VerticalAlign": "Middle",
-                          "Color": PARCHMENT, "OutlineWidth": 0.08, "OutlineColor": "#8C221C", "Box": [0.6, 0.5],
+                         {"Kind": "WorldText", "Text": "15", "Size": 40, "Align": "Center", "VerticalAlign": "Middle",
+                          "Color": PARCHMENT, "OutlineWidth": 0.12, "OutlineColor": "#8C221C", "Box": [0.6, 0.5],
                           "SortingOrder": 6}]}]}]}]},
         {"Name": "Explosion", "Active": False, "Children": [
             {"Name": "Blast", "Components": [sprite("bomb_blast", 7, "Both")]},
@@ -596,7 +596,7 @@ def make_petards():
         rim = "".join(f'<path d="M{x - r * 0.6:.0f} {y - r * 0.55:.0f} A{r} {r} 0 0 1 {x + r * 0.2:.0f} {y - r * 0.95:.0f}" '
                       'stroke="#FFFFFF" stroke-width="6" fill="none" stroke-linecap="round"/>' for x, y, r in lobes[:3])
         svg(k, f"cloud_puff_{i + 1}", 240, 290, shade + puff + rim, defs)
-        template(k, f"CloudPiece{i + 1}", {"Name": f"CloudPiece{i + 1}",
+        template(k, f"CloudPiece{i + 1}", {"Name": f"CloudPiece{i + 1}", "Scale": [1.15, 1.1],
                                            "Components": [sprite(f"cloud_puff_{i + 1}", 10, "Both")]})
     cloud = card_tree("CloudCardView", "CloudCardView", face=None, back=None, rank=False, suit=False, sets=False,
                       shadow=False, collider=False, view_fields={

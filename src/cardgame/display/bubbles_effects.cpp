@@ -56,6 +56,11 @@ glm::vec3 Normalised(const glm::vec3& v) {
     return length > 0.0f ? v / length : glm::vec3(0.0f);
 }
 
+void FanTrigger(engine::Animator* animator, const char* name) {
+    for (const char* other : {"Reset", "Activate", "FakeMatch"}) animator->ResetTrigger(other);
+    animator->SetTrigger(name);
+}
+
 IUIBridge* UI(FieldView* view) {
     ISolitaireBridge* bridge = view ? view->Bridge() : nullptr;
     return bridge ? bridge->UIBridge() : nullptr;
@@ -326,14 +331,14 @@ void BubblesCardEffect::StartDisappear(Card* card) {
 
 void BubblesFanEffect::StartAppear(Card* card) {
     View = GetFieldView()->Views()->Get<BubblesFanCardView>(card->Id);
-    if (View && View->FanAnimator) View->FanAnimator->SetTrigger("Reset");
+    if (View && View->FanAnimator) FanTrigger(View->FanAnimator, "Reset");
     Complete();
 }
 
 void BubblesFanEffect::StartActivate(Card* card, int32_t lamps_activated) {
     View = GetFieldView()->Views()->Get<BubblesFanCardView>(card->Id);
     if (View) {
-        if (View->FanAnimator) View->FanAnimator->SetTrigger("Activate");
+        if (View->FanAnimator) FanTrigger(View->FanAnimator, "Activate");
         View->ActivateLamps(lamps_activated);
     }
     PlaySound(FanSound);
@@ -350,7 +355,7 @@ void BubblesFanEffect::StartDestroy(Card* card, int32_t lamps_activated) {
     BubblesFanCardView* view = View;
     Tween()->DoAfter({view,
                       [view, lamps_activated]() {
-                          if (view->FanAnimator) view->FanAnimator->SetTrigger("Activate");
+                          if (view->FanAnimator) FanTrigger(view->FanAnimator, "Activate");
                           view->ActivateLamps(lamps_activated);
                       }},
                      DestroyLampsDelay);
@@ -361,7 +366,7 @@ void BubblesFanEffect::StartDestroy(Card* card, int32_t lamps_activated) {
 
 void BubblesFanEffect::StartFakeMatch(Card* card) {
     View = GetFieldView()->Views()->Get<BubblesFanCardView>(card->Id);
-    if (View && View->FanAnimator) View->FanAnimator->SetTrigger("FakeMatch");
+    if (View && View->FanAnimator) FanTrigger(View->FanAnimator, "FakeMatch");
     Complete();
 }
 

@@ -4,6 +4,7 @@
 #include "core/audio/sounds_manager.h"
 #include "core/game.h"
 #include "engine/animation/animator.h"
+#include "engine/input/collider.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sorting_group.h"
 #include "engine/scene/node.h"
@@ -24,8 +25,12 @@ void PlayAppSound(const char* id) {
     if (Game::Built()) Game::Sounds().Play(id);
 }
 
+// A trigger that is never taken stays pending (a "Reset" while already at rest), and would pull the
+// animator back later; each new trigger clears the others first.
 void Trigger(engine::Animator* animator, const char* name) {
-    if (animator) animator->SetTrigger(name);
+    if (!animator) return;
+    for (const char* other : {"Reset", "Appear", "Disappear", "Activate", "FakeMatch"}) animator->ResetTrigger(other);
+    animator->SetTrigger(name);
 }
 } // namespace
 
@@ -36,6 +41,9 @@ void BubbleView::Construct() {
     engine::Node* node = GetNode();
     if (engine::Node* area = node->Find("InteractiveObject")) {
         Interactive = area->GetComponent<InteractiveObject>();
+        // The table's click area switches its collider with it, so a popped bubble takes no tap.
+        if (auto* card_area = dynamic_cast<CardInteractiveObject*>(Interactive))
+            card_area->Collider = area->GetComponent<engine::Collider2D>();
         if (Interactive) Interactive->OnClickListeners.Add(this, &BubbleView::OnClick);
     }
     SortingGroup = node->GetComponent<engine::SortingGroup>();

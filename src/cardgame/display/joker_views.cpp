@@ -19,7 +19,6 @@ engine::SpriteRenderer* SpriteAt(engine::Node* root, const char* name) {
     return node ? node->GetComponent<engine::SpriteRenderer>() : nullptr;
 }
 
-
 // The flight into the hand: scale pops in, squashes once on landing; the card turns twice about
 // its up axis while it rocks about z.
 constexpr float kPopDuration = 0.175f;

@@ -21,8 +21,13 @@ constexpr const char* kStart = "Start";
 constexpr const char* kIdle = "Idle";
 constexpr const char* kFakeMatch = "FakeMatch";
 
+// A trigger that is never taken stays pending (a "Reset" while already at rest), and would pull the
+// animator back later; each new trigger clears the others first.
 void Trigger(engine::Animator* animator, const char* name) {
-    if (animator) animator->SetTrigger(name);
+    if (!animator) return;
+    for (const char* other : {kReset, kAppear, kDisappear, kActivate, kLand, kStart, kIdle, kFakeMatch})
+        animator->ResetTrigger(other);
+    animator->SetTrigger(name);
 }
 
 // The leaves grow only while the ladybug still plays on the level.

@@ -5,10 +5,11 @@
 #include "cardgame/display/particle_views.h"
 #include "cardgame/display/table_math.h"
 #include "cardgame/logic/magic_ball_card.h"
+#include "core/game.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/node.h"
+#include "scripted/tutorials_manager.h"
 #include "tween/kiv_tween.h"
-#include "ui/unbuilt.h"
 
 namespace peaks {
 
@@ -30,7 +31,7 @@ void MagicBallCardView::UpdateView() {
 
 void MagicBallCardView::StartChangeParticles() {
     // A tutorial fading over the table keeps the ball as it is.
-    if (ui_unbuilt::TutorialFading() || !ParticleIdle) return;
+    if ((Game::Built() && Game::Tutorial().IsFading) || !ParticleIdle) return;
     ParticleIdle->Stop();
     ParticleIdle->GetNode()->SetActive(false);
 }

@@ -41,8 +41,11 @@ constexpr float kLightningLengthUnit = 3.0f;
 const glm::quat kHeldRotation = table_math::Euler(0, 180, 90);
 const glm::quat kPileRotation = table_math::Euler(0, 180, 0);
 
+// Each new trigger clears the others, so that none left pending pulls the magnet back later.
 void Trigger(engine::Animator* animator, const char* name) {
-    if (animator) animator->SetTrigger(name);
+    if (!animator) return;
+    for (const char* other : {"Appear", "FlyEnd", "Destroy", "Hidden", "Tap"}) animator->ResetTrigger(other);
+    animator->SetTrigger(name);
 }
 
 CardView* ViewOf(Effect* effect, const Card* card) {
@@ -114,7 +117,7 @@ void MagnetCardView::AnimDestroyEnd() {
 void MagnetCardView::FakeMatch() {
     if (!Animator) return;
     Animator->SetBool("FirstIdle", !Animator->GetBool("FirstIdle"));
-    Animator->SetTrigger("Tap");
+    Trigger(Animator, "Tap");
 }
 
 void MagnetCardView::ShowLightning() {

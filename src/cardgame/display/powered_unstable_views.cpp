@@ -6,6 +6,7 @@
 #include "cardgame/logic/powered_card.h"
 #include "cardgame/logic/unstable_card.h"
 #include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "tween/ease.h"
@@ -15,6 +16,8 @@ namespace peaks {
 
 namespace {
 constexpr int kFanParticlesDepth = 200;
+constexpr int32_t kIvyLayers = 3;
+constexpr float kWitherTime = 0.6f;
 
 template <class T>
 T* ViewOf(Effect* effect, const Card* card) {
@@ -43,18 +46,46 @@ void PoweredCardView::UpdateView() {
     CardView::UpdateView();
     // The ivy shows as many layers as the card still has.
     const auto* card = dynamic_cast<const PoweredCard*>(GetCard());
-    if (Animator && card) Animator->SetInteger("Layers", card->Power);
+    const int32_t layers = card ? card->Power : 0;
+    if (Animator) Animator->SetInteger("Layers", layers);
+    ShowLayers(layers);
+}
+
+void PoweredCardView::ShowLayers(int32_t layers) {
+    engine::Node* ivy = Animator ? Animator->GetNode() : nullptr;
+    if (!ivy) return;
+    for (int32_t i = 1; i <= kIvyLayers; ++i) {
+        engine::Node* layer = ivy->Find("Layer" + std::to_string(i));
+        if (!layer) continue;
+        // The last layer pictures every layer beyond it.
+        layer->SetActive(i <= layers);
+        layer->SetLocalScale(glm::vec3(1.0f));
+    }
 }
 
 void PoweredCardView::PlayAppearAnim() {
     PlaySound(IvyAppearSound);
-    if (Animator) Animator->SetTrigger("Appear");
+    if (!Animator) return;
+    Animator->ResetTrigger("Disappear");
+    Animator->SetTrigger("Appear");
 }
 
 void PoweredCardView::PlayDisappearEffect() {
     if (!Animator) return;
-    if (const auto* card = dynamic_cast<const PoweredCard*>(GetCard())) Animator->SetInteger("Layers", card->Power);
+    const auto* card = dynamic_cast<const PoweredCard*>(GetCard());
+    const int32_t layers = card ? card->Power : 0;
+    Animator->SetInteger("Layers", layers);
+    Animator->ResetTrigger("Appear");
     Animator->SetTrigger("Disappear");
+    engine::Node* ivy = Animator->GetNode();
+    if (engine::Node* wither = ivy->Find("Wither"))
+        if (auto* leaves = wither->GetComponent<engine::ParticleSystem>()) leaves->Play();
+    // The layer that comes off shrinks away; the ones left stay.
+    if (layers >= kIvyLayers) return;
+    engine::Node* top = ivy->Find("Layer" + std::to_string(layers + 1));
+    if (!top || !top->ActiveSelf()) return;
+    Tween()->ScaleFromTo(top, glm::vec2(1.0f), glm::vec2(0.0f), kWitherTime)->SetEase(EaseType::BackIn);
+    Tween()->DoAfter({this, [this, layers]() { ShowLayers(layers); }}, kWitherTime);
 }
 
 void PoweredCardUpdateEffect::Start(Card* card, int32_t reward) {

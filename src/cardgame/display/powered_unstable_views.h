@@ -28,6 +28,9 @@ public:
     void UpdateView() override;
     void PlayAppearAnim() override;
     void PlayDisappearEffect();
+
+private:
+    void ShowLayers(int32_t layers);
 };
 
 // One layer of ivy comes off: for the card spent on it (with its coins) or for a booster fan hit.

@@ -4,6 +4,7 @@
 #include "cardgame/display/magic_ball_views.h"
 #include "cardgame/display/magnet_views.h"
 #include "cardgame/display/powered_unstable_views.h"
+#include "cardgame/display/wild_joker_view.h"
 
 #include <optional>
 #include <string>
@@ -170,6 +171,13 @@ void RegisterTableComponentKinds() {
     AddPlain<PoweredCardView>("PoweredCardView");
     AddPlain<MagnetCardView>("MagnetCardView");
     AddPlain<MagicBallCardView>("MagicBallCardView");
+    if (!ComponentKinds::Has("WildJokerView")) {
+        ComponentKinds::Add<WildJokerView>("WildJokerView", [](WildJokerView& view, TemplateFields& f) {
+            view.NeutralSprite = f.Sprite("NeutralSprite");
+            view.BlackSprite = f.Sprite("BlackSprite");
+            view.RedSprite = f.Sprite("RedSprite");
+        });
+    }
     AddPlain<GoldCardView>("GoldCardView");
     AddPlain<GiftCardView>("GiftCardView");
     AddPlain<LotteryCardView>("LotteryCardView");

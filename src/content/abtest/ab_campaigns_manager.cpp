@@ -15,6 +15,10 @@
 
 namespace peaks {
 
+namespace {
+constexpr const char* kNoServer = "No internet";
+} // namespace
+
 // ---- ABCampaignsChecker ----
 
 void ABCampaignsChecker::Check(const ABCampaignsDict& settings, ABCampaignsStateDict& states,
@@ -88,7 +92,7 @@ void ABCampaignsManager::TryLoadSettings() {
 }
 
 void ABCampaignsManager::LoadSettings() {
-    if (!GameServerConnection::IsAvailable()) return OnLoadError("No internet");
+    if (!GameServerConnection::IsAvailable()) return OnLoadError(kNoServer);
     if (!Res::Assets().Find(SettingsFile)) Res::Assets().AddServerRes(SettingsFile, SettingsPath);
     loader_ = ResLoader::Create();
     loader_->Add(SettingsFile);
@@ -113,7 +117,12 @@ void ABCampaignsManager::OnLoadComplete() {
 }
 
 void ABCampaignsManager::OnLoadError(const std::string& message) {
-    engine::log::Error("Cant load ABCampaigns settings: {}", message);
+    // Playing without the game server is an ordinary way to play, not a fault to report.
+    if (message == kNoServer) {
+        engine::log::Warn("Cant load ABCampaigns settings: {}", message);
+    } else {
+        engine::log::Error("Cant load ABCampaigns settings: {}", message);
+    }
     OnInited.Invoke(false);
 }
 

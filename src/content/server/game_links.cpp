@@ -1,5 +1,7 @@
 #include "content/server/game_links.h"
 
+#include "core/game.h"
+#include "core/server_time.h"
 #include "engine/services/device_info.h"
 #include "engine/services/reachability.h"
 #include "engine/services/services.h"
@@ -11,9 +13,11 @@ namespace {
 int64_t fixed_now = 0;
 }
 
-// UNBUILT: Game::ServerTime().Now() once the registry holds the clock.
+// The game clock while the registry lives; before it is built (tools, the server's own tests)
+// the device clock.
 int64_t Now() {
     if (fixed_now != 0) return fixed_now;
+    if (Game::Built()) return Game::ServerTime().Now();
     return engine::Services::Clock().NowMillis() / 1000;
 }
 

@@ -4,7 +4,7 @@
 
 #include "core/audio/sounds_manager.h"
 #include "core/dict_utils.h"
-#include "core/input/standins.h"
+#include "core/game.h"
 #include "engine/system/frame_time.h"
 #include "tween/kiv_tween.h"
 
@@ -28,7 +28,8 @@ void MusicManager::Play(const std::string& name) {
     if (Name && *Name == name) return;
     Name = name;
     StartTime = FrameSeconds();
-    const TrackSettings* settings = standin::sounds ? standin::sounds->Settings.Find(name) : nullptr;
+    // The track settings live with the sounds; a player used without the game has none.
+    const TrackSettings* settings = Game::Built() ? Game::Sounds().Settings.Find(name) : nullptr;
     TrackVolume = settings ? settings->Volume() : 1.0f;
     // With music off the track only becomes current; switching music on starts it.
     if (!enabled_) return;

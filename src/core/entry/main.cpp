@@ -1,21 +1,25 @@
 #include "core/entry/main.h"
 
+#include "content/resources/res.h"
+#include "content/resources/res_assets_dict.h"
+#include "content/resources/res_preloader.h"
+#include "content/resources/res_settings.h"
 #include "content/server/service_config.h"
 #include "content/statistics/statistics_manager.h"
 #include "core/audio/music_manager.h"
 #include "core/audio/music_manager_native.h"
 #include "core/audio/sounds_manager.h"
 #include "core/audio/sounds_manager_native.h"
-#include "core/entry/standins.h"
 #include "core/game.h"
 #include "core/input/mouse.h"
-#include "core/input/standins.h"
 #include "core/localization.h"
 #include "core/player/player_manager.h"
 #include "core/server_time.h"
 #include "core/startup/first_loader.h"
 #include "core/state/game_state_saver.h"
+#include "demo/demo_location.h"
 #include "engine/assets/files.h"
+#include "engine/assets/template.h"
 #include "engine/base/log.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
@@ -26,22 +30,16 @@
 #include "engine/system/application.h"
 #include "locations/locations_manager.h"
 #include "ui/interfaces_manager.h"
+#include "ui/popups/test_purchase_sheet.h"
+#include "ui/ui_component_kinds.h"
+#include "worldmap/location/story_locations.h"
 
 namespace peaks {
 namespace {
 constexpr int kTargetFrameRate = 60;
 constexpr const char* kFixedObjects[] = {"EventSystem", "Camera", "Canvas", "Panels"};
+constexpr const char* kCommonManifest = "resources_common";
 
-// The input, sound and screen code still reaches the managers through pointers of its own;
-// they point at the registry's for as long as it lives.
-void PointStandInsAtTheGame(bool built) {
-    standin::mouse = built ? &Game::Mouse() : nullptr;
-    standin::sounds = built ? &Game::Sounds() : nullptr;
-    standin::music = built ? &Game::Music() : nullptr;
-    standin::safe_area = built ? &Game::Interfaces().SafeArea : nullptr;
-    standin::interface_canvas = built ? Game::Interfaces().Canvas() : nullptr;
-    standin::interface_camera = built ? Game::Interfaces().Camera() : nullptr;
-}
 } // namespace
 
 Main::Host::~Host() {
@@ -51,8 +49,9 @@ Main::Host::~Host() {
         app->SetPauseHook(nullptr);
     }
     engine::Routines::Clear();
-    PointStandInsAtTheGame(false);
+    TestPurchaseSheet::Uninstall();
     Game::Teardown();
+    Res::Shutdown();
     engine::files::SetDataRoot(previous_data_root_);
 }
 
@@ -72,6 +71,9 @@ std::unique_ptr<Main::Host> Main::Boot(const std::string& data_dir, const std::s
     host->previous_data_root_ = engine::files::DataRoot();
     if (!data_dir.empty()) engine::files::SetDataRoot(data_dir);
     Game::SetDataPath(data_dir);
+    // Templates name the engine's and the interface's components by kind.
+    engine::RegisterBuiltinComponentKinds();
+    RegisterUiComponentKinds();
     Game::Build();
     engine::Scene::SetCurrent(&host->scene_);
     engine::Node* root = host->scene_.Root();
@@ -104,29 +106,31 @@ void Main::Awake() {
     engine::Node* root = GetNode()->GetScene()->Root();
     Game::Interfaces().Init(root->Find("Canvas")->GetComponent<engine::Canvas>(),
                             root->Find("Camera")->GetComponent<engine::Camera>(), root->Find("Panels"));
-    PointStandInsAtTheGame(true);
     Game::Mouse().Init();
-    RegisterStandInLocations();
+    DemoLocation::RegisterForUnbuiltLocations();
+    RegisterStoryLocations();
+    // The sandbox store asks before each purchase with the game's own sheet.
+    TestPurchaseSheet::Install();
     Game::Locations().Init(GetNode());
     const std::string said = language_.empty() ? engine::Services::Device().SystemLanguage() : language_;
     const Language language = said == "ru" ? Language::Ru : Language::En;
     Game::Localization().Init(language);
-    res_standin::SetEnglish(language == Language::En);
-    static_cast<SoundsManagerNative&>(Game::Sounds()).Init(GetNode());
-    static_cast<MusicManagerNative&>(Game::Music()).Init(GetNode());
+    if (auto* sounds = dynamic_cast<SoundsManagerNative*>(&Game::Sounds())) sounds->Init(GetNode());
+    if (auto* music = dynamic_cast<MusicManagerNative*>(&Game::Music())) music->Init(GetNode());
 
-    // UNBUILT: Res::Init(packaged path + "/", Now as text, this), then the packaged
-    // "resources_common".
-    res_standin::LoadCommon({this, &Main::OnCommonLoaded});
+    Res::Init(engine::files::PackagedRoot() + "/", std::to_string(Game::ServerTime().Now()), this);
+    // Extended content comes from the content server when one is set, else from the packaged copy.
+    Res::Settings().SetContentServer(config.ContentUrl);
+    Res::Assets().LoadSettings(kCommonManifest, false, {this, &Main::OnCommonLoaded}, {this, &Main::OnCommonError});
 }
 
-void Main::OnCommonLoaded(bool ok) {
-    if (!ok) {
-        // Without the packaged catalogue nothing can be shown: end rather than wait for ever.
-        engine::log::Error("The packaged content is missing (resources_common); the game cannot start");
-        if (auto* app = engine::Application::Current()) app->Quit();
-        return;
-    }
+void Main::OnCommonError() {
+    // Without the packaged catalogue nothing can be shown: end rather than wait for ever.
+    engine::log::Error("The packaged content is missing ({}); the game cannot start", kCommonManifest);
+    if (auto* app = engine::Application::Current()) app->Quit();
+}
+
+void Main::OnCommonLoaded() {
     Game::FirstLoader().OnCompleteListeners.Add(this, &Main::OnFirstLoaderComplete);
     Game::FirstLoader().Start(FirstLocationId);
 }
@@ -150,6 +154,10 @@ void Main::Frame() {
 
 void Main::OnApplicationPause(bool paused) {
     if (!started_) return;
+    // A pause that came while loading was ignored, so its resume is too: the watcher already
+    // runs and nothing was paused.
+    if (paused == paused_) return;
+    paused_ = paused;
     if (paused) {
         Game::Saver().StopWatch();
         Game::Player().OnApplicationPause();
@@ -158,8 +166,8 @@ void Main::OnApplicationPause(bool paused) {
         Game::Saver().StartWatch();
         Game::Statistics().TrackFocusReturn();
     }
-    // UNBUILT: Res::SetPause and ResPreloader::SetPause.
-    res_standin::SetPause(paused);
+    Res::SetPause(paused);
+    ResPreloader::SetPause(paused);
     Game::Music().SetPause(paused);
 }
 

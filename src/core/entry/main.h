@@ -57,11 +57,13 @@ protected:
     void Awake() override;
 
 private:
-    void OnCommonLoaded(bool ok);
+    void OnCommonLoaded();
+    void OnCommonError();
     void OnFirstLoaderComplete();
     void StartGame();
 
     bool started_ = false;
+    bool paused_ = false;
     std::string language_;
 };
 

@@ -1,16 +1,17 @@
 #include "core/input/keys_manager.h"
 
+#include "core/game.h"
 #include "core/input/mouse.h"
-#include "core/input/standins.h"
 #include "engine/input/input.h"
+#include "scripted/tutorials_manager.h"
 
 namespace peaks {
 
 void KeysManager::Update() {
     if (!engine::Input::KeyReleased(kBackKey)) return;
     if (IsLocked(kBackKey)) return;
-    if (standin::mouse != nullptr && standin::mouse->Locked()) return;
-    if (standin::tutorial_active) return;
+    if (Game::Mouse().Locked()) return;
+    if (Game::Tutorial().Active) return;
     OnBackListeners.Invoke();
 }
 

@@ -4,11 +4,12 @@
 
 #include <stdexcept>
 
+#include "core/game.h"
 #include "core/input/mouse_locker.h"
-#include "core/input/standins.h"
 #include "core/screen/safe_area.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
+#include "ui/interfaces_manager.h"
 
 namespace peaks {
 
@@ -64,7 +65,9 @@ void Mouse::Update() {
     if (touch == nullptr) return;
 
     is_over_interactive_object_ = engine::EventSystem::IsOverInterface(0);
-    is_over_safe_area_ = standin::safe_area == nullptr || standin::safe_area->Contains(touch->position);
+    // Until the first measure the whole window counts as safe.
+    const SafeArea& area = Game::Interfaces().SafeArea;
+    is_over_safe_area_ = area.CenterArea.width <= 0 || area.Contains(touch->position);
 
     using Phase = engine::Input::Phase;
     switch (touch->phase) {

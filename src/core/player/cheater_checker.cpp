@@ -1,21 +1,22 @@
 #include "core/player/cheater_checker.h"
 
-#include "core/entry/standins.h"
+#include "content/statistics/solitaire_statistics.h"
 #include "core/game.h"
 #include "core/server_time.h"
 #include "core/state/game_state_saver.h"
+#include "engine/base/log.h"
 
 namespace peaks {
 
-CheaterChecker::CheaterChecker() : snapshot_(std::make_unique<SolitaireStatisticsSnapshot>()) {}
+CheaterChecker::CheaterChecker() : snapshot_(std::make_unique<SolitaireStatistics>()) {}
 
 CheaterChecker::~CheaterChecker() {
-    if (subscribed_) SolitaireStatisticsSnapshot::OnChangeListeners().Remove(this, &CheaterChecker::UpdateData);
+    if (subscribed_) SolitaireStatistics::OnChangeListeners().Remove(this, &CheaterChecker::UpdateData);
 }
 
 void CheaterChecker::Init() {
     if (!subscribed_) {
-        SolitaireStatisticsSnapshot::OnChangeListeners().Add(this, &CheaterChecker::UpdateData);
+        SolitaireStatistics::OnChangeListeners().Add(this, &CheaterChecker::UpdateData);
         subscribed_ = true;
     }
     CheckLastGame();
@@ -24,21 +25,31 @@ void CheaterChecker::Init() {
 void CheaterChecker::CheckLastGame() {
     if (snapshot_->LastGameNotFinished()) OnCheatLevelListeners.Invoke();
     snapshot_->SetEndTime(Game::ServerTime().Now());
+    // The stored dictionary follows the times, so the saving holds the level as finished.
+    snapshot_->SaveState(*snapshot_);
     Game::Saver().Save();
 }
 
-void CheaterChecker::UpdateData(SolitaireStatisticsSnapshot* data) {
+void CheaterChecker::UpdateData(SolitaireStatistics* data) {
     if (!data) return;
     snapshot_->SaveState(*data);
     Game::Saver().Save();
 }
 
-engine::json::object& CheaterChecker::GetState() {
+const engine::json::object& CheaterChecker::GetState() const {
     return snapshot_->GetState();
 }
 
 void CheaterChecker::ReadStates(const engine::json::object* states) {
-    snapshot_->SetState(states);
+    *snapshot_ = SolitaireStatistics();
+    try {
+        snapshot_->SetState(states);
+    } catch (const std::exception& e) {
+        // A damaged snapshot only loses the check of one level, never the start.
+        engine::log::Error("Cant read the last level's statistics: {}", e.what());
+        *snapshot_ = SolitaireStatistics();
+    }
+    if (states) snapshot_->SaveState(*snapshot_);
 }
 
 bool CheaterChecker::LastGameIsNotFinished() const {

@@ -8,7 +8,7 @@
 
 namespace peaks {
 
-class SolitaireStatisticsSnapshot;
+class SolitaireStatistics;
 
 // Catches a level that was started and never ended because the game was closed or killed in
 // the middle (say, to escape a loss). It keeps a copy of the running level's statistics in the
@@ -22,9 +22,9 @@ public:
     // First step of the game's start.
     void Init();
     void CheckLastGame();
-    void UpdateData(SolitaireStatisticsSnapshot* data);
+    void UpdateData(SolitaireStatistics* data);
     // The snapshot's stored dictionary itself, saved under "anticheater".
-    engine::json::object& GetState();
+    const engine::json::object& GetState() const;
     // Null leaves the snapshot empty.
     void ReadStates(const engine::json::object* states);
     bool LastGameIsNotFinished() const;
@@ -32,7 +32,7 @@ public:
     engine::Event<> OnCheatLevelListeners;
 
 private:
-    std::unique_ptr<SolitaireStatisticsSnapshot> snapshot_;
+    std::unique_ptr<SolitaireStatistics> snapshot_;
     bool subscribed_ = false;
 };
 

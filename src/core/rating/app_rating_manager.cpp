@@ -1,28 +1,30 @@
 #include "core/rating/app_rating_manager.h"
 
 #include "core/dict_utils.h"
-#include "core/input/standins.h"
+#include "core/game.h"
+#include "core/server_time.h"
+#include "economy/levels_manager.h"
+#include "locations/location.h"
+#include "locations/locations_manager.h"
+#include "popups/shop/app_rating_popup.h"
 
 namespace peaks {
 
 bool AppRatingManager::CanShowSetRatingPopup() const {
     if (!NeedShowAgain) return false;
-    if (standin::now < LastTimePopupShow + Cooldown) return false;
-    if (standin::levels_completed < MinLevelsCompleted) return false;
+    if (Game::ServerTime().Now() < LastTimePopupShow + Cooldown) return false;
+    if (Game::Levels().NumCompleted() < MinLevelsCompleted) return false;
     // Asked only after the player has played a level in this run of the game.
-    return standin::solitaire_visits_this_session > 0;
+    auto& locations = Game::Locations();
+    return locations.Created(LocationId::Solitaire) && locations.FindOrCreate(LocationId::Solitaire)->EnterCounts > 0;
 }
 
 void AppRatingManager::ShowSetRatingPopups(engine::Callback<void()> callback) {
     NeedShowAgain = true;
     OnChangeListeners.Invoke();
-    LastTimePopupShow = standin::now;
+    LastTimePopupShow = Game::ServerTime().Now();
     OnChangeListeners.Invoke();
-    if (standin::open_app_rating_popup) {
-        standin::open_app_rating_popup(std::move(callback));
-    } else {
-        callback();
-    }
+    AppRatingPopup::Open(std::move(callback));
 }
 
 void AppRatingManager::SetNeedShowAgain(bool value) {

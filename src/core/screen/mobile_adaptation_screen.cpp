@@ -1,16 +1,20 @@
 #include "core/screen/mobile_adaptation_screen.h"
 
-#include "core/input/standins.h"
+#include "core/game.h"
 #include "engine/canvas/canvas.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "locations/locations_manager.h"
+#include "ui/interfaces_manager.h"
 
 namespace peaks {
 
 namespace {
 
-constexpr int32_t kMatch3Location = 3;
-constexpr int32_t kSolitaireLocation = 7;
+// The interface's camera while the registry lives: conversions also serve tools without a game.
+engine::Camera* InterfaceCamera() {
+    return Game::Built() ? Game::Interfaces().Camera() : nullptr;
+}
 
 float Aspect() {
     const glm::vec2 screen = MobileAdaptationScreen::ScreenSize();
@@ -28,11 +32,11 @@ bool MobileAdaptationScreen::IsSquareScreen() {
 }
 
 bool MobileAdaptationScreen::IsMatch3() {
-    return standin::current_location_id == kMatch3Location;
+    return Game::Built() && Game::Locations().GetCurrentLocationId() == LocationId::Match3;
 }
 
 bool MobileAdaptationScreen::IsSolitaire() {
-    return standin::current_location_id == kSolitaireLocation;
+    return Game::Built() && Game::Locations().GetCurrentLocationId() == LocationId::Solitaire;
 }
 
 float MobileAdaptationScreen::RatioAspectScreenCurrentToDefault() {
@@ -96,15 +100,16 @@ glm::vec3 MobileAdaptationScreen::AdaptivePositionFromMatch3ToOriginal(const glm
 }
 
 glm::vec3 GameCoords::ViewportPointToCanvas(const glm::vec3& v) {
-    const glm::vec2 size = standin::interface_canvas ? standin::interface_canvas->Size()
-                                                     : glm::vec2(MobileAdaptationScreen::kReferenceWidth,
-                                                                 MobileAdaptationScreen::kReferenceHeight);
+    const engine::Canvas* canvas = Game::Built() ? Game::Interfaces().Canvas() : nullptr;
+    const glm::vec2 size =
+        canvas ? canvas->Size()
+               : glm::vec2(MobileAdaptationScreen::kReferenceWidth, MobileAdaptationScreen::kReferenceHeight);
     return {v.x * size.x - size.x / 2, v.y * size.y - size.y / 2, v.z};
 }
 
 glm::vec3 GameCoords::ScreenToCanvas(const glm::vec3& screen) {
     glm::vec3 viewport = screen;
-    if (auto* camera = standin::interface_camera) {
+    if (auto* camera = InterfaceCamera()) {
         const glm::vec4 rect = camera->PixelRect();
         viewport = {(screen.x - rect.x) / rect.z, (screen.y - rect.y) / rect.w, screen.z};
     }
@@ -113,7 +118,7 @@ glm::vec3 GameCoords::ScreenToCanvas(const glm::vec3& screen) {
 
 glm::vec3 GameCoords::WorldToCanvas(const glm::vec3& world) {
     glm::vec3 viewport = world;
-    if (auto* camera = standin::interface_camera) viewport = camera->WorldToViewportPoint(world);
+    if (auto* camera = InterfaceCamera()) viewport = camera->WorldToViewportPoint(world);
     viewport.z = 0;
     return ViewportPointToCanvas(viewport);
 }

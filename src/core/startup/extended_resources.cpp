@@ -1,10 +1,23 @@
 #include "core/startup/extended_resources.h"
 
-#include "core/entry/standins.h"
+#include <algorithm>
+#include <set>
+
+#include "content/resources/res.h"
+#include "content/resources/res_asset.h"
+#include "content/resources/res_assets_dict.h"
+#include "content/resources/res_cache.h"
+#include "content/resources/res_file.h"
+#include "content/resources/res_preloader.h"
+#include "content/resources/res_settings.h"
+#include "core/game.h"
+#include "engine/assets/bundle_cache.h"
 #include "engine/base/log.h"
 #include "engine/services/reachability.h"
 #include "engine/services/services.h"
 #include "popups/shop/download_content_popup.h"
+#include "quests/chapters_manager.h"
+#include "quests/quests_manager.h"
 
 namespace peaks {
 
@@ -14,23 +27,31 @@ bool ExtendedResourcesLoader::IsInternetReachable() {
 
 void ExtendedResourcesLoader::Start(Done callback) {
     Preloader::Start(std::move(callback));
-    if (attempt_ > 0) res_standin::ClearExtendedManifest();
+    if (attempt_ > 0) Res::ExtAssets().Clear();
     ++attempt_;
     error_ = false;
-    Load(IsInternetReachable());
+    // Without a content server there is no server's manifest to ask for: the packaged copy is it.
+    Load(IsInternetReachable() && !Res::Settings().ContentServer().empty());
 }
 
 void ExtendedResourcesLoader::Load(bool from_server) {
     server_version_ = from_server;
-    res_standin::LoadExtendedManifest(from_server, {this, &ExtendedResourcesLoader::OnManifest});
+    if (from_server) {
+        Res::ExtAssets().LoadServer({this, &ExtendedResourcesLoader::OnManifestLoaded},
+                                    {this, &ExtendedResourcesLoader::OnManifestFailed});
+    } else {
+        Res::ExtAssets().LoadLocal({this, &ExtendedResourcesLoader::OnManifestLoaded},
+                                   {this, &ExtendedResourcesLoader::OnManifestFailed});
+    }
 }
 
-void ExtendedResourcesLoader::OnManifest(bool ok) {
-    if (ok) {
-        Complete();
-        return;
-    }
-    res_standin::ClearExtendedManifest();
+void ExtendedResourcesLoader::OnManifestLoaded() {
+    Complete();
+}
+
+void ExtendedResourcesLoader::OnManifestFailed() {
+    // The server's manifest failing falls back to the packaged copy without a word.
+    Res::ExtAssets().Clear();
     if (server_version_) {
         Load(false);
         return;
@@ -40,7 +61,28 @@ void ExtendedResourcesLoader::OnManifest(bool ok) {
 }
 
 void ExtendedResourcesUpdater::Init() {
-    update_ids_ = res_standin::OutdatedExtendedAssets();
+    // An asset needs updating when one of its bundles is cached, but not in the manifest's
+    // version. A bundle never fetched is not an update, and a file is looked at once.
+    update_ids_.clear();
+    std::set<const ResFile*> looked_at;
+    for (const auto& id : Res::Assets().GetIdsWithTag(ResAssetTag::Extended)) {
+        auto asset = Res::Assets().Find(id);
+        if (!asset) {
+            Res::LogError("ExtendedResourcesUpdater cant find asset " + id);
+            continue;
+        }
+        for (ResFile* file : asset->Files()) {
+            if (looked_at.contains(file)) continue;
+            const auto cached = Res::Cache().GetCachedVersions(file->Id());
+            if (cached.empty()) continue;
+            looked_at.insert(file);
+            const auto version = engine::Version128::FromText(file->Version());
+            if (std::find(cached.begin(), cached.end(), version) == cached.end()) {
+                update_ids_.push_back(id);
+                break;
+            }
+        }
+    }
 }
 
 void ExtendedResourcesUpdater::Start(Done callback) {
@@ -51,15 +93,24 @@ void ExtendedResourcesUpdater::Start(Done callback) {
         return;
     }
     progress_ = 0;
-    res_standin::Download(update_ids_, {this, &ExtendedResourcesUpdater::OnProgress},
-                          {this, &ExtendedResourcesUpdater::OnDownloaded});
+    loader_ = ResPreloader::Create();
+    std::set<const ResFile*> cleared;
+    for (const auto& id : update_ids_) {
+        if (auto asset = Res::Assets().Find(id)) {
+            for (ResFile* file : asset->Files()) {
+                if (cleared.insert(file).second) Res::Cache().ClearBundle(file->Id());
+            }
+        }
+        loader_->Add(id);
+    }
+    loader_->Load({this, &ExtendedResourcesUpdater::OnDownloaded}, {this, &ExtendedResourcesUpdater::OnProgress});
 }
 
-void ExtendedResourcesUpdater::OnDownloaded(bool ok) {
-    if (ok) {
-        progress_ = 1;
-    } else {
+void ExtendedResourcesUpdater::OnDownloaded() {
+    if (loader_ && loader_->Error()) {
         error_ = true;
+    } else {
+        progress_ = 1;
     }
     Complete();
 }
@@ -68,14 +119,55 @@ void ExtendedResourcesUpdater::Clear() {
     Preloader::Clear();
     // A failed run keeps its list, so the next start fetches the same assets again.
     if (!error_) update_ids_.clear();
+    if (loader_) loader_->Kill();
+    loader_ = nullptr;
 }
 
 void ExtendedResourcesUpdater::DebugLogResources() const {
     for (const auto& id : update_ids_) engine::log::Info("{}", id);
 }
 
+std::vector<std::string> ThemedLocationResPreloader::CollectGroups() const {
+    std::vector<std::string> groups;
+    auto add = [&groups](const std::string& group) {
+        if (!group.empty() && std::find(groups.begin(), groups.end(), group) == groups.end()) groups.push_back(group);
+    };
+    auto& chapters = Game::Chapters();
+    auto& quests = Game::Quests();
+    const ChapterSettings* current = chapters.FindFirstEnabledNotCompleted(location_id_);
+    for (const ChapterSettings* chapter : chapters.Settings.GetByLoc(location_id_)) {
+        int completed = 0;
+        for (int32_t quest : chapter->Quests) completed += quests.Completed(quest) ? 1 : 0;
+        const bool reached = !current || chapter->Id <= current->Id;
+        if (completed >= 2 && reached && !chapters.ResPreloaded(chapter->Id)) add(chapter->ResPreloadGroup);
+    }
+    for (int32_t quest : quests.GetStartedNotCompleted(location_id_)) {
+        if (!quests.ResPreloaded(quest)) add(quests.GetResGroup(quest));
+    }
+    return groups;
+}
+
 void ThemedLocationResPreloader::Init() {
-    res_ids_ = res_standin::MissingLocationAssets(static_cast<int32_t>(location_id_));
+    // Of each group's assets, those with a file not cached yet; a file shared with an earlier
+    // asset is looked at once, so only the first asset can be chosen through it.
+    res_ids_.clear();
+    std::set<const ResFile*> looked_at;
+    for (const auto& group : CollectGroups()) {
+        for (const auto& id : Res::Assets().GetIdsByGroup(group)) {
+            auto asset = Res::Assets().Find(id);
+            if (!asset) {
+                Res::LogError("ThemedLocationResPreloader cant find asset " + id);
+                continue;
+            }
+            for (ResFile* file : asset->Files()) {
+                if (!looked_at.insert(file).second) continue;
+                if (!Res::Cache().HaveCache(file->Id())) {
+                    res_ids_.push_back(id);
+                    break;
+                }
+            }
+        }
+    }
 }
 
 void ThemedLocationResPreloader::Start(Done callback) {
@@ -86,17 +178,28 @@ void ThemedLocationResPreloader::Start(Done callback) {
         return;
     }
     progress_ = 0;
-    res_standin::Download(res_ids_, {this, &ThemedLocationResPreloader::OnProgress},
-                          {this, &ThemedLocationResPreloader::OnDownloaded});
+    loader_ = ResPreloader::Create();
+    loader_->Add(res_ids_);
+    if (loader_->DownloadingCountFiles() == 0) {
+        Complete();
+        return;
+    }
+    loader_->Load({this, &ThemedLocationResPreloader::OnDownloaded}, {this, &ThemedLocationResPreloader::OnProgress});
 }
 
-void ThemedLocationResPreloader::OnDownloaded(bool ok) {
-    if (ok) {
-        progress_ = 1;
-    } else {
+void ThemedLocationResPreloader::OnDownloaded() {
+    if (loader_ && loader_->Error()) {
         error_ = true;
+    } else {
+        progress_ = 1;
     }
     Complete();
+}
+
+void ThemedLocationResPreloader::Clear() {
+    Preloader::Clear();
+    if (loader_) loader_->Kill();
+    loader_ = nullptr;
 }
 
 void ThemedLocationResPreloader::DebugLogResources() const {

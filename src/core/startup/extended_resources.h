@@ -10,6 +10,8 @@
 
 namespace peaks {
 
+class ResPreloader;
+
 // Puts the extended manifest into the catalogue: the content server's when the internet is
 // reachable, the packaged copy when not or when the server fails. Error only when both fail.
 class ExtendedResourcesLoader : public Preloader {
@@ -22,7 +24,8 @@ public:
 
 private:
     void Load(bool from_server);
-    void OnManifest(bool ok);
+    void OnManifestLoaded();
+    void OnManifestFailed();
 
     bool error_ = false;
     bool server_version_ = false;
@@ -44,9 +47,10 @@ public:
 
 private:
     void OnProgress(float progress) { progress_ = progress; }
-    void OnDownloaded(bool ok);
+    void OnDownloaded();
 
     std::vector<std::string> update_ids_;
+    ResPreloader* loader_ = nullptr;
     bool error_ = false;
     float progress_ = 0;
 };
@@ -66,12 +70,16 @@ public:
     bool IsDone() const { return Completed() || res_ids_.empty(); }
     void DebugLogResources() const;
 
+    void Clear() override;
+
 private:
     void OnProgress(float progress) { progress_ = progress; }
-    void OnDownloaded(bool ok);
+    void OnDownloaded();
+    std::vector<std::string> CollectGroups() const;
 
     LocationId location_id_;
     std::vector<std::string> res_ids_;
+    ResPreloader* loader_ = nullptr;
     bool error_ = false;
     float progress_ = 0;
 };

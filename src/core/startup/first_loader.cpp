@@ -2,7 +2,7 @@
 
 #include "content/server/game_server_connection.h"
 #include "content/server/service_config.h"
-#include "core/entry/standins.h"
+#include "content/statistics/kiv_statistics.h"
 #include "core/game.h"
 #include "core/player/player_manager.h"
 #include "core/startup/extended_resources.h"
@@ -67,11 +67,11 @@ engine::Routine FirstLoader::Run() {
     config.ServerUrl = ServiceConfig::Current().GameServerUrl;
     GameServerConnection::Init(config);
     if (config.ServerUrl.empty()) GameServerConnection::Disable();
-    server_standin::InitStatisticsConnection();
+    KivStatistics::InitServerConnection();
 
     online_services_done_ = false;
     player_done_ = false;
-    server_standin::InitOnlineServices({this, &FirstLoader::OnOnlineServices});
+    InitOnlineServices();
     extended_resources_loader_->Start(nullptr);
     player_loader_->Start({this, &FirstLoader::OnPlayerLoaded});
     co_await engine::Until({this, &FirstLoader::OnlineServicesDone});
@@ -145,6 +145,14 @@ engine::Routine FirstLoader::DownloadContent() {
         }
     }
     download_done_ = true;
+}
+
+// The engine maker's online services, with the environment "production". A desktop build has
+// none to reach, so their start-up is done at once; the loader still waits for it in its place.
+void FirstLoader::InitOnlineServices() {
+    constexpr const char* kEnvironment = "production";
+    engine::log::Info("Online services: environment {}", kEnvironment);
+    OnOnlineServices();
 }
 
 void FirstLoader::OnPlayerLoaded() {

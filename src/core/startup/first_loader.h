@@ -51,6 +51,7 @@ private:
     engine::Routine Run();
     engine::Routine DownloadContent();
     void UpdateProgress();
+    void InitOnlineServices();
     void OnOnlineServices() { online_services_done_ = true; }
     void OnPlayerLoaded();
     void OnLoadScreenFull();

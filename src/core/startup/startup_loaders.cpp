@@ -1,14 +1,14 @@
 #include "core/startup/startup_loaders.h"
 
-#include <functional>
-
 #include "content/abtest/ab_campaigns_manager.h"
 #include "content/purchases/purchases_manager.h"
+#include "content/resources/res.h"
+#include "content/resources/res_assets_dict.h"
+#include "content/resources/res_loader.h"
 #include "content/server/response_models.h"
 #include "content/statistics/statistics_manager.h"
 #include "core/audio/music_manager.h"
 #include "core/audio/sounds_manager.h"
-#include "core/entry/standins.h"
 #include "core/game.h"
 #include "core/player/profiles_manager.h"
 #include "core/settings/game_settings.h"
@@ -23,6 +23,7 @@
 #include "economy/prestart_boosters_manager.h"
 #include "economy/reward.h"
 #include "economy/shop_manager.h"
+#include "engine/base/log.h"
 #include "locations/location.h"
 #include "locations/locations_manager.h"
 #include "locations/mults_manager.h"
@@ -32,7 +33,7 @@
 namespace peaks {
 namespace {
 
-using Reader = std::function<void(const std::string&)>;
+using Reader = void (*)(const std::string&);
 
 // Each settings file with the reader that receives its whole text, in reading order.
 std::vector<std::pair<std::string, Reader>> SettingsReaders() {
@@ -100,30 +101,37 @@ const std::vector<std::string>& SettingsLoader::PlainIds() {
 
 void SettingsLoader::Start(Done callback) {
     Preloader::Start(std::move(callback));
-    loading_ = true;
-    auto files = SettingsReaders();
-    for (const auto& id : TextTableIds()) {
-        files.emplace_back(id, [](const std::string& t) { Game::Texts().Read(t); });
-    }
+    loader_ = ResLoader::Create();
+    for (const auto& [id, reader] : SettingsReaders()) loader_->AddTextFileWithReader(id, reader);
+    const Reader texts = [](const std::string& t) { Game::Texts().Read(t); };
+    for (const auto& id : TextTableIds()) loader_->AddTextFileWithReader(id, texts);
     // The opponents' names are a text table too: the profiles look them up by id.
-    files.emplace_back(std::string(ProfilesManager::BotsNamesFile),
-                       [](const std::string& t) { Game::Texts().Read(t); });
-    std::vector<std::string> plain;
+    loader_->AddTextFileWithReader(std::string(ProfilesManager::BotsNamesFile), texts);
     for (const auto& id : PlainIds()) {
-        if (id != std::string(ProfilesManager::BotsNamesFile)) plain.push_back(id);
+        if (id == std::string(ProfilesManager::BotsNamesFile)) continue;
+        // The features that bring these (tutorials, dialogues, live events, sales) may not be in
+        // the packaged content; their managers read them only when they find them.
+        if (!Res::Assets().Find(id)) {
+            engine::log::Warn("The start-up resource {} is not in the catalogue", id);
+            continue;
+        }
+        loader_->Add(id);
     }
-    // UNBUILT: a ResLoader with a reader per text file; it calls Complete when all are in.
-    res_standin::LoadTexts(files, plain);
+    loader_->Load({this, &SettingsLoader::OnLoaded}, nullptr);
+}
+
+void SettingsLoader::OnLoaded() {
     Complete();
 }
 
 void SettingsLoader::Clear() {
     Preloader::Clear();
-    loading_ = false;
+    if (loader_) loader_->Kill();
+    loader_ = nullptr;
 }
 
 float SettingsLoader::CalcProgress() const {
-    return loading_ ? 0.0f : Preloader::CalcProgress();
+    return loader_ ? loader_->GetProgress() : Preloader::CalcProgress();
 }
 
 void PlayerLoader::Start(Done callback) {

@@ -10,6 +10,7 @@ namespace peaks {
 
 class Location;
 class ABCampaignGroupResponse;
+class ResLoader;
 
 // Loads the settings files and text tables and hands each to its manager, and puts a few shared
 // resources in place for later.
@@ -26,7 +27,9 @@ public:
     static const std::vector<std::string>& PlainIds();
 
 private:
-    bool loading_ = false;
+    void OnLoaded();
+
+    ResLoader* loader_ = nullptr;
 };
 
 // Loads the player's saving (reconciled with the cloud), gives a new player the gift, and

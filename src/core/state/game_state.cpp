@@ -8,7 +8,6 @@
 #include "core/audio/music_manager.h"
 #include "core/audio/sounds_manager.h"
 #include "core/dict_utils.h"
-#include "core/entry/standins.h"
 #include "core/game.h"
 #include "core/player/cheater_checker.h"
 #include "core/player/player_manager.h"

@@ -1,7 +1,6 @@
 #include "core/state/game_state_saver.h"
 
 #include "content/statistics/statistics_manager.h"
-#include "core/entry/standins.h"
 #include "core/game.h"
 #include "core/server_time.h"
 #include "engine/base/log.h"

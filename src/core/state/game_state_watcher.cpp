@@ -1,7 +1,6 @@
 #include "core/state/game_state_watcher.h"
 
 #include "content/purchases/purchases_manager.h"
-#include "core/entry/standins.h"
 #include "core/game.h"
 #include "core/player/player_manager.h"
 #include "core/rating/app_rating_manager.h"

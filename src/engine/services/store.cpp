@@ -16,6 +16,11 @@ std::unique_ptr<Store>& Installed() {
     return store;
 }
 
+SandboxStore::SheetPresenter& Presenter() {
+    static SandboxStore::SheetPresenter presenter;
+    return presenter;
+}
+
 std::string Text(const json::object& obj, const char* key) {
     const auto* v = obj.if_contains(key);
     return v && v->is_string() ? std::string(v->get_string()) : std::string();
@@ -33,6 +38,14 @@ std::unique_ptr<Store> Store::Set(std::unique_ptr<Store> store) {
     auto previous = std::move(Installed());
     Installed() = std::move(store);
     return previous;
+}
+
+void SandboxStore::SetSheetPresenter(SheetPresenter presenter) {
+    Presenter() = std::move(presenter);
+}
+
+bool SandboxStore::HasSheetPresenter() {
+    return static_cast<bool>(Presenter());
 }
 
 SandboxStore::SandboxStore(std::string data_dir, Answer default_answer)
@@ -131,10 +144,12 @@ void SandboxStore::InitiatePurchase(const std::string& id) {
         listener_.on_purchase_failed(unknown, StorePurchaseFailure::ProductUnavailable);
         return;
     }
-    // UNBUILT: the Buy / Cancel sheet ("This is a test purchase: no money is charged") is a
-    // popup of the interface; until it exists the answer comes from the setting or a test hook,
-    // and the sheet will call OnSheetAnswer itself.
-    OnSheetAnswer(id, sheet_hook_ ? sheet_hook_(*product) : default_answer_);
+    if (sheet_hook_) return OnSheetAnswer(id, sheet_hook_(*product));
+    if (!Presenter()) return OnSheetAnswer(id, default_answer_);
+    std::weak_ptr<bool> alive = alive_;
+    Presenter()(*product, [this, alive, id](Answer answer) {
+        if (alive.lock()) OnSheetAnswer(id, answer);
+    });
 }
 
 void SandboxStore::OnSheetAnswer(const std::string& id, Answer answer) {

@@ -75,6 +75,12 @@ class SandboxStore : public Store {
 public:
     static constexpr const char* kFile = "sandbox_store.json";
     enum class Answer { Buy, Cancel };
+    // Shows the sheet for a product and calls the answer once, when the player has chosen. The
+    // engine draws nothing itself: the game hands in its own sheet at start-up. An answer that
+    // comes after its store has gone is dropped.
+    using SheetPresenter = std::function<void(const StoreProduct& product, std::function<void(Answer)> answer)>;
+    static void SetSheetPresenter(SheetPresenter presenter);
+    static bool HasSheetPresenter();
 
     // An empty folder keeps undelivered purchases for this run only.
     explicit SandboxStore(std::string data_dir, Answer default_answer = Answer::Buy);
@@ -86,7 +92,8 @@ public:
     void FetchAdditionalProducts(const std::vector<ProductDefinition>& products, Callback<void()> on_success,
                                  Callback<void(StoreInitFailure)> on_failure) override;
 
-    // The sheet's answer until the sheet itself can be shown; a test can answer per purchase.
+    // The answer when no sheet is shown (no presenter: tools, tests); a test can also answer per
+    // purchase at once, which takes the place of the sheet.
     void SetAnswer(Answer answer) { default_answer_ = answer; }
     void SetSheetHook(std::function<Answer(const StoreProduct&)> hook) { sheet_hook_ = std::move(hook); }
     // While held, bought purchases are kept but not delivered (not even by Initialize), as when the
@@ -112,6 +119,8 @@ private:
     std::vector<StoreProduct> products_;
     std::vector<StoreProduct> pending_;
     uint64_t next_transaction_ = 1;
+    // Tells a sheet's late answer whether this store still lives.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #include "locations/effects/location_switch_effect_black_screen.h"
 
-#include "locations/unbuilt.h"
+#include "ui/popups/black_screen.h"
 
 namespace peaks {
 
@@ -16,7 +16,7 @@ void LocationSwitchEffectBlackScreen::Clear() {
 }
 
 void LocationSwitchEffectBlackScreen::Appear() {
-    black_screen_ = unbuilt::BlackScreen::Create();
+    black_screen_ = BlackScreen::Create();
     black_screen_->Show(AppearDuration, kFullBlack, {this, &LocationSwitchEffectBlackScreen::OnShown});
 }
 

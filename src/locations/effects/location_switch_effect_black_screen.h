@@ -4,9 +4,7 @@
 
 namespace peaks {
 
-namespace unbuilt {
 class BlackScreen;
-} // namespace unbuilt
 
 // Fades the screen to full black and back, through a pooled black screen of the interface.
 // Used when leaving the load screen and the intro cartoon, which have nothing to guide.
@@ -23,7 +21,7 @@ private:
     void OnShown();
     void OnHidden();
 
-    unbuilt::BlackScreen* black_screen_ = nullptr; // UNBUILT: BlackScreen of the interface framework
+    BlackScreen* black_screen_ = nullptr;
 };
 
 } // namespace peaks

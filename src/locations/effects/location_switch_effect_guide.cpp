@@ -6,7 +6,7 @@
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_loader.h"
-#include "core/input/standins.h"
+#include "core/game.h"
 #include "engine/base/log.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
@@ -14,6 +14,7 @@
 #include "engine/scene/node.h"
 #include "locations/location.h"
 #include "tween/kiv_tween.h"
+#include "ui/interfaces_manager.h"
 
 namespace peaks {
 
@@ -104,7 +105,7 @@ void LocationSwitchEffectGuide::ShowScreen() {
 }
 
 void LocationSwitchEffectGuide::CreateScreen() {
-    engine::Node* canvas = standin::interface_canvas ? standin::interface_canvas->GetNode() : nullptr;
+    engine::Node* canvas = Game::Interfaces().CanvasNode();
     if (!canvas) {
         engine::log::Error("{} has no interface to be shown on", PrefabName);
         return;

@@ -1,4 +1,5 @@
 // UNBUILT: stand-ins of the system popups until they can be shown.
+#include "popups/shop/app_rating_popup.h"
 #include "popups/shop/choose_saving_popup.h"
 #include "popups/shop/lost_connection_popup.h"
 #include "tween/kiv_tween.h"
@@ -7,6 +8,8 @@ namespace peaks {
 namespace {
 int lost_connection_opened = 0;
 KivTween* close_timer = nullptr;
+int app_rating_opened = 0;
+KivTween* app_rating_timer = nullptr;
 std::optional<ChooseSavingData> waiting_local;
 std::optional<ChooseSavingData> waiting_server;
 } // namespace
@@ -19,6 +22,16 @@ void LostConnectionPopup::Open(engine::Callback<void()> on_close) {
 
 int LostConnectionPopup::OpenCount() {
     return lost_connection_opened;
+}
+
+void AppRatingPopup::Open(engine::Callback<void()> on_close) {
+    ++app_rating_opened;
+    app_rating_timer = KivTween::Reset(app_rating_timer, nullptr);
+    app_rating_timer->DoAfter(std::move(on_close), kStandInCloseSeconds);
+}
+
+int AppRatingPopup::OpenCount() {
+    return app_rating_opened;
 }
 
 void ChooseSavingPopup::Open(ChooseSavingData local, ChooseSavingData server) {

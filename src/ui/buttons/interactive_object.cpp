@@ -1,13 +1,15 @@
 #include "ui/buttons/interactive_object.h"
 
+#include "core/game.h"
+#include "core/input/mouse.h"
 #include "engine/canvas/scroll_view.h"
-#include "ui/unbuilt.h"
+#include "scripted/tutorials_manager.h"
 
 namespace peaks {
 
 // Only the first touch counts, and nothing while the mouse is locked.
 bool InteractiveObject::Ignored(const engine::PointerEvent& event) {
-    return ui_unbuilt::MouseLocked() || event.pointer_id != 0;
+    return Game::Mouse().Locked() || event.pointer_id != 0;
 }
 
 void InteractiveObject::SetDisabled(bool value) {
@@ -70,7 +72,7 @@ void InteractiveObject::OnPointerUp(const engine::PointerEvent& event) {
     }
     // A press that the lock caught stays drawn pressed until the next reset or release.
     if (Ignored(event)) return;
-    const bool click = mouse_down_ && (mouse_over_ || ui_unbuilt::TutorialFading());
+    const bool click = mouse_down_ && (mouse_over_ || Game::Tutorial().IsFading);
     SetMouseDown(false);
     if (!click) return;
     if (disabled_) {

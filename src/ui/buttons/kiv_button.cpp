@@ -1,15 +1,17 @@
 #include "ui/buttons/kiv_button.h"
 
+#include "core/audio/sounds_manager.h"
+#include "core/game.h"
 #include "engine/base/log.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
 #include "ui/buttons/kiv_button_parts.h"
-#include "ui/unbuilt.h"
+#include "ui/ui_resources.h"
 
 namespace peaks {
 
 void KivButton::Awake() {
-    ui_unbuilt::ReplaceImages(GetNode());
+    ui_res::ReplaceImages(GetNode());
     SoftInit();
 }
 
@@ -77,7 +79,7 @@ void KivButton::SetNativeSize() {
 }
 
 void KivButton::SetTexture(const std::string& texture) {
-    if (auto* image = image_.Peek()) image->SetSprite(ui_unbuilt::FindSprite(texture));
+    if (auto* image = image_.Peek()) image->SetSprite(ui_res::FindSprite(texture));
 }
 
 std::string KivButton::Texture() const {
@@ -116,7 +118,7 @@ void KivButton::ResetClick() {
 }
 
 void KivButton::Click() {
-    ui_unbuilt::PlaySound(ClickSound);
+    Game::Sounds().Play(ClickSound);
     OnClickListenersWithName(GetNode());
     InteractiveObject::Click();
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/game.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
@@ -10,7 +11,7 @@
 #include "ui/pool.h"
 #include "ui/ui_materials.h"
 #include "ui/ui_names.h"
-#include "ui/unbuilt.h"
+#include "ui/ui_resources.h"
 
 namespace peaks {
 
@@ -100,7 +101,7 @@ void KivButtonEffect::SetMaterial(const std::string& material_name) {
         if (image) image->SetMaterial(nullptr);
         return;
     }
-    material_ = CopyMaterial(ui_unbuilt::FindMaterial(material_name), material_name.c_str());
+    material_ = CopyMaterial(ui_res::FindMaterial(material_name), material_name.c_str());
     if (image) image->SetMaterial(material_);
 }
 
@@ -137,12 +138,12 @@ void KivButtonText::Kill() {
 void KivButtonText::UpdateMaterial() {
     auto* label = text_field_.Peek();
     if (!label) return;
-    label->SetMaterial(state_ == KivButtonState::Disabled ? ui_unbuilt::FindMaterial(FontMaterialNames::BtnDisabled)
+    label->SetMaterial(state_ == KivButtonState::Disabled ? ui_res::FindMaterial(FontMaterialNames::BtnDisabled)
                                                           : material_normal_);
 }
 
 void KivButtonText::SetMaterial(const std::string& material_name) {
-    material_normal_ = ui_unbuilt::FindMaterial(material_name);
+    material_normal_ = ui_res::FindMaterial(material_name);
     UpdateMaterial();
 }
 

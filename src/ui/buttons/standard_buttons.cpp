@@ -3,16 +3,21 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "content/statistics/stat_constants.h"
+#include "content/statistics/statistics_manager.h"
+#include "core/audio/music_manager.h"
+#include "core/audio/sounds_manager.h"
+#include "core/game.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
 #include "ui/effects/code_effects.h"
 #include "ui/ui_names.h"
+#include "ui/ui_resources.h"
 
 namespace peaks {
 
 namespace {
 // Statistics kind of an interface event.
-constexpr int kStatEventOpen = 0;
 
 engine::Node* DirectChild(engine::Node* parent, const char* name) {
     if (!parent) return nullptr;
@@ -28,63 +33,63 @@ void BtnOnOff::SetIsOn(bool is_on) {
 }
 
 BtnMusic::~BtnMusic() {
-    if (auto_redrawing_) ui_unbuilt::MusicChanged().Remove(this, &BtnMusic::Redraw);
+    if (auto_redrawing_) Game::Music().OnChangeListeners.Remove(this, &BtnMusic::Redraw);
 }
 
 void BtnMusic::Click() {
     if (!mouse_listening_) return;
-    ui_unbuilt::SetMusicEnabled(!ui_unbuilt::MusicEnabled());
-    ui_unbuilt::TrackInterfacesEvent("Music", kStatEventOpen);
+    Game::Music().SetEnabled(!Game::Music().Enabled());
+    Game::Statistics().TrackInterfacesEvent("Music", StatEventInterfaces::Open);
     KivButton::Click();
 }
 
 void BtnMusic::SetAutoRedrawing(bool on) {
     if (on) {
         Redraw();
-        if (!auto_redrawing_) ui_unbuilt::MusicChanged().Add(this, &BtnMusic::Redraw);
+        if (!auto_redrawing_) Game::Music().OnChangeListeners.Add(this, &BtnMusic::Redraw);
     } else if (auto_redrawing_) {
-        ui_unbuilt::MusicChanged().Remove(this, &BtnMusic::Redraw);
+        Game::Music().OnChangeListeners.Remove(this, &BtnMusic::Redraw);
     }
     auto_redrawing_ = on;
 }
 
 void BtnMusic::Redraw() {
-    SetIsOn(ui_unbuilt::MusicEnabled());
+    SetIsOn(Game::Music().Enabled());
 }
 
 bool BtnSound::CommonSoundsPreloaded = false;
 
 BtnSound::~BtnSound() {
-    if (auto_redrawing_) ui_unbuilt::SoundsChanged().Remove(this, &BtnSound::Redraw);
+    if (auto_redrawing_) Game::Sounds().OnChangeListeners.Remove(this, &BtnSound::Redraw);
 }
 
 void BtnSound::Click() {
     if (!mouse_listening_) return;
-    ui_unbuilt::SetSoundsEnabled(!ui_unbuilt::SoundsEnabled());
-    ui_unbuilt::TrackInterfacesEvent("Sound", kStatEventOpen);
+    Game::Sounds().SetEnabled(!Game::Sounds().Enabled());
+    Game::Statistics().TrackInterfacesEvent("Sound", StatEventInterfaces::Open);
     TryPreloadCommonSounds();
     KivButton::Click();
 }
 
 void BtnSound::TryPreloadCommonSounds() {
-    if (CommonSoundsPreloaded || !ui_unbuilt::SoundsPreloading()) return;
+    if (CommonSoundsPreloaded || !Game::Sounds().EnabledPreloading()) return;
     CommonSoundsPreloaded = true;
-    ui_unbuilt::PreloadSounds({"popup_sound", "popup_sound", "panels_sound", "panels_sound"});
+    Game::Sounds().Preload({"popup_sound", "popup_sound", "panels_sound", "panels_sound"});
 }
 
 void BtnSound::SetAutoRedrawing(bool on) {
     if (on) {
-        ui_unbuilt::PreloadSounds({ClickSound});
+        Game::Sounds().Preload(std::string(ClickSound));
         Redraw();
-        if (!auto_redrawing_) ui_unbuilt::SoundsChanged().Add(this, &BtnSound::Redraw);
+        if (!auto_redrawing_) Game::Sounds().OnChangeListeners.Add(this, &BtnSound::Redraw);
     } else if (auto_redrawing_) {
-        ui_unbuilt::SoundsChanged().Remove(this, &BtnSound::Redraw);
+        Game::Sounds().OnChangeListeners.Remove(this, &BtnSound::Redraw);
     }
     auto_redrawing_ = on;
 }
 
 void BtnSound::Redraw() {
-    SetIsOn(ui_unbuilt::SoundsEnabled());
+    SetIsOn(Game::Sounds().Enabled());
 }
 
 void BtnCheck::Click() {
@@ -141,7 +146,7 @@ void BtnPlay::SetWinStreak(int64_t streak) {
     const int last = static_cast<int>(GoldCardsSprites.size()) - 1;
     const int index = std::clamp(folded, 0, last);
     if (auto* badge = streak_.Peek())
-        badge->SetSprite(ui_unbuilt::FindSprite(GoldCardsSprites[static_cast<size_t>(index)]));
+        badge->SetSprite(ui_res::FindSprite(GoldCardsSprites[static_cast<size_t>(index)]));
 }
 
 void BtnPlay::SetStreakActive(bool on) {

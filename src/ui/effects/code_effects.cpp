@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "core/audio/sounds_manager.h"
+#include "core/game.h"
 #include "engine/base/numbers.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
@@ -13,7 +15,7 @@
 #include "ui/pool.h"
 #include "ui/ui_materials.h"
 #include "ui/ui_names.h"
-#include "ui/unbuilt.h"
+#include "ui/ui_resources.h"
 
 namespace peaks {
 
@@ -107,7 +109,7 @@ void TmpCounterEffect::ChangeCount(int count, float duration) {
     } else if (difference < 4) {
         duration *= 0.5f;
     }
-    if (sound_) ui_unbuilt::PlaySound(Sound);
+    if (sound_) Game::Sounds().Play(Sound);
     tween_ = KivTween::Reset(tween_, {this, &TmpCounterEffect::OnComplete});
     tween_->DoProgress({this, [this](float p) { OnProgress(p); }}, duration);
     if (duration <= 0.0f) OnProgress(1.0f);
@@ -129,7 +131,7 @@ void TmpCounterEffect::OnProgress(float progress) {
 }
 
 void TmpCounterEffect::OnComplete() {
-    ui_unbuilt::StopSound(Sound);
+    Game::Sounds().Stop(Sound);
     // A zero-length count may end before it reported the last value.
     if (count_ != count_to_) {
         count_ = count_to_;
@@ -223,7 +225,7 @@ void ShineEffect::Add(engine::Image* image) {
 
 void ShineEffect::Start() {
     if (!material_) {
-        auto copy = CopyMaterial(ui_unbuilt::FindMaterial(MaterialNames::Shine), MaterialNames::Shine);
+        auto copy = CopyMaterial(ui_res::FindMaterial(MaterialNames::Shine), MaterialNames::Shine);
         std::const_pointer_cast<engine::Material>(copy)->shader = engine::ShaderKind::Shine;
         material_ = copy;
         for (auto& image : images_)

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "core/game.h"
 #include "engine/scene/node.h"
 #include "tween/kiv_tween.h"
-#include "ui/unbuilt.h"
+#include "ui/ui_resources.h"
 
 namespace peaks {
 
@@ -16,7 +17,7 @@ void KillTween(KivTween*& tween) {
 } // namespace
 
 void GlowEffect::Awake() {
-    ui_unbuilt::ReplaceImages(GetNode());
+    ui_res::ReplaceImages(GetNode());
 }
 
 void GlowEffect::Play() {

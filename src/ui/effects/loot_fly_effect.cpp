@@ -1,12 +1,13 @@
 #include "ui/effects/loot_fly_effect.h"
 
+#include "core/game.h"
 #include "engine/canvas/image.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/node.h"
 #include "engine/services/random_source.h"
 #include "engine/services/services.h"
 #include "tween/kiv_tween.h"
-#include "ui/unbuilt.h"
+#include "ui/ui_resources.h"
 
 namespace peaks {
 
@@ -54,7 +55,7 @@ void LootFlyEffect::Play(int count, float spread, Done on_complete, bool hide_lo
     auto random = [spread] { return engine::Services::Random().Range(-spread, spread); };
     engine::Node* container = container_.Peek();
 
-    if (!spawn_effect_) spawn_effect_ = ui_unbuilt::Instantiate(SpawnEffectPrefabName, container);
+    if (!spawn_effect_) spawn_effect_ = ui_res::Instantiate(SpawnEffectPrefabName, container);
     if (auto* spawn = spawn_effect_.Peek()) {
         spawn->SetActive(true);
         spawn->SetWorldPosition(start_point_);
@@ -62,13 +63,13 @@ void LootFlyEffect::Play(int count, float spread, Done on_complete, bool hide_lo
     }
 
     for (int i = 0; i < count && i < MaxFlyingCoins; ++i) {
-        engine::Node* node = ui_unbuilt::Instantiate(fly_prefab_name_, container);
+        engine::Node* node = ui_res::Instantiate(fly_prefab_name_, container);
         if (!node) continue;
         auto* view = node->GetComponent<FlyingCoinView>();
         if (!view) view = node->AddComponent<FlyingCoinView>();
         views_.emplace_back(view);
         view->ShowImage();
-        ui_unbuilt::ReplaceImages(node);
+        ui_res::ReplaceImages(node);
 
         const glm::vec3 hover = start_point_ + glm::vec3(random(), random(), 0.0f);
         tween_->MoveFromTo3Global(node, start_point_, hover, CoinAppearDuration)->SetEase(EaseType::CubeOut);

@@ -4,7 +4,9 @@
 
 #include "content/resources/res.h"
 #include "content/resources/res_loader.h"
+#include "core/game.h"
 #include "core/server_time.h"
+#include "core/texts_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/horizontal_layout.h"
 #include "engine/canvas/image.h"
@@ -18,6 +20,7 @@
 #include "ui/labels.h"
 #include "ui/placement.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/ui_resources.h"
 #include "ui/unbuilt.h"
 
 namespace peaks {
@@ -142,7 +145,7 @@ void LevelTaskView::SetCompleted(bool value) {
 
 void LevelTaskView::SetTexture(const std::string& texture) {
     if (auto* icon = icon_.Peek()) {
-        icon->SetSprite(ui_unbuilt::FindSprite(texture));
+        icon->SetSprite(ui_res::FindSprite(texture));
         icon->SetNativeSize();
     }
 }
@@ -191,7 +194,7 @@ std::unique_ptr<LockedAreaEffect>& SharedLockedArea() {
 LockedAreaEffect::~LockedAreaEffect() {
     if (tween_) tween_->Kill();
     if (loader_) loader_->Kill();
-    if (listening_) ui_unbuilt::Popups().OnChangeListeners.Remove(this, &LockedAreaEffect::OnPopupsChange);
+    if (listening_) Game::Popups().OnChangeListeners.Remove(this, &LockedAreaEffect::OnPopupsChange);
 }
 
 LockedAreaEffect* LockedAreaEffect::Instance() {
@@ -215,7 +218,7 @@ void LockedAreaEffect::Play(glm::vec2 click_position) {
 void LockedAreaEffect::Start(glm::vec2 click_position) {
     playing_ = true;
     if (!listening_) {
-        ui_unbuilt::Popups().OnChangeListeners.Add(this, &LockedAreaEffect::OnPopupsChange);
+        Game::Popups().OnChangeListeners.Add(this, &LockedAreaEffect::OnPopupsChange);
         listening_ = true;
     }
     click_position_ = click_position;
@@ -238,7 +241,7 @@ void LockedAreaEffect::OnLoaded() {
 
 void LockedAreaEffect::Show() {
     if (!game_object_) {
-        engine::Node* node = ui_unbuilt::Instantiate(PrefabName, ui_unbuilt::Interfaces().Panels());
+        engine::Node* node = ui_res::Instantiate(PrefabName, Game::Interfaces().Panels());
         if (!node) {
             Complete();
             return;
@@ -246,7 +249,7 @@ void LockedAreaEffect::Show() {
         node->SetName(PrefabName);
         game_object_ = node;
         text_field_ = FindLabel(node);
-        SetLabel(text_field_.Peek(), ui_unbuilt::Text(Text));
+        SetLabel(text_field_.Peek(), Game::Texts().Get(Text));
         settings_ = node->GetComponent<LockedAreaEffectSettings>();
         if (!settings_) settings_ = node->AddComponent<LockedAreaEffectSettings>();
     }
@@ -260,7 +263,7 @@ void LockedAreaEffect::Show() {
     screen.x = std::clamp(screen.x, s.BorderLeft, std::max(s.BorderLeft, screen_size.x - s.BorderRight));
     screen.y = std::clamp(screen.y, s.BorderBottom, std::max(s.BorderBottom, screen_size.y - s.BorderTop));
     glm::vec3 world{screen, 0};
-    if (auto* camera = ui_unbuilt::Interfaces().Camera()) {
+    if (auto* camera = Game::Interfaces().Camera()) {
         const float distance = -camera->GetNode()->WorldPosition().z;
         world = camera->ScreenToWorldPoint({screen.x, screen.y, distance});
     }
@@ -282,12 +285,12 @@ void LockedAreaEffect::Show() {
 }
 
 void LockedAreaEffect::OnPopupsChange() {
-    if (ui_unbuilt::Popups().CountOpened() > 0) Complete();
+    if (Game::Popups().CountOpened() > 0) Complete();
 }
 
 void LockedAreaEffect::Complete() {
     playing_ = false;
-    if (listening_) ui_unbuilt::Popups().OnChangeListeners.Remove(this, &LockedAreaEffect::OnPopupsChange);
+    if (listening_) Game::Popups().OnChangeListeners.Remove(this, &LockedAreaEffect::OnPopupsChange);
     listening_ = false;
     if (loader_) loader_->Kill();
     loader_ = nullptr;

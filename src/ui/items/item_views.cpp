@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "core/game.h"
+#include "core/texts_manager.h"
 #include "engine/canvas/aspect_fitter.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
@@ -9,6 +11,7 @@
 #include "engine/text/text.h"
 #include "tween/kiv_tween.h"
 #include "ui/labels.h"
+#include "ui/ui_resources.h"
 #include "ui/unbuilt.h"
 
 namespace peaks {
@@ -88,7 +91,7 @@ void RewardItemView::Init(const RewardItem* reward_item) {
 
 void RewardItemView::SetIconSprite() {
     if (auto* icon = icon_.Peek(); icon && reward_item_)
-        icon->SetSprite(ui_unbuilt::FindSprite(reward_item_->GetIconTexture()));
+        icon->SetSprite(ui_res::FindSprite(reward_item_->GetIconTexture()));
 }
 
 void RewardItemView::SetTextCount() {
@@ -137,11 +140,11 @@ void RewardItemView::Clear() {
 std::string SaleItemView::CountText(const RewardItem& item) {
     switch (item.Type) {
         case RewardType::LivesInfin:
-            return ReplaceAll(ui_unbuilt::Text(LivesInfinCountTextId), "[count]", item.GetIconText());
+            return ReplaceAll(Game::Texts().Get(LivesInfinCountTextId), "[count]", item.GetIconText());
         case RewardType::Coins:
             // The coins glyph of the sprite font, then the amount.
             return "<size=75%><sprite=1><size=95%>" + std::to_string(item.GetCount());
-        default: return ReplaceAll(ui_unbuilt::Text(CountTextId), "[count]", std::to_string(item.GetCount()));
+        default: return ReplaceAll(Game::Texts().Get(CountTextId), "[count]", std::to_string(item.GetCount()));
     }
 }
 
@@ -153,7 +156,7 @@ void SaleItemView::SetIconSprite() {
         icon->SetSprite(nullptr);
         icon->GetNode()->SetActive(false);
     }
-    icon->SetSprite(ui_unbuilt::FindSprite(reward_item_->GetSaleIconId()));
+    icon->SetSprite(ui_res::FindSprite(reward_item_->GetSaleIconId()));
     if (auto* fitter = icon->GetNode()->GetComponent<engine::AspectFitter>()) {
         const auto& sprite = icon->GetSprite();
         fitter->SetMode(engine::AspectFitter::Mode::WidthControlsHeight);

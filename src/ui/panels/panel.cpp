@@ -1,11 +1,13 @@
 #include "ui/panels/panel.h"
 
+#include "core/game.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/node.h"
 #include "tween/kiv_tween.h"
+#include "ui/interfaces_manager.h"
 #include "ui/placement.h"
-#include "ui/unbuilt.h"
+#include "ui/ui_resources.h"
 
 namespace peaks {
 
@@ -50,10 +52,10 @@ void Panel::Show(float duration) {
 }
 
 void Panel::CreateGameObject() {
-    engine::Node* node = ui_unbuilt::Instantiate(PrefabName, parent_.Peek());
+    engine::Node* node = ui_res::Instantiate(PrefabName, parent_.Peek());
     if (!node) return;
     node->SetName(PrefabName);
-    ui_unbuilt::ReplaceImages(node);
+    ui_res::ReplaceImages(node);
     game_object_ = node;
     transform_ = node->GetComponent<engine::RectTransform>();
     // Measured as laid out, not as the template left it.
@@ -69,7 +71,7 @@ glm::vec3 Panel::CalcHiddenPosition() const {
     if (!rect) return ShowedPosition;
     const glm::vec2 a = rect->AnchoredPosition();
     const glm::vec2 s = rect->Size();
-    const glm::vec2 d = ui_unbuilt::SafeAreaOffsets();
+    const glm::vec2 d = glm::vec2(Game::Interfaces().SafeArea.Dx(), Game::Interfaces().SafeArea.Dy());
     switch (GetHidingAlign()) {
         case PanelHidingAlign::Top: return ShowedPosition + glm::vec3(0, s.y - 2 * a.y + d.y, 0);
         case PanelHidingAlign::Left: return ShowedPosition + glm::vec3(-s.x - a.x - d.x, 0, 0);

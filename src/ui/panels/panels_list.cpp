@@ -1,15 +1,19 @@
 #include "ui/panels/panels_list.h"
 
+#include "core/audio/sounds_manager.h"
+#include "core/game.h"
 #include "core/screen/sprites_utils.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "popups/shop/shop_popup.h"
+#include "scripted/dialogues_manager.h"
 #include "tween/kiv_tween.h"
 #include "ui/interfaces_manager.h"
 #include "ui/panels/panel.h"
 #include "ui/popups/popups_manager.h"
-#include "ui/unbuilt.h"
+#include "ui/ui_resources.h"
 
 namespace peaks {
 
@@ -18,9 +22,12 @@ PanelsList::PanelsList(std::string name, bool play_sounds) : Name(std::move(name
 PanelsList::~PanelsList() {
     if (appear_timer_) appear_timer_->Kill();
     if (disappear_timer_) disappear_timer_->Kill();
+    if (auto_hide_by_shop_) ShopPopup::OnChangeListeners().Remove(this, &PanelsList::OnChangeShop);
+    // A list that lives as long as its location may go down with the registry at the end of the
+    // run; the managers' events go with it then, and there is nothing left to leave.
+    if (!Game::Built()) return;
     if (auto_hide_by_popups_ || popups_listening_) StartChangePopupsListening(false);
-    if (auto_hide_by_shop_) ui_unbuilt::ShopChanged().Remove(this, &PanelsList::OnChangeShop);
-    if (visible_) ui_unbuilt::SafeAreaChanged().Remove(this, &PanelsList::OnChangeSafeArea);
+    if (visible_) Game::Interfaces().SafeArea.OnChangeListeners.Remove(this, &PanelsList::OnChangeSafeArea);
 }
 
 void PanelsList::AddPanel(std::unique_ptr<Panel> panel) {
@@ -38,7 +45,7 @@ std::vector<std::string> PanelsList::GetIdsToLoad() const {
     std::vector<std::string> ids;
     for (const auto& p : panels_)
         for (auto& id : p->GetIdsToLoad()) ids.push_back(std::move(id));
-    if (PlaySounds && ui_unbuilt::SoundsPreloading()) {
+    if (PlaySounds && Game::Sounds().EnabledPreloading()) {
         ids.push_back("panels_sound");
         ids.push_back("panels_sound");
     }
@@ -46,16 +53,16 @@ std::vector<std::string> PanelsList::GetIdsToLoad() const {
 }
 
 void PanelsList::Open() {
-    engine::Node* root = ui_unbuilt::Interfaces().Panels();
+    engine::Node* root = Game::Interfaces().Panels();
     OpenMax(root, root ? static_cast<int>(root->ChildCount()) : 0, false);
 }
 
 void PanelsList::OpenUnderPopups() {
-    OpenMax(ui_unbuilt::Interfaces().Panels(), 0, false);
+    OpenMax(Game::Interfaces().Panels(), 0, false);
 }
 
 void PanelsList::OpenWithAutoHideByShop() {
-    engine::Node* root = ui_unbuilt::Interfaces().Panels();
+    engine::Node* root = Game::Interfaces().Panels();
     OpenMax(root, root ? static_cast<int>(root->ChildCount()) : 0, true);
 }
 
@@ -74,19 +81,19 @@ void PanelsList::OpenMax(engine::Node* parent, int sibling_index, bool auto_hide
 }
 
 void PanelsList::CreateContainer(engine::Node* parent) {
-    engine::Node* node = ui_unbuilt::Instantiate(ContainerPrefab, parent);
+    engine::Node* node = ui_res::Instantiate(ContainerPrefab, parent);
     if (!node) return;
     node->SetName(Name);
     node->SetActive(visible_);
     game_object_ = node;
     rect_transform_ = node->GetComponent<engine::RectTransform>();
-    ui_unbuilt::ApplySafeArea(rect_transform_.Peek());
+    if (auto* safe_rect = rect_transform_.Peek()) Game::Interfaces().SafeArea.Apply(*safe_rect);
     for (const auto& p : panels_) p->SetParent(node);
 }
 
 bool PanelsList::CanAppear() const {
-    if (auto_hide_by_popups_ && ui_unbuilt::Popups().CountOpened() > 0) return false;
-    if (auto_hide_by_shop_ && ui_unbuilt::ShopOpened()) return false;
+    if (auto_hide_by_popups_ && Game::Popups().CountOpened() > 0) return false;
+    if (auto_hide_by_shop_ && ShopPopup::Opened()) return false;
     return true;
 }
 
@@ -158,18 +165,18 @@ void PanelsList::StartChangePopupsListening(bool value) {
     if (value == popups_listening_) return;
     popups_listening_ = value;
     if (value) {
-        ui_unbuilt::Popups().OnChangeListeners.Add(this, &PanelsList::OnChangePopups);
-        ui_unbuilt::DialogueStarted().Add(this, &PanelsList::OnChangePopups);
-        ui_unbuilt::DialogueCompleted().Add(this, &PanelsList::OnChangePopups);
+        Game::Popups().OnChangeListeners.Add(this, &PanelsList::OnChangePopups);
+        Game::Dialogues().OnStartListeners.Add(this, &PanelsList::OnChangePopups);
+        Game::Dialogues().OnCompleteListeners.Add(this, &PanelsList::OnChangePopups);
     } else {
-        ui_unbuilt::Popups().OnChangeListeners.Remove(this, &PanelsList::OnChangePopups);
-        ui_unbuilt::DialogueStarted().Remove(this, &PanelsList::OnChangePopups);
-        ui_unbuilt::DialogueCompleted().Remove(this, &PanelsList::OnChangePopups);
+        Game::Popups().OnChangeListeners.Remove(this, &PanelsList::OnChangePopups);
+        Game::Dialogues().OnStartListeners.Remove(this, &PanelsList::OnChangePopups);
+        Game::Dialogues().OnCompleteListeners.Remove(this, &PanelsList::OnChangePopups);
     }
 }
 
 void PanelsList::OnChangePopups() {
-    if (ui_unbuilt::Popups().CountOpened() > 0 || ui_unbuilt::DialogueActive()) {
+    if (Game::Popups().CountOpened() > 0 || Game::Dialogues().IsActive) {
         if (appeared_) Disappear(PanelsSettings::DisappearDuration);
     } else if (!appeared_) {
         Appear();
@@ -180,14 +187,14 @@ void PanelsList::SetAutoHideByShop(bool value) {
     if (value == auto_hide_by_shop_) return;
     auto_hide_by_shop_ = value;
     if (value) {
-        ui_unbuilt::ShopChanged().Add(this, &PanelsList::OnChangeShop);
+        ShopPopup::OnChangeListeners().Add(this, &PanelsList::OnChangeShop);
     } else {
-        ui_unbuilt::ShopChanged().Remove(this, &PanelsList::OnChangeShop);
+        ShopPopup::OnChangeListeners().Remove(this, &PanelsList::OnChangeShop);
     }
 }
 
 void PanelsList::OnChangeShop() {
-    if (ui_unbuilt::ShopOpened()) {
+    if (ShopPopup::Opened()) {
         if (appeared_) Disappear(PanelsSettings::DisappearDuration);
     } else if (!appeared_) {
         Appear();
@@ -198,15 +205,15 @@ void PanelsList::SetVisible(bool value) {
     if (value == visible_) return;
     visible_ = value;
     if (value) {
-        ui_unbuilt::SafeAreaChanged().Add(this, &PanelsList::OnChangeSafeArea);
+        Game::Interfaces().SafeArea.OnChangeListeners.Add(this, &PanelsList::OnChangeSafeArea);
     } else {
-        ui_unbuilt::SafeAreaChanged().Remove(this, &PanelsList::OnChangeSafeArea);
+        Game::Interfaces().SafeArea.OnChangeListeners.Remove(this, &PanelsList::OnChangeSafeArea);
     }
     if (auto* node = game_object_.Peek()) node->SetActive(value);
 }
 
 void PanelsList::OnChangeSafeArea() {
-    ui_unbuilt::ApplySafeArea(rect_transform_.Peek());
+    if (auto* safe_rect = rect_transform_.Peek()) Game::Interfaces().SafeArea.Apply(*safe_rect);
 }
 
 void PanelsShadow::Show(engine::Node* parent) {
@@ -216,17 +223,17 @@ void PanelsShadow::Show(engine::Node* parent) {
         node->SetActive(true);
         node->SetParent(parent, false);
     } else {
-        node = ui_unbuilt::Instantiate(Prefab, parent);
+        node = ui_res::Instantiate(Prefab, parent);
         if (!node) return;
         node->SetName("LocationShadow");
         sprite_renderer_ = node->GetComponent<engine::SpriteRenderer>();
         if (auto* s = sprite_renderer_.Peek()) {
-            s->SetSprite(ui_unbuilt::FindSprite(TextureName));
+            s->SetSprite(ui_res::FindSprite(TextureName));
             s->SetSortingOrder(1);
         }
     }
     auto* sprite = sprite_renderer_.Peek();
-    auto* camera = ui_unbuilt::Interfaces().Camera();
+    auto* camera = Game::Interfaces().Camera();
     if (sprite && camera) SpritesUtils::StretchTop(*sprite, *camera);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/popups/black_screen.h"
 
+#include "core/game.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
@@ -9,7 +10,7 @@
 #include "ui/buttons/interactive_object.h"
 #include "ui/interfaces_manager.h"
 #include "ui/pool.h"
-#include "ui/unbuilt.h"
+#include "ui/ui_resources.h"
 
 namespace peaks {
 
@@ -48,14 +49,16 @@ size_t BlackScreen::PoolSize() {
 
 void BlackScreen::Show(float duration, float dark_alpha, Done callback) {
     callback_ = std::move(callback);
-    default_parent_ = ui_unbuilt::Interfaces().Panels();
+    default_parent_ = Game::Interfaces().Panels();
     if (!game_object_) {
-        engine::Node* node = ui_unbuilt::Instantiate(PrefabName, default_parent_.Peek());
+        engine::Node* node = ui_res::Instantiate(PrefabName, default_parent_.Peek());
         game_object_ = node;
         if (node) {
             interactive_ = node->GetComponent<InteractiveObject>();
             image_ = node->GetComponent<engine::Image>();
             sprite_renderer_ = node->GetComponent<engine::SpriteRenderer>();
+            // The image darkens the interface; the renderer only when a caller asks for it.
+            if (auto* sprite = sprite_renderer_.Peek()) sprite->SetEnabled(false);
         }
     } else {
         game_object_->SetActive(true);
@@ -162,9 +165,9 @@ BlackBottom* BlackBottom::Create() {
 
 void BlackBottom::Show(float duration, float dark_alpha, Done callback) {
     callback_ = std::move(callback);
-    default_parent_ = ui_unbuilt::Interfaces().Panels();
+    default_parent_ = Game::Interfaces().Panels();
     if (!game_object_) {
-        engine::Node* node = ui_unbuilt::Instantiate(PrefabName, default_parent_.Peek());
+        engine::Node* node = ui_res::Instantiate(PrefabName, default_parent_.Peek());
         game_object_ = node;
         if (node) image_ = node->GetComponent<engine::Image>();
     } else {
@@ -172,7 +175,7 @@ void BlackBottom::Show(float duration, float dark_alpha, Done callback) {
     }
     MoveLast(game_object_.Peek());
     SetAlpha(0.0f);
-    ui_unbuilt::ReplaceImages(game_object_.Peek());
+    ui_res::ReplaceImages(game_object_.Peek());
     tween_ = KivTween::Reset(tween_, {this, [this] {
                                           Done done = std::move(callback_);
                                           callback_ = nullptr;

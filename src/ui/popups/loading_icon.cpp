@@ -4,13 +4,14 @@
 
 #include "content/resources/res.h"
 #include "content/resources/res_loader.h"
+#include "core/game.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/node.h"
 #include "tween/kiv_tween.h"
 #include "ui/interfaces_manager.h"
 #include "ui/pool.h"
-#include "ui/unbuilt.h"
+#include "ui/ui_resources.h"
 
 namespace peaks {
 
@@ -96,7 +97,7 @@ void LoadingIcon::TryShowReally() {
 }
 
 void LoadingIcon::CreateGameObject() {
-    engine::Node* node = ui_unbuilt::Instantiate(prefab_name_, parent_.Peek());
+    engine::Node* node = ui_res::Instantiate(prefab_name_, parent_.Peek());
     if (node) node->SetName("LoadingIcon");
     game_object_ = node;
 }
@@ -145,7 +146,7 @@ void LoadingIcon::Kill() {
     size_ = SizeDefault;
     if (auto* node = game_object_.Peek()) {
         node->SetActive(false);
-        if (auto* canvas = ui_unbuilt::Interfaces().CanvasNode()) node->SetParent(canvas, false);
+        if (auto* canvas = Game::Interfaces().CanvasNode()) node->SetParent(canvas, false);
     }
 }
 
@@ -153,7 +154,7 @@ void LoadingIconImage::CreateGameObject() {
     LoadingIcon::CreateGameObject();
     auto* node = game_object_.Peek();
     image_ = node ? node->GetComponent<engine::Image>() : nullptr;
-    if (auto* image = image_.Peek()) image->SetSprite(ui_unbuilt::FindSprite(Texture));
+    if (auto* image = image_.Peek()) image->SetSprite(ui_res::FindSprite(Texture));
 }
 
 void LoadingIconImage::Kill() {

@@ -5,14 +5,21 @@
 #include <cstdlib>
 
 #include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "content/resources/res_loader.h"
+#include "core/audio/sounds_manager.h"
+#include "core/game.h"
+#include "core/input/keys_manager.h"
+#include "core/texts_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "tween/kiv_tween.h"
 #include "ui/interfaces_manager.h"
 #include "ui/popups/black_screen.h"
 #include "ui/popups/loading_icon.h"
+#include "ui/popups/popups_manager.h"
 #include "ui/ui_names.h"
+#include "ui/ui_resources.h"
 
 namespace peaks {
 
@@ -51,7 +58,7 @@ void Popup::LoadAndShow() {
     }
     if (!loading_icon_) {
         loading_icon_ = LoadingIcon::CreateImage();
-        loading_icon_->Show(ui_unbuilt::Interfaces().CanvasNode(), {0, 0}, PopupsSettings::ShowLoadingIconDelay);
+        loading_icon_->Show(Game::Interfaces().CanvasNode(), {0, 0}, PopupsSettings::ShowLoadingIconDelay);
     }
     Load();
 }
@@ -69,16 +76,29 @@ void Popup::Load() {
 std::vector<std::string> Popup::GetIdsToLoad() const {
     std::vector<std::string> ids{PrefabName, MaterialNames::Grayscale};
     if (!TextsFileName.empty()) ids.push_back(TextsFileName);
-    if (ui_unbuilt::SoundsPreloading()) ids.push_back(PopupsSettings::AppearSound);
+    if (Game::Sounds().EnabledPreloading()) ids.push_back(PopupsSettings::AppearSound);
     return ids;
 }
 
 void Popup::OnLoadComplete() {
     if (loader_) loader_->Kill();
     loader_ = nullptr;
+    ReadTexts();
     if (loading_icon_) loading_icon_->Kill();
     loading_icon_ = nullptr;
     Show();
+}
+
+// The popup's own text table joins the game's texts the first time it is in. The texts manager
+// keeps every id for good, so a table read before (the popup opened again) ends at its first id.
+void Popup::ReadTexts() {
+    if (TextsFileName.empty() || !Res::TextFiles().Has(TextsFileName)) return;
+    try {
+        Game::Texts().Read(*Res::TextFiles().Find(TextsFileName));
+    } catch (const DuplicateTextId&) {
+    } catch (const std::exception& e) {
+        engine::log::Error("Popup {}: bad text table {}: {}", Name, TextsFileName, e.what());
+    }
 }
 
 void Popup::Show() {
@@ -106,7 +126,7 @@ void Popup::Show() {
 }
 
 void Popup::CreateGameObject() {
-    engine::Node* node = ui_unbuilt::Instantiate(PrefabName, ui_unbuilt::Interfaces().Panels());
+    engine::Node* node = ui_res::Instantiate(PrefabName, Game::Interfaces().Panels());
     if (!node) return;
     node->SetName(Name);
     game_object_ = node;
@@ -118,11 +138,11 @@ void Popup::CreateGameObject() {
             break;
         }
     }
-    ui_unbuilt::ReplaceImages(node);
+    ui_res::ReplaceImages(node);
 }
 
 void Popup::Appear() {
-    ui_unbuilt::PlaySound(PopupsSettings::AppearSound);
+    Game::Sounds().Play(PopupsSettings::AppearSound);
     tween_ = KivTween::Reset(tween_, {this, &Popup::OnAppearComplete});
     engine::Node* view = game_object_.Get();
     view->SetLocalScale({PopupsSettings::AppearScale, PopupsSettings::AppearScale, 1});
@@ -146,17 +166,17 @@ void Popup::SetMouseListening(bool value) {
     mouse_listening_ = value;
     if (value) {
         if (black_screen_) black_screen_->OnClickListeners.Add(this, &Popup::OnBlackScreenClick);
-        ui_unbuilt::BackListeners().Add(this, &Popup::TryBackClick);
+        Game::Keys().OnBackListeners.Add(this, &Popup::TryBackClick);
     } else {
         if (black_screen_) black_screen_->OnClickListeners.Remove(this, &Popup::OnBlackScreenClick);
-        ui_unbuilt::BackListeners().Remove(this, &Popup::TryBackClick);
+        Game::Keys().OnBackListeners.Remove(this, &Popup::TryBackClick);
     }
 }
 
 // Only the popup counted in last, of those still counted, answers the back key: once a lower
 // popup has closed, two open popups can share an order number, and one press must not close both.
 void Popup::TryBackClick() {
-    if (stage_ != Stage::Open || ui_unbuilt::Popups().Top() != this) return;
+    if (stage_ != Stage::Open || Game::Popups().Top() != this) return;
     OnBackClick();
 }
 
@@ -179,7 +199,7 @@ void Popup::Hide(Done callback) {
 }
 
 void Popup::Disappear() {
-    if (!SoundDisappear.empty()) ui_unbuilt::PlaySound(SoundDisappear);
+    if (!SoundDisappear.empty()) Game::Sounds().Play(SoundDisappear);
     if (black_screen_) black_screen_->Hide(PopupsSettings::DisappearDuration);
     tween_ = KivTween::Reset(tween_, {this, &Popup::OnDisappearComplete});
     if (auto* view = game_object_.Peek(); view && view->ActiveSelf()) {
@@ -200,7 +220,7 @@ void Popup::OnDisappearComplete() {
 void Popup::Kill() {
     Clear();
     stage_ = Stage::Pooled;
-    ui_unbuilt::Popups().OnPopupHideComplete(Name, this);
+    Game::Popups().OnPopupHideComplete(Name, this);
 }
 
 void Popup::Clear() {

@@ -10,7 +10,6 @@
 #include "engine/base/object.h"
 #include "tween/ease.h"
 #include "ui/popups/popup_bg.h"
-#include "ui/unbuilt.h"
 
 namespace engine {
 class Node;
@@ -111,6 +110,7 @@ protected:
     virtual void Clear();
 
     void OnLoadComplete();
+    void ReadTexts();
 
 private:
     friend class PopupsManager;
@@ -131,6 +131,7 @@ private:
 
 } // namespace peaks
 
+#include "core/game.h"
 #include "ui/popups/popups_manager.h"
 
 namespace peaks {
@@ -138,8 +139,8 @@ namespace peaks {
 template <class T>
 T* Popup::CreateToOpen(const std::string& name) {
     auto* popup = static_cast<T*>(
-        ui_unbuilt::Popups().CreateToOpen(name, [] { return std::unique_ptr<Popup>(std::make_unique<T>()); }));
-    popup->PopupOrder = ui_unbuilt::Popups().CountOpened();
+        Game::Popups().CreateToOpen(name, [] { return std::unique_ptr<Popup>(std::make_unique<T>()); }));
+    popup->PopupOrder = Game::Popups().CountOpened();
     popup->mouse_.SetName(name);
     return popup;
 }
@@ -148,8 +149,8 @@ template <class T>
 T* Popup::CreateToOpen() {
     const std::string name = ShortClassName(typeid(T).name());
     auto* popup = static_cast<T*>(
-        ui_unbuilt::Popups().CreateToOpen(name, [] { return std::unique_ptr<Popup>(std::make_unique<T>()); }));
-    popup->PopupOrder = ui_unbuilt::Popups().CountOpened();
+        Game::Popups().CreateToOpen(name, [] { return std::unique_ptr<Popup>(std::make_unique<T>()); }));
+    popup->PopupOrder = Game::Popups().CountOpened();
     return popup;
 }
 

@@ -2,11 +2,14 @@
 
 #include <stdexcept>
 
+#include "core/game.h"
+#include "core/texts_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "ui/labels.h"
 #include "ui/ui_names.h"
+#include "ui/ui_resources.h"
 
 namespace peaks {
 
@@ -25,11 +28,11 @@ engine::Image* ImageOf(engine::Node* node) {
 
 void SetMaterialByName(engine::Image* image, const char* name) {
     if (!image) return;
-    image->SetMaterial(name ? ui_unbuilt::FindMaterial(name) : nullptr);
+    image->SetMaterial(name ? ui_res::FindMaterial(name) : nullptr);
 }
 
 void SetFont(engine::Text* label, const std::string& material) {
-    if (label) label->SetMaterial(ui_unbuilt::FindMaterial(material));
+    if (label) label->SetMaterial(ui_res::FindMaterial(material));
 }
 
 std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
@@ -92,7 +95,7 @@ void PopupBg::ChangeBackgroundByLevelHard(LevelHard hard, const std::vector<std:
     SetMaterialByName(bg_.Peek(), wood);
     SetMaterialByName(sub_.Peek(), paper);
     if (auto* head = head_.Peek()) {
-        head->SetSprite(ui_unbuilt::FindSprite(heads[index]));
+        head->SetSprite(ui_res::FindSprite(heads[index]));
         head->SetNativeSize();
     }
 }
@@ -104,7 +107,7 @@ void PopupBg::Redraw(const std::string& title_id, int level_number, LevelHard ha
     } else {
         ColorizeByLevelHard(hard);
     }
-    const std::string title = ReplaceAll(ui_unbuilt::Text(title_id), "[number]", std::to_string(level_number));
+    const std::string title = ReplaceAll(Game::Texts().Get(title_id), "[number]", std::to_string(level_number));
     if (auto* twin = double_.Peek()) {
         const bool normal = hard == LevelHard::Normal;
         twin->SetActive(!normal);
@@ -122,7 +125,7 @@ void PopupBg::Redraw(const std::string& title_id, int level_number, LevelHard ha
                     SetFont(sub, ui_unbuilt::ChoosePopupSubTitleMaterial(hard));
                 }
             }
-            SetLabel(double_sub_title_.Peek(), ui_unbuilt::Text(sub_id));
+            SetLabel(double_sub_title_.Peek(), Game::Texts().Get(sub_id));
         } else {
             SetFont(title_.Peek(), ui_unbuilt::ChoosePopupTitleMaterial(hard));
             SetLabel(title_.Peek(), title);

@@ -1,11 +1,11 @@
 #include "content/abtest/ab_campaigns_manager.h"
+#include "core/access/fake_access_sources.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "content/abtest/ab_links.h"
 #include "content/resources/res.h"
 #include "content/resources/res_seams.h"
 #include "content/resources/res_settings.h"
@@ -30,12 +30,12 @@ constexpr int64_t kNow = 1'800'000'000;
 const std::string kSettings = R"({"List":[
   {"Id":3,"Type":"ab","Start":1700000000,"Finish":1900000000,"Enabled":true,"Groups":[{"Id":1},{"Id":2}]},
   {"Id":7,"Type":"price","Start":1700000000,"Finish":1900000000,"Enabled":true,
-   "Access":{"Type":"LevelRange","Min":"10"}},
+   "Access":{"Type":"LevelsCompleted","Min":"10"}},
   {"Id":9,"Type":"off","Start":1700000000,"Finish":1900000000,"Enabled":false},
   {"Id":11,"Type":"ended","Start":1700000000,"Finish":1800000000,"Enabled":true},
   {"Id":12,"Type":"new","Start":1800000000,"Finish":1900000000,"Enabled":true},
   {"Id":5,"Type":"gated","Start":1700000000,"Finish":1900000000,"Enabled":true,
-   "Access":{"Type":"LevelRange","Min":"99"}}
+   "Access":{"Type":"LevelsCompleted","Min":"99"}}
 ]})";
 
 class Listener : public engine::Object {
@@ -69,11 +69,10 @@ protected:
         engine::files::SetDataRoot((dir_ / "data").string());
         peaks::Res::Init((dir_ / "packaged").string() + "/", "1", nullptr);
         WriteSettings(kSettings);
-        peaks::ab_links::SetConditionAnswer(
-            [](const peaks::AccessJson& json) { return json.Type == "LevelRange" && json.Min == "10"; });
+        // Ten levels done: the campaign from level 10 is open, the one from level 99 is not.
+        access_.levels_completed = 10;
     }
     void TearDown() override {
-        peaks::ab_links::SetConditionAnswer(nullptr);
         peaks::Res::Shutdown();
         peaks::res_seams::Use({});
         ServerFixture::TearDown();
@@ -85,6 +84,7 @@ protected:
         clock_.SetNow(now);
     }
     peaks::ServerTime clock_;
+    peaks::FakeAccessSources access_;
 
     // What the content server hands out as the campaigns' settings.
     void WriteSettings(const std::string& text) {

@@ -7,7 +7,8 @@
 
 #include "core/audio/music_manager.h"
 #include "core/audio/sounds_manager.h"
-#include "core/input/standins.h"
+#include "core/game.h"
+#include "core/test_registry.h"
 #include "engine/base/object.h"
 #include "engine/system/frame_time.h"
 #include "tween/kiv_tween.h"
@@ -57,17 +58,11 @@ struct FakeMusic : MusicManager {
     float volume = -1;
 };
 
-// Runs frames on the virtual clock with the registry's sounds and music in place.
+// Runs frames on the virtual clock with the fakes as the registry's sounds and music.
 struct AudioTest : ::testing::Test {
     void SetUp() override {
         engine::FrameTime::Reset();
         KivTween::Update();
-        standin::sounds = &sounds;
-        standin::music = &music;
-    }
-    void TearDown() override {
-        standin::sounds = nullptr;
-        standin::music = nullptr;
     }
     // Whole frames of 10 ms up to `seconds` from now.
     static void Run(float seconds) {
@@ -77,8 +72,20 @@ struct AudioTest : ::testing::Test {
             KivTween::Update();
         }
     }
-    FakeSounds sounds;
-    FakeMusic music;
+    // Set before the registry is built, taken back when the test ends.
+    struct Fakes {
+        Fakes() {
+            Game::SetSoundsMaker([]() -> std::unique_ptr<SoundsManager> { return std::make_unique<FakeSounds>(); });
+            Game::SetMusicMaker([]() -> std::unique_ptr<MusicManager> { return std::make_unique<FakeMusic>(); });
+        }
+        ~Fakes() {
+            Game::SetSoundsMaker(nullptr);
+            Game::SetMusicMaker(nullptr);
+        }
+    } fakes_;
+    test::TestRegistry registry_;
+    FakeSounds& sounds = static_cast<FakeSounds&>(Game::Sounds());
+    FakeMusic& music = static_cast<FakeMusic&>(Game::Music());
 };
 
 } // namespace peaks

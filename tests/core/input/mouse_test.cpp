@@ -3,13 +3,16 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/game.h"
 #include "core/input/keys_manager.h"
 #include "core/input/mouse.h"
 #include "core/input/mouse_locker.h"
-#include "core/input/standins.h"
 #include "core/screen/safe_area.h"
+#include "core/test_registry.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
+#include "scripted/tutorials_manager.h"
+#include "ui/interfaces_manager.h"
 
 namespace peaks {
 namespace {
@@ -45,8 +48,6 @@ struct MouseTest : ::testing::Test {
         Input::Reset();
         engine::EventSystem::Reset();
         mouse.Init();
-        standin::mouse = &mouse;
-        standin::tutorial_active = false;
         mouse.OnMouseDownListeners.Add(&rec, &Recorder::Down);
         mouse.OnMouseMoveListeners.Add(&rec, &Recorder::Move);
         mouse.OnMouseUpListeners.Add(&rec, &Recorder::Up);
@@ -54,9 +55,6 @@ struct MouseTest : ::testing::Test {
         mouse.OnChangeListeners.Add(&rec, &Recorder::Changed);
     }
     void TearDown() override {
-        standin::mouse = nullptr;
-        standin::safe_area = nullptr;
-        standin::tutorial_active = false;
         MouseLocker::Init(nullptr, nullptr);
         Input::Reset();
         engine::EventSystem::Reset();
@@ -67,8 +65,9 @@ struct MouseTest : ::testing::Test {
         keys.Update();
     }
     Recorder rec;
-    Mouse mouse;
-    KeysManager keys;
+    test::TestRegistry registry_;
+    Mouse& mouse = Game::Mouse();
+    KeysManager& keys = Game::Keys();
 };
 
 TEST_F(MouseTest, TouchPhasesBecomePointerEvents) {
@@ -145,9 +144,7 @@ TEST_F(MouseTest, UnbalancedUnlockIsAnError) {
 }
 
 TEST_F(MouseTest, SafeAreaTellsWhereTheTouchIs) {
-    SafeArea area;
-    area.Update({100, 0, 2240, 1080}, 2340, 1080, ScreenOrientation::Landscape);
-    standin::safe_area = &area;
+    Game::Interfaces().SafeArea.Update({100, 0, 2240, 1080}, 2340, 1080, ScreenOrientation::Landscape);
     Input::Push(InputEvent::Down({50, 500}));
     Frame();
     EXPECT_FALSE(mouse.IsOverSafeArea());
@@ -175,9 +172,9 @@ TEST_F(MouseTest, BackKeyOnlyWhenUnlockedEverywhere) {
     popup.Lock();
     press_back();
     popup.Unlock();
-    standin::tutorial_active = true;
+    Game::Tutorial().Active = true;
     press_back();
-    standin::tutorial_active = false;
+    Game::Tutorial().Active = false;
     keys.Lock(KeysManager::kBackKey);
     press_back();
     EXPECT_EQ(rec.backs, 1);

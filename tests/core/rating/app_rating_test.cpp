@@ -1,29 +1,39 @@
 #include <gtest/gtest.h>
 
-#include "core/input/standins.h"
+#include "core/game.h"
 #include "core/rating/app_rating_manager.h"
+#include "core/server_time.h"
+#include "core/test_registry.h"
+#include "economy/levels_manager.h"
 #include "engine/base/json.h"
+#include "engine/system/frame_time.h"
+#include "popups/shop/app_rating_popup.h"
+#include "tween/kiv_tween.h"
 
 namespace peaks {
 namespace {
 
 struct AppRatingTest : ::testing::Test, engine::Object {
     void SetUp() override {
-        standin::now = 1'000'000;
-        standin::levels_completed = 51;
-        standin::solitaire_visits_this_session = 1;
-        standin::open_app_rating_popup = [](engine::Callback<void()> callback) { pending = std::move(callback); };
+        engine::FrameTime::Reset();
+        KivTween::Update();
+        SetNow(1'000'000);
+        Game::Levels().CheatSetNumCompleted(51);
+        // The player has been at the card table in this run.
+        test::EnterQuietLocation(LocationId::Solitaire);
     }
-    void TearDown() override {
-        standin::now = 0;
-        standin::levels_completed = 0;
-        standin::solitaire_visits_this_session = -1;
-        standin::open_app_rating_popup = nullptr;
-        pending = nullptr;
+    static void SetNow(int64_t now) { Game::ServerTime().SetNow(now); }
+    static int64_t Now() { return Game::ServerTime().Now(); }
+    // Frames of 50 ms for about `seconds`.
+    static void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 20.0f); ++i) {
+            engine::FrameTime::Advance(0.05f);
+            KivTween::Update();
+        }
     }
     void Closed() { ++closed; }
     void Changed() { ++changes; }
-    inline static engine::Callback<void()> pending;
+    test::TestRegistry registry_;
     AppRatingManager rating;
     int closed = 0;
     int changes = 0;
@@ -31,32 +41,37 @@ struct AppRatingTest : ::testing::Test, engine::Object {
 
 TEST_F(AppRatingTest, AsksAfterFiftyLevelsPlayedThisRun) {
     EXPECT_TRUE(rating.CanShowSetRatingPopup()); // a new player, never asked
-    standin::levels_completed = 50;
+    Game::Levels().CheatSetNumCompleted(50);
     EXPECT_FALSE(rating.CanShowSetRatingPopup());
-    standin::levels_completed = 51;
-    standin::solitaire_visits_this_session = 0;
+    Game::Levels().CheatSetNumCompleted(51);
+    Game::Locations().FindOrCreate(LocationId::Solitaire)->EnterCounts = 0;
     EXPECT_FALSE(rating.CanShowSetRatingPopup());
-    standin::solitaire_visits_this_session = -1; // the card game not made yet
+    Game::Teardown(); // a run where the card table was never made
+    Game::Build();
+    SetNow(1'000'000);
+    Game::Levels().CheatSetNumCompleted(51);
     EXPECT_FALSE(rating.CanShowSetRatingPopup());
 }
 
 TEST_F(AppRatingTest, APostponedRequestWaitsThreeDays) {
     rating.OnChangeListeners.Add(this, &AppRatingTest::Changed);
+    const int opened_before = AppRatingPopup::OpenCount();
     rating.ShowSetRatingPopups({this, &AppRatingTest::Closed});
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(rating.LastTimePopupShow, 1'000'000);
     EXPECT_EQ(closed, 0); // the callback waits for the popup
-    pending();
+    EXPECT_EQ(AppRatingPopup::OpenCount(), opened_before + 1);
+    Run(AppRatingPopup::kStandInCloseSeconds + 0.2f);
     EXPECT_EQ(closed, 1);
     // "Later": the popup leaves the flag on.
     rating.SetNeedShowAgain(true);
-    standin::now += AppRatingManager::Cooldown - 1;
+    SetNow(Now() + AppRatingManager::Cooldown - 1);
     EXPECT_FALSE(rating.CanShowSetRatingPopup());
-    standin::now += 1;
+    SetNow(Now() + 1);
     EXPECT_TRUE(rating.CanShowSetRatingPopup());
     // Rated or declined: never again.
     rating.SetNeedShowAgain(false);
-    standin::now += 10 * AppRatingManager::Cooldown;
+    SetNow(Now() + 10 * AppRatingManager::Cooldown);
     EXPECT_FALSE(rating.CanShowSetRatingPopup());
 }
 

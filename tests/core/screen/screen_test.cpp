@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/input/standins.h"
 #include "core/screen/mobile_adaptation_screen.h"
 #include "core/screen/safe_area.h"
 #include "core/screen/sprites_utils.h"
+#include "core/test_registry.h"
 #include "engine/canvas/image.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
@@ -58,11 +58,15 @@ TEST(SafeAreaTest, ChangesAreRaisedOncePerChange) {
 
 struct ScreenTest : ::testing::Test {
     void SetUp() override { saved = engine::Camera::ScreenSize(); }
-    void TearDown() override {
-        engine::Camera::SetScreenSize(saved);
-        standin::current_location_id = 0;
+    void TearDown() override { engine::Camera::SetScreenSize(saved); }
+    // A fresh registry, on the location of the id (None: on none).
+    void On(LocationId id) {
+        registry_.reset();
+        registry_ = std::make_unique<test::TestRegistry>();
+        if (id != LocationId::None) test::EnterQuietLocation(id);
     }
     glm::vec2 saved;
+    std::unique_ptr<test::TestRegistry> registry_;
 };
 
 TEST_F(ScreenTest, ReferenceConversionsAtThreeShapes) {
@@ -93,9 +97,9 @@ TEST_F(ScreenTest, ReferenceConversionsAtThreeShapes) {
         const glm::vec2 units = MobileAdaptationScreen::PixelsToUnits({1920, 1080});
         EXPECT_NEAR(units.x, row.resolution.x / 100, 1e-4f);
         // On the card-game location sizes keep the reference width.
-        standin::current_location_id = 7;
+        On(LocationId::Solitaire);
         EXPECT_NEAR(MobileAdaptationScreen::PixelsToUnits({1920, 1080}).x, 19.2f, 1e-4f);
-        standin::current_location_id = 0;
+        On(LocationId::None);
     }
 }
 
@@ -108,7 +112,7 @@ TEST_F(ScreenTest, SquareScreensAndTheMatch3Canvas) {
         EXPECT_EQ(MobileAdaptationScreen::IsSquareScreen(), square) << w << "x" << h;
     }
     engine::Camera::SetScreenSize({1920, 1080});
-    standin::current_location_id = 3;
+    On(LocationId::Match3);
     const glm::vec2 res = MobileAdaptationScreen::GetScreenResolutionFromPixels(false);
     EXPECT_NEAR(res.x, 1155.5555f, 0.01f);
     EXPECT_NEAR(res.y, 649.99994f, 0.001f);

@@ -1,0 +1,83 @@
+#include "ui/popups/test_purchase_sheet.h"
+
+#include <utility>
+
+#include "core/game.h"
+#include "core/texts_manager.h"
+#include "engine/scene/node.h"
+#include "engine/services/store.h"
+#include "engine/text/text.h"
+#include "ui/buttons/kiv_button.h"
+
+namespace peaks {
+
+void TestPurchaseSheet::Install() {
+    engine::SandboxStore::SetSheetPresenter(
+        [](const engine::StoreProduct&, std::function<void(engine::SandboxStore::Answer)> answer) {
+            Open([answer = std::move(answer)](bool buy) {
+                answer(buy ? engine::SandboxStore::Answer::Buy : engine::SandboxStore::Answer::Cancel);
+            });
+        });
+}
+
+void TestPurchaseSheet::Uninstall() {
+    engine::SandboxStore::SetSheetPresenter(nullptr);
+}
+
+TestPurchaseSheet* TestPurchaseSheet::Open(Answer answer) {
+    auto* sheet = CreateToOpen<TestPurchaseSheet>(TemplateName);
+    sheet->SetTextFile(TextTable);
+    sheet->answer_ = std::move(answer);
+    sheet->chosen_ = false;
+    sheet->buy_ = false;
+    sheet->LoadAndShow();
+    return sheet;
+}
+
+std::vector<std::string> TestPurchaseSheet::GetIdsToLoad() const {
+    return Popup::GetIdsToLoad();
+}
+
+void TestPurchaseSheet::CreateGameObject() {
+    Popup::CreateGameObject();
+    engine::Node* view = GameObject();
+    if (!view) return;
+    SetLabel("PopupBg/Bg/Head/Title", TitleText);
+    SetLabel("Body/Message", MessageText);
+    const std::pair<const char*, const char*> buttons[] = {{"Body/Buy", BuyText}, {"Body/Cancel", CancelText}};
+    for (const auto& [path, text] : buttons) {
+        engine::Node* node = view->Find(path);
+        auto* button = node ? node->GetComponent<KivButton>() : nullptr;
+        if (!button) continue;
+        button->SetText(Game::Texts().Get(text));
+        if (std::string_view(text) == BuyText) {
+            button->OnClickListeners.Add(this, &TestPurchaseSheet::Buy);
+        } else {
+            button->OnClickListeners.Add(this, &TestPurchaseSheet::Cancel);
+        }
+    }
+}
+
+void TestPurchaseSheet::SetLabel(const char* path, const char* text_id) {
+    engine::Node* node = GameObject() ? GameObject()->Find(path) : nullptr;
+    if (auto* text = node ? node->GetComponent<engine::Text>() : nullptr) text->SetText(Game::Texts().Get(text_id));
+}
+
+void TestPurchaseSheet::Choose(bool buy) {
+    if (chosen_) return;
+    chosen_ = true;
+    buy_ = buy;
+    Hide();
+}
+
+void TestPurchaseSheet::OnDisappearComplete() {
+    // The answer goes out once the sheet is back in its pool, so whatever the purchase opens next
+    // finds the popups settled. A sheet that never showed (its template missing) cancels.
+    Answer answer = std::move(answer_);
+    answer_ = nullptr;
+    const bool buy = chosen_ && buy_;
+    Popup::OnDisappearComplete();
+    if (answer) answer(buy);
+}
+
+} // namespace peaks

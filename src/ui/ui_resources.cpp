@@ -1,0 +1,57 @@
+#include "ui/ui_resources.h"
+
+#include <map>
+
+#include "content/resources/replacer.h"
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
+
+namespace peaks::ui_res {
+
+namespace {
+std::map<std::string, Builder>& Builders() {
+    static std::map<std::string, Builder> builders;
+    return builders;
+}
+} // namespace
+
+engine::Node* Instantiate(const std::string& id, engine::Node* parent) {
+    if (auto it = Builders().find(id); it != Builders().end()) return it->second(parent);
+    return Res::Prefabs().Instantiate(id, parent);
+}
+
+void SetBuilder(const std::string& id, Builder builder) {
+    if (builder) {
+        Builders()[id] = std::move(builder);
+    } else {
+        Builders().erase(id);
+    }
+}
+
+void ClearBuilders() {
+    Builders().clear();
+}
+
+engine::SpritePtr FindSprite(const std::string& id) {
+    if (id.empty() || !Res::Sprites().Has(id)) return nullptr;
+    return Res::Sprites().Find(id);
+}
+
+engine::MaterialPtr FindMaterial(const std::string& id) {
+    if (Res::Materials().Has(id)) return *Res::Materials().Find(id);
+    static std::map<std::string, engine::MaterialPtr> plain;
+    auto& material = plain[id];
+    if (!material) {
+        auto made = std::make_shared<engine::Material>();
+        made->name = id;
+        made->shader = engine::ShaderKind::Highlight;
+        material = std::move(made);
+    }
+    return material;
+}
+
+void ReplaceImages(engine::Node* view) {
+    if (view) Replacer::ReplaceImages(view);
+}
+
+} // namespace peaks::ui_res

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+class Node;
+} // namespace engine
+
+// How the interface takes its templates, pictures and materials from the resources manager.
+namespace peaks::ui_res {
+
+// A fresh copy of the template under the parent; null (and logged) when it is not loaded.
+engine::Node* Instantiate(const std::string& id, engine::Node* parent);
+
+// A tree made in code under the parent, returning its root. Builders set by id are taken
+// before the loaded templates: how a test gives the interface a small template without a bundle.
+using Builder = std::function<engine::Node*(engine::Node*)>;
+void SetBuilder(const std::string& id, Builder builder);
+void ClearBuilders();
+// Null for an empty id or a picture that is not loaded.
+engine::SpritePtr FindSprite(const std::string& id);
+// A material that is not loaded becomes a plain highlight material of that name, made once, so
+// the look stays close while its bundle is missing.
+engine::MaterialPtr FindMaterial(const std::string& id);
+// Binds the view's pictures to the sprites loaded under their names.
+void ReplaceImages(engine::Node* view);
+
+} // namespace peaks::ui_res
