@@ -12,7 +12,7 @@
 #include "engine/text/text.h"
 #include "ui/panels/level/btn_prestart_booster.h"
 #include "ui/panels/level/solitaire_currency_vault_panel.h"
-#include "ui/unbuilt.h"
+#include "ui/ui_resources.h"
 
 namespace peaks::testing {
 namespace {
@@ -66,20 +66,20 @@ engine::Node* Rect(engine::Node* parent, const char* name) {
 // The shop hides and shows the vault during a level: what was collected must stay on it; only a
 // new attempt starts the currency row again from the level's start.
 TEST(VaultPanel, SlidingInAgainKeepsTheCurrencyCollectedInTheAttempt) {
+    Game::Build();
     auto root = std::make_unique<engine::Node>("Panels");
-    ui_unbuilt::ResetWorld();
-    ui_unbuilt::World().templates[SolitaireCurrencyVaultPanel::PrefabName] = [](engine::Node* parent) {
+    ui_res::SetBuilder(SolitaireCurrencyVaultPanel::PrefabName, [](engine::Node* parent) {
         engine::Node* panel = Rect(parent, "SolitaireCurrencyVaultPanel");
         Rect(Rect(panel, "Background"), "Coins");
         Rect(panel, "Icon")->AddComponent<engine::Image>();
         return panel;
-    };
-    ui_unbuilt::World().templates[SolitaireVaultItem::PrefabName] = [](engine::Node* parent) {
+    });
+    ui_res::SetBuilder(SolitaireVaultItem::PrefabName, [](engine::Node* parent) {
         engine::Node* row = Rect(parent, "SolitaireVaultItem");
         Rect(row, "Icon")->AddComponent<engine::Image>();
         Rect(row, "Count")->AddComponent<engine::Text>();
         return row;
-    };
+    });
     {
         SolitaireCurrencyVaultPanel vault;
         vault.SetParent(root.get());
@@ -109,7 +109,8 @@ TEST(VaultPanel, SlidingInAgainKeepsTheCurrencyCollectedInTheAttempt) {
         vault.Show(0);
         EXPECT_EQ(vault.AdventureCurrency, nullptr);
     }
-    ui_unbuilt::ResetWorld();
+    ui_res::ClearBuilders();
+    Game::Teardown();
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "content/resources/res_assets_dict.h"
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_loader.h"
+#include "core/game.h"
 #include "driver.h"
 #include "economy/booster_id.h"
 #include "economy/boosters_manager.h"
@@ -35,7 +36,6 @@
 #include "ui/panels/level/solitaire_options_panel.h"
 #include "ui/panels/panels_list.h"
 #include "ui/ui_component_kinds.h"
-#include "ui/unbuilt.h"
 
 namespace drive {
 
@@ -154,7 +154,8 @@ void MakeCanvas(engine::Node* root, engine::Camera* camera) {
     auto* rect = panels->AddComponent<engine::RectTransform>();
     rect->SetAnchors({0, 0}, {1, 1});
     rect->SetSizeDelta({0, 0});
-    peaks::ui_unbuilt::Interfaces().Init(canvas, camera, panels);
+    // The table takes the screen, and its panels with it.
+    peaks::Game::Interfaces().Init(canvas, camera, panels);
 }
 
 // Holds the card table while it is shown: it loads what the level needs, then builds the table's

@@ -12,7 +12,7 @@
 #include "engine/scene/node.h"
 #include "tween/kiv_tween.h"
 #include "ui/labels.h"
-#include "ui/unbuilt.h"
+#include "ui/ui_resources.h"
 
 namespace peaks {
 
@@ -91,8 +91,7 @@ void BtnBoosterMark::UpdateView(bool free, const std::string& texture, const std
         SetText(TmpPrice, text);
     } else {
         if (ImageCircle && !texture.empty())
-            if (auto* image = ImageCircle->GetComponent<engine::Image>())
-                image->SetSprite(ui_unbuilt::FindSprite(texture));
+            if (auto* image = ImageCircle->GetComponent<engine::Image>()) image->SetSprite(ui_res::FindSprite(texture));
         SetText(TmpCircle, text);
     }
 }

@@ -9,7 +9,7 @@
 #include "tween/kiv_tween.h"
 #include "ui/effects/code_effects.h"
 #include "ui/labels.h"
-#include "ui/unbuilt.h"
+#include "ui/ui_resources.h"
 
 namespace peaks {
 
@@ -31,7 +31,7 @@ void SolitaireVaultItem::Init() {
 }
 
 void SolitaireVaultItem::ShowIcon(const std::string& sprite) {
-    if (Icon) Icon->SetSprite(ui_unbuilt::FindSprite(sprite));
+    if (Icon) Icon->SetSprite(ui_res::FindSprite(sprite));
 }
 
 void SolitaireVaultItem::SetCounterEffect() {
@@ -94,7 +94,7 @@ void SolitaireCurrencyVaultPanel::CreateGameObject() {
     IconTransform = node->Find("Icon");
     if (Currency != CurrencyType::None) MakeCurrencyRow();
     Coins = std::make_unique<SolitaireCoinsVaultItem>();
-    Coins->Node = ui_unbuilt::Instantiate(SolitaireVaultItem::PrefabName, CoinsTransform ? CoinsTransform : node);
+    Coins->Node = ui_res::Instantiate(SolitaireVaultItem::PrefabName, CoinsTransform ? CoinsTransform : node);
     Coins->Init();
     Coins->Add(StartingCoins);
     Coins->SetCounterEffect();
@@ -102,7 +102,7 @@ void SolitaireCurrencyVaultPanel::CreateGameObject() {
 
 void SolitaireCurrencyVaultPanel::MakeCurrencyRow() {
     AdventureCurrency = std::make_unique<SolitaireCurrencyVaultItem>();
-    AdventureCurrency->Node = ui_unbuilt::Instantiate(SolitaireVaultItem::PrefabName, Background);
+    AdventureCurrency->Node = ui_res::Instantiate(SolitaireVaultItem::PrefabName, Background);
     if (AdventureCurrency->Node) AdventureCurrency->Node->SetSiblingIndex(0);
     AdventureCurrency->Type = Currency;
     AdventureCurrency->IconSprite = CurrencyIcon;
