@@ -34,6 +34,7 @@
 #include "ui/panels/level/solitaire_currency_vault_panel.h"
 #include "ui/panels/level/solitaire_level_panels.h"
 #include "ui/panels/level/solitaire_options_panel.h"
+#include "ui/panels/level/solitaire_prelose_panels.h"
 #include "ui/panels/panels_list.h"
 #include "ui/ui_component_kinds.h"
 
@@ -122,6 +123,7 @@ public:
         boosters.SetFreeBoostersFlags(1);
         peaks::BtnBooster::Manager = &boosters;
         panels->Options->OnExitClickListeners.Add(this, &TablePanelsBridge::OnQuit);
+        panels->Exit->OnExitLevel = {this, &TablePanelsBridge::OnQuit};
     }
     ~TablePanelsBridge() override {
         if (peaks::BtnBooster::Manager == &boosters) peaks::BtnBooster::Manager = nullptr;
