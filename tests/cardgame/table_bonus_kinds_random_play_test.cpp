@@ -7,6 +7,7 @@
 #include "cardgame/display/field_effects.h"
 #include "cardgame/logic/field_additional_cards.h"
 #include "cardgame/logic/field_cards.h"
+#include "cardgame/logic/field_display.h"
 #include "cardgame/logic/field_gold_cards.h"
 #include "cardgame/logic/field_input.h"
 #include "cardgame/logic/field_jokers.h"
@@ -58,7 +59,8 @@ protected:
 TEST_F(BonusKindsRandomPlay, NothingHangsThrowsOrLosesACard) {
     const SolitaireLevelData level61 = SolitaireLevelData::LoadFromRes("level_61");
     Random dice;
-    for (int32_t round = 1; round <= 12; ++round) {
+    // Round 41 leaves while a ticket flies to the vault, before it has freed its cards.
+    for (int32_t round = 1; round <= 48; ++round) {
         dice.Prepare(round);
         level = level61;
         field = std::make_unique<Field>(nullptr, view, &bridge);
@@ -102,7 +104,11 @@ TEST_F(BonusKindsRandomPlay, NothingHangsThrowsOrLosesACard) {
         field->Logic->OnDeconstructFieldCompleteListeners.Add(&done, &Done::On);
         field->Logic->DeconstructField();
         for (int i = 0; i < 2000 && !left; ++i) Frame();
-        EXPECT_TRUE(left) << "round " << round << ": the exit never completes";
+        if (!left) {
+            std::string playing;
+            for (const std::string& name : FieldDisplay::PlayingEffectsNames(field.get())) playing += " " + name;
+            ADD_FAILURE() << "round " << round << ": the exit never completes; playing:" << playing;
+        }
         field->Clear();
         field.reset();
         Frames(2);

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "cardgame/display/field_view.h"
+#include "cardgame/display/field_views.h"
 #include "cardgame/display/table_component_kinds.h"
+#include "cardgame/logic/field.h"
+#include "cardgame/logic/field_logic.h"
 #include "cardgame/logic/solitaire_bridges.h"
 #include "cardgame/logic/solitaire_game.h"
 #include "cardgame/logic/solitaire_level_data.h"
@@ -21,6 +24,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderable.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "ui/interfaces_manager.h"
@@ -29,6 +33,8 @@
 #include "ui/panels/level/solitaire_boosters_panel.h"
 #include "ui/panels/level/solitaire_currency_vault_panel.h"
 #include "ui/panels/level/solitaire_level_panels.h"
+#include "ui/panels/level/solitaire_options_panel.h"
+#include "ui/panels/level/solitaire_prelose_panels.h"
 #include "ui/panels/panels_list.h"
 #include "ui/ui_component_kinds.h"
 
@@ -116,12 +122,19 @@ public:
             boosters.SetCount(id, kOwnedBoosters);
         boosters.SetFreeBoostersFlags(1);
         peaks::BtnBooster::Manager = &boosters;
+        panels->Options->OnExitClickListeners.Add(this, &TablePanelsBridge::OnQuit);
+        panels->Exit->OnExitLevel = {this, &TablePanelsBridge::OnQuit};
     }
     ~TablePanelsBridge() override {
         if (peaks::BtnBooster::Manager == &boosters) peaks::BtnBooster::Manager = nullptr;
     }
 
     peaks::IUIBridge* UIBridge() override { return &ui; }
+    // Leaving from the options: the level is taken down and the panels go.
+    void OnQuit() {
+        panels->CloseAll();
+        if (game && game->Field()) game->Field()->Logic->DeconstructField();
+    }
     void OnLevelReadyToPlay() override { panels->OpenForLevel(game, game ? game->Field() : nullptr, level_number); }
     void OnPreLevelLose(peaks::Field* field, bool is_losing) override { panels->OnPreLevelLose(field, is_losing); }
     void OnAdditionalCards() override { panels->OnAdditionalCards(); }
@@ -131,13 +144,19 @@ public:
 
 // The screen-space canvas of the table's panels, given to the interface.
 void MakeCanvas(engine::Node* root, engine::Camera* camera) {
+    // The interface draws over the table; a game that set its layers up already keeps them.
+    if (engine::SortingLayers::ValueOf(peaks::FieldViews::InterfaceLayerName) == 0)
+        engine::SortingLayers::Set({peaks::FieldViews::DefaultLayerName, peaks::FieldViews::InterfaceLayerName});
     engine::Node* canvas_node = root->CreateChild("Canvas");
     canvas_node->AddComponent<engine::RectTransform>();
     auto* canvas = canvas_node->AddComponent<engine::Canvas>();
+    // Over the table's cards, which draw on the default layer.
+    canvas->SetSortingLayer(peaks::FieldViews::InterfaceLayerName);
     engine::Node* panels = canvas_node->CreateChild("Panels");
     auto* rect = panels->AddComponent<engine::RectTransform>();
     rect->SetAnchors({0, 0}, {1, 1});
     rect->SetSizeDelta({0, 0});
+    // The table takes the screen, and its panels with it.
     peaks::Game::Interfaces().Init(canvas, camera, panels);
 }
 

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Remakes the sounds of the gold, gift, lottery-ticket and booster-fan cards with SoX (with
+# Remakes the sounds of the gold, gift, lottery-ticket and booster-fan cards, of the in-level
+# boosters and of leaving a level, with SoX (with
 # libsox-fmt-all). The game ships the Ogg files this writes; the build never runs it.
 #
 # Same rules as the table's other effects: short, soft, one peak. Gold chimes, the ticket rustles
@@ -42,3 +43,22 @@ sox -n -r $rate -c 1 -b 16 "$work/fm.wav" synth 1.6 sawtooth 60-240 lowpass 900 
 sox -n -r $rate -c 1 -b 16 "$work/fg.wav" synth 2.2 brownnoise fade q 0.5 2.2 0.9 bandpass 900 0.6q pad 1.2
 sox -m "$work/fm.wav" "$work/fg.wav" "$work/sc_fan_activate.wav"
 finish sc_fan_activate 2 fan
+
+# The in-level boosters and leaving the level.
+# Bought cards: a quick riffle of five flicks climbing, and a soft chime.
+for i in 1 2 3 4 5; do
+    sox -n -r $rate -c 1 -b 16 "$work/r$i.wav" synth 0.06 pinknoise fade q 0.002 0.06 0.04 \
+        bandpass $((1800 + 300 * i)) 1.2q pad $(echo "0.07 * ($i - 1)" | bc)
+done
+sox -n -r $rate -c 1 -b 16 "$work/rc.wav" synth 0.4 pluck 1175 fade q 0.002 0.4 0.3 pad 0.38
+sox -m "$work/r1.wav" "$work/r2.wav" "$work/r3.wav" "$work/r4.wav" "$work/r5.wav" "$work/rc.wav" \
+    "$work/sc_buy_additional_cards.wav"
+finish sc_buy_additional_cards 2 panels
+# Undo: a short swish that falls, as if the card were pulled back.
+sox -n -r $rate -c 1 -b 16 "$work/sc_undo.wav" synth 0.25 pinknoise fade q 0.02 0.25 0.15 sinc 3000-800 \
+    synth 0.25 sine amod 20 50
+finish sc_undo 2 panels
+# Leaving: the cards slide off the table together, a long papery rush that fades.
+sox -n -r $rate -c 1 -b 16 "$work/sc_cards_fall.wav" synth 1.1 pinknoise fade q 0.05 1.1 0.8 \
+    bandpass 1500 0.7q tremolo 18 40
+finish sc_cards_fall 3 panels

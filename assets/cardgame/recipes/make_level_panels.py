@@ -46,6 +46,22 @@ def pictures():
           f'<path d="M10 56 Q64 0 118 56 Z" fill="#B8733D" stroke="{WOOD_LO}" stroke-width="6"/>'
           f'<rect x="54" y="56" width="20" height="26" rx="4" fill="{GOLD}" stroke="#9A5B12" stroke-width="4"/>'
           f'<path d="M10 76 H118" stroke="{GOLD}" stroke-width="6"/>')
+    gear = "".join(f'<rect x="58" y="6" width="12" height="24" rx="3" fill="{SAND}" stroke="{WOOD_LO}" stroke-width="3" '
+                   f'transform="rotate({a} 64 64)"/>' for a in range(0, 360, 45))
+    write("panel_options_icon", 128, gear + f'<circle cx="64" cy="64" r="38" fill="{SAND}" stroke="{WOOD_LO}" '
+          f'stroke-width="5"/><circle cx="64" cy="64" r="14" fill="{WOOD}" stroke="{WOOD_LO}" stroke-width="4"/>')
+    speaker = (f'<path d="M24 50 H44 L70 28 V100 L44 78 H24 Z" fill="{SAND}" stroke="{WOOD_LO}" stroke-width="5" '
+               'stroke-linejoin="round"/>')
+    waves = (f'<path d="M82 46 Q96 64 82 82 M92 34 Q114 64 92 94" fill="none" stroke="{SAND}" stroke-width="7" '
+             'stroke-linecap="round"/>')
+    cross = f'<path d="M84 44 L112 84 M112 44 L84 84" stroke="{CORAL}" stroke-width="9" stroke-linecap="round"/>'
+    note = (f'<path d="M50 96 V30 L100 20 V84" fill="none" stroke="{SAND}" stroke-width="8" stroke-linejoin="round"/>'
+            f'<circle cx="40" cy="96" r="14" fill="{SAND}"/><circle cx="90" cy="86" r="14" fill="{SAND}"/>')
+    note_cross = f'<path d="M24 24 L104 104" stroke="{CORAL}" stroke-width="10" stroke-linecap="round"/>'
+    write("panel_sound_on", 128, speaker + waves)
+    write("panel_sound_off", 128, speaker + cross)
+    write("panel_music_on", 128, note)
+    write("panel_music_off", 128, note + note_cross)
     write("panel_price_tag", 64,
           f'<rect x="3" y="10" width="58" height="44" rx="14" fill="{GOLD}" stroke="#9A5B12" stroke-width="4"/>')
 
@@ -122,8 +138,37 @@ def templates():
     button = booster_button("AdditionalCardPanel", "BtnAdditionalCards", "booster_add_card", [0, 0])
     button["Components"][0] = rect([0.5, 0], [0.5, 0], [-420, 115], [170, 170])
     save(button)
+    # The options button at the bottom left; opened, the switches and the quit in the middle.
+    save({"Name": "Match3OptionsPanel", "Components": [rect([0, 0], [0, 0], [120, 110], [150, 150])],
+          "Children": [{"Name": "BtnOptions", "Components": [full(), {"Kind": "KivButton"}],
+                        "Children": [{"Name": "Image", "Components": [full(), image("panel_booster_slot", True)],
+                                      "Children": [{"Name": "Gear", "Components": [
+                                          rect([0.5, 0.5], [0.5, 0.5], [0, 4], [100, 100]),
+                                          image("panel_options_icon")]}]}]}]})
+
+    def switch(name, kind, on, off, x):
+        return {"Name": name, "Components": [rect([0.5, 0.5], [0.5, 0.5], [x, 60], [170, 170]),
+                                             {"Kind": kind, "OnTextureNormal": on, "OffTextureNormal": off}],
+                "Children": [{"Name": "Image", "Components": [full(), image(on, True)]}]}
+    save({"Name": "Match3OptionsPanelOpened", "Components": [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [640, 420])],
+          "Children": [
+              {"Name": "Board", "Components": [full(), image("popup_wood", Type="Sliced")]},
+              # The switches' other pictures, named here so that they load with the panel.
+              {"Name": "OffPictures", "Active": False, "Children": [
+                  {"Name": "SoundOff", "Components": [full(), image("panel_sound_off")]},
+                  {"Name": "MusicOff", "Components": [full(), image("panel_music_off")]}]},
+              switch("BtnSound", "BtnSound", "panel_sound_on", "panel_sound_off", -120),
+              switch("BtnMusic", "BtnMusic", "panel_music_on", "panel_music_off", 120),
+              {"Name": "BtnQuit", "Components": [rect([0.5, 0.5], [0.5, 0.5], [0, -110], [300, 110]),
+                                                 {"Kind": "KivButton"}],
+               "Children": [{"Name": "Image", "Components": [full(), image("btn_pill_coral", True, Type="Sliced")],
+                             "Children": [{"Name": "Door", "Components": [
+                                 rect([0.5, 0.5], [0.5, 0.5], [0, 4], [80, 80]), image("btn_close")]}]}]},
+              {"Name": "BtnOptions", "Components": [rect([1, 1], [1, 1], [-20, -20], [100, 100]),
+                                                    {"Kind": "KivButton"}],
+               "Children": [{"Name": "Image", "Components": [full(), image("btn_close", True)]}]}]})
     # Giving up, at the bottom left: a round button with the close cross, in every language.
-    save({"Name": "ExitPanel", "Components": [rect([0, 0], [0, 0], [130, 115], [150, 150])],
+    save({"Name": "ExitPanel", "Components": [rect([0, 0], [0, 0], [120, 290], [150, 150])],
           "Children": [{"Name": "BtnExit", "Components": [full(), {"Kind": "KivButton"}],
                         "Children": [{"Name": "Image", "Components": [full(), image("btn_close", True)]}]}]})
 

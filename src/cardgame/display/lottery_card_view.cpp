@@ -125,6 +125,7 @@ void LotteryTicketCreateEffect::Clear() {
 // ---- collection ----
 
 void LotteryTicketDestroyEffect::Start(Card* card) {
+    card_ = card;
     PlaySound(LotteryTicketSound);
     View = dynamic_cast<LotteryCardView*>(ViewOfCard(this, card));
     KivTween* t = Tween();
@@ -210,8 +211,12 @@ void LotteryTicketDestroyEffect::KillDecorations() {
 void LotteryTicketDestroyEffect::Clear() {
     KillDecorations();
     OnReadyToReleaseListeners.Clear();
-    if (View && !View->IsDead()) View->Kill();
+    // A level left before the ticket was released still has it on the board, and the take-down
+    // lets it fall with the others: its view stays until then.
+    const bool released = !card_ || card_->IsDead() || card_->State != CardState::OnBoard;
+    if (View && !View->IsDead() && released) View->Kill();
     View = nullptr;
+    card_ = nullptr;
     Effect::Clear();
 }
 

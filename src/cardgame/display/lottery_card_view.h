@@ -78,6 +78,7 @@ private:
     void FaceMotion();
     void PulseAndComplete();
     void KillDecorations();
+    Card* card_ = nullptr;
     glm::vec3 last_position_{0};
 };
 

@@ -14,6 +14,7 @@
 #include "engine/scene/node.h"
 #include "tween/kiv_tween.h"
 #include "ui/labels.h"
+#include "ui/ui_resources.h"
 
 namespace peaks {
 
@@ -92,8 +93,7 @@ void BtnBoosterMark::UpdateView(bool free, const std::string& texture, const std
         SetText(TmpPrice, text);
     } else {
         if (ImageCircle && !texture.empty())
-            if (auto* image = ImageCircle->GetComponent<engine::Image>())
-                image->SetSprite(Res::Sprites().Find(texture));
+            if (auto* image = ImageCircle->GetComponent<engine::Image>()) image->SetSprite(ui_res::FindSprite(texture));
         SetText(TmpCircle, text);
     }
 }

@@ -11,6 +11,7 @@
 #include "tween/kiv_tween.h"
 #include "ui/effects/code_effects.h"
 #include "ui/labels.h"
+#include "ui/ui_resources.h"
 
 namespace peaks {
 
@@ -32,7 +33,7 @@ void SolitaireVaultItem::Init() {
 }
 
 void SolitaireVaultItem::ShowIcon(const std::string& sprite) {
-    if (Icon) Icon->SetSprite(Res::Sprites().Find(sprite));
+    if (Icon) Icon->SetSprite(ui_res::FindSprite(sprite));
 }
 
 void SolitaireVaultItem::SetCounterEffect() {
@@ -95,7 +96,7 @@ void SolitaireCurrencyVaultPanel::CreateGameObject() {
     IconTransform = node->Find("Icon");
     if (Currency != CurrencyType::None) MakeCurrencyRow();
     Coins = std::make_unique<SolitaireCoinsVaultItem>();
-    Coins->Node = Res::Prefabs().Instantiate(SolitaireVaultItem::PrefabName, CoinsTransform ? CoinsTransform : node);
+    Coins->Node = ui_res::Instantiate(SolitaireVaultItem::PrefabName, CoinsTransform ? CoinsTransform : node);
     Coins->Init();
     Coins->Add(StartingCoins);
     Coins->SetCounterEffect();
@@ -103,7 +104,7 @@ void SolitaireCurrencyVaultPanel::CreateGameObject() {
 
 void SolitaireCurrencyVaultPanel::MakeCurrencyRow() {
     AdventureCurrency = std::make_unique<SolitaireCurrencyVaultItem>();
-    AdventureCurrency->Node = Res::Prefabs().Instantiate(SolitaireVaultItem::PrefabName, Background);
+    AdventureCurrency->Node = ui_res::Instantiate(SolitaireVaultItem::PrefabName, Background);
     if (AdventureCurrency->Node) AdventureCurrency->Node->SetSiblingIndex(0);
     AdventureCurrency->Type = Currency;
     AdventureCurrency->IconSprite = CurrencyIcon;

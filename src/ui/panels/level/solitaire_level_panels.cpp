@@ -2,14 +2,16 @@
 
 #include "ui/panels/level/solitaire_boosters_panel.h"
 #include "ui/panels/level/solitaire_currency_vault_panel.h"
+#include "ui/panels/level/solitaire_options_panel.h"
 #include "ui/panels/level/solitaire_prelose_panels.h"
 #include "ui/panels/panels_list.h"
 
 namespace peaks {
 
-SolitaireLevelPanels::SolitaireLevelPanels()
+SolitaireLevelPanels::SolitaireLevelPanels(bool cheater)
     : TablePanels(std::make_unique<PanelsList>("SolitairePanels", true)),
       PreLosePanels(std::make_unique<PanelsList>("SolitairePrelosePanels", true)) {
+    Options = TablePanels->Add(std::make_unique<SolitaireOptionsPanel>(cheater));
     Boosters = TablePanels->Add(std::make_unique<SolitaireBoostersPanel>());
     Vault = TablePanels->Add(std::make_unique<SolitaireCurrencyVaultPanel>());
     Exit = PreLosePanels->Add(std::make_unique<SolitaireExitPanel>());
@@ -49,6 +51,7 @@ void SolitaireLevelPanels::OnAdditionalCards() {
 }
 
 void SolitaireLevelPanels::CloseAll() {
+    Options->Close();
     PreLosePanels->CloseFast();
     TablePanels->CloseFast();
     Vault->Reset();

@@ -14,19 +14,21 @@ class SolitaireAdditionalCardPanel;
 class SolitaireBoostersPanel;
 class SolitaireCurrencyVaultPanel;
 class SolitaireExitPanel;
+class SolitaireOptionsPanel;
 class SolitaireGame;
 
 // The card table's two panel lists as the card-game location keeps them: the table panels
-// (the boosters and the vault) opened under the popups once the field is built, and the pre-lose panels (exit
+// (options, boosters and the vault) opened under the popups once the field is built, and the pre-lose panels (exit
 // and additional cards) opened while the draw pile is empty and the task is not done. The card
 // game's interface bridge reaches the buttons through it.
 class SolitaireLevelPanels : public engine::Object {
 public:
-    SolitaireLevelPanels();
+    explicit SolitaireLevelPanels(bool cheater = false);
     ~SolitaireLevelPanels() override;
 
     std::unique_ptr<PanelsList> TablePanels;
     std::unique_ptr<PanelsList> PreLosePanels;
+    SolitaireOptionsPanel* Options = nullptr;
     SolitaireBoostersPanel* Boosters = nullptr;
     SolitaireCurrencyVaultPanel* Vault = nullptr;
     SolitaireExitPanel* Exit = nullptr;

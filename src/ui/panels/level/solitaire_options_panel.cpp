@@ -1,0 +1,145 @@
+#include "ui/panels/level/solitaire_options_panel.h"
+
+#include "engine/scene/node.h"
+#include "ui/buttons/kiv_button.h"
+#include "ui/buttons/standard_buttons.h"
+#include "ui/panels/panels_list.h"
+#include "ui/popups/black_screen.h"
+
+namespace peaks {
+
+namespace {
+template <class T>
+T* ButtonAt(engine::Node* root, const char* name) {
+    engine::Node* node = root ? root->Find(name) : nullptr;
+    T* button = node ? node->GetComponent<T>() : nullptr;
+    if (button && !button->Inited()) button->Init();
+    return button;
+}
+} // namespace
+
+// ---- opened ----
+
+Match3OptionsPanelOpened::Match3OptionsPanelOpened() : Panel("Match3OptionsPanelOpened") {
+    SetHidingAlign(PanelHidingAlign::Bottom);
+}
+
+void Match3OptionsPanelOpened::CreateGameObject() {
+    Panel::CreateGameObject();
+    BtnQuit = ButtonAt<KivButton>(GameObject(), "BtnQuit");
+    Sound = ButtonAt<BtnSound>(GameObject(), "BtnSound");
+    Music = ButtonAt<BtnMusic>(GameObject(), "BtnMusic");
+    BtnOptions = ButtonAt<KivButton>(GameObject(), "BtnOptions");
+}
+
+void Match3OptionsPanelOpened::Appear(float duration) {
+    if (Sound) Sound->SetAutoRedrawing(true);
+    if (Music) Music->SetAutoRedrawing(true);
+    black_screen_ = BlackScreen::Create();
+    if (black_screen_) {
+        engine::Node* list = GameObject() ? GameObject()->Parent() : nullptr;
+        if (list && list->Parent()) black_screen_->SetParent(list->Parent());
+        black_screen_->Show(duration, DarkAlpha);
+        // Under the opened panel and over everything before it.
+        if (list) black_screen_->SetSiblingIndex(list->SiblingIndex());
+    }
+    Panel::Appear(duration);
+}
+
+void Match3OptionsPanelOpened::Disappear(float duration) {
+    if (black_screen_) black_screen_->Hide(duration);
+    if (Sound) Sound->SetAutoRedrawing(false);
+    if (Music) Music->SetAutoRedrawing(false);
+    Panel::Disappear(duration);
+}
+
+void Match3OptionsPanelOpened::OnDisappearComplete() {
+    if (black_screen_) black_screen_->Kill();
+    black_screen_ = nullptr;
+    Panel::OnDisappearComplete();
+}
+
+void Match3OptionsPanelOpened::SetMouseListening(bool value) {
+    if (value == MouseListening()) return;
+    Panel::SetMouseListening(value);
+    if (Sound) Sound->SetMouseListening(value);
+    if (Music) Music->SetMouseListening(value);
+    if (value) {
+        if (black_screen_) black_screen_->OnClickListeners.Add(this, &Match3OptionsPanelOpened::OnBlackScreenClick);
+        if (BtnOptions) BtnOptions->OnClickListeners.Add(this, &Match3OptionsPanelOpened::OnBtnOptionsClick);
+        if (BtnQuit) BtnQuit->OnClickListeners.Add(this, &Match3OptionsPanelOpened::OnBtnQuitClick);
+    } else {
+        if (black_screen_) black_screen_->OnClickListeners.Remove(this, &Match3OptionsPanelOpened::OnBlackScreenClick);
+        if (BtnOptions) BtnOptions->OnClickListeners.Remove(this, &Match3OptionsPanelOpened::OnBtnOptionsClick);
+        if (BtnQuit) BtnQuit->OnClickListeners.Remove(this, &Match3OptionsPanelOpened::OnBtnQuitClick);
+    }
+}
+
+// ---- the button ----
+
+SolitaireOptionsPanel::SolitaireOptionsPanel(bool cheater)
+    : Panel(cheater ? "Match3OptionsPanelWithCheats" : "Match3OptionsPanel"),
+      PanelsOpened(std::make_unique<PanelsList>("Match3OptionsPanelsOpened", false)) {
+    SetHidingAlign(PanelHidingAlign::Bottom);
+    PanelOpened = PanelsOpened->Add(std::make_unique<Match3OptionsPanelOpened>());
+    PanelOpened->OnExitClickListeners.Add(this, &SolitaireOptionsPanel::OnExitClick);
+    PanelOpened->OnCloseClickListeners.Add(this, &SolitaireOptionsPanel::OnCloseClick);
+}
+
+SolitaireOptionsPanel::~SolitaireOptionsPanel() = default;
+
+std::vector<std::string> SolitaireOptionsPanel::GetIdsToLoad() const {
+    std::vector<std::string> ids = Panel::GetIdsToLoad();
+    for (const std::string& id : PanelOpened->GetIdsToLoad()) ids.push_back(id);
+    return ids;
+}
+
+KivButton* SolitaireOptionsPanel::FindBroButton(const char* name, const char* text) {
+    KivButton* button = ButtonAt<KivButton>(GameObject(), name);
+    if (button) button->SetText(text);
+    return button;
+}
+
+void SolitaireOptionsPanel::CreateGameObject() {
+    Panel::CreateGameObject();
+    BtnOptions = ButtonAt<KivButton>(GameObject(), "BtnOptions");
+    BtnWin = FindBroButton("BtnWin", "win");
+    BtnWinByStep = FindBroButton("BtnWinByStep", "win by step");
+    BtnLoseNoSteps = FindBroButton("BtnLoseNoSteps", "no steps");
+    BtnLoseNoAvailableTurns = FindBroButton("BtnLoseNoAvailableTurns", "no swaps");
+}
+
+void SolitaireOptionsPanel::SetMouseListening(bool value) {
+    if (value == MouseListening()) return;
+    Panel::SetMouseListening(value);
+    if (value) {
+        if (BtnOptions) BtnOptions->OnClickListeners.Add(this, &SolitaireOptionsPanel::OnBtnOptionsClick);
+        if (BtnWin) BtnWin->OnClickListeners.Add(this, &SolitaireOptionsPanel::OnWinClick);
+        if (BtnLoseNoSteps) BtnLoseNoSteps->OnClickListeners.Add(this, &SolitaireOptionsPanel::OnLoseNoStepsClick);
+    } else {
+        if (BtnOptions) BtnOptions->OnClickListeners.Remove(this, &SolitaireOptionsPanel::OnBtnOptionsClick);
+        if (BtnWin) BtnWin->OnClickListeners.Remove(this, &SolitaireOptionsPanel::OnWinClick);
+        if (BtnLoseNoSteps) BtnLoseNoSteps->OnClickListeners.Remove(this, &SolitaireOptionsPanel::OnLoseNoStepsClick);
+    }
+}
+
+void SolitaireOptionsPanel::Open() {
+    if (opened_) return;
+    opened_ = true;
+    PanelsOpened->Open();
+    Hide(HideDuration);
+}
+
+void SolitaireOptionsPanel::Close() {
+    if (!opened_) return;
+    opened_ = false;
+    PanelsOpened->Close();
+    Show(ShowDuration);
+}
+
+void SolitaireOptionsPanel::OnExitClick() {
+    Close();
+    OnExitClickListeners.Invoke();
+}
+
+} // namespace peaks
