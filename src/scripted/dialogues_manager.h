@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/event.h"
 #include "engine/base/object.h"
 
@@ -9,10 +11,17 @@ namespace peaks {
 class DialoguesManager : public engine::Object {
 public:
     void Init() {}
+    // Replaces the dialogues with those of a settings file. UNBUILT: only the id is kept.
+    void Load(const std::string& settings_id) { loaded_settings_ = settings_id; }
+    const std::string& LoadedSettings() const { return loaded_settings_; }
+
     // A dialogue is on the screen.
     bool IsActive = false;
     engine::Event<> OnStartListeners;
     engine::Event<> OnCompleteListeners;
+
+private:
+    std::string loaded_settings_;
 };
 
 } // namespace peaks

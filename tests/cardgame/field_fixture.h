@@ -9,7 +9,10 @@
 #include "cardgame/logic/card.h"
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_board.h"
+#include "cardgame/logic/field_bombs.h"
+#include "cardgame/logic/field_petards.h"
 #include "cardgame/logic/field_hand.h"
+#include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_logic.h"
 #include "cardgame/logic/solitaire_bridge.h"
 #include "cardgame/logic/solitaire_game_data.h"
@@ -110,11 +113,15 @@ protected:
         Frames();
     }
 
-    // Builds and turns the first card, as the game shell does once the deal is shown.
+    // Builds and turns the first card, as the game shell does once the deal is shown, and lets
+    // the kinds that wait for play begin.
     void BuildAndStart(const std::string& level_text) {
         Build(level_text);
         field->Logic->TakeFirstCard(nullptr);
         Frames();
+        field->Bombs->AllowBombEffects();
+        field->Petards->AllowTasksEffect();
+        field->Ladybugs->OnGameStart();
     }
 
     static void Frames(int n = 3) {

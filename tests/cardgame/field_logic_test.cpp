@@ -9,6 +9,7 @@
 #include "cardgame/logic/field_tasks.h"
 #include "cardgame/logic/field_undo.h"
 #include "cardgame/logic/field_vault.h"
+#include "cardgame/logic/key_lock_cards.h"
 #include "cardgame/logic/prematch_boosters_assistant.h"
 #include "cardgame/logic/rank_suit_pair.h"
 #include "field_fixture.h"
@@ -201,7 +202,7 @@ TEST_F(FieldTest, ARefusedActivationRecordsNoUndoStepButAFailedMatchDoes) {
     field->Logic->Match(key);
     EXPECT_EQ(field->Undo->UndoSteps(), steps + 1);
     EXPECT_EQ(key->State, CardState::OnBoard);
-    CardsFactory::Register(CardType::Key, nullptr);
+    CardsFactory::Register(CardType::Key, [] { return std::unique_ptr<Card>(new KeyCard()); });
 }
 
 TEST_F(FieldTest, PooledCardsComeBackLastInFirstOutAndOutOfTheLibrary) {

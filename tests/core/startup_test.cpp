@@ -8,24 +8,30 @@
 #include <fstream>
 
 #include "content/resources/res.h"
+#include "content/resources/res_assets_dict.h"
 #include "content/resources/res_cache.h"
+#include "content/resources/res_settings.h"
 #include "content/server/service_config.h"
 #include "core/entry/main.h"
 #include "core/game.h"
 #include "core/input/keys_manager.h"
 #include "core/player/cheater_checker.h"
 #include "core/player/player_manager.h"
+#include "core/startup/extended_resources.h"
 #include "core/startup/first_loader.h"
+#include "core/startup/startup_loaders.h"
 #include "core/state/game_state_saver.h"
 #include "economy/coins_manager.h"
 #include "economy/levels_manager.h"
 #include "engine/assets/bundle_cache.h"
+#include "engine/net/http.h"
 #include "events/adventures_manager.h"
 #include "game_fixture.h"
 #include "local_server.h"
 #include "locations/location.h"
 #include "locations/locations_manager.h"
 #include "popups/shop/lost_connection_popup.h"
+#include "support/log_capture.h"
 
 using peaks::Game;
 using peaks::LocationId;
@@ -116,23 +122,41 @@ constexpr const char* kOldVersion = "0000000000000000000000000000000a";
 constexpr const char* kNewVersion = "0000000000000000000000000000000b";
 
 // A bundle with nothing in it, as the content server hands it out.
-void WriteEmptyBundle(const std::filesystem::path& path) {
+// With padding, it is big enough to be caught half-way by a slow server.
+void WriteEmptyBundle(const std::filesystem::path& path, size_t padding = 0) {
     std::filesystem::create_directories(path.parent_path());
     int error = 0;
     zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     ASSERT_TRUE(zip);
     static const std::string index = R"({"Format": 1, "Assets": []})";
     zip_file_add(zip, "index.json", zip_source_buffer(zip, index.data(), index.size(), 0), ZIP_FL_OVERWRITE);
+    std::string noise(padding, '\0');
+    uint32_t seed = 12345;
+    for (char& c : noise) {
+        seed = seed * 1664525u + 1013904223u;
+        c = static_cast<char>(seed >> 24);
+    }
+    if (padding > 0) {
+        zip_int64_t at =
+            zip_file_add(zip, "padding.bin", zip_source_buffer(zip, noise.data(), noise.size(), 0), ZIP_FL_OVERWRITE);
+        zip_set_file_compression(zip, static_cast<zip_uint64_t>(at), ZIP_CM_STORE, 0);
+    }
     ASSERT_EQ(zip_close(zip), 0);
+}
+
+// The content server's extended manifest naming the bundle in its new version; the download's
+// progress is counted against the size it gives.
+void WriteManifest(const std::filesystem::path& content, uintmax_t size = 0) {
+    std::filesystem::create_directories(content / "extended_resources/meta/1");
+    std::ofstream(content / "extended_resources/meta/1/resources_extended.json")
+        << R"({"Id": "All", "Children": [{"Id": ")" << kBundle << R"(", "Path": ")" << kBundlePath
+        << R"(", "Version": ")" << kNewVersion << R"(", "Size": ")" << size << R"(", "Tags": ["Extended"]}]})";
 }
 } // namespace
 
 TEST_F(Startup, AFailedDownloadWaitsOnTheLostConnectionPopupAndTriesAgain) {
     const auto content = dir_ / "content";
-    std::filesystem::create_directories(content / "extended_resources/meta/1");
-    std::ofstream(content / "extended_resources/meta/1/resources_extended.json")
-        << R"({"Id": "All", "Children": [{"Id": ")" << kBundle << R"(", "Path": ")" << kBundlePath
-        << R"(", "Version": ")" << kNewVersion << R"(", "Tags": ["Extended"]}]})";
+    WriteManifest(content);
     peaks::server::Options options;
     options.data_dir = (dir_ / "server").string();
     options.content_dir = content.string();
@@ -178,4 +202,161 @@ TEST_F(Startup, AFailedDownloadWaitsOnTheLostConnectionPopupAndTriesAgain) {
     EXPECT_EQ(peaks::LostConnectionPopup::OpenCount(), popups_before + 1);
     EXPECT_TRUE(peaks::Res::Cache().IsCachedVersion(kBundle, kNewVersion)) << "the new version is in the cache";
     EXPECT_FALSE(peaks::Res::Cache().IsCachedVersion(kBundle, kOldVersion)) << "and the old one is gone";
+}
+
+// A server that refuses, never answers, answers rubbish or signs with another key: the start
+// ends on its own (the game server's time-out shortened, the rest as the game has them), and the
+// player's saving is still the one on the disk.
+TEST_F(Startup, AFaultyServerNeverHoldsUpTheStartOrChangesTheSaving) {
+    using peaks::server::Mode;
+    constexpr int kCoins = 1234;
+    constexpr float kShortTimeout = 0.5f;
+    constexpr int kLimitSeconds = 10;
+    constexpr int kSilentLimitSeconds = 45;
+    for (Mode mode : {Mode::Refuse, Mode::Silent, Mode::Garbage, Mode::WrongSign}) {
+        SCOPED_TRACE(peaks::server::ModeName(mode));
+        host_.reset();
+        Rebuild();
+        auto& saver = Game::Saver();
+        saver.LocalState().Read(R"({"version":5,"time":100,"coins":{"count":1234}})");
+        saver.LocalStorage().Save(saver.LocalState());
+        Game::Teardown();
+
+        peaks::server::Options options;
+        options.data_dir = (dir_ / "faulty").string();
+        options.content_dir = (dir_ / "faulty_content").string();
+        options.mode = mode;
+        peaks::server::LocalServer server(options);
+        ASSERT_TRUE(server.Start());
+        peaks::ServiceConfig config;
+        config.GameServerUrl = server.BaseUrl();
+        config.StatisticsUrl = server.BaseUrl() + peaks::server::LocalServer::kGatewayPath;
+        // The content server's own waits are long; a silent one is left to the game server.
+        if (mode != Mode::Silent) config.ContentUrl = server.BaseUrl() + peaks::server::LocalServer::kContentPath;
+        config.ServerSecret = server.Key();
+        peaks::ServiceConfig::Set(config);
+        engine::Services::Network().SetOverride(true);
+        peaks::GameServerConnection::Reset();
+
+        UseStore();
+        host_ = peaks::Main::Boot(dir_.string(), "en");
+        // The first request goes out in the frame that connects, so only its retries get the
+        // shorter time-out: a silent server costs one full time-out.
+        const auto limit = std::chrono::steady_clock::now() +
+                           std::chrono::seconds(mode == Mode::Silent ? kSilentLimitSeconds : kLimitSeconds);
+        bool shortened = false;
+        while (!host_->GetMain().Started() && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Frames(1);
+            if (!shortened && peaks::GameServerConnection::IsInited()) {
+                peaks::GameServerConnection::Connection().Connection()->SetRequestTimeout(kShortTimeout);
+                shortened = true;
+            }
+        }
+        const bool started = host_->GetMain().Started();
+        ASSERT_TRUE(started) << "start-up hung";
+        EXPECT_EQ(Game::Coins().Count(), kCoins) << "no gift, no other saving";
+        const std::string stored = Game::Saver().LocalStorage().Load();
+        EXPECT_NE(stored.find(R"("count":1234)"), std::string::npos) << stored;
+        host_.reset();
+        server.Stop();
+        engine::Http::CancelAll();
+        engine::Http::Poll();
+        peaks::GameServerConnection::Reset();
+    }
+}
+
+// What counts as outdated: a bundle cached, but not in the manifest's version. One never fetched
+// is no update, and a file seen through an earlier asset is not looked at again.
+TEST_F(Startup, OnlyBundlesCachedInAnOlderVersionAreUpdated) {
+    {
+        engine::BundleCache cache((dir_ / "external_resources").string());
+        ASSERT_TRUE(cache.Store("current", engine::Version128::FromText(kOldVersion), "bundle"));
+        ASSERT_TRUE(cache.Store("outdated", engine::Version128::FromText(kOldVersion), "bundle"));
+    }
+    Run();
+    auto entry = [](const char* id, const char* version, const char* dependency = nullptr) {
+        std::string text = std::string(R"({"Id": ")") + id + R"(", "Path": "extended_bundles/)" + id +
+                           R"(", "Version": ")" + version + R"(", "Tags": ["Extended"])";
+        if (dependency) text += std::string(R"(, "Dependencies": [")") + dependency + R"("])";
+        return text + "}";
+    };
+    peaks::Res::Assets().ReadSettings(std::string(R"({"Id": "Updates", "Children": [)") +
+                                      entry("current", kOldVersion) + "," + entry("outdated", kNewVersion) + "," +
+                                      entry("never", kNewVersion) + "," +
+                                      entry("through_outdated", kNewVersion, "outdated") + "]}");
+    auto& updater = Game::FirstLoader().GetExternalResourcesUpdater();
+    test::LogCapture log;
+    updater.Init();
+    updater.DebugLogResources();
+    EXPECT_EQ(updater.ResCount(), 1);
+    EXPECT_TRUE(log.Contains("outdated"));
+    EXPECT_FALSE(log.Contains("through_outdated"));
+
+    // Without a content server the run fails; the list stays for the next try.
+    updater.Start(nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return updater.Completed(); }));
+    EXPECT_TRUE(updater.Error());
+    EXPECT_EQ(updater.ResCount(), 1);
+}
+
+// The server stops while the new bundle is half down: the load waits on the lost-connection
+// popup, and once the server is back the download starts over and the new version is cached.
+TEST_F(Startup, ADownloadCutOffHalfWayIsFetchedAgainOnceTheServerIsBack) {
+    constexpr size_t kBundleBytes = 600 * 1024;
+    constexpr size_t kBytesPerSecond = 200 * 1024;
+    const auto content = dir_ / "content";
+    WriteEmptyBundle(content / kBundlePath, kBundleBytes);
+    WriteManifest(content, std::filesystem::file_size(content / kBundlePath));
+    peaks::server::Options options;
+    options.data_dir = (dir_ / "server").string();
+    options.content_dir = content.string();
+    options.throttle_bytes_per_second = kBytesPerSecond;
+    auto server = std::make_unique<peaks::server::LocalServer>(options);
+    ASSERT_TRUE(server->Start());
+    peaks::ServiceConfig config;
+    config.ContentUrl = server->BaseUrl() + peaks::server::LocalServer::kContentPath;
+    peaks::ServiceConfig::Set(config);
+    engine::Services::Network().SetOverride(true);
+    {
+        engine::BundleCache cache((dir_ / "external_resources").string());
+        ASSERT_TRUE(cache.Store(kBundle, engine::Version128::FromText(kOldVersion), "old bundle"));
+    }
+    const int popups_before = peaks::LostConnectionPopup::OpenCount();
+    UseStore();
+    host_ = peaks::Main::Boot(dir_.string(), "en");
+    auto& updater = Game::FirstLoader().GetExternalResourcesUpdater();
+    ASSERT_TRUE(FramesUntil([&] { return updater.CalcProgress() > 0.05f; })) << "the download never got going";
+    EXPECT_LT(updater.CalcProgress(), 1.0f);
+    // Stopping waits for the cut-off download, which the frames meanwhile see fail.
+    std::thread stopper([&server] { server->Stop(); });
+    const bool waiting = FramesUntil([] { return Game::FirstLoader().ProgressPaused(); });
+    stopper.join();
+    ASSERT_TRUE(waiting) << "the cut-off download did not wait on the lost-connection popup";
+    EXPECT_FALSE(host_->GetMain().Started());
+
+    options.throttle_bytes_per_second = 0;
+    server = std::make_unique<peaks::server::LocalServer>(options);
+    ASSERT_TRUE(server->Start());
+    peaks::Res::Settings().SetContentServer(server->BaseUrl() + peaks::server::LocalServer::kContentPath);
+    const bool started = FramesUntil([&] { return host_->GetMain().Started(); });
+    server->Stop();
+    ASSERT_TRUE(started);
+    EXPECT_EQ(peaks::LostConnectionPopup::OpenCount(), popups_before + 1);
+    EXPECT_TRUE(peaks::Res::Cache().IsCachedVersion(kBundle, kNewVersion));
+}
+
+// After an offline start every loader stands completed at full progress, and the manifest in the
+// catalogue is the packaged one; a loader not started yet stands at nothing.
+TEST_F(Startup, AfterAnOfflineStartTheLoadersStandCompleted) {
+    Run();
+    auto& loader = Game::FirstLoader();
+    EXPECT_EQ(loader.GetSettingsLoader().CalcProgress(), 1.0f);
+    EXPECT_EQ(loader.GetNextLocationLoader().CalcProgress(), 1.0f);
+    EXPECT_TRUE(loader.GetPlayerLoader().Completed());
+    EXPECT_FALSE(loader.GetExtendedResourcesLoader().ServerVersion());
+    EXPECT_FALSE(loader.GetExtendedResourcesLoader().Error());
+    EXPECT_EQ(loader.GetProgressResourcesLoader().ResCount(), 0);
+    EXPECT_EQ(peaks::SettingsLoader().CalcProgress(), 0.0f);
+    EXPECT_EQ(peaks::NextLocationLoader().CalcProgress(), 0.0f);
 }

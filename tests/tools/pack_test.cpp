@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/assets/bundle_archive.h"
 #include "engine/assets/files.h"
@@ -120,6 +122,23 @@ TEST_F(PackTest, RecordsDependenciesOnOtherFeaturesAndMarksExtendedContent) {
     const auto& texts = extended.at("Children").as_array().at(1).as_object();
     EXPECT_EQ(texts.at("Id").as_string(), "island_texts");
     EXPECT_FALSE(texts.contains("Group"));
+}
+
+// A folder of folders is a group: each folder in it is a feature of its own, named after both.
+TEST_F(PackTest, PacksEachFolderOfAGroupAsAFeature) {
+    Write("map/props/pictures/prop_hut.svg", kSquare);
+    Write("map/isle/templates/isle_hut.json",
+          R"({"Name":"Hut","Components":[{"Kind":"SpriteRenderer","Sprite":{"$sprite":"prop_hut"}}]})");
+    Write("map/isle/settings/isle_world.json", R"({"Files":{}})");
+    Result result = Pack((dir_ / "assets").string(), (dir_ / "out").string());
+    ASSERT_EQ(result.status, 0) << result.output;
+    const auto common = Manifest("resources_common.json");
+    std::vector<std::string> ids;
+    for (const auto& child : common.at("Children").as_array()) ids.emplace_back(child.at("Id").as_string());
+    EXPECT_EQ(ids, (std::vector<std::string>{"map_isle_bundle", "map_props_bundle"}));
+    const auto& isle = common.at("Children").as_array().at(0).as_object();
+    ASSERT_EQ(isle.at("Dependencies").as_array().size(), 1u);
+    EXPECT_EQ(isle.at("Dependencies").as_array().at(0).as_string(), "map_props_bundle");
 }
 
 // Each fault stops the build and names the file it is in.

@@ -227,9 +227,9 @@ TEST_F(ButtonsTest, TogglesFollowTheirListeningAndPreloadTheCommonSoundsOnce) {
 
 TEST_F(ButtonsTest, PlayButtonBadgeAndDifficulty) {
     auto* play = MakeButton<peaks::BtnPlay>("Play");
-    EXPECT_THROW(play->SetMaterialByLevelDifficulty(static_cast<peaks::ui_unbuilt::LevelHard>(3)),
+    EXPECT_THROW(play->SetMaterialByLevelDifficulty(static_cast<peaks::LevelHard>(3)),
                  std::invalid_argument);
-    play->SetMaterialByLevelDifficulty(peaks::ui_unbuilt::LevelHard::Red);
+    play->SetMaterialByLevelDifficulty(peaks::LevelHard::Red);
     EXPECT_EQ(play->GetEffect()->Material()->name, "BtnPlayRed");
     play->SetWinStreak(7); // no badge sprites: nothing changes
     engine::Node* badge = play->GetNode()->Find("Image")->CreateChild("Bg")->CreateChild("GoldCardStreak");

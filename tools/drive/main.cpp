@@ -1,6 +1,7 @@
 // peaks-drive: plays the real game without a display from a script of commands, on a virtual
 // clock and as fast as it can. Exits non-zero when a command fails, an exception escapes or the
 // game logs an error (a missing resource, text or node).
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -8,6 +9,8 @@
 
 #include "content/server/service_config.h"
 #include "core/entry/main.h"
+#include "core/state/game_state.h"
+#include "core/state/game_state_local_storage.h"
 #include "driver.h"
 #include "engine/assets/files.h"
 #include "engine/base/log.h"
@@ -27,6 +30,20 @@ namespace {
 constexpr int64_t kStartMillis = 1767225600000;
 constexpr int kFailed = 1;
 constexpr int kBadScript = 2;
+constexpr int64_t kMillisPerSecond = 1000;
+
+// A second run on the same folder goes on from the saved game's time when that is later than the
+// fixed start; otherwise its clock would run behind the saving.
+int64_t StartMillis(const std::string& data_dir) {
+    peaks::GameStateLocalStorage storage(data_dir);
+    const std::string text = storage.Load();
+    if (text.empty()) return kStartMillis;
+    const auto states = peaks::GameStateCrypto::Decode(text);
+    if (!states) return kStartMillis;
+    const auto* time = states->if_contains("time");
+    if (!time || !time->is_int64()) return kStartMillis;
+    return std::max(kStartMillis, time->as_int64() * kMillisPerSecond);
+}
 
 } // namespace
 
@@ -67,7 +84,6 @@ int main(int argc, char** argv) {
     }
     engine::Services::Random().Seed(seed);
     engine::ParticleSystem::SetSeedSequence(static_cast<uint32_t>(seed));
-    engine::Services::SetClock(std::make_unique<engine::VirtualClock>(kStartMillis));
     if (!line.config.empty()) {
         std::string config_error;
         auto config = peaks::ServiceConfig::Load(line.config, &config_error);
@@ -77,6 +93,8 @@ int main(int argc, char** argv) {
         }
         peaks::ServiceConfig::Set(std::move(*config));
     }
+    // After the configuration: the saving's integrity key is one of its settings.
+    engine::Services::SetClock(std::make_unique<engine::VirtualClock>(StartMillis(app.DataRoot())));
     if (line.network) engine::Services::Network().SetOverride(*line.network);
 
     engine::files::SetPackagedRoot(PEAKS_CONTENT_DIR);

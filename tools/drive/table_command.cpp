@@ -1,5 +1,6 @@
 #include "table_command.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -13,10 +14,22 @@
 #include "content/resources/res_assets_dict.h"
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_loader.h"
+#include "core/game.h"
 #include "driver.h"
+#include "economy/booster_id.h"
+#include "economy/boosters_manager.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "ui/interfaces_manager.h"
+#include "ui/panels/level/btn_booster.h"
+#include "ui/panels/level/level_panel_kinds.h"
+#include "ui/panels/level/solitaire_boosters_panel.h"
+#include "ui/panels/level/solitaire_currency_vault_panel.h"
+#include "ui/panels/level/solitaire_level_panels.h"
+#include "ui/panels/panels_list.h"
 #include "ui/ui_component_kinds.h"
 
 namespace drive {
@@ -34,6 +47,99 @@ constexpr const char* kTableNode = "CardTable";
 // Nodes of the running scene that keep working while the table is shown: the resources' runner.
 constexpr const char* kKeptNode = "Resources";
 constexpr int kLoadLimitFrames = 60 * 60; // a minute of frames
+// The table is 19.2 by 10.8 units; narrower screens than 16:9 show more of it above and below,
+// so that its sides (the streak counter, the piles) stay on screen.
+constexpr float kTableHalfWidth = 9.6f;
+
+// Keeps the whole table framed by the camera it sits on, whatever the window's shape.
+class TableFraming : public engine::Component {
+protected:
+    void Update(float) override {
+        auto* camera = GetNode()->GetComponent<engine::Camera>();
+        const glm::vec2 screen = engine::Camera::ScreenSize();
+        if (!camera || screen.x <= 0 || screen.y <= 0) return;
+        camera->SetOrthographicSize(
+            std::max(engine::Camera::kDefaultOrthographicSize, kTableHalfWidth * screen.y / screen.x));
+    }
+};
+
+// The in-level boosters of the table shown alone: all three unlocked, three of each owned, and
+// none for sale (there is no wallet without the game).
+constexpr const char* kTableBoosters = R"({"List": [
+    {"Id": 1, "SolitaireBoosterType": "Undo", "Title": "Booster_Undo", "Desc": "Booster_Undo_Info"},
+    {"Id": 2, "SolitaireBoosterType": "Joker", "Title": "Booster_Joker", "Desc": "Booster_Joker_Info"},
+    {"Id": 3, "SolitaireBoosterType": "AdditionalCard", "Title": "Booster_AdditionalCard",
+     "Desc": "Booster_AdditionalCard_Info"}]})";
+constexpr int kOwnedBoosters = 3;
+
+// The interface side of the table's bridge: the in-level panels take the card game's requests
+// to lock, unlock and highlight their buttons, and show and hide with the pre-loss.
+class TablePanelsBridge : public peaks::SolitaireBridgeLocation {
+public:
+    class Ui : public peaks::UiBridgeHalvex {
+    public:
+        peaks::SolitaireLevelPanels* panels = nullptr;
+        void OnLockUndo() override { panels->Boosters->LockUndoBtn(); }
+        void OnUnlockUndo() override { panels->Boosters->UnlockUndoBtn(); }
+        void OnHighlightUndo(bool on) override { panels->Boosters->HighlightUndoBtn(on); }
+        void OnLockJoker() override { panels->Boosters->LockJokerBtn(); }
+        void OnUnlockJoker() override { panels->Boosters->UnlockJokerBtn(); }
+        void OnHighlightJoker(bool on) override { panels->Boosters->HighlightJokerBtn(on); }
+        void AddCoinsToVault(int32_t coins) override {
+            panels->Vault->AddCoins(coins);
+            panels->Vault->Redraw();
+        }
+        void AddCurrencyToVault(peaks::CurrencyType type, int32_t count) override {
+            panels->Vault->AddCurrency(type, count);
+            panels->Vault->Redraw();
+        }
+        void PlayPulseEffectOnVault() override { panels->Vault->PlayPulse(); }
+        glm::vec3 GetVaultPosition() override { return ToTable(panels->Vault->GetIconPosition()); }
+        glm::vec3 GetVaultCurrencyPosition(peaks::CurrencyType type) override {
+            return ToTable(panels->Vault->GetCurrencyIconPosition(type));
+        }
+        // The canvas fills the camera's view, so its world x and y are table units; the card game
+        // flies rewards to ten times the position it is given.
+        static glm::vec3 ToTable(const glm::vec3& canvas) { return canvas * 0.1f; }
+    };
+
+    std::unique_ptr<peaks::SolitaireLevelPanels> panels = std::make_unique<peaks::SolitaireLevelPanels>();
+    peaks::BoostersManager boosters;
+    Ui ui;
+    peaks::SolitaireGame* game = nullptr;
+    int level_number = 1;
+
+    TablePanelsBridge() {
+        ui.panels = panels.get();
+        boosters.Settings.Read(kTableBoosters);
+        for (peaks::BoosterId id : {peaks::BoosterId::Undo, peaks::BoosterId::Joker, peaks::BoosterId::AdditionalCard})
+            boosters.SetCount(id, kOwnedBoosters);
+        boosters.SetFreeBoostersFlags(1);
+        peaks::BtnBooster::Manager = &boosters;
+    }
+    ~TablePanelsBridge() override {
+        if (peaks::BtnBooster::Manager == &boosters) peaks::BtnBooster::Manager = nullptr;
+    }
+
+    peaks::IUIBridge* UIBridge() override { return &ui; }
+    void OnLevelReadyToPlay() override { panels->OpenForLevel(game, game ? game->Field() : nullptr, level_number); }
+    void OnPreLevelLose(peaks::Field* field, bool is_losing) override { panels->OnPreLevelLose(field, is_losing); }
+    void OnAdditionalCards() override { panels->OnAdditionalCards(); }
+    void OnActivateUndo(peaks::Field*) override { boosters.UseOne(peaks::BoosterId::Undo); }
+    void OnActivateJoker() override { boosters.UseOne(peaks::BoosterId::Joker); }
+};
+
+// The screen-space canvas of the table's panels, given to the interface.
+void MakeCanvas(engine::Node* root, engine::Camera* camera) {
+    engine::Node* canvas_node = root->CreateChild("Canvas");
+    canvas_node->AddComponent<engine::RectTransform>();
+    auto* canvas = canvas_node->AddComponent<engine::Canvas>();
+    engine::Node* panels = canvas_node->CreateChild("Panels");
+    auto* rect = panels->AddComponent<engine::RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    peaks::Game::Interfaces().Init(canvas, camera, panels);
+}
 
 // Holds the card table while it is shown: it loads what the level needs, then builds the table's
 // scene under the running scene and plays the level through the game shell and the game's bridge.
@@ -112,12 +218,18 @@ bool OpenCardTable(Driver& driver, int32_t level_number, int32_t seed, std::stri
     std::vector<std::string> views(std::begin(kLocationTemplates), std::end(kLocationTemplates));
     for (const std::string& id : peaks::SolitairePreloader::GetIdsToLoad(level))
         if (Res::Assets().Has(id)) views.push_back(id);
+    auto* bridge = root->AddComponent<TablePanelsBridge>();
+    views.push_back(peaks::PanelsList::ContainerPrefab);
+    for (const std::string& id : bridge->panels->GetIdsToLoad()) views.push_back(id);
     if (!Load(driver, *table, views, error)) return false;
 
     peaks::RegisterUiComponentKinds();
     peaks::RegisterTableComponentKinds();
+    peaks::RegisterLevelPanelKinds();
     auto* camera = root->CreateChild("Camera")->AddComponent<engine::Camera>();
     camera->GetNode()->SetLocalPosition({0.0f, 0.0f, -engine::Camera::kFieldDistance});
+    camera->GetNode()->AddComponent<TableFraming>();
+    MakeCanvas(root, camera);
     engine::Node* view_node = Res::Prefabs().Instantiate(kTableTemplate, root);
     auto* view = view_node ? view_node->GetComponent<peaks::FieldView>() : nullptr;
     if (!view) {
@@ -126,8 +238,9 @@ bool OpenCardTable(Driver& driver, int32_t level_number, int32_t seed, std::stri
         return false;
     }
 
-    root->AddComponent<peaks::SolitaireBridgeLocation>();
     auto* game = root->AddComponent<peaks::SolitaireGame>();
+    bridge->game = game;
+    bridge->level_number = level_number;
     game->FieldView = view;
     game->Level = level;
     game->AreStreaksEnabled = level_number != 1;

@@ -3,9 +3,12 @@
 #include "cardgame/logic/card.h"
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_board.h"
+#include "cardgame/logic/field_bombs.h"
 #include "cardgame/logic/field_hand.h"
+#include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_logic.h"
 #include "cardgame/logic/field_matches.h"
+#include "cardgame/logic/field_petards.h"
 #include "cardgame/logic/field_streaks.h"
 #include "cardgame/logic/field_tasks.h"
 #include "cardgame/logic/solitaire_level_data.h"
@@ -32,7 +35,10 @@ Card* BestMatch(Field& field) {
     int32_t best_score = -1;
     for (Card* card : field.Board->GetCards()) {
         if (!card->IsOpen() || card->State != CardState::OnBoard) continue;
+        // A petard's card takes no taps on screen (its tasks do), and a key waits for its lock.
+        if (card->Type == CardType::Petard) continue;
         const bool activates = CardPerkExtension::CanActivate(card->Settings.Perks);
+        if (activates && card->IsActivationRefused()) continue;
         if (!activates && !field.Matches->CanMatch(card)) continue;
         // Free the most cards; among equals, the one on the higher layer, then board order.
         const int32_t score = CardsFreedBy(card) * 100 + card->Layer;
@@ -54,6 +60,10 @@ LevelSolver::Result LevelSolver::Play(const SolitaireLevelData& level, int32_t s
     engine::Routines::Update();
     field.Logic->TakeFirstCard({});
     engine::Routines::Update();
+    // Play begins as the game shell begins it.
+    field.Bombs->AllowBombEffects();
+    field.Petards->AllowTasksEffect();
+    field.Ladybugs->OnGameStart();
     while (!field.Logic->HaveWon && result.Taps < kMaxTaps) {
         if (Card* card = BestMatch(field)) {
             result.TappedIds.push_back(card->Id);

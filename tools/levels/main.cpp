@@ -102,6 +102,14 @@ int Process(const std::filesystem::path& path, const Options& options) {
     if (problems > 0) return problems;
 
     const bool streaks = StreaksOn(level);
+    // A layout that the rules cannot build (a petard with too few cards for its tasks, say) is
+    // refused with the reason the construction gives.
+    try {
+        peaks::LevelSolver::Play(level, 1, streaks);
+    } catch (const std::exception& e) {
+        refuse(e.what());
+        return problems;
+    }
     if (options.write) {
         const auto seeds = LevelSolver::FindSeeds(level, streaks, options.seeds, options.tries);
         if (seeds.Win.empty()) refuse(fmt::format("no winning deal in {} seeds", seeds.Tried));

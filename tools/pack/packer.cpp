@@ -73,11 +73,13 @@ std::string Stem(const fs::path& path) {
     return path.stem().string();
 }
 
+// The files of a feature's folder and of its subfolders (a feature may keep each of its parts in
+// a folder of its own); ids stay the file names.
 std::vector<fs::path> FilesIn(const fs::path& dir, const std::string& extension) {
     std::vector<fs::path> found;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return found;
-    for (const auto& entry : fs::directory_iterator(dir)) {
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
         if (entry.is_regular_file() && entry.path().extension() == extension) found.push_back(entry.path());
     }
     std::sort(found.begin(), found.end());
@@ -157,12 +159,23 @@ public:
 
     void Run() {
         if (!fs::is_directory(assets_)) throw Fault(assets_, "is not a folder");
-        std::vector<fs::path> dirs;
+        std::vector<std::pair<fs::path, std::string>> dirs;
         for (const auto& entry : fs::directory_iterator(assets_)) {
-            if (entry.is_directory()) dirs.push_back(entry.path());
+            if (!entry.is_directory()) continue;
+            // A folder that holds no content of its own but folders of it groups several
+            // features of one part of the game; each is named "<group>_<folder>".
+            if (IsGroup(entry.path())) {
+                for (const auto& sub : fs::directory_iterator(entry.path())) {
+                    if (sub.is_directory())
+                        dirs.emplace_back(sub.path(),
+                                          entry.path().filename().string() + "_" + sub.path().filename().string());
+                }
+            } else {
+                dirs.emplace_back(entry.path(), entry.path().filename().string());
+            }
         }
         std::sort(dirs.begin(), dirs.end());
-        for (const auto& dir : dirs) features_.push_back(ReadFeature(dir));
+        for (const auto& [dir, name] : dirs) features_.push_back(ReadFeature(dir, name));
         CheckReferences();
         CheckDependencyCycles();
         json::array common;
@@ -181,9 +194,22 @@ private:
         if (!fresh) throw Fault(file, "duplicate id \"" + id + "\", also in " + at->second);
     }
 
-    Feature ReadFeature(const fs::path& dir) {
+    static bool IsGroup(const fs::path& dir) {
+        static const char* const kContent[] = {"feature.json", "pictures",  "templates", "settings",
+                                               "objects",      "materials", "clips",     "sounds",
+                                               "music",        "video",     "texts",     "recipes"};
+        for (const char* name : kContent) {
+            if (fs::exists(dir / name)) return false;
+        }
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            if (entry.is_directory()) return true;
+        }
+        return false;
+    }
+
+    Feature ReadFeature(const fs::path& dir, const std::string& name) {
         Feature f;
-        f.name = dir.filename().string();
+        f.name = name;
         f.dir = dir.string();
         f.bundle = f.name;
         const fs::path config = dir / "feature.json";

@@ -107,6 +107,23 @@ Image Compose(const std::vector<Image>& pictures, const std::vector<Placement>& 
                         picture.rgba.data() + static_cast<size_t>(y) * picture.width * 4,
                         static_cast<size_t>(picture.width) * 4);
         }
+        // One ring of the picture's own edge around it: filtering at the edge then blends the
+        // picture with itself rather than with the empty page, so opaque edges (ground tiles
+        // laid side by side, sliced frames) show no dark seam.
+        const int x0 = places[i].x;
+        const int y0 = places[i].y;
+        auto at = [&](int x, int y) { return page.rgba.data() + (static_cast<size_t>(y) * page_size + x) * 4; };
+        for (int y = 0; y < picture.height; ++y) {
+            if (x0 > 0) std::memcpy(at(x0 - 1, y0 + y), at(x0, y0 + y), 4);
+            if (x0 + picture.width < page_size)
+                std::memcpy(at(x0 + picture.width, y0 + y), at(x0 + picture.width - 1, y0 + y), 4);
+        }
+        for (int x = x0 - 1; x <= x0 + picture.width; ++x) {
+            if (x < 0 || x >= page_size) continue;
+            if (y0 > 0) std::memcpy(at(x, y0 - 1), at(x, y0), 4);
+            if (y0 + picture.height < page_size)
+                std::memcpy(at(x, y0 + picture.height), at(x, y0 + picture.height - 1), 4);
+        }
     }
     return page;
 }

@@ -11,9 +11,12 @@
 #include "cardgame/display/card_view.h"
 #include "cardgame/display/field_view.h"
 #include "cardgame/display/field_views.h"
+#include "cardgame/display/gold_card_view.h"
 #include "cardgame/display/particle_views.h"
 #include "cardgame/display/table_math.h"
 #include "cardgame/logic/card.h"
+#include "cardgame/logic/solitaire_bridge.h"
+#include "economy/currency_type.h"
 #include "engine/scene/node.h"
 #include "engine/services/random_source.h"
 #include "engine/services/services.h"
@@ -27,6 +30,9 @@ using table_math::Euler;
 // Taking a board card.
 constexpr int kTakeDepth = 99;
 constexpr float kTakeTrailDelay = 0.3f;
+// The gold cards' currency, and the vault's place on the interface in table units.
+constexpr CurrencyType kGoldCards = CurrencyType::GoldCards;
+constexpr float kVaultScale = 10.0f;
 
 // Turning the draw pile's top card into the hand, and back.
 constexpr int kLibraryTakeDepth = 101;
@@ -122,6 +128,13 @@ void CardTakeEffect::Start(Card* card, int coins_awarded) {
     Tween()->Reset(nullptr);
     Tween()->DoAfter({this, &CardTakeEffect::ShowTrail}, kTakeTrailDelay);
     CardTakeHelper::Start(Tween(), View, {this, &CardTakeEffect::UpdateViewAndComplete});
+    if (auto* gold = card->Type == CardType::GoldCard ? dynamic_cast<GoldCardView*>(View) : nullptr) {
+        glm::vec3 vault(0);
+        ISolitaireBridge* bridge = GetFieldView()->Bridge();
+        if (IUIBridge* ui = bridge ? bridge->UIBridge() : nullptr) vault = ui->GetVaultCurrencyPosition(kGoldCards);
+        gold->CreateAndFlyTrailView({vault.x * kVaultScale, vault.y * kVaultScale, 0},
+                                    {this, &CardTakeEffect::OnGoldTrailHit});
+    }
     if (coins_awarded > 0) ShowCoinsAwardEffect(View, coins_awarded);
 }
 
@@ -131,6 +144,8 @@ void CardTakeEffect::ShowTrail() {
 
 void CardTakeEffect::OnGoldTrailHit() {
     OnGoldTrailHitListeners.Invoke();
+    ISolitaireBridge* bridge = IsDead() ? nullptr : GetFieldView()->Bridge();
+    if (IUIBridge* ui = bridge ? bridge->UIBridge() : nullptr) ui->PlayPulseEffectOnVault();
 }
 
 void CardTakeEffect::UpdateViewAndComplete() {

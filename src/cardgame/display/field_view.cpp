@@ -6,6 +6,7 @@
 #include "cardgame/display/card_state_effects.h"
 #include "cardgame/display/field_effects.h"
 #include "cardgame/display/field_views.h"
+#include "cardgame/display/ladybug_views.h"
 #include "cardgame/display/streaks_counter_view.h"
 #include "cardgame/logic/card.h"
 #include "cardgame/logic/field.h"
@@ -64,6 +65,10 @@ void FieldView::Clear() {
     if (board_view_) board_view_->Clear();
     if (views_) views_->Clear();
     if (plane_booster_view_) plane_booster_view_->Clear();
+    if (auto* ladybug = ladybug_view_ ? ladybug_view_->GetComponent<peaks::LadybugView>() : nullptr) {
+        ladybug->ResetTriggers();
+        ladybug->ResetPosition();
+    }
 }
 
 } // namespace peaks

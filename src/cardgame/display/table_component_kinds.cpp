@@ -1,16 +1,31 @@
 #include "cardgame/display/table_component_kinds.h"
+#include "cardgame/display/bubbles_views.h"
+#include "cardgame/display/ladybug_views.h"
+#include "cardgame/display/magic_ball_views.h"
+#include "cardgame/display/magnet_views.h"
+#include "cardgame/display/powered_unstable_views.h"
+#include "cardgame/display/wild_joker_view.h"
 
 #include <optional>
 #include <string>
 
 #include "cardgame/display/board_view.h"
+#include "cardgame/display/bomb_views.h"
+#include "cardgame/display/booster_fan_views.h"
 #include "cardgame/display/booster_views.h"
 #include "cardgame/display/card_pile_view.h"
 #include "cardgame/display/card_view.h"
 #include "cardgame/display/coins_view.h"
 #include "cardgame/display/complete_level_effect_view.h"
+#include "cardgame/display/curtain_views.h"
 #include "cardgame/display/field_view.h"
+#include "cardgame/display/gift_card_view.h"
+#include "cardgame/display/gold_card_view.h"
+#include "cardgame/display/joker_views.h"
+#include "cardgame/display/key_lock_views.h"
+#include "cardgame/display/lottery_card_view.h"
 #include "cardgame/display/particle_views.h"
+#include "cardgame/display/petard_views.h"
 #include "cardgame/display/streaks_counter_view.h"
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
@@ -140,6 +155,39 @@ void RegisterTableComponentKinds() {
     AddPlain<DestroyByFanParticlesView>("DestroyByFanParticlesView");
     AddPlain<MagicBallSwapView>("MagicBallSwapView");
     AddPlain<GoldCardTrailView>("GoldCardTrailView");
+    // The special kinds' views.
+    RegisterJokerViewKinds();
+    RegisterKeyLockViewKinds();
+    RegisterBombViewKinds();
+    RegisterPetardViewKinds();
+    RegisterCurtainViewKinds();
+    AddPlain<BubbleView>("BubbleView");
+    AddPlain<CoinBubbleView>("CoinBubbleView");
+    AddPlain<BubblesCardView>("BubblesCardView");
+    AddPlain<BubblesFanCardView>("BubblesFanCardView");
+    AddPlain<LadybugCardView>("LadybugCardView");
+    AddPlain<LadybugView>("LadybugView");
+    AddPlain<UnstableCardView>("UnstableCardView");
+    AddPlain<PoweredCardView>("PoweredCardView");
+    AddPlain<MagnetCardView>("MagnetCardView");
+    AddPlain<MagicBallCardView>("MagicBallCardView");
+    if (!ComponentKinds::Has("WildJokerView")) {
+        ComponentKinds::Add<WildJokerView>("WildJokerView", [](WildJokerView& view, TemplateFields& f) {
+            view.NeutralSprite = f.Sprite("NeutralSprite");
+            view.BlackSprite = f.Sprite("BlackSprite");
+            view.RedSprite = f.Sprite("RedSprite");
+        });
+    }
+    AddPlain<GoldCardView>("GoldCardView");
+    AddPlain<GiftCardView>("GiftCardView");
+    AddPlain<LotteryCardView>("LotteryCardView");
+    AddPlain<BoosterFanCardView>("BoosterFanCardView");
+    if (!ComponentKinds::Has("TextureSwapper")) {
+        ComponentKinds::Add<TextureSwapper>("TextureSwapper", [](TextureSwapper& swapper, TemplateFields& f) {
+            swapper.NoiseSprite = f.Sprite("NoiseSprite");
+            swapper.TargetSprite = f.Sprite("TargetSprite");
+        });
+    }
     if (!ComponentKinds::Has("CardInteractiveObject")) {
         ComponentKinds::Add<CardInteractiveObject>("CardInteractiveObject",
                                                    [](CardInteractiveObject&, TemplateFields&) {});

@@ -11,6 +11,7 @@
 #include "cardgame/logic/field_hand.h"
 #include "cardgame/logic/field_logic.h"
 #include "cardgame/logic/field_matches.h"
+#include "cardgame/logic/field_petards.h"
 #include "cardgame/logic/field_streaks.h"
 #include "cardgame/logic/rank_suit_pair.h"
 #include "engine/base/numbers.h"
@@ -101,7 +102,10 @@ void Card::InitFromCard(Card* card) {
     Blocked.clear();
     Blocks.clear();
     for (Card* cover : std::vector<Card*>(card->Blocked)) AddBlock(cover);
-    for (Card* covered : std::vector<Card*>(card->Blocks)) covered->AddBlock(this);
+    for (Card* covered : std::vector<Card*>(card->Blocks)) {
+        covered->AddBlock(this);
+        covered->OnCoverReplaced(card, this);
+    }
     Settings = CardSettings::GetSettings(Type);
 }
 
@@ -121,7 +125,10 @@ void Card::InitFromCards(Card* card_for_rank_and_suit, Card* card_for_position_a
     Blocked.clear();
     Blocks.clear();
     for (Card* cover : std::vector<Card*>(b->Blocked)) AddBlock(cover);
-    for (Card* covered : std::vector<Card*>(b->Blocks)) covered->AddBlock(this);
+    for (Card* covered : std::vector<Card*>(b->Blocks)) {
+        covered->AddBlock(this);
+        covered->OnCoverReplaced(b, this);
+    }
     Settings = CardSettings::GetSettings(Type);
 }
 
@@ -164,6 +171,7 @@ void Card::KillByFanEffect(int32_t order, bool add_streak) {
         peaks::Field* field = Field;
         Match();
         field->Logic->UpdateTasks();
+        field->Petards->OnPlayerAction(this);
         return;
     }
     PlayDestroyByFanEffect(order);

@@ -159,6 +159,9 @@ public:
     virtual void OnChangeOpenState(bool /*is_open*/) {}
     virtual void OnStartFlipEffect(bool /*is_open*/) {}
     virtual void OnCompleteFlipEffect(bool /*is_open*/) {}
+    // A card covering this one has just been taken over by another card in its place (a joker,
+    // a magic ball's change or its undo); kinds that remember their cover follow it.
+    virtual void OnCoverReplaced(Card* /*old_card*/, Card* /*new_card*/) {}
 
     // Delays of the rustle that greets a newly created gold card or joker; the display sets them.
     static float (*GoldCardCreateRustleDelay)(int32_t order);
@@ -166,10 +169,10 @@ public:
 
 protected:
     Effect* CreateEffectOfType(EffectType type);
-
-private:
     // Runs a caller's continuation when the effect completes; at once when there is no effect.
     void ContinueAfter(Effect* effect, engine::Callback<void()> on_complete);
+
+private:
     void OnContinuedEffectComplete(Effect* effect);
     void PlayDestroyByFanEffect(int32_t order);
     static float RustleDelay(int32_t order, int32_t open_order, CardType rustle_created_card);

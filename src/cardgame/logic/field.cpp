@@ -3,8 +3,11 @@
 #include "cardgame/display/field_view.h"
 #include "cardgame/logic/field_additional_cards.h"
 #include "cardgame/logic/field_board.h"
+#include "cardgame/logic/field_bombs.h"
+#include "cardgame/logic/field_bubbles.h"
 #include "cardgame/logic/field_cards.h"
 #include "cardgame/logic/field_constructor.h"
+#include "cardgame/logic/field_curtains.h"
 #include "cardgame/logic/field_daily_missions.h"
 #include "cardgame/logic/field_display.h"
 #include "cardgame/logic/field_gold_cards.h"
@@ -12,14 +15,20 @@
 #include "cardgame/logic/field_hints.h"
 #include "cardgame/logic/field_input.h"
 #include "cardgame/logic/field_jokers.h"
+#include "cardgame/logic/field_keys_and_locks.h"
+#include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_last_blast.h"
 #include "cardgame/logic/field_logic.h"
+#include "cardgame/logic/field_lottery.h"
+#include "cardgame/logic/field_magic_balls.h"
 #include "cardgame/logic/field_matches.h"
+#include "cardgame/logic/field_petards.h"
 #include "cardgame/logic/field_random_shuffler.h"
 #include "cardgame/logic/field_shuffler.h"
 #include "cardgame/logic/field_streaks.h"
 #include "cardgame/logic/field_tasks.h"
 #include "cardgame/logic/field_undo.h"
+#include "cardgame/logic/field_unstable_cards.h"
 #include "cardgame/logic/field_vault.h"
 #include "cardgame/logic/random.h"
 
@@ -47,7 +56,16 @@ Field::Field(SolitaireGame* game, FieldView* view, ISolitaireBridge* bridge)
       Undo(std::make_unique<FieldUndo>(this)),
       Jokers(std::make_unique<FieldJokers>(this)),
       AdditionalCards(std::make_unique<FieldAdditionalCards>(this)),
-      GoldCards(std::make_unique<FieldGoldCards>(this)) {
+      GoldCards(std::make_unique<FieldGoldCards>(this)),
+      Bombs(std::make_unique<FieldBombs>(this)),
+      KeysAndLocks(std::make_unique<FieldKeysAndLocks>(this)),
+      UnstableCards(std::make_unique<FieldUnstableCards>(this)),
+      Bubbles(std::make_unique<FieldBubbles>(this)),
+      Curtains(std::make_unique<FieldCurtains>(this)),
+      Ladybugs(std::make_unique<FieldLadybugs>(this)),
+      Petards(std::make_unique<FieldPetards>(this)),
+      MagicBalls(std::make_unique<FieldMagicBalls>(this)),
+      Lottery(std::make_unique<FieldLottery>(this)) {
     if (View) View->SetField(this);
 }
 
@@ -73,6 +91,15 @@ void Field::Clear() {
     Undo->Clear();
     Jokers->Clear();
     AdditionalCards->Clear();
+    Bombs->Clear();
+    KeysAndLocks->Clear();
+    UnstableCards->Clear();
+    Bubbles->Clear();
+    Curtains->Clear();
+    Petards->Clear();
+    MagicBalls->Clear();
+    Lottery->Clear();
+    Ladybugs->Clear();
     GoldCards->Clear();
 }
 

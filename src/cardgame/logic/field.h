@@ -30,6 +30,15 @@ class FieldUndo;
 class FieldJokers;
 class FieldAdditionalCards;
 class FieldGoldCards;
+class FieldBombs;
+class FieldKeysAndLocks;
+class FieldUnstableCards;
+class FieldBubbles;
+class FieldCurtains;
+class FieldLadybugs;
+class FieldPetards;
+class FieldMagicBalls;
+class FieldLottery;
 
 // The root of one level in play: one field serves exactly one attempt at a level. It holds the
 // game shell, the bridge to the rest of the game and the field view (each may be absent: the level
@@ -65,6 +74,15 @@ public:
     const std::unique_ptr<FieldJokers> Jokers;
     const std::unique_ptr<FieldAdditionalCards> AdditionalCards;
     const std::unique_ptr<FieldGoldCards> GoldCards;
+    const std::unique_ptr<FieldBombs> Bombs;
+    const std::unique_ptr<FieldKeysAndLocks> KeysAndLocks;
+    const std::unique_ptr<FieldUnstableCards> UnstableCards;
+    const std::unique_ptr<FieldBubbles> Bubbles;
+    const std::unique_ptr<FieldCurtains> Curtains;
+    const std::unique_ptr<FieldLadybugs> Ladybugs;
+    const std::unique_ptr<FieldPetards> Petards;
+    const std::unique_ptr<FieldMagicBalls> MagicBalls;
+    const std::unique_ptr<FieldLottery> Lottery;
 
     // Clears the view first, then every controller.
     void Clear();

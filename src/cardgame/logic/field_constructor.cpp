@@ -6,13 +6,19 @@
 #include "cardgame/logic/card.h"
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_board.h"
+#include "cardgame/logic/field_bubbles.h"
 #include "cardgame/logic/field_cards.h"
+#include "cardgame/logic/field_curtains.h"
 #include "cardgame/logic/field_hand.h"
+#include "cardgame/logic/field_keys_and_locks.h"
+#include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_logic.h"
+#include "cardgame/logic/field_petards.h"
 #include "cardgame/logic/field_random_shuffler.h"
 #include "cardgame/logic/field_shuffler.h"
 #include "cardgame/logic/field_streaks.h"
 #include "cardgame/logic/field_tasks.h"
+#include "cardgame/logic/field_unstable_cards.h"
 #include "cardgame/logic/random.h"
 #include "cardgame/logic/rank_suit_pair.h"
 #include "cardgame/logic/solitaire_level_data.h"
@@ -61,6 +67,7 @@ void FieldConstructor::ConstructBoardAndLibrary(const SolitaireLevelData& level,
         Field->Hand->AddCardToLibrary(card);
     }
 
+    Field->KeysAndLocks->Prepare();
     Field->Tasks->Init();
     Field->Tasks->Prepare();
 }
@@ -77,6 +84,13 @@ void FieldConstructor::ConstructLevel(const SolitaireLevelData& level, int32_t s
         Field->Shuffler->Prepare(streaks_difficulty, luck);
         Field->Streaks->Prepare(level.StreakSettings, {});
     }
+    // The kinds prepared once the board is dealt, in this order: unstable cards, bubbles,
+    // curtains, petards, ladybugs.
+    Field->UnstableCards->Prepare();
+    Field->Bubbles->Prepare();
+    Field->Curtains->Prepare();
+    Field->Petards->Prepare(seed);
+    Field->Ladybugs->Prepare(seed);
 }
 
 void FieldConstructor::ConstructLevelWithoutStreak(const SolitaireLevelData& level, int32_t seed) {

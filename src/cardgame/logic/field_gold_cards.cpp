@@ -9,8 +9,9 @@
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_board.h"
 #include "cardgame/logic/field_cards.h"
+#include "cardgame/logic/field_petards.h"
 #include "cardgame/logic/field_vault.h"
-#include "cardgame/logic/unbuilt_card_kinds.h"
+#include "cardgame/logic/gold_card.h"
 
 namespace peaks {
 
@@ -28,13 +29,13 @@ void FieldGoldCards::ConvertRandomCardsToGold() {
         Card* gold = Field->Cards->Create(CardType::GoldCard);
         gold->InitFromCard(card);
         for (Card* covering : card->Blocked) std::erase(covering->Blocks, card);
-        unbuilt::MovePetardTasks(card, gold);
+        Field->Petards->UpdatePinnedCard(card, gold);
         card->DestroyCard(true, false);
         Field->Board->RemoveCard(card);
         Field->Board->AddCard(gold);
         gold->Reborn(gold->Id, CardType::GoldCard, Field);
         const auto order = static_cast<int32_t>(i);
-        unbuilt::PlayGoldCardCreateEffect(gold, order);
+        static_cast<GoldCard*>(gold)->PlayCreateEffect(order);
         gold->PlayRustleEffect(order + 1, 0, CardType::GoldCard);
     }
 }

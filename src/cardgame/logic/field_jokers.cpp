@@ -7,8 +7,8 @@
 #include "cardgame/logic/field_hand.h"
 #include "cardgame/logic/field_logic.h"
 #include "cardgame/logic/field_undo.h"
+#include "cardgame/logic/joker_cards.h"
 #include "cardgame/logic/solitaire_bridge.h"
-#include "cardgame/logic/unbuilt_card_kinds.h"
 
 namespace peaks {
 
@@ -41,9 +41,9 @@ bool FieldJokers::CreateJokerInHand(Action on_confirm_usage, Action on_complete)
     if (IUIBridge* ui = UI(Field)) ui->OnLockJoker();
     Field->Undo->ResetSteps();
     Field->Hand->DiscardCurrentCard();
-    Card* joker = unbuilt::CreateJoker(Field);
-    unbuilt::InitJokerInHand(joker);
-    unbuilt::PlayJokerCreateEffect(joker, nullptr);
+    JokerCard* joker = JokerCard::Create(Field);
+    joker->InitInHand();
+    joker->PlayCreateEffect(nullptr);
     Field->Hand->CurrentCard = joker;
     Field->Logic->UpdateTasks();
     on_complete();
@@ -57,7 +57,7 @@ std::vector<Card*> FieldJokers::ConvertRandomCardsToJokers() {
     std::vector<Card*> jokers;
     for (size_t i = 0; i < chosen.size(); ++i) {
         Card* card = chosen[i];
-        Card* joker = unbuilt::CreateJoker(Field);
+        JokerCard* joker = JokerCard::Create(Field);
         joker->InitFromCard(card);
         // The joker takes the card's place under the cards that covered it.
         for (Card* covering : card->Blocked) std::erase(covering->Blocks, card);
@@ -65,7 +65,7 @@ std::vector<Card*> FieldJokers::ConvertRandomCardsToJokers() {
         Field->Board->AddCard(joker);
         joker->Reborn(joker->Id, CardType::Joker, Field);
         const auto order = static_cast<int32_t>(i);
-        unbuilt::PlayJokerCreateFromBasicCardEffect(joker, card, order);
+        joker->PlayCreateFromBasicCardEffect(card, order);
         joker->PlayRustleEffect(order + 1, 0, CardType::Joker);
         card->DestroyCard(true, false);
         jokers.push_back(joker);

@@ -5,18 +5,24 @@
 #include "cardgame/logic/card.h"
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_board.h"
+#include "cardgame/logic/field_bombs.h"
 #include "cardgame/logic/field_constructor.h"
+#include "cardgame/logic/field_curtains.h"
 #include "cardgame/logic/field_daily_missions.h"
 #include "cardgame/logic/field_display.h"
 #include "cardgame/logic/field_gold_cards.h"
 #include "cardgame/logic/field_hand.h"
 #include "cardgame/logic/field_hints.h"
 #include "cardgame/logic/field_input.h"
+#include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_last_blast.h"
+#include "cardgame/logic/field_lottery.h"
 #include "cardgame/logic/field_matches.h"
+#include "cardgame/logic/field_petards.h"
 #include "cardgame/logic/field_streaks.h"
 #include "cardgame/logic/field_tasks.h"
 #include "cardgame/logic/field_undo.h"
+#include "cardgame/logic/field_unstable_cards.h"
 #include "cardgame/logic/field_vault.h"
 #include "cardgame/logic/solitaire_bridge.h"
 #include "cardgame/logic/solitaire_level_data.h"
@@ -72,7 +78,7 @@ engine::Routine FieldLogic::ConstructRoutine() {
     co_await WaitEffects();
     Field->GoldCards->ConvertRandomCardsToGold();
     co_await WaitEffects();
-    // The lottery ticket's spawn joins here with its kind.
+    Field->Lottery->SpawnLotteryCard();
     Field->Hand->PlayUpdateLibraryEffectOnStartup();
     co_await WaitEffects();
     OnCompleteListeners.Invoke();
@@ -106,7 +112,7 @@ void FieldLogic::Match(Card* card) {
         if (!card->Match()) return;
         OnPlayerAction();
         Field->Streaks->AddStreak();
-        // The petards' check of the taken card joins here with their kind.
+        Field->Petards->OnPlayerAction(card);
         Field->DailyMissions->UpdateDataWithCard(*card, joker_in_hand);
         UpdateTasks();
         return;
@@ -129,8 +135,12 @@ void FieldLogic::TakeCard() {
 }
 
 void FieldLogic::OnPlayerAction() {
-    // The special kinds that react to every move (unstable cards, bombs, curtains, ladybugs)
-    // subscribe here with their controllers.
+    // The special kinds that react to every move, in this order: unstable cards, bombs, curtains,
+    // ladybugs.
+    Field->UnstableCards->OnPlayerAction();
+    Field->Bombs->OnPlayerAction();
+    Field->Curtains->OnPlayerAction();
+    Field->Ladybugs->OnPlayerAction();
 }
 
 void FieldLogic::UpdateTasks() {
@@ -177,7 +187,7 @@ engine::Routine FieldLogic::DeconstructRoutine() {
     Field->Hints->ResetTimers();
     FieldDisplay::ClearEffects(Field);
     FieldDisplay::PlaySound(Field, kCardsFallSound, false);
-    // The ladybug's flight off the screen joins here with its kind.
+    Field->Ladybugs->PlayFlyOffScreenLadybugEffect();
     std::vector<Card*> falling = Field->Board->GetCards();
     std::stable_sort(falling.begin(), falling.end(),
                      [](const Card* a, const Card* b) { return a->StartingPosition.y < b->StartingPosition.y; });

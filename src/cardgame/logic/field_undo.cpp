@@ -6,11 +6,17 @@
 #include "cardgame/logic/card.h"
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_board.h"
+#include "cardgame/logic/field_bombs.h"
+#include "cardgame/logic/field_curtains.h"
 #include "cardgame/logic/field_hand.h"
 #include "cardgame/logic/field_input.h"
 #include "cardgame/logic/field_jokers.h"
+#include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_logic.h"
+#include "cardgame/logic/field_magic_balls.h"
+#include "cardgame/logic/field_petards.h"
 #include "cardgame/logic/field_streaks.h"
+#include "cardgame/logic/field_unstable_cards.h"
 #include "cardgame/logic/solitaire_bridge.h"
 
 namespace peaks {
@@ -37,7 +43,8 @@ void FieldUndo::ResetSteps() {
 
 bool FieldUndo::CanUndo() const {
     if (Field->View && Field->View->Effects()->IsPlayingEffects({EffectType::CardTake})) return false;
-    if (!Field->Hand->CurrentCard || Field->Hand->DiscardCount() == 0) return false;
+    if (!Field->Hand->CurrentCard) return false;
+    if (Field->Hand->DiscardCount() == 0 && !Field->MagicBalls->CanRestoreMagicBallCard()) return false;
     return undo_steps_ > 0;
 }
 
@@ -46,6 +53,13 @@ bool FieldUndo::Undo(Action on_confirm_usage, Action on_complete) {
     on_confirm_usage();
     Field->Input->LockInput();
     if (undo_steps_-- == 1) ResetSteps();
+
+    if (Field->MagicBalls->CanRestoreMagicBallCard()) {
+        // The last move turned a magic ball into a copy of the current card: the ball comes back.
+        Field->MagicBalls->RestoreMagicBallCard({this, &FieldUndo::OnMovedBack});
+        on_complete();
+        return true;
+    }
 
     if (Field->View && Field->View->Audio()) Field->View->Audio()->PlaySound("sc_undo");
     int32_t streak = 0;
@@ -58,6 +72,7 @@ bool FieldUndo::Undo(Action on_confirm_usage, Action on_complete) {
     if (card->LibraryIndex < 0) {
         // The undone move was a match: the card goes back to its place and covers what it
         // covered. The streak keeps its value.
+        Field->Petards->TryRollbackTask(card);
         Field->Board->AddCard(card);
         Field->Hand->ReleaseCurrentCard();
         card->State = CardState::OnBoard;
@@ -75,6 +90,11 @@ bool FieldUndo::Undo(Action on_confirm_usage, Action on_complete) {
         Field->Streaks->SetStreak(streak);
     }
 
+    // The kinds that count moves, in this order: unstable cards, bombs, curtains, ladybugs.
+    Field->UnstableCards->OnUndo();
+    Field->Bombs->OnUndo();
+    Field->Curtains->OnUndo();
+    Field->Ladybugs->OnUndo();
     on_complete();
     Field->Jokers->UpdateLock();
     Field->Logic->UpdateTasks();

@@ -2,11 +2,15 @@
 
 #include "cardgame/display/effect.h"
 #include "cardgame/display/effect_type.h"
+#include "cardgame/logic/booster_fan_card.h"
 #include "cardgame/logic/field.h"
+#include "cardgame/logic/field_cards.h"
 #include "cardgame/logic/field_display.h"
+#include "cardgame/logic/field_hand.h"
 #include "cardgame/logic/field_input.h"
 #include "cardgame/logic/field_jokers.h"
 #include "cardgame/logic/field_streaks.h"
+#include "cardgame/logic/rank_suit_pair.h"
 
 namespace peaks {
 
@@ -35,9 +39,16 @@ void PrematchBoostersAssistant::ActivatePrematchBoosters(PrematchBoosterType boo
                                {this, &PrematchBoostersAssistant::PlayStreakBoosterEffect});
         return;
     }
-    // The fan booster shuffles a booster-fan card into the pile; that step joins here with the
-    // booster-fan kind, and until then the chain passes over it.
-    boosters = Without(boosters, PrematchBoosterType::Fan);
+    if (Has(boosters, PrematchBoosterType::Fan)) {
+        ReportToSeasonPass(PrematchBoosterType::Fan);
+        rest_ = Without(boosters, PrematchBoosterType::Fan);
+        auto* fan = static_cast<BoosterFanCard*>(Field->Cards->Create(CardType::BoosterFan));
+        fan->InitForLibrary(RankSuitPair(CardRank::Default, CardSuit::Unknown));
+        Field->Hand->ShuffleIntoTopPartOfLibrary(fan);
+        // The level goes on while the fan still flies into the pile.
+        fan->PlayCreateEffect({this, &PrematchBoostersAssistant::ContinueWithRest}, {});
+        return;
+    }
     if (Has(boosters, PrematchBoosterType::Jokers)) {
         ReportToSeasonPass(PrematchBoosterType::Jokers);
         rest_ = Without(boosters, PrematchBoosterType::Jokers);

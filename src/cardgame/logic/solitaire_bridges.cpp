@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/input/mouse.h"
 #include "core/server_time.h"
+#include "engine/input/event_system.h"
 
 namespace peaks {
 
@@ -54,11 +55,12 @@ void UiBridgeHalvex::OnUnlockJoker() {
 void UiBridgeHalvex::OnHighlightJoker(bool) {
     unbuilt::LocationCall();
 }
+// The layers whose colliders take taps in the world (the table's cards, the bubbles).
 uint32_t UiBridgeHalvex::GetPhysicsRaycasterLayerMask() {
-    return ~0u;
+    return engine::EventSystem::WorldMask();
 }
-void UiBridgeHalvex::SetPhysicsRaycasterLayerMask(uint32_t) {
-    unbuilt::LocationCall();
+void UiBridgeHalvex::SetPhysicsRaycasterLayerMask(uint32_t mask) {
+    engine::EventSystem::SetWorldMask(mask);
 }
 void UiBridgeHalvex::SetEnabledGraphicRaycaster(bool) {
     unbuilt::LocationCall();

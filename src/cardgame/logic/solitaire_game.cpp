@@ -3,13 +3,17 @@
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_additional_cards.h"
 #include "cardgame/logic/field_board.h"
+#include "cardgame/logic/field_bombs.h"
 #include "cardgame/logic/field_daily_missions.h"
 #include "cardgame/logic/field_display.h"
 #include "cardgame/logic/field_gold_cards.h"
 #include "cardgame/logic/field_hand.h"
 #include "cardgame/logic/field_hints.h"
 #include "cardgame/logic/field_jokers.h"
+#include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_logic.h"
+#include "cardgame/logic/field_lottery.h"
+#include "cardgame/logic/field_petards.h"
 #include "cardgame/logic/field_streaks.h"
 #include "cardgame/logic/field_undo.h"
 #include "cardgame/logic/field_vault.h"
@@ -76,6 +80,7 @@ void SolitaireGame::StartGame() {
 void SolitaireGame::Play(const SolitaireLevelData& level, int32_t seed) {
     field_->Streaks->SetCurrencyReward(GameData.CurrencyStreakSettings, GameData.IsFortuneWheelActive);
     field_->GoldCards->CountToConvert = GameData.GoldCardsToSpawn;
+    field_->Lottery->SetSpawnFlag(GameData.SpawnLotteryTicket);
     // The lottery ticket's spawn flag joins here with its kind.
     field_->Hints->HintDelay = unbuilt::GetHintDelayForLevel(level.GetLevelNumber());
     field_->Logic->OnCompleteListeners.Add(this, &SolitaireGame::OnConstructComplete);
@@ -98,7 +103,9 @@ void SolitaireGame::OnConstructComplete() {
 }
 
 void SolitaireGame::OnTakeFirstCard() {
-    // The bombs, petards and ladybugs start here with their kinds.
+    field_->Bombs->AllowBombEffects();
+    field_->Petards->AllowTasksEffect();
+    field_->Ladybugs->OnGameStart();
     field_->Hints->RestartTimers();
     if (Bridge) Bridge->OnLevelReadyToPlay();
     input_assistant_->SetupListeners();

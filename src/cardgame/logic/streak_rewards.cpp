@@ -9,7 +9,6 @@
 #include "cardgame/logic/field_streaks.h"
 #include "cardgame/logic/field_vault.h"
 #include "cardgame/logic/rank_suit_pair.h"
-#include "cardgame/logic/unbuilt_card_kinds.h"
 #include "engine/base/log.h"
 
 namespace peaks {
@@ -17,7 +16,7 @@ namespace peaks {
 namespace {
 
 void AwardCardToLibraryBottom(Field* field, CardType type, const RankSuitPair& pair, bool moving) {
-    Card* card = type == CardType::Joker ? unbuilt::CreateJoker(field) : field->Cards->Create(type);
+    Card* card = field->Cards->Create(type);
     card->InitForLibrary(pair);
     card->Source = CardSource::StreakReward;
     if (moving) card->State = CardState::MovingToLibrary;

@@ -1,6 +1,8 @@
 #include "core/access/access_sources.h"
 
+#include "content/abtest/ab_campaigns_manager.h"
 #include "core/game.h"
+#include "core/server_time.h"
 #include "economy/boosters_manager.h"
 #include "economy/coins_manager.h"
 #include "economy/currencies_manager.h"
@@ -18,13 +20,13 @@ namespace {
 
 // The game's answers, straight from the registry's managers.
 //
-// UNBUILT: the managers that the other answers come from (clock, tutorials, boosters, chapters, quests, upgrades, the
-// map, A/B campaigns, adventures, challenges, sales, locations, player) are not in the game yet; until each is, its
+// UNBUILT: the managers that the other answers come from (tutorials, boosters, chapters, quests, upgrades, the
+// map, adventures, challenges, sales, locations, player) are not in the game yet; until each is, its
 // answers here are those of a fresh game with nothing started. Replace each body with the
 // manager's call as it lands.
 class GameAccessSources final : public AccessSources {
 public:
-    int64_t Now() override { return 0; }
+    int64_t Now() override { return Game::ServerTime().Now(); }
 
     int32_t LevelsNumCompleted() override { return Game::Levels().NumCompleted(); }
     int32_t LevelsNumTotal() override { return Game::Levels().Settings.NumTotal; }
@@ -47,7 +49,10 @@ public:
     std::optional<bool> AreaContains(const std::string&, float, float) override { return std::nullopt; }
     std::optional<float> CharacterAngle(const std::string&) override { return std::nullopt; }
 
-    std::optional<int32_t> AbGroup(int32_t) override { return std::nullopt; }
+    std::optional<int32_t> AbGroup(int32_t campaign) override {
+        const auto& campaigns = Game::AbCampaigns();
+        return campaigns.ExistsCampaign(campaign) ? std::optional<int32_t>(campaigns.GetGroup(campaign)) : std::nullopt;
+    }
     int32_t CurrencyCount(CurrencyType type) override { return Game::Currencies().GetCount(type); }
     bool CurrencyEnabled(CurrencyType type) override { return Game::Currencies().IsCurrencyEnabled(type); }
 

@@ -32,6 +32,7 @@
 #include "ui/interfaces_manager.h"
 #include "ui/popups/test_purchase_sheet.h"
 #include "ui/ui_component_kinds.h"
+#include "worldmap/location/story_locations.h"
 
 namespace peaks {
 namespace {
@@ -107,6 +108,7 @@ void Main::Awake() {
                             root->Find("Camera")->GetComponent<engine::Camera>(), root->Find("Panels"));
     Game::Mouse().Init();
     DemoLocation::RegisterForUnbuiltLocations();
+    RegisterStoryLocations();
     // The sandbox store asks before each purchase with the game's own sheet.
     TestPurchaseSheet::Install();
     Game::Locations().Init(GetNode());

@@ -126,15 +126,15 @@ void BtnPlay::SetNormalSprite() {
 }
 
 void BtnPlay::SetMiniGameSprite() {
-    SetMaterialByLevelDifficulty(ui_unbuilt::LevelHard::Normal);
+    SetMaterialByLevelDifficulty(LevelHard::Normal);
     SetTexture(MiniGameSprite);
 }
 
-void BtnPlay::SetMaterialByLevelDifficulty(ui_unbuilt::LevelHard difficulty) {
+void BtnPlay::SetMaterialByLevelDifficulty(LevelHard difficulty) {
     switch (difficulty) {
-        case ui_unbuilt::LevelHard::Normal: SetMaterial(MaterialNames::BtnPlayDefault); return;
-        case ui_unbuilt::LevelHard::Red: SetMaterial(MaterialNames::BtnPlayRed); return;
-        case ui_unbuilt::LevelHard::Purple: SetMaterial(MaterialNames::BtnPlayPurple); return;
+        case LevelHard::Normal: SetMaterial(MaterialNames::BtnPlayDefault); return;
+        case LevelHard::Red: SetMaterial(MaterialNames::BtnPlayRed); return;
+        case LevelHard::Purple: SetMaterial(MaterialNames::BtnPlayPurple); return;
     }
     throw std::invalid_argument("Unknown hard level");
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "economy/level_hard.h"
 #include "ui/buttons/kiv_button.h"
-#include "ui/unbuilt.h"
 
 namespace peaks {
 
@@ -98,7 +98,7 @@ public:
     void Init() override;
     void SetNormalSprite();
     void SetMiniGameSprite();
-    void SetMaterialByLevelDifficulty(ui_unbuilt::LevelHard difficulty);
+    void SetMaterialByLevelDifficulty(LevelHard difficulty);
     void SetWinStreak(int64_t streak);
     void SetStreakActive(bool on);
     engine::Image* Streak() const { return streak_.Peek(); }

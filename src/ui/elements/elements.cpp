@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
+#include "locations/locations_manager.h"
 #include "tween/kiv_tween.h"
 #include "ui/effects/code_effects.h"
 #include "ui/interfaces_manager.h"
@@ -21,9 +22,20 @@
 #include "ui/placement.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/ui_resources.h"
-#include "ui/unbuilt.h"
+#include "worldmap/camera/loc_world_camera.h"
+#include "worldmap/location/map_world.h"
+#include "worldmap/location/themed_location.h"
 
 namespace peaks {
+
+namespace {
+// Where a point of the story map's world shows on the screen; without a map, the point itself.
+glm::vec2 MapWorldToScreen(glm::vec2 world) {
+    if (auto* map = dynamic_cast<ThemedLocation*>(Game::Locations().Map()))
+        return glm::vec2(map->World().Camera().GetWorldToScreenPoint({world.x, world.y, 0}));
+    return world;
+}
+} // namespace
 
 namespace {
 
@@ -259,7 +271,7 @@ void LockedAreaEffect::Show() {
 
     // Kept clear of the screen's edges, so the whole message can be read.
     const glm::vec2 screen_size = engine::Camera::ScreenSize();
-    glm::vec2 screen = ui_unbuilt::MapWorldToScreen(click_position_);
+    glm::vec2 screen = MapWorldToScreen(click_position_);
     screen.x = std::clamp(screen.x, s.BorderLeft, std::max(s.BorderLeft, screen_size.x - s.BorderRight));
     screen.y = std::clamp(screen.y, s.BorderBottom, std::max(s.BorderBottom, screen_size.y - s.BorderTop));
     glm::vec3 world{screen, 0};

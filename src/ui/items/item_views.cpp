@@ -12,7 +12,6 @@
 #include "tween/kiv_tween.h"
 #include "ui/labels.h"
 #include "ui/ui_resources.h"
-#include "ui/unbuilt.h"
 
 namespace peaks {
 

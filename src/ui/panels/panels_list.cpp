@@ -22,8 +22,11 @@ PanelsList::PanelsList(std::string name, bool play_sounds) : Name(std::move(name
 PanelsList::~PanelsList() {
     if (appear_timer_) appear_timer_->Kill();
     if (disappear_timer_) disappear_timer_->Kill();
-    if (auto_hide_by_popups_ || popups_listening_) StartChangePopupsListening(false);
     if (auto_hide_by_shop_) ShopPopup::OnChangeListeners().Remove(this, &PanelsList::OnChangeShop);
+    // A list that lives as long as its location may go down with the registry at the end of the
+    // run; the managers' events go with it then, and there is nothing left to leave.
+    if (!Game::Built()) return;
+    if (auto_hide_by_popups_ || popups_listening_) StartChangePopupsListening(false);
     if (visible_) Game::Interfaces().SafeArea.OnChangeListeners.Remove(this, &PanelsList::OnChangeSafeArea);
 }
 

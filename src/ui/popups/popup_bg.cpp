@@ -1,4 +1,5 @@
 #include "ui/popups/popup_bg.h"
+#include "economy/levels_settings.h"
 
 #include <stdexcept>
 
@@ -115,25 +116,25 @@ void PopupBg::Redraw(const std::string& title_id, int level_number, LevelHard ha
         if (!normal) {
             const std::string number = std::to_string(static_cast<int>(hard));
             const std::string sub_id = (long_hard_text ? "Levels_Hard" + number + "_Long" : "Levels_Hard" + number);
-            SetFont(double_title_.Peek(), ui_unbuilt::ChoosePopupTitleMaterial(hard));
+            SetFont(double_title_.Peek(), LevelHardColorizer::ChoosePopupTitleMaterial(hard));
             SetLabel(double_title_.Peek(), title);
             if (auto* sub = double_sub_title_.Peek()) {
                 if (heads) {
                     auto* main_title = title_.Peek();
                     sub->SetMaterial(main_title ? main_title->GetMaterial() : nullptr);
                 } else {
-                    SetFont(sub, ui_unbuilt::ChoosePopupSubTitleMaterial(hard));
+                    SetFont(sub, LevelHardColorizer::ChoosePopupSubTitleMaterial(hard));
                 }
             }
             SetLabel(double_sub_title_.Peek(), Game::Texts().Get(sub_id));
         } else {
-            SetFont(title_.Peek(), ui_unbuilt::ChoosePopupTitleMaterial(hard));
+            SetFont(title_.Peek(), LevelHardColorizer::ChoosePopupTitleMaterial(hard));
             SetLabel(title_.Peek(), title);
         }
     } else {
         SetLabel(title_.Peek(), title);
     }
-    if (desc_popup_title) SetFont(desc_popup_title, ui_unbuilt::ChoosePopupDescTitleMaterial(hard));
+    if (desc_popup_title) SetFont(desc_popup_title, LevelHardColorizer::ChoosePopupDescTitleMaterial(hard));
 }
 
 void PopupBg::Colorize(engine::Image* image, LevelHard hard) {

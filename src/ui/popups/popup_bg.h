@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "economy/level_hard.h"
 #include "engine/base/object.h"
-#include "ui/unbuilt.h"
 
 namespace engine {
 class Image;
@@ -13,8 +13,6 @@ class Text;
 } // namespace engine
 
 namespace peaks {
-
-using LevelHard = ui_unbuilt::LevelHard;
 
 // The background of a popup: the wooden frame "Bg", its parchment "Sub" and the ribbon "Head"
 // with the title. Hard levels tint wood and parchment red or purple and, where the ribbon has a

@@ -1,0 +1,387 @@
+"""Makes the story maps' residents: the 3D characters (rigid low-polygon parts moved by animator
+clips), the painted villagers and birds that hop between spots off screen, their chatter, and
+the views they stand in on each map.
+
+Run from anywhere: python3 assets/worldmap/characters/recipes/make_characters.py, then the maps'
+compose recipes (they take the views from <map>_residents.json beside this file).
+"""
+
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+FOLDER = os.path.dirname(HERE)
+
+
+def write(path, data):
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+# Meshes ------------------------------------------------------------------------------------------
+
+def shade(color, k):
+    return [round(min(1.0, c * k), 3) for c in color]
+
+
+def hexrgb(h):
+    return [int(h[i:i + 2], 16) / 255 for i in (1, 3, 5)]
+
+
+def box(x0, y0, z0, x1, y1, z1, color):
+    """A box with a face colour each: lit from above and the front, darker behind and below."""
+    c = hexrgb(color)
+    faces = [  # corners, light
+        ([(x0, y1, z0), (x1, y1, z0), (x1, y1, z1), (x0, y1, z1)], 1.18),  # top
+        ([(x0, y0, z0), (x1, y0, z0), (x1, y1, z0), (x0, y1, z0)], 1.0),  # front (-z)
+        ([(x1, y0, z0), (x1, y0, z1), (x1, y1, z1), (x1, y1, z0)], 0.8),  # right
+        ([(x0, y0, z1), (x0, y0, z0), (x0, y1, z0), (x0, y1, z1)], 0.88),  # left
+        ([(x1, y0, z1), (x0, y0, z1), (x0, y1, z1), (x1, y1, z1)], 0.7),  # back
+        ([(x0, y0, z1), (x1, y0, z1), (x1, y0, z0), (x0, y0, z0)], 0.55),  # bottom
+    ]
+    return [(corners, shade(c, k)) for corners, k in faces]
+
+
+def wedge(x0, y0, z0, x1, y1, z1, color):
+    """A roof-like prism, ridge along z at the top middle: ears, beaks, fins."""
+    c = hexrgb(color)
+    xm = (x0 + x1) / 2
+    return [([(x0, y0, z0), (x1, y0, z0), (xm, y1, z0)], shade(c, 1.0)),
+            ([(x1, y0, z1), (x0, y0, z1), (xm, y1, z1)], shade(c, 0.7)),
+            ([(x1, y0, z0), (x1, y0, z1), (xm, y1, z1), (xm, y1, z0)], shade(c, 0.85)),
+            ([(x0, y0, z1), (x0, y0, z0), (xm, y1, z0), (xm, y1, z1)], shade(c, 1.1))]
+
+
+def mesh(faces):
+    positions, colors, indices = [], [], []
+    for corners, color in faces:
+        base = len(positions)
+        for p in corners:
+            positions.append([round(v, 4) for v in p])
+            colors.append(color)
+        for k in range(1, len(corners) - 1):
+            indices += [base, base + k, base + k + 1]
+    return {"Positions": positions, "Colors": colors, "Indices": indices}
+
+
+# Characters: parts hang from their pivots; units are world units ----------------------------------
+
+def quad(w, d, h):
+    """Legs and arms: a thin box hanging down from its pivot."""
+    return (-w / 2, -h, -d / 2, w / 2, 0, d / 2)
+
+
+def raccoon():
+    grey, dark, light = "#8E8A92", "#3B3840", "#E8E2DA"
+    return {
+        "Body": ((0, 0.34, 0), box(-0.2, -0.14, -0.16, 0.2, 0.14, 0.16, grey)),
+        "Head": ((0, 0.52, -0.18), box(-0.16, -0.12, -0.14, 0.16, 0.14, 0.12, grey)
+                 + box(-0.16, -0.02, -0.145, 0.16, 0.05, -0.13, dark)
+                 + box(-0.06, -0.1, -0.24, 0.06, -0.01, -0.14, light)
+                 + box(-0.025, -0.04, -0.25, 0.025, -0.005, -0.235, dark)
+                 + wedge(-0.16, 0.14, -0.04, -0.05, 0.26, 0.04, dark)
+                 + wedge(0.05, 0.14, -0.04, 0.16, 0.26, 0.04, dark)),
+        "Tail": ((0, 0.42, 0.16), box(-0.06, -0.06, 0, 0.06, 0.06, 0.12, grey) + box(-0.065, -0.065, 0.12, 0.065, 0.065, 0.2, dark)
+                 + box(-0.06, -0.06, 0.2, 0.06, 0.06, 0.3, grey) + box(-0.065, -0.065, 0.3, 0.065, 0.065, 0.36, dark)),
+        "LegFL": ((-0.12, 0.22, -0.1), box(*quad(0.08, 0.08, 0.22), dark)),
+        "LegFR": ((0.12, 0.22, -0.1), box(*quad(0.08, 0.08, 0.22), dark)),
+        "LegBL": ((-0.12, 0.22, 0.1), box(*quad(0.08, 0.08, 0.22), dark)),
+        "LegBR": ((0.12, 0.22, 0.1), box(*quad(0.08, 0.08, 0.22), dark)),
+    }
+
+
+def person(skin, shirt, trousers, hair, hat=None):
+    parts = {
+        "Body": ((0, 0.55, 0), box(-0.17, -0.2, -0.1, 0.17, 0.2, 0.1, shirt)),
+        "Head": ((0, 0.9, 0), box(-0.13, -0.13, -0.12, 0.13, 0.13, 0.12, skin)
+                 + box(-0.14, 0.06, -0.13, 0.14, 0.16, 0.13, hair)
+                 + box(-0.08, 0.0, -0.125, -0.04, 0.04, -0.12, "#2A2020")
+                 + box(0.04, 0.0, -0.125, 0.08, 0.04, -0.12, "#2A2020")),
+        "ArmL": ((-0.22, 0.72, 0), box(*quad(0.08, 0.08, 0.32), shirt)),
+        "ArmR": ((0.22, 0.72, 0), box(*quad(0.08, 0.08, 0.32), shirt)),
+        "LegL": ((-0.08, 0.35, 0), box(*quad(0.1, 0.1, 0.35), trousers)),
+        "LegR": ((0.08, 0.35, 0), box(*quad(0.1, 0.1, 0.35), trousers)),
+    }
+    if hat:
+        parts["Head"] = (parts["Head"][0], parts["Head"][1] + box(-0.2, 0.14, -0.2, 0.2, 0.17, 0.2, hat)
+                         + box(-0.11, 0.17, -0.11, 0.11, 0.26, 0.11, hat))
+    return parts
+
+
+def crab():
+    red, dark = "#E0523A", "#9E2E22"
+    return {
+        "Body": ((0, 0.14, 0), box(-0.2, -0.06, -0.14, 0.2, 0.06, 0.14, red)
+                 + box(-0.09, 0.06, -0.12, -0.06, 0.13, -0.09, "#F4EEE6") + box(0.06, 0.06, -0.12, 0.09, 0.13, -0.09, "#F4EEE6")),
+        "ArmL": ((-0.2, 0.16, -0.12), box(-0.14, -0.05, -0.12, 0, 0.05, 0.0, dark)),
+        "ArmR": ((0.2, 0.16, -0.12), box(0, -0.05, -0.12, 0.14, 0.05, 0.0, dark)),
+        "LegL": ((-0.18, 0.1, 0.04), box(-0.12, -0.1, -0.02, 0, -0.07, 0.02, dark)),
+        "LegR": ((0.18, 0.1, 0.04), box(0, -0.1, -0.02, 0.12, -0.07, 0.02, dark)),
+    }
+
+
+def turtle():
+    shell, skin = "#5E8F3A", "#A7C46A"
+    return {
+        "Body": ((0, 0.15, 0), box(-0.22, -0.06, -0.26, 0.22, 0.1, 0.26, shell) + box(-0.15, 0.1, -0.18, 0.15, 0.16, 0.18, "#77A84B")),
+        "Head": ((0, 0.14, -0.28), box(-0.07, -0.05, -0.14, 0.07, 0.06, 0.0, skin)),
+        "LegFL": ((-0.2, 0.1, -0.16), box(*quad(0.1, 0.1, 0.1), skin)),
+        "LegFR": ((0.2, 0.1, -0.16), box(*quad(0.1, 0.1, 0.1), skin)),
+        "LegBL": ((-0.2, 0.1, 0.16), box(*quad(0.1, 0.1, 0.1), skin)),
+        "LegBR": ((0.2, 0.1, 0.16), box(*quad(0.1, 0.1, 0.1), skin)),
+    }
+
+
+MODELS = {
+    "raccoon": raccoon(),
+    "quenla": person("#C98E63", "#E8704A", "#3D5A80", "#2B1D14"),
+    "pelmo": person("#E0B08A", "#4F9D69", "#6B4A2E", "#8A8F96", hat="#E6C15A"),
+    "crab": crab(),
+    "turtle": turtle(),
+}
+
+
+def swing(path, axis, amp, length, phase=0.0):
+    keys = [[0, 0], [length * 0.25, amp], [length * 0.75, -amp], [length, 0]]
+    if phase:
+        keys = [[0, 0], [length * 0.25, -amp], [length * 0.75, amp], [length, 0]]
+    return {"Path": path, "Property": "Rotation" + axis, "Keys": keys}
+
+
+def bob(path, base, amp, length):
+    return {"Path": path, "Property": "PositionY", "Keys": [[0, base], [length / 2, base + amp], [length, base]]}
+
+
+def clips(name, parts):
+    body_y = parts["Body"][0][1]
+    legs = [p for p in parts if p.startswith("Leg")]
+    arms = [p for p in parts if p.startswith("Arm")]
+
+    def gait(length, amp):
+        curves = [bob("Body", body_y, 0.03, length / 2)]
+        for k, leg in enumerate(sorted(legs)):
+            curves.append(swing(leg, "X", amp, length, phase=(k % 2 == 1) != (leg.endswith("BL") or leg.endswith("BR"))))
+        for k, arm in enumerate(sorted(arms)):
+            curves.append(swing(arm, "X", amp * 0.8, length, phase=k % 2 == 0))
+        if "Tail" in parts:
+            curves.append(swing("Tail", "Y", 20, length))
+        return curves
+
+    idle = [bob("Body", body_y, 0.015, 1.6)]
+    if "Head" in parts:
+        idle.append({"Path": "Head", "Property": "RotationZ", "Keys": [[0, 0], [0.8, 6], [1.6, 0], [2.4, -6], [3.2, 0]]})
+    if "Tail" in parts:
+        idle.append(swing("Tail", "Y", 12, 2.0))
+    happy = [{"Path": "Body", "Property": "PositionY", "Keys": [[0, body_y], [0.2, body_y + 0.18], [0.4, body_y]]}]
+    for arm in arms:
+        happy.append({"Path": arm, "Property": "RotationZ", "Keys": [[0, 0], [0.2, 150 if arm.endswith("L") else -150], [0.4, 0]]})
+    return [
+        {"Name": "idle", "Length": 3.2, "Loop": True, "Curves": idle},
+        {"Name": "walk", "Length": 0.7, "Loop": True, "Curves": gait(0.7, 28)},
+        {"Name": "run", "Length": 0.45, "Loop": True, "Curves": gait(0.45, 42)},
+        {"Name": "happy", "Length": 0.8, "Loop": True, "Curves": happy},
+    ]
+
+
+STAGES = ["Idle", "Walk", "Run", "Happy", "Greeting", "Surprised", "Angry", "Dissatisfied", "Sad", "Scared",
+          "Thoughtful", "Arround", "Show", "Scared_2"]
+STATE_OF_STAGE = {0: "Idle", 1: "Walk", 2: "Run"}  # every other stage plays the happy hop
+
+
+def controller(name, parts):
+    transitions = []
+    for stage in range(len(STAGES)):
+        transitions.append({"From": "Any", "To": STATE_OF_STAGE.get(stage, "Happy"),
+                            "Conditions": [{"Parameter": "OnStateChange", "Mode": "If"},
+                                           {"Parameter": "Stage", "Mode": "Equals", "Value": stage}]})
+    return {
+        "Name": name + "_anim",
+        "Parameters": [{"Name": "Stage", "Type": "Int"}, {"Name": "CurrentStage", "Type": "Int"},
+                       {"Name": "IdleIndex", "Type": "Int"}, {"Name": "OnStateChange", "Type": "Trigger"}],
+        "Clips": clips(name, parts),
+        "States": [{"Name": "Idle", "Clip": "idle"}, {"Name": "Walk", "Clip": "walk"}, {"Name": "Run", "Clip": "run"},
+                   {"Name": "Happy", "Clip": "happy"}],
+        "DefaultState": "Idle",
+        "Transitions": transitions,
+    }
+
+
+def model_template(view_id, name, parts, scale):
+    children = []
+    for k, (part, (pivot, faces)) in enumerate(parts.items()):
+        write(os.path.join(FOLDER, "settings", f"{name}_{part.lower()}_mesh.json"), mesh(faces))
+        children.append({"Name": part, "Position": list(pivot),
+                         "Components": [{"Kind": "MeshRenderer", "Mesh": f"{name}_{part.lower()}_mesh", "SortingOrder": 1 + k}]})
+    return {
+        "Name": view_id,
+        "Components": [{"Kind": "SortingGroup", "SortingOrder": 0}],
+        "Children": [
+            {"Name": "Shadow", "Position": [0.5, -0.95, 0], "Scale": [scale, scale],
+             "Components": [{"Kind": "SpriteRenderer", "Sprite": {"$sprite": "char_shadow"}, "SortingOrder": 0}]},
+            {"Name": "Container", "Position": [0.5, -0.95, 0], "Scale": [scale, scale, 1], "Children": [
+                {"Name": "Model", "Components": [{"Kind": "Animator", "Controller": f"{name}_anim", "KeepState": True}],
+                 "Children": children}]},
+        ],
+    }
+
+
+# Painted residents: a bird on its perch, a villager at his spot ------------------------------------
+
+def parrot_svg():
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="70" height="90">'
+            '<path d="M30,60 L22,88 L38,70 Z" fill="#2F7FD1"/><path d="M34,60 L40,88 L46,66 Z" fill="#F4C542"/>'
+            '<ellipse cx="35" cy="45" rx="17" ry="22" fill="#E0412F" stroke="#8E2318" stroke-width="3"/>'
+            '<path d="M26,40 Q12,58 30,66 Q34,52 26,40 Z" fill="#2F9E5A" stroke="#1C6B3B" stroke-width="2"/>'
+            '<circle cx="38" cy="24" r="13" fill="#E0412F" stroke="#8E2318" stroke-width="3"/>'
+            '<circle cx="42" cy="22" r="5" fill="#FFFFFF"/><circle cx="43" cy="22" r="2.5" fill="#1A1410"/>'
+            '<path d="M48,24 Q60,26 52,38 Q50,30 46,30 Z" fill="#F4C542" stroke="#A9822A" stroke-width="2"/>'
+            '<rect x="20" y="84" width="32" height="5" rx="2" fill="#6E4220"/></svg>\n')
+
+
+def tamsel_svg():
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="90" height="150">'
+            '<ellipse cx="45" cy="145" rx="30" ry="5" fill="#10301E" opacity="0.3"/>'
+            '<rect x="30" y="100" width="12" height="44" rx="4" fill="#3D4F6B"/><rect x="48" y="100" width="12" height="44" rx="4" fill="#3D4F6B"/>'
+            '<rect x="24" y="56" width="42" height="52" rx="10" fill="#F2B63C" stroke="#A87A1E" stroke-width="3"/>'
+            '<rect x="14" y="60" width="12" height="38" rx="5" fill="#F2B63C" stroke="#A87A1E" stroke-width="2"/>'
+            '<rect x="64" y="60" width="12" height="38" rx="5" fill="#F2B63C" stroke="#A87A1E" stroke-width="2"/>'
+            '<path d="M74,66 L88,8" stroke="#6E4220" stroke-width="4" stroke-linecap="round"/>'
+            '<path d="M88,8 Q90,40 84,62" stroke="#DDDDDD" stroke-width="1.5" fill="none"/>'
+            '<circle cx="45" cy="38" r="18" fill="#B57A52" stroke="#7A4E32" stroke-width="3"/>'
+            '<circle cx="39" cy="36" r="2.5" fill="#1A1410"/><circle cx="51" cy="36" r="2.5" fill="#1A1410"/>'
+            '<path d="M38,45 Q45,50 52,45" stroke="#5A3420" stroke-width="2.5" fill="none"/>'
+            '<path d="M22,26 Q45,0 68,26 Z" fill="#E9D9A6" stroke="#A8905A" stroke-width="3"/></svg>\n')
+
+
+def shadow_svg():
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="80" height="30">'
+            '<ellipse cx="40" cy="15" rx="38" ry="13" fill="#10301E" opacity="0.35"/></svg>\n')
+
+
+def sprite_template(view_id, sprite, offset, order):
+    return {"Name": view_id, "Children": [{"Name": sprite, "Position": [offset[0], offset[1], 0], "Scale": [1, 1],
+            "Components": [{"Kind": "SpriteRenderer", "Sprite": {"$sprite": sprite}, "SortingOrder": order}]}]}
+
+
+# The maps --------------------------------------------------------------------------------------
+
+def walker(cid, view, areas, spawn, speed, follow=False, delay=(2, 5), angle=0):
+    behaviours = [{"Behaviour": "Rotate"}, {"Behaviour": "CalcZ", "Scale": 0.01, "Offset": {"x": 0, "y": -10}},
+                  {"Behaviour": "Move", "MinDistancePerSecond": speed, "MaxDistancePerSecond": speed * 2.5}]
+    if follow:
+        behaviours.append({"Behaviour": "FollowToMouseClick"})
+    children = [{"Name": f"roam_{a}", "Act": {"Type": "Queue", "Children": [
+        {"Type": "MoveCharacterToArea", "Value": a}, {"Type": "PlayCharacterAnim", "Value": "Idle", "Duration": 1.5}]}}
+        for a in areas]
+    children.append({"Name": "cheer", "Act": {"Type": "PlayCharacterAnim", "Value": "Happy", "Duration": 1.6}})
+    behaviours.append({"Behaviour": "Wander", "MinDelay": delay[0], "MaxDelay": delay[1], "Children": children})
+    return {"Id": cid, "Type": "Character3D", "Views": [{"Id": view}],
+            "Animations": [{"AnimState": "Walk", "Speed": 1}, {"AnimState": "Run", "Speed": 1.2}],
+            "Behaviours": behaviours,
+            "Spawn": [{"Points": [{"Position": {"x": x, "y": y, "z": 0}, "Angle": angle, "Wander": children[0]["Name"]}
+                                  for x, y in spawn]}]}
+
+
+MAPS = {
+    "au18": {
+        "walkers": [
+            ("raccoon", "au18_raccoon", ["au18_village", "au18_beach"], [(2.5, 1.5), (-4.5, 0.8)], 1.3, True, 1.0),
+            ("quenla", "au18_quenla", ["au18_village"], [(5.5, 2.0), (11.5, 1.5)], 0.9, False, 1.0),
+            ("crab", "au18_crab", ["au18_beach"], [(-9.5, -0.4), (-4.0, -1.2)], 0.7, False, 0.8),
+            ("turtle", "au18_turtle", ["au18_beach"], [(-12.5, -0.6)], 0.3, False, 0.9),
+        ],
+        "painted": [
+            ("tamsel", "Simple", [("au18_tamsel_pier", -6.4, -1.1, "tamsel"), ("au18_tamsel_nets", -2.2, 0.6, "tamsel"),
+                                  ("au18_tamsel_well", 7.0, 2.4, "tamsel")]),
+            ("parrot", "Simple", [("au18_parrot_market", -1.6, 4.4, "parrot"), ("au18_parrot_huts", 4.6, 5.0, "parrot"),
+                                  ("au18_parrot_shore", -12.0, 3.0, "parrot")]),
+        ],
+        # The first map's lines are the start-up text table's ("au18_speeches_texts").
+        "speeches": [
+            (["au18_quenla"], [("au18_speech_quenla", "Au18_Speech_Welcome"), ("au18_speech_quenla", "Au18_Speech_Help")]),
+            (["au18_raccoon"], [("au18_speech_quenla", "Au18_Speech_Raccoon")]),
+        ],
+    },
+    "au19": {
+        "walkers": [
+            ("raccoon", "au19_raccoon", ["au19_valley"], [(-3.0, -1.5)], 1.3, True, 1.0),
+            ("pelmo", "au19_pelmo", ["au19_valley", "au19_terraces"], [(3.0, -1.0), (14.0, 0.5)], 0.8, False, 1.0),
+            ("crab", "au19_crab", ["au19_valley"], [(-9.0, -2.2)], 0.7, False, 0.8),
+        ],
+        "painted": [
+            ("parrot", "Simple", [("au19_parrot_valley", -6.0, 1.2, "parrot"), ("au19_parrot_terraces", 16.0, 4.4, "parrot")]),
+        ],
+        "speeches": [
+            (["au19_pelmo"], [("au19_speech_pelmo", "au19_chat_pelmo_1"), ("au19_speech_raccoon", "au19_chat_raccoon_1"),
+                              ("au19_speech_pelmo", "au19_chat_pelmo_2")]),
+            (["au19_raccoon"], [("au19_speech_raccoon", "au19_chat_raccoon_2")]),
+        ],
+    },
+}
+
+TEXTS = {
+    "au19_chat_pelmo_1": ("The mountain smokes less today.", "Сегодня гора дымит меньше."),
+    "au19_chat_raccoon_1": ("Then let's climb the terraces!", "Тогда вперёд, на террасы!"),
+    "au19_chat_pelmo_2": ("Slowly, little one. Slowly.", "Не спеши, малыш. Не спеши."),
+    "au19_chat_raccoon_2": ("It's warm under my paws.", "Под лапками тепло."),
+}
+
+SCALES = {"raccoon": 1.0, "quenla": 1.0, "pelmo": 1.0, "crab": 1.1, "turtle": 1.2}
+
+
+def main():
+    pictures = os.path.join(FOLDER, "pictures")
+    with open(os.path.join(pictures, "char_parrot.svg"), "w") as f:
+        f.write(parrot_svg())
+    with open(os.path.join(pictures, "char_tamsel.svg"), "w") as f:
+        f.write(tamsel_svg())
+    with open(os.path.join(pictures, "char_shadow.svg"), "w") as f:
+        f.write(shadow_svg())
+    for name, parts in MODELS.items():
+        write(os.path.join(FOLDER, "settings", f"{name}_anim.json"), controller(name, parts))
+    texts = []
+    for m, spec in MAPS.items():
+        views, characters, speeches = [], [], []
+        for cid, view, areas, spawn, speed, follow, delay_k in spec["walkers"]:
+            name = cid
+            write(os.path.join(FOLDER, "templates", view + ".json"), model_template(view, name, MODELS[name], SCALES[name]))
+            x, y = spawn[0]
+            views.append({"Id": view, "Type": "Character3DView", "X": x, "Y": y, "Width": 1, "Height": 1})
+            characters.append(walker(cid, view, areas, spawn, speed, follow, (2 * delay_k, 5 * delay_k)))
+        for cid, kind, spots in spec["painted"]:
+            for view, x, y, sprite in spots:
+                # The picture's foot at the spot; painted residents draw over the ground and props
+                # around them.
+                write(os.path.join(FOLDER, "templates", view + ".json"),
+                      sprite_template(view, "char_" + sprite, (0.45, -0.75 if sprite == "parrot" else -1.3), 400))
+                views.append({"Id": view, "Type": "Prefab", "X": x, "Y": y, "Width": 0.9, "Height": 1.5})
+            characters.append({"Id": f"{m}_{cid}", "Type": kind, "TryToChangeInterval": 1, "HiddenDurationToChange": 6,
+                               "Views": [{"Id": v} for v, *_ in spots]})
+        # A bubble above each speaker's usual spot; the render shows it while the camera is near.
+        bubbles = {}
+        for visible, lines in spec["speeches"]:
+            for bubble, text_id in lines:
+                bubbles.setdefault(bubble, None)
+            speeches.append({"VisibleViews": visible, "Access": {"Type": "True"},
+                             "Texts": [{"TextId": t, "SpeechId": b} for b, t in lines]})
+        spots = {c["Id"]: c["Spawn"][0]["Points"][0]["Position"] for c in characters if c["Type"] == "Character3D"}
+        for bubble in bubbles:
+            who = bubble.split("_speech_")[1]
+            p = spots[who]
+            views.append({"Id": bubble, "Type": "Speech", "X": p["x"] - 0.6, "Y": p["y"] + 2.1, "Width": 3.2,
+                          "Height": 1.2, "Left": p["x"] > 8})
+        write(os.path.join(FOLDER, "settings", f"{m}_characters.json"), {"List": characters})
+        write(os.path.join(FOLDER, "settings", f"{m}_speeches.json"), {"List": speeches})
+        write(os.path.join(HERE, f"{m}_residents.json"),
+              {"Views": views, "Files": {"Characters": f"{m}_characters", "Speeches": f"{m}_speeches"},
+               "Dependencies": ["worldmap_characters_bundle", "worldmap_icons_bundle"]})
+        table = [{"Id": k, "En": en, "Ru": ru} for k, (en, ru) in TEXTS.items() if k.startswith(m)]
+        if table:
+            write(os.path.join(FOLDER, "texts", f"{m}_speeches_texts.json"), {"List": table})
+    write(os.path.join(FOLDER, "feature.json"), {"Pictures": {"char_parrot": {"Pivot": [0.5, 0]},
+                                                             "char_tamsel": {"Pivot": [0.5, 0]},
+                                                             "char_shadow": {"Pivot": [0.5, 0.5]}}})
+
+
+main()

@@ -1,0 +1,457 @@
+#include "ui/panels/level/btn_booster.h"
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/access/access.h"
+#include "core/game.h"
+#include "economy/booster_id.h"
+#include "economy/boosters_manager.h"
+#include "economy/price.h"
+#include "engine/canvas/image.h"
+#include "engine/scene/node.h"
+#include "tween/kiv_tween.h"
+#include "ui/labels.h"
+
+namespace peaks {
+
+namespace unbuilt_boosters {
+// UNBUILT: the buy-booster popup's purchase without a popup. Until the shop's popups are in,
+// the price is paid here when it can be and the booster granted; when it cannot, nothing
+// happens (the shop would open instead).
+void BuyWithoutPopup(BoostersManager& boosters, const BoosterSettings& settings, int32_t price,
+                     engine::Callback<void()> on_bought) {
+    Price* base = settings.Buying.Price.get();
+    // No wallet without the game's registry (tools that show the table alone).
+    if (!base || price <= 0 || !Game::Built()) return;
+    const int32_t saved = base->Count;
+    base->Count = price;
+    const bool can = base->CanSpend();
+    if (can) base->Spend();
+    base->Count = saved;
+    if (!can) return;
+    boosters.Add(settings.Id, 1);
+    on_bought();
+}
+
+// UNBUILT: the tooltip service; a locked booster's tooltip waits for it.
+void ShowTooltip(const std::string& /*text*/, engine::Node* /*over*/) {}
+} // namespace unbuilt_boosters
+
+namespace {
+constexpr float kFlashDuration = 0.4f;
+constexpr float kGlowSweep = 0.4f;
+constexpr float kHopLeg = 0.2f;
+constexpr float kHopHeight = 10.0f;
+
+engine::Node* FindChild(engine::Node* node, const char* path) {
+    return node ? node->Find(path) : nullptr;
+}
+
+void SetText(engine::Node* node, const std::string& text) {
+    if (node) SetLabel(FindLabel(node), text);
+}
+
+void SetActive(engine::Node* node, bool active) {
+    if (node) node->SetActive(active);
+}
+} // namespace
+
+BoostersManager* BtnBooster::Manager = nullptr;
+
+BoostersManager* BtnBooster::Boosters() {
+    if (Manager) return Manager;
+    return Game::Built() ? &Game::Boosters() : nullptr;
+}
+
+// ---- badge ----
+
+BtnBoosterMark::BtnBoosterMark(engine::Node* button) {
+    ImageCircle = FindChild(button, "Circle");
+    TmpCircle = FindChild(ImageCircle, "TmpCircle");
+    ImageFree = FindChild(button, "Free");
+    TmpFree = FindChild(ImageFree, "TmpFree");
+    InfinBg = FindChild(button, "InfinBg");
+    InfinText = FindChild(InfinBg, "InfinText");
+    ImagePrice = FindChild(button, "Price");
+    TmpPrice = FindChild(ImagePrice, "TmpPrice");
+}
+
+void BtnBoosterMark::UpdateView(bool free, const std::string& texture, const std::string& text, bool buy, bool infin) {
+    SetActive(ImageCircle, !buy && !free);
+    SetActive(ImageFree, free && !buy);
+    SetActive(ImagePrice, buy);
+    SetActive(InfinBg, infin);
+    if (free) {
+        SetText(TmpFree, text);
+    } else if (infin) {
+        return;
+    } else if (buy) {
+        SetText(TmpPrice, text);
+    } else {
+        if (ImageCircle && !texture.empty())
+            if (auto* image = ImageCircle->GetComponent<engine::Image>())
+                image->SetSprite(Res::Sprites().Find(texture));
+        SetText(TmpCircle, text);
+    }
+}
+
+void BtnBoosterMark::ShowFree() {
+    UpdateView(true, {}, "free", false, false);
+}
+void BtnBoosterMark::ShowCount(int32_t count) {
+    UpdateView(false, MarkCount, std::to_string(count), false, false);
+}
+void BtnBoosterMark::ShowBuy(int32_t price) {
+    UpdateView(false, {}, "<sprite=1>" + std::to_string(price), true, false);
+}
+void BtnBoosterMark::ShowSelected() {
+    UpdateView(false, MarkSelected, {}, false, false);
+}
+void BtnBoosterMark::ShowPlus() {
+    UpdateView(false, MarkPlus, {}, false, false);
+}
+void BtnBoosterMark::ShowInfin() {
+    UpdateView(false, {}, {}, true, true);
+}
+void BtnBoosterMark::Hide() {
+    for (engine::Node* node : {ImageCircle, ImageFree, ImagePrice, InfinBg}) SetActive(node, false);
+}
+
+// ---- booster button ----
+
+void BtnBooster::Init() {
+    KivButton::Init();
+    Mark = std::make_unique<BtnBoosterMark>(GetNode());
+    UnlockEffect = FindChild(GetNode(), "UnlockEffect");
+    SetActive(UnlockEffect, false);
+    FrontGlow = FindChild(GetNode(), "Image/Highlight/HighlightImage");
+}
+
+void BtnBooster::Clear() {
+    KivButton::Clear();
+    ClearHighlightEffect();
+    if (UnlockTween) UnlockTween->Kill();
+    UnlockTween = nullptr;
+    SetActive(UnlockEffect, false);
+    Mark.reset();
+}
+
+const BoosterSettings* BtnBooster::FindSettings() const {
+    BoostersManager* boosters = Boosters();
+    return boosters ? boosters->Settings.Find(Booster) : nullptr;
+}
+
+bool BtnBooster::Accessible() const {
+    return Settings && (!Settings->Access || Settings->Access->IsEnabled());
+}
+
+int32_t BtnBooster::OwnedCount() const {
+    BoostersManager* boosters = Boosters();
+    return boosters ? boosters->GetCount(Booster) : 0;
+}
+
+int32_t BtnBooster::CurrentPrice() const {
+    return Settings && Settings->Buying.Price ? Settings->Buying.Price->Count : 0;
+}
+
+void BtnBooster::StartListeningBooster(int32_t /*level_number*/) {
+    Settings = FindSettings();
+    Selected = false;
+    BoostersManager* boosters = Boosters();
+    const bool* free = boosters ? boosters->IsFree.Find(Booster) : nullptr;
+    Free = free && *free;
+    Redraw();
+    if (listening_) return;
+    listening_ = true;
+    OnClickListeners.Add(this, &BtnBooster::OnClick);
+    OnClickDisabledListeners.Add(this, &BtnBooster::OnClickDisabled);
+    if (boosters) boosters->OnChangeListeners.Add(this, &BtnBooster::OnBoosterChange);
+}
+
+void BtnBooster::StopListeningBooster() {
+    if (!listening_) return;
+    listening_ = false;
+    OnClickListeners.Remove(this, &BtnBooster::OnClick);
+    OnClickDisabledListeners.Remove(this, &BtnBooster::OnClickDisabled);
+    if (BoostersManager* boosters = Boosters()) boosters->OnChangeListeners.Remove(this, &BtnBooster::OnBoosterChange);
+}
+
+void BtnBooster::OnBoosterChange() {
+    BoostersManager* boosters = Boosters();
+    const bool* free = boosters ? boosters->IsFree.Find(Booster) : nullptr;
+    Free = free && *free;
+    Redraw();
+}
+
+void BtnBooster::SetSelected(bool value) {
+    Selected = value;
+    Redraw();
+}
+
+void BtnBooster::SetMouseDown(bool value) {
+    // A selected booster is already handed over: pressing it again does nothing.
+    if (Selected) return;
+    KivButton::SetMouseDown(value);
+}
+
+void BtnBooster::Redraw() {
+    RedrawState(false);
+}
+
+void BtnBooster::RedrawState(bool locked) {
+    if (!Mark) return;
+    if (Free) {
+        SetDisabled(false);
+        Mark->ShowFree();
+        return;
+    }
+    const int32_t count = OwnedCount();
+    if (locked || !Accessible()) {
+        SetDisabled(true);
+        Mark->Hide();
+        return;
+    }
+    SetDisabled(false);
+    if (Selected) {
+        Mark->ShowSelected();
+    } else if (count <= 0) {
+        Mark->ShowBuy(CurrentPrice());
+    } else {
+        Mark->ShowCount(count);
+    }
+}
+
+void BtnBooster::OnClick() {
+    if (!Settings) return;
+    if (Free || OwnedCount() > 0) {
+        OnClickToTake(0);
+        return;
+    }
+    if (BoostersManager* boosters = Boosters())
+        unbuilt_boosters::BuyWithoutPopup(*boosters, *Settings, CurrentPrice(), {this, &BtnBooster::UseAfterPurchase});
+}
+
+void BtnBooster::UseAfterPurchase() {
+    if (OwnedCount() > 0) OnClickToTake(CurrentPrice());
+}
+
+void BtnBooster::OnClickToTake(int32_t modified_price) {
+    OnClickToTakeListeners.Invoke(Settings, modified_price);
+}
+
+void BtnBooster::OnClickDisabled() {
+    if (Settings) unbuilt_boosters::ShowTooltip(Settings->GetLockedTooltipText(), GetNode());
+}
+
+void BtnBooster::ShowUnlockEffect() {
+    if (!UnlockEffect || UnlockTween) return;
+    UnlockEffect->SetActive(true);
+    UnlockTween = KivTween::Create();
+    UnlockTween->Reset({this, [this]() {
+                            SetActive(UnlockEffect, false);
+                            UnlockTween = nullptr;
+                        }});
+    UnlockTween->Wait(kFlashDuration);
+}
+
+void BtnBooster::Highlight(bool is_highlighted) {
+    if (!is_highlighted) {
+        if (HighlightTween) WantsToStopHighlight = true;
+        return;
+    }
+    if (HighlightTween) return;
+    HighlightTween = KivTween::Create();
+    PlayHighlightCycle();
+}
+
+void BtnBooster::PlayHighlightCycle() {
+    if (WantsToStopHighlight) {
+        ClearHighlightEffect();
+        return;
+    }
+    HighlightTween->Reset(nullptr);
+    if (FrontGlow) {
+        FrontGlow->SetLocalPosition(glow_start_);
+        HighlightTween->MoveFromTo3(FrontGlow, glow_start_, glow_end_, kGlowSweep)->SetEase(EaseType::SineOut);
+    }
+    HighlightTween->DoProgress({this, [this](float t) { HopParts(t * BtnLockableBooster::HighlightDuration); }},
+                               BtnLockableBooster::HighlightDuration);
+    HighlightTween->DoAfter({this, &BtnBooster::PlayHighlightCycle}, BtnLockableBooster::HighlightRepeatDelay);
+}
+
+void BtnBooster::ClearHighlightEffect() {
+    if (HighlightTween) HighlightTween->Kill();
+    HighlightTween = nullptr;
+    WantsToStopHighlight = false;
+    if (FrontGlow) FrontGlow->SetLocalPosition(glow_start_);
+    ResetParts();
+}
+
+namespace {
+// The two hops of a highlight: up and back in 0.2 s legs, growing to 1.1, 1.05, 1.1 and back.
+float HopOffset(float t) {
+    const float leg = std::fmod(t, 2 * kHopLeg) / kHopLeg; // 0..2 within one hop
+    return kHopHeight * (leg < 1 ? leg : 2 - leg);
+}
+float HopScale(float t) {
+    if (t < kHopLeg) return 1 + 0.1f * t / kHopLeg;
+    if (t < 2 * kHopLeg) return 1.1f - 0.05f * (t - kHopLeg) / kHopLeg;
+    if (t < 3 * kHopLeg) return 1.05f + 0.05f * (t - 2 * kHopLeg) / kHopLeg;
+    return std::max(1.0f, 1.1f - 0.1f * (t - 3 * kHopLeg) / kHopLeg);
+}
+void Hop(engine::Node* node, const glm::vec3& rest, float t) {
+    if (!node) return;
+    node->SetLocalPosition(rest + glm::vec3(0, HopOffset(t), 0));
+    node->SetLocalScale(glm::vec3(HopScale(t), HopScale(t), 1));
+}
+void Rest(engine::Node* node, const glm::vec3& rest) {
+    if (!node) return;
+    node->SetLocalPosition(rest);
+    node->SetLocalScale(glm::vec3(1));
+}
+} // namespace
+
+// ---- undo and joker ----
+
+void BtnLockableBooster::Init() {
+    BtnBooster::Init();
+    Fg = FindChild(GetNode(), "Image");
+    Bg = FindChild(GetNode(), "Background");
+    if (Fg) rest_ = Fg->LocalPosition();
+}
+
+int32_t BtnLockableBooster::CountBought() const {
+    BoostersManager* boosters = Boosters();
+    return (boosters ? boosters->GetBuyCountOnCurrentLevel(Booster) : 0) + 1;
+}
+
+void BtnLockableBooster::UpdatePrice() {
+    if (!Settings) Settings = FindSettings();
+    const int32_t base = Settings && Settings->Buying.Price ? Settings->Buying.Price->Count : 0;
+    ModifyPrice = std::clamp(CountBought(), 1, MaxPriceMultiplier()) * base;
+}
+
+void BtnLockableBooster::Redraw() {
+    if (!Free) UpdatePrice();
+    RedrawState(IsLocked);
+}
+
+void BtnLockableBooster::Lock() {
+    IsLocked = true;
+    Redraw();
+}
+
+void BtnLockableBooster::Unlock() {
+    if (IsLocked && Accessible()) ShowUnlockEffect();
+    IsLocked = false;
+    Redraw();
+}
+
+void BtnLockableBooster::OnClick() {
+    ShowUnlockEffect();
+    if (!Settings) return;
+    if (Free || OwnedCount() > 0) {
+        OnClickToTake(0);
+        return;
+    }
+    if (BoostersManager* boosters = Boosters()) {
+        unbuilt_boosters::BuyWithoutPopup(*boosters, *Settings, ModifyPrice, {this, [this]() {
+                                                                                  UseAfterPurchase();
+                                                                                  UpdatePrice();
+                                                                              }});
+    }
+}
+
+void BtnLockableBooster::OnClickDisabled() {
+    // Locked by the card game: no tooltip; only an unmet condition explains itself.
+    if (!Accessible()) BtnBooster::OnClickDisabled();
+}
+
+void BtnLockableBooster::HopParts(float t) {
+    Hop(Fg, rest_, t);
+    Hop(Bg, rest_, t);
+}
+
+void BtnLockableBooster::ResetParts() {
+    Rest(Fg, rest_);
+    Rest(Bg, rest_);
+}
+
+void BtnJoker::Highlight(bool is_highlighted) {
+    if (IsLocked || !Accessible()) return;
+    BtnBooster::Highlight(is_highlighted);
+}
+
+void BtnUndo::Init() {
+    Booster = BoosterId::Undo;
+    BtnLockableBooster::Init();
+    BtnUndoArrow = FindChild(GetNode(), "Image/Arrow");
+}
+
+void BtnUndo::Highlight(bool is_highlighted) {
+    if (IsLocked || !Accessible()) return;
+    BtnBooster::Highlight(is_highlighted);
+}
+
+void BtnUndo::OnClickToTake(int32_t modified_price) {
+    BtnBooster::OnClickToTake(modified_price);
+    if (!BtnUndoArrow || arrow_tween_) return;
+    arrow_tween_ = KivTween::Create();
+    arrow_tween_->Reset({this, [this]() {
+                             if (BtnUndoArrow) BtnUndoArrow->SetLocalRotation(glm::quat(1, 0, 0, 0));
+                             arrow_tween_ = nullptr;
+                         }});
+    arrow_tween_->RotateFromTo(BtnUndoArrow, 0.0f, 360.0f, ArrowSpinDuration);
+}
+
+void BtnUndo::HopParts(float t) {
+    BtnLockableBooster::HopParts(t);
+    Hop(BtnUndoArrow, BtnUndoArrow ? glm::vec3(0) : glm::vec3(0), t);
+}
+
+void BtnUndo::ResetParts() {
+    BtnLockableBooster::ResetParts();
+    Rest(BtnUndoArrow, glm::vec3(0));
+}
+
+// ---- additional cards ----
+
+void BtnAdditionalCards::Init() {
+    BtnBooster::Init();
+    glow_start_ = {0, 220, 0};
+    glow_end_ = {0, -220, 0};
+    ImageTransform = FindChild(GetNode(), "Image");
+}
+
+void BtnAdditionalCards::OnClick() {
+    BtnBooster::OnClick();
+    ShowUnlockEffect();
+}
+
+void BtnAdditionalCards::HopParts(float t) {
+    if (!ImageTransform) return;
+    ImageTransform->SetLocalPosition(glm::vec3(0, HopOffset(t), 0));
+    ImageTransform->SetLocalScale(glm::vec3(HopScale(t), HopScale(t), 1));
+    // It rocks as it hops: 0 to 2 degrees, over to -2 and back.
+    float angle = 0;
+    if (t < kHopLeg) {
+        angle = 2 * t / kHopLeg;
+    } else if (t < 3 * kHopLeg) {
+        angle = 2 - 4 * (t - kHopLeg) / (2 * kHopLeg);
+    } else {
+        angle = std::min(0.0f, -2 + 2 * (t - 3 * kHopLeg) / kHopLeg);
+    }
+    ImageTransform->SetLocalEuler({0, 0, angle});
+}
+
+void BtnAdditionalCards::ResetParts() {
+    if (!ImageTransform) return;
+    ImageTransform->SetLocalPosition(glm::vec3(0));
+    ImageTransform->SetLocalScale(glm::vec3(1));
+    ImageTransform->SetLocalEuler(glm::vec3(0));
+}
+
+} // namespace peaks

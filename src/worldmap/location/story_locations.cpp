@@ -1,0 +1,229 @@
+#include "worldmap/location/story_locations.h"
+
+#include "worldmap/characters/loc_characters_manager.h"
+
+#include "content/resources/res.h"
+#include "core/game.h"
+#include "economy/levels_manager.h"
+#include "economy/timestamp_id.h"
+#include "economy/timestamps_manager.h"
+#include "engine/services/services.h"
+#include "engine/services/settings_store.h"
+#include "engine/system/application.h"
+#include "locations/locations_factory.h"
+#include "scripted/dialogues_manager.h"
+#include "ui/panels/panels_list.h"
+#include "worldmap/location/map_world.h"
+#include "worldmap/location/themed_location_acts.h"
+#include "worldmap/location/themed_location_panels.h"
+#include "worldmap/location/unbuilt.h"
+
+namespace peaks {
+
+namespace {
+
+constexpr const char* CountShowIntroTutorial = "countShowIntroTutorial";
+constexpr const char* CountShowIntroDialogue = "countShowIntroDialogue";
+constexpr int IntroDialogue = 92651;
+constexpr int MapTutorialBeforeFirstLevel = 21035;
+constexpr int MapTutorialBeforeFirstLevelPlayBtn = 21036;
+constexpr int MapTutorialAfterFirstLevel = 21037;
+// SaleTriggerType values.
+constexpr int OnMapEnter = 0;
+constexpr int OnPseudoLogin = 3;
+
+int LevelsCompleted() {
+    return Game::Levels().NumCompleted();
+}
+
+} // namespace
+
+StoryLocation::StoryLocation(LocationId id, const StoryTraits& traits)
+    : ThemedLocation(id, "Empty", traits.Music, traits.PreloadGroup),
+      traits_(traits),
+      panels_(std::make_unique<ThemedLocationPanels>(id)) {}
+
+StoryLocation::~StoryLocation() = default;
+
+std::string StoryLocation::FileId(const char* suffix) const {
+    return std::string(traits_.Prefix) + suffix;
+}
+
+ThemedLocationPanels* StoryLocation::Panels() {
+    return panels_.get();
+}
+
+void StoryLocation::LoadResources() {
+    WorldSettingsJsonFile = FileId("_world_settings");
+    ThemedLocation::LoadResources();
+}
+
+std::vector<std::string> StoryLocation::GetWorldIdsToLoad() const {
+    std::vector<std::string> ids = ThemedLocation::GetWorldIdsToLoad();
+    for (const char* suffix : {"_quests_settings", "_chapters_settings", "_upgrades_settings", "_dialogues_settings",
+                               "_dialogues_heads_settings"})
+        ids.push_back(FileId(suffix));
+    return unbuilt::worldmap::Existing(std::move(ids));
+}
+
+std::vector<std::string> StoryLocation::GetIdsToLoad() const {
+    std::vector<std::string> ids = ThemedLocation::GetIdsToLoad();
+    for (std::string& id : panels_->GetIdsToLoad()) ids.push_back(std::move(id));
+    for (std::string& id : const_cast<StoryLocation*>(this)->Shadow().GetIdsToLoad()) ids.push_back(std::move(id));
+    for (const char* id : {"map_tutorials", "map_tutorials_texts", "solitaire_tutorials", "solitaire_tutorials_texts",
+                           "reward_popup_texts"})
+        ids.emplace_back(id);
+    return unbuilt::worldmap::Existing(std::move(ids));
+}
+
+void StoryLocation::InitSettings() {
+    // UNBUILT: QuestsManagerSettings.Read("<map>_quests_settings"), the chapters' and the
+    // upgrades' settings and CharactersEmotions.Read("<map>_dialogues_heads_settings"). The
+    // upgrade stages are walked from the loaded file meanwhile. The dialogues are loaded on every
+    // entry instead (Start).
+}
+
+void StoryLocation::LoadDialogues() {
+    // The dialogues manager keeps the dialogues of one file only, and both maps share it: each
+    // entry brings back this map's own.
+    Game::Dialogues().Load(FileId("_dialogues_settings"));
+}
+
+void StoryLocation::ResetRenderList() {
+    std::vector<std::string> ids = unbuilt::worldmap::UpgradeViews(Id());
+    for (std::string& id :
+         (traits_.LegacyCharacters ? Characters().GetRenderedViewsLegacy() : Characters().GetRenderedViews()))
+        ids.push_back(std::move(id));
+    World().ResetRenderedViews(ids);
+}
+
+void StoryLocation::SetCameraPosition() {
+    if (NumVisitsThisSession != 0) {
+        World().SetCameraPosition(ExitCameraPosition);
+    } else {
+        World().SetCameraPosition(unbuilt::worldmap::CameraPositionToActiveQuest(Id()));
+    }
+}
+
+void StoryLocation::AddToScene() {
+    ThemedLocation::AddToScene();
+    // UNBUILT: TutorialSettingsDict.Read of "<map>_tutorials", "map_tutorials" and
+    // "solitaire_tutorials"; Characters.Start on the legacy map.
+    Shadow().Show(GameObject());
+}
+
+void StoryLocation::Start() {
+    LoadDialogues();
+    // UNBUILT: Game::Challenges().SetEnabled(true).
+    StartThemed();
+    if (EnterCounts == 2) unbuilt::worldmap::calls().sales_triggers.push_back(OnPseudoLogin);
+    unbuilt::worldmap::calls().sales_triggers.push_back(OnMapEnter); // Game::Sales().StartByTrigger
+    FinishInterruptedRedraw();
+}
+
+void StoryLocation::PlayActs() {
+    Acts().ActsDictionary::Start(traits_.OnLoadActName, {this, &StoryLocation::StartAfterPopups});
+}
+
+void StoryLocation::StartAfterPopups() {
+    // UNBUILT: Game::Distributor().Start(), which opens the panels after its popups; until it
+    // is in, the panels open here.
+    unbuilt::worldmap::calls().distributor_starts++;
+    panels_->OnAppearCompleteListeners.Add(this, &StoryLocation::OnPanelsAppear);
+    panels_->CheckPanels();
+    panels_->OpenUnderPopups();
+}
+
+void StoryLocation::OnPanelsAppear() {
+    panels_->OnAppearCompleteListeners.Remove(this, &StoryLocation::OnPanelsAppear);
+    TryShowTutorial();
+}
+
+void StoryLocation::TryShowTutorial() {
+    engine::SettingsStore& store = engine::Services::Store();
+    if (LevelsCompleted() > 1 || store.GetInt(CountShowIntroTutorial) != 0 ||
+        store.GetInt(CountShowIntroDialogue) != 0) {
+        ShowIntroTutorial();
+        return;
+    }
+    // UNBUILT: Game::Dialogues().Show(92651) with SetIntroDialogueShowed on its completion, and
+    // ShowIntroTutorial on the panels' next appearance, when the dialogue has given them back.
+    // Until dialogues show, the dialogue is over at once and the panels never left.
+    unbuilt::worldmap::calls().dialogues_shown++;
+    (void)IntroDialogue;
+    SetIntroDialogueShowed();
+    ShowIntroTutorial();
+}
+
+void StoryLocation::ShowIntroTutorial() {
+    panels_->OnAppearCompleteListeners.Remove(this, &StoryLocation::ShowIntroTutorial);
+    engine::SettingsStore& store = engine::Services::Store();
+    const int completed = LevelsCompleted();
+    if (completed == 0) {
+        if (store.GetInt(CountShowIntroTutorial) == 0) {
+            store.SetInt(CountShowIntroTutorial, 1);
+            unbuilt::worldmap::ShowTutorial(MapTutorialBeforeFirstLevel);
+        } else {
+            unbuilt::worldmap::ShowTutorial(MapTutorialBeforeFirstLevelPlayBtn);
+        }
+    } else if (completed == 1 && !unbuilt::worldmap::TutorialShown(MapTutorialAfterFirstLevel)) {
+        unbuilt::worldmap::ShowTutorial(MapTutorialAfterFirstLevel);
+    }
+}
+
+void StoryLocation::SetIntroDialogueShowed() {
+    engine::Services::Store().SetInt(CountShowIntroDialogue, 1);
+}
+
+void StoryLocation::Stop() {
+    ThemedLocation::Stop();
+    // UNBUILT: Game::Distributor().StopCompletely().
+    panels_->SetAutoHideByPopups(false);
+}
+
+void StoryLocation::RemoveFromScene() {
+    ThemedLocation::RemoveFromScene();
+    panels_->CloseFast();
+}
+
+void StoryLocation::OnBackKeyClick() {
+    // UNBUILT: QuitPopup.Open(nullptr, Quit).
+    unbuilt::worldmap::calls().quit_popups++;
+}
+
+void StoryLocation::Quit() {
+    if (auto* app = engine::Application::Current()) app->Quit();
+}
+
+Au18::Au18() : StoryLocation(LocationId::Au18, {"au18", Music, OnLoadActName, "", true}) {}
+
+bool Au18::CanShowQuestIcons() const {
+    return LevelsCompleted() >= 1;
+}
+
+Au19::Au19() : StoryLocation(LocationId::Au19, {"au19", Music, OnLoadActName, Preload, false}) {}
+
+bool Au19::CanShowQuestIcons() const {
+    // UNBUILT: or the quests manager counts a completed quest of this map.
+    return Game::Timestamps().Has(TimestampId::Au19FirstVisit);
+}
+
+} // namespace peaks
+
+namespace peaks {
+
+namespace {
+
+template <class T>
+std::unique_ptr<Location> Make(LocationId) {
+    return std::make_unique<T>();
+}
+
+} // namespace
+
+void RegisterStoryLocations() {
+    LocationsFactory::Register(LocationId::Au18, &Make<Au18>);
+    LocationsFactory::Register(LocationId::Au19, &Make<Au19>);
+}
+
+} // namespace peaks

@@ -1,0 +1,77 @@
+// The story maps' residents in the running map: the walkers stand at their spawns, wander off
+// between the map's areas, and the painted villagers and birds hold their spots. The pictures go
+// to PEAKS_SCREENSHOT_DIR (or a temporary folder) to be looked at.
+#include <gtest/gtest.h>
+
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
+#include "core/game.h"
+#include "core/texts_manager.h"
+#include "map_fixture.h"
+#include "worldmap/characters/loc_character.h"
+#include "worldmap/characters/loc_character_3d.h"
+#include "worldmap/characters/loc_characters_manager.h"
+#include "worldmap/icons/loc_clouds.h"
+#include "worldmap/icons/loc_speeches_manager.h"
+#include "worldmap/location/map_world.h"
+#include "worldmap/location/story_locations.h"
+
+namespace {
+
+using peaks::LocationId;
+
+using ResidentsShots = test::MapTest;
+
+TEST_F(ResidentsShots, WalkersWanderAndPaintedResidentsHoldTheirSpots) {
+    struct Case {
+        LocationId id;
+        const char* walker;
+        glm::vec2 camera;
+    } cases[] = {{LocationId::Au18, "raccoon", {1, 1}}, {LocationId::Au19, "pelmo", {2, 0}}};
+    for (const Case& c : cases) {
+        peaks::StoryLocation* map = Enter(c.id);
+        ASSERT_TRUE(map);
+        peaks::MapWorld& world = map->World();
+        world.SetCameraPosition(c.camera);
+        auto* walker = dynamic_cast<peaks::LocCharacter3D*>(map->Characters().Find(c.walker));
+        ASSERT_NE(walker, nullptr);
+        ASSERT_TRUE(walker->HasCurrentView());
+        const glm::vec3 start = walker->GetCurrentViewPosition();
+        Run(1.0f, true);
+        Shoot(std::string(map->Traits().Prefix) + "_residents_0");
+        Run(8.0f, true);
+        Shoot(std::string(map->Traits().Prefix) + "_residents_8");
+        EXPECT_NE(walker->GetCurrentViewPosition(), start) << c.walker << " has wandered";
+        for (const auto& character : map->Characters().Characters())
+            EXPECT_TRUE(character->HasCurrentView()) << character->Id();
+    }
+}
+
+TEST_F(ResidentsShots, VillagersChatWhileTheCameraWatchesThem) {
+    peaks::StoryLocation* map = Enter(LocationId::Au18);
+    ASSERT_TRUE(map);
+    // The start-up reads the map's chatter table; this scene has no start-up.
+    if (const std::string* table = peaks::Res::TextFiles().Find("au18_speeches_texts"))
+        peaks::Game::Texts().Read(*table);
+    map->World().SetCameraPosition({4, 2});
+    bool spoke = false;
+    for (int k = 0; k < 300 && !spoke; ++k) {
+        Frame();
+        spoke = map->Speeches().CurrentSpeech() && map->Speeches().CurrentSpeech()->CurrentSpeechView();
+    }
+    ASSERT_TRUE(spoke) << "a speech starts 1 to 2 s after the map";
+    Run(1.0f, true);
+    Shoot("au18_chatter");
+}
+
+TEST_F(ResidentsShots, CloudsCoverWhatStillLoadsWhereTheCameraJumps) {
+    peaks::StoryLocation* map = Enter(LocationId::Au18);
+    ASSERT_TRUE(map);
+    map->World().SetCameraPosition({30, 0});
+    Frame(true);
+    Shoot("au18_clouds_loading");
+    Run(2.0f, true);
+    Shoot("au18_clouds_loaded");
+}
+
+} // namespace

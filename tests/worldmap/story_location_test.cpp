@@ -1,0 +1,186 @@
+// The story maps in the running game: entering and leaving, the progress redraw with its view
+// modifies, and what the camera loads and shows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/game.h"
+#include "core/input/mouse.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/node.h"
+#include "engine/services/services.h"
+#include "engine/services/settings_store.h"
+#include "locations/locations_manager.h"
+#include "map_fixture.h"
+#include "quests/upgrades_manager.h"
+#include "scripted/dialogues_manager.h"
+#include "worldmap/camera/loc_world_camera.h"
+#include "worldmap/location/map_world.h"
+#include "worldmap/location/modifies.h"
+#include "worldmap/location/story_locations.h"
+#include "worldmap/location/unbuilt.h"
+#include "worldmap/views/loc_view.h"
+
+namespace {
+
+using peaks::LocationId;
+
+constexpr int32_t JungleLock = 1830;
+constexpr const char* JungleVeil = "au18_lock_jungle_veil";
+
+int redraws_completed = 0;
+void CountRedraw() {
+    ++redraws_completed;
+}
+
+bool Rendered(peaks::MapWorld& world, const std::string& id) {
+    const auto ids = world.GetRenderingViewsIds();
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+class StoryLocationTest : public test::MapTest {
+protected:
+    void SetUp() override {
+        MapTest::SetUp();
+        redraws_completed = 0;
+    }
+    bool Locked() { return peaks::Game::Mouse().Locked(); }
+};
+
+TEST_F(StoryLocationTest, ARedrawWithoutModifiesIsOverBeforeItReturns) {
+    peaks::StoryLocation* map = Enter(LocationId::Au18);
+    ASSERT_TRUE(map);
+    map->OnRedrawCompleteListeners.Add(&CountRedraw);
+    map->RedrawWithEffects();
+    EXPECT_EQ(redraws_completed, 1);
+    EXPECT_FALSE(Locked());
+    EXPECT_TRUE(Rendered(map->World(), JungleVeil));
+}
+
+TEST_F(StoryLocationTest, OpeningTheJungleFadesItsVeilOutWithTheMapLocked) {
+    peaks::StoryLocation* map = Enter(LocationId::Au18);
+    ASSERT_TRUE(map);
+    map->OnRedrawCompleteListeners.Add(&CountRedraw);
+    peaks::Game::Upgrades().SetStage(JungleLock, 1);
+    map->RedrawWithEffects();
+    EXPECT_TRUE(Locked());
+    EXPECT_TRUE(Rendered(map->World(), JungleVeil)) << "the old state shows while the camera flies";
+    Run(0.5f);
+    EXPECT_EQ(redraws_completed, 0);
+    Run(3);
+    EXPECT_EQ(redraws_completed, 1);
+    EXPECT_FALSE(Locked());
+    EXPECT_FALSE(Rendered(map->World(), JungleVeil));
+    EXPECT_FALSE(map->World().FindView(JungleVeil)->Showing());
+}
+
+TEST_F(StoryLocationTest, ARestoredBuildingFadesInOverItsRuin) {
+    peaks::StoryLocation* map = Enter(LocationId::Au18);
+    ASSERT_TRUE(map);
+    peaks::MapWorld& world = map->World();
+    map->OnRedrawCompleteListeners.Add(&CountRedraw);
+    peaks::Game::Upgrades().SetStage(1801, 1); // the pier
+    map->RedrawWithEffects();
+    Run(1.3f); // the camera has flown there and the fade is under way
+    peaks::LocView* restored = world.FindView("au18_pier_restored");
+    peaks::LocView* ruined = world.FindView("au18_pier_ruined");
+    ASSERT_TRUE(restored->GetSceneObject() && ruined->GetSceneObject());
+    const float alpha = restored->GetSceneObject()->GetComponentInChildren<engine::SpriteRenderer>()->GetColor().a;
+    EXPECT_GT(alpha, 0.05f);
+    EXPECT_LT(alpha, 0.95f);
+    const glm::vec2 pier = restored->GetCameraPosition();
+    EXPECT_NEAR(world.Camera().GetPositionMap().x, pier.x, 0.05f) << "the camera looks at the pier";
+    Run(1.5f);
+    EXPECT_EQ(redraws_completed, 1);
+    EXPECT_FALSE(Locked());
+    EXPECT_TRUE(Rendered(world, "au18_pier_restored"));
+    EXPECT_FALSE(Rendered(world, "au18_pier_ruined"));
+    EXPECT_FLOAT_EQ(restored->GetSceneObject()->GetComponentInChildren<engine::SpriteRenderer>()->GetColor().a, 1);
+}
+
+// Leaving in the middle of a redraw used to keep the map locked for good, and whoever waited
+// for the redraw waited for ever.
+TEST_F(StoryLocationTest, LeavingDuringARedrawFreesTheMapAndTheNextStartFinishesIt) {
+    peaks::StoryLocation* lagoon = Enter(LocationId::Au18);
+    ASSERT_TRUE(lagoon);
+    lagoon->OnRedrawCompleteListeners.Add(&CountRedraw);
+    peaks::Game::Upgrades().SetStage(JungleLock, 1);
+    lagoon->RedrawWithEffects();
+    Run(0.2f);
+    ASSERT_TRUE(Locked());
+    Enter(LocationId::Au19);
+    EXPECT_FALSE(Locked());
+    EXPECT_EQ(redraws_completed, 0);
+    Enter(LocationId::Au18);
+    EXPECT_EQ(redraws_completed, 1) << "raised once, when the map started again";
+    EXPECT_FALSE(Locked());
+    Enter(LocationId::Au19);
+    Enter(LocationId::Au18);
+    EXPECT_EQ(redraws_completed, 1);
+}
+
+// Both maps share the dialogues manager, which keeps the file read last.
+TEST_F(StoryLocationTest, EachEntryBringsBackTheMapsOwnDialogues) {
+    Enter(LocationId::Au18);
+    EXPECT_EQ(peaks::Game::Dialogues().LoadedSettings(), "au18_dialogues_settings");
+    Enter(LocationId::Au19);
+    EXPECT_EQ(peaks::Game::Dialogues().LoadedSettings(), "au19_dialogues_settings");
+    Enter(LocationId::Au18);
+    EXPECT_EQ(peaks::Game::Dialogues().LoadedSettings(), "au18_dialogues_settings");
+}
+
+TEST_F(StoryLocationTest, ComingBackFindsTheCameraWhereItWasLeft) {
+    peaks::StoryLocation* map = Enter(LocationId::Au18);
+    ASSERT_TRUE(map);
+    map->World().SetCameraPosition({12, 1});
+    Run(0.2f);
+    Enter(LocationId::Au19);
+    EXPECT_EQ(map->ExitCameraPosition, glm::vec2(12, 1));
+    Enter(LocationId::Au18);
+    EXPECT_EQ(map->NumVisitsThisSession, 2);
+    EXPECT_EQ(map->World().Camera().GetPositionMap(), glm::vec2(12, 1));
+}
+
+TEST_F(StoryLocationTest, ViewsShowNearTheCameraAndGoWhenItLeaves) {
+    peaks::StoryLocation* map = Enter(LocationId::Au18);
+    ASSERT_TRUE(map);
+    peaks::MapWorld& world = map->World();
+    const auto& field = world.FieldRect();
+    world.SetCameraPosition({field.Min.x, 0});
+    Run(0.5f);
+    peaks::LocView* west = world.FindView("au18_land_0");
+    peaks::LocView* east = world.FindView("au18_land_5");
+    ASSERT_TRUE(west && east);
+    EXPECT_TRUE(west->Showing());
+    EXPECT_FALSE(east->Showing());
+    world.SetCameraPosition({field.Max.x, 0});
+    Run(0.5f);
+    EXPECT_FALSE(west->Showing());
+    EXPECT_TRUE(east->Showing());
+}
+
+// A new player's first entry: the intro dialogue once the panels are up, then the first map
+// tutorial; later entries remind of the play button. The second start of a map also triggers the
+// pseudo-login sales.
+TEST_F(StoryLocationTest, ANewPlayerMeetsTheIntroThenTheFirstTutorial) {
+    auto& calls = peaks::unbuilt::worldmap::calls();
+    calls = {};
+    Enter(LocationId::Au18);
+    Run(2);
+    engine::SettingsStore& store = engine::Services::Store();
+    EXPECT_EQ(calls.dialogues_shown, 1);
+    EXPECT_EQ(store.GetInt("countShowIntroDialogue"), 1);
+    EXPECT_EQ(store.GetInt("countShowIntroTutorial"), 1);
+    EXPECT_EQ(calls.tutorials_shown, (std::vector<int>{21035}));
+    EXPECT_EQ(calls.sales_triggers, (std::vector<int>{0}));
+    Enter(LocationId::Au19);
+    Run(2);
+    EXPECT_EQ(calls.dialogues_shown, 1) << "later entries skip the dialogue";
+    EXPECT_EQ(calls.tutorials_shown, (std::vector<int>{21035, 21036}));
+    Enter(LocationId::Au18);
+    Run(2);
+    EXPECT_EQ(calls.tutorials_shown, (std::vector<int>{21035, 21036, 21036}));
+    EXPECT_EQ(calls.sales_triggers, (std::vector<int>{0, 0, 3, 0})) << "the second start of Au18";
+}
+
+} // namespace
