@@ -16,9 +16,10 @@
 #include "economy/settings_error.h"
 #include "economy/timestamps_manager.h"
 #include "economy/tutorial_ids.h"
-#include "economy/unbuilt_outside.h"
 #include "engine/base/json_reader.h"
 #include "engine/base/log.h"
+#include "locations/locations_manager.h"
+#include "locations/solitaire_location.h"
 #include "popups/shop/about_booster_popup.h"
 
 namespace peaks {
@@ -211,7 +212,7 @@ void BoostersManager::ClearUsageCount() {
 }
 
 void BoostersManager::SetFreeBoostersFlags() {
-    SetFreeBoostersFlags(unbuilt::economy_outside().level_number); // SolitaireLocation.Data.LevelNumber
+    SetFreeBoostersFlags(Game::Locations().Solitaire().Data.LevelNumber);
 }
 
 void BoostersManager::SetFreeBoostersFlags(int32_t level_number) {

@@ -11,9 +11,14 @@
 #include "economy/coins_manager.h"
 #include "economy/levels_manager.h"
 #include "economy/prestart_boosters_manager.h"
-#include "economy/unbuilt_outside.h"
 #include "engine/services/random_source.h"
 #include "engine/services/services.h"
+#include "events/adventures_manager.h"
+#include "events/challenge_lottery.h"
+#include "events/challenges_manager.h"
+#include "events/tournament_gold_cards_adventure.h"
+#include "locations/locations_manager.h"
+#include "locations/solitaire_location.h"
 
 namespace peaks {
 
@@ -34,16 +39,27 @@ public:
     int32_t BoostersInCoins() override { return Game::Boosters().CalcAllCountsInCoins(); }
     int32_t PrestartBoostersInCoins() override { return Game::PrestartBoosters().CalcAllCountsInCoins(); }
     int32_t ChosenPrestartBoosters() override {
-        return static_cast<int32_t>(unbuilt::economy_outside().prestart_boosters.size());
+        return static_cast<int32_t>(Game::Locations().Solitaire().Data.PrestartBoosterIds.size());
     }
     int32_t SessionNum() override { return Game::Player().SessionNum; }
     int64_t LastSessionStartTime() override { return Game::Player().LastSessionStartTime; }
     int64_t AvgSessionLength() override { return Game::Player().AvgSessionLength; }
     int32_t PurchasesMade() override { return Game::Purchases().PurchasesMade(); }
     int64_t LastPurchaseTimestamp() override { return Game::Purchases().LastPurchaseTimestamp(); }
-    std::optional<int64_t> TournamentWinStreak() override { return unbuilt::economy_outside().tournament_win_streak; }
-    bool AdventureWantsToStopProgress() override { return unbuilt::economy_outside().adventure_wants_to_stop_progress; }
-    bool LotteryActiveOnCurrentLevel() override { return unbuilt::economy_outside().lottery_active_on_current_level; }
+    std::optional<int64_t> TournamentWinStreak() override {
+        // None while the tournament is not configured.
+        auto& adventures = Game::Adventures();
+        if (!adventures.HasAdventure(TournamentGoldCardsAdventure::kId)) return std::nullopt;
+        const auto* tournament =
+            adventures.GetAdventure<TournamentGoldCardsAdventure>(TournamentGoldCardsAdventure::kId);
+        if (!tournament) return std::nullopt;
+        return tournament->WinStreak;
+    }
+    bool AdventureWantsToStopProgress() override { return Game::Adventures().WantsToStopProgress(); }
+    bool LotteryActiveOnCurrentLevel() override {
+        const auto* lottery = dynamic_cast<const ChallengeLottery*>(Game::Challenges().Find(ChallengeType::Lottery));
+        return lottery && lottery->IsActiveOnCurrentLevel();
+    }
     float Random01() override { return engine::Services::Random().Range(0.0f, 1.0f); }
     int32_t RandomRange(int32_t min, int32_t max) override {
         // The source leaves out its upper end; the drawn thresholds include theirs.

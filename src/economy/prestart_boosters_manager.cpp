@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "cardgame/logic/solitaire_game_data.h"
+#include "content/statistics/stat_constants.h"
 #include "content/statistics/statistics_manager.h"
 #include "core/access/access.h"
 #include "core/access/access_json.h"
@@ -22,13 +24,16 @@
 #include "economy/tutorial_ids.h"
 #include "engine/base/json_reader.h"
 #include "engine/base/log.h"
+#include "locations/locations_manager.h"
+#include "locations/solitaire_location.h"
 #include "popups/shop/about_booster_popup.h"
+#include "scripted/tutorials_manager.h"
 
 namespace peaks {
 
 struct PrestartBoosterSettingsJson {
     int32_t Id = 0;
-    unbuilt::PrematchBoosterType PrematchBooster = unbuilt::PrematchBoosterType::Unknown;
+    PrematchBoosterType PrematchBooster = PrematchBoosterType::Unknown;
     std::string Title;
     std::string Desc;
     BuyingSettingsJson Buying;
@@ -109,7 +114,7 @@ const PrestartBoosterSettings* PrestartBoostersSettingsDict::Find(PrestartBooste
     return found ? found->get() : nullptr;
 }
 
-const PrestartBoosterSettings* PrestartBoostersSettingsDict::Find(unbuilt::PrematchBoosterType prematch) const {
+const PrestartBoosterSettings* PrestartBoostersSettingsDict::Find(PrematchBoosterType prematch) const {
     for (const auto& [id, settings] : Items) {
         if (settings->PrematchBooster == prematch) return settings.get();
     }
@@ -249,11 +254,10 @@ bool PrestartBoostersManager::IsTimerVisible(PrestartBoosterId id) const {
 }
 
 void PrestartBoostersManager::TryUseOne(PrestartBoosterId id) {
-    const auto& data = unbuilt::economy_outside(); // SolitaireLocation.Data
+    const auto& data = Game::Locations().Solitaire().Data;
     const auto* settings = Settings.Find(id);
-    if (settings && settings->IsFreeAtLevel(data.level_number)) return;
-    const auto& infin = data.prestart_boosters_infin;
-    if (std::find(infin.begin(), infin.end(), id) != infin.end()) return;
+    if (settings && settings->IsFreeAtLevel(data.LevelNumber)) return;
+    if (data.PrestartBoostersInfin.Contains(id)) return;
     auto& state = States.Get(id);
     if (state.Count <= 0) {
         engine::log::Error("Using prestart booster without count");
@@ -267,13 +271,11 @@ void PrestartBoostersManager::TryUseOne(PrestartBoosterId id) {
 }
 
 void PrestartBoostersManager::TryShowTutorial(int32_t level_number) {
-    auto& outside = unbuilt::economy_outside(); // Game::Tutorial()
+    auto& tutorials = Game::Tutorial();
     for (const auto& [id, settings] : Settings.Items) {
-        if (outside.tutorials_showed.count(settings->Tutorial) != 0 || !settings->IsFreeAtLevel(level_number)) {
-            continue;
-        }
+        if (tutorials.IsShowed(settings->Tutorial) || !settings->IsFreeAtLevel(level_number)) continue;
         ListenTutorialComplete();
-        unbuilt::ShowTutorial(settings->Tutorial);
+        tutorials.Show(settings->Tutorial);
         return;
     }
 }
@@ -281,7 +283,7 @@ void PrestartBoostersManager::TryShowTutorial(int32_t level_number) {
 void PrestartBoostersManager::TryShowReminder(LevelsManager& levels_manager) {
     const int32_t level = levels_manager.GetCurrLevelNumber();
     if (levels_manager.GetNumLosingThisSession(level) != kReminderLosses) return;
-    if (unbuilt::economy_outside().tutorial_active) return; // Game::Tutorial().Active
+    if (Game::Tutorial().Active) return;
     if (std::find(ShowedRemindersAtLevels.begin(), ShowedRemindersAtLevels.end(), level) !=
         ShowedRemindersAtLevels.end()) {
         return;
@@ -290,7 +292,6 @@ void PrestartBoostersManager::TryShowReminder(LevelsManager& levels_manager) {
         for (PrestartBoosterId id : {PrestartBoosterId::Fan, PrestartBoosterId::Jokers, PrestartBoosterId::Plane}) {
             if (IsInfin(id)) return;
         }
-        using unbuilt::PrematchBoosterType;
         for (PrematchBoosterType type :
              {PrematchBoosterType::Plane, PrematchBoosterType::Jokers, PrematchBoosterType::Fan}) {
             if (IsDisabledOrFree(type, level)) return;
@@ -299,8 +300,8 @@ void PrestartBoostersManager::TryShowReminder(LevelsManager& levels_manager) {
     if (Settings.ReminderAccess && !Settings.ReminderAccess->IsEnabled()) return;
     ShowedRemindersAtLevels.push_back(level);
     ListenTutorialComplete();
-    unbuilt::ShowTutorial(kPreBoostersReminderTutorial);
-    unbuilt::TrackRemindAboutPrestartBoosters();
+    Game::Tutorial().Show(kPreBoostersReminderTutorial);
+    Game::Statistics().TrackInterfacesEvent("RemindAboutPBoosters", StatEventInterfaces::Open);
 }
 
 void PrestartBoostersManager::ListenTutorialComplete() {
@@ -308,13 +309,13 @@ void PrestartBoostersManager::ListenTutorialComplete() {
     Game::Keys().Lock(KeysManager::kBackKey);
     if (listening_tutorial_) return;
     listening_tutorial_ = true;
-    unbuilt::economy_outside().on_tutorial_complete.Add(this, &PrestartBoostersManager::OnTutorialComplete);
+    Game::Tutorial().OnCompleteListeners.Add(this, &PrestartBoostersManager::OnTutorialComplete);
 }
 
 void PrestartBoostersManager::OnTutorialComplete() {
     Game::Keys().Unlock(KeysManager::kBackKey);
     listening_tutorial_ = false;
-    unbuilt::economy_outside().on_tutorial_complete.Remove(this, &PrestartBoostersManager::OnTutorialComplete);
+    Game::Tutorial().OnCompleteListeners.Remove(this, &PrestartBoostersManager::OnTutorialComplete);
 }
 
 int32_t PrestartBoostersManager::CalcAllCountsInCoins() const {
@@ -332,8 +333,7 @@ bool PrestartBoostersManager::TryOpenAboutPrestartBoosterPopup(engine::Callback<
     return false;
 }
 
-bool PrestartBoostersManager::IsDisabledOrFree(unbuilt::PrematchBoosterType prematch_booster,
-                                               int32_t level_number) const {
+bool PrestartBoostersManager::IsDisabledOrFree(PrematchBoosterType prematch_booster, int32_t level_number) const {
     const auto* settings = Settings.Find(prematch_booster);
     if (!settings) return false;
     return settings->IsFreeAtLevel(level_number) || !settings->IsUnlocked();

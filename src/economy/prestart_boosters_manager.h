@@ -9,16 +9,17 @@
 
 #include "economy/buying_settings.h"
 #include "economy/prestart_booster_id.h"
-#include "economy/unbuilt_outside.h"
 #include "engine/base/callback.h"
 #include "engine/base/event.h"
 #include "engine/base/json.h"
 #include "engine/base/object.h"
 #include "engine/base/ordered_map.h"
+#include "scripted/tutorial_id.h"
 
 namespace peaks {
 
 class Access;
+enum class PrematchBoosterType : int32_t;
 class InfinManager;
 class LevelsManager;
 struct PrestartBoosterSettingsJson;
@@ -43,7 +44,7 @@ public:
     bool IsUnlocked() const;
 
     PrestartBoosterId Id = PrestartBoosterId::None;
-    unbuilt::PrematchBoosterType PrematchBooster = unbuilt::PrematchBoosterType::Unknown;
+    PrematchBoosterType PrematchBooster{};
     std::string Title;
     std::string Desc;
     BuyingSettings Buying;
@@ -59,7 +60,7 @@ public:
 
     const PrestartBoosterSettings* Find(PrestartBoosterId id) const;
     // The first entry that the card game knows by this flag.
-    const PrestartBoosterSettings* Find(unbuilt::PrematchBoosterType prematch_booster) const;
+    const PrestartBoosterSettings* Find(PrematchBoosterType prematch_booster) const;
     std::vector<const PrestartBoosterSettings*> GetAll() const;
     std::vector<const PrestartBoosterSettings*> GetWithPrice() const;
 
@@ -101,7 +102,7 @@ public:
 class PrestartBoostersManager : public engine::Object {
 public:
     // The reminder tutorial after repeated losses.
-    static constexpr int32_t kPreBoostersReminderTutorial = 21088;
+    static constexpr int32_t kPreBoostersReminderTutorial = static_cast<int32_t>(TutorialId::PreBoostersReminder);
     // Losses of one level in a run after which the reminder is due.
     static constexpr int32_t kReminderLosses = 3;
 
@@ -137,7 +138,7 @@ public:
     bool TryOpenAboutPrestartBoosterPopup(engine::Callback<void()> on_complete);
     void TryShowTutorial(int32_t level_number);
     void TryShowReminder(LevelsManager& levels_manager);
-    bool IsDisabledOrFree(unbuilt::PrematchBoosterType prematch_booster, int32_t level_number) const;
+    bool IsDisabledOrFree(PrematchBoosterType prematch_booster, int32_t level_number) const;
 
 private:
     void ListenTutorialComplete();

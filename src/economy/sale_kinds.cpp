@@ -8,8 +8,12 @@
 #include "core/game.h"
 #include "economy/sale_buying.h"
 #include "economy/sales_manager.h"
-#include "economy/unbuilt_outside.h"
+#include "locations/distributor.h"
+#include "locations/location.h"
+#include "locations/locations_manager.h"
+#include "locations/sidebar_manager.h"
 #include "popups/shop/sale_popups.h"
+#include "ui/loot_effects_manager.h"
 
 namespace peaks {
 
@@ -19,6 +23,11 @@ namespace {
 int CurrentLocationEnterCounts() {
     auto& sources = AccessSources::Current();
     return sources.LocationEnterCounts(sources.CurrentLocation());
+}
+
+// The map's sidebars add the icons now due and lay them out again.
+void UpdateMapSidebars() {
+    if (const Location* map = Game::Locations().Map()) Game::Sidebars().Update(map->Id());
 }
 
 } // namespace
@@ -87,7 +96,8 @@ bool SaleTwoCooldowns::CooldownPassed() const {
 
 void SaleSpecialOffer::Start(int64_t time) {
     Sale::Start(time);
-    ++unbuilt::economy_outside().distributor_starts; // Game::Distributor().Start()
+    // The new offer's popup can open at once.
+    Game::Distributor().Start();
 }
 
 void SaleSpecialOffer::Finish(int64_t time) {
@@ -159,15 +169,15 @@ void SaleSafe::DoTriggerActions(SaleTriggerType, const std::vector<std::any>& da
     }
     CoinsCount += coins * CoinsMultiplier;
     CoinsReceived = coins;
-    // Game::LootEffects().Add(SaleSafeLootEffect(this)): the coins fly into the bank's icon.
-    if (coins > 0 && StartTimerTime == 0) ++unbuilt::economy_outside().safe_loot_effects;
+    // The coins fly into the bank's icon once the player is back on the map.
+    if (coins > 0 && StartTimerTime == 0) Game::LootEffects().Add(std::make_unique<SaleSafeLootEffect>(this));
 }
 
 void SaleSafe::OnIconAppear() {
     if (StartTimerTime != 0 || CoinsCount < TargetCoins || CurrentLocationEnterCounts() <= 1) return;
     StartTimerTime = Now();
     SaleSafeFullPopup::Open(*this, nullptr);
-    ++unbuilt::economy_outside().sidebar_updates; // Game::Sidebars() of the map location
+    UpdateMapSidebars();
 }
 
 bool SaleSafe::IsActive() const {

@@ -14,9 +14,12 @@
 #include "economy/sale.h"
 #include "economy/sale_buying.h"
 #include "economy/sale_kinds.h"
-#include "economy/unbuilt_outside.h"
 #include "engine/base/json_reader.h"
 #include "engine/base/log.h"
+#include "locations/location.h"
+#include "locations/locations_manager.h"
+#include "locations/sidebar_manager.h"
+#include "popups/level/reward_popup.h"
 
 namespace peaks {
 
@@ -24,6 +27,11 @@ namespace {
 
 bool Contains(const std::vector<SaleTriggerType>& triggers, SaleTriggerType type) {
     return std::find(triggers.begin(), triggers.end(), type) != triggers.end();
+}
+
+// The map's sidebars add the icons now due and lay them out again.
+void UpdateMapSidebars() {
+    if (const Location* map = Game::Locations().Map()) Game::Sidebars().Update(map->Id());
 }
 
 } // namespace
@@ -242,7 +250,7 @@ void SalesManager::TakePackForFree(Sale& sale, const SalePackSettings& pack, Act
     sale.UseSale(pack.Id);
     OnChangeListeners.Invoke();
     TryFinish(sale);
-    unbuilt::OpenRewardPopup(std::move(reward), std::move(on_complete));
+    RewardPopup::Open(-1, std::move(reward), std::move(on_complete));
 }
 
 void SalesManager::TryFinish(Sale& sale) {
@@ -330,7 +338,7 @@ void SalesManager::SetCoins(int32_t value) {
     for (const auto& [id, sale] : Sales) {
         if (auto* safe = dynamic_cast<SaleSafe*>(sale.get())) {
             safe->CoinsCount = value;
-            ++unbuilt::economy_outside().sidebar_updates; // the bank's icon redraws
+            UpdateMapSidebars(); // the bank's icon redraws
         }
     }
 }

@@ -1,46 +1,26 @@
 #include "economy/tutorial_ids.h"
 
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
+
+#include <optional>
 #include <string_view>
-#include <utility>
 
 #include "economy/settings_error.h"
+#include "scripted/tutorial_id.h"
 
 namespace peaks {
 
 namespace {
 
-// UNBUILT: TutorialId of the tutorials (EnumUtils.ToEnum): the members that the boosters'
-// settings may name, with their numbers. Once the tutorials are in, this becomes the parse of
-// their enumeration.
-constexpr std::pair<std::string_view, int32_t> kTutorialIds[] = {
-    {"None", 0},
-    {"Intro", 1},
-    {"BoosterJoker", 19},
-    {"BoosterUndo", 20},
-    {"BattlepassStart", 1000},
-    {"BattlepassReward", 1001},
-    {"BattlepassMissions", 1002},
-    {"MapTutorialBeforeFirstLevel", 21035},
-    {"MapTutorialBeforeFirstLevelPlayBtn", 21036},
-    {"MapTutorialAfterFirstLevel", 21037},
-    {"MapTutorialQuestsPopup", 21038},
-    {"PrestartBoosterPinwheel", 21041},
-    {"PrestartBoosterLens", 21042},
-    {"PrestartBoosterPlane", 21043},
-    {"BoosterAdditionalCard", 21044},
-    {"AdventureChestsStart", 21059},
-    {"AdventureChestsPopup", 21060},
-    {"AdventureChestsPopupBuy", 21061},
-    {"AdventureChestsInGame", 21062},
-    {"LevelCapReach", 21063},
-    {"AdventureFortuneWheelStart", 21064},
-    {"FortuneWheelPanel", 21065},
-    {"AdventureFortuneWheelSpin", 21066},
-    {"AdventureFortuneWheelReminder", 21067},
-    {"AdventureLevelsRoadStart", 21087},
-    {"PreBoostersReminder", 21088},
-    {"PrestartBoosterJokerCap", 21090},
-};
+// The TutorialId member of that name, if there is one.
+std::optional<int32_t> FindTutorialByName(std::string_view name) {
+    std::optional<int32_t> id;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<TutorialId>>([&](auto member) {
+        if (!id && name == member.name) id = static_cast<int32_t>(member.value);
+    });
+    return id;
+}
 
 } // namespace
 
@@ -49,9 +29,7 @@ int32_t ReadTutorialId(const engine::json::value& value, const std::string& reso
     if (value.is_int64()) return static_cast<int32_t>(value.get_int64());
     if (value.is_string() && !value.get_string().empty()) {
         const std::string text(value.get_string());
-        for (const auto& [name, id] : kTutorialIds) {
-            if (name == text) return id;
-        }
+        if (auto id = FindTutorialByName(text)) return *id;
         // A tutorial known only to the tutorial settings is named by its number.
         try {
             size_t used = 0;

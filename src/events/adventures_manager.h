@@ -1,16 +1,47 @@
 #pragma once
 
+#include <memory>
+#include <stdexcept>
+#include <string>
+
 #include "core/state/kept_state.h"
+#include "engine/base/ordered_map.h"
+#include "events/adventure.h"
 
 namespace peaks {
 
 // UNBUILT: the adventures; their states pass through the saved game unchanged. Init listens for a level
-// left unfinished by the previous run.
+// left unfinished by the previous run. No adventure is configured until their settings are read;
+// tests register the ones they need in Adventures.
 class AdventuresManager : public KeptState {
 public:
     void Init();
     void OnLevelLose() { ++levels_lost_; }
     int LevelsLost() const { return levels_lost_; }
+
+    bool HasAdventure(const std::string& id) const { return Adventures.Find(id) != nullptr; }
+    // An unregistered id is an error.
+    Adventure& GetAdventure(const std::string& id) const {
+        const auto* found = Adventures.Find(id);
+        if (!found || !*found) throw std::out_of_range("no adventure \"" + id + "\"");
+        return **found;
+    }
+    // None when the adventure is of another kind.
+    template <class T>
+    T* GetAdventure(const std::string& id) const {
+        return dynamic_cast<T*>(&GetAdventure(id));
+    }
+    bool IsActive(const std::string& id) const { return HasAdventure(id) && GetAdventure(id).IsActive(); }
+    // Some active adventure wants the difficulty held back.
+    bool WantsToStopProgress() const {
+        for (const auto& [id, adventure] : Adventures) {
+            if (adventure && adventure->IsActive() && adventure->WantsToStopProgress()) return true;
+        }
+        return false;
+    }
+
+    // By settings id, in the settings' order.
+    engine::OrderedMap<std::string, std::unique_ptr<Adventure>> Adventures;
 
 private:
     int levels_lost_ = 0;

@@ -8,6 +8,7 @@
 #include "locations/effects/location_switch_effects_manager.h"
 #include "locations/location.h"
 #include "locations/locations_factory.h"
+#include "locations/solitaire_location.h"
 
 namespace peaks {
 

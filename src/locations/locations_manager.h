@@ -15,6 +15,7 @@ namespace peaks {
 
 class LoadScreen;
 class Location;
+class SolitaireLocation;
 class LocationSwitchEffect;
 class LocationSwitchEffectsManager;
 
@@ -37,6 +38,8 @@ public:
     Location* FindOrCreate(LocationId id);
     bool Created(LocationId id) const;
     bool CanShowLocation(LocationId id);
+    // The card table, whose data tells the managers which level is being dealt.
+    SolitaireLocation& Solitaire();
     // The world map the player is on; also remembered as the player's last location.
     void UpdateMap(LocationId id);
     // Makes a load screen whose object is already in the scene current, with no effect.
@@ -68,6 +71,7 @@ private:
 
     engine::Ref<engine::Node> root_;
     std::map<LocationId, std::unique_ptr<Location>> locations_;
+    std::unique_ptr<SolitaireLocation> solitaire_;
     std::unique_ptr<LocationSwitchEffectsManager> effects_;
     Location* previous_ = nullptr;
     Location* current_ = nullptr;

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "cardgame/logic/prematch_booster_type.h"
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_read_json.h"
@@ -75,7 +76,7 @@ TEST_F(ShippedBoostersAndSales, ReadAndKeepWhatTheGameReliesOn) {
     Game::PrestartBoosters().ReadSettings(Text("settings/prestart_boosters_settings.json"));
     EXPECT_EQ(Game::Boosters().Settings.Items.Size(), 3u);
     // The reminder looks the fan, jokers and plane up by the card game's flags.
-    using peaks::unbuilt::PrematchBoosterType;
+    using peaks::PrematchBoosterType;
     for (auto type : {PrematchBoosterType::Fan, PrematchBoosterType::Jokers, PrematchBoosterType::Plane}) {
         EXPECT_NE(Game::PrestartBoosters().Settings.Find(type), nullptr);
     }

@@ -2,18 +2,21 @@
 
 #include <string>
 
+#include "cardgame/logic/prematch_booster_type.h"
 #include "core/access/fake_access_sources.h"
 #include "core/game.h"
 #include "core/input/keys_manager.h"
 #include "economy/levels_manager.h"
 #include "economy/prestart_boosters_manager.h"
-#include "economy/unbuilt_outside.h"
 #include "economy_fixture.h"
+#include "locations/locations_manager.h"
+#include "locations/solitaire_location.h"
+#include "scripted/tutorials_manager.h"
 #include "support/log_capture.h"
 
 using peaks::Game;
+using peaks::PrematchBoosterType;
 using peaks::PrestartBoosterId;
-using peaks::unbuilt::PrematchBoosterType;
 
 namespace {
 
@@ -35,14 +38,11 @@ class PrestartBoosters : public test::EconomyFixture {
 protected:
     void SetUp() override {
         EconomyFixture::SetUp();
-        outside() = {};
         Game::PrestartBoosters().ReadSettings(kSettings);
     }
-    void TearDown() override {
-        outside() = {};
-        EconomyFixture::TearDown();
-    }
-    static peaks::unbuilt::EconomyOutside& outside() { return peaks::unbuilt::economy_outside(); }
+    // What the card table is told about the level being dealt.
+    static peaks::SolitaireLocationData& table() { return Game::Locations().Solitaire().Data; }
+    static peaks::TutorialsManager& tutorials() { return Game::Tutorial(); }
     peaks::PrestartBoostersManager& prestart() { return Game::PrestartBoosters(); }
 };
 
@@ -59,7 +59,7 @@ TEST_F(PrestartBoosters, SettingsLinkTheCardGameFlagsAndCostsInCoins) {
 TEST_F(PrestartBoosters, ChosenBoostersAreConsumedUnlessFreeOrInfinite) {
     peaks::FakeAccessSources world;
     world.levels_completed = 30;
-    outside().level_number = 31;
+    table().LevelNumber = 31;
     prestart().Add(PrestartBoosterId::Fan, 2);
     prestart().Add(PrestartBoosterId::Plane, -1);
     EXPECT_EQ(prestart().BoughtOnLevelPrestart.count(PrestartBoosterId::Plane), 0u) << "a take-back buys nothing";
@@ -70,7 +70,7 @@ TEST_F(PrestartBoosters, ChosenBoostersAreConsumedUnlessFreeOrInfinite) {
     EXPECT_EQ(prestart().GetCount(PrestartBoosterId::Fan), 1);
     EXPECT_EQ(prestart().States.Get(PrestartBoosterId::Fan).NumUsed, 1);
 
-    outside().prestart_boosters_infin = {PrestartBoosterId::Fan};
+    table().PrestartBoostersInfin.Set(PrestartBoosterId::Fan, 600);
     prestart().TryUseOne(PrestartBoosterId::Fan);
     EXPECT_EQ(prestart().GetCount(PrestartBoosterId::Fan), 1) << "an infinite booster keeps its count";
 
@@ -80,7 +80,7 @@ TEST_F(PrestartBoosters, ChosenBoostersAreConsumedUnlessFreeOrInfinite) {
 
     // Still locked and introduced on this level: free.
     world.levels_completed = 14;
-    outside().level_number = 15;
+    table().LevelNumber = 15;
     prestart().SetCount(PrestartBoosterId::Plane, 1);
     prestart().TryUseOne(PrestartBoosterId::Plane);
     EXPECT_EQ(prestart().GetCount(PrestartBoosterId::Plane), 1);
@@ -126,12 +126,12 @@ TEST_F(PrestartBoosters, TheIntroducingTutorialLocksTheBackKeyUntilItEnds) {
     peaks::FakeAccessSources world;
     world.levels_completed = 10; // the fan is still locked and introduced on level 11
     prestart().TryShowTutorial(11);
-    ASSERT_EQ(outside().tutorials_shown_now, std::vector<int32_t>{21041}) << "named by its member name";
+    ASSERT_EQ(tutorials().ShownNow, std::vector<int32_t>{21041}) << "named by its member name";
     EXPECT_TRUE(Game::Keys().IsLocked(peaks::KeysManager::kBackKey));
-    outside().on_tutorial_complete.Invoke();
+    tutorials().OnCompleteListeners.Invoke();
     EXPECT_FALSE(Game::Keys().IsLocked(peaks::KeysManager::kBackKey));
     prestart().TryShowTutorial(11);
-    EXPECT_EQ(outside().tutorials_shown_now.size(), 1u) << "shown once";
+    EXPECT_EQ(tutorials().ShownNow.size(), 1u) << "shown once";
 }
 
 TEST_F(PrestartBoosters, TheReminderFollowsTheThirdLossOnceARun) {
@@ -143,26 +143,25 @@ TEST_F(PrestartBoosters, TheReminderFollowsTheThirdLossOnceARun) {
     levels.Lose(40);
     levels.Lose(40);
     prestart().TryShowReminder(levels);
-    EXPECT_TRUE(outside().tutorials_shown_now.empty());
+    EXPECT_TRUE(tutorials().ShownNow.empty());
     levels.Lose(40);
     // On the main road a running window of the fan holds it back.
     prestart().AddInfin(PrestartBoosterId::Fan, 60);
     prestart().TryShowReminder(levels);
-    EXPECT_TRUE(outside().tutorials_shown_now.empty());
+    EXPECT_TRUE(tutorials().ShownNow.empty());
     prestart().RemoveInfin(PrestartBoosterId::Fan);
     prestart().TryShowReminder(levels);
-    EXPECT_EQ(outside().tutorials_shown_now,
-              std::vector<int32_t>{peaks::PrestartBoostersManager::kPreBoostersReminderTutorial});
-    outside().on_tutorial_complete.Invoke();
+    EXPECT_EQ(tutorials().ShownNow, std::vector<int32_t>{peaks::PrestartBoostersManager::kPreBoostersReminderTutorial});
+    tutorials().OnCompleteListeners.Invoke();
     prestart().TryShowReminder(levels);
-    EXPECT_EQ(outside().tutorials_shown_now.size(), 1u) << "once per level in a run";
+    EXPECT_EQ(tutorials().ShownNow.size(), 1u) << "once per level in a run";
 
     // A new run may remind again; a road that is not the main one ignores locks and windows.
     prestart().ShowedRemindersAtLevels.clear();
     levels.Settings.IsMainRoad = false;
     world.levels_completed = 3; // every booster locked
     prestart().TryShowReminder(levels);
-    EXPECT_EQ(outside().tutorials_shown_now.size(), 2u);
+    EXPECT_EQ(tutorials().ShownNow.size(), 2u);
 }
 
 TEST_F(PrestartBoosters, BadSettingsNameTheFileAndTheField) {

@@ -13,13 +13,15 @@
 #include "economy/coins_manager.h"
 #include "economy/sale_kinds.h"
 #include "economy/sales_manager.h"
-#include "economy/unbuilt_outside.h"
 #include "economy_fixture.h"
 #include "engine/services/analytics.h"
 #include "engine/services/reachability.h"
 #include "engine/services/services.h"
+#include "locations/distributor.h"
+#include "popups/level/reward_popup.h"
 #include "popups/shop/sale_popups.h"
 #include "support/log_capture.h"
+#include "ui/loot_effects_manager.h"
 
 using peaks::Game;
 using peaks::SaleTriggerType;
@@ -79,13 +81,13 @@ protected:
         world_.current_location = peaks::LocationId::Au18;
         world_.enter_counts[peaks::LocationId::Au18] = 2;
         peaks::SalePopups::OpenedList().clear();
-        outside() = {};
+        peaks::RewardPopup::OpenCount() = 0;
         engine::analytics::Analytics::SetProduct(std::make_unique<SaleReports>(reports_));
     }
     void TearDown() override {
         engine::analytics::Analytics::SetProduct(nullptr);
         for (const char* id : {"SalesListsContainer", "SalesT"}) peaks::Res::ScriptableObjects().Remove(id);
-        outside() = {};
+        peaks::RewardPopup::OpenCount() = 0;
         peaks::SalePopups::OpenedList().clear();
         EconomyFixture::TearDown();
     }
@@ -99,7 +101,6 @@ protected:
         AddAsset("SalesT", R"({"List": [)" + records + "]}");
         Game::Sales().Init();
     }
-    static peaks::unbuilt::EconomyOutside& outside() { return peaks::unbuilt::economy_outside(); }
     peaks::SalesManager& sales() { return Game::Sales(); }
     peaks::Sale& sale(int id) { return *sales().Find(id); }
     void Buy(int sale_id, int pack_id = 1, int option_id = 1) {
@@ -139,7 +140,7 @@ TEST_F(Sales, LeavingTheShopMakesPopupsPossibleOnTheFirstArrival) {
     world_.enter_counts[peaks::LocationId::Au18] = 1;
     sales().StartByTrigger(SaleTriggerType::OnShopExit);
     EXPECT_TRUE(sales().ForceShowPopup);
-    EXPECT_EQ(outside().distributor_starts, 1) << "a new special offer runs the distributor again";
+    EXPECT_EQ(Game::Distributor().StartRequests, 1) << "a new special offer runs the distributor again";
     EXPECT_TRUE(sales().TryShowPopup());
     EXPECT_EQ(Popups(), std::vector<std::string>{"SpecialOfferPopup"});
 }
@@ -293,7 +294,7 @@ TEST_F(Sales, ThePiggyBankCollectsFillsAndStartsItsCountdownOnTheMap) {
     EXPECT_EQ(bank.GetRemainingTime(Now()), -1);
     sales().DoTriggersActions(SaleTriggerType::OnWinLevel, {std::any(int32_t{30})});
     EXPECT_EQ(bank.CoinsCount, 60);
-    EXPECT_EQ(outside().safe_loot_effects, 1);
+    EXPECT_EQ(Game::LootEffects().Effects.size(), 1u);
     bank.OnIconAppear();
     EXPECT_EQ(bank.StartTimerTime, 0) << "not full yet";
     sales().DoTriggersActions(SaleTriggerType::OnWinLevel, {std::any(int32_t{20})});
@@ -420,7 +421,7 @@ TEST_F(Sales, APackPaidInAnEarlierRunIsGrantedOnce) {
     EXPECT_EQ(Game::Coins().Count(), coins + 100);
     EXPECT_EQ(sale(1).UsingCount, 1);
     EXPECT_TRUE(sale(1).Finished()) << "its use limit is reached";
-    EXPECT_EQ(outside().reward_popups, 1);
+    EXPECT_EQ(peaks::RewardPopup::OpenCount(), 1);
     EXPECT_EQ(closed.count, 1) << "the reward popup's closing goes on";
     EXPECT_TRUE(reports_.empty()) << "the store reports the payment itself";
 }

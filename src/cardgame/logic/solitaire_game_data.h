@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cardgame/logic/card_enums.h"
+#include "cardgame/logic/prematch_booster_type.h"
 #include "cardgame/logic/solitaire_level_data.h"
 #include "cardgame/logic/streak_settings.h"
 #include "engine/base/ordered_map.h"
@@ -15,13 +16,6 @@ namespace peaks {
 
 class Task;
 enum class PrestartBoosterId : int32_t;
-
-// The pre-match boosters chosen for a play (flags).
-enum class PrematchBoosterType : int32_t { Unknown = 0, Peek = 1, Fan = 2, Plane = 4, Jokers = 8 };
-
-constexpr PrematchBoosterType operator|(PrematchBoosterType a, PrematchBoosterType b) {
-    return static_cast<PrematchBoosterType>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
-}
 
 // Resource ids of the level's coin icons; carried, never filled.
 struct SolitaireCoinsSettings {

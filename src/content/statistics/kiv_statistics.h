@@ -15,8 +15,8 @@ class SolitaireStatistics;
 namespace unbuilt {
 class SolitaireGameData;
 class Task;
-enum class PrematchBoosterType;
 } // namespace unbuilt
+enum class PrematchBoosterType : int32_t;
 enum class BoosterId : int32_t;
 class ABCampaignGroupResponse;
 
@@ -65,13 +65,11 @@ public:
     void AddEventStartSession();
     void AddEventSaveSessionParams();
     void AddEventFocusReturn();
-    void AddEventStartLevel(const std::string& levelName, int32_t levelAttempts,
-                            unbuilt::PrematchBoosterType prestartBoosters);
+    void AddEventStartLevel(const std::string& levelName, int32_t levelAttempts, PrematchBoosterType prestartBoosters);
     void AddEventWinLevel(const unbuilt::SolitaireGameData& data);
     void AddEventLoseLevel(const unbuilt::SolitaireGameData& data, const std::vector<unbuilt::Task>& tasks);
     void AddEventUsingBooster(BoosterId type);
-    void AddEventUsingPBooster(const std::string& levelName, int32_t levelAttempts,
-                               unbuilt::PrematchBoosterType boosters);
+    void AddEventUsingPBooster(const std::string& levelName, int32_t levelAttempts, PrematchBoosterType boosters);
     void AddEventGetBoosters(const std::string& source, BoosterId boosterId, int32_t count,
                              const std::string& levelName);
     void AddEventGetPBoosters(const std::string& source, int32_t prestartBoosterId, int32_t count,

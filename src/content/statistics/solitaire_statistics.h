@@ -24,8 +24,8 @@ public:
     // Raised with the instance that changed; the cheater checker saves the game on it.
     static engine::Event<SolitaireStatistics*>& OnChangeListeners();
 
-    void StartLevel(const std::string& levelName, int32_t attempts, unbuilt::PrematchBoosterType prematchBoosters,
-                    unbuilt::PrematchBoosterType prematchBoostersInfin,
+    void StartLevel(const std::string& levelName, int32_t attempts, PrematchBoosterType prematchBoosters,
+                    PrematchBoosterType prematchBoostersInfin,
                     const engine::OrderedMap<PrestartBoosterId, int64_t>& prestartBoostersInfin,
                     int32_t cardsOnBoardAtStart, int32_t cardsInLibraryAtStart, float streaksFactor, float luckFactor,
                     bool spawnLotteryTicket, const std::string& gameFactor, int32_t seed);
@@ -62,8 +62,8 @@ public:
     bool EmptiedHand = false;
     std::string NowPlayingLevel;
     int32_t NowLevelAttempt = 0;
-    unbuilt::PrematchBoosterType PrematchBoosters = unbuilt::PrematchBoosterType::Unknown;
-    unbuilt::PrematchBoosterType PrematchBoostersInfin = unbuilt::PrematchBoosterType::Unknown;
+    PrematchBoosterType PrematchBoosters = PrematchBoosterType::Unknown;
+    PrematchBoosterType PrematchBoostersInfin = PrematchBoosterType::Unknown;
     engine::OrderedMap<PrestartBoosterId, int64_t> PrestartBoostersInfin;
     int32_t CardsOnBoardAtStart = 0;
     int32_t CardsInLibraryAtStart = 0;

@@ -30,7 +30,7 @@ struct StatCurrencies {
     static const char* GetBoosterCurrencyByType(BoosterId id);
     static const char* GetPrestartBoosterCurrencyByID(PrestartBoosterId id);
     static const char* GetPrestartBoosterInfinCurrencyByID(PrestartBoosterId id);
-    static const char* GetPrestartBoosterCurrencyByType(unbuilt::PrematchBoosterType flags);
+    static const char* GetPrestartBoosterCurrencyByType(PrematchBoosterType flags);
 };
 
 struct StatAdventureCurrencies {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "cardgame/logic/prematch_booster_type.h"
 #include "economy/booster_id.h"
 #include "economy/currency_type.h"
 #include "economy/prestart_booster_id.h"
 #include "economy/reward.h"
-#include "economy/unbuilt_outside.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,11 +18,10 @@
 #include "engine/base/ordered_map.h"
 
 // UNBUILT: the records of the card game, the live events and the scripted flow that statistics
-// read, as far as statistics read them (the card game's prestart-booster flags are the economy's
-// stand-in). They live in their own namespace so that they can never be taken for the real
-// classes of the same names; each is replaced by its real type, from its own header, once that
-// lands. The field names are the real ones. The reward records above them are the statistics'
-// own.
+// read, as far as statistics read them (the card game's prestart-booster flags are its own). They live in their own
+// namespace so that they can never be taken for the real classes of the same names; each is replaced by its real type,
+// from its own header, once that lands. The field names are the real ones. The reward records above them are the
+// statistics' own.
 namespace peaks {
 
 // The member name of a value, or its number when it has none.

@@ -28,8 +28,8 @@ protected:
     }
     void Start(SolitaireStatistics& s, float streaks = 0.35f) {
         engine::OrderedMap<peaks::PrestartBoosterId, int64_t> infinite{{peaks::PrestartBoosterId::Fan, 60}};
-        s.StartLevel("level_7", 3, peaks::unbuilt::PrematchBoosterType::Fan,
-                     peaks::unbuilt::PrematchBoosterType::Unknown, infinite, 28, 24, streaks, 0.5f, true, "Easy", 99);
+        s.StartLevel("level_7", 3, peaks::PrematchBoosterType::Fan, peaks::PrematchBoosterType::Unknown, infinite, 28,
+                     24, streaks, 0.5f, true, "Easy", 99);
     }
     static void Count(SolitaireStatistics*) { ++changes_; }
     static inline int changes_ = 0;
@@ -103,7 +103,7 @@ TEST_F(SolitaireStatisticsTest, StoredFormComesBackWhole) {
     EXPECT_EQ(restored.NowPlayingLevel, "level_7");
     EXPECT_EQ(restored.StartTime, kStartTime);
     EXPECT_TRUE(restored.LastGameNotFinished());
-    EXPECT_EQ(restored.PrematchBoosters, peaks::unbuilt::PrematchBoosterType::Fan);
+    EXPECT_EQ(restored.PrematchBoosters, peaks::PrematchBoosterType::Fan);
     EXPECT_EQ(*restored.PrestartBoostersInfin.Find(peaks::PrestartBoosterId::Fan), 60);
     EXPECT_TRUE(restored.GetState().empty()); // SetState fills the fields only
 }

@@ -300,7 +300,7 @@ TEST_F(StatisticsReports, BoosterPurchasesCountThePackAndItsPrice) {
 
     peaks::PrestartBoosterSettings prestart;
     prestart.Id = peaks::PrestartBoosterId::Plane;
-    prestart.PrematchBooster = peaks::unbuilt::PrematchBoosterType::Plane;
+    prestart.PrematchBooster = peaks::PrematchBoosterType::Plane;
     prestart.Buying.Price = peaks::Price::TryCreate(peaks::PriceJson{.Type = "Coins", .Count = 80});
     prestart.Buying.Reward =
         peaks::Reward::TryCreate(peaks::RewardJson{.Items = {{.Type = "PrestartBooster", .Count = 5, .Id = "Plane"}}});
@@ -464,7 +464,7 @@ TEST_F(StatisticsReports, ReportsCarryTheirValues) {
     facts_->previous = LocationId::Au18;
     peaks::Game::Timestamps().Set(peaks::TimestampId::StartLevelTime, kStartTime);
     auto level = Level(12, "level_12");
-    level.PrematchBoosters = peaks::unbuilt::PrematchBoosterType::Plane;
+    level.PrematchBoosters = peaks::PrematchBoosterType::Plane;
     level.Seed = 77;
     manager_->TrackStartLevel(level);
     manager_->TrackUsingBooster(BoosterId::Undo, nullptr);
