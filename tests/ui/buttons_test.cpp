@@ -227,8 +227,7 @@ TEST_F(ButtonsTest, TogglesFollowTheirListeningAndPreloadTheCommonSoundsOnce) {
 
 TEST_F(ButtonsTest, PlayButtonBadgeAndDifficulty) {
     auto* play = MakeButton<peaks::BtnPlay>("Play");
-    EXPECT_THROW(play->SetMaterialByLevelDifficulty(static_cast<peaks::LevelHard>(3)),
-                 std::invalid_argument);
+    EXPECT_THROW(play->SetMaterialByLevelDifficulty(static_cast<peaks::LevelHard>(3)), std::invalid_argument);
     play->SetMaterialByLevelDifficulty(peaks::LevelHard::Red);
     EXPECT_EQ(play->GetEffect()->Material()->name, "BtnPlayRed");
     play->SetWinStreak(7); // no badge sprites: nothing changes
