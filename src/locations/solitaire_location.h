@@ -8,6 +8,7 @@
 
 namespace peaks {
 
+class LevelsManager;
 enum class PrematchBoosterType : int32_t;
 enum class PrestartBoosterId : int32_t;
 
@@ -37,6 +38,15 @@ public:
     SolitaireLocation();
 
     SolitaireLocationData Data;
+    // The levels manager whose level is played: the main road's or a levels-road event's own;
+    // null until a level is chosen.
+    peaks::LevelsManager* LevelsManager = nullptr;
+    // How often the table was put on the scene during this run of the application.
+    int32_t NumVisitsThisSession = 0;
+
+    // Cards in the draw pile and on the board of the field being played; 0 without a field.
+    int32_t GetCardsNumInLibrary() const { return 0; }
+    int32_t GetCardsNumOnBoard() const { return 0; }
 };
 
 } // namespace peaks
