@@ -10,7 +10,7 @@
 
 namespace peaks {
 
-RaccoonAnim::RaccoonAnim(RaccoonAnimSetType set_type) : set_type_(set_type) {}
+RaccoonAnim::RaccoonAnim(RaccoonAnimSetType set_type) : AnimSetType(set_type) {}
 
 RaccoonAnim::~RaccoonAnim() = default;
 
@@ -48,11 +48,11 @@ void RaccoonAnim::SetGameObject(engine::Node* object) {
 }
 
 std::vector<std::string> RaccoonAnim::GetIdsToLoad() const {
-    return {SelectAnim(set_type_, RaccoonAnimType::Idle)};
+    return {SelectAnim(AnimSetType, RaccoonAnimType::Idle)};
 }
 
 bool RaccoonAnim::SetClip(RaccoonAnimType type) {
-    const std::string id = SelectAnim(set_type_, type);
+    const std::string id = SelectAnim(AnimSetType, type);
     if (!anim_ || !anim_->SwfClip()) return false;
     auto data = FindSwfClip(id);
     if (!data) {

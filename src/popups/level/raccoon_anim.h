@@ -40,6 +40,7 @@ struct RaccoonAnimSet {
 class RaccoonAnim : public engine::Object {
 public:
     using Done = engine::Callback<void()>;
+    using Action = Done;
 
     explicit RaccoonAnim(RaccoonAnimSetType set_type);
     ~RaccoonAnim() override;
@@ -56,7 +57,9 @@ public:
     void StopAnim();
     void SetSortingOrder(int order);
 
-    RaccoonAnimSetType AnimSetType() const { return set_type_; }
+    // The mood, fixed for the mascot's life.
+    const RaccoonAnimSetType AnimSetType;
+
     // Null until bound.
     AnimSwf* Anim() const { return anim_.get(); }
     // The clip now playing; empty when stopped.
@@ -65,7 +68,6 @@ public:
 private:
     bool SetClip(RaccoonAnimType type);
 
-    const RaccoonAnimSetType set_type_;
     std::unique_ptr<AnimSwf> anim_;
     std::string current_;
 };
