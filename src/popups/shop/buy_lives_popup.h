@@ -2,9 +2,9 @@
 
 namespace peaks {
 
-// UNBUILT: the offer of lives for coins or gems. Until it can be shown, each opening is counted
-// and nothing is bought.
-struct BuyLivesPopup {
+// UNBUILT: the popup of the lives to buy, with the coins counter. Until it can be shown, opening it is only counted.
+class BuyLivesPopup {
+public:
     static void Open() { ++OpenCount(); }
     static int& OpenCount() {
         static int count = 0;
