@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/base/ordered_map.h"
 
 namespace engine {
 class Node;
@@ -9,8 +13,10 @@ class Node;
 
 namespace peaks {
 
+class BtnPrestartBooster;
 class KivButton;
 class RaccoonAnim;
+enum class PrestartBoosterId : int32_t;
 
 // What the sad popups around a lost or abandoned level share: finding their parts by name,
 // the mascot's place, and the life icon in the exit captions.
@@ -28,6 +34,16 @@ std::string LifeCaption(const std::string& text, bool life_at_stake);
 // The caption and both materials of a level popup's play button.
 void StylePlayButton(KivButton* button, const std::string& caption, const std::string& material,
                      const std::string& text_material);
+
+// Every prestart-booster button below the popup, in hierarchy order.
+std::vector<BtnPrestartBooster*> FindBoosterButtons(engine::Node* view);
+// The "Circle" of each booster button and its "TmpCircle" take the play button's materials.
+void StyleBoosterButtons(const std::vector<BtnPrestartBooster*>& buttons, const std::string& material,
+                         const std::string& text_material);
+// The boosters the player takes along: selected ids in button order, and the seconds of
+// unlimited use left of the infinite ones.
+void CollectPrestartBoosters(const std::vector<BtnPrestartBooster*>& buttons, std::vector<PrestartBoosterId>& ids,
+                             engine::OrderedMap<PrestartBoosterId, int64_t>& infins);
 
 } // namespace level_popups
 
