@@ -1,17 +1,17 @@
 #include "popups/level/level_exit_popups_common.h"
 
-#include "core/screen/mobile_adaptation_screen.h"
-#include "popups/level/level_exit_popup.h"
-#include "popups/level/raccoon_anim.h"
 #include "core/game.h"
+#include "core/screen/mobile_adaptation_screen.h"
 #include "economy/prestart_booster_id.h"
 #include "economy/prestart_boosters_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
+#include "popups/level/level_exit_popup.h"
+#include "popups/level/raccoon_anim.h"
 #include "ui/buttons/kiv_button.h"
 #include "ui/panels/level/btn_prestart_booster.h"
-#include "ui/ui_resources.h"
 #include "ui/ui_names.h"
+#include "ui/ui_resources.h"
 
 namespace peaks::level_popups {
 

@@ -77,9 +77,9 @@ void BtnDailyMission::UpdateMission() {
         return;
     }
     node->SetActive(true);
-    const float progress =
-        Mission->MaxValue > 0 ? std::clamp(static_cast<float>(Mission->CurrentValue) / Mission->MaxValue, 0.0f, 1.0f)
-                              : 0.0f;
+    const float progress = Mission->MaxValue > 0
+                               ? std::clamp(static_cast<float>(Mission->CurrentValue) / Mission->MaxValue, 0.0f, 1.0f)
+                               : 0.0f;
     if (auto* bar = progress_bar_status_.Peek()) {
         if (auto* image = bar->GetComponent<engine::Image>()) image->SetFillAmount(progress);
     }
@@ -205,7 +205,8 @@ void LevelStartPopup::Appear() {
     LevelTasks->StartWatchChallenge();
     const LevelHard hard = LevelsManager->GetLevelHard(LevelNumber);
     const std::vector<std::string>* heads = Heads ? &*Heads : nullptr;
-    if (auto* bg = GetPopupBg()) bg->Redraw(TitleText, LevelNumberToShow, hard, prestart_boosters_title_.Peek(), false, heads);
+    if (auto* bg = GetPopupBg())
+        bg->Redraw(TitleText, LevelNumberToShow, hard, prestart_boosters_title_.Peek(), false, heads);
     TextsManager& texts = Game::Texts();
     SetText(title_.Peek(), ReplaceNumber(texts.Get(TitleText), LevelNumberToShow));
     SetText(prestart_boosters_title_.Peek(), texts.Get(PrestartBoostersText));
@@ -327,15 +328,13 @@ void PrestartBoostersHelpPopup::CreateGameObject() {
 
 void PrestartBoostersHelpPopup::Appear() {
     static constexpr std::pair<const char*, const char*> kTexts[] = {
-        {"TitleText", "PrestartBoosterHelp_PopupTitle"},
-        {"FanTitleText", "PrestartBoosterHelp_FanTitle"},
-        {"FanDescText", "PrestartBoosterHelp_FanDesc"},
-        {"PeekTitleText", "PrestartBooster_CapTitle"},
-        {"PeekDescText", "PrestartBooster_CapDesc"},
-        {"PlaneTitleText", "PrestartBoosterHelp_PlaneTitle"},
+        {"TitleText", "PrestartBoosterHelp_PopupTitle"},    {"FanTitleText", "PrestartBoosterHelp_FanTitle"},
+        {"FanDescText", "PrestartBoosterHelp_FanDesc"},     {"PeekTitleText", "PrestartBooster_CapTitle"},
+        {"PeekDescText", "PrestartBooster_CapDesc"},        {"PlaneTitleText", "PrestartBoosterHelp_PlaneTitle"},
         {"PlaneDescText", "PrestartBoosterHelp_PlaneDesc"},
     };
-    for (const auto& [child, id] : kTexts) SetText(ComponentDeep<engine::Text>(GameObject(), child), Game::Texts().Get(id));
+    for (const auto& [child, id] : kTexts)
+        SetText(ComponentDeep<engine::Text>(GameObject(), child), Game::Texts().Get(id));
     Popup::Appear();
 }
 
