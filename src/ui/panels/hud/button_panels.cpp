@@ -162,10 +162,10 @@ void BtnPlayPanel::OnBtnClick() {
         auto* tournament =
             Game::Adventures().GetAdventure<TournamentGoldCardsAdventure>(TournamentGoldCardsAdventure::kId);
         LevelStartPopup::OpenGoldCards(level_number, to_show,
-                                       tournament ? tournament->StartPopupHeads : std::vector<std::string>{});
+                                       tournament ? tournament->StartPopupHeads : std::vector<std::string>{}, nullptr);
         return;
     }
-    LevelStartPopup::Open(level_number, to_show);
+    LevelStartPopup::Open(level_number, to_show, nullptr);
 }
 
 engine::Node* BtnPlayPanel::GetRewardIconTarget() const {
