@@ -125,11 +125,12 @@ def boosters_block(pos, title_y=110):
 
 def mascot(pos, bubble_pos):
     return [
-        node("RaccoonAnim", pos, (10, 10), [{"Kind": "VectorClip"}], scale=(100, 100, 1)),
+        node("RaccoonAnim", pos, (10, 10), scale=(100, 100, 1)),
         node("RaccoonBubble", bubble_pos, (220, 200), [image("raccoon_bubble_life"), {"Kind": "CanvasGroup"},
                                                        {"Kind": "RaccoonBubble", "LoseLife": "raccoon_bubble_life",
                                                         "GoldCardsWinSprites": [f"raccoon_bubble_streak_win_{i}" for i in range(4)],
-                                                        "GoldCardsLoseSprites": [f"raccoon_bubble_streak_lose_{i}" for i in range(1, 4)]}]),
+                                                        # By streak: a streak of 0 has nothing to lose, so its slot repeats the first.
+                                                        "GoldCardsLoseSprites": [f"raccoon_bubble_streak_lose_{max(1, i)}" for i in range(4)]}]),
     ]
 
 

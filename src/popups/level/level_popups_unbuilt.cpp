@@ -1,18 +1,7 @@
-// UNBUILT: the level popups' entry points until their views are in; each opening is logged and
-// the flow goes on as if the player had taken the plain way out.
+// UNBUILT: what the level popups call of the card table before the table's own code lands.
 #include "economy/prestart_booster_id.h"
 #include "engine/base/log.h"
 #include "locations/solitaire_location.h"
-#include "popups/level/level_win_popup.h"
-
-namespace peaks {
-
-LevelWinPopup* LevelWinPopup::Open(std::shared_ptr<peaks::Reward>, Action callback, peaks::LevelsManager*) {
-    if (callback) callback();
-    return nullptr;
-}
-
-} // namespace peaks
 
 // UNBUILT: the card table's data setters, until the table's own land; weak, so that those take
 // their place as soon as they are linked in.
@@ -44,5 +33,13 @@ __attribute__((weak)) SolitaireLocationData& SolitaireLocationData::SetPrestartB
     PrestartBoosterIds = ids;
     PrestartBoostersInfin = infins;
     return *this;
+}
+} // namespace peaks
+
+namespace peaks {
+// UNBUILT: the table's replay boosters, until the table's own lands.
+__attribute__((weak)) void SolitaireLocation::ActivatePrestartBooster(
+    const std::vector<PrestartBoosterId>& ids, const engine::OrderedMap<PrestartBoosterId, int64_t>& infins) {
+    Data.SetPrestartBoosters(ids, infins);
 }
 } // namespace peaks
