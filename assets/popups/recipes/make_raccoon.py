@@ -99,7 +99,7 @@ def draw_parts():
                 f'stroke-linecap="round"/>' for cx in (50, 150)))
     sad_eye = lambda cx, d: (f'<ellipse cx="{cx}" cy="52" rx="25" ry="24" fill="{WHITE}" stroke="{LINE}" stroke-width="3"/>'
                              f'<circle cx="{cx}" cy="60" r="15" fill="{INK}"/><circle cx="{cx + 5}" cy="54" r="5" fill="{WHITE}"/>'
-                             f'<path d="M {cx - 28 * d} {26} L {cx + 24 * d} {12}" stroke="{WHITE}" stroke-width="8" '
+                             f'<path d="M {cx + 28 * d} {26} L {cx - 24 * d} {10}" stroke="{WHITE}" stroke-width="8" '
                              f'stroke-linecap="round"/>')
     svg("raccoon_eyes_sad", 200, 90, sad_eye(50, -1) + sad_eye(150, 1))
     svg("raccoon_eyes_closed", 200, 60,

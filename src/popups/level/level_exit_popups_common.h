@@ -9,7 +9,8 @@
 
 namespace engine {
 class Node;
-}
+class Text;
+} // namespace engine
 
 namespace peaks {
 
@@ -31,6 +32,9 @@ T* ComponentDeep(engine::Node* root, std::string_view name);
 void BindMascot(RaccoonAnim& mascot, engine::Node* view);
 // "[icon]" becomes the life's sprite while a life is at stake; otherwise " [icon]" goes.
 std::string LifeCaption(const std::string& text, bool life_at_stake);
+// Lets a text show the counters' icons of its sprite tags (life, coins, gems, keys and the event
+// currencies), drawn from the interface kit's pictures.
+void UseFontIcons(engine::Text* text);
 // The caption and both materials of a level popup's play button.
 void StylePlayButton(KivButton* button, const std::string& caption, const std::string& material,
                      const std::string& text_material);
