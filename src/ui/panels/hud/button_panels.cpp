@@ -21,7 +21,7 @@
 #include "locations/mini_game_location.h"
 #include "locations/mini_games_manager.h"
 #include "popups/level/level_start_popup.h"
-#include "popups/level/level_win_popup_tap_to_continue.h"
+#include "popups/level/reward_widgets.h"
 #include "popups/shop/buy_lives_popup.h"
 #include "popups/shop/options_popup.h"
 #include "quests/quest_popup_manager.h"
