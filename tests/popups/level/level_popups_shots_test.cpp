@@ -105,6 +105,10 @@ TEST_P(LevelPopupShots, EveryPopup) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LevelPopupShots,
                          ::testing::Values(Shape{1280, 720, Language::En}, Shape{720, 1280, Language::En},
-                                           Shape{1280, 720, Language::Ru}, Shape{720, 1280, Language::Ru}));
+                                           Shape{1280, 720, Language::Ru}, Shape{720, 1280, Language::Ru}),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+                                    (info.param.language == Language::Ru ? "_ru" : "_en");
+                         });
 
 } // namespace
