@@ -6,15 +6,11 @@
 #include <cstdint>
 
 #include "core/state/kept_state.h"
+#include "events/daily_mission_data.h"
 
 namespace peaks {
 
 class DailyMission;
-
-// What a finished action adds to the season pass's missions; the coins earned, so far.
-struct DailyMissionData {
-    int32_t Coins = 0;
-};
 
 // UNBUILT: the season pass; their states pass through the saved game unchanged. Init listens for a level
 // left unfinished by the previous run.
