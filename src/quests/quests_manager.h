@@ -1,11 +1,14 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/state/kept_state.h"
 #include "locations/location_id.h"
+#include "quests/quest_settings.h"
 
 namespace peaks {
 
@@ -14,10 +17,19 @@ namespace peaks {
 class QuestsManager : public KeptState {
 public:
     bool Completed(int32_t) const { return false; }
+    // Started and not completed.
+    bool IsActive(int32_t) const { return false; }
+    // The completed quest of its location whose completion came last.
+    bool QuestIsLastCompleted(int32_t) const { return false; }
     // The ids of the location's quests that are started and not completed.
     std::vector<int32_t> GetStartedNotCompleted(LocationId) const { return {}; }
     bool ResPreloaded(int32_t) const { return true; }
     std::string GetResGroup(int32_t) const { return {}; }
+    // Where a map's camera looks at its active quest. Without quest settings for the map, as
+    // until the quests are in, that is the zero vector.
+    glm::vec2 GetCameraPositionToActiveQuest(LocationId) const { return glm::vec2(0); }
+
+    QuestsManagerSettings Settings;
 };
 
 } // namespace peaks
