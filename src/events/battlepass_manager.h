@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "core/state/kept_state.h"
+#include "engine/base/callback.h"
+#include "events/battlepass_settings.h"
 
 namespace peaks {
 
@@ -24,6 +26,12 @@ public:
     void TicketBought() { ticket_bought_ = true; }
     bool IsTicketBought() const { return ticket_bought_; }
     void UpdateMissionsValue(const DailyMissionData&) {}
+    // The paid step of buying the ticket: its reward is granted with the source "GoldenTicket" (its
+    // season-pass item marks the ticket bought) and `on_popup_closed` runs once the reward's
+    // popup has closed. UNBUILT: until the season pass's reward popup is in, it runs at once.
+    void OnTicketPaid(engine::Callback<void()> on_popup_closed);
+
+    BattlepassSettings Settings;
 
 private:
     int levels_lost_ = 0;
