@@ -3,10 +3,10 @@
 #include "content/statistics/stat_constants.h"
 #include "core/game.h"
 #include "core/player/cheater_checker.h"
+#include "economy/reward.h"
 #include "events/adventures_manager.h"
 #include "events/battlepass_manager.h"
 #include "events/challenges_manager.h"
-#include "economy/reward.h"
 
 namespace peaks {
 
@@ -21,7 +21,8 @@ void BattlepassManager::Init() {
 }
 
 void BattlepassManager::OnTicketPaid(engine::Callback<void()> on_popup_closed) {
-    if (auto reward = Reward::TryCreate(Settings.Buying.Reward)) reward->TakeWithStatisticsTrack(StatSource::GoldenTicket);
+    if (auto reward = Reward::TryCreate(Settings.Buying.Reward))
+        reward->TakeWithStatisticsTrack(StatSource::GoldenTicket);
     if (on_popup_closed) on_popup_closed();
 }
 

@@ -167,7 +167,9 @@ bool PurchasesManager::TryAcceptLostPurchases(engine::Callback<void()> callback)
         if (slot) {
             PurchaseShopItemSuccessfulPopup::Open(*slot, std::move(callback));
         } else if (unit) {
-            Game::Challenges().Find<ChallengeFortuneWheel>(ChallengeType::FortuneWheel)->SpinOnceWithUnit(*unit, std::move(callback));
+            Game::Challenges()
+                .Find<ChallengeFortuneWheel>(ChallengeType::FortuneWheel)
+                ->SpinOnceWithUnit(*unit, std::move(callback));
         } else if (sale) {
             Game::Sales().TakePackForFree(*sale, *pack, std::move(callback));
         } else {

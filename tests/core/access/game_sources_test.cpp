@@ -9,13 +9,13 @@
 #include "core/game.h"
 #include "core/player/player_manager.h"
 #include "core/server_time.h"
+#include "core/test_registry.h"
 #include "events/adventures_manager.h"
 #include "events/battlepass_adventure.h"
 #include "events/challenge.h"
 #include "events/challenges_manager.h"
 #include "quests/upgrades_manager.h"
 #include "scripted/tutorials_manager.h"
-#include "core/test_registry.h"
 
 namespace peaks {
 namespace {
