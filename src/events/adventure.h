@@ -8,6 +8,8 @@
 
 namespace peaks {
 
+class AdventureIcon;
+
 // UNBUILT: one adventure of the live events, as far as its neighbours read it. Until the adventures
 // are in, none is configured; an adventure made by hand is active only while Active is set, and
 // its times and counts are whatever was set on it.
@@ -22,8 +24,20 @@ public:
     // The adventure asks the game factors to stop raising the difficulty.
     virtual bool WantsToStopProgress() const { return false; }
 
-    int64_t EndTime() const { return StartTime + Duration; }
     int64_t GetRemainingTime(int64_t now) const { return StartTime + Duration - now; }
+
+    // UNBUILT: what the left sidebar reads of an adventure. Until the adventures are in, an
+    // adventure shows its icon while active, wants no attention and does nothing when its icon
+    // appears or is tapped.
+    virtual bool CanShowIcon() const { return IsActive(); }
+    virtual void OnIconAppear() {}
+    virtual void OnSidebarClick() {}
+    virtual bool GetAttentionStatus() const { return false; }
+
+    std::string IconName;
+    // When the run ends; its start plus its duration.
+    int64_t EndTime = 0;
+    engine::Ref<peaks::AdventureIcon> AdventureIcon;
 
     const std::string Id;
     bool Active = false;

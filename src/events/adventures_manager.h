@@ -55,6 +55,14 @@ public:
         return false;
     }
 
+    // In the settings' order.
+    std::vector<Adventure*> GetAll() const {
+        std::vector<Adventure*> all;
+        for (const auto& [id, adventure] : Adventures)
+            if (adventure) all.push_back(adventure.get());
+        return all;
+    }
+
     // By settings id, in the settings' order.
     engine::OrderedMap<std::string, std::unique_ptr<Adventure>> Adventures;
     // The adventures that take turns.

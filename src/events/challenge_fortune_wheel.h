@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "engine/base/callback.h"
+#include "engine/base/object.h"
 #include "events/challenge.h"
 
 namespace peaks {
 
+class FortuneWheelPanel;
 class Price;
 
 // One row of the wheel: what a spin costs while the row applies.
@@ -20,12 +22,15 @@ struct FortuneWheelUnit {
     std::shared_ptr<peaks::Price> Price;
 };
 
-// UNBUILT: the fortune-wheel challenge. Until it is in, its wheel has no rows, so no purchase
-// is a spin of it, and a spin closes at once without turning.
+// UNBUILT: the fortune-wheel challenge, as far as the map's HUD, the purchases and statistics read
+// it: its tickets, its rows and the panel that shows them. Until the challenge is in, it has no
+// tickets and no rows, so no purchase is a spin of it, and a spin closes at once without turning.
 class ChallengeFortuneWheel : public Challenge {
 public:
     ChallengeFortuneWheel() : Challenge(ChallengeType::FortuneWheel) {}
 
+    int GetCurrentTicketsToSpin() const { return 0; }
+    void SetPanel(FortuneWheelPanel* panel);
     // The spins made in this run.
     int32_t GetNumberOfSpins() const { return 0; }
     // The player's fortune tickets.
@@ -36,6 +41,7 @@ public:
     }
 
     std::vector<FortuneWheelUnit> Units;
+    engine::Ref<FortuneWheelPanel> Panel;
 };
 
 } // namespace peaks

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "events/adventure.h"
 
@@ -23,6 +25,9 @@ public:
     int32_t GetCardsCountToSpawn() const { return 0; }
 
     int64_t WinStreak = 0;
+    // UNBUILT: the leaderboard's head pictures for the level start popup; none until the
+    // tournament is in.
+    std::vector<std::string> StartPopupHeads;
 };
 
 } // namespace peaks

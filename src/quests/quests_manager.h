@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/state/kept_state.h"
+#include "engine/base/event.h"
 #include "locations/location_id.h"
 #include "quests/quest_settings.h"
 
@@ -28,8 +29,12 @@ public:
     // Where a map's camera looks at its active quest. Without quest settings for the map, as
     // until the quests are in, that is the zero vector.
     glm::vec2 GetCameraPositionToActiveQuest(LocationId) const { return glm::vec2(0); }
+    bool CanBuyQuest() const { return false; }
+    int32_t GetNumCompletedQuest(LocationId) const { return 0; }
 
     QuestsManagerSettings Settings;
+    // Quests started or completed.
+    engine::Event<> OnChangeListeners;
 };
 
 } // namespace peaks
