@@ -33,12 +33,6 @@ public:
         return dynamic_cast<T*>(&GetAdventure(id));
     }
     bool IsActive(const std::string& id) const { return HasAdventure(id) && GetAdventure(id).IsActive(); }
-    // The registered adventures in registry order.
-    std::vector<Adventure*> GetAll() const {
-        std::vector<Adventure*> all;
-        for (const auto& [id, adventure] : Adventures) all.push_back(adventure.get());
-        return all;
-    }
     // The adventure after the last active one in the queue, wrapping; the queue's first when none
     // of the queue ran last.
     std::string GetNextAdventureInQueue() const {
