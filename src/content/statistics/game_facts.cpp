@@ -121,6 +121,22 @@ LocationId GameFacts::PreviousLocation() {
     return Game::Built() ? IdOf(Game::Locations().Previous()) : LocationId::None;
 }
 
+LevelsManager* GameFacts::SolitaireLevels() {
+    return Game::Built() ? Game::Locations().Solitaire().LevelsManager : nullptr;
+}
+
+int32_t GameFacts::SolitaireLevelNumber() {
+    return Game::Built() ? Game::Locations().Solitaire().Data.LevelNumber : 0;
+}
+
+int32_t GameFacts::CardsInLibrary() {
+    return Game::Built() ? Game::Locations().Solitaire().GetCardsNumInLibrary() : 0;
+}
+
+int32_t GameFacts::CardsOnBoard() {
+    return Game::Built() ? Game::Locations().Solitaire().GetCardsNumOnBoard() : 0;
+}
+
 LevelsManager& GameFacts::MainRoad() {
     if (Game::Built()) return Game::Levels();
     if (!main_road_) {
@@ -158,19 +174,6 @@ const SolitaireStatistics* GameFacts::UnfinishedLevel() {
     unfinished_ = std::make_unique<SolitaireStatistics>();
     unfinished_->SetState(&Game::CheaterChecker().GetState());
     return unfinished_.get();
-}
-
-LevelsManager* GameFacts::SolitaireLevels() {
-    return Game::Built() ? Game::Locations().Solitaire().LevelsManager : nullptr;
-}
-int32_t GameFacts::SolitaireLevelNumber() {
-    return Game::Built() ? Game::Locations().Solitaire().Data.LevelNumber : 0;
-}
-int32_t GameFacts::CardsInLibrary() {
-    return Game::Built() ? Game::Locations().Solitaire().GetCardsNumInLibrary() : 0;
-}
-int32_t GameFacts::CardsOnBoard() {
-    return Game::Built() ? Game::Locations().Solitaire().GetCardsNumOnBoard() : 0;
 }
 
 namespace {

@@ -61,8 +61,7 @@ public:
     // form that the cheater checker keeps in the saved game (Game::CheaterChecker().GetState()).
     virtual const SolitaireStatistics* UnfinishedLevel();
 
-    // The card-game location: the levels manager of the level played, its number and the cards in
-    // the draw pile and on the board now (LocationsManager::Solitaire()).
+    // The card table: its levels manager, the level it plays, the cards left of the field.
     virtual LevelsManager* SolitaireLevels();
     virtual int32_t SolitaireLevelNumber();
     virtual int32_t CardsInLibrary();
