@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <cstdint>
 
 #include "core/state/kept_state.h"
@@ -7,6 +10,8 @@
 #include "events/battlepass_settings.h"
 
 namespace peaks {
+
+class DailyMission;
 
 // What a finished action adds to the season pass's missions; the coins earned, so far.
 struct DailyMissionData {
@@ -30,6 +35,12 @@ public:
     // season-pass item marks the ticket bought) and `on_popup_closed` runs once the reward's
     // popup has closed. UNBUILT: until the season pass's reward popup is in, it runs at once.
     void OnTicketPaid(engine::Callback<void()> on_popup_closed);
+    // UNBUILT: the missions shown on the level start popup; none until the pass is in.
+    bool CanShowMissions() const { return false; }
+    DailyMission* GetExecutableMission() const { return nullptr; }
+    std::string GetIconByCondition(const DailyMission&) const { return {}; }
+    std::string GetIconBGByCondition(const DailyMission&) const { return {}; }
+    std::vector<std::string> GetIconsNames() const { return {}; }
 
     BattlepassSettings Settings;
 
