@@ -10,7 +10,7 @@ namespace peaks {
 
 // UNBUILT: the gold-cards tournament, as far as the game factors and statistics read it: the
 // player's win streak of this run, which holds the difficulty back once it is long. Until the
-// tournament is in, the player holds no place and no level carries gold cards.
+// tournament is in, the player holds no place.
 class TournamentGoldCardsAdventure : public Adventure {
 public:
     static constexpr const char* kId = "TournamentGoldCards";
@@ -21,8 +21,6 @@ public:
 
     bool WantsToStopProgress() const override { return WinStreak > kStopProgressStreak; }
     int32_t GetPlace() const override { return 0; }
-    // Gold cards dealt into each level while the tournament runs.
-    int32_t GetCardsCountToSpawn() const { return 0; }
 
     int64_t WinStreak = 0;
     // The start popup's header sprites by level hardness.
