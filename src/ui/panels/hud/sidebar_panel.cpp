@@ -11,6 +11,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "events/adventure.h"
 #include "events/adventures_manager.h"
@@ -51,11 +52,14 @@ bool SidebarIcon::IsActive() const {
 void SidebarIcon::CreateGameObject() {
     if (game_object_) return;
     CanTriggerAppearCallback = true;
-    engine::Node* node = ui_res::Instantiate(Prefab, nullptr);
+    // Made inside its sidebar's container when there is one, so that it is drawn with it.
+    engine::RectTransform* container = Sidebar ? Sidebar->IconsContainer() : nullptr;
+    engine::Node* parent = container ? container->GetNode() : engine::Scene::Current()->Root();
+    engine::Node* node = ui_res::Instantiate(Prefab, parent);
     // A feature's own icon template that is not there yet falls back to the plain icon, so the
     // feature still shows.
     const char* plain = dynamic_cast<SidebarIconWithTimer*>(this) ? SidebarIconWithTimer::PrefabName : PrefabName;
-    if (!node && Prefab != plain) node = ui_res::Instantiate(plain, nullptr);
+    if (!node && Prefab != plain) node = ui_res::Instantiate(plain, parent);
     if (!node) return;
     node->SetName("SidebarIcon_" + Id);
     node->SetActive(false);
@@ -346,7 +350,8 @@ void SidebarPanel::UpdateIcons() {
             icon->MoveToPosition(p.x, p.y);
         } else {
             icon->Appear(p);
-            if (engine::Node* view = icon->GameObject()) view->SetParent(container->GetNode(), false);
+            engine::Node* view = icon->GameObject();
+            if (view && view->Parent() != container->GetNode()) view->SetParent(container->GetNode(), false);
         }
         icon->UpdateAttentionIcon();
         ++i;
