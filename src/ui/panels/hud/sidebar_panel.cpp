@@ -2,6 +2,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "content/resources/res_loader.h"
 #include "core/game.h"
 #include "core/server_time.h"
@@ -52,14 +54,14 @@ bool SidebarIcon::IsActive() const {
 void SidebarIcon::CreateGameObject() {
     if (game_object_) return;
     CanTriggerAppearCallback = true;
-    // Made inside its sidebar's container when there is one, so that it is drawn with it.
+    // Made inside its sidebar's container when there is one, so that it is drawn with it. A
+    // feature's own icon template that is not there yet falls back to the plain icon, so the
+    // feature still shows.
     engine::RectTransform* container = Sidebar ? Sidebar->IconsContainer() : nullptr;
     engine::Node* parent = container ? container->GetNode() : engine::Scene::Current()->Root();
-    engine::Node* node = ui_res::Instantiate(Prefab, parent);
-    // A feature's own icon template that is not there yet falls back to the plain icon, so the
-    // feature still shows.
     const char* plain = dynamic_cast<SidebarIconWithTimer*>(this) ? SidebarIconWithTimer::PrefabName : PrefabName;
-    if (!node && Prefab != plain) node = ui_res::Instantiate(plain, parent);
+    const std::string& prefab = Prefab == plain || Res::Prefabs().Has(Prefab) ? Prefab : std::string(plain);
+    engine::Node* node = ui_res::Instantiate(prefab, parent);
     if (!node) return;
     node->SetName("SidebarIcon_" + Id);
     node->SetActive(false);

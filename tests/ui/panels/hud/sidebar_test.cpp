@@ -50,7 +50,8 @@ TEST_F(SidebarTest, IconsWaitForTheViewThenPopInAndAnAddedIconTakesTheFreedSlot)
     TestSidebar sidebar;
     sidebar.AddIcon<SidebarIcon>("A", "a", nullptr);
     SidebarIcon* b = sidebar.AddIcon<SidebarIcon>("B", "b", nullptr);
-    sidebar.AddIcon<SidebarIcon>("C", "c", nullptr);
+    // A feature's own template that is not there shows the plain icon instead.
+    sidebar.AddIcon<SidebarIcon>("C", "c", nullptr)->SetPrefab("SaleNoviceIcon");
     EXPECT_EQ(sidebar.AddIcon<SidebarIcon>("B", "other", nullptr), b) << "the filed icon is kept";
     EXPECT_THROW(sidebar.AddIcon<StickyIcon>("B", "b", nullptr), std::logic_error);
 
