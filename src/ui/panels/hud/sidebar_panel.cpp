@@ -127,6 +127,10 @@ void SidebarIcon::OnAppearComplete() {
 
 void SidebarIcon::Disappear() {
     SetMouseListening(false);
+    // A picture still loading must not pop the leaving icon back in.
+    if (loader_) loader_->Kill();
+    loader_ = nullptr;
+    IsLoading = false;
     engine::Node* node = game_object_.Peek();
     if (!node) {
         OnDisappearComplete();

@@ -81,6 +81,22 @@ TEST_F(SidebarTest, IconsWaitForTheViewThenPopInAndAnAddedIconTakesTheFreedSlot)
     EXPECT_EQ(PlaceOf(sidebar.FindIcon("C")), sidebar.CalculateIconPosition(2)) << "within a pixel: no glide";
 }
 
+TEST_F(SidebarTest, AnIconRemovedWhileItsPictureLoadsDoesNotPopIn) {
+    TestSidebar sidebar;
+    sidebar.Open();
+    // "Slow" arrives only when the test delivers it.
+    SidebarIcon* slow = sidebar.AddIcon<SidebarIcon>("S", "Slow", nullptr);
+    sidebar.UpdateIcons();
+    ASSERT_TRUE(slow->IsLoading);
+    engine::Ref<engine::Node> view = slow->GameObject();
+    sidebar.RemoveIfVisible("S");
+    EXPECT_FALSE(slow->IsLoading);
+    web_.Deliver();
+    Run(0.6f);
+    EXPECT_FALSE(view) << "shrunk away and gone, not popped back in";
+    EXPECT_FALSE(sidebar.HasIcon("S"));
+}
+
 TEST_F(SidebarTest, AnIconItsFeatureKeepsStaysInItsSlot) {
     TestSidebar sidebar;
     auto* sticky = sidebar.AddIcon<StickyIcon>("S", "s", nullptr);
