@@ -169,18 +169,6 @@ void LevelWinPopupRewardIcon::Appear(int32_t coins, int32_t gems, const std::vec
                          if (glow_) glow_->StopRotation();
                      }},
                     kGlowFadeAt);
-<<<<<<< HEAD
-=======
-    if (glow_) {
-        tween_
-            ->FromTo({this,
-                      [this](float a) {
-                          if (glow_) glow_->SetAlpha(a);
-                      }},
-                     1.0f, 0.0f, kGlowFadeDuration)
-            ->SetDelay(kGlowFadeAt);
-    }
->>>>>>> main
 }
 
 void LevelWinPopupRewardIcon::OnTweenEnd() {
