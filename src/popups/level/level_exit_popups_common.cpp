@@ -5,6 +5,7 @@
 #include "economy/prestart_booster_id.h"
 #include "economy/prestart_boosters_manager.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/text/text.h"
 #include "engine/text/text_style.h"
 #include "popups/level/level_exit_popup.h"
@@ -49,12 +50,24 @@ void UseFontIcons(engine::Text* text) {
     text->Style().sprites = icons;
 }
 
+void PlaceAt(engine::Node* node, const glm::vec3& position) {
+    if (!node) return;
+    if (auto* rect = node->GetComponent<engine::RectTransform>()) {
+        rect->SetAnchoredPosition({position.x, position.y});
+        node->SetLocalPosition({position.x, position.y, node->LocalPosition().z});
+    } else {
+        node->SetLocalPosition(position);
+    }
+}
+
 void BindMascot(RaccoonAnim& mascot, engine::Node* view) {
     engine::Node* node = view ? view->Find("RaccoonAnim") : nullptr;
     if (!node) return;
     mascot.SetGameObject(node);
-    if (MobileAdaptationScreen::IsSquareScreen())
-        node->SetLocalPosition(node->LocalPosition() + LevelExitPopup::OffsetSquareScreen);
+    if (!MobileAdaptationScreen::IsSquareScreen()) return;
+    auto* rect = node->GetComponent<engine::RectTransform>();
+    const glm::vec3 at = rect ? glm::vec3(rect->AnchoredPosition(), node->LocalPosition().z) : node->LocalPosition();
+    PlaceAt(node, at + LevelExitPopup::OffsetSquareScreen);
 }
 
 std::string LifeCaption(const std::string& text, bool life_at_stake) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,6 +30,9 @@ T* ComponentAt(engine::Node* root, std::string_view path);
 template <class T>
 T* ComponentDeep(engine::Node* root, std::string_view name);
 
+// Places a node at a local position; a canvas node by its anchored position, which its layout
+// keeps (for centred anchors the two are the same).
+void PlaceAt(engine::Node* node, const glm::vec3& position);
 // Binds the mascot to "RaccoonAnim" and lowers it on squarish screens.
 void BindMascot(RaccoonAnim& mascot, engine::Node* view);
 // "[icon]" becomes the life's sprite while a life is at stake; otherwise " [icon]" goes.

@@ -4,7 +4,6 @@
 
 #include "core/audio/sounds_manager.h"
 #include "core/game.h"
-#include "core/screen/mobile_adaptation_screen.h"
 #include "core/texts_manager.h"
 #include "economy/coins_manager.h"
 #include "economy/count_manager.h"
@@ -305,11 +304,7 @@ void LevelWinPopup::CreateGameObject() {
     engine::Node* view = GameObject();
     if (!view) return;
     title_ = ComponentAt<engine::Text>(view, "Title");
-    if (engine::Node* mascot = view->Find("RaccoonAnim")) {
-        RaccoonAnim->SetGameObject(mascot);
-        if (MobileAdaptationScreen::IsSquareScreen())
-            mascot->SetLocalPosition(mascot->LocalPosition() + OffsetSquareScreen);
-    }
+    level_popups::BindMascot(*RaccoonAnim, view);
     TapToContinue->Init(ComponentAt<engine::Text>(view, "TapToContinue"), Game::Texts().Get(TapToContinueText));
     RewardIcon->Init(view);
     bubble_ = ComponentAt<RaccoonBubble>(view, "RaccoonBubble");

@@ -20,6 +20,7 @@
 #include "economy/reward.h"
 #include "economy/reward_items.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/scene/node.h"
 #include "events/adventures_manager.h"
 #include "events/tournament_gold_cards_adventure.h"
@@ -38,6 +39,7 @@
 #include "popups/level/raccoon_bubble.h"
 #include "popups/shop/buy_lives_popup.h"
 #include "tween/animation/anim_swf.h"
+#include "ui/buttons/kiv_button.h"
 #include "ui/interfaces_manager.h"
 #include "ui/popups/popups_manager.h"
 
@@ -338,6 +340,22 @@ TEST_F(LevelPopups, ClosingTheStartPopupOccupiesNoLifeAndPlayFillsTheTablesData)
     EXPECT_EQ(data.LevelsManager, &Game::Levels());
     EXPECT_TRUE(data.PrestartBoosterIds.empty()) << "no booster is chosen by itself";
     peaks::LocationsFactory::Unregister(peaks::LocationId::Solitaire);
+}
+
+TEST_F(LevelPopups, TheTournamentsStartPopupMovesItsCloseButtonByHardness) {
+    auto close_at = [](peaks::LevelStartPopup* popup) {
+        return popup->BtnClose()->GetNode()->GetComponent<engine::RectTransform>()->AnchoredPosition();
+    };
+    auto* plain = peaks::LevelStartPopup::Open(1, 1, nullptr);
+    ASSERT_TRUE(RunUntilOpen(plain));
+    EXPECT_EQ(close_at(plain), glm::vec2(375, 260));
+    plain->Kill();
+    Run(0.2f);
+    auto* gold = peaks::LevelStartPopup::OpenGoldCards(
+        1, 1, {"raccoon_bubble_streak_win_0", "raccoon_bubble_streak_win_1", "raccoon_bubble_streak_win_2"}, nullptr);
+    ASSERT_TRUE(RunUntilOpen(gold));
+    EXPECT_EQ(gold->Name, "TournamentGoldCardsLevelStartPopup");
+    EXPECT_EQ(close_at(gold), glm::vec2(460, 300));
 }
 
 TEST_F(LevelPopups, TheLosePopupIgnoresTheDimmedScreenAndOffersLivesWhenNoneAreLeft) {
