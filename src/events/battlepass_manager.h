@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "core/state/kept_state.h"
-#include "events/daily_mission_data.h"
 #include "engine/base/callback.h"
 #include "events/battlepass_settings.h"
+#include "events/daily_mission_data.h"
 
 namespace peaks {
 
