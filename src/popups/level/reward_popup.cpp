@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/audio/sounds_manager.h"
 #include "core/game.h"
 #include "core/items_placer.h"
 #include "core/items_wrapper.h"
@@ -16,7 +17,6 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
-#include "core/audio/sounds_manager.h"
 #include "popups/level/raccoon_anim.h"
 #include "popups/level/reward_widgets.h"
 #include "quests/chapters_manager.h"
@@ -302,11 +302,12 @@ void RewardPopup::Disappear() {
     if (engine::Text* title = title_.Peek()) {
         engine::Node* node = title->GetNode();
         const glm::vec3 from = PlaceOf(node);
-        tween_->FromTo({this,
-                        [this](glm::vec3 place) {
-                            if (auto* t = title_.Peek()) SetPlace(t->GetNode(), place);
-                        }},
-                       from, from + glm::vec3{0.0f, TitleRise, 0.0f}, TitleRiseDuration)
+        tween_
+            ->FromTo({this,
+                      [this](glm::vec3 place) {
+                          if (auto* t = title_.Peek()) SetPlace(t->GetNode(), place);
+                      }},
+                     from, from + glm::vec3{0.0f, TitleRise, 0.0f}, TitleRiseDuration)
             ->SetEase(EaseType::BackIn);
     }
     if (engine::Text* subtitle = subtitle_.Peek()) tween_->AlphaTo(subtitle, 0.0f, SubtitleFadeDuration);
