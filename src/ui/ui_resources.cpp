@@ -33,7 +33,8 @@ void ClearBuilders() {
 }
 
 engine::SpritePtr FindSprite(const std::string& id) {
-    if (id.empty() || !Res::Sprites().Has(id)) return nullptr;
+    // A sprite of a loaded atlas is found through its atlas the first time it is asked for.
+    if (id.empty() || (!Res::Sprites().Has(id) && !Res::Sprites().MappedToAtlas(id))) return nullptr;
     return Res::Sprites().Find(id);
 }
 

@@ -7,6 +7,7 @@
 #include "economy/reward_items.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/grid_layout.h"
+#include "engine/canvas/image.h"
 #include "engine/text/text.h"
 #include "popups/level/reward_popup.h"
 #include "ui/items/item_views.h"
@@ -143,6 +144,7 @@ TEST_F(RewardPopupTest, TheDeveloperSampleShowsCoinsAndAFanWithoutGrantingThem) 
     RewardPopup* popup = RewardPopup::OpenCheat();
     OpenAndTime(popup);
     ASSERT_EQ(popup->ItemViews().size(), 2u);
+    for (const auto& view : popup->ItemViews()) EXPECT_TRUE(view->Icon() && view->Icon()->GetSprite());
     EXPECT_EQ(popup->ChapterId, 1);
     EXPECT_EQ(popup->Items()->Name(), "RewardItems2");
     EXPECT_EQ(peaks::Game::Coins().Count(), coins);

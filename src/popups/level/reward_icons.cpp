@@ -1,6 +1,10 @@
 #include "popups/level/reward_icons.h"
 
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
+
 #include <algorithm>
+#include <string>
 
 #include "core/audio/sounds_manager.h"
 #include "core/game.h"
@@ -14,6 +18,8 @@
 #include "tween/kiv_tween.h"
 #include "ui/interfaces_manager.h"
 #include "ui/labels.h"
+#include "ui/panels/hud/button_panels.h"
+#include "ui/panels/hud/counter_panels.h"
 #include "ui/panels/panels_list.h"
 #include "ui/placement.h"
 #include "ui/ui_resources.h"
@@ -29,6 +35,14 @@ engine::Node* DirectChild(engine::Node* parent, const char* name) {
     for (size_t i = 0; i < parent->ChildCount(); ++i)
         if (parent->Child(i)->Name() == name) return parent->Child(i);
     return nullptr;
+}
+
+std::string RewardTypeName(RewardType type) {
+    std::string name = std::to_string(static_cast<int32_t>(type));
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<RewardType>>([&](auto member) {
+        if (member.value == type) name = member.name;
+    });
+    return name;
 }
 
 // The map's HUD list, when the map is a story map that has one.
@@ -90,11 +104,20 @@ void RewardIcon::SetRewardItem(RewardItem* item) {
 }
 
 engine::Node* RewardIcon::GetTarget(RewardType type) {
-    // UNBUILT: the map's counter panels and play button are not on the map yet; until they are,
-    // every icon flies to the spot beside the play button.
-    (void)type;
-    (void)MapPanels;
-    return nullptr;
+    auto* panels = dynamic_cast<ThemedLocationPanels*>(MapPanels());
+    if (!panels) return nullptr;
+    switch (type) {
+        case RewardType::Lives:
+        case RewardType::LivesInfin:
+        case RewardType::LivesRefill: return panels->Lives ? panels->Lives->GetRewardIconTarget() : nullptr;
+        case RewardType::Coins: return panels->Coins ? panels->Coins->GetRewardIconTarget() : nullptr;
+        case RewardType::Gems: return panels->Gems ? panels->Gems->GetRewardIconTarget() : nullptr;
+        case RewardType::Booster:
+        case RewardType::PrestartBooster:
+        case RewardType::PrestartBoosterInfin: break;
+        default: engine::log::Info("Cant find reward icon target for {}", RewardTypeName(type)); break;
+    }
+    return panels->BtnPlay ? panels->BtnPlay->GetRewardIconTarget() : nullptr;
 }
 
 float RewardIcon::SortX() const {
