@@ -14,7 +14,7 @@ public:
     ChallengeFortuneWheel() : Challenge(ChallengeType::FortuneWheel) {}
 
     int GetCurrentTicketsToSpin() const { return 0; }
-    void SetPanel(FortuneWheelPanel* panel) { Panel = panel; }
+    void SetPanel(FortuneWheelPanel* panel);
 
     engine::Ref<FortuneWheelPanel> Panel;
 };

@@ -39,9 +39,7 @@ ThemedLocationPanels::ThemedLocationPanels(LocationId id) : PanelsList(std::stri
     Game::Sidebars().Start(id, SidebarRight->Name, SidebarRight);
 }
 
-ThemedLocationPanels::~ThemedLocationPanels() {
-    FortuneWheel->OnChangeListeners.Remove(this, &ThemedLocationPanels::CheckEnabled);
-}
+ThemedLocationPanels::~ThemedLocationPanels() = default;
 
 void ThemedLocationPanels::CheckPanels() {
     if (FortuneWheel->IsEnabled()) {

@@ -21,7 +21,7 @@
 #include "locations/mini_game_location.h"
 #include "locations/mini_games_manager.h"
 #include "popups/level/level_start_popup.h"
-#include "popups/level/level_win_popup_tap_to_continue.h"
+#include "popups/level/reward_widgets.h"
 #include "popups/shop/buy_lives_popup.h"
 #include "popups/shop/options_popup.h"
 #include "quests/quest_popup_manager.h"
@@ -63,9 +63,7 @@ void Listen(KivButton* button, bool on, P* owner, M method) {
 
 BtnPlayPanel::BtnPlayPanel() : BtnPlayPanel(PrefabName) {}
 BtnPlayPanel::BtnPlayPanel(std::string prefab_name) : Panel(std::move(prefab_name)) {}
-BtnPlayPanel::~BtnPlayPanel() {
-    Game::Levels().OnChangeListeners.Remove(this, &BtnPlayPanel::OnLevelsChange);
-}
+BtnPlayPanel::~BtnPlayPanel() = default;
 
 void BtnPlayPanel::CreateGameObject() {
     Panel::CreateGameObject();
@@ -177,9 +175,7 @@ engine::Node* BtnPlayPanel::GetRewardIconTarget() const {
 BtnQuestsPanel::BtnQuestsPanel(std::string prefab_name) : Panel(std::move(prefab_name)) {
     SetTextsFile(TextsFile);
 }
-BtnQuestsPanel::~BtnQuestsPanel() {
-    Game::Quests().OnChangeListeners.Remove(this, &BtnQuestsPanel::OnQuestsChange);
-}
+BtnQuestsPanel::~BtnQuestsPanel() = default;
 
 void BtnQuestsPanel::CreateGameObject() {
     Panel::CreateGameObject();
@@ -337,7 +333,6 @@ SkipPanel::SkipPanel()
     : TapToContinue(std::make_unique<LevelWinPopupTapToContinue>()), Shadow(std::make_unique<SkipPanelShadow>()) {}
 
 SkipPanel::~SkipPanel() {
-    SetListeners(false);
     StopWait();
 }
 

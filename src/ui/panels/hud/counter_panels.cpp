@@ -40,9 +40,7 @@ CoinsPanel::CoinsPanel(std::string prefab_name, bool interactive_enabled, bool a
       InteractiveEnabled(interactive_enabled),
       AutoUpdating(auto_updating) {}
 
-CoinsPanel::~CoinsPanel() {
-    Game::Coins().OnChangeListeners.Remove(this, &CoinsPanel::OnChangeCoins);
-}
+CoinsPanel::~CoinsPanel() = default;
 
 void CoinsPanel::CreateGameObject() {
     Panel::CreateGameObject();
@@ -99,9 +97,7 @@ GemsPanel::GemsPanel(std::string prefab_name, bool interactive_enabled, bool aut
     (void)auto_updating;
 }
 
-GemsPanel::~GemsPanel() {
-    Game::Gems().OnChangeListeners.Remove(this, &GemsPanel::OnChangeGems);
-}
+GemsPanel::~GemsPanel() = default;
 
 void GemsPanel::CreateGameObject() {
     Panel::CreateGameObject();
@@ -153,11 +149,7 @@ LivesPanel::LivesPanel() : Panel(PrefabName), CounterEffect(std::make_unique<Tmp
     SetTextsFile(TextsFile);
 }
 
-LivesPanel::~LivesPanel() {
-    Game::Lives().OnChangeListeners.Remove(this, &LivesPanel::OnChangeLives);
-    Game::Lives().Infin.OnChangeListeners.Remove(this, &LivesPanel::OnChangeLives);
-    Game::ServerTime().OnChangeListeners.Remove(this, &LivesPanel::UpdateTimerView);
-}
+LivesPanel::~LivesPanel() = default;
 
 void LivesPanel::CreateGameObject() {
     Panel::CreateGameObject();
@@ -274,9 +266,7 @@ void LivesPanel::StopUpdatingTimer() {
 
 TimerPanel::TimerPanel() : Panel(PrefabName) {}
 
-TimerPanel::~TimerPanel() {
-    Game::ServerTime().OnChangeListeners.Remove(this, &TimerPanel::UpdateTimerView);
-}
+TimerPanel::~TimerPanel() = default;
 
 void TimerPanel::CreateGameObject() {
     Panel::CreateGameObject();

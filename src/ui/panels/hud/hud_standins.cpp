@@ -2,6 +2,7 @@
 #include "economy/sale.h"
 #include "economy/sales_manager.h"
 #include "engine/scene/node.h"
+#include "events/challenge_fortune_wheel.h"
 #include "ui/effects/code_effects.h"
 #include "ui/panels/hud/event_icons.h"
 #include "ui/panels/hud/fortune_wheel_panel.h"
@@ -60,6 +61,10 @@ void SaleSafeIcon::PlayPulse() {
 // UNBUILT: the challenge's own activity; until the challenges run, the wheel never shows.
 bool FortuneWheelPanel::IsEnabled() const {
     return false;
+}
+
+void ChallengeFortuneWheel::SetPanel(FortuneWheelPanel* panel) {
+    Panel = panel;
 }
 
 glm::vec3 FortuneWheelPanel::GetPosition() const {

@@ -52,6 +52,10 @@ void SidebarIcon::CreateGameObject() {
     if (game_object_) return;
     CanTriggerAppearCallback = true;
     engine::Node* node = ui_res::Instantiate(Prefab, nullptr);
+    // A feature's own icon template that is not there yet falls back to the plain icon, so the
+    // feature still shows.
+    const char* plain = dynamic_cast<SidebarIconWithTimer*>(this) ? SidebarIconWithTimer::PrefabName : PrefabName;
+    if (!node && Prefab != plain) node = ui_res::Instantiate(plain, nullptr);
     if (!node) return;
     node->SetName("SidebarIcon_" + Id);
     node->SetActive(false);

@@ -1,4 +1,0 @@
-#pragma once
-
-// The tap line lives with the other reward widgets.
-#include "popups/level/reward_widgets.h"
