@@ -8,10 +8,12 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/grid_layout.h"
 #include "engine/canvas/image.h"
+#include "engine/render/camera.h"
 #include "engine/text/text.h"
 #include "popups/level/reward_popup.h"
 #include "ui/items/item_views.h"
 #include "ui/packaged_fixture.h"
+#include "ui/placement.h"
 #include "ui/popups/black_screen.h"
 
 namespace {
@@ -150,5 +152,33 @@ TEST_F(RewardPopupTest, TheDeveloperSampleShowsCoinsAndAFanWithoutGrantingThem) 
     EXPECT_EQ(peaks::Game::Coins().Count(), coins);
     CloseAndTime(popup);
 }
+
+} // namespace
+
+namespace {
+
+// On a squarish screen (a tablet, or a phone held upright) the raccoon stands 200 units lower
+// than its template puts it, clear of the items; on a wide screen it stays where it is drawn.
+class RewardPopupScreens : public RewardPopupTest, public ::testing::WithParamInterface<std::pair<glm::vec2, float>> {
+protected:
+    void TearDown() override {
+        engine::Camera::SetScreenSize({1920, 1080});
+        RewardPopupTest::TearDown();
+    }
+};
+
+TEST_P(RewardPopupScreens, TheRaccoonSitsLowerOnSquarishScreens) {
+    engine::Camera::SetScreenSize(GetParam().first);
+    RewardPopup* popup = RewardPopup::Open(CoinsReward(1), nullptr);
+    OpenAndTime(popup);
+    ASSERT_TRUE(popup->Raccoon());
+    EXPECT_FLOAT_EQ(peaks::PlaceOf(popup->Raccoon()).y, -60.0f + GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RewardPopupScreens,
+                         ::testing::Values(std::pair{glm::vec2{1920, 1080}, 0.0f},
+                                           std::pair{glm::vec2{2400, 1080}, 0.0f},
+                                           std::pair{glm::vec2{1440, 1080}, -200.0f},
+                                           std::pair{glm::vec2{720, 1280}, -200.0f}));
 
 } // namespace
