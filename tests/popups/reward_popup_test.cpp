@@ -172,7 +172,7 @@ TEST_P(RewardPopupScreens, TheRaccoonSitsLowerOnSquarishScreens) {
     RewardPopup* popup = RewardPopup::Open(CoinsReward(1), nullptr);
     OpenAndTime(popup);
     ASSERT_TRUE(popup->Raccoon());
-    EXPECT_FLOAT_EQ(peaks::PlaceOf(popup->Raccoon()).y, -60.0f + GetParam().second);
+    EXPECT_FLOAT_EQ(peaks::PlaceOf(popup->Raccoon()).y, -340.0f + GetParam().second);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RewardPopupScreens,

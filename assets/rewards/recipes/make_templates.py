@@ -84,8 +84,11 @@ def arrangement(count):
 def reward_popup():
     wrapper = {"Kind": "ItemsWrapper",
                "Prefabs": [{"Count": c, "Prefab": {"$template": f"RewardItems{c}"}} for c in sorted(LAYOUTS)]}
-    left = node("LeftContainer", [rect(pos=(-560, -40), size=(560, 760))],
-                [node("RaccoonAnim", [rect(pos=(0, -60), size=(520, 620))])])
+    # The raccoon's clips are drawn in world units from its feet: the node stands where its feet go
+    # and is scaled to the canvas, as in the level popups.
+    raccoon = node("RaccoonAnim", [rect(pos=(0, -340), size=(10, 10))])
+    raccoon["Scale"] = [100, 100, 1]
+    left = node("LeftContainer", [rect(pos=(-560, 0), size=(560, 900))], [raccoon])
     right = node("RightContainer", [rect(pos=(250, 10), size=(1160, 900))], [
         node("TitleText", [rect(pos=(0, 350), size=(1060, 150)), text(92, "#FFE27A", BROWN, auto=48)]),
         node("SubtitleText", [rect(pos=(0, 250), size=(1060, 80)), text(44, "#FFF6DF", BROWN, auto=28)]),
