@@ -11,6 +11,8 @@
 
 namespace peaks {
 
+struct CurrencySettings;
+
 // UNBUILT: the adventures; their states pass through the saved game unchanged. Init listens for a level
 // left unfinished by the previous run. No adventure is configured until their settings are read;
 // tests register the ones they need in Adventures.
@@ -48,6 +50,9 @@ public:
             if (adventure) all.push_back(adventure.get());
         return all;
     }
+
+    // UNBUILT: the event currency of the first active adventure; none until adventures carry one.
+    const CurrencySettings* GetActiveCurrencySettings() const { return nullptr; }
 
     // By settings id, in the settings' order.
     engine::OrderedMap<std::string, std::unique_ptr<Adventure>> Adventures;

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <cstdint>
 
 #include "core/state/kept_state.h"
 
 namespace peaks {
+
+class DailyMission;
 
 // What a finished action adds to the season pass's missions; the coins earned, so far.
 struct DailyMissionData {
@@ -24,6 +29,12 @@ public:
     void TicketBought() { ticket_bought_ = true; }
     bool IsTicketBought() const { return ticket_bought_; }
     void UpdateMissionsValue(const DailyMissionData&) {}
+    // UNBUILT: the missions shown on the level start popup; none until the pass is in.
+    bool CanShowMissions() const { return false; }
+    DailyMission* GetExecutableMission() const { return nullptr; }
+    std::string GetIconByCondition(const DailyMission&) const { return {}; }
+    std::string GetIconBGByCondition(const DailyMission&) const { return {}; }
+    std::vector<std::string> GetIconsNames() const { return {}; }
 
 private:
     int levels_lost_ = 0;

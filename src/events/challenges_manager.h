@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "core/state/kept_state.h"
+#include "engine/base/callback.h"
+#include "engine/base/event.h"
 #include "events/challenge.h"
+#include "events/challenges_panels_list.h"
 
 namespace peaks {
 
@@ -24,11 +27,30 @@ public:
         return nullptr;
     }
 
+    // UNBUILT: what the level popups ask of the challenges; with none configured, no challenge is
+    // active, none replaces the tasks row and no reward effect is ever queued.
+    bool IsActive(const std::string&) const { return false; }
+    bool NeedReplaceLevelTasks(ChallengePanelMode) const { return false; }
+    bool RewardEffectFilled() const { return false; }
+    void TryReplaceGiftsAtPanel() {}
+    void TryTakeRewards() {}
+    std::vector<std::string> GetRewardEffectsIdsToLoad() const { return {}; }
+    void SetEffectsCallback(engine::Callback<void()> callback) { effects_callback_ = std::move(callback); }
+    void SetRewardEffectBlackScreen(class BlackScreen*) {}
+    void PlayRewardsEffects() {
+        auto callback = std::move(effects_callback_);
+        effects_callback_ = nullptr;
+        if (callback) callback();
+    }
+    engine::Event<> OnChangeListeners;
+    ChallengesPanelsList Panels;
+
     // In registry order.
     std::vector<std::unique_ptr<Challenge>> Challenges;
 
 private:
     int levels_lost_ = 0;
+    engine::Callback<void()> effects_callback_;
 };
 
 } // namespace peaks

@@ -33,8 +33,8 @@ void ClearBuilders() {
 }
 
 engine::SpritePtr FindSprite(const std::string& id) {
-    // A sprite of a loaded atlas is found through its atlas the first time it is asked for.
-    if (id.empty() || (!Res::Sprites().Has(id) && !Res::Sprites().MappedToAtlas(id))) return nullptr;
+    // An atlas's sprites are known by name before the first lookup takes them out of it.
+    if (id.empty() || !(Res::Sprites().Has(id) || Res::Sprites().MappedToAtlas(id))) return nullptr;
     return Res::Sprites().Find(id);
 }
 
