@@ -94,7 +94,7 @@ def reward_popup():
         node("SubtitleText", [rect(pos=(0, 250), size=(1060, 80)), text(44, "#FFF6DF", BROWN, auto=28)]),
         node("RewardItemsContainerNew", [rect(pos=(0, -110), size=(1060, 580))]),
     ])
-    tap = node("TapToContinue", [rect((0.5, 0), (0.5, 0), (0, 110), (900, 80)), text(46, "#FFFFFF", BROWN)])
+    tap = node("TapToContinue", [rect((0.5, 0), (0.5, 0), (250, 80), (900, 80)), text(46, "#FFFFFF", BROWN)])
     return {"Name": "RewardPopup", "Components": [stretch(), wrapper], "Children": [left, right, tap]}
 
 
