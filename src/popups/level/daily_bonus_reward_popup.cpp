@@ -40,7 +40,10 @@ std::vector<std::string> RewardDailyBonusPopup::GetIdsToLoad() const {
     ids.push_back(RewardIcon::PrefabName);
     if (Reward) {
         for (const auto& item : Reward->GetItems())
-            if (item->HasIconTexture()) ids.push_back(item->GetIconTexture());
+            if (item->HasIconTexture()) {
+                // Kinds drawn without a picture answer an empty id, which is nothing to load.
+                if (std::string id = item->GetIconTexture(); !id.empty()) ids.push_back(std::move(id));
+            }
     }
     if (Game::Sounds().EnabledPreloading()) {
         ids.push_back(RewardIcons::SoundFly);

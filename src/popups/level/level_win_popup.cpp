@@ -7,9 +7,9 @@
 #include "core/screen/mobile_adaptation_screen.h"
 #include "core/texts_manager.h"
 #include "economy/coins_manager.h"
-#include "economy/gems_manager.h"
 #include "economy/count_manager.h"
 #include "economy/currency_type.h"
+#include "economy/gems_manager.h"
 #include "economy/levels_manager.h"
 #include "economy/reward.h"
 #include "economy/reward_items.h"
@@ -163,10 +163,12 @@ void LevelWinPopupRewardIcon::Appear(int32_t coins, int32_t gems, const std::vec
                      }},
                     kGlowFadeAt);
     if (glow_) {
-        tween_->FromTo({this, [this](float a) {
-                            if (glow_) glow_->SetAlpha(a);
-                        }},
-                       1.0f, 0.0f, kGlowFadeDuration)
+        tween_
+            ->FromTo({this,
+                      [this](float a) {
+                          if (glow_) glow_->SetAlpha(a);
+                      }},
+                     1.0f, 0.0f, kGlowFadeDuration)
             ->SetDelay(kGlowFadeAt);
     }
 }
@@ -307,7 +309,8 @@ void LevelWinPopup::CreateGameObject() {
     title_ = ComponentAt<engine::Text>(view, "Title");
     if (engine::Node* mascot = view->Find("RaccoonAnim")) {
         RaccoonAnim->SetGameObject(mascot);
-        if (MobileAdaptationScreen::IsSquareScreen()) mascot->SetLocalPosition(mascot->LocalPosition() + OffsetSquareScreen);
+        if (MobileAdaptationScreen::IsSquareScreen())
+            mascot->SetLocalPosition(mascot->LocalPosition() + OffsetSquareScreen);
     }
     TapToContinue->Init(ComponentAt<engine::Text>(view, "TapToContinue"), Game::Texts().Get(TapToContinueText));
     RewardIcon->Init(view);

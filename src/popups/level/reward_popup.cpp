@@ -131,7 +131,10 @@ std::vector<std::string> RewardPopup::GetIdsToLoad() const {
     for (auto& id : RaccoonAnim(RaccoonAnimSetType::Happy).GetIdsToLoad()) ids.push_back(std::move(id));
     if (Reward) {
         for (const auto& item : Reward->GetItems())
-            if (item->HasIconTexture()) ids.push_back(item->GetIconTexture());
+            if (item->HasIconTexture()) {
+                // Kinds drawn without a picture answer an empty id, which is nothing to load.
+                if (std::string id = item->GetIconTexture(); !id.empty()) ids.push_back(std::move(id));
+            }
     }
     return ids;
 }
