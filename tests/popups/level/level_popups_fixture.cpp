@@ -23,7 +23,8 @@ void LevelPopupsTest::OpenAt(int width, int height, peaks::Language language) {
     if (IsSkipped()) return;
     peaks::RegisterLevelPopupKinds();
     peaks::Game::Localization().Init(language);
-    ASSERT_TRUE(Load({"BlackScreen", "levels_settings", "lives_settings", "prestart_boosters_settings", "level_1", "level_2"}));
+    ASSERT_TRUE(
+        Load({"BlackScreen", "levels_settings", "lives_settings", "prestart_boosters_settings", "level_1", "level_2"}));
     auto& files = peaks::Res::TextFiles();
     peaks::Game::Levels().Settings.Init(*files.Find("levels_settings"));
     peaks::Game::Lives().ReadSettings(*files.Find("lives_settings"));

@@ -7,7 +7,10 @@
 
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/task.h"
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "core/game.h"
+#include "core/input/keys_manager.h"
 #include "core/server_time.h"
 #include "economy/coins_manager.h"
 #include "economy/currency_type.h"
@@ -20,8 +23,6 @@
 #include "engine/scene/node.h"
 #include "events/adventures_manager.h"
 #include "events/tournament_gold_cards_adventure.h"
-#include "content/resources/res.h"
-#include "content/resources/res_dicts.h"
 #include "locations/dummy_location.h"
 #include "locations/locations_factory.h"
 #include "locations/locations_manager.h"
@@ -38,7 +39,6 @@
 #include "popups/shop/buy_lives_popup.h"
 #include "tween/animation/anim_swf.h"
 #include "ui/interfaces_manager.h"
-#include "core/input/keys_manager.h"
 #include "ui/popups/popups_manager.h"
 
 namespace {
@@ -262,14 +262,13 @@ TEST_F(LevelPopups, TheExitPopupLeavesBeforeHidingAndThePreLosePopupAfter) {
     int exits = 0;
     int continues = 0;
     auto tasks = TasksLeft(5);
-    auto* exit = peaks::LevelExitPopup::Open(
-        1, tasks, engine::Callback<void()>::Free([&continues] { ++continues; }),
-        engine::Callback<void()>::Free([&exits] {
-            // The popup is still up when the opener takes the level down.
-            EXPECT_EQ(Game::Popups().CountOpened(), 1);
-            ++exits;
-        }),
-        nullptr);
+    auto* exit = peaks::LevelExitPopup::Open(1, tasks, engine::Callback<void()>::Free([&continues] { ++continues; }),
+                                             engine::Callback<void()>::Free([&exits] {
+                                                 // The popup is still up when the opener takes the level down.
+                                                 EXPECT_EQ(Game::Popups().CountOpened(), 1);
+                                                 ++exits;
+                                             }),
+                                             nullptr);
     ASSERT_TRUE(RunUntilOpen(exit));
     EXPECT_TRUE(exit->CanExit);
     ASSERT_TRUE(Tap("BtnLose"));
@@ -280,8 +279,7 @@ TEST_F(LevelPopups, TheExitPopupLeavesBeforeHidingAndThePreLosePopupAfter) {
     bool hidden_first = false;
     auto* prelose = peaks::LevelPreLosePopup::Open(
         40, {}, false, nullptr,
-        engine::Callback<void()>::Free([&hidden_first] { hidden_first = Game::Popups().CountOpened() == 0; }),
-        nullptr);
+        engine::Callback<void()>::Free([&hidden_first] { hidden_first = Game::Popups().CountOpened() == 0; }), nullptr);
     ASSERT_TRUE(RunUntilOpen(prelose));
     ASSERT_TRUE(Tap("BtnExit"));
     ASSERT_TRUE(RunUntilClosed());
@@ -298,8 +296,8 @@ TEST_F(LevelPopups, TheBackKeyOnTheExitPopupsGoesBackToTheLevel) {
     ASSERT_TRUE(RunUntilClosed());
     EXPECT_EQ(continues, 1);
 
-    auto* plain = peaks::LevelPreLosePopup::OpenDefault(
-        engine::Callback<void()>::Free([&continues] { ++continues; }), nullptr);
+    auto* plain =
+        peaks::LevelPreLosePopup::OpenDefault(engine::Callback<void()>::Free([&continues] { ++continues; }), nullptr);
     ASSERT_TRUE(RunUntilOpen(plain));
     EXPECT_FALSE(plain->ShowBubble);
     EXPECT_EQ(plain->LevelNumber, 0);
@@ -372,8 +370,8 @@ TEST_F(LevelPopups, OnTheMainRoadTheCountersRiseOnlyWhenTheGemLands) {
     Game::Coins().SetCount(1000 + 150);
     Game::Gems().SetCount(20 + 1);
     int back = 0;
-    auto* popup = peaks::LevelWinPopup::Open(WinReward(150, 1), engine::Callback<void()>::Free([&back] { ++back; }),
-                                             nullptr);
+    auto* popup =
+        peaks::LevelWinPopup::Open(WinReward(150, 1), engine::Callback<void()>::Free([&back] { ++back; }), nullptr);
     ASSERT_TRUE(RunUntilOpen(popup));
     EXPECT_EQ(Game::Coins().CountVisible(), 1000);
     EXPECT_EQ(Game::Gems().CountVisible(), 20);
@@ -395,8 +393,8 @@ TEST_F(LevelPopups, OffTheMainRoadTheHeldBackCoinsAndGemsAreShownOnClosing) {
     Game::Coins().SetCount(500);
     Game::Gems().SetCount(9);
     int back = 0;
-    auto* popup = peaks::LevelWinPopup::Open(WinReward(100, 2), engine::Callback<void()>::Free([&back] { ++back; }),
-                                             &road);
+    auto* popup =
+        peaks::LevelWinPopup::Open(WinReward(100, 2), engine::Callback<void()>::Free([&back] { ++back; }), &road);
     ASSERT_TRUE(RunUntilOpen(popup));
     EXPECT_EQ(Game::Coins().CountVisible(), 400);
     popup->OnTap();
