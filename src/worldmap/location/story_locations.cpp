@@ -13,6 +13,7 @@
 #include "engine/system/application.h"
 #include "locations/locations_factory.h"
 #include "locations/sidebar_manager.h"
+#include "scripted/characters_emotions.h"
 #include "scripted/dialogues_manager.h"
 #include "ui/panels/hud/button_panels.h"
 #include "ui/panels/panels_list.h"
@@ -88,9 +89,10 @@ std::vector<std::string> StoryLocation::GetIdsToLoad() const {
 
 void StoryLocation::InitSettings() {
     // UNBUILT: QuestsManagerSettings.Read("<map>_quests_settings"), the chapters' and the
-    // upgrades' settings and CharactersEmotions.Read("<map>_dialogues_heads_settings"). The
-    // upgrade stages are walked from the loaded file meanwhile. The dialogues are loaded on every
-    // entry instead (Start).
+    // upgrades' settings. The upgrade stages are walked from the loaded file meanwhile. The
+    // dialogues are loaded on every entry instead (Start).
+    const std::string heads = FileId("_dialogues_heads_settings");
+    if (const std::string* text = Res::TextFiles().Find(heads)) CharactersEmotions::Read(*text);
 }
 
 void StoryLocation::LoadDialogues() {
@@ -143,6 +145,7 @@ void StoryLocation::StartAfterPopups() {
     panels_->OnAppearCompleteListeners.Add(this, &StoryLocation::OnPanelsAppear);
     panels_->CheckPanels();
     panels_->OpenUnderPopups();
+    panels_->SetAutoHideByPopups(true);
     Game::Sidebars().Update(Id());
 }
 
@@ -158,13 +161,13 @@ void StoryLocation::TryShowTutorial() {
         ShowIntroTutorial();
         return;
     }
-    // UNBUILT: Game::Dialogues().Show(92651) with SetIntroDialogueShowed on its completion, and
-    // ShowIntroTutorial on the panels' next appearance, when the dialogue has given them back.
-    // Until dialogues show, the dialogue is over at once and the panels never left.
-    unbuilt::worldmap::calls().dialogues_shown++;
-    (void)IntroDialogue;
-    SetIntroDialogueShowed();
-    ShowIntroTutorial();
+    // The panels give way to the dialogue and come back when it ends; the map's tutorial
+    // follows then.
+    Game::Dialogues().OnCompleteListeners.Add(this, &StoryLocation::SetIntroDialogueShowed);
+    panels_->OnAppearCompleteListeners.Add(this, &StoryLocation::ShowIntroTutorial);
+    Game::Dialogues().Show(IntroDialogue);
+    // A dialogue that could not show has ended already, and the panels never left.
+    if (!Game::Dialogues().IsActive) ShowIntroTutorial();
 }
 
 void StoryLocation::ShowIntroTutorial() {
@@ -184,6 +187,7 @@ void StoryLocation::ShowIntroTutorial() {
 }
 
 void StoryLocation::SetIntroDialogueShowed() {
+    Game::Dialogues().OnCompleteListeners.Remove(this, &StoryLocation::SetIntroDialogueShowed);
     engine::Services::Store().SetInt(CountShowIntroDialogue, 1);
 }
 

@@ -12,6 +12,7 @@
 #include "economy/price.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
+#include "scripted/tooltip_manager.h"
 #include "tween/kiv_tween.h"
 #include "ui/labels.h"
 #include "ui/ui_resources.h"
@@ -37,8 +38,6 @@ void BuyWithoutPopup(BoostersManager& boosters, const BoosterSettings& settings,
     on_bought();
 }
 
-// UNBUILT: the tooltip service; a locked booster's tooltip waits for it.
-void ShowTooltip(const std::string& /*text*/, engine::Node* /*over*/) {}
 } // namespace unbuilt_boosters
 
 namespace {
@@ -243,7 +242,8 @@ void BtnBooster::OnClickToTake(int32_t modified_price) {
 }
 
 void BtnBooster::OnClickDisabled() {
-    if (Settings) unbuilt_boosters::ShowTooltip(Settings->GetLockedTooltipText(), GetNode());
+    // Tools that show the table alone have no registry, and so no tooltips.
+    if (Settings && Game::Built()) Game::Tooltip().Show(Settings->GetLockedTooltipText(), GetNode(), TooltipOffset);
 }
 
 void BtnBooster::ShowUnlockEffect() {
