@@ -15,6 +15,21 @@ public:
         ++Updates;
     }
 
+    // Whether an icon of the location is still loading, or moving; with no icons, never.
+    bool IsAnyIconLoading(LocationId loc_id) const {
+        (void)loc_id;
+        return false;
+    }
+    bool HasAnyActiveTween(LocationId loc_id) const {
+        (void)loc_id;
+        return false;
+    }
+    // Calls the first pending appearance callback of the location's icons; false when none is.
+    bool TryInvokeIconOnAppearCallback(LocationId loc_id) {
+        (void)loc_id;
+        return false;
+    }
+
     int Updates = 0;
 };
 

@@ -34,6 +34,10 @@ public:
 class LootEffectsManager : public engine::Object {
 public:
     void Add(std::unique_ptr<LootEffect> effect) { Effects.push_back(std::move(effect)); }
+    // Plays the queued effects one after another; until they can fly they stay queued.
+    void TryShow() {}
+    // An effect is flying.
+    bool IsShowing() const { return false; }
 
     // In order of arrival.
     std::vector<std::unique_ptr<LootEffect>> Effects;

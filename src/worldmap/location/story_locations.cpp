@@ -4,6 +4,7 @@
 
 #include "content/resources/res.h"
 #include "core/game.h"
+#include "locations/distributor.h"
 #include "economy/levels_manager.h"
 #include "economy/timestamp_id.h"
 #include "economy/timestamps_manager.h"
@@ -126,12 +127,9 @@ void StoryLocation::PlayActs() {
 }
 
 void StoryLocation::StartAfterPopups() {
-    // UNBUILT: Game::Distributor().Start(), which opens the panels after its popups; until it
-    // is in, the panels open here.
-    unbuilt::worldmap::calls().distributor_starts++;
+    // The distributor opens the panels once the popups due on entering are done.
     panels_->OnAppearCompleteListeners.Add(this, &StoryLocation::OnPanelsAppear);
-    panels_->CheckPanels();
-    panels_->OpenUnderPopups();
+    Game::Distributor().Start();
 }
 
 void StoryLocation::OnPanelsAppear() {
@@ -177,7 +175,7 @@ void StoryLocation::SetIntroDialogueShowed() {
 
 void StoryLocation::Stop() {
     ThemedLocation::Stop();
-    // UNBUILT: Game::Distributor().StopCompletely().
+    Game::Distributor().StopCompletely();
     panels_->SetAutoHideByPopups(false);
 }
 

@@ -7,6 +7,7 @@
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_loader.h"
 #include "core/game.h"
+#include "locations/distributor.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
@@ -195,7 +196,7 @@ void ThemedLocation::Stop() {
     world_->Stop();
     speeches_->Stop();
     if (ThemedLocationPanels* panels = Panels()) panels->SetAutoHideByPopups(false);
-    unbuilt::worldmap::calls().distributor_stops++; // Game::Distributor().Stop()
+    Game::Distributor().Stop();
     icons_manager_->Stop();
 }
 
