@@ -55,8 +55,8 @@ constexpr std::array<Label, 3> kLabels = {{
 }};
 constexpr const char* kTapsText = "DemoTaps";
 
-constexpr LocationId kUnbuiltLocations[] = {LocationId::IntroCartoon, LocationId::Au18,      LocationId::Au19,
-                                            LocationId::LevelsRoad,   LocationId::Solitaire, LocationId::MiniGame};
+constexpr LocationId kUnbuiltLocations[] = {LocationId::IntroCartoon, LocationId::Au18, LocationId::Au19,
+                                            LocationId::LevelsRoad, LocationId::MiniGame};
 
 std::string TextOf(const char* id) {
     const TextsManager& texts = Game::Texts();

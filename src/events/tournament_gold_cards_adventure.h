@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "events/adventure.h"
@@ -19,6 +20,13 @@ public:
     bool WantsToStopProgress() const override { return WinStreak > kStopProgressStreak; }
 
     int64_t WinStreak = 0;
+
+    // Gold cards to place in the next level: none while the tournament does not run, else more
+    // with a longer win streak.
+    int32_t GetCardsCountToSpawn() const {
+        if (!IsActive()) return 0;
+        return static_cast<int32_t>(std::clamp<int64_t>(WinStreak * 2 + 3, 3, 11));
+    }
 };
 
 } // namespace peaks

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/input/mouse_locker.h"
 #include "engine/base/callback.h"
 #include "engine/base/ordered_map.h"
 #include "locations/location.h"
@@ -96,9 +97,6 @@ public:
     SolitaireLocation();
     ~SolitaireLocation() override;
 
-    // Registers the table with the locations factory.
-    static void Register();
-
     // The card game of the scene object; none before the first entry.
     SolitaireGame* CardGame() const;
     // -1 when the card game plays Data.Level, else the number taken from the levels manager.
@@ -158,7 +156,9 @@ public:
 private:
     peaks::LevelsManager& Levels() const;
     bool IsMainRoad() const;
+    void SetCurrency(CurrencyType currency, bool is_fortune_wheel_active, bool vault_enabled);
     void OnExitRequest();
+    void OnExitPanelLose();
     void OnTutorialsComplete();
     void OnExitContinue();
     void OnExitConfirmed();
@@ -168,6 +168,10 @@ private:
     Field* cache_field_ = nullptr;
     Field* exiting_field_ = nullptr;
     bool escape_locked_ = false;
+    // Input is held from the level's start report until it is ready, and while an exit takes
+    // the field down.
+    MouseLocker start_lock_{"SolitaireLocationStart"};
+    MouseLocker exit_lock_{"SolitaireLocationExit"};
 };
 
 } // namespace peaks

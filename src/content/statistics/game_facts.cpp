@@ -20,6 +20,7 @@
 #include "economy/timestamps_manager.h"
 #include "locations/location.h"
 #include "locations/locations_manager.h"
+#include "locations/solitaire_location.h"
 
 namespace peaks {
 
@@ -113,6 +114,22 @@ LocationId GameFacts::CurrentLocation() {
 }
 LocationId GameFacts::PreviousLocation() {
     return Game::Built() ? IdOf(Game::Locations().Previous()) : LocationId::None;
+}
+
+LevelsManager* GameFacts::SolitaireLevels() {
+    return Game::Built() ? Game::Locations().Solitaire().LevelsManager : nullptr;
+}
+
+int32_t GameFacts::SolitaireLevelNumber() {
+    return Game::Built() ? Game::Locations().Solitaire().Data.LevelNumber : 0;
+}
+
+int32_t GameFacts::CardsInLibrary() {
+    return Game::Built() ? Game::Locations().Solitaire().GetCardsNumInLibrary() : 0;
+}
+
+int32_t GameFacts::CardsOnBoard() {
+    return Game::Built() ? Game::Locations().Solitaire().GetCardsNumOnBoard() : 0;
 }
 
 LevelsManager& GameFacts::MainRoad() {

@@ -58,14 +58,14 @@ public:
     // form that the cheater checker keeps in the saved game (Game::CheaterChecker().GetState()).
     virtual const SolitaireStatistics* UnfinishedLevel();
 
-    // UNBUILT: the calls below wait for their managers' bodies (the card-game location and the
-    // live events). Each names
+    // The card table: its levels manager, the level it plays, the cards left of the field.
+    virtual LevelsManager* SolitaireLevels();
+    virtual int32_t SolitaireLevelNumber();
+    virtual int32_t CardsInLibrary();
+    virtual int32_t CardsOnBoard();
+    // UNBUILT: the calls below wait for their managers' bodies (the live events). Each names
     // the call it stands for; until then they answer for a fresh player on the main road.
-    // The levels managers of the card-game location and of the levels-road location.
-    virtual LevelsManager* SolitaireLevels() { return nullptr; }  // ...Solitaire->LevelsManager
-    virtual int32_t SolitaireLevelNumber() { return 0; }          // ...Solitaire->Data.LevelNumber
-    virtual int32_t CardsInLibrary() { return 0; }                // ...Solitaire->GetCardsNumInLibrary()
-    virtual int32_t CardsOnBoard() { return 0; }                  // ...Solitaire->GetCardsNumOnBoard()
+    // The levels manager of the levels-road location.
     virtual LevelsManager* LevelsRoadLevels() { return nullptr; } // LevelsRoadLocation.LevelsManager
     // Game::Adventures(): IsActive(id) and GetAdventure(id).
     virtual const unbuilt::Adventure* FindActiveAdventure(const std::string&) { return nullptr; }
