@@ -27,7 +27,13 @@ using peaks::LocationId;
 using peaks::Res;
 
 constexpr int kLoadLimitFrames = 60 * 60; // a minute of frames
-// Three of each in-level booster, so that a script can use them without buying.
+// The in-level boosters of the drive's table: all three unlocked on every level, three of each
+// owned, and none for sale, so that a script can use them without a wallet or progress.
+constexpr const char* kTableBoosters = R"({"List": [
+    {"Id": 1, "SolitaireBoosterType": "Undo", "Title": "Booster_Undo", "Desc": "Booster_Undo_Info"},
+    {"Id": 2, "SolitaireBoosterType": "Joker", "Title": "Booster_Joker", "Desc": "Booster_Joker_Info"},
+    {"Id": 3, "SolitaireBoosterType": "AdditionalCard", "Title": "Booster_AdditionalCard",
+     "Desc": "Booster_AdditionalCard_Info"}]})";
 constexpr int kOwnedBoosters = 3;
 
 // Deals the level from the script's seed with the level file's luck and difficulty, in place of
@@ -117,6 +123,12 @@ bool OpenCardTable(Driver& driver, int32_t level_number, int32_t seed, std::stri
     if (!table.Data.Level) {
         *error = "level " + std::to_string(level_number) + " cannot be read";
         return false;
+    }
+    // Once a run: the table's panels keep the settings they were made with.
+    static bool table_boosters = false;
+    if (!table_boosters) {
+        Game::Boosters().Settings.Read(kTableBoosters);
+        table_boosters = true;
     }
     for (peaks::BoosterId id : {peaks::BoosterId::Undo, peaks::BoosterId::Joker, peaks::BoosterId::AdditionalCard}) {
         if (Game::Boosters().GetCount(id) < kOwnedBoosters) Game::Boosters().SetCount(id, kOwnedBoosters);

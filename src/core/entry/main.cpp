@@ -85,6 +85,12 @@ std::unique_ptr<Main::Host> Main::Boot(const std::string& data_dir, const std::s
     engine::Node* canvas = root->Find("Canvas");
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>();
+    // The panels are laid out on the canvas and fill it, whatever the camera's projection.
+    engine::Node* panels = root->Find("Panels");
+    panels->SetParent(canvas, false);
+    auto* panels_rect = panels->AddComponent<engine::RectTransform>();
+    panels_rect->SetAnchors({0, 0}, {1, 1});
+    panels_rect->SetSizeDelta({0, 0});
     // Made inactive, filled in, then woken, so that Awake sees the finished component.
     engine::Node* node = root->CreateChild("Main");
     node->SetActive(false);
@@ -105,7 +111,7 @@ void Main::Awake() {
 
     engine::Node* root = GetNode()->GetScene()->Root();
     Game::Interfaces().Init(root->Find("Canvas")->GetComponent<engine::Canvas>(),
-                            root->Find("Camera")->GetComponent<engine::Camera>(), root->Find("Panels"));
+                            root->Find("Camera")->GetComponent<engine::Camera>(), root->Find("Canvas")->Find("Panels"));
     Game::Mouse().Init();
     DemoLocation::RegisterForUnbuiltLocations();
     RegisterStoryLocations();
