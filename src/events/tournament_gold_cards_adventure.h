@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "events/adventure.h"
 
@@ -20,6 +22,9 @@ public:
     bool WantsToStopProgress() const override { return WinStreak > kStopProgressStreak; }
 
     int64_t WinStreak = 0;
+    // UNBUILT: the leaderboard's head pictures for the level start popup; none until the
+    // tournament is in.
+    std::vector<std::string> StartPopupHeads;
 
     // Gold cards to place in the next level: none while the tournament does not run, else more
     // with a longer win streak.

@@ -134,7 +134,7 @@ engine::Routine Distributor::Distribute() {
     if (Game::DailyBonus().Enabled) Game::DailyBonus().OpenDailyPopup();
     co_await engine::While(busy);
 
-    Game::LootEffects().TryShow();
+    Game::LootEffects().TryShowListEffects();
     co_await engine::While(busy);
 
     while (Game::Sidebars().TryInvokeIconOnAppearCallback(LocationId)) co_await engine::While(busy);

@@ -8,20 +8,35 @@
 #include "locations/locations_fixture.h"
 #include "locations/sidebar_manager.h"
 #include "scripted/dialogues_manager.h"
+#include "ui/panels/hud/sidebar_panel.h"
 
 namespace {
 
 using peaks::Game;
 using peaks::LocationId;
 
+// A map's sidebar that counts the panels step's updates, and can file an icon that keeps
+// loading, so that the step holds on to the input.
+class CountingSidebar : public peaks::SidebarPanel {
+public:
+    CountingSidebar() : SidebarPanel("TestSidebar") {}
+    void AddIcons() override {
+        ++updates;
+        if (hold) AddIcon<peaks::SidebarIcon>("loading", "", nullptr)->IsLoading = true;
+    }
+    int updates = 0;
+    bool hold = false;
+};
+
 // The distributor over the registry's own locations manager, standing on a map; a dialogue
-// keeps the screen busy, and the sidebars' update (the panels step) shows how far a run came.
+// keeps the screen busy, and the sidebar's updates (the panels step) show how far a run came.
 class DistributorTest : public test::LocationsTest {
 protected:
     void SetUp() override {
         LocationsTest::SetUp();
         Game::Locations().Init(scene_->Root()->CreateChild("GameLocations"));
         Go(LocationId::Au18);
+        Game::Sidebars().Start(LocationId::Au18, "Left", &sidebar_);
         Game::Distributor().OnCompleteListeners.Add(&counter_, &Counter::Count);
     }
     void TearDown() override {
@@ -42,12 +57,13 @@ protected:
         }
     }
     static void Busy(bool on) { Game::Dialogues().IsActive = on; }
-    static int PanelSteps() { return Game::Sidebars().Updates; }
+    int PanelSteps() const { return sidebar_.updates; }
 
     struct Counter : engine::Object {
         int completions = 0;
         void Count() { ++completions; }
     } counter_;
+    CountingSidebar sidebar_;
 };
 
 TEST_F(DistributorTest, WaitsForAQuietScreenAndRunsOnceMoreWhenAskedMeanwhile) {
@@ -80,6 +96,19 @@ TEST_F(DistributorTest, LeavingTheMapEndsTheRunAndDropsThePendingOne) {
     Busy(false);
     Frames(10);
     EXPECT_EQ(PanelSteps(), 0) << "no run goes on over the next location";
+    EXPECT_EQ(locks, 0);
+}
+
+TEST_F(DistributorTest, StoppingWhileTheSidebarSettlesGivesBackItsInputLock) {
+    sidebar_.hold = true;
+    Game::Distributor().Start();
+    ASSERT_EQ(PanelSteps(), 1);
+    EXPECT_EQ(locks, 1) << "the panels step holds the input while the icons settle";
+    Game::Distributor().Stop();
+    Game::Distributor().StopCompletely();
+    EXPECT_EQ(locks, 0);
+    // A second stop has nothing more to give back: an unbalanced unlock would be an error.
+    Game::Distributor().StopCompletely();
     EXPECT_EQ(locks, 0);
 }
 
