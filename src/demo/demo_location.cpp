@@ -10,6 +10,8 @@
 #include "core/text_format.h"
 #include "core/texts_manager.h"
 #include "demo/demo_button.h"
+#include "economy/timestamp_id.h"
+#include "economy/timestamps_manager.h"
 #include "engine/base/json.h"
 #include "engine/base/json_reader.h"
 #include "engine/base/log.h"
@@ -20,7 +22,9 @@
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "locations/locations_factory.h"
+#include "locations/locations_manager.h"
 #include "tween/kiv_tween.h"
+#include "ui/buttons/kiv_button.h"
 #include "ui/interfaces_manager.h"
 
 namespace peaks {
@@ -87,7 +91,7 @@ void DemoLocation::RegisterForUnbuiltLocations() {
 }
 
 std::vector<std::string> DemoLocation::GetIdsToLoad() const {
-    return {TemplateName, TextTable, Sparkles, Burst};
+    return {TemplateName, TextTable, Sparkles, Burst, CloseButton};
 }
 
 void DemoLocation::CreateGameObject() {
@@ -123,6 +127,13 @@ void DemoLocation::Build(engine::Node& scene) {
         return;
     }
     button->SetOnClick({this, &DemoLocation::OnButton});
+    if (engine::Node* close = Id() == LocationId::IntroCartoon ? scene.Find("Canvas/CloseBtn") : nullptr) {
+        close->SetActive(true);
+        if (auto* close_button = close->GetComponent<KivButton>()) {
+            if (!close_button->Inited()) close_button->Init();
+            close_button->OnClickListeners.Add(this, &DemoLocation::OnClose);
+        }
+    }
     ShowTexts(scene);
     StartParticles(scene);
 }
@@ -193,6 +204,13 @@ void DemoLocation::OnButton() {
     press_->ScaleFromTo(button_, kPressScale, 1.0f, kPressSeconds)->SetEase(EaseType::BackOut);
     press_->ScaleFromTo(counter_, kPopScale, 1.0f, kPopSeconds)->SetEase(EaseType::BackOut);
     if (burst_) burst_->Play();
+}
+
+void DemoLocation::OnClose() {
+    // What the cartoon does when it is closed: the intro counts as seen, the player goes on to
+    // the first map.
+    Game::Timestamps().Set(TimestampId::IntroCartoon);
+    Game::Locations().Goto(LocationId::Au18);
 }
 
 void DemoLocation::ShowTaps() {

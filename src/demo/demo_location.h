@@ -27,6 +27,7 @@ public:
     static constexpr const char* TextTable = "demo_texts";
     static constexpr const char* Sparkles = "demo_sparkles";
     static constexpr const char* Burst = "demo_burst";
+    static constexpr const char* CloseButton = "BtnClose";
 
     // The nodes that scripts and tests look for.
     static constexpr const char* kButton = "Button";
@@ -51,6 +52,8 @@ private:
     void ShowTexts(engine::Node& scene);
     void StartParticles(engine::Node& scene);
     void OnButton();
+    // Standing in for the intro cartoon, its close button ends the cartoon as skipped.
+    void OnClose();
     void ShowTaps();
 
     engine::Node* logo_ = nullptr;

@@ -116,7 +116,7 @@ void UiBridgeHalvex::SetPhysicsRaycasterLayerMask(uint32_t mask) {
     engine::EventSystem::SetWorldMask(mask);
 }
 void UiBridgeHalvex::SetEnabledGraphicRaycaster(bool is_enabled) {
-    engine::EventSystem::SetEnabled(is_enabled);
+    engine::EventSystem::SetInterfaceEnabled(is_enabled);
 }
 
 void StatisticsBridgeSorvane::StartLevel(const SolitaireGameData& game_data) {
