@@ -1,4 +1,5 @@
 #include "driver.h"
+#include "play_command.h"
 #include "table_command.h"
 
 #include <fmt/format.h>
@@ -92,6 +93,21 @@ engine::Node* Driver::FindVisible(const std::string& name) {
         return found == nullptr;
     });
     return found;
+}
+
+bool Driver::TapVisible(const std::string& name) {
+    engine::Node* node = FindVisible(name);
+    if (!node) return false;
+    auto rect = world_.ScreenRectOf(*node);
+    return rect && Tap(rect->x + rect->width / 2, rect->y + rect->height / 2);
+}
+
+bool Driver::InputLocked() {
+    return world_.InputLocked();
+}
+
+void Driver::AdvanceClock(double seconds) {
+    world_.AdvanceClock(seconds);
 }
 
 bool Driver::Tap(float x, float y) {
@@ -253,6 +269,11 @@ bool Driver::Execute(const Command& command) {
             return true;
         case Kind::Monkey: return Monkey(command);
         case Kind::Bench: Bench(command); return true;
+        case Kind::Play: {
+            std::string why;
+            if (!PlayLevels(*this, static_cast<int32_t>(n[0]), &why)) return Fail(command, why);
+            return true;
+        }
         case Kind::Table: {
             std::string why;
             const auto seed = n.size() > 1 ? static_cast<int32_t>(n[1]) : 0;

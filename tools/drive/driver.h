@@ -32,6 +32,10 @@ public:
     void Step(bool draw = false);
     // The first visible node named so (or whose path ends so), or null.
     engine::Node* FindVisible(const std::string& name);
+    // Taps the middle of the first visible node of that name; false when none is on screen.
+    bool TapVisible(const std::string& name);
+    bool InputLocked();
+    void AdvanceClock(double seconds);
 
     static constexpr float kStep = 1.0f / 60.0f;
 
