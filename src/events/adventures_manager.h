@@ -28,8 +28,6 @@ public:
     int LevelsLost() const { return levels_lost_; }
     // The event currency that each adventure puts into a level at its start.
     engine::OrderedMap<CurrencyType, int32_t> GetCurrenciesAtStart() const { return {}; }
-    // The currency of the first active adventure; none while no adventure runs.
-    const CurrencySettings* GetActiveCurrencySettings() const { return nullptr; }
     // What a win's statistics source gets appended off the main road.
     std::string GetWinLevelStatSourceSuffix() const { return {}; }
     // One map-entry step: an adventure finished, showed or started; false when none did.
@@ -64,6 +62,9 @@ public:
             if (adventure) all.push_back(adventure.get());
         return all;
     }
+
+    // UNBUILT: the event currency of the first active adventure; none until adventures carry one.
+    const CurrencySettings* GetActiveCurrencySettings() const { return nullptr; }
 
     // By settings id, in the settings' order.
     engine::OrderedMap<std::string, std::unique_ptr<Adventure>> Adventures;

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "core/state/kept_state.h"
+#include "engine/base/callback.h"
+#include "engine/base/event.h"
 #include "engine/base/ordered_map.h"
 #include "events/challenge.h"
+#include "events/challenges_panels_list.h"
 
 namespace peaks {
 
@@ -26,10 +29,6 @@ public:
     }
     void UpdateAfterLoseLevel() { ++levels_lost_; }
     int LevelsLost() const { return levels_lost_; }
-    bool IsActive(const std::string& id) const {
-        (void)id;
-        return false;
-    }
     // The challenges' reward for a won level: none while no challenge gives one.
     std::shared_ptr<Reward> FindLevelReward(int32_t level_number) const {
         (void)level_number;
@@ -48,11 +47,30 @@ public:
         return nullptr;
     }
 
+    // UNBUILT: what the level popups ask of the challenges; with none configured, no challenge is
+    // active, none replaces the tasks row and no reward effect is ever queued.
+    bool IsActive(const std::string&) const { return false; }
+    bool NeedReplaceLevelTasks(ChallengePanelMode) const { return false; }
+    bool RewardEffectFilled() const { return false; }
+    void TryReplaceGiftsAtPanel() {}
+    void TryTakeRewards() {}
+    std::vector<std::string> GetRewardEffectsIdsToLoad() const { return {}; }
+    void SetEffectsCallback(engine::Callback<void()> callback) { effects_callback_ = std::move(callback); }
+    void SetRewardEffectBlackScreen(class BlackScreen*) {}
+    void PlayRewardsEffects() {
+        auto callback = std::move(effects_callback_);
+        effects_callback_ = nullptr;
+        if (callback) callback();
+    }
+    engine::Event<> OnChangeListeners;
+    ChallengesPanelsList Panels;
+
     // In registry order.
     std::vector<std::unique_ptr<Challenge>> Challenges;
 
 private:
     int levels_lost_ = 0;
+    engine::Callback<void()> effects_callback_;
 };
 
 } // namespace peaks

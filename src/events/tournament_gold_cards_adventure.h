@@ -22,15 +22,13 @@ public:
     bool WantsToStopProgress() const override { return WinStreak > kStopProgressStreak; }
 
     int64_t WinStreak = 0;
-    // UNBUILT: the leaderboard's head pictures for the level start popup; none until the
-    // tournament is in.
+    // The start popup's header sprites by level hardness.
     std::vector<std::string> StartPopupHeads;
-
-    // Gold cards to place in the next level: none while the tournament does not run, else more
-    // with a longer win streak.
+    // Gold cards to place in the next level: none while inactive, more as the streak grows.
     int32_t GetCardsCountToSpawn() const {
         if (!IsActive()) return 0;
-        return static_cast<int32_t>(std::clamp<int64_t>(WinStreak * 2 + 3, 3, 11));
+        const int64_t count = WinStreak * 2 + 3;
+        return static_cast<int32_t>(count < 3 ? 3 : count > 11 ? 11 : count);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "cardgame/logic/field_daily_missions.h"
 #include "cardgame/logic/solitaire_game_data.h"
 #include "cardgame/logic/task.h"
 #include "content/statistics/solitaire_statistics.h"
@@ -191,10 +192,8 @@ void SolitaireBridgeLocation::OnLevelWon(const SolitaireGameData& game_data, boo
                                          const Currencies& currencies) {
     if (SolitaireLocation* table = Table()) table->OnLevelWin(game_data, empty_hand_reached, coins, currencies);
 }
-void SolitaireBridgeLocation::UpdateDailyMissions(const FieldDailyMissions&) {
-    // UNBUILT: the season pass's record of the level's counters (its missions are not in yet),
-    // so the pass is told of the level with an empty record.
-    if (Game::Built()) Game::Battlepass().UpdateMissionsValue(DailyMissionData{});
+void SolitaireBridgeLocation::UpdateDailyMissions(const FieldDailyMissions& missions) {
+    if (Game::Built()) Game::Battlepass().UpdateMissionsValue(DailyMissionConverter::Convert(missions));
 }
 void SolitaireBridgeLocation::OnConstructLevel(Field* field) {
     if (SolitaireLocation* table = Table()) table->OnLevelConstructComplete(field);

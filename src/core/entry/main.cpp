@@ -29,6 +29,7 @@
 #include "engine/services/services.h"
 #include "engine/system/application.h"
 #include "locations/locations_manager.h"
+#include "popups/level/level_popup_kinds.h"
 #include "ui/interfaces_manager.h"
 #include "ui/popups/test_purchase_sheet.h"
 #include "ui/ui_component_kinds.h"
@@ -74,6 +75,7 @@ std::unique_ptr<Main::Host> Main::Boot(const std::string& data_dir, const std::s
     // Templates name the engine's and the interface's components by kind.
     engine::RegisterBuiltinComponentKinds();
     RegisterUiComponentKinds();
+    RegisterLevelPopupKinds();
     Game::Build();
     engine::Scene::SetCurrent(&host->scene_);
     engine::Node* root = host->scene_.Root();
