@@ -189,7 +189,7 @@ SolitaireGame* SolitaireLocation::CardGame() const {
 }
 
 Field* SolitaireLocation::CacheField() const {
-    return cache_field_;
+    return cache_field_.Peek();
 }
 
 peaks::LevelsManager& SolitaireLocation::Levels() const {
@@ -281,7 +281,7 @@ void SolitaireLocation::Stop() {
     if (exiting_field_) {
         // Left while the field was being taken down: its completion never comes here now.
         exiting_field_->Logic->OnDeconstructFieldCompleteListeners.Remove(this, &SolitaireLocation::OnExitComplete);
-        exiting_field_ = nullptr;
+        exiting_field_.Reset();
     }
     if (engine::Camera* camera = Game::Interfaces().Camera()) {
         camera->SetOrthographic(true);
@@ -351,7 +351,9 @@ SolitaireGameData SolitaireLocation::CreateGameData() {
     data.NumLevelsCompleted = m.NumCompleted();
     if (level) data.SolitaireLevel = *level;
     if (!won) data.CoinsSettings = *CoinsSettings;
-    data.Tasks = cache_field_ ? &cache_field_->Tasks->GetAllTasks() : nullptr;
+    // The last field's task list dies with that field, which the new attempt's field replaces
+    // right after this: the tasks join once the new field is built.
+    data.Tasks = nullptr;
     if (Data.ActiveAdventureCurrency) {
         data.CurrencyStreakSettings.Type = Data.ActiveAdventureCurrency->Id;
         data.CurrencyStreakSettings.BaseCount = Data.ActiveAdventureCurrency->BaseCount;
@@ -514,12 +516,12 @@ void SolitaireLocation::TryExitGame(Field* field) {
 void SolitaireLocation::OnExitContinue() {
     if (!exiting_field_) return;
     exiting_field_->Logic->OnDeconstructFieldCompleteListeners.Remove(this, &SolitaireLocation::OnExitComplete);
-    exiting_field_ = nullptr;
+    exiting_field_.Reset();
 }
 
 void SolitaireLocation::OnExitConfirmed() {
     if (!exiting_field_) return;
-    Field* field = exiting_field_;
+    Field* field = exiting_field_.Peek();
     // The take-down reports the daily missions itself, once.
     field->Logic->DeconstructField();
     exit_lock_.Lock();
@@ -528,7 +530,7 @@ void SolitaireLocation::OnExitConfirmed() {
 void SolitaireLocation::OnExitComplete() {
     if (exiting_field_) {
         exiting_field_->Logic->OnDeconstructFieldCompleteListeners.Remove(this, &SolitaireLocation::OnExitComplete);
-        exiting_field_ = nullptr;
+        exiting_field_.Reset();
     }
     Game::Adventures().OnLevelLose();
     Game::GameFactors().OnLevelLose();

@@ -7,6 +7,7 @@
 
 #include "core/input/mouse_locker.h"
 #include "engine/base/callback.h"
+#include "engine/base/object.h"
 #include "engine/base/ordered_map.h"
 #include "locations/location.h"
 
@@ -165,8 +166,9 @@ private:
     void OnExitComplete();
     void ReportEarlyExit();
 
-    Field* cache_field_ = nullptr;
-    Field* exiting_field_ = nullptr;
+    // Fields die with the next attempt's Init: held weakly.
+    engine::Ref<Field> cache_field_;
+    engine::Ref<Field> exiting_field_;
     bool escape_locked_ = false;
     // Input is held from the level's start report until it is ready, and while an exit takes
     // the field down.

@@ -96,10 +96,22 @@ engine::Node* Driver::FindVisible(const std::string& name) {
 }
 
 bool Driver::TapVisible(const std::string& name) {
+    return TapVisibleAt(name, 0.5f, 0.5f);
+}
+
+bool Driver::TapVisibleAt(const std::string& name, float fx, float fy) {
     engine::Node* node = FindVisible(name);
     if (!node) return false;
     auto rect = world_.ScreenRectOf(*node);
-    return rect && Tap(rect->x + rect->width / 2, rect->y + rect->height / 2);
+    return rect && Tap(rect->x + rect->width * fx, rect->y + rect->height * fy);
+}
+
+bool Driver::PressKey(const std::string& name) {
+    if (!app_.PushKey(name, true)) return false;
+    Step();
+    app_.PushKey(name, false);
+    Step();
+    return true;
 }
 
 bool Driver::InputLocked() {
@@ -237,10 +249,7 @@ bool Driver::Execute(const Command& command) {
             Step();
             return true;
         case Kind::Key:
-            if (!app_.PushKey(command.text, true)) return Fail(command, fmt::format("unknown key {}", command.text));
-            Step();
-            app_.PushKey(command.text, false);
-            Step();
+            if (!PressKey(command.text)) return Fail(command, fmt::format("unknown key {}", command.text));
             return true;
         case Kind::Type:
             app_.PushText(command.text);

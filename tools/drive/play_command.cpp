@@ -14,6 +14,7 @@
 #include "driver.h"
 #include "economy/levels_manager.h"
 #include "economy/lives_manager.h"
+#include "locations/distributor.h"
 #include "locations/location.h"
 #include "locations/locations_manager.h"
 #include "locations/solitaire_location.h"
@@ -39,16 +40,23 @@ constexpr double kLifeWaitSeconds = 60.0;
 constexpr float kLevelLimitSeconds = 20 * 60.0f;
 constexpr int kFramesPerSecond = 60;
 
-// How a popup is answered: the first of its buttons that is on screen is tapped.
+// The dimming behind popups: a popup that waits for "a tap anywhere" takes it there, beside it.
+constexpr const char* kDimming = "BlackScreen";
+constexpr const char* kAnywhere = "";
+constexpr float kBesideX = 0.97f;
+constexpr const char* kBackKey = "Escape";
+
+// How a popup is answered: the first of its buttons that is on screen is tapped; a tap anywhere
+// goes onto the dimming beside the popup.
 struct PopupAnswer {
     const char* popup;
     std::array<const char*, 2> buttons;
 };
 constexpr PopupAnswer kPopupAnswers[] = {
     {"LevelStartPopup", {"BtnOk", nullptr}},
-    {"LevelWinPopup", {"TapToContinue", nullptr}},
-    {"RewardPopup", {"TapToContinue", nullptr}},
-    {"DailyRewardPopup", {"TapToTake", nullptr}},
+    {"LevelWinPopup", {kAnywhere, nullptr}},
+    {"RewardPopup", {kAnywhere, nullptr}},
+    {"DailyRewardPopup", {kAnywhere, nullptr}},
     // The planner only leaves a level it cannot go on with: it gives up.
     {"LevelExitPopup", {"BtnLose", nullptr}},
     {"LevelPreLosePopup", {"BtnExit", nullptr}},
@@ -66,8 +74,8 @@ public:
     explicit Planner(Driver& driver) : driver_(driver) {}
 
     bool Act() {
-        for (bool (Planner::*step)() : {&Planner::AnswerPopup, &Planner::LeaveCartoon, &Planner::StartFromMap,
-                                         &Planner::PlayCard})
+        for (bool (Planner::*step)() :
+             {&Planner::AnswerPopup, &Planner::LeaveCartoon, &Planner::StartFromMap, &Planner::PlayCard})
             if ((this->*step)()) return true;
         return false;
     }
@@ -92,7 +100,8 @@ public:
 
 private:
     bool Tap(const std::string& name, float settle = kAfterTapSeconds) {
-        if (!driver_.TapVisible(name)) return false;
+        const bool tapped = name.empty() ? driver_.TapVisibleAt(kDimming, kBesideX, 0.5f) : driver_.TapVisible(name);
+        if (!tapped) return false;
         Settle(settle);
         return true;
     }
@@ -103,8 +112,16 @@ private:
         if (top->Name == "LevelLosePopup" && Game::Lives().CanPlay() && Tap("BtnOk")) return true;
         for (const PopupAnswer& answer : kPopupAnswers) {
             if (top->Name != answer.popup) continue;
-            for (const char* button : answer.buttons)
-                if (button && Tap(button)) return true;
+            for (const char* button : answer.buttons) {
+                if (!button || !Tap(button)) continue;
+                // A popup that waits for "a tap anywhere" takes the back key as well; when the
+                // tap beside it went unanswered, the player presses that.
+                if (*button == '\0' && Game::Popups().Top() == top && !driver_.InputLocked()) {
+                    driver_.PressKey(kBackKey);
+                    Settle(kAfterTapSeconds);
+                }
+                return true;
+            }
             return false;
         }
         for (const char* button : kAnyPopupButtons)
@@ -182,7 +199,8 @@ bool PlayLevels(Driver& driver, int32_t levels, std::string* error) {
     for (int frame = 0; frame < static_cast<int>(kStuckSeconds * kFramesPerSecond); ++frame) {
         const LocationId id = Game::Locations().GetCurrentLocationId();
         const bool on_map = (id == LocationId::Au18 || id == LocationId::Au19) && !Game::Locations().Effect();
-        if (on_map && !Game::Popups().Top() && !driver.InputLocked()) return true;
+        if (on_map && !Game::Distributor().IsDistributing && !Game::Popups().Top() && !driver.InputLocked())
+            return true;
         if (driver.InputLocked() || !planner.Act()) planner.Step();
     }
     *error = fmt::format("the game did not come back to the map after the last win ({})", planner.Screen());
