@@ -1,12 +1,13 @@
 #include "table_command.h"
 
+#include "cardgame/logic/field.h"
+#include "cardgame/logic/field_vault.h"
 #include "cardgame/logic/solitaire_game.h"
 #include "cardgame/logic/solitaire_level_data.h"
 #include "content/resources/res.h"
 #include "content/resources/res_assets_dict.h"
 #include "content/resources/res_loader.h"
 #include "core/game.h"
-#include "core/input/mouse.h"
 #include "driver.h"
 #include "economy/booster_id.h"
 #include "economy/boosters_manager.h"
@@ -51,6 +52,9 @@ public:
         game->GameData.Luck = game->Level.BaseLuck;
         game->GameData.StreaksDifficulty = game->Level.Difficulty;
         game->GameData.IsFullyRandom = false;
+        // As the level tool deals and plays it, so that its taps win here too.
+        game->GameData.FixedRewards = false;
+        if (peaks::Field* field = game->Field()) field->Vault->SetFixedRewards(false);
     }
 };
 
@@ -68,9 +72,10 @@ public:
     }
 };
 
+// The table has started dealing: scripts wait for the deal themselves, from this moment on.
 bool Ready(peaks::SolitaireLocation& table) {
     peaks::LocationsManager& locations = Game::Locations();
-    return locations.Current() == &table && !locations.Effect() && table.CacheField() && !Game::Mouse().Locked();
+    return locations.Current() == &table && !locations.Effect();
 }
 
 } // namespace
