@@ -4,7 +4,6 @@
 
 #include "cardgame/logic/field_daily_missions.h"
 #include "cardgame/logic/solitaire_game_data.h"
-#include "cardgame/logic/task.h"
 #include "content/statistics/solitaire_statistics.h"
 #include "content/statistics/statistics_manager.h"
 #include "core/audio/sounds_manager.h"
@@ -35,30 +34,6 @@ SolitaireLocation* Table() {
 SolitaireLevelPanels* TablePanels() {
     SolitaireLocation* table = Table();
     return table ? table->Panels.get() : nullptr;
-}
-
-// Statistics read the play in their own record of it.
-unbuilt::SolitaireGameData StatisticsData(const SolitaireGameData& data) {
-    unbuilt::SolitaireGameData record;
-    if (data.SolitaireLevel) {
-        record.Level.Name = data.SolitaireLevel->Name;
-        record.Level.Cards = data.SolitaireLevel->Cards.size();
-        record.Level.Library = data.SolitaireLevel->Library.size();
-        record.Level.Difficulty = data.SolitaireLevel->Difficulty;
-        record.Level.BaseLuck = data.SolitaireLevel->BaseLuck;
-    }
-    record.LevelNumber = data.LevelNumber;
-    record.PrematchBoosters = data.PrematchBoosters;
-    record.PrematchBoostersInfin = data.PrematchBoostersInfin;
-    record.PrestartBoostersInfin = data.PrestartBoostersInfin;
-    record.SpawnLotteryTicket = data.SpawnLotteryTicket;
-    record.Seed = data.Seed;
-    if (data.Tasks) {
-        for (const auto& task : *data.Tasks) {
-            if (task) record.Tasks.push_back({task->CountTotal, task->CountLeft});
-        }
-    }
-    return record;
 }
 
 } // namespace
@@ -121,16 +96,16 @@ void UiBridgeHalvex::SetEnabledGraphicRaycaster(bool is_enabled) {
 }
 
 void StatisticsBridgeSorvane::StartLevel(const SolitaireGameData& game_data) {
-    if (Game::Built()) Game::Statistics().TrackStartLevel(StatisticsData(game_data));
+    if (Game::Built()) Game::Statistics().TrackStartLevel(game_data);
 }
 void StatisticsBridgeSorvane::OnCollectStreak() {
     if (Game::Built()) Game::Statistics().Solitaire().OnCollectStreak();
 }
 void StatisticsBridgeSorvane::OnWinComplete(const SolitaireGameData& game_data, bool level_up) {
-    if (Game::Built()) Game::Statistics().TrackWinLevel(StatisticsData(game_data), level_up);
+    if (Game::Built()) Game::Statistics().TrackWinLevel(game_data, level_up);
 }
 void StatisticsBridgeSorvane::OnLoseComplete(const SolitaireGameData& game_data) {
-    if (Game::Built()) Game::Statistics().TrackLoseLevel(StatisticsData(game_data));
+    if (Game::Built()) Game::Statistics().TrackLoseLevel(game_data);
 }
 
 void AudioBridgeSolitaire::PlaySound(const std::string& name, bool loop) {

@@ -5,13 +5,16 @@
 #include <optional>
 #include <string>
 
-#include "content/statistics/unbuilt_types.h"
+#include "economy/booster_id.h"
+#include "economy/currency_type.h"
+#include "economy/prestart_booster_id.h"
 #include "economy/timestamp_id.h"
 #include "engine/base/ordered_map.h"
 #include "locations/location_id.h"
 
 namespace peaks {
 
+class Adventure;
 class LevelsManager;
 class SolitaireStatistics;
 
@@ -63,22 +66,20 @@ public:
     virtual int32_t SolitaireLevelNumber();
     virtual int32_t CardsInLibrary();
     virtual int32_t CardsOnBoard();
-    // UNBUILT: the calls below wait for their managers' bodies (the live events). Each names
-    // the call it stands for; until then they answer for a fresh player on the main road.
-    // The levels manager of the levels-road location.
-    virtual LevelsManager* LevelsRoadLevels() { return nullptr; } // LevelsRoadLocation.LevelsManager
-    // Game::Adventures(): IsActive(id) and GetAdventure(id).
-    virtual const unbuilt::Adventure* FindActiveAdventure(const std::string&) { return nullptr; }
-    virtual const unbuilt::Adventure* FindAdventure(const std::string&) { return nullptr; }
-    virtual int32_t TournamentPlace() { return 0; }     // TournamentGoldCardsAdventure.GetPlace()
-    virtual int32_t GoldCardsToSpawn() { return 0; }    // ...GetCardsCountToSpawn()
-    virtual int32_t LevelsRoadCompleted() { return 0; } // LevelsRoadAdventure.NumLevelsCompleted
-    // Game::Challenges(): the challenges "Pumpkin", "Hat" and the fortune wheel.
-    virtual std::optional<int32_t> ActivePumpkinLevels() { return std::nullopt; } // CalcLevelsCompleted()
-    virtual std::optional<int32_t> ActiveHatStage() { return std::nullopt; }      // ChallengeHat.GetCurrentStage()
-    virtual bool FortuneWheelActive() { return false; }                           // ChallengeFortuneWheel.IsActive
-    virtual int32_t FortuneWheelTickets() { return 0; }                           // ChallengeFortuneWheel.TicketsCount
-    virtual int64_t FortuneWheelStartNumber() { return 0; }                       // ChallengeFortuneWheel.StartNumber
+    // The road of the levels-road adventure, which its location shows.
+    virtual LevelsManager* LevelsRoadLevels();
+    // Game::Adventures(): the adventure while it is active, or whenever it is registered.
+    virtual const Adventure* FindActiveAdventure(const std::string& id);
+    virtual const Adventure* FindAdventure(const std::string& id);
+    virtual int32_t TournamentPlace();     // TournamentGoldCardsAdventure::GetPlace()
+    virtual int32_t GoldCardsToSpawn();    // ...GetCardsCountToSpawn()
+    virtual int32_t LevelsRoadCompleted(); // LevelsRoadAdventure::NumLevelsCompleted()
+    // Game::Challenges(): the challenges "Pumpkin", "Hat" and the fortune wheel; none while inactive.
+    virtual std::optional<int32_t> ActivePumpkinLevels(); // CalcLevelsCompleted()
+    virtual std::optional<int32_t> ActiveHatStage();      // ChallengeHat::GetCurrentStage()
+    virtual bool FortuneWheelActive();
+    virtual int32_t FortuneWheelTickets();
+    virtual int64_t FortuneWheelStartNumber();
 
 protected:
     // The main road while there is no registry.

@@ -12,6 +12,7 @@
 #include "engine/services/settings_store.h"
 #include "engine/system/application.h"
 #include "locations/locations_factory.h"
+#include "locations/sidebar_manager.h"
 #include "scripted/dialogues_manager.h"
 #include "ui/panels/hud/button_panels.h"
 #include "ui/panels/panels_list.h"
