@@ -24,7 +24,6 @@
 #include "locations/locations_factory.h"
 #include "locations/locations_manager.h"
 #include "tween/kiv_tween.h"
-#include "ui/buttons/kiv_button.h"
 #include "ui/interfaces_manager.h"
 
 namespace peaks {
@@ -91,7 +90,7 @@ void DemoLocation::RegisterForUnbuiltLocations() {
 }
 
 std::vector<std::string> DemoLocation::GetIdsToLoad() const {
-    return {TemplateName, TextTable, Sparkles, Burst, CloseButton};
+    return {TemplateName, TextTable, Sparkles, Burst};
 }
 
 void DemoLocation::CreateGameObject() {
@@ -129,10 +128,10 @@ void DemoLocation::Build(engine::Node& scene) {
     button->SetOnClick({this, &DemoLocation::OnButton});
     if (engine::Node* close = Id() == LocationId::IntroCartoon ? scene.Find("Canvas/CloseBtn") : nullptr) {
         close->SetActive(true);
-        if (auto* close_button = close->GetComponent<KivButton>()) {
-            if (!close_button->Inited()) close_button->Init();
-            close_button->OnClickListeners.Add(this, &DemoLocation::OnClose);
-        }
+        // A cross, the same in every language.
+        if (engine::Node* label = close->Find("Label"))
+            if (auto* text = label->GetComponent<engine::Text>()) text->SetText("\u00D7");
+        if (auto* close_button = close->GetComponent<DemoButton>()) close_button->SetOnClick({this, &DemoLocation::OnClose});
     }
     ShowTexts(scene);
     StartParticles(scene);

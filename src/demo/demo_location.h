@@ -27,7 +27,6 @@ public:
     static constexpr const char* TextTable = "demo_texts";
     static constexpr const char* Sparkles = "demo_sparkles";
     static constexpr const char* Burst = "demo_burst";
-    static constexpr const char* CloseButton = "BtnClose";
 
     // The nodes that scripts and tests look for.
     static constexpr const char* kButton = "Button";
