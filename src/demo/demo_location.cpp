@@ -131,7 +131,8 @@ void DemoLocation::Build(engine::Node& scene) {
         // A cross, the same in every language.
         if (engine::Node* label = close->Find("Label"))
             if (auto* text = label->GetComponent<engine::Text>()) text->SetText("\u00D7");
-        if (auto* close_button = close->GetComponent<DemoButton>()) close_button->SetOnClick({this, &DemoLocation::OnClose});
+        if (auto* close_button = close->GetComponent<DemoButton>())
+            close_button->SetOnClick({this, &DemoLocation::OnClose});
     }
     ShowTexts(scene);
     StartParticles(scene);

@@ -49,7 +49,8 @@ TEST_F(SolitaireLocationTest, PrestartBoostersBecomeTheCardGamesFlagsInTheirOrde
     EXPECT_EQ(data.PrestartBoostersBitMask, 6);
     ASSERT_EQ(data.PrestartBoosterIds.size(), 3u);
     EXPECT_EQ(data.PrestartBoosterIds[0], PrestartBoosterId::Plane) << "spent in the order given";
-    ASSERT_TRUE(data.PrestartBoostersInfin.Find(PrestartBoosterId::Fan)) << "a replay without infinite seconds keeps them";
+    ASSERT_TRUE(data.PrestartBoostersInfin.Find(PrestartBoosterId::Fan))
+        << "a replay without infinite seconds keeps them";
     EXPECT_EQ(*data.PrestartBoostersInfin.Find(PrestartBoosterId::Fan), 30);
 
     data.SetPrestartBoosters({PrestartBoosterId::Peek, PrestartBoosterId::Jokers}, {});
