@@ -35,6 +35,7 @@ public:
 // reaches it. Children that complete at once make the queue advance within the same call.
 class ActQueue : public ActWithChildren {
 public:
+    using Act::Start;
     void Start() override;
     void Cancel() override;
     void Stop() override;
@@ -58,6 +59,7 @@ protected:
 // every child completed at once goes on at the next frame, so the circle never recurses.
 class ActQueueLoop : public ActQueue {
 public:
+    using Act::Start;
     ~ActQueueLoop() override;
     void Start() override;
     void Stop() override;
@@ -72,6 +74,7 @@ private:
     KivTween* tween_ = nullptr;
     // The circle passed its end while choosing the child now current.
     bool wrapped_ = false;
+    bool first_pick_ = true;
     // Some child of the current pass did not complete inside its own start.
     bool waited_ = false;
 };
@@ -86,6 +89,7 @@ public:
 // Starts its enabled children at once and completes when all have.
 class ActTogether : public ActWithChildren {
 public:
+    using Act::Start;
     void Start() override;
     void Cancel() override;
 
@@ -99,6 +103,7 @@ private:
 // children's conditions are not asked.
 class ActRandomOne : public ActWithChildren {
 public:
+    using Act::Start;
     void Init(ActType type, const ActJson& json) override;
     void Start() override;
     void Stop() override;
@@ -115,6 +120,7 @@ private:
 // when no child has a mass, the first enabled one counting down from a random place.
 class ActRandomEnabled : public ActWithChildren {
 public:
+    using Act::Start;
     void Init(ActType type, const ActJson& json) override;
     void Start() override;
     void Stop() override;

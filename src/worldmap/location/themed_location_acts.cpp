@@ -1,11 +1,26 @@
 #include "worldmap/location/themed_location_acts.h"
 
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "core/game.h"
 #include "core/startup/extended_resources.h"
+#include "worldmap/location/map_world.h"
+#include "worldmap/location/world_settings.h"
 
 namespace peaks {
 
 ThemedLocationActs::~ThemedLocationActs() = default;
+
+void ThemedLocationActs::Init(const MapWorld& world) {
+    const WorldSettings* settings = world.Settings();
+    if (!settings) return;
+    for (const std::string& id : settings->FilesSettings.Acts) {
+        if (id.empty()) continue;
+        const std::string* text = Res::TextFiles().Find(id);
+        if (!text) continue;
+        ActsDictionary::Init(*text);
+    }
+}
 
 void ThemedLocationActs::Start() {
     if (started_) return;

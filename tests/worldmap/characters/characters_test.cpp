@@ -8,7 +8,7 @@
 #include "worldmap/characters/loc_character_3d_view.h"
 #include "worldmap/characters/loc_character_simple.h"
 #include "worldmap/characters/loc_characters_manager.h"
-#include "worldmap/characters/unbuilt_character_act.h"
+#include "scripted/acts/act.h"
 #include "worldmap/location/map_world.h"
 #include "worldmap/views/loc_view.h"
 
