@@ -42,7 +42,7 @@ class ChaptersManager : public KeptState {
 public:
     struct ChaptersSettings {
         std::vector<const ChapterSettings*> GetByLoc(LocationId) const { return {}; }
-        // UNBUILT: no chapter is read yet.
+        // Null for an unknown id. UNBUILT: no chapter is read yet.
         const ChapterSettings* Find(int32_t) const { return nullptr; }
     };
     ChaptersSettings Settings;

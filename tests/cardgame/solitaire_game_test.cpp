@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "cardgame/logic/field_additional_cards.h"
 #include "cardgame/logic/field_cards.h"
 #include "cardgame/logic/field_daily_missions.h"
+#include "cardgame/logic/field_hints.h"
 #include "cardgame/logic/field_input.h"
 #include "cardgame/logic/input_assistant.h"
 #include "cardgame/logic/solitaire_game.h"
+#include "core/game.h"
+#include "economy/levels_manager.h"
+#include "economy/prestart_boosters_manager.h"
 #include "engine/scene/node.h"
 #include "field_fixture.h"
 
@@ -116,6 +124,33 @@ TEST_F(SolitaireGameTest, WinningReportsToTheBridgeAndFreesTheInput) {
     EXPECT_FALSE(F().Input->Locked);
     EXPECT_EQ(F().DailyMissions->IsWin, DailyMissionIsWin::True);
     EXPECT_EQ(F().DailyMissions->TotalCards, 2);
+}
+
+// In the game the hint delay and the seconds left of infinite prestart boosters come from the
+// economy, not from the play's data.
+TEST(SolitaireGameInTheGame, TakesItsHintDelayAndInfiniteTimeFromTheEconomy) {
+    Game::Teardown();
+    Game::SetDataPath(
+        (std::filesystem::temp_directory_path() / ("peaks-shell-" + std::to_string(::getpid()))).string());
+    Game::Build();
+    Game::Levels().Settings.Init(R"({"Hints": {"LevelHints": [{"Delay": 9}]}})");
+    Game::PrestartBoosters().AddInfin(PrestartBoosterId::Plane, 900);
+
+    engine::Node node{"Table"};
+    node.AddComponent<BridgeComponent>();
+    auto* game = node.AddComponent<SolitaireGame>();
+    game->Level = SolitaireLevelData::Load(kTwoCards);
+    game->PrestartBoostersInfin.Set(PrestartBoosterId::Plane, 5);
+    game->Init();
+    game->StartGame();
+    EXPECT_EQ(game->Field()->Hints->HintDelay, 9.0f);
+    game->UpdatePrestartBoostersInfin();
+    ASSERT_NE(game->PrestartBoostersInfin.Find(PrestartBoosterId::Plane), nullptr);
+    EXPECT_EQ(*game->PrestartBoostersInfin.Find(PrestartBoosterId::Plane), 900);
+    EXPECT_EQ(*game->GameData.PrestartBoostersInfin.Find(PrestartBoosterId::Plane), 900);
+    game->Clear();
+    engine::Routines::Clear();
+    Game::Teardown();
 }
 
 } // namespace
