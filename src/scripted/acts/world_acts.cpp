@@ -69,6 +69,7 @@ void ActMoveTo::Start() {
     SetPlayingAndStarted();
     if (!Timer) Timer = KivTween::Create();
     if (!Tween) Tween = KivTween::Create();
+    if (Position == glm::vec2(0) && ViewId.empty()) throw std::runtime_error("ActMoveTo cant calc end position");
     ThemedLocation* map = ActMap();
     Location = map;
     if (!map) {
@@ -78,7 +79,6 @@ void ActMoveTo::Start() {
     }
     MapWorld& world = map->World();
     if (Position == glm::vec2(0)) {
-        if (ViewId.empty()) throw std::runtime_error("ActMoveTo cant calc end position");
         const LocView* view = world.FindView(ViewId);
         if (!view) {
             // Without the view there is no place to go: the scene goes on where it is.
