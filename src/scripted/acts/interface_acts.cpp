@@ -51,7 +51,7 @@ void OpenChapterPopup(int32_t chapter_id, ChapterPopup::Action on_show_complete)
         chapter_id > 0 && Game::Built() ? Game::Chapters().Settings.Find(chapter_id) : nullptr;
     if (chapter_id > 0 && !chapter) engine::log::Error("Cant find chapter settings id = {}", chapter_id);
     if (chapter) {
-        ChapterPopup::Open(chapter->StrId, chapter_id, std::move(on_show_complete));
+        ChapterPopup::Open(chapter->IdStr, chapter_id, std::move(on_show_complete));
     } else {
         ChapterPopup::OpenSomeTimeLater(std::move(on_show_complete));
     }

@@ -146,7 +146,7 @@ void ActMoveTo::ShowPlaceholder() {
     if (!chapter) {
         ChapterPopup = ChapterPopup::OpenSomeTimeLater({this, &ActMoveTo::OnPlaceholderShown});
     } else {
-        ChapterPopup = ChapterPopup::Open(chapter->StrId, ChapterId, {this, &ActMoveTo::OnPlaceholderShown});
+        ChapterPopup = ChapterPopup::Open(chapter->IdStr, ChapterId, {this, &ActMoveTo::OnPlaceholderShown});
     }
 }
 
