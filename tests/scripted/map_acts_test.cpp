@@ -12,6 +12,7 @@
 #include "scripted/acts/act.h"
 #include "scripted/acts/act_json.h"
 #include "scripted/acts/acts_factory.h"
+#include "scripted/acts/interface_acts.h"
 #include "worldmap/camera/loc_world_camera.h"
 #include "worldmap/characters/loc_char_behaviours.h"
 #include "worldmap/characters/loc_character_3d.h"
@@ -174,6 +175,52 @@ TEST_F(MapActsTest, AQuestSceneRedrawsThePierAndReleasesTheMap) {
     EXPECT_FLOAT_EQ(temple->AnimSpeed(), 2);
     Run(5);
     EXPECT_EQ(completed_, 2);
+}
+
+// The kinds that only open what is not built yet, or do little on their own, run to the end of
+// one script on the map and leave nothing locked.
+TEST_F(MapActsTest, AScriptOfEveryOtherKindRunsToItsEnd) {
+    if (!map_) GTEST_SKIP() << "no packed content";
+    auto* raccoon = dynamic_cast<peaks::LocCharacter3D*>(map_->Characters().Find("raccoon"));
+    ASSERT_TRUE(raccoon);
+    const int chapters = peaks::ChapterPopup::OpenCount();
+    auto scene = Build(R"({"Type": "Queue", "Children": [
+        {"Type": "HidePanels"}, {"Type": "OpenSkipPanel"},
+        {"Type": "SetCharacterWanderAvailable", "Id": "raccoon", "Value": "false"},
+        {"Type": "TryStartCharacter", "Id": "raccoon"},
+        {"Type": "CharacterDisappear", "Id": "raccoon"}, {"Type": "CharacterAppear", "Id": "raccoon"},
+        {"Type": "TeleportCharacter", "Id": "raccoon", "Position": {"x": 2, "y": 1}, "Fast": true},
+        {"Type": "MoveCharacterByCurve", "Id": "raccoon", "Position": {"x": 4, "y": 1}, "Offset": {"x": 3, "y": 3},
+         "Duration": 1},
+        {"Type": "MoveCharacterToArea", "Id": "raccoon", "Value": "au18_village", "Duration": 0.5},
+        {"Type": "RotateCharacterToAngle", "Id": "raccoon", "Value": "90", "Duration": 0.3},
+        {"Type": "RotateCharacterToPosition", "Id": "raccoon", "View": "au18_pier_restored"},
+        {"Type": "RotateCharacterToCharacter", "Id": "raccoon", "Value": "quenla", "Duration": 0.2},
+        {"Type": "SetCharacterZ", "Id": "raccoon", "Value": "3"},
+        {"Type": "SetCharacterHardDisenabled", "Id": "au18_parrot", "Value": "false"},
+        {"Type": "LoadVisibleViews", "Position": {"x": -960, "y": -540}},
+        {"Type": "Load", "Views": ["au18_temple_appear"]},
+        {"Type": "AddToRender", "View": "au18_temple_appear"}, {"Type": "Redraw"},
+        {"Type": "RemoveFromRender", "View": "au18_temple_appear"}, {"Type": "RedrawFast"},
+        {"Type": "ViewAlphaEffect", "Id": "Appear", "Views": ["au18_pier_ruined"]},
+        {"Type": "HideSpeechBubble", "View": "au18_speech_quenla"},
+        {"Type": "ShowSpeechBubbleWithDuration", "Id": "quenla", "View": "au18_speech_quenla", "Duration": 1},
+        {"Type": "OpenLoadScreenPopup", "Id": "1"}, {"Type": "CloseLoadScreenPopup"},
+        {"Type": "OpenChapterCompletePopup", "Id": "0"},
+        {"Type": "MoveToWithText", "Coords": {"x": 30, "y": 0}, "Value": "map_loading"},
+        {"Type": "OpenPhotoPopup", "Id": "2"}, {"Type": "OpenDiaryPopup", "Id": "7"},
+        {"Type": "OpenInfographicPopup"}, {"Type": "OpenAppRatingPopup"},
+        {"Type": "OpenRewardPopupAndTake"},
+        {"Type": "ShowMult", "Id": "1"},
+        {"Type": "CloseSkipPanel"}, {"Type": "ShowPanelsUnderPopups"}, {"Type": "ShowPanels"},
+        {"Type": "SetCharacterWanderAvailable", "Id": "raccoon"}]})");
+    scene->Start(Counter());
+    for (int frame = 0; frame < 60 * 20 && !completed_; ++frame) Frame();
+    EXPECT_EQ(completed_, 1);
+    EXPECT_FALSE(Game::Mouse().Locked());
+    EXPECT_FALSE(peaks::ActShowMult::Active()) << "the cartoon ended with the map's start";
+    EXPECT_EQ(peaks::ChapterPopup::OpenCount(), chapters + 3) << "the load screen, the title and the jump's text";
+    EXPECT_EQ(peaks::ChapterPopup::LastOpenedPopup(), nullptr);
 }
 
 } // namespace

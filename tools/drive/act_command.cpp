@@ -16,10 +16,11 @@ namespace drive {
 
 namespace {
 
-// The scene started last; dropping it would stop it.
+// The scene started last; dropping it would stop it. Kept for the whole run: freeing it among
+// the statics at exit would hand it to an already freed graveyard.
 std::shared_ptr<peaks::Act>& Playing() {
-    static std::shared_ptr<peaks::Act> act;
-    return act;
+    static auto* act = new std::shared_ptr<peaks::Act>();
+    return *act;
 }
 
 } // namespace

@@ -218,8 +218,10 @@ void ActTogether::Start() {
     }
     // Counted before any child starts, so children that complete at once are counted right.
     NumChildrenPlaying = static_cast<int>(enabled.size());
+    const uint32_t run = ++run_;
     for (const auto& child : enabled) {
-        if (!Playing()) return; // a child's completion ended the whole act
+        // A child's completion may have ended this run, or even started the next one.
+        if (!Playing() || run != run_) return;
         child->OnCompleteCallback = {this, &ActTogether::OnChildComplete};
         child->Start();
     }

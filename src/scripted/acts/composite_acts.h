@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +98,7 @@ public:
 
 private:
     void OnChildComplete();
+    uint32_t run_ = 0;
 };
 
 // Runs one child picked by chance, by mass when the children have any, else uniformly; the

@@ -1,9 +1,12 @@
 #include "worldmap/location/themed_location_acts.h"
 
+#include <exception>
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
+
 #include "core/game.h"
 #include "core/startup/extended_resources.h"
+#include "engine/base/log.h"
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/world_settings.h"
 
@@ -18,7 +21,14 @@ void ThemedLocationActs::Init(const MapWorld& world) {
         if (id.empty()) continue;
         const std::string* text = Res::TextFiles().Find(id);
         if (!text) continue;
-        ActsDictionary::Init(*text);
+        try {
+            ActsDictionary::Init(*text);
+        } catch (const std::exception& error) {
+            // The scripts read so far stay; the rest of this file and the later ones are lost,
+            // and their names complete at once when started.
+            engine::log::Error("The act file {} does not read: {}", id, error.what());
+            return;
+        }
     }
 }
 
