@@ -267,6 +267,21 @@ TEST_F(CompositeActsTest, AQueueCanBeClearedAndRestartedInsideItsOwnCompletion) 
     EXPECT_FALSE(queue->Playing());
 }
 
+// A script called while it runs starts over; what its earlier run still had going must not
+// move the new run along when it ends.
+TEST_F(CompositeActsTest, AQueueStartedAgainWhilePlayingBeginsAfresh) {
+    auto queue = Build(R"({"Type": "Queue", "Children": [{"Type": "Wait", "Duration": 1},
+        {"Type": "Wait", "Duration": 1}, {"Type": "SetTimestamp", "Id": "IntroCartoon"}]})");
+    queue->Start(Counter());
+    Run(1.5f); // the second wait runs
+    queue->Start(Counter());
+    Run(1.2f);
+    EXPECT_FALSE(Has(TimestampId::IntroCartoon)) << "the earlier run's wait does not advance the new one";
+    Run(1.0f);
+    EXPECT_TRUE(Has(TimestampId::IntroCartoon));
+    EXPECT_EQ(completed_, 1);
+}
+
 TEST_F(CompositeActsTest, WaitAndLogReadTheirValues) {
     LogCapture log;
     auto wait = Build(R"({"Type": "Wait", "Value": "2", "TimeScale": 1.5})");

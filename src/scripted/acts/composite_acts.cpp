@@ -54,6 +54,13 @@ void ActWithChildren::Stop() {
     ClearPlaying();
 }
 
+void ActWithChildren::StopEarlierRun() {
+    if (!Playing()) return;
+    const std::vector<std::shared_ptr<peaks::Act>> children = Children;
+    for (const auto& child : children)
+        if (child->Playing()) child->Stop();
+}
+
 void ActWithChildren::MultiplyTimeScale(float k) {
     Act::MultiplyTimeScale(k);
     for (const auto& child : Children) child->MultiplyTimeScale(k);
@@ -67,6 +74,7 @@ void ActWithChildren::SetStarted(bool value) {
 // Queue ---------------------------------------------------------------------------------------
 
 void ActQueue::Start() {
+    StopEarlierRun();
     SetPlayingAndStarted();
     Index = 0;
     Current = nullptr;
@@ -132,6 +140,7 @@ void ActQueue::Stop() {
 ActQueueLoop::~ActQueueLoop() = default;
 
 void ActQueueLoop::Start() {
+    if (tween_) tween_->Reset(nullptr);
     wrapped_ = false;
     waited_ = false;
     first_pick_ = true;
@@ -208,6 +217,7 @@ void ActFirstEnabled::DoAfterChildComplete() {
 // Together ------------------------------------------------------------------------------------
 
 void ActTogether::Start() {
+    StopEarlierRun();
     SetPlayingAndStarted();
     std::vector<std::shared_ptr<peaks::Act>> enabled;
     for (const auto& child : Children)
@@ -247,6 +257,8 @@ void ActRandomOne::Init(ActType type, const ActJson& json) {
 }
 
 void ActRandomOne::Start() {
+    StopEarlierRun();
+    Current = nullptr;
     SetPlayingAndStarted();
     if (Children.empty()) {
         Complete();
@@ -291,6 +303,8 @@ void ActRandomEnabled::Init(ActType type, const ActJson& json) {
 }
 
 void ActRandomEnabled::Start() {
+    StopEarlierRun();
+    Current = nullptr;
     SetPlayingAndStarted();
     if (Children.empty()) {
         Complete();

@@ -30,6 +30,11 @@ public:
     const std::vector<std::shared_ptr<Act>>& GetChildren() const { return Children; }
 
     std::vector<std::shared_ptr<Act>> Children;
+
+protected:
+    // A composite started again while it plays (a call of a script that is running) first stops
+    // what the earlier run still has going, so that run's late completions cannot move the new one.
+    void StopEarlierRun();
 };
 
 // Runs its enabled children one after another; a child's condition is asked when the queue
