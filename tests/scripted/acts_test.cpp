@@ -107,6 +107,19 @@ TEST_F(ActsEngineTest, TheDictionaryStartsByNameWhateverTheRootsConditionAndRefu
     acts.Cancel();
     EXPECT_EQ(acts.Count(), 1u) << "cancelling idle scripts changes nothing";
 
+    // The skip: what plays is cancelled, and what it had not reached is applied.
+    acts.Init(R"({"List": [{"Name": "scene", "Act": {"Type": "Queue", "Children": [{"Type": "Wait", "Duration": 5},
+        {"Type": "SetUpgradeStage", "Id": "1802", "Value": "3"}]}},
+        {"Name": "idle", "Act": {"Type": "SetUpgradeStage", "Id": "1803", "Value": "1"}}]})");
+    acts.Start("scene", Counter());
+    acts.Cancel();
+    EXPECT_EQ(peaks::Game::Upgrades().GetStage(1802), 3);
+    EXPECT_EQ(peaks::Game::Upgrades().GetStage(1803), 0) << "a script that is not playing is left alone";
+    acts.Start("scene", Counter());
+    acts.Stop("scene");
+    Run(6);
+    EXPECT_EQ(completed_, 2) << "neither the cancelled nor the stopped run completes";
+
     EXPECT_THROW(acts.Init(R"({"List": [{"Name": "intro", "Act": {"Type": "Log"}},
         {"Name": "later", "Act": {"Type": "Log"}}]})"),
                  std::invalid_argument);
