@@ -6,6 +6,7 @@
 
 #include "core/game.h"
 #include "core/input/mouse.h"
+#include "economy/coins_manager.h"
 #include "engine/base/json_reader.h"
 #include "popups/story/chapter_popup.h"
 #include "quests/upgrades_manager.h"
@@ -19,6 +20,7 @@
 #include "worldmap/characters/loc_characters_manager.h"
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/story_locations.h"
+#include "worldmap/location/themed_location_acts.h"
 #include "worldmap/map_fixture.h"
 #include "worldmap/views/loc_view.h"
 #include "worldmap/views/loc_view_anim_modify.h"
@@ -175,6 +177,25 @@ TEST_F(MapActsTest, AQuestSceneRedrawsThePierAndReleasesTheMap) {
     EXPECT_FLOAT_EQ(temple->AnimSpeed(), 2);
     Run(5);
     EXPECT_EQ(completed_, 2);
+}
+
+// The skip reaches a called script twice: once from the dictionary, once through the call. The
+// reward it had not come to yet is granted once.
+TEST_F(MapActsTest, ASkippedCallGrantsTheCalledScriptsRewardOnce) {
+    if (!map_) GTEST_SKIP() << "no packed content";
+    peaks::ActsDictionary& acts = map_->Acts();
+    acts.Init(R"({"List": [
+        {"Name": "inner", "Act": {"Type": "Queue", "Children": [{"Type": "Wait", "Duration": 5},
+            {"Type": "OpenRewardPopup", "Reward": {"Items": [{"Type": "Coins", "Count": 30}]}}]}},
+        {"Name": "outer", "Act": {"Type": "CallAct", "Id": "inner"}}]})");
+    const int32_t coins = Game::Coins().Count();
+    acts.Start("outer", Counter());
+    EXPECT_TRUE(acts.Find("inner")->Playing());
+    acts.Cancel();
+    EXPECT_EQ(Game::Coins().Count(), coins + 30);
+    EXPECT_FALSE(acts.Find("outer")->Playing());
+    Run(6);
+    EXPECT_EQ(completed_, 0);
 }
 
 // The kinds that only open what is not built yet, or do little on their own, run to the end of
