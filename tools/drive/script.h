@@ -30,6 +30,7 @@ struct Command {
         Bench,
         Expect,
         Table,
+        Play,
         Act,
     };
     Kind kind = Kind::Wait;
