@@ -149,6 +149,12 @@ bool ReadLine(LineReader& in, Command& out) {
         }
         return true;
     }
+    if (name == "act") {
+        out.kind = Kind::Act;
+        out.text = std::string(Trim(in.rest));
+        if (out.text.empty()) return in.Fail("expected act NAME or act {RECORD}");
+        return true;
+    }
     if (name == "type") {
         out.kind = Kind::Type;
         if (in.rest.empty()) return in.Fail("expected type TEXT");
