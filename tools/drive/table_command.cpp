@@ -1,6 +1,7 @@
 #include "table_command.h"
 
 #include <algorithm>
+#include <charconv>
 #include <exception>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "cardgame/display/table_component_kinds.h"
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_logic.h"
+#include "cardgame/logic/prematch_booster_type.h"
 #include "cardgame/logic/solitaire_bridges.h"
 #include "cardgame/logic/solitaire_game.h"
 #include "cardgame/logic/solitaire_level_data.h"
@@ -198,9 +200,39 @@ bool Load(Driver& driver, CardTable& table, const std::vector<std::string>& ids,
     return !table.load_failed;
 }
 
+// More gold cards than a board holds change nothing: the conversion stops with the plain cards.
+constexpr int32_t kMaxGoldCards = 99;
+
 } // namespace
 
-bool OpenCardTable(Driver& driver, int32_t level_number, int32_t seed, std::string* error) {
+bool ParseTableExtras(const std::vector<std::string_view>& words, TableExtras* extras, std::string* error) {
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string_view word = words[i];
+        if (word == "lottery") {
+            extras->lottery_ticket = true;
+        } else if (word == "fan") {
+            extras->booster_fan = true;
+        } else if (word == "gold") {
+            int32_t count = -1;
+            const std::string_view value = i + 1 < words.size() ? words[i + 1] : std::string_view{};
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), count);
+            if (value.empty() || ec != std::errc{} || end != value.data() + value.size() || count < 1 ||
+                count > kMaxGoldCards) {
+                *error = "expected gold N, N from 1 to " + std::to_string(kMaxGoldCards);
+                return false;
+            }
+            extras->gold_cards = count;
+            ++i;
+        } else {
+            *error = "unknown table option '" + std::string(word) + "' (gold N, lottery, fan)";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool OpenCardTable(Driver& driver, int32_t level_number, int32_t seed, const TableExtras& extras,
+                   std::string* error) {
     engine::Scene* scene = engine::Scene::Current();
     if (!scene) {
         *error = "no scene is running";
@@ -262,11 +294,14 @@ bool OpenCardTable(Driver& driver, int32_t level_number, int32_t seed, std::stri
     bridge->level_number = level_number;
     game->FieldView = view;
     game->Level = level;
+    if (extras.booster_fan) game->PrematchBoosters = peaks::PrematchBoosterType::Fan;
     game->AreStreaksEnabled = level_number != 1;
     game->Init();
     game->GameData.Seed = seed;
     game->GameData.Luck = level.BaseLuck;
     game->GameData.StreaksDifficulty = level.Difficulty;
+    game->GameData.GoldCardsToSpawn = extras.gold_cards;
+    game->GameData.SpawnLotteryTicket = extras.lottery_ticket;
     try {
         game->StartGame();
     } catch (const std::exception& e) {
