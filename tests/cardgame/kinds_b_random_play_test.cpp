@@ -1,100 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 
 #include "cardgame/display/bubbles_effects.h"
 #include "cardgame/display/field_effects.h"
-#include "cardgame/logic/field_additional_cards.h"
-#include "cardgame/logic/field_cards.h"
 #include "cardgame/logic/field_input.h"
-#include "cardgame/logic/field_jokers.h"
 #include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_streaks.h"
-#include "cardgame/logic/field_undo.h"
 #include "cardgame/logic/random.h"
 #include "cardgame/logic/solitaire_preloader.h"
+#include "cardgame/random_play.h"
 #include "cardgame/table_fixture.h"
 
 namespace peaks::testing {
 namespace {
 
-namespace fs = std::filesystem;
+using random_play::ExpectEveryCardOnce;
+using random_play::RandomMove;
+using random_play::ReadLevel;
 
 // The levels that bring in bubbles, ladybugs, unstable cards, magnets, magic balls and powered
 // cards.
 constexpr int kFirstLevel = 41;
 constexpr int kLastLevel = 46;
-
-// The shipped levels, found from the source tree or from the build folder inside it.
-fs::path LevelsFolder() {
-    const fs::path from_source = fs::path(__FILE__).parent_path() / "../../assets/levels/settings";
-    if (fs::exists(from_source)) return from_source;
-    for (fs::path dir = fs::current_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
-        if (fs::exists(dir / "assets/levels/settings")) return dir / "assets/levels/settings";
-    }
-    return from_source;
-}
-
-std::string ReadLevel(int number) {
-    std::ifstream in(LevelsFolder() / ("level_" + std::to_string(number) + ".json"));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Every live card lies in exactly one place, and its state says which.
-void ExpectEveryCardOnce(Field& field, const std::string& where) {
-    std::map<const Card*, int> seen;
-    for (Card* card : field.Board->GetCards()) {
-        ++seen[card];
-        EXPECT_EQ(card->State, CardState::OnBoard) << where << " " << card->ToString();
-    }
-    for (Card* card : field.Hand->GetLibrary()) {
-        ++seen[card];
-        EXPECT_TRUE(card->State == CardState::InLibrary || card->State == CardState::MovingToLibrary ||
-                    card->State == CardState::InLibraryLocked)
-            << where << " " << card->ToString();
-    }
-    for (Card* card : field.Hand->GetDiscarded()) {
-        ++seen[card];
-        EXPECT_EQ(card->State, CardState::Discarded) << where;
-    }
-    if (Card* current = field.Hand->CurrentCard) {
-        ++seen[current];
-        EXPECT_EQ(current->State, CardState::InHand) << where;
-    }
-    for (const auto& [id, card] : field.Cards->Cards())
-        EXPECT_EQ(seen[card], 1) << where << ": card " << id << " " << card->ToString();
-    EXPECT_EQ(seen.size(), field.Cards->Cards().Size()) << where;
-}
-
-// One random move as a player could make it: a tap on any open board card (refused ones too), a
-// draw, an undo, a joker or the extra cards.
-void RandomMove(Field& field, Random& taps) {
-    const int choice = taps.Range(0, 12);
-    if (choice < 2) {
-        field.Undo->Undo(nullptr, nullptr);
-    } else if (choice == 2) {
-        field.Jokers->CreateJokerInHand(nullptr, nullptr);
-    } else if (choice == 3) {
-        field.AdditionalCards->AddCards(nullptr);
-    } else if (choice < 6 && field.Hand->LibraryCount() > 0) {
-        field.Logic->TakeCard();
-    } else {
-        std::vector<Card*> open;
-        for (Card* card : field.Board->GetCards())
-            if (card->IsOpen()) open.push_back(card);
-        if (!open.empty()) {
-            field.Logic->Match(open[static_cast<size_t>(taps.Range(0, static_cast<int32_t>(open.size())))]);
-        } else if (field.Hand->LibraryCount() > 0) {
-            field.Logic->TakeCard();
-        }
-    }
-}
 
 TEST(KindsRandomPlay, RulesAloneLoseOrDoubleNoCard) {
     Random taps;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "cardgame/logic/random.h"
 #include "content/resources/res.h"
 #include "content/resources/res_loader.h"
+#include "random_play.h"
 #include "table_fixture.h"
 
 namespace peaks::testing {
@@ -40,17 +40,6 @@ protected:
         for (int i = 0; i < 600 && !loaded; ++i) Pump(loader_scene_);
         ASSERT_TRUE(loaded);
         extra_loaded_ = true;
-    }
-
-    void ExpectEveryCardOnce(const std::string& where) {
-        std::map<const Card*, int> seen;
-        for (Card* card : field->Board->GetCards()) ++seen[card];
-        for (Card* card : field->Hand->GetLibrary()) ++seen[card];
-        for (Card* card : field->Hand->GetDiscarded()) ++seen[card];
-        if (Card* current = field->Hand->CurrentCard) ++seen[current];
-        for (const auto& [id, card] : field->Cards->Cards())
-            EXPECT_EQ(seen[card], 1) << where << ": card " << id << " " << card->ToString();
-        EXPECT_EQ(seen.size(), field->Cards->Cards().Size()) << where;
     }
 
     inline static bool extra_loaded_ = false;
@@ -91,7 +80,7 @@ TEST_F(BonusKindsRandomPlay, NothingHangsThrowsOrLosesACard) {
                 if (!cards.empty()) input.OnCardClick(cards[static_cast<size_t>(dice.Range(0, (int)cards.size()))]);
             }
             Frames(dice.Range(0, 40));
-            if (!view->Effects()->Playing()) ExpectEveryCardOnce(where);
+            if (!view->Effects()->Playing()) random_play::ExpectEveryCardOnce(*field, where);
             if (HasFailure()) return;
         }
         // Leaving now, whatever is playing.
