@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/state/kept_state.h"
 #include "engine/base/ordered_map.h"
@@ -38,6 +39,14 @@ public:
             if (adventure && adventure->IsActive() && adventure->WantsToStopProgress()) return true;
         }
         return false;
+    }
+
+    // In the settings' order.
+    std::vector<Adventure*> GetAll() const {
+        std::vector<Adventure*> all;
+        for (const auto& [id, adventure] : Adventures)
+            if (adventure) all.push_back(adventure.get());
+        return all;
     }
 
     // By settings id, in the settings' order.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "events/adventure.h"
 
@@ -19,6 +21,9 @@ public:
     bool WantsToStopProgress() const override { return WinStreak > kStopProgressStreak; }
 
     int64_t WinStreak = 0;
+    // UNBUILT: the leaderboard's head pictures for the level start popup; none until the
+    // tournament is in.
+    std::vector<std::string> StartPopupHeads;
 };
 
 } // namespace peaks

@@ -1,21 +1,35 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/base/object.h"
 #include "locations/location_id.h"
 
 namespace peaks {
 
-// UNBUILT: the sidebars. Until their panels are in, no location has any, so an update of a
-// location's sidebars is only counted.
+class SidebarPanel;
+
+// Keeps each map's sidebars and tells the map entry whether their icons have settled and which
+// icon still owes its feature an appear callback.
 class SidebarManager : public engine::Object {
 public:
-    // Lets every sidebar panel of the location add the icons now due and lay them out.
-    void Update(LocationId loc_id) {
-        (void)loc_id;
-        ++Updates;
-    }
+    // The first panel filed under a name stays.
+    void Start(LocationId loc_id, const std::string& name, SidebarPanel* panel);
+    // Every sidebar of the location adds the icons now due and lays them out.
+    void Update(LocationId loc_id);
+    bool IsAnyIconLoading(LocationId loc_id) const;
+    bool HasAnyActiveTween(LocationId loc_id) const;
+    // Pays the first owed appear callback; false when none is owed.
+    bool TryInvokeIconOnAppearCallback(LocationId loc_id);
 
-    int Updates = 0;
+    // The location's panels in filing order.
+    std::vector<SidebarPanel*> GetPanels(LocationId loc_id) const;
+
+private:
+    std::map<LocationId, std::vector<std::pair<std::string, engine::Ref<SidebarPanel>>>> panels_;
 };
 
 } // namespace peaks

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/state/kept_state.h"
+#include "engine/base/event.h"
 #include "locations/location_id.h"
 
 namespace peaks {
@@ -18,6 +19,11 @@ public:
     std::vector<int32_t> GetStartedNotCompleted(LocationId) const { return {}; }
     bool ResPreloaded(int32_t) const { return true; }
     std::string GetResGroup(int32_t) const { return {}; }
+    bool CanBuyQuest() const { return false; }
+    int32_t GetNumCompletedQuest(LocationId) const { return 0; }
+
+    // Quests started or completed.
+    engine::Event<> OnChangeListeners;
 };
 
 } // namespace peaks

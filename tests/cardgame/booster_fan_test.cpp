@@ -6,6 +6,7 @@
 #include "cardgame/logic/booster_fan_card.h"
 #include "cardgame/logic/bubbles_cards.h"
 #include "cardgame/logic/field_cards.h"
+#include "cardgame/logic/field_streaks.h"
 #include "cardgame/logic/field_undo.h"
 #include "cardgame/logic/rank_suit_pair.h"
 
@@ -88,6 +89,38 @@ TEST_F(BoosterFanTest, PassesOverACardStillWrappedInBubbles) {
     EXPECT_EQ(fan->CardsToDestroy.size(), 2u);
     EXPECT_EQ(std::find(fan->CardsToDestroy.begin(), fan->CardsToDestroy.end(), wrapped), fan->CardsToDestroy.end());
     fan->Kill(false, false);
+}
+
+// An open key and its open lock beside two plain cards. Blowing the key takes its lock along with
+// no streak step of its own; a lock that the fan picked itself goes by its own hit instead.
+TEST_F(BoosterFanTest, ABlownKeyTakesItsOpenLockUnlessTheLockWasPickedToo) {
+    const std::string level = R"({"Cards": [{"Type": "Key", "Group": 1, "Position": {"x": -3, "y": 0}},
+                                            {"Type": "Lock", "Group": 1, "Position": {"x": 3, "y": 0}},)" +
+                              CardJson("", -1, 0) + "," + CardJson("", 1, 0) + R"(], "Library": [)" +
+                              CardJson("", 0, 0) + "," + CardJson("", 0, 0) + "]}";
+    struct Case {
+        bool lock_picked;
+        int32_t streak_steps;
+    };
+    for (const Case& c : {Case{false, 1}, Case{true, 2}}) {
+        SCOPED_TRACE(c.lock_picked ? "lock picked" : "key alone");
+        BuildWith(level, false);
+        Card* key = OnBoard(CardType::Key);
+        Card* lock = OnBoard(CardType::Lock);
+        ASSERT_TRUE(key && lock && key->IsOpen() && lock->IsOpen());
+        const int32_t streak = field->Streaks->CurrentStreak();
+        const int32_t board = field->Board->CardsCount();
+        auto* fan = static_cast<BoosterFanCard*>(field->Cards->Create(CardType::BoosterFan));
+        fan->CardsToDestroy = {key};
+        if (c.lock_picked) fan->CardsToDestroy.push_back(lock);
+        for (size_t i = 0; i < fan->CardsToDestroy.size(); ++i) fan->DestroyRandomCard(static_cast<int32_t>(i));
+        Frames();
+        EXPECT_TRUE(key->IsDead());
+        EXPECT_TRUE(lock->IsDead());
+        EXPECT_EQ(field->Board->CardsCount(), board - 2);
+        EXPECT_EQ(field->Streaks->CurrentStreak(), streak + c.streak_steps);
+        fan->Kill(false, false);
+    }
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "cardgame/display/audio_helper.h"
 #include "cardgame/display/card_motion.h"
@@ -9,6 +12,7 @@
 #include "cardgame/display/level_end_effects.h"
 #include "cardgame/display/particle_views.h"
 #include "cardgame/display/table_math.h"
+#include "cardgame/logic/field_lottery.h"
 #include "cardgame/logic/field_vault.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
@@ -138,6 +142,35 @@ TEST_F(TableTest, AHintGlowsUntilItsOwnerEndsIt) {
     glow->Kill();
     EXPECT_FALSE(view->Effects()->Playing());
     EXPECT_TRUE(highlight->IsDead());
+}
+
+// The ticket's entry turns along its path and then straightens from where that left it: after the
+// first moments off screen it never jumps by more than a frame's share of a turn.
+TEST_F(TableTest, TheTicketFliesInWithoutSnappingItsTurn) {
+    level = SolitaireLevelData::Load(kTablePeak);
+    field = std::make_unique<Field>(nullptr, view, &bridge);
+    field->Lottery->SetSpawnFlag(true);
+    field->Logic->ConstructField(level, 7, 0.5f, 0.5f, false);
+    Card* ticket = nullptr;
+    for (int i = 0; i < 300 && !ticket; ++i) {
+        for (Card* card : field->Board->GetCards())
+            if (card->Type == CardType::LotteryTicket && view->Views()->Has(card->Id)) ticket = card;
+        if (!ticket) Frame();
+    }
+    ASSERT_TRUE(ticket);
+    engine::Node* node = ViewOf(ticket)->GetNode();
+    Frames(15); // the first steps turn it from the world origin's heading while it is off screen
+    glm::quat last = node->WorldRotation();
+    float largest = 0;
+    for (int i = 0; i < 85; ++i) {
+        Frame();
+        const glm::quat now = node->WorldRotation();
+        largest = std::max(largest, glm::degrees(glm::angle(glm::inverse(last) * now)));
+        last = now;
+    }
+    EXPECT_LT(largest, 30.0f);
+    EXPECT_TRUE(RunUntilCalm());
+    EXPECT_LT(glm::distance(node->LocalPosition(), ticket->StartingPosition + glm::vec3(0, 0, 0.01f)), 1e-3f);
 }
 
 // Seven cards thrown by the last blast: the coins grow with the place up to five, and the effect

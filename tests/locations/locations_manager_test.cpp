@@ -276,7 +276,7 @@ TEST_F(LocationsManagerTest, BackKeyReachesOnlyAStartedLocationWithNothingInTheW
          }},
         {"tutorial", [](bool on) { peaks::Game::Tutorial().Active = on; }},
         {"dialogue", [](bool on) { peaks::Game::Dialogues().IsActive = on; }},
-        {"distributor", [](bool on) { peaks::Game::Distributor().Distributing = on; }},
+        {"distributor", [](bool on) { peaks::Game::Distributor().IsDistributing = on; }},
     };
     for (const Case& c : blockers) {
         c.block(true);

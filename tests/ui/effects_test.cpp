@@ -4,6 +4,7 @@
 #include "engine/assets/template.h"
 #include "engine/canvas/horizontal_layout.h"
 #include "engine/render/sprite_renderer.h"
+#include "popups/level/reward_widgets.h"
 #include "ui/effects/code_effects.h"
 #include "ui/effects/component_effects.h"
 #include "ui/effects/loot_fly_effect.h"

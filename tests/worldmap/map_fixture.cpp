@@ -101,7 +101,12 @@ void MapTest::Open(int width, int height) {
     auto* canvas = ui->AddComponent<engine::Canvas>();
     canvas->SetWorldCamera(interface_camera_);
     canvas->SetPlaneDistance(1);
-    peaks::Game::Interfaces().Init(canvas, interface_camera_, scene_.Root()->CreateChild("Panels"));
+    // The HUD and the popups are drawn by the interface's canvas, over the whole screen.
+    engine::Node* panels = ui->CreateChild("Panels");
+    auto* panels_rect = panels->AddComponent<engine::RectTransform>();
+    panels_rect->SetAnchors({0, 0}, {1, 1});
+    panels_rect->SetSizeDelta({0, 0});
+    peaks::Game::Interfaces().Init(canvas, interface_camera_, panels);
     peaks::RegisterStoryLocations();
     peaks::Game::Locations().Init(scene_.Root()->CreateChild("Locations"));
 }

@@ -85,7 +85,14 @@ void LotteryTicketCreateEffect::Start(Card* ticket) {
     t->MoveBezierGlobal(node, FlyPoints[0], FlyPoints[1], FlyPoints[2], FlyPoints[3], FlyDuration)
         ->SetEase(EaseType::SineIn);
     t->DoFunc({this, &LotteryTicketCreateEffect::FaceMotion}, kFaceMotionFor);
-    t->RotateFromToGlobal(node, Euler(0, 180, 180), Euler(0, 180, 0), kStraightenDuration)->SetDelay(kFaceMotionFor);
+    // The straightening starts from wherever following the path left the ticket.
+    t->DoAfter({this,
+                [this]() {
+                    engine::Node* view_node = View->GetNode();
+                    Tween()->RotateFromToGlobal(view_node, view_node->WorldRotation(), Euler(0, 180, 0),
+                                                kStraightenDuration);
+                }},
+               kFaceMotionFor);
     t->MoveFromTo3Global(node, MidPoint, kHoverPoint, kDropDuration)->SetEase(EaseType::SineIn)->SetDelay(FlyDuration);
     t->DoAfter({this, &LotteryTicketCreateEffect::CompleteCritical}, kReleaseAt);
     const glm::vec3 up = Euler(0, 0, angle) * glm::vec3(0, 1, 0);

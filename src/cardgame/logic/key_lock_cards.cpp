@@ -1,5 +1,6 @@
 #include "cardgame/logic/key_lock_cards.h"
 
+#include "cardgame/display/effect.h"
 #include "cardgame/display/key_lock_views.h"
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_board.h"
@@ -35,6 +36,13 @@ void PartnerGoneOnFlipEnd(T* card, bool partner_available, bool is_open) {
     // Off the board first, so that the task update of its end no longer counts it.
     card->Field->Board->RemoveCard(card);
     card->KillByFanEffect(0, false);
+}
+
+// The start of a flip is reported after its effect began, and a flip with nothing to show (no
+// view, or the face already up) has ended by then: only a flip still playing leaves the card
+// opening, or a fan would never take its partner along.
+bool FlipStillRunning(const Card* card) {
+    return (card->OpenEffect && !card->OpenEffect->IsDead()) || (card->CloseEffect && !card->CloseEffect->IsDead());
 }
 
 int32_t Reward(const KeyCard& key, CardType type) {
@@ -134,11 +142,11 @@ void LockCard::OnChangeOpenState(bool is_open) {
 }
 
 void KeyCard::OnStartFlipEffect(bool) {
-    IsOpening = true;
+    IsOpening = FlipStillRunning(this);
 }
 
 void LockCard::OnStartFlipEffect(bool) {
-    IsOpening = true;
+    IsOpening = FlipStillRunning(this);
 }
 
 void KeyCard::OnCompleteFlipEffect(bool is_open) {

@@ -9,6 +9,12 @@ namespace peaks {
 class ShopPopup {
 public:
     static bool Opened() { return false; }
+    // Until it can be shown, opening it is only counted.
+    static void Open() { ++OpenCount(); }
+    static int& OpenCount() {
+        static int count = 0;
+        return count;
+    }
     static engine::Event<>& OnChangeListeners() {
         static engine::Event<> event;
         return event;

@@ -9,6 +9,7 @@
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
+#include "popups/level/reward_widgets.h"
 #include "tween/kiv_tween.h"
 #include "ui/labels.h"
 #include "ui/ui_resources.h"
@@ -32,38 +33,6 @@ std::string ReplaceAll(std::string text, const std::string& what, const std::str
 
 } // namespace
 
-namespace ui_unbuilt {
-
-// The glow behind a reward item: fades in, turns once every 20 s and breathes.
-RewardItemGlow::~RewardItemGlow() {
-    Kill();
-}
-
-void RewardItemGlow::StartRotation() {
-    engine::Node* node = transform_.Peek();
-    if (!node) return;
-    node->SetLocalEuler({0, 0, 0});
-    node->SetLocalScale({1, 1, 1});
-    tween_ = KivTween::Reset(tween_, nullptr);
-    if (auto* image = node->GetComponent<engine::Image>()) tween_->AlphaTo(image, 1.0f, 0.5f);
-    tween_->RotateFromTo(node, 0.0f, -359.0f, 20.0f)->SetRepeat(-1, RepeatType::Loop);
-    tween_->ScaleFromTo(node, 1.0f, 1.2f, 1.0f)->SetRepeat(-1, RepeatType::Yoyo)->SetEase(EaseType::SineInOut);
-}
-
-void RewardItemGlow::StopRotation() {
-    engine::Node* node = transform_.Peek();
-    if (!node) return;
-    tween_ = KivTween::Reset(tween_, nullptr);
-    if (auto* image = node->GetComponent<engine::Image>()) tween_->AlphaTo(image, 0.0f, 0.5f);
-}
-
-void RewardItemGlow::Kill() {
-    if (tween_) tween_->Kill();
-    tween_ = nullptr;
-}
-
-} // namespace ui_unbuilt
-
 void ItemView::Init(const RewardItem* reward_item) {
     engine::Node* node = game_object_.Peek();
     engine::Node* icon = DirectChild(node, "Icon");
@@ -83,7 +52,7 @@ void RewardItemView::Init(const RewardItem* reward_item) {
     canvas_group_ = node ? node->GetComponent<engine::CanvasGroup>() : nullptr;
     if (node && !canvas_group_) canvas_group_ = node->AddComponent<engine::CanvasGroup>();
     take_effect_ = DirectChild(node, "TakeEffect");
-    if (engine::Node* glow = DirectChild(node, "Glow")) glow_ = std::make_unique<ui_unbuilt::RewardItemGlow>(glow);
+    if (engine::Node* glow = DirectChild(node, "Glow")) glow_ = std::make_unique<RewardItemGlow>(glow);
     SetAlpha(0.0f);
     ItemView::Init(reward_item);
 }
@@ -132,7 +101,7 @@ void RewardItemView::PlayTakeEffect() {
 void RewardItemView::Clear() {
     if (tween_) tween_->Kill();
     tween_ = nullptr;
-    if (glow_) glow_->Kill();
+    if (glow_) glow_->Clear();
     SetAlpha(0.0f);
 }
 

@@ -16,23 +16,7 @@ class Text;
 namespace peaks {
 
 class KivTween;
-
-namespace ui_unbuilt {
-// UNBUILT: the level popups' RewardItemGlow.
-class RewardItemGlow : public engine::Object {
-public:
-    explicit RewardItemGlow(engine::Node* transform) : transform_(transform) {}
-    ~RewardItemGlow() override;
-    void StartRotation();
-    void StopRotation();
-    KivTween* Tween() const { return tween_; }
-    void Kill();
-
-private:
-    engine::Ref<engine::Node> transform_;
-    KivTween* tween_ = nullptr;
-};
-} // namespace ui_unbuilt
+class RewardItemGlow;
 
 enum class ItemViewType { Sale = 0, Shop = 1, Reward = 2 };
 
@@ -71,6 +55,7 @@ public:
     void SetAlpha(float alpha);
     float Alpha() const;
     engine::Node* TakeEffect() const { return take_effect_.Peek(); }
+    RewardItemGlow* Glow() const { return glow_.get(); }
 
 protected:
     void SetIconSprite() override;
@@ -79,7 +64,7 @@ protected:
 private:
     engine::Ref<engine::CanvasGroup> canvas_group_;
     engine::Ref<engine::Node> take_effect_;
-    std::unique_ptr<ui_unbuilt::RewardItemGlow> glow_;
+    std::unique_ptr<RewardItemGlow> glow_;
     KivTween* tween_ = nullptr;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/system/application.h"
 #include "locations/locations_factory.h"
 #include "scripted/dialogues_manager.h"
+#include "ui/panels/hud/button_panels.h"
 #include "ui/panels/panels_list.h"
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/themed_location_acts.h"
@@ -41,7 +42,14 @@ int LevelsCompleted() {
 StoryLocation::StoryLocation(LocationId id, const StoryTraits& traits)
     : ThemedLocation(id, "Empty", traits.Music, traits.PreloadGroup),
       traits_(traits),
-      panels_(std::make_unique<ThemedLocationPanels>(id)) {}
+      panels_(std::make_unique<ThemedLocationPanels>(id)) {
+    // Each story map's own quests button comes last.
+    if (id == LocationId::Au19) {
+        panels_->Add(std::make_unique<BtnQuestsAu19Panel>());
+    } else {
+        panels_->Add(std::make_unique<BtnQuestsAu18Panel>());
+    }
+}
 
 StoryLocation::~StoryLocation() = default;
 

@@ -2,19 +2,61 @@
 
 #include <string>
 
+#include "core/game.h"
+#include "locations/sidebar_manager.h"
+#include "ui/panels/hud/button_panels.h"
+#include "ui/panels/hud/counter_panels.h"
+#include "ui/panels/hud/fortune_wheel_panel.h"
+#include "ui/panels/hud/sidebar_panel.h"
+
 namespace peaks {
 
-// UNBUILT: the HUD's LivesPanel, CoinsPanel ("CoinsPanel_TopLeft", shown at +295), GemsPanel
-// ("GemsPanel_TopLeft", at +565), FortuneWheelPanel, SidebarLeftPanel, SidebarRightPanel,
-// OptionsPanel and BtnPlayPanel, added in the order lives, options, coins, gems, play, wheel,
-// left and right sidebar, then registered with the sidebar manager. The list is already named
-// and sounded as the map's, so the distributor can open and close it.
-ThemedLocationPanels::ThemedLocationPanels(LocationId id) : PanelsList(std::string(LocationName(id)), true) {}
+ThemedLocationPanels::ThemedLocationPanels(LocationId id) : PanelsList(std::string(LocationName(id)), true), Id(id) {
+    auto lives = std::make_unique<LivesPanel>();
+    auto coins = std::make_unique<CoinsPanel>(CoinsPanelPrefabName::TopLeft, true, true);
+    auto gems = std::make_unique<GemsPanel>(GemsPanelPrefabName::TopLeft, true, true);
+    auto wheel = std::make_unique<FortuneWheelPanel>();
+    auto left = std::make_unique<SidebarLeftPanel>();
+    auto right = std::make_unique<SidebarRightPanel>();
+    auto options = std::make_unique<OptionsPanel>();
+    auto play = std::make_unique<BtnPlayPanel>();
+    gems->SetHidingAlign(PanelHidingAlign::Top);
+    lives->SetHidingAlign(PanelHidingAlign::Top);
+    coins->SetHidingAlign(PanelHidingAlign::Top);
+    wheel->SetHidingAlign(PanelHidingAlign::Left);
+    gems->SetShowedPositionOffset({565.0f, 0.0f, 0.0f});
+    coins->SetShowedPositionOffset({295.0f, 0.0f, 0.0f});
+    Lives = Add(std::move(lives));
+    Options = Add(std::move(options));
+    Coins = Add(std::move(coins));
+    Gems = Add(std::move(gems));
+    BtnPlay = Add(std::move(play));
+    FortuneWheel = Add(std::move(wheel));
+    SidebarLeft = Add(std::move(left));
+    SidebarRight = Add(std::move(right));
+    // UNBUILT: the developers' cheats panel follows for a cheater, once the cheats are in.
+    Game::Sidebars().Start(id, SidebarLeft->Name, SidebarLeft);
+    Game::Sidebars().Start(id, SidebarRight->Name, SidebarRight);
+}
 
 ThemedLocationPanels::~ThemedLocationPanels() = default;
 
 void ThemedLocationPanels::CheckPanels() {
-    // UNBUILT: the fortune wheel's panel is enabled, or waits for its source to enable it.
+    if (FortuneWheel->IsEnabled()) {
+        FortuneWheel->Init();
+        return;
+    }
+    Disable(FortuneWheel);
+    FortuneWheel->StartListening();
+    FortuneWheel->OnChangeListeners.Add(this, &ThemedLocationPanels::CheckEnabled);
+}
+
+void ThemedLocationPanels::CheckEnabled() {
+    if (!FortuneWheel->IsEnabled()) return;
+    Enable(FortuneWheel);
+    FortuneWheel->OnChangeListeners.Remove(this, &ThemedLocationPanels::CheckEnabled);
+    FortuneWheel->StopListening();
+    FortuneWheel->Init();
 }
 
 } // namespace peaks

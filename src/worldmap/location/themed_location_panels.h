@@ -5,6 +5,15 @@
 
 namespace peaks {
 
+class BtnPlayPanel;
+class CoinsPanel;
+class FortuneWheelPanel;
+class GemsPanel;
+class LivesPanel;
+class OptionsPanel;
+class SidebarLeftPanel;
+class SidebarRightPanel;
+
 // The HUD panels that a story map shows: lives, options, coins, gems, the play button, the
 // fortune wheel and the two sidebars, named after the map.
 class ThemedLocationPanels : public PanelsList {
@@ -12,8 +21,22 @@ public:
     explicit ThemedLocationPanels(LocationId id);
     ~ThemedLocationPanels() override;
 
-    // Run by the map-entry distributor before it opens the panels.
+    // Run by the map-entry distributor before it opens the panels: the fortune wheel shows only
+    // while its challenge runs, and joins as soon as it starts.
     void CheckPanels();
+
+    const LocationId Id;
+    LivesPanel* Lives = nullptr;
+    CoinsPanel* Coins = nullptr;
+    GemsPanel* Gems = nullptr;
+    FortuneWheelPanel* FortuneWheel = nullptr;
+    SidebarLeftPanel* SidebarLeft = nullptr;
+    SidebarRightPanel* SidebarRight = nullptr;
+    OptionsPanel* Options = nullptr;
+    BtnPlayPanel* BtnPlay = nullptr;
+
+private:
+    void CheckEnabled();
 };
 
 } // namespace peaks

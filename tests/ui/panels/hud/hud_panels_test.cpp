@@ -1,0 +1,128 @@
+#include "core/game.h"
+#include "economy/coins_manager.h"
+#include "economy/lives_manager.h"
+#include "engine/canvas/canvas_group.h"
+#include "hud_fixture.h"
+#include "popups/shop/buy_lives_popup.h"
+#include "popups/shop/shop_popup.h"
+#include "ui/panels/hud/button_panels.h"
+#include "ui/panels/hud/counter_panels.h"
+#include "ui/panels/panels_list.h"
+
+namespace {
+
+using peaks::Game;
+
+class HudPanelsTest : public test::HudTest {
+protected:
+    template <class T>
+    T* Open(std::unique_ptr<T> panel) {
+        T* raw = list_.Add(std::move(panel));
+        list_.Open();
+        Run(0.3f); // slid in: taps count
+        return raw;
+    }
+    peaks::PanelsList list_{"HudTest", false};
+};
+
+TEST_F(HudPanelsTest, CoinsStillFlyingAreCountedInOnlyWhenTheyLand) {
+    Game::Coins().SetCount(100);
+    auto* coins = Open(std::make_unique<peaks::CoinsPanel>(peaks::CoinsPanelPrefabName::TopLeft, true, true));
+    EXPECT_EQ(TextOf(coins->TmpCount.Peek()), "100");
+    Game::Coins().Add(50);
+    Game::Coins().AddHidden(50);
+    Run(0.5f);
+    EXPECT_EQ(TextOf(coins->TmpCount.Peek()), "100");
+    Game::Coins().RemoveHidden();
+    Run(0.5f);
+    EXPECT_EQ(TextOf(coins->TmpCount.Peek()), "150");
+
+    // Hidden, it does not follow; shown again, it starts from the amount of the moment.
+    list_.CloseFast();
+    Game::Coins().SetCount(7);
+    EXPECT_EQ(TextOf(coins->TmpCount.Peek()), "150");
+    list_.Open();
+    EXPECT_EQ(TextOf(coins->TmpCount.Peek()), "7");
+}
+
+TEST_F(HudPanelsTest, OnlyAnInteractiveCoinsPanelShowsItsPlusAndOpensTheShop) {
+    for (const bool interactive : {false, true}) {
+        peaks::PanelsList list("Coins" + std::to_string(interactive), false);
+        auto* coins =
+            list.Add(std::make_unique<peaks::CoinsPanel>(peaks::CoinsPanelPrefabName::TopLeft, interactive, true));
+        list.Open();
+        Run(0.3f);
+        const int before = peaks::ShopPopup::OpenCount();
+        Tap(coins->Interactive.Peek());
+        EXPECT_EQ(peaks::ShopPopup::OpenCount() - before, interactive ? 1 : 0);
+        EXPECT_EQ(coins->Plus->ActiveSelf(), interactive);
+    }
+}
+
+TEST_F(HudPanelsTest, LivesShowTheTimeToTheNextLifeFullOrInfinite) {
+    SetText(peaks::LivesPanel::TextFull, "Full");
+    peaks::LivesManager& lives = Game::Lives();
+    lives.Settings.MaxCount = 5;
+    lives.SetCount(5);
+    auto* panel = Open(std::make_unique<peaks::LivesPanel>());
+    EXPECT_EQ(TextOf(panel->TmpTimer.Peek()), "Full");
+    EXPECT_EQ(TextOf(panel->TmpCount.Peek()), "5");
+    EXPECT_FALSE(panel->UpdatingTimer);
+    EXPECT_FALSE(panel->Plus->ActiveSelf());
+    const int offered = peaks::BuyLivesPopup::OpenCount();
+    Tap(panel->Interactive.Peek());
+    EXPECT_EQ(peaks::BuyLivesPopup::OpenCount(), offered) << "full lives: nothing to buy";
+
+    lives.SetCount(3);
+    EXPECT_TRUE(panel->UpdatingTimer) << "the timer follows the clock";
+    EXPECT_EQ(TextOf(panel->TmpCount.Peek()), "3");
+    EXPECT_NE(TextOf(panel->TmpTimer.Peek()), "Full");
+    Tap(panel->Interactive.Peek());
+    EXPECT_EQ(peaks::BuyLivesPopup::OpenCount(), offered + 1);
+
+    lives.AddInfin(3600, false);
+    EXPECT_EQ(TextOf(panel->TmpCount.Peek()), peaks::LivesPanel::InfinText);
+    EXPECT_FALSE(panel->Plus->ActiveSelf());
+    EXPECT_EQ(TextOf(panel->TmpTimer.Peek()), "1:00:00");
+}
+
+TEST_F(HudPanelsTest, PlayButtonShowsTheNextLevelAndWithoutLivesOffersThem) {
+    Game::Lives().Settings.MaxCount = 5;
+    Game::Lives().SetCount(0);
+    auto* play = Open(std::make_unique<peaks::BtnPlayPanel>());
+    EXPECT_EQ(play->LevelNumber, 1);
+    EXPECT_EQ(play->ButtonType, peaks::PlayButtonType::Normal);
+    EXPECT_EQ(TextOf(play->BtnPlay->GetNode()->Find("Image/Text")->GetComponent<engine::Text>()), "1");
+    const int offered = peaks::BuyLivesPopup::OpenCount();
+    Tap(play->BtnPlay);
+    EXPECT_EQ(peaks::BuyLivesPopup::OpenCount(), offered + 1);
+    Game::Lives().SetCount(1);
+    Tap(play->BtnPlay);
+    EXPECT_EQ(peaks::BuyLivesPopup::OpenCount(), offered + 1) << "a life: the level start popup instead";
+}
+
+TEST_F(HudPanelsTest, TheSkipPanelCoversTheMapButCannotBeSkipped) {
+    Template("SkipPanel", {0.5f, 0.5f}, {0, 0}, {0, 0}, [](engine::Node* node) {
+        engine::Node* container = Child(node, "Container");
+        container->AddComponent<peaks::InteractiveObject>();
+        Child(container, "Shadow")->AddComponent<engine::CanvasGroup>();
+        Child(container, "TapToContinue")->AddComponent<engine::Text>();
+    });
+    peaks::SkipPanel& skip = peaks::SkipPanel::GetInstance();
+    skip.Show();
+    Child(panels_, "PopupOpenedMeanwhile");
+    skip.Show();
+    EXPECT_TRUE(skip.Showed);
+    EXPECT_FALSE(skip.IsCanSkip);
+    int views = 0;
+    for (size_t i = 0; i < panels_->ChildCount(); ++i) views += panels_->Child(i)->Name() == "SkipPanel";
+    EXPECT_EQ(views, 1);
+    EXPECT_EQ(panels_->Child(panels_->ChildCount() - 1), skip.GameObject()) << "drawn above everything";
+    Tap(skip.Interactive.Peek()); // taps do nothing
+    skip.Hide();
+    Run(0.3f);
+    EXPECT_FALSE(skip.Showed);
+    EXPECT_FALSE(skip.GameObject()->ActiveSelf());
+}
+
+} // namespace
