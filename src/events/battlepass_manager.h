@@ -6,9 +6,13 @@
 
 namespace peaks {
 
-// What a finished action adds to the season pass's missions; the coins earned, so far.
+// What a finished action adds to the season pass's missions: the coins earned and the prestart
+// boosters used, so far.
 struct DailyMissionData {
     int32_t Coins = 0;
+    bool PreJokers = false;
+    bool Fan = false;
+    bool Plane = false;
 };
 
 // UNBUILT: the season pass; their states pass through the saved game unchanged. Init listens for a level

@@ -3,9 +3,13 @@
 #include "cardgame/logic/field_additional_cards.h"
 #include "cardgame/logic/field_cards.h"
 #include "cardgame/logic/field_daily_missions.h"
+#include "cardgame/logic/field_hints.h"
 #include "cardgame/logic/field_input.h"
 #include "cardgame/logic/input_assistant.h"
 #include "cardgame/logic/solitaire_game.h"
+#include "core/access/access.h"
+#include "core/game.h"
+#include "economy/levels_manager.h"
 #include "engine/scene/node.h"
 #include "field_fixture.h"
 
@@ -116,6 +120,28 @@ TEST_F(SolitaireGameTest, WinningReportsToTheBridgeAndFreesTheInput) {
     EXPECT_FALSE(F().Input->Locked);
     EXPECT_EQ(F().DailyMissions->IsWin, DailyMissionIsWin::True);
     EXPECT_EQ(F().DailyMissions->TotalCards, 2);
+}
+
+// The timed hints wait as long as the level settings say; a table without the game has none.
+TEST(SolitaireGameHints, TheDelayComesFromTheLevelSettings) {
+    auto hint_delay = [] {
+        engine::Node node{"Table"};
+        auto* game = node.AddComponent<SolitaireGame>();
+        game->Level = SolitaireLevelData::Load(kTwoCards);
+        game->Init();
+        game->StartGame();
+        const float delay = game->Field()->Hints->HintDelay;
+        game->Clear();
+        engine::Routines::Clear();
+        return delay;
+    };
+    EXPECT_EQ(hint_delay(), -1.0f);
+    Game::Build();
+    LevelHintsSettings hint;
+    hint.Delay = 6;
+    Game::Levels().Settings.HintsSettings.LevelSettings.push_back(std::move(hint));
+    EXPECT_EQ(hint_delay(), 6.0f);
+    Game::Teardown();
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "cardgame/logic/field_jokers.h"
 #include "cardgame/logic/field_streaks.h"
 #include "cardgame/logic/rank_suit_pair.h"
+#include "core/game.h"
+#include "events/battlepass_manager.h"
 
 namespace peaks {
 
@@ -24,8 +26,16 @@ bool Has(PrematchBoosterType set, PrematchBoosterType booster) {
     return (static_cast<int32_t>(set) & static_cast<int32_t>(booster)) != 0;
 }
 
-// UNBUILT: the season pass's contribution record; the report of a used pre-match booster waits for it.
-void ReportToSeasonPass(PrematchBoosterType) {}
+// A used prestart booster counts towards the season pass's missions; a table played without the
+// game around it reports to no one.
+void ReportToSeasonPass(PrematchBoosterType booster) {
+    if (!Game::Built()) return;
+    DailyMissionData data;
+    data.Plane = booster == PrematchBoosterType::Plane;
+    data.Fan = booster == PrematchBoosterType::Fan;
+    data.PreJokers = booster == PrematchBoosterType::Jokers;
+    Game::Battlepass().UpdateMissionsValue(data);
+}
 
 } // namespace
 

@@ -20,20 +20,27 @@
 #include "cardgame/logic/input_assistant.h"
 #include "cardgame/logic/prematch_boosters_assistant.h"
 #include "cardgame/logic/solitaire_bridge.h"
+#include "core/game.h"
+#include "economy/levels_manager.h"
+#include "economy/prestart_boosters_manager.h"
 #include "engine/scene/node.h"
 
 namespace peaks {
 
-namespace unbuilt {
-// UNBUILT: the level hint settings and the prestart boosters' infinite time of the economy. Until
-// they land no hint delay applies (timed hints are off) and the seconds left stay as given.
-inline float GetHintDelayForLevel(int32_t) {
-    return -1.0f;
+namespace {
+
+// A table played without the game around it (the level tools, the tests) has no level settings:
+// no hint delay applies there and the seconds of infinite use stay as given.
+float HintDelayForLevel(int32_t level_number) {
+    return Game::Built() ? Game::Levels().Settings.HintsSettings.GetHintDelayForLevel(level_number)
+                         : HintsSettings::DefaultDelay;
 }
-inline int64_t CalcInfinLeftSecs(PrestartBoosterId, int64_t current) {
-    return current;
+
+int64_t InfinLeftSecs(PrestartBoosterId id, int64_t current) {
+    return Game::Built() ? Game::PrestartBoosters().CalcInfinLeftSecs(id) : current;
 }
-} // namespace unbuilt
+
+} // namespace
 
 SolitaireGame::SolitaireGame() = default;
 
@@ -82,7 +89,7 @@ void SolitaireGame::Play(const SolitaireLevelData& level, int32_t seed) {
     field_->GoldCards->CountToConvert = GameData.GoldCardsToSpawn;
     field_->Lottery->SetSpawnFlag(GameData.SpawnLotteryTicket);
     // The lottery ticket's spawn flag joins here with its kind.
-    field_->Hints->HintDelay = unbuilt::GetHintDelayForLevel(level.GetLevelNumber());
+    field_->Hints->HintDelay = HintDelayForLevel(level.GetLevelNumber());
     field_->Logic->OnCompleteListeners.Add(this, &SolitaireGame::OnConstructComplete);
     try {
         field_->Logic->ConstructField(level, seed, GameData.Luck, GameData.StreaksDifficulty, GameData.IsFullyRandom);
@@ -174,7 +181,7 @@ void SolitaireGame::OnLevelLose() {
 
 void SolitaireGame::UpdatePrestartBoostersInfin() {
     engine::OrderedMap<PrestartBoosterId, int64_t> left;
-    for (const auto& [id, seconds] : PrestartBoostersInfin) left.Set(id, unbuilt::CalcInfinLeftSecs(id, seconds));
+    for (const auto& [id, seconds] : PrestartBoostersInfin) left.Set(id, InfinLeftSecs(id, seconds));
     PrestartBoostersInfin = left;
     GameData.PrestartBoostersInfin = left;
 }
