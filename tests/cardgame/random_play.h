@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,11 +47,15 @@ inline std::string ReadLevel(int number) {
 // The numbers of every shipped level, ascending.
 inline std::vector<int> ShippedLevels() {
     std::vector<int> numbers;
-    const std::regex name(R"(level_(\d+)\.json)");
+    const std::string prefix = "level_", suffix = ".json";
     for (const auto& entry : fs::directory_iterator(LevelsFolder())) {
-        std::smatch m;
         const std::string file = entry.path().filename().string();
-        if (std::regex_match(file, m, name)) numbers.push_back(std::stoi(m[1]));
+        if (file.size() <= prefix.size() + suffix.size() || file.rfind(prefix, 0) != 0 ||
+            file.substr(file.size() - suffix.size()) != suffix)
+            continue;
+        const std::string digits = file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
+        if (std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            numbers.push_back(std::stoi(digits));
     }
     std::sort(numbers.begin(), numbers.end());
     return numbers;
