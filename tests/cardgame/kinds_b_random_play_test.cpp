@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "cardgame/display/bubbles_effects.h"
 #include "cardgame/display/field_effects.h"
 #include "cardgame/logic/field_input.h"
 #include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_streaks.h"
 #include "cardgame/logic/random.h"
-#include "cardgame/logic/solitaire_preloader.h"
 #include "cardgame/random_play.h"
 #include "cardgame/table_fixture.h"
 
@@ -50,12 +47,6 @@ TEST(KindsRandomPlay, RulesAloneLoseOrDoubleNoCard) {
     }
 }
 
-class ExitListener : public engine::Object {
-public:
-    bool left = false;
-    void OnLeft() { left = true; }
-};
-
 // The same on the table, with every effect playing: taps come whenever the input is free, often
 // while cards still fly, and the level is left at a random frame, mid-effect or not.
 class KindsTableRandomPlay : public TableTest {
@@ -63,16 +54,9 @@ protected:
     // What the game's preloader loads for these levels.
     static void SetUpTestSuite() {
         TableTest::SetUpTestSuite();
-        std::vector<std::string> ids;
-        for (int number = kFirstLevel; number <= kLastLevel; ++number)
-            for (const std::string& id : SolitairePreloader::GetIdsToLoad(SolitaireLevelData::Load(ReadLevel(number))))
-                if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
-        bool loaded = false;
-        ResLoader* loader = ResLoader::Create();
-        loader->Add(ids);
-        loader->Load(engine::Callback<void()>::Free([&loaded] { loaded = true; }), nullptr);
-        for (int i = 0; i < 600 && !loaded; ++i) Pump(loader_scene_);
-        ASSERT_TRUE(loaded);
+        std::vector<int> numbers;
+        for (int number = kFirstLevel; number <= kLastLevel; ++number) numbers.push_back(number);
+        LoadTemplates(random_play::PreloadIdsOf(numbers));
     }
 };
 
@@ -98,11 +82,7 @@ TEST_F(KindsTableRandomPlay, TapsDuringEffectsAndExitsAtAnyFrameHangNothing) {
             }
             EXPECT_GT(moves, 0) << where << ": the input never came free";
             // The player leaves: the take-down plays and ends, whatever was under way.
-            ExitListener exit;
-            field->Logic->OnDeconstructFieldCompleteListeners.Add(&exit, &ExitListener::OnLeft);
-            field->Logic->DeconstructField();
-            for (int i = 0; i < 1500 && !exit.left; ++i) Frame();
-            EXPECT_TRUE(exit.left) << where << ": the take-down never ended";
+            EXPECT_TRUE(LeaveLevel(1500)) << where << ": the take-down never ended;" << PlayingEffects();
             field->Clear();
             field.reset();
             Frames(2);

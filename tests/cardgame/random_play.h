@@ -20,6 +20,8 @@
 #include "cardgame/logic/field_logic.h"
 #include "cardgame/logic/field_undo.h"
 #include "cardgame/logic/random.h"
+#include "cardgame/logic/solitaire_level_data.h"
+#include "cardgame/logic/solitaire_preloader.h"
 
 // What the random-play tests share: the shipped levels, the one-place rule for cards and a
 // player's random move.
@@ -61,29 +63,47 @@ inline std::vector<int> ShippedLevels() {
     return numbers;
 }
 
+// What the game's preloader loads for these levels, each template once.
+inline std::vector<std::string> PreloadIdsOf(const std::vector<int>& numbers) {
+    std::vector<std::string> ids;
+    for (int number : numbers)
+        for (const std::string& id : SolitairePreloader::GetIdsToLoad(SolitaireLevelData::Load(ReadLevel(number))))
+            if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    return ids;
+}
+
 // Every live card lies in exactly one place, and its state says which.
 inline void ExpectEveryCardOnce(Field& field, const std::string& where) {
     std::map<const Card*, int> seen;
+    std::map<const Card*, const char*> place;
     for (Card* card : field.Board->GetCards()) {
         ++seen[card];
+        place[card] = "the board";
         EXPECT_EQ(card->State, CardState::OnBoard) << where << " " << card->ToString();
     }
     for (Card* card : field.Hand->GetLibrary()) {
         ++seen[card];
+        place[card] = "the draw pile";
         EXPECT_TRUE(card->State == CardState::InLibrary || card->State == CardState::MovingToLibrary ||
                     card->State == CardState::InLibraryLocked)
             << where << " " << card->ToString();
     }
     for (Card* card : field.Hand->GetDiscarded()) {
         ++seen[card];
+        place[card] = "the discard pile";
         EXPECT_EQ(card->State, CardState::Discarded) << where;
     }
     if (Card* current = field.Hand->CurrentCard) {
         ++seen[current];
+        place[current] = "the hand";
         EXPECT_EQ(current->State, CardState::InHand) << where;
     }
     for (const auto& [id, card] : field.Cards->Cards())
         EXPECT_EQ(seen[card], 1) << where << ": card " << id << " " << card->ToString();
+    // A card in a pile that the field no longer holds (killed, yet still listed).
+    for (const auto& [card, count] : seen)
+        EXPECT_EQ(field.Cards->GetCardById(card->Id), card)
+            << where << ": a dead card lies in " << place[card] << ": " << card->ToString();
     EXPECT_EQ(seen.size(), field.Cards->Cards().Size()) << where;
 }
 

@@ -6,7 +6,6 @@
 #include "cardgame/display/field_effects.h"
 #include "cardgame/logic/field_additional_cards.h"
 #include "cardgame/logic/field_cards.h"
-#include "cardgame/logic/field_display.h"
 #include "cardgame/logic/field_gold_cards.h"
 #include "cardgame/logic/field_input.h"
 #include "cardgame/logic/field_jokers.h"
@@ -32,13 +31,8 @@ protected:
     void SetUp() override {
         TableTest::SetUp();
         if (extra_loaded_) return;
-        bool loaded = false;
-        ResLoader* loader = ResLoader::Create();
-        loader->Add(std::vector<std::string>{"level_61", "GoldCardView", "GiftCardView", "LotteryCardView",
-                                             "BoosterFanCardView", "JokerCardView"});
-        loader->Load(engine::Callback<void()>::Free([&loaded] { loaded = true; }), nullptr);
-        for (int i = 0; i < 600 && !loaded; ++i) Pump(loader_scene_);
-        ASSERT_TRUE(loaded);
+        LoadTemplates(std::vector<std::string>{"level_61", "GoldCardView", "GiftCardView", "LotteryCardView",
+                                               "BoosterFanCardView", "JokerCardView"});
         extra_loaded_ = true;
     }
 
@@ -84,20 +78,8 @@ TEST_F(BonusKindsRandomPlay, NothingHangsThrowsOrLosesACard) {
             if (HasFailure()) return;
         }
         // Leaving now, whatever is playing.
-        bool left = false;
-        struct Done : engine::Object {
-            bool* flag;
-            void On() { *flag = true; }
-        } done;
-        done.flag = &left;
-        field->Logic->OnDeconstructFieldCompleteListeners.Add(&done, &Done::On);
-        field->Logic->DeconstructField();
-        for (int i = 0; i < 2000 && !left; ++i) Frame();
-        if (!left) {
-            std::string playing;
-            for (const std::string& name : FieldDisplay::PlayingEffectsNames(field.get())) playing += " " + name;
-            ADD_FAILURE() << "round " << round << ": the exit never completes; playing:" << playing;
-        }
+        if (!LeaveLevel())
+            ADD_FAILURE() << "round " << round << ": the exit never completes; playing:" << PlayingEffects();
         field->Clear();
         field.reset();
         Frames(2);

@@ -87,13 +87,18 @@ protected:
                                    engine::Callback<void()>::Free([&ready] { ready = true; }), nullptr);
         for (int i = 0; i < 600 && !ready; ++i) Pump(loader_scene_);
         ASSERT_TRUE(ready);
+        LoadTemplates(kTableTemplates);
+        loaded_ = true;
+    }
+
+    // Loads the templates named, as the game's preloader does before a level is shown.
+    static void LoadTemplates(const std::vector<std::string>& ids) {
         bool loaded = false;
         ResLoader* loader = ResLoader::Create();
-        loader->Add(kTableTemplates);
+        loader->Add(ids);
         loader->Load(engine::Callback<void()>::Free([&loaded] { loaded = true; }), nullptr);
         for (int i = 0; i < 600 && !loaded; ++i) Pump(loader_scene_);
         ASSERT_TRUE(loaded);
-        loaded_ = true;
     }
 
     void SetUp() override {
@@ -162,6 +167,23 @@ protected:
         level = SolitaireLevelData::Load(level_text);
         field = std::make_unique<Field>(nullptr, view, &bridge);
         field->Logic->ConstructField(level, seed, 0.5f, 0.5f, false);
+    }
+
+    // The player leaves the level now, whatever plays; true when the take-down reported its end
+    // within the frames.
+    bool LeaveLevel(int frame_limit = 2000) {
+        bool left = false;
+        field->Logic->OnDeconstructFieldCompleteListeners.Add(
+            scene_->Root(), engine::Callback<void()>(scene_->Root(), [&left] { left = true; }));
+        field->Logic->DeconstructField();
+        for (int i = 0; i < frame_limit && !left; ++i) Frame();
+        return left;
+    }
+    // The names of the effects still playing, for a failure's message.
+    std::string PlayingEffects() const {
+        std::string names;
+        for (const std::string& name : view->Effects()->GetPlayingEffectsNamesDebug()) names += " " + name;
+        return names;
     }
 
     template <class T>
