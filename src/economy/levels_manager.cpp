@@ -174,7 +174,14 @@ std::string LevelsManager::GetLevelFileNameWithoutSuffix(int32_t n) const {
 // Level files are read once per run; the hardness comes from these settings, not the file.
 const SolitaireLevelData* LevelsManager::GetLevelData(int32_t n) {
     if (auto found = level_data_.find(n); found != level_data_.end()) return found->second.get();
-    auto data = std::make_shared<SolitaireLevelData>(SolitaireLevelData::LoadFromRes(GetLevelFileName(n)));
+    std::shared_ptr<SolitaireLevelData> data;
+    try {
+        data = std::make_shared<SolitaireLevelData>(SolitaireLevelData::LoadFromRes(GetLevelFileName(n)));
+    } catch (const std::exception& error) {
+        // A missing or malformed level file must not take the game down: the caller shows no level.
+        engine::log::Error("LevelsManager: level {} cannot be read: {}", n, error.what());
+        return nullptr;
+    }
     data->Hard = GetLevelHard(n);
     return (level_data_[n] = std::move(data)).get();
 }

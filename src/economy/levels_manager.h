@@ -78,6 +78,7 @@ public:
     LevelHard GetLevelHard(int32_t n);
     std::string GetLevelFileName(int32_t n) const;
     std::string GetLevelFileNameWithoutSuffix(int32_t n) const;
+    // Null, and logged, when the level's file is not loaded or cannot be read.
     const SolitaireLevelData* GetLevelData(int32_t n);
     bool NextLevelInLevelsSettings() const;
     std::string GetNextLevelMarker() const;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
+#include <glm/vec3.hpp>
 
-#include <glm/vec2.hpp>
+#include <string>
 
 #include "engine/base/object.h"
 
@@ -12,12 +12,18 @@ class Node;
 
 namespace peaks {
 
-// UNBUILT: the tooltips. Until they are in, showing one shows nothing.
+// UNBUILT: the tooltips.
 class TooltipManager : public engine::Object {
 public:
-    // Hides any tooltip and shows the text beside the target, moved by the offset; it hides on the
-    // next press or the back key.
-    void Show(const std::string& /*text*/, engine::Node* /*target*/, glm::vec2 /*offset*/ = {0.0f, 0.0f}) {}
+    // UNBUILT: shows a text beside a target; until the tooltips are in, the last one is only kept.
+    void Show(const std::string& text, engine::Node* target, const glm::vec3& offset) {
+        LastText = text;
+        LastTarget = target;
+        LastOffset = offset;
+    }
+    std::string LastText;
+    engine::Node* LastTarget = nullptr;
+    glm::vec3 LastOffset{0.0f};
 };
 
 } // namespace peaks

@@ -33,7 +33,8 @@ void ClearBuilders() {
 }
 
 engine::SpritePtr FindSprite(const std::string& id) {
-    if (id.empty() || !Res::Sprites().Has(id)) return nullptr;
+    // An atlas's sprites are known by name before the first lookup takes them out of it.
+    if (id.empty() || !(Res::Sprites().Has(id) || Res::Sprites().MappedToAtlas(id))) return nullptr;
     return Res::Sprites().Find(id);
 }
 

@@ -86,6 +86,20 @@ TEST(DailyMissions, ALevelNotWonReportsBoosterUsesAndStreaksButNoCards) {
     missions.Win();
     missions.UpdateMissionsValue();
     EXPECT_EQ(missions.TotalCards, 1);
+
+    // The season pass's record takes the counters by name; it never counts down.
+    missions.Two = -3;
+    const DailyMissionData data = DailyMissionConverter::Convert(missions);
+    EXPECT_EQ(data.IsWin, DailyMissionIsWin::True);
+    EXPECT_EQ(data.TotalCards, 1);
+    EXPECT_EQ(data.Ace, 1);
+    EXPECT_EQ(data.Spades, 1);
+    EXPECT_EQ(data.Jokers, 1);
+    EXPECT_EQ(data.Undo, 1);
+    EXPECT_EQ(data.CardStreaks, 1);
+    EXPECT_EQ(data.Two, 0);
+    EXPECT_EQ(data.Coins, 0);
+    EXPECT_FALSE(data.PreJokers || data.Fan || data.Plane);
     field.Clear();
 }
 

@@ -10,6 +10,7 @@
 #include "cardgame/logic/field_constructor.h"
 #include "cardgame/logic/field_hand.h"
 #include "cardgame/logic/field_logic.h"
+#include "cardgame/logic/field_matches.h"
 #include "cardgame/logic/field_random_shuffler.h"
 #include "cardgame/logic/field_shuffler.h"
 #include "cardgame/logic/random.h"
@@ -214,6 +215,72 @@ TEST(FieldShuffler, CardsReadWithoutARankAreDealt) {
     ASSERT_NE(field.Hand->CurrentCard, nullptr);
     EXPECT_GE(test::R(field.Hand->CurrentCard), 2);
     EXPECT_LE(test::R(field.Hand->CurrentCard), 14);
+}
+
+// A stored seed names a whole play, not only its board: the cards turned from the pile follow the
+// luck model through every band of the board's progress, and each draws its exact numbers. A
+// ten-card pyramid played greedily (the first takeable card in board order, else a turn) gives
+// these ranks; they were worked out by an independent reading of the deal's rules.
+TEST(FieldShuffler, APlayReplaysTheSameCardsFromItsSeed) {
+    const SolitaireLevelData level = LevelBuilder()
+                                         .Board(0, 3, 0)
+                                         .Board(-0.85f, 1.75f, 1)
+                                         .Board(0.85f, 1.75f, 1)
+                                         .Board(-1.7f, 0.5f, 2)
+                                         .Board(0, 0.5f, 2)
+                                         .Board(1.7f, 0.5f, 2)
+                                         .Board(-2.55f, -0.75f, 3)
+                                         .Board(-0.85f, -0.75f, 3)
+                                         .Board(0.85f, -0.75f, 3)
+                                         .Board(2.55f, -0.75f, 3)
+                                         .Covers(1, {0})
+                                         .Covers(2, {0})
+                                         .Covers(3, {1})
+                                         .Covers(4, {1, 2})
+                                         .Covers(5, {2})
+                                         .Covers(6, {3})
+                                         .Covers(7, {3, 4})
+                                         .Covers(8, {4, 5})
+                                         .Covers(9, {5})
+                                         .Library(10)
+                                         .level;
+    struct Case {
+        int32_t seed;
+        std::vector<int> board, turned;
+        int32_t next;
+    };
+    const Case cases[] = {
+        {3, {12, 11, 10, 9, 8, 7, 5, 6, 4, 3}, {2, 14, 13, 7, 14, 11, 11, 3, 13, 4}, 280828867},
+        {5, {5, 3, 4, 14, 2, 9, 6, 7, 7, 8}, {8, 13, 10, 12, 11, 11, 8, 14, 8, 5}, 289631220},
+        {11, {9, 7, 8, 5, 4, 6, 14, 3, 13, 2}, {12, 11, 10, 14, 8, 9, 10, 10, 2, 10}, 316038279},
+    };
+    for (const Case& c : cases) {
+        Field field(nullptr, nullptr, nullptr);
+        field.Constructor->ConstructLevel(level, c.seed, 0.75f, 0.05f);
+        std::vector<int> board;
+        for (Card* card : field.Board->GetCards()) board.push_back(R(card));
+        EXPECT_EQ(board, c.board) << "seed " << c.seed;
+        std::vector<int> turned;
+        auto turn = [&] {
+            field.Hand->TakeCardFromLibrary();
+            turned.push_back(R(field.Hand->CurrentCard));
+        };
+        turn();
+        for (;;) {
+            const auto open = field.Board->GetCards();
+            auto takeable =
+                std::find_if(open.begin(), open.end(), [&](Card* card) { return field.Matches->CanMatch(card); });
+            if (takeable != open.end()) {
+                field.Matches->Match(*takeable);
+            } else if (field.Hand->LibraryCount() > 0) {
+                turn();
+            } else {
+                break;
+            }
+        }
+        EXPECT_EQ(turned, c.turned) << "seed " << c.seed;
+        EXPECT_EQ(Field::Random().Next(), c.next) << "seed " << c.seed;
+    }
 }
 
 } // namespace

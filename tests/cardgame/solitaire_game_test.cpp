@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "cardgame/logic/field_additional_cards.h"
 #include "cardgame/logic/field_cards.h"
 #include "cardgame/logic/field_daily_missions.h"
@@ -7,9 +11,9 @@
 #include "cardgame/logic/field_input.h"
 #include "cardgame/logic/input_assistant.h"
 #include "cardgame/logic/solitaire_game.h"
-#include "core/access/access.h"
 #include "core/game.h"
 #include "economy/levels_manager.h"
+#include "economy/prestart_boosters_manager.h"
 #include "engine/scene/node.h"
 #include "field_fixture.h"
 
@@ -122,25 +126,30 @@ TEST_F(SolitaireGameTest, WinningReportsToTheBridgeAndFreesTheInput) {
     EXPECT_EQ(F().DailyMissions->TotalCards, 2);
 }
 
-// The timed hints wait as long as the level settings say; a table without the game has none.
-TEST(SolitaireGameHints, TheDelayComesFromTheLevelSettings) {
-    auto hint_delay = [] {
-        engine::Node node{"Table"};
-        auto* game = node.AddComponent<SolitaireGame>();
-        game->Level = SolitaireLevelData::Load(kTwoCards);
-        game->Init();
-        game->StartGame();
-        const float delay = game->Field()->Hints->HintDelay;
-        game->Clear();
-        engine::Routines::Clear();
-        return delay;
-    };
-    EXPECT_EQ(hint_delay(), -1.0f);
+// In the game the hint delay and the seconds left of infinite prestart boosters come from the
+// economy, not from the play's data.
+TEST(SolitaireGameInTheGame, TakesItsHintDelayAndInfiniteTimeFromTheEconomy) {
+    Game::Teardown();
+    Game::SetDataPath(
+        (std::filesystem::temp_directory_path() / ("peaks-shell-" + std::to_string(::getpid()))).string());
     Game::Build();
-    LevelHintsSettings hint;
-    hint.Delay = 6;
-    Game::Levels().Settings.HintsSettings.LevelSettings.push_back(std::move(hint));
-    EXPECT_EQ(hint_delay(), 6.0f);
+    Game::Levels().Settings.Init(R"({"Hints": {"LevelHints": [{"Delay": 9}]}})");
+    Game::PrestartBoosters().AddInfin(PrestartBoosterId::Plane, 900);
+
+    engine::Node node{"Table"};
+    node.AddComponent<BridgeComponent>();
+    auto* game = node.AddComponent<SolitaireGame>();
+    game->Level = SolitaireLevelData::Load(kTwoCards);
+    game->PrestartBoostersInfin.Set(PrestartBoosterId::Plane, 5);
+    game->Init();
+    game->StartGame();
+    EXPECT_EQ(game->Field()->Hints->HintDelay, 9.0f);
+    game->UpdatePrestartBoostersInfin();
+    ASSERT_NE(game->PrestartBoostersInfin.Find(PrestartBoosterId::Plane), nullptr);
+    EXPECT_EQ(*game->PrestartBoostersInfin.Find(PrestartBoosterId::Plane), 900);
+    EXPECT_EQ(*game->GameData.PrestartBoostersInfin.Find(PrestartBoosterId::Plane), 900);
+    game->Clear();
+    engine::Routines::Clear();
     Game::Teardown();
 }
 

@@ -5,6 +5,7 @@
 #include "cardgame/display/booster_effects.h"
 #include "cardgame/display/card_state_effects.h"
 #include "cardgame/display/effect.h"
+#include "cardgame/logic/field_lottery.h"
 #include "table_fixture.h"
 
 namespace peaks::testing {
@@ -72,6 +73,28 @@ TEST_F(TableTest, LeavingDuringAFakeMatchRaisesNothing) {
     ASSERT_TRUE(view->Effects()->Playing());
     EXPECT_NO_THROW(field->Clear());
     field.reset();
+}
+
+// The draw pile settles into place only once the lottery ticket has flown in and let the deal go
+// on: the two never move at once.
+TEST_F(TableTest, TheDrawPileSettlesAfterTheLotteryTicketHasLanded) {
+    level = SolitaireLevelData::Load(kTablePeak);
+    field = std::make_unique<Field>(nullptr, view, &bridge);
+    field->Lottery->SetSpawnFlag(true);
+    field->Logic->ConstructField(level, 7, 0.5f, 0.5f, false);
+    bool ticket_seen = false;
+    for (int i = 0; i < 600 && view->Effects()->Playing(); ++i) {
+        bool ticket_flying = false;
+        bool pile_moving = false;
+        for (Effect* effect : view->Effects()->Effects()) {
+            if (effect->Type() == EffectType::LotteryTicketCreate && !effect->CompletedCritical()) ticket_flying = true;
+            if (effect->Type() == EffectType::CardMove) pile_moving = true;
+        }
+        ticket_seen = ticket_seen || ticket_flying;
+        ASSERT_FALSE(ticket_flying && pile_moving) << "frame " << i;
+        Frame();
+    }
+    EXPECT_TRUE(ticket_seen);
 }
 
 } // namespace

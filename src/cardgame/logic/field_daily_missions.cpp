@@ -1,5 +1,7 @@
 #include "cardgame/logic/field_daily_missions.h"
 
+#include <algorithm>
+
 #include "cardgame/logic/card.h"
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/solitaire_bridge.h"
@@ -28,6 +30,35 @@ void FieldDailyMissions::UpdateMissionsValue() {
             *counter = 0;
     }
     if (Field->Bridge) Field->Bridge->UpdateDailyMissions(*this);
+}
+
+DailyMissionData DailyMissionConverter::Convert(const FieldDailyMissions& missions) {
+    auto count = [](int32_t value) { return std::max(0, value); };
+    DailyMissionData data;
+    data.IsWin = missions.IsWin;
+    data.TotalCards = count(missions.TotalCards);
+    data.Hearts = count(missions.Hearts);
+    data.Diamonds = count(missions.Diamonds);
+    data.Clubs = count(missions.Clubs);
+    data.Spades = count(missions.Spades);
+    data.Two = count(missions.Two);
+    data.Three = count(missions.Three);
+    data.Four = count(missions.Four);
+    data.Five = count(missions.Five);
+    data.Six = count(missions.Six);
+    data.Seven = count(missions.Seven);
+    data.Eight = count(missions.Eight);
+    data.Nine = count(missions.Nine);
+    data.Ten = count(missions.Ten);
+    data.Jack = count(missions.Jack);
+    data.Queen = count(missions.Queen);
+    data.King = count(missions.King);
+    data.Ace = count(missions.Ace);
+    data.Jokers = count(missions.Jokers);
+    data.Undo = count(missions.Undo);
+    data.AdditionalCards = count(missions.AdditionalCards);
+    data.CardStreaks = count(missions.CardStreaks);
+    return data;
 }
 
 void FieldDailyMissions::Clear() {

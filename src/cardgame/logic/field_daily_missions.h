@@ -3,14 +3,11 @@
 #include <cstdint>
 
 #include "cardgame/logic/controller.h"
+#include "events/daily_mission_data.h"
 
 namespace peaks {
 
 class Card;
-class DailyMissionData;
-
-// Whether a daily mission record says the level was won.
-enum class DailyMissionIsWin : int32_t { True = 0, False = 1, NotStated = 2 };
 
 // What the level contributes to the season pass's daily missions. Taken cards count only in won
 // levels; booster uses and streaks count in every level.
@@ -36,6 +33,12 @@ public:
     // Drops the card counters of a level that was not won, then reports through the bridge.
     void UpdateMissionsValue();
     void Clear() override;
+};
+
+// The season pass's record of a level's counters. The record's counters only ever rise, so a
+// negative count stays 0.
+struct DailyMissionConverter {
+    static DailyMissionData Convert(const FieldDailyMissions& missions);
 };
 
 } // namespace peaks

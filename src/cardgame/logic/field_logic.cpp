@@ -79,6 +79,7 @@ engine::Routine FieldLogic::ConstructRoutine() {
     Field->GoldCards->ConvertRandomCardsToGold();
     co_await WaitEffects();
     Field->Lottery->SpawnLotteryCard();
+    co_await WaitEffects();
     Field->Hand->PlayUpdateLibraryEffectOnStartup();
     co_await WaitEffects();
     OnCompleteListeners.Invoke();

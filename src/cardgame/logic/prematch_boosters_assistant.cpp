@@ -26,8 +26,8 @@ bool Has(PrematchBoosterType set, PrematchBoosterType booster) {
     return (static_cast<int32_t>(set) & static_cast<int32_t>(booster)) != 0;
 }
 
-// A used prestart booster counts towards the season pass's missions; a table played without the
-// game around it reports to no one.
+// A booster put into play counts for the season pass's daily missions. A field played outside the
+// game (the level tool, tests) has no season pass to tell.
 void ReportToSeasonPass(PrematchBoosterType booster) {
     if (!Game::Built()) return;
     DailyMissionData data;

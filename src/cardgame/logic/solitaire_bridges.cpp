@@ -2,12 +2,14 @@
 
 #include <stdexcept>
 
+#include "cardgame/logic/field_daily_missions.h"
 #include "cardgame/logic/solitaire_game_data.h"
 #include "core/audio/sounds_manager.h"
 #include "core/game.h"
 #include "core/input/mouse.h"
 #include "core/server_time.h"
 #include "engine/input/event_system.h"
+#include "events/battlepass_manager.h"
 
 namespace peaks {
 
@@ -135,8 +137,8 @@ void SolitaireBridgeLocation::OnLevelStart() {
 void SolitaireBridgeLocation::OnLevelWon(const SolitaireGameData&, bool, int32_t, const Currencies&) {
     unbuilt::LocationCall();
 }
-void SolitaireBridgeLocation::UpdateDailyMissions(const FieldDailyMissions&) {
-    unbuilt::LocationCall();
+void SolitaireBridgeLocation::UpdateDailyMissions(const FieldDailyMissions& missions) {
+    if (Game::Built()) Game::Battlepass().UpdateMissionsValue(DailyMissionConverter::Convert(missions));
 }
 void SolitaireBridgeLocation::OnConstructLevel(Field*) {
     unbuilt::LocationCall();

@@ -22,6 +22,7 @@
 #include "cardgame/logic/solitaire_bridge.h"
 #include "core/game.h"
 #include "economy/levels_manager.h"
+#include "economy/levels_settings.h"
 #include "economy/prestart_boosters_manager.h"
 #include "engine/scene/node.h"
 
@@ -29,15 +30,11 @@ namespace peaks {
 
 namespace {
 
-// A table played without the game around it (the level tools, the tests) has no level settings:
-// no hint delay applies there and the seconds of infinite use stay as given.
+// A field played without the game around it (the level tool, tests) has no hint settings: its
+// hints stay off.
 float HintDelayForLevel(int32_t level_number) {
-    return Game::Built() ? Game::Levels().Settings.HintsSettings.GetHintDelayForLevel(level_number)
-                         : HintsSettings::DefaultDelay;
-}
-
-int64_t InfinLeftSecs(PrestartBoosterId id, int64_t current) {
-    return Game::Built() ? Game::PrestartBoosters().CalcInfinLeftSecs(id) : current;
+    if (!Game::Built()) return HintsSettings::DefaultDelay;
+    return Game::Levels().Settings.HintsSettings.GetHintDelayForLevel(level_number);
 }
 
 } // namespace
@@ -88,7 +85,6 @@ void SolitaireGame::Play(const SolitaireLevelData& level, int32_t seed) {
     field_->Streaks->SetCurrencyReward(GameData.CurrencyStreakSettings, GameData.IsFortuneWheelActive);
     field_->GoldCards->CountToConvert = GameData.GoldCardsToSpawn;
     field_->Lottery->SetSpawnFlag(GameData.SpawnLotteryTicket);
-    // The lottery ticket's spawn flag joins here with its kind.
     field_->Hints->HintDelay = HintDelayForLevel(level.GetLevelNumber());
     field_->Logic->OnCompleteListeners.Add(this, &SolitaireGame::OnConstructComplete);
     try {
@@ -181,7 +177,8 @@ void SolitaireGame::OnLevelLose() {
 
 void SolitaireGame::UpdatePrestartBoostersInfin() {
     engine::OrderedMap<PrestartBoosterId, int64_t> left;
-    for (const auto& [id, seconds] : PrestartBoostersInfin) left.Set(id, InfinLeftSecs(id, seconds));
+    for (const auto& [id, seconds] : PrestartBoostersInfin)
+        left.Set(id, Game::Built() ? Game::PrestartBoosters().CalcInfinLeftSecs(id) : seconds);
     PrestartBoostersInfin = left;
     GameData.PrestartBoostersInfin = left;
 }

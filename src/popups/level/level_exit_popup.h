@@ -71,6 +71,7 @@ protected:
     void Clear() override;
 
 private:
+    void BaseLoad() { Popup::Load(); }
     void OnMascotGone();
     void OnAppearClipEnd();
 

@@ -69,6 +69,7 @@ protected:
     void Clear() override;
 
 private:
+    void BaseLoad() { Popup::Load(); }
     void OnHelpClick();
     void OnAppearClipEnd();
     void OnMascotGone();

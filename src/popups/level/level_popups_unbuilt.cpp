@@ -1,53 +1,45 @@
-// UNBUILT: the level popups' entry points until their views are in; each opening is logged and
-// the flow goes on as if the player had taken the plain way out.
+// UNBUILT: what the level popups call of the card table before the table's own code lands.
+#include "economy/prestart_booster_id.h"
 #include "engine/base/log.h"
-#include "popups/level/level_exit_popup.h"
-#include "popups/level/level_lose_popup.h"
-#include "popups/level/level_start_popup.h"
-#include "popups/level/level_win_popup.h"
+#include "locations/solitaire_location.h"
+
+// UNBUILT: the card table's data setters, until the table's own land; weak, so that those take
+// their place as soon as they are linked in.
+namespace peaks {
+__attribute__((weak)) SolitaireLocationData& SolitaireLocationData::Clear() {
+    LevelNumber = 0;
+    LevelName.clear();
+    PrestartBoosterIds.clear();
+    PrestartBoostersInfin.Clear();
+    return *this;
+}
+__attribute__((weak)) SolitaireLocationData& SolitaireLocationData::SetLevelsManager(peaks::LevelsManager* manager) {
+    LevelsManager = manager;
+    return *this;
+}
+__attribute__((weak)) SolitaireLocationData& SolitaireLocationData::SetLevel(int32_t level_number) {
+    LevelNumber = level_number;
+    return *this;
+}
+__attribute__((weak)) SolitaireLocationData& SolitaireLocationData::SetAdventureCurrency(const CurrencySettings*) {
+    return *this;
+}
+__attribute__((weak)) SolitaireLocationData& SolitaireLocationData::SetFortuneTicketsActive(bool value) {
+    IsFortuneWheelActive = value;
+    return *this;
+}
+__attribute__((weak)) SolitaireLocationData& SolitaireLocationData::SetPrestartBoosters(
+    const std::vector<PrestartBoosterId>& ids, const engine::OrderedMap<PrestartBoosterId, int64_t>& infins) {
+    PrestartBoosterIds = ids;
+    PrestartBoostersInfin = infins;
+    return *this;
+}
+} // namespace peaks
 
 namespace peaks {
-
-void LevelStartPopup::TryOpenCurrentLevel() {
-    engine::log::Info("LevelStartPopup: not in the game yet");
+// UNBUILT: the table's replay boosters, until the table's own lands.
+__attribute__((weak)) void SolitaireLocation::ActivatePrestartBooster(
+    const std::vector<PrestartBoosterId>& ids, const engine::OrderedMap<PrestartBoosterId, int64_t>& infins) {
+    Data.SetPrestartBoosters(ids, infins);
 }
-void LevelStartPopup::TryOpen(int32_t level_number, int32_t, peaks::LevelsManager*) {
-    engine::log::Info("LevelStartPopup: level {} is not offered yet", level_number);
-}
-LevelStartPopup* LevelStartPopup::Open(int32_t level_number, int32_t, peaks::LevelsManager*) {
-    engine::log::Info("LevelStartPopup: level {} is not offered yet", level_number);
-    return nullptr;
-}
-LevelStartPopup* LevelStartPopup::OpenGoldCards(int32_t level_number, int32_t, const std::vector<std::string>&,
-                                                peaks::LevelsManager*) {
-    engine::log::Info("LevelStartPopup: level {} is not offered yet", level_number);
-    return nullptr;
-}
-PrestartBoostersHelpPopup* PrestartBoostersHelpPopup::Open() {
-    return nullptr;
-}
-LevelExitPopup* LevelExitPopup::Open(int32_t, const std::vector<std::unique_ptr<Task>>&, Action, Action on_exit,
-                                     peaks::LevelsManager*) {
-    if (on_exit) on_exit();
-    return nullptr;
-}
-LevelPreLosePopup* LevelPreLosePopup::Open(int32_t, const engine::OrderedMap<CurrencyType, int32_t>&, bool, Action,
-                                           Action on_exit, peaks::LevelsManager*) {
-    if (on_exit) on_exit();
-    return nullptr;
-}
-LevelPreLosePopup* LevelPreLosePopup::OpenDefault(Action, Action on_exit) {
-    if (on_exit) on_exit();
-    return nullptr;
-}
-LevelLosePopup* LevelLosePopup::Open(const std::vector<std::unique_ptr<Task>>&, Action, Action on_lose,
-                                     peaks::LevelsManager*) {
-    if (on_lose) on_lose();
-    return nullptr;
-}
-LevelWinPopup* LevelWinPopup::Open(std::shared_ptr<peaks::Reward>, Action callback, peaks::LevelsManager*) {
-    if (callback) callback();
-    return nullptr;
-}
-
 } // namespace peaks

@@ -81,9 +81,10 @@ public:
     static void TryOpenCurrentLevel();
     static void TryOpen(int32_t level_number, int32_t level_number_to_show, peaks::LevelsManager* levels_manager);
     static LevelStartPopup* Open(int32_t level_number, int32_t level_number_to_show,
-                                 peaks::LevelsManager* levels_manager);
+                                 peaks::LevelsManager* levels_manager = nullptr);
     static LevelStartPopup* OpenGoldCards(int32_t level_number, int32_t level_number_to_show,
-                                          const std::vector<std::string>& heads, peaks::LevelsManager* levels_manager);
+                                          const std::vector<std::string>& heads,
+                                          peaks::LevelsManager* levels_manager = nullptr);
 
     int32_t LevelNumber = 0;
     int32_t LevelNumberToShow = 0;
@@ -112,6 +113,7 @@ protected:
     void Clear() override;
 
 private:
+    void BaseLoad() { Popup::Load(); }
     static LevelStartPopup* OpenAs(const char* name, int32_t level_number, int32_t level_number_to_show,
                                    peaks::LevelsManager* levels_manager);
     void OnPlayClick();

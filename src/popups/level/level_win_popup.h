@@ -28,11 +28,11 @@ class LevelWinPopupTapToContinue;
 class LevelsManager;
 class LootFlyEffect;
 class PanelsList;
+class PulseEffect;
 class RaccoonAnim;
 class RaccoonBubble;
 class Reward;
 class RewardItemGlow;
-class TypewriterText;
 
 // The win popup's reward: a vault that bursts into the win's coins and gem, with the event
 // currencies beside them; on the tap the gem and then the coins fly to the counters.
@@ -159,18 +159,25 @@ protected:
     void Clear() override;
 
 private:
-    void OnAppearTweenEnd();
     void PlayChallengesGrowth();
     void OnGemLanded();
     void OnCoinsLanded();
     void EndSteps();
     void RevealHidden();
     void OnTitleHidden();
+    void StartTypewriter(const std::string& text);
+    void StopChallengesTimer();
+    void StartIdle();
 
     Action callback_;
     engine::Ref<engine::Text> title_;
     engine::Ref<RaccoonBubble> bubble_;
     KivTween* challenges_timer_ = nullptr;
+    KivTween* tween_ = nullptr;
+    KivTween* title_tween_ = nullptr;
+    std::unique_ptr<PulseEffect> coins_pulse_;
+    std::unique_ptr<PulseEffect> gems_pulse_;
+    bool closing_ = false;
     int32_t hidden_coins_ = 0;
     int32_t hidden_gems_ = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,10 +10,11 @@
 
 namespace engine {
 class Node;
-class VectorClip;
-} // namespace engine
+}
 
 namespace peaks {
+
+class AnimSwf;
 
 enum class RaccoonAnimSetType { Unknown = 0, Happy = 1, Sad = 2 };
 enum class RaccoonAnimType { Unknown = 0, Appear = 1, Idle = 2, Disappear = 3 };
@@ -39,6 +40,7 @@ struct RaccoonAnimSet {
 class RaccoonAnim : public engine::Object {
 public:
     using Done = engine::Callback<void()>;
+    using Action = Done;
 
     explicit RaccoonAnim(RaccoonAnimSetType set_type);
     ~RaccoonAnim() override;
@@ -55,19 +57,19 @@ public:
     void StopAnim();
     void SetSortingOrder(int order);
 
-    RaccoonAnimSetType AnimSetType() const { return set_type_; }
-    engine::VectorClip* Anim() const;
+    // The mood, fixed for the mascot's life.
+    const RaccoonAnimSetType AnimSetType;
+
+    // Null until bound.
+    AnimSwf* Anim() const { return anim_.get(); }
     // The clip now playing; empty when stopped.
     const std::string& CurrentClip() const { return current_; }
 
 private:
-    void Play(RaccoonAnimType type, bool loop, Done on_complete);
-    void OnFrame();
+    bool SetClip(RaccoonAnimType type);
 
-    const RaccoonAnimSetType set_type_;
-    engine::Ref<engine::VectorClip> anim_;
+    std::unique_ptr<AnimSwf> anim_;
     std::string current_;
-    Done on_complete_;
 };
 
 } // namespace peaks

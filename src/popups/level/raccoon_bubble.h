@@ -19,8 +19,9 @@ namespace peaks {
 // otherwise, on the losing side, the life at stake. The pictures are set on the template.
 class RaccoonBubble : public engine::Component {
 public:
-    engine::Image* Image = nullptr;
-    engine::CanvasGroup* CanvasGroup = nullptr;
+    // The picture and alpha group of the bubble's own object.
+    engine::Image* GetImage() const;
+    engine::CanvasGroup* GetCanvasGroup() const;
     // Only the name is used; the sprite is taken from the loaded ones.
     std::string LoseLife;
     std::vector<std::string> GoldCardsWinSprites;
@@ -36,9 +37,6 @@ public:
     void Hide();
     void SetAlpha(float alpha);
     void ResetAlpha() { SetAlpha(1.0f); }
-
-protected:
-    void Awake() override;
 
 private:
     void SetSprite(const std::string& name);

@@ -23,7 +23,7 @@ namespace peaks {
 namespace {
 // A locked booster explains itself in a tooltip; a table shown without the game has none.
 void ShowTooltip(const std::string& text, engine::Node* over) {
-    if (Game::Built()) Game::Tooltip().Show(text, over);
+    if (Game::Built()) Game::Tooltip().Show(text, over, {0.0f, 0.0f, 0.0f});
 }
 } // namespace
 

@@ -1,0 +1,123 @@
+#include "popups/level/level_exit_popups_common.h"
+
+#include "core/game.h"
+#include "core/screen/mobile_adaptation_screen.h"
+#include "economy/prestart_booster_id.h"
+#include "economy/prestart_boosters_manager.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/text/text.h"
+#include "engine/text/text_style.h"
+#include "popups/level/level_exit_popup.h"
+#include "popups/level/raccoon_anim.h"
+#include "ui/buttons/kiv_button.h"
+#include "ui/panels/level/btn_prestart_booster.h"
+#include "ui/ui_names.h"
+#include "ui/ui_resources.h"
+
+namespace peaks::level_popups {
+
+namespace {
+constexpr std::string_view kIcon = "[icon]";
+constexpr const char* kLifeSprite = FontIcon::Lives;
+} // namespace
+
+namespace {
+
+engine::SpritePtr LoadedSprite(const std::string& name) {
+    return ui_res::FindSprite(name);
+}
+
+std::shared_ptr<const engine::InlineSprites> NamedSet(const char* set, const char* picture) {
+    auto sprites = std::make_shared<engine::InlineSprites>();
+    sprites->name = set;
+    if (auto sprite = LoadedSprite(picture)) sprites->sprites.push_back(sprite);
+    return sprites;
+}
+
+} // namespace
+
+void UseFontIcons(engine::Text* text) {
+    if (!text) return;
+    // By the index the texts use: life 0, coins 1, gems 2, tickets 3, keys 4, infinity 5.
+    auto icons = std::make_shared<engine::InlineSprites>();
+    icons->name = "FontIcons";
+    for (const char* picture : {"icon_life", "icon_coin", "icon_gem", "icon_ticket", "icon_key", "icon_life"})
+        icons->sprites.push_back(LoadedSprite(picture));
+    engine::RegisterInlineSprites(NamedSet("currency_gold_cards", "icon_gold_card"));
+    engine::RegisterInlineSprites(NamedSet("currency_fortune_tickets", "icon_ticket"));
+    engine::RegisterInlineSprites(NamedSet("lottery_ticket", "icon_ticket"));
+    text->Style().sprites = icons;
+}
+
+void PlaceAt(engine::Node* node, const glm::vec3& position) {
+    if (!node) return;
+    if (auto* rect = node->GetComponent<engine::RectTransform>()) {
+        rect->SetAnchoredPosition({position.x, position.y});
+        node->SetLocalPosition({position.x, position.y, node->LocalPosition().z});
+    } else {
+        node->SetLocalPosition(position);
+    }
+}
+
+void BindMascot(RaccoonAnim& mascot, engine::Node* view) {
+    engine::Node* node = view ? view->Find("RaccoonAnim") : nullptr;
+    if (!node) return;
+    mascot.SetGameObject(node);
+    if (!MobileAdaptationScreen::IsSquareScreen()) return;
+    auto* rect = node->GetComponent<engine::RectTransform>();
+    const glm::vec3 at = rect ? glm::vec3(rect->AnchoredPosition(), node->LocalPosition().z) : node->LocalPosition();
+    PlaceAt(node, at + LevelExitPopup::OffsetSquareScreen);
+}
+
+std::string LifeCaption(const std::string& text, bool life_at_stake) {
+    std::string out = text;
+    if (life_at_stake) {
+        for (size_t at = out.find(kIcon); at != std::string::npos; at = out.find(kIcon, at))
+            out.replace(at, kIcon.size(), kLifeSprite);
+        return out;
+    }
+    const std::string spaced = " " + std::string(kIcon);
+    for (size_t at = out.find(spaced); at != std::string::npos; at = out.find(spaced, at)) out.erase(at, spaced.size());
+    // A caption that puts the icon first loses it too.
+    for (size_t at = out.find(kIcon); at != std::string::npos; at = out.find(kIcon, at)) out.erase(at, kIcon.size());
+    return out;
+}
+
+void StylePlayButton(KivButton* button, const std::string& caption, const std::string& material,
+                     const std::string& text_material) {
+    if (!button) return;
+    button->SetText(caption);
+    button->SetMaterial(material);
+    button->SetTextMaterial(text_material);
+}
+
+std::vector<BtnPrestartBooster*> FindBoosterButtons(engine::Node* view) {
+    if (!view) return {};
+    return view->GetComponentsInChildren<BtnPrestartBooster>(true);
+}
+
+void StyleBoosterButtons(const std::vector<BtnPrestartBooster*>& buttons, const std::string& material,
+                         const std::string& text_material) {
+    for (BtnPrestartBooster* button : buttons) {
+        engine::Node* circle = button && button->GetNode() ? button->GetNode()->Find("Circle") : nullptr;
+        if (!circle) continue;
+        if (auto* image = circle->GetComponent<engine::Image>()) image->SetMaterial(ui_res::FindMaterial(material));
+        engine::Node* label = circle->Find("TmpCircle");
+        if (auto* text = label ? label->GetComponent<engine::Text>() : nullptr)
+            text->SetMaterial(ui_res::FindMaterial(text_material));
+    }
+}
+
+void CollectPrestartBoosters(const std::vector<BtnPrestartBooster*>& buttons, std::vector<PrestartBoosterId>& ids,
+                             engine::OrderedMap<PrestartBoosterId, int64_t>& infins) {
+    ids.clear();
+    infins.Clear();
+    for (BtnPrestartBooster* button : buttons) {
+        if (!button) continue;
+        if (button->Selected) ids.push_back(button->Id());
+        if (button->Infin) infins[button->Id()] = Game::PrestartBoosters().CalcInfinLeftSecs(button->Id());
+    }
+}
+
+} // namespace peaks::level_popups

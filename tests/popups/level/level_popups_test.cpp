@@ -1,0 +1,473 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "cardgame/logic/field.h"
+#include "cardgame/logic/task.h"
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
+#include "core/game.h"
+#include "core/input/keys_manager.h"
+#include "core/server_time.h"
+#include "economy/coins_manager.h"
+#include "economy/currency_type.h"
+#include "economy/gems_manager.h"
+#include "economy/levels_manager.h"
+#include "economy/lives_manager.h"
+#include "economy/prestart_booster_id.h"
+#include "economy/prestart_boosters_manager.h"
+#include "economy/reward.h"
+#include "economy/reward_items.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/scene/node.h"
+#include "events/adventures_manager.h"
+#include "events/tournament_gold_cards_adventure.h"
+#include "locations/dummy_location.h"
+#include "locations/locations_factory.h"
+#include "locations/locations_manager.h"
+#include "locations/solitaire_location.h"
+#include "popups/level/level_exit_popup.h"
+#include "popups/level/level_exit_popups_common.h"
+#include "popups/level/level_lose_popup.h"
+#include "popups/level/level_popups_fixture.h"
+#include "popups/level/level_start_popup.h"
+#include "popups/level/level_tasks_constructor.h"
+#include "popups/level/level_win_popup.h"
+#include "popups/level/raccoon_anim.h"
+#include "popups/level/raccoon_bubble.h"
+#include "popups/shop/buy_lives_popup.h"
+#include "tween/animation/anim_swf.h"
+#include "ui/buttons/kiv_button.h"
+#include "ui/interfaces_manager.h"
+#include "ui/popups/popups_manager.h"
+
+namespace {
+
+using peaks::Game;
+using peaks::RaccoonAnim;
+using peaks::RaccoonAnimSetType;
+using peaks::RaccoonAnimType;
+using Stage = peaks::Popup::Stage;
+
+class LevelPopups : public test::LevelPopupsTest {
+protected:
+    void TearDown() override {
+        if (open_) Game::Adventures().Adventures.Clear();
+        LevelPopupsTest::TearDown();
+    }
+
+    peaks::TournamentGoldCardsAdventure& Tournament(int64_t streak) {
+        auto tournament = std::make_unique<peaks::TournamentGoldCardsAdventure>();
+        tournament->Active = true;
+        tournament->WinStreak = streak;
+        auto* raw = tournament.get();
+        Game::Adventures().Adventures[peaks::TournamentGoldCardsAdventure::kId] = std::move(tournament);
+        return *raw;
+    }
+
+    // A level in progress: one collect-cards task with cards still on the board.
+    static std::vector<std::unique_ptr<peaks::Task>> TasksLeft(int32_t left) {
+        std::vector<std::unique_ptr<peaks::Task>> tasks;
+        auto task = std::make_unique<peaks::TaskCollectCards>(nullptr);
+        task->Type = peaks::TaskType::CollectCards;
+        task->CountLeft = left;
+        tasks.push_back(std::move(task));
+        return tasks;
+    }
+
+    static std::shared_ptr<peaks::Reward> WinReward(int32_t coins, int32_t gems) {
+        auto reward = std::make_shared<peaks::Reward>();
+        if (coins) reward->Add(std::make_unique<peaks::RewardCoins>(coins));
+        if (gems) reward->Add(std::make_unique<peaks::RewardGems>(gems));
+        return reward;
+    }
+};
+
+// ---- the raccoon ----
+
+TEST(RaccoonAnimClips, EachMoodAndKindHasItsClipAndOnlyTheIdleIsPreloaded) {
+    struct Row {
+        RaccoonAnimSetType set;
+        RaccoonAnimType type;
+        const char* clip;
+    };
+    const Row rows[] = {
+        {RaccoonAnimSetType::Happy, RaccoonAnimType::Appear, "raccoon_happy_appear"},
+        {RaccoonAnimSetType::Happy, RaccoonAnimType::Idle, "raccoon_happy_idle"},
+        {RaccoonAnimSetType::Happy, RaccoonAnimType::Disappear, "raccoon_happy_disappear"},
+        {RaccoonAnimSetType::Sad, RaccoonAnimType::Appear, "raccoon_sad_appear"},
+        {RaccoonAnimSetType::Sad, RaccoonAnimType::Idle, "raccoon_sad_idle"},
+        {RaccoonAnimSetType::Sad, RaccoonAnimType::Disappear, "raccoon_sad_disappear"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(RaccoonAnim::SelectAnim(row.set, row.type), row.clip);
+    EXPECT_EQ(RaccoonAnim(RaccoonAnimSetType::Happy).GetIdsToLoad(), std::vector<std::string>{"raccoon_happy_idle"});
+    EXPECT_EQ(RaccoonAnim(RaccoonAnimSetType::Sad).GetIdsToLoad(), std::vector<std::string>{"raccoon_sad_idle"});
+    try {
+        RaccoonAnim::SelectAnim(RaccoonAnimSetType::Happy, RaccoonAnimType::Unknown);
+        ADD_FAILURE() << "an unknown kind must be refused";
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "animType");
+    }
+    EXPECT_THROW(RaccoonAnim::SelectAnim(RaccoonAnimSetType::Unknown, RaccoonAnimType::Idle), std::out_of_range);
+}
+
+TEST_F(LevelPopups, PreloadingTheIdleClipBringsEveryClipAndADisappearCutsTheAppearShort) {
+    RaccoonAnim mascot(RaccoonAnimSetType::Happy);
+    ASSERT_TRUE(Load(mascot.GetIdsToLoad()));
+    engine::Node* node = Game::Interfaces().Panels()->CreateChild("Mascot");
+    mascot.SetGameObject(node);
+    int appeared = 0;
+    mascot.PlayAnim(RaccoonAnimType::Appear, engine::Callback<void()>::Free([&appeared] { ++appeared; }));
+    EXPECT_EQ(mascot.CurrentClip(), "raccoon_happy_appear");
+    Run(0.1f);
+    mascot.PlayAnim(RaccoonAnimType::Disappear, nullptr);
+    EXPECT_EQ(mascot.CurrentClip(), "raccoon_happy_disappear");
+    Run(1.0f);
+    // The replaced appear never reports its end.
+    EXPECT_EQ(appeared, 0);
+    mascot.PlayAnimLoop(RaccoonAnimType::Idle);
+    Run(3.0f);
+    EXPECT_EQ(mascot.CurrentClip(), "raccoon_happy_idle");
+    EXPECT_TRUE(mascot.Anim()->Playing());
+    mascot.StopAnim();
+    EXPECT_FALSE(mascot.Anim()->Playing());
+}
+
+// ---- the bubble ----
+
+TEST_F(LevelPopups, TheBubbleTellsTheStreakInTheTournamentAndTheLifeAtStakeOtherwise) {
+    ASSERT_TRUE(Load({"raccoon_bubble_life"}));
+    engine::Node* node = Game::Interfaces().Panels()->CreateChild("RaccoonBubble");
+    node->AddComponent<engine::Image>();
+    auto* bubble = node->AddComponent<peaks::RaccoonBubble>();
+    bubble->LoseLife = "raccoon_bubble_life";
+    bubble->GoldCardsWinSprites = {"raccoon_bubble_streak_win_0", "raccoon_bubble_streak_win_1"};
+    bubble->GoldCardsLoseSprites = {"raccoon_bubble_streak_lose_1", "raccoon_bubble_streak_lose_2"};
+    // The name of the loaded sprite the bubble shows.
+    auto sprite = [&]() -> std::string {
+        const auto& shown = bubble->GetImage()->GetSprite();
+        for (const char* name : {"raccoon_bubble_life", "raccoon_bubble_streak_win_0", "raccoon_bubble_streak_win_1",
+                                 "raccoon_bubble_streak_lose_1", "raccoon_bubble_streak_lose_2"}) {
+            if (shown && shown == peaks::Res::Sprites().Find(name)) return name;
+        }
+        return {};
+    };
+
+    bubble->ShowWinBubble();
+    EXPECT_FALSE(node->ActiveSelf()) << "no win bubble outside the tournament";
+    bubble->ShowLoseBubble();
+    EXPECT_TRUE(node->ActiveSelf());
+    EXPECT_EQ(sprite(), "raccoon_bubble_life");
+    Game::Lives().Infin.Add(3600);
+    bubble->ShowLoseBubble();
+    EXPECT_FALSE(node->ActiveSelf()) << "no life at stake while lives are infinite";
+
+    struct Row {
+        int64_t streak;
+        bool win_shown;
+        const char* win;
+        bool lose_shown;
+        const char* lose;
+    };
+    const Row rows[] = {
+        {0, true, "raccoon_bubble_streak_win_0", false, ""},
+        // Pictures are indexed by the streak itself, so the first lose picture is never shown.
+        {1, true, "raccoon_bubble_streak_win_1", true, "raccoon_bubble_streak_lose_2"},
+        {2, false, "", true, "raccoon_bubble_streak_lose_2"},
+        {7, false, "", true, "raccoon_bubble_streak_lose_2"},
+    };
+    auto& tournament = Tournament(0);
+    for (const Row& row : rows) {
+        tournament.WinStreak = row.streak;
+        bubble->ShowWinBubble();
+        EXPECT_EQ(node->ActiveSelf(), row.win_shown) << row.streak;
+        if (row.win_shown) {
+            EXPECT_EQ(sprite(), row.win) << row.streak;
+        }
+        bubble->ShowLoseBubble();
+        EXPECT_EQ(node->ActiveSelf(), row.lose_shown) << row.streak;
+        if (row.lose_shown) {
+            EXPECT_EQ(sprite(), row.lose) << row.streak;
+        }
+    }
+}
+
+// ---- the tasks ----
+
+TEST(LevelTasksSeed, TheClockIsFoldedTo32Bits) {
+    EXPECT_EQ(peaks::LevelTasksConstructor::SeedOf(0x12345678), 0x12345678);
+    EXPECT_EQ(peaks::LevelTasksConstructor::SeedOf(int64_t{1} << 32 | 5), 4);
+    EXPECT_EQ(peaks::LevelTasksConstructor::SeedOf(-1), 0);
+}
+
+TEST_F(LevelPopups, TheTournamentAddsGoldCardsTakenFromTheLevelsCards) {
+    peaks::LevelTasksConstructor plain;
+    bool done = false;
+    plain.Load(1, engine::Callback<void()>::Free([&done] { done = true; }));
+    for (int i = 0; i < 300 && !done; ++i) Frame();
+    ASSERT_TRUE(done);
+    ASSERT_EQ(plain.Tasks.size(), 1u);
+    const int32_t cards = plain.Tasks[0].CountLeft;
+    ASSERT_GT(cards, 3);
+
+    Tournament(0);
+    peaks::LevelTasksConstructor gold;
+    done = false;
+    gold.Load(1, engine::Callback<void()>::Free([&done] { done = true; }));
+    for (int i = 0; i < 300 && !done; ++i) Frame();
+    ASSERT_TRUE(done);
+    ASSERT_EQ(gold.Tasks.size(), 2u);
+    EXPECT_EQ(gold.Tasks[0].CountLeft, cards - 3);
+    EXPECT_EQ(gold.Tasks[1].Icon, "goals_card_golden_icon");
+    EXPECT_EQ(gold.Tasks[1].CountLeft, 3);
+    // Cleared, it builds anew next time.
+    gold.Clear();
+    EXPECT_TRUE(gold.Tasks.empty());
+    EXPECT_FALSE(gold.HasTasks);
+}
+
+TEST_F(LevelPopups, AHandedInListIsKeptAfterTheFieldIsGone) {
+    peaks::LevelTasksConstructor tasks;
+    {
+        auto live = TasksLeft(4);
+        tasks.SetTasks(live);
+    }
+    ASSERT_EQ(tasks.Tasks.size(), 1u);
+    EXPECT_EQ(tasks.Tasks[0].CountLeft, 4);
+    EXPECT_EQ(tasks.Tasks[0].Icon, "goals_card_normal_icon");
+}
+
+// ---- exit and pre-lose ----
+
+TEST(LevelExitCaptions, TheLifeIconShowsOnlyWhileALifeIsAtStake) {
+    using peaks::level_popups::LifeCaption;
+    EXPECT_EQ(LifeCaption("Leave [icon]", true), "Leave <sprite=0>");
+    EXPECT_EQ(LifeCaption("Leave [icon]", false), "Leave");
+    EXPECT_EQ(LifeCaption("[icon] Leave", false), " Leave");
+    EXPECT_EQ(LifeCaption("Leave", true), "Leave");
+}
+
+TEST(LevelPreLoseLosses, CurrenciesInOrderThenCoinsThenTheTicket) {
+    engine::OrderedMap<peaks::CurrencyType, int32_t> currencies;
+    currencies[peaks::CurrencyType::GoldCards] = 3;
+    currencies[peaks::CurrencyType::Keys] = 2;
+    EXPECT_EQ(peaks::LevelPreLosePopup::FormatLosses(0, {}, false), "<sprite=1> 0");
+    EXPECT_EQ(peaks::LevelPreLosePopup::FormatLosses(120, currencies, true),
+              peaks::CurrencyHelper::GetFontIcon(peaks::CurrencyType::GoldCards) + " 3 " +
+                  peaks::CurrencyHelper::GetFontIcon(peaks::CurrencyType::Keys) + " 2 <sprite=1> 120" +
+                  peaks::CurrencyHelper::GetFontIcon(peaks::CurrencyType::LotteryTicket));
+}
+
+TEST_F(LevelPopups, TheExitPopupLeavesBeforeHidingAndThePreLosePopupAfter) {
+    int exits = 0;
+    int continues = 0;
+    auto tasks = TasksLeft(5);
+    auto* exit = peaks::LevelExitPopup::Open(1, tasks, engine::Callback<void()>::Free([&continues] { ++continues; }),
+                                             engine::Callback<void()>::Free([&exits] {
+                                                 // The popup is still up when the opener takes the level down.
+                                                 EXPECT_EQ(Game::Popups().CountOpened(), 1);
+                                                 ++exits;
+                                             }),
+                                             nullptr);
+    ASSERT_TRUE(RunUntilOpen(exit));
+    EXPECT_TRUE(exit->CanExit);
+    ASSERT_TRUE(Tap("BtnLose"));
+    EXPECT_EQ(exits, 1);
+    ASSERT_TRUE(RunUntilClosed());
+    EXPECT_EQ(continues, 0);
+
+    bool hidden_first = false;
+    auto* prelose = peaks::LevelPreLosePopup::Open(
+        40, {}, false, nullptr,
+        engine::Callback<void()>::Free([&hidden_first] { hidden_first = Game::Popups().CountOpened() == 0; }), nullptr);
+    ASSERT_TRUE(RunUntilOpen(prelose));
+    ASSERT_TRUE(Tap("BtnExit"));
+    ASSERT_TRUE(RunUntilClosed());
+    EXPECT_TRUE(hidden_first);
+}
+
+TEST_F(LevelPopups, TheBackKeyOnTheExitPopupsGoesBackToTheLevel) {
+    int continues = 0;
+    auto tasks = TasksLeft(5);
+    auto* exit = peaks::LevelExitPopup::Open(1, tasks, engine::Callback<void()>::Free([&continues] { ++continues; }),
+                                             nullptr, nullptr);
+    ASSERT_TRUE(RunUntilOpen(exit));
+    Game::Keys().OnBackListeners();
+    ASSERT_TRUE(RunUntilClosed());
+    EXPECT_EQ(continues, 1);
+
+    auto* plain =
+        peaks::LevelPreLosePopup::OpenDefault(engine::Callback<void()>::Free([&continues] { ++continues; }), nullptr);
+    ASSERT_TRUE(RunUntilOpen(plain));
+    EXPECT_FALSE(plain->ShowBubble);
+    EXPECT_EQ(plain->LevelNumber, 0);
+    Game::Keys().OnBackListeners();
+    ASSERT_TRUE(RunUntilClosed());
+    EXPECT_EQ(continues, 2);
+}
+
+// ---- start and lose ----
+
+TEST_F(LevelPopups, WithoutLivesOnlyTheLivesOfferOpens) {
+    Game::Lives().SetCount(0);
+    const int offers = peaks::BuyLivesPopup::OpenCount();
+    peaks::LevelStartPopup::TryOpen(1, 1, nullptr);
+    EXPECT_EQ(peaks::BuyLivesPopup::OpenCount(), offers + 1);
+    EXPECT_EQ(Game::Popups().CountOpened(), 0);
+}
+
+// Play's switch to the table is not what is tried here: a bare location stands in for the table,
+// and each test ends before the switch runs.
+class StartPopupPlay : public LevelPopups {
+protected:
+    void SetUp() override {
+        LevelPopups::SetUp();
+        peaks::LocationsFactory::Register(peaks::LocationId::Solitaire, [](peaks::LocationId id) {
+            return std::unique_ptr<peaks::Location>(std::make_unique<peaks::DummyLocation>(id));
+        });
+    }
+    void TearDown() override {
+        peaks::LocationsFactory::Unregister(peaks::LocationId::Solitaire);
+        LevelPopups::TearDown();
+    }
+    const peaks::SolitaireLocationData& Play(peaks::LevelsManager* road) {
+        auto* popup = peaks::LevelStartPopup::Open(2, 2, road);
+        EXPECT_TRUE(RunUntilOpen(popup));
+        popup->GotoSolitaire();
+        return Game::Locations().Solitaire().Data;
+    }
+};
+
+TEST_F(StartPopupPlay, ClosingOccupiesNoLifeAndPlayFillsTheTablesData) {
+    auto* popup = peaks::LevelStartPopup::Open(2, 2, nullptr);
+    ASSERT_TRUE(RunUntilOpen(popup));
+    EXPECT_EQ(popup->BtnsPrestartBooster.size(), 3u);
+    Game::Keys().OnBackListeners();
+    ASSERT_TRUE(RunUntilClosed());
+    EXPECT_EQ(Game::Lives().OccupyTime, 0);
+    EXPECT_EQ(Game::Locations().Solitaire().Data.LevelNumber, 0);
+
+    const auto& data = Play(nullptr);
+    EXPECT_NE(Game::Lives().OccupyTime, 0);
+    EXPECT_EQ(data.LevelNumber, 2);
+    EXPECT_EQ(data.LevelsManager, &Game::Levels());
+    EXPECT_TRUE(data.PrestartBoosterIds.empty()) << "no booster is chosen by itself";
+}
+
+TEST_F(StartPopupPlay, AnInfiniteBoosterGoesAlongWithItsSecondsLeft) {
+    Game::PrestartBoosters().AddInfin(peaks::PrestartBoosterId::Peek, 600);
+    const auto& data = Play(nullptr);
+    ASSERT_EQ(data.PrestartBoosterIds, std::vector<peaks::PrestartBoosterId>{peaks::PrestartBoosterId::Peek});
+    ASSERT_TRUE(data.PrestartBoostersInfin.Find(peaks::PrestartBoosterId::Peek));
+    EXPECT_GT(*data.PrestartBoostersInfin.Find(peaks::PrestartBoosterId::Peek), 590);
+}
+
+TEST_F(StartPopupPlay, ALevelsRoadTakesNoInfiniteBooster) {
+    Game::PrestartBoosters().AddInfin(peaks::PrestartBoosterId::Peek, 600);
+    peaks::LevelsManager road;
+    ASSERT_TRUE(Load({"levels_settings"}));
+    road.Settings.Init(*peaks::Res::TextFiles().Find("levels_settings"));
+    road.Settings.IsMainRoad = false;
+    const auto& data = Play(&road);
+    EXPECT_TRUE(data.PrestartBoosterIds.empty());
+    EXPECT_TRUE(data.PrestartBoostersInfin.Empty());
+    EXPECT_EQ(data.LevelsManager, &road);
+}
+
+TEST_F(LevelPopups, TheTournamentsStartPopupMovesItsCloseButtonByHardness) {
+    auto close_at = [](peaks::LevelStartPopup* popup) {
+        return popup->BtnClose()->GetNode()->GetComponent<engine::RectTransform>()->AnchoredPosition();
+    };
+    auto* plain = peaks::LevelStartPopup::Open(1, 1, nullptr);
+    ASSERT_TRUE(RunUntilOpen(plain));
+    EXPECT_EQ(close_at(plain), glm::vec2(375, 260));
+    plain->Kill();
+    Run(0.2f);
+    auto* gold = peaks::LevelStartPopup::OpenGoldCards(
+        1, 1, {"raccoon_bubble_streak_win_0", "raccoon_bubble_streak_win_1", "raccoon_bubble_streak_win_2"}, nullptr);
+    ASSERT_TRUE(RunUntilOpen(gold));
+    EXPECT_EQ(gold->Name, "TournamentGoldCardsLevelStartPopup");
+    EXPECT_EQ(close_at(gold), glm::vec2(460, 300));
+}
+
+TEST_F(LevelPopups, TheLosePopupIgnoresTheDimmedScreenAndOffersLivesWhenNoneAreLeft) {
+    int replays = 0;
+    int give_ups = 0;
+    auto tasks = TasksLeft(2);
+    auto* popup = peaks::LevelLosePopup::Open(tasks, engine::Callback<void()>::Free([&replays] { ++replays; }),
+                                              engine::Callback<void()>::Free([&give_ups] { ++give_ups; }), nullptr);
+    ASSERT_TRUE(RunUntilOpen(popup));
+    Tap("BlackScreen");
+    Run(0.5f);
+    EXPECT_EQ(popup->GetStage(), Stage::Open);
+
+    Game::Lives().SetCount(0);
+    const int offers = peaks::BuyLivesPopup::OpenCount();
+    popup->OnPlayClick();
+    EXPECT_EQ(peaks::BuyLivesPopup::OpenCount(), offers + 1);
+    EXPECT_EQ(popup->GetStage(), Stage::Open);
+    EXPECT_EQ(replays, 0);
+
+    Game::Keys().OnBackListeners();
+    ASSERT_TRUE(RunUntilClosed());
+    EXPECT_EQ(give_ups, 1);
+    EXPECT_EQ(replays, 0);
+}
+
+// ---- win ----
+
+TEST_F(LevelPopups, OnTheMainRoadTheCountersRiseOnlyWhenTheGemLands) {
+    Game::Coins().SetCount(1000 + 150);
+    Game::Gems().SetCount(20 + 1);
+    int back = 0;
+    auto* popup =
+        peaks::LevelWinPopup::Open(WinReward(150, 1), engine::Callback<void()>::Free([&back] { ++back; }), nullptr);
+    ASSERT_TRUE(RunUntilOpen(popup));
+    EXPECT_EQ(Game::Coins().CountVisible(), 1000);
+    EXPECT_EQ(Game::Gems().CountVisible(), 20);
+    popup->OnTap();
+    Run(1.1f);
+    EXPECT_EQ(Game::Coins().CountVisible(), 1000) << "still flying";
+    Run(0.2f);
+    EXPECT_EQ(Game::Coins().CountVisible(), 1150);
+    EXPECT_EQ(Game::Gems().CountVisible(), 21);
+    // Gone 1.85 s after the tap.
+    Run(0.7f);
+    EXPECT_EQ(back, 1);
+    EXPECT_EQ(Game::Popups().CountOpened(), 0);
+}
+
+TEST_F(LevelPopups, OffTheMainRoadTheHeldBackCoinsAndGemsAreShownOnClosing) {
+    peaks::LevelsManager road;
+    road.Settings.IsMainRoad = false;
+    Game::Coins().SetCount(500);
+    Game::Gems().SetCount(9);
+    int back = 0;
+    auto* popup =
+        peaks::LevelWinPopup::Open(WinReward(100, 2), engine::Callback<void()>::Free([&back] { ++back; }), &road);
+    ASSERT_TRUE(RunUntilOpen(popup));
+    EXPECT_EQ(Game::Coins().CountVisible(), 400);
+    popup->OnTap();
+    Run(0.3f);
+    EXPECT_EQ(back, 1) << "nothing flies off the main road";
+    EXPECT_EQ(Game::Coins().CountVisible(), 500);
+    EXPECT_EQ(Game::Gems().CountVisible(), 9);
+}
+
+TEST_F(LevelPopups, TheRewardIconNeedsBothCoinsAndAGem) {
+    Game::Gems().SetCount(1);
+    auto* popup = peaks::LevelWinPopup::Open(WinReward(0, 1), nullptr, nullptr);
+    ASSERT_TRUE(RunUntilOpen(popup));
+    ASSERT_TRUE(popup->RewardIcon->Object());
+    EXPECT_FALSE(popup->RewardIcon->Object()->ActiveSelf());
+    popup->OnTap();
+    Run(2.0f);
+    EXPECT_EQ(Game::Gems().CountVisible(), 1) << "the gem's hidden part still goes";
+    EXPECT_EQ(Game::Popups().CountOpened(), 0);
+}
+
+} // namespace
