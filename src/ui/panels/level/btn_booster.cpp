@@ -217,7 +217,8 @@ void BtnBooster::OnClick() {
         return;
     }
     if (BoostersManager* boosters = Boosters())
-        BuyBoosterPopup::BuyWithoutPopup(*boosters, Settings->Id, CurrentPrice(), {this, &BtnBooster::UseAfterPurchase});
+        BuyBoosterPopup::BuyWithoutPopup(*boosters, Settings->Id, CurrentPrice(),
+                                         {this, &BtnBooster::UseAfterPurchase});
 }
 
 void BtnBooster::UseAfterPurchase() {
@@ -345,9 +346,9 @@ void BtnLockableBooster::OnClick() {
     }
     if (BoostersManager* boosters = Boosters()) {
         BuyBoosterPopup::BuyWithoutPopup(*boosters, Settings->Id, ModifyPrice, {this, [this]() {
-                                                                                  UseAfterPurchase();
-                                                                                  UpdatePrice();
-                                                                              }});
+                                                                                    UseAfterPurchase();
+                                                                                    UpdatePrice();
+                                                                                }});
     }
 }
 

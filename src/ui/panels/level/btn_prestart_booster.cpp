@@ -13,7 +13,6 @@
 
 namespace peaks {
 
-
 namespace {
 constexpr const char* kInfinBgPrefix = "btn_booster_icon_infin_";
 
@@ -162,8 +161,8 @@ void BtnPrestartBooster::OnClick() {
         Selected = false;
     } else if (Game::PrestartBoosters().GetCount(PrestartBooster) <= 0) {
         BuyPrestartBoosterPopup::Open(PrestartBooster, {this, [this](bool bought) {
-                                                             if (bought) SetSelected(true);
-                                                         }});
+                                                            if (bought) SetSelected(true);
+                                                        }});
         return;
     } else {
         Selected = true;
@@ -172,7 +171,8 @@ void BtnPrestartBooster::OnClick() {
 }
 
 void BtnPrestartBooster::OnClickDisabled() {
-    if (Settings && Game::Built()) Game::Tooltip().Show(Settings->GetLockedTooltipText(), GetNode(), {0.0f, 0.0f, 0.0f});
+    if (Settings && Game::Built())
+        Game::Tooltip().Show(Settings->GetLockedTooltipText(), GetNode(), {0.0f, 0.0f, 0.0f});
 }
 
 } // namespace peaks
