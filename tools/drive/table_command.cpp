@@ -231,8 +231,7 @@ bool ParseTableExtras(const std::vector<std::string_view>& words, TableExtras* e
     return true;
 }
 
-bool OpenCardTable(Driver& driver, int32_t level_number, int32_t seed, const TableExtras& extras,
-                   std::string* error) {
+bool OpenCardTable(Driver& driver, int32_t level_number, int32_t seed, const TableExtras& extras, std::string* error) {
     engine::Scene* scene = engine::Scene::Current();
     if (!scene) {
         *error = "no scene is running";
