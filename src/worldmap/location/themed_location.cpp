@@ -10,7 +10,9 @@
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "locations/distributor.h"
 #include "locations/locations_manager.h"
+#include "scripted/acts/interface_acts.h"
 #include "scripted/characters_emotions.h"
 #include "ui/interfaces_manager.h"
 #include "ui/panels/panels_list.h"
@@ -67,7 +69,7 @@ bool ThemedLocation::QuestEffectActive() const {
 }
 
 bool ThemedLocation::SceneRunning() const {
-    return quest_complete_effect_->Active || unbuilt::worldmap::mult_act_active;
+    return quest_complete_effect_->Active || ActShowMult::Active();
 }
 
 std::vector<std::string> ThemedLocation::GetWorldIdsToLoad() const {
@@ -196,7 +198,7 @@ void ThemedLocation::Stop() {
     world_->Stop();
     speeches_->Stop();
     if (ThemedLocationPanels* panels = Panels()) panels->SetAutoHideByPopups(false);
-    unbuilt::worldmap::calls().distributor_stops++; // Game::Distributor().Stop()
+    Game::Distributor().Stop();
     icons_manager_->Stop();
 }
 

@@ -6,18 +6,25 @@
 #include "economy/prestart_booster_id.h"
 #include "economy/prestart_boosters_manager.h"
 #include "engine/scene/node.h"
+<<<<<<< HEAD
+=======
+#include "popups/shop/buy_booster_popup.h"
+>>>>>>> main
 #include "scripted/tooltip_manager.h"
 #include "ui/labels.h"
 #include "ui/panels/level/btn_booster.h"
 
 namespace peaks {
 
+<<<<<<< HEAD
 namespace unbuilt_prestart {
 // UNBUILT: the prestart booster's purchase popup. Until it is in, a booster that is not owned
 // opens nothing.
 void OpenBuyPopup(PrestartBoosterId /*id*/, engine::Callback<void(bool)> /*on_bought*/) {}
 } // namespace unbuilt_prestart
 
+=======
+>>>>>>> main
 namespace {
 constexpr const char* kInfinBgPrefix = "btn_booster_icon_infin_";
 
@@ -165,9 +172,9 @@ void BtnPrestartBooster::OnClick() {
     if (Selected) {
         Selected = false;
     } else if (Game::PrestartBoosters().GetCount(PrestartBooster) <= 0) {
-        unbuilt_prestart::OpenBuyPopup(PrestartBooster, {this, [this](bool bought) {
-                                                             if (bought) SetSelected(true);
-                                                         }});
+        BuyPrestartBoosterPopup::Open(PrestartBooster, {this, [this](bool bought) {
+                                                            if (bought) SetSelected(true);
+                                                        }});
         return;
     } else {
         Selected = true;
@@ -176,7 +183,12 @@ void BtnPrestartBooster::OnClick() {
 }
 
 void BtnPrestartBooster::OnClickDisabled() {
+<<<<<<< HEAD
     if (Settings && Game::Built()) Game::Tooltip().Show(Settings->GetLockedTooltipText(), GetNode(), TooltipOffset);
+=======
+    if (Settings && Game::Built())
+        Game::Tooltip().Show(Settings->GetLockedTooltipText(), GetNode(), {0.0f, 0.0f, 0.0f});
+>>>>>>> main
 }
 
 } // namespace peaks
