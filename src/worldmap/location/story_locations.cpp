@@ -142,14 +142,7 @@ void StoryLocation::PlayActs() {
 void StoryLocation::StartAfterPopups() {
     // The distributor opens the panels once the popups due on entering are done.
     panels_->OnAppearCompleteListeners.Add(this, &StoryLocation::OnPanelsAppear);
-<<<<<<< HEAD
-    panels_->CheckPanels();
-    panels_->OpenUnderPopups();
-    panels_->SetAutoHideByPopups(true);
-    Game::Sidebars().Update(Id());
-=======
     Game::Distributor().Start();
->>>>>>> main
 }
 
 void StoryLocation::OnPanelsAppear() {

@@ -12,10 +12,7 @@
 #include "economy/price.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
-<<<<<<< HEAD
-=======
 #include "popups/shop/buy_booster_popup.h"
->>>>>>> main
 #include "scripted/tooltip_manager.h"
 #include "tween/kiv_tween.h"
 #include "ui/labels.h"
@@ -26,14 +23,9 @@ namespace peaks {
 namespace {
 // A locked booster explains itself in a tooltip; a table shown without the game has none.
 void ShowTooltip(const std::string& text, engine::Node* over) {
-    if (Game::Built()) Game::Tooltip().Show(text, over, {0.0f, 0.0f, 0.0f});
+    if (Game::Built()) Game::Tooltip().Show(text, over, BtnBooster::TooltipOffset);
 }
-<<<<<<< HEAD
-
-} // namespace unbuilt_boosters
-=======
 } // namespace
->>>>>>> main
 
 namespace {
 constexpr float kFlashDuration = 0.4f;
@@ -238,12 +230,7 @@ void BtnBooster::OnClickToTake(int32_t modified_price) {
 }
 
 void BtnBooster::OnClickDisabled() {
-<<<<<<< HEAD
-    // Tools that show the table alone have no registry, and so no tooltips.
-    if (Settings && Game::Built()) Game::Tooltip().Show(Settings->GetLockedTooltipText(), GetNode(), TooltipOffset);
-=======
     if (Settings) ShowTooltip(Settings->GetLockedTooltipText(), GetNode());
->>>>>>> main
 }
 
 void BtnBooster::ShowUnlockEffect() {

@@ -6,25 +6,13 @@
 #include "economy/prestart_booster_id.h"
 #include "economy/prestart_boosters_manager.h"
 #include "engine/scene/node.h"
-<<<<<<< HEAD
-=======
 #include "popups/shop/buy_booster_popup.h"
->>>>>>> main
 #include "scripted/tooltip_manager.h"
 #include "ui/labels.h"
 #include "ui/panels/level/btn_booster.h"
 
 namespace peaks {
 
-<<<<<<< HEAD
-namespace unbuilt_prestart {
-// UNBUILT: the prestart booster's purchase popup. Until it is in, a booster that is not owned
-// opens nothing.
-void OpenBuyPopup(PrestartBoosterId /*id*/, engine::Callback<void(bool)> /*on_bought*/) {}
-} // namespace unbuilt_prestart
-
-=======
->>>>>>> main
 namespace {
 constexpr const char* kInfinBgPrefix = "btn_booster_icon_infin_";
 
@@ -183,12 +171,7 @@ void BtnPrestartBooster::OnClick() {
 }
 
 void BtnPrestartBooster::OnClickDisabled() {
-<<<<<<< HEAD
     if (Settings && Game::Built()) Game::Tooltip().Show(Settings->GetLockedTooltipText(), GetNode(), TooltipOffset);
-=======
-    if (Settings && Game::Built())
-        Game::Tooltip().Show(Settings->GetLockedTooltipText(), GetNode(), {0.0f, 0.0f, 0.0f});
->>>>>>> main
 }
 
 } // namespace peaks
