@@ -18,6 +18,7 @@
 #include "quests/upgrades_manager.h"
 #include "scripted/dialogues/dialogue.h"
 #include "scripted/dialogues_manager.h"
+#include "ui/popups/black_screen.h"
 #include "worldmap/camera/loc_world_camera.h"
 #include "worldmap/camera/loc_zoom.h"
 #include "worldmap/location/map_world.h"
@@ -189,6 +190,10 @@ TEST_F(StoryLocationTest, ANewPlayerMeetsTheIntroThenTheFirstTutorial) {
     Run(2);
     engine::SettingsStore& store = engine::Services::Store();
     ASSERT_TRUE(dialogues.IsActive) << "the intro dialogue is on";
+    peaks::BlackScreen* shade = dialogues.GetDialogue()->BlackScreen;
+    ASSERT_NE(shade, nullptr);
+    EXPECT_NEAR(shade->Alpha(), peaks::dialogues::Dialogue::DarkAlpha, 1e-4);
+    EXPECT_TRUE(shade->GameObject()->ActiveInHierarchy());
     EXPECT_EQ(store.GetInt("countShowIntroDialogue"), 0);
     EXPECT_TRUE(calls.tutorials_shown.empty()) << "the tutorial waits for the dialogue";
     dialogues.Skip();

@@ -226,12 +226,12 @@ def draw_pieces():
         f'<g filter="url(#s)"><rect x="8" y="8" width="224" height="176" rx="48" fill="url(#p)" stroke="{WOOD}" '
         f'stroke-width="8"/><path d="M 40 24 H 200" stroke="{WHITE}" stroke-opacity="0.7" stroke-width="6" '
         f'stroke-linecap="round"/></g>', grad("p", WHITE, PARCHMENT, SAND))
-    # The tail towards the speaker, drawn pointing up-left; the scene turns it a quarter so that
-    # its y mirror swaps sides.
-    svg("dialogue_arrow", 90, 80,
-        f'<g transform="rotate(90 45 40) translate(5 0)"><path d="M 6 6 C 30 30 52 52 80 74 L 40 74 C 34 50 22 26 6 6 Z" '
-        f'fill="{PARCHMENT}" stroke="{WOOD}" stroke-width="7" stroke-linejoin="round"/>'
-        f'<rect x="30" y="66" width="56" height="14" fill="{PARCHMENT}"/></g>')
+    # The tail towards the speaker. The scene turns it a quarter anticlockwise, so the picture's
+    # width stands upright: its left edge is the foot on the bubble and its upper right corner
+    # the tip, leaning towards a left speaker; a y mirror sends it towards a right one.
+    svg("dialogue_arrow", 100, 120,
+        f'<path d="M 2 22 C 40 22 74 14 96 6 C 84 40 60 80 2 104 Z" fill="{PARCHMENT}" stroke="{WOOD}" '
+        f'stroke-width="7" stroke-linejoin="round"/><rect x="0" y="26" width="12" height="74" fill="{PARCHMENT}"/>')
     # The name plate: a small wooden board.
     svg("dialogue_name_plate", 200, 80,
         f'<g filter="url(#s)"><rect x="6" y="6" width="188" height="62" rx="26" fill="url(#w)" stroke="#6B3D1C" '
@@ -308,7 +308,7 @@ def dialogue_view():
     bubble = node("TextBubble", (0, 60 + BUBBLE[1] / 2), BUBBLE, anchors=([0.5, 0], [0.5, 0]), children=[
         node("Characters", anchors=STRETCH, size=(0, 0), children=[portrait_slots("Left"), portrait_slots("Right")]),
         node("Image", anchors=STRETCH, size=(0, 0), comps=[image("dialogue_bubble", "Sliced")]),
-        node("Arrow", (0, BUBBLE[1] / 2 + 30), (80, 90), [image("dialogue_arrow")], rotation=(0, 0, -90)),
+        node("Arrow", (0, BUBBLE[1] / 2 + 42), (100, 120), [image("dialogue_arrow")], rotation=(0, 0, 90)),
         node("Text", (0, -14), (BUBBLE[0] - 120, BUBBLE[1] - 90),
              [text(46, INK, align="Left", min_size=26)]),
         node("CharacterName", (0, BUBBLE[1] / 2 - 4), (300, 76), [image("dialogue_name_plate", "Sliced")], children=[

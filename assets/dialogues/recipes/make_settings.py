@@ -23,7 +23,7 @@ NAMES = {"quenla": ("Quenla", "Квенла"), "tamsel": ("Tamsel", "Тамсе�
          "raccoon": ("Raccoon", "Енот")}
 # The mascot needs no name plate: everyone knows who he is.
 HIDDEN = {"raccoon"}
-ARROW_OFFSET = -70
+ARROW_OFFSET = 20
 
 MAPS = {
     "au18": {

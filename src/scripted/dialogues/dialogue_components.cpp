@@ -49,17 +49,24 @@ TextBubble::~TextBubble() {
 void TextBubble::SetText(const std::string& text_id) {
     engine::Text* text = Text.Peek();
     if (!text) return;
-    text->SetText(LookUp(text_id));
-    length_ = static_cast<int>(text->Layout().quads.size());
+    const std::string line = LookUp(text_id);
+    text->SetText(line);
+    // Every character takes one place in the reveal, spaces included.
+    length_ = 0;
+    for (unsigned char c : line) length_ += (c & 0xC0) != 0x80;
     text->SetMaxVisibleCharacters(0);
-    tween_ = KivTween::Reset(tween_, nullptr);
-    const float duration = length_ / TypeSpeed;
-    tween_->DoProgress({this, &TextBubble::OnType}, duration);
+    tween_ = KivTween::Reset(tween_, {this, &TextBubble::OnTyped});
+    tween_->DoProgress({this, &TextBubble::OnType}, static_cast<float>(length_) / TypeSpeed);
 }
 
 void TextBubble::OnType(float progress) {
     if (engine::Text* text = Text.Peek())
         text->SetMaxVisibleCharacters(static_cast<int>(std::ceil(progress * static_cast<float>(length_))));
+}
+
+void TextBubble::OnTyped() {
+    if (engine::Text* text = Text.Peek()) text->SetMaxVisibleCharacters(AllCharacters);
+    length_ = 0;
 }
 
 bool TextBubble::Typing() const {

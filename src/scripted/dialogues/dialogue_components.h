@@ -45,7 +45,9 @@ public:
     engine::Ref<engine::Image> Image;
 
 private:
+    static constexpr int AllCharacters = 1 << 30;
     void OnType(float progress);
+    void OnTyped();
 
     KivTween* tween_ = nullptr;
     int length_ = 0;

@@ -5,6 +5,7 @@
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "core/game.h"
+#include "core/texts_manager.h"
 #include "economy/levels_manager.h"
 #include "economy/timestamp_id.h"
 #include "economy/timestamps_manager.h"
@@ -101,6 +102,11 @@ void StoryLocation::LoadDialogues() {
     // entry brings back this map's own.
     const std::string id = FileId("_dialogues_settings");
     if (const std::string* text = Res::TextFiles().Find(id)) Game::Dialogues().Load(*text);
+    const std::string texts = FileId("_dialogue_texts");
+    if (!dialogue_texts_read_ && Res::TextFiles().Has(texts)) {
+        Game::Texts().Read(*Res::TextFiles().Find(texts));
+        dialogue_texts_read_ = true;
+    }
 }
 
 void StoryLocation::ResetRenderList() {
