@@ -57,12 +57,10 @@ void TooltipView::CreateGameObject() {
 
 void TooltipView::Show() {
     Showing = true;
-    if (!game_object_) {
-        CreateGameObject();
-    } else {
-        game_object_->SetActive(true);
-    }
+    // The template starts hidden, so that loading it shows nothing.
+    if (!game_object_) CreateGameObject();
     engine::Node* root = game_object_.Peek();
+    if (root) root->SetActive(true);
     // Over everything else on the canvas, popups and dialogues included.
     if (root && root->Parent()) root->SetSiblingIndex(static_cast<int>(root->Parent()->ChildCount()) - 1);
     Side = GetSide(Offset);
