@@ -26,6 +26,8 @@
 #include "content/resources/res_loader.h"
 #include "content/resources/res_runner.h"
 #include "core/game.h"
+#include "core/startup/startup_loaders.h"
+#include "core/texts_manager.h"
 #include "engine/assets/template.h"
 #include "engine/base/routine.h"
 #include "engine/canvas/canvas.h"
@@ -44,8 +46,7 @@ namespace peaks::testing {
 inline const std::vector<std::string> kTableTemplates = {
     "SolitaireTable",          "CardView",          "CoinsView",         "CompleteLevelEffectViewSprite",
     "CardCreateParticlesView", "CardGlowView",      "CardHighlightView", "DestroyByFanParticlesView",
-    "MagicBallSwapView",       "GoldCardTrailView", "MagicHatView",      "MagicHatTrailView",
-    "cardgame_texts"};
+    "MagicBallSwapView",       "GoldCardTrailView", "MagicHatView",      "MagicHatTrailView"};
 
 // Hears what the table plays.
 class RecordingAudioBridge : public RecordingBridge, public IAudioBridge {
@@ -90,6 +91,7 @@ protected:
         bool loaded = false;
         ResLoader* loader = ResLoader::Create();
         loader->Add(kTableTemplates);
+        loader->Add(SettingsLoader::TextTableIds());
         loader->Load(engine::Callback<void()>::Free([&loaded] { loaded = true; }), nullptr);
         for (int i = 0; i < 600 && !loaded; ++i) Pump(loader_scene_);
         ASSERT_TRUE(loaded);
@@ -105,6 +107,9 @@ protected:
         Game::SetDataPath(
             (std::filesystem::temp_directory_path() / ("peaks-table-" + std::to_string(::getpid()))).string());
         Game::Build();
+        // The start-up text tables, read as the game reads them before any level.
+        for (const std::string& id : SettingsLoader::TextTableIds())
+            if (const std::string* table = Res::TextFiles().Find(id)) Game::Texts().Read(*table);
         engine::Node* canvas = scene_->Root()->CreateChild("Canvas");
         canvas->AddComponent<engine::RectTransform>();
         engine::Node* panels = canvas->CreateChild("Panels");
