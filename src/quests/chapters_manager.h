@@ -12,6 +12,8 @@ namespace peaks {
 // One chapter as start-up reads it: its quests and the content group it needs.
 struct ChapterSettings {
     int32_t Id = 0;
+    // The chapter's id as the player sees it.
+    std::string IdStr;
     bool Enabled = false;
     std::vector<int32_t> Quests;
     std::string ResPreloadGroup;
@@ -23,6 +25,8 @@ class ChaptersManager : public KeptState {
 public:
     struct ChaptersSettings {
         std::vector<const ChapterSettings*> GetByLoc(LocationId) const { return {}; }
+        // Null for an unknown id.
+        const ChapterSettings* Find(int32_t) const { return nullptr; }
     };
     ChaptersSettings Settings;
     const ChapterSettings* FindFirstEnabledNotCompleted(LocationId) const { return nullptr; }

@@ -41,6 +41,12 @@ constexpr int kTargetFrameRate = 60;
 constexpr const char* kFixedObjects[] = {"EventSystem", "Camera", "Canvas", "Panels"};
 constexpr const char* kCommonManifest = "resources_common";
 
+void Stretch(engine::Node* node) {
+    auto* rect = node->AddComponent<engine::RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+}
+
 } // namespace
 
 Main::Host::~Host() {
@@ -87,6 +93,12 @@ std::unique_ptr<Main::Host> Main::Boot(const std::string& data_dir, const std::s
     engine::Node* canvas = root->Find("Canvas");
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>();
+    // The HUD and the popups, and above them the flying loot, are drawn by the canvas over the
+    // whole screen.
+    engine::Node* panels = root->Find("Panels");
+    panels->SetParent(canvas, false);
+    Stretch(panels);
+    Stretch(canvas->CreateChild(InterfacesManager::kLootContainerName));
     // Made inactive, filled in, then woken, so that Awake sees the finished component.
     engine::Node* node = root->CreateChild("Main");
     node->SetActive(false);
@@ -107,7 +119,7 @@ void Main::Awake() {
 
     engine::Node* root = GetNode()->GetScene()->Root();
     Game::Interfaces().Init(root->Find("Canvas")->GetComponent<engine::Canvas>(),
-                            root->Find("Camera")->GetComponent<engine::Camera>(), root->Find("Panels"));
+                            root->Find("Camera")->GetComponent<engine::Camera>(), root->Find("Canvas/Panels"));
     Game::Mouse().Init();
     DemoLocation::RegisterForUnbuiltLocations();
     RegisterStoryLocations();

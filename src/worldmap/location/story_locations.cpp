@@ -11,6 +11,7 @@
 #include "engine/services/settings_store.h"
 #include "engine/system/application.h"
 #include "locations/locations_factory.h"
+#include "locations/sidebar_manager.h"
 #include "scripted/dialogues_manager.h"
 #include "ui/panels/hud/button_panels.h"
 #include "ui/panels/panels_list.h"
@@ -140,6 +141,7 @@ void StoryLocation::StartAfterPopups() {
     panels_->OnAppearCompleteListeners.Add(this, &StoryLocation::OnPanelsAppear);
     panels_->CheckPanels();
     panels_->OpenUnderPopups();
+    Game::Sidebars().Update(Id());
 }
 
 void StoryLocation::OnPanelsAppear() {
