@@ -10,9 +10,13 @@
 #include "economy/booster_id.h"
 #include "economy/boosters_manager.h"
 #include "economy/price.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
+#include "scripted/tooltip_manager.h"
 #include "tween/kiv_tween.h"
+#include "ui/buttons/kiv_button_parts.h"
+#include "ui/interfaces_manager.h"
 #include "ui/labels.h"
 #include "ui/ui_resources.h"
 
@@ -36,9 +40,6 @@ void BuyWithoutPopup(BoostersManager& boosters, const BoosterSettings& settings,
     boosters.Add(settings.Id, 1);
     on_bought();
 }
-
-// UNBUILT: the tooltip service; a locked booster's tooltip waits for it.
-void ShowTooltip(const std::string& /*text*/, engine::Node* /*over*/) {}
 } // namespace unbuilt_boosters
 
 namespace {
@@ -243,7 +244,8 @@ void BtnBooster::OnClickToTake(int32_t modified_price) {
 }
 
 void BtnBooster::OnClickDisabled() {
-    if (Settings) unbuilt_boosters::ShowTooltip(Settings->GetLockedTooltipText(), GetNode());
+    // Without the game (the table shown alone) there is no one to explain it.
+    if (Settings && Game::Built()) Game::Tooltip().Show(Settings->GetLockedTooltipText(), GetNode(), TooltipOffset);
 }
 
 void BtnBooster::ShowUnlockEffect() {
@@ -389,6 +391,23 @@ void BtnUndo::Init() {
     Booster = BoosterId::Undo;
     BtnLockableBooster::Init();
     BtnUndoArrow = FindChild(GetNode(), "Image/Arrow");
+    FrontGlow = FindChild(BtnUndoArrow, "Highlight/HighlightImage");
+    if (auto* arrow = BtnUndoArrow ? BtnUndoArrow->GetComponent<engine::Image>() : nullptr) {
+        ArrowEffect = KivButtonEffect::Create();
+        ArrowEffect->Init(arrow, 1.0f, 0.0f);
+    }
+    UpdateView();
+}
+
+void BtnUndo::Clear() {
+    BtnLockableBooster::Clear();
+    if (ArrowEffect) ArrowEffect->Kill();
+    ArrowEffect = nullptr;
+}
+
+void BtnUndo::UpdateView() {
+    BtnLockableBooster::UpdateView();
+    if (ArrowEffect) ArrowEffect->SetGrayscale(Disabled() ? 1.0f : 0.0f);
 }
 
 void BtnUndo::Highlight(bool is_highlighted) {
@@ -426,9 +445,34 @@ void BtnAdditionalCards::Init() {
     ImageTransform = FindChild(GetNode(), "Image");
 }
 
+void BtnAdditionalCards::Clear() {
+    ReturnFlash();
+    BtnBooster::Clear();
+}
+
 void BtnAdditionalCards::OnClick() {
     BtnBooster::OnClick();
-    ShowUnlockEffect();
+    ShowFlashOverCanvas();
+}
+
+void BtnAdditionalCards::ShowFlashOverCanvas() {
+    if (!UnlockEffect || UnlockTween) return;
+    engine::Canvas* canvas = Game::Built() ? Game::Interfaces().Canvas() : nullptr;
+    if (canvas) UnlockEffect->SetParent(canvas->GetNode(), true);
+    UnlockEffect->SetActive(true);
+    UnlockTween = KivTween::Create();
+    UnlockTween->Reset({this, [this]() {
+                            UnlockTween = nullptr;
+                            ReturnFlash();
+                        }});
+    UnlockTween->Wait(kFlashDuration);
+}
+
+void BtnAdditionalCards::ReturnFlash() {
+    if (!UnlockEffect) return;
+    if (UnlockEffect->Parent() != GetNode()) UnlockEffect->SetParent(GetNode(), false);
+    UnlockEffect->SetLocalPosition(glm::vec3(0));
+    UnlockEffect->SetActive(false);
 }
 
 void BtnAdditionalCards::HopParts(float t) {

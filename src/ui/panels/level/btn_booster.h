@@ -17,6 +17,7 @@ namespace peaks {
 
 class BoosterSettings;
 class BoostersManager;
+class KivButtonEffect;
 class KivTween;
 enum class BoosterId : int32_t;
 
@@ -152,7 +153,12 @@ public:
     static constexpr float ArrowSpinDuration = 0.2f;
     engine::Node* BtnUndoArrow = nullptr;
 
+    // Turns the arrow grey with the button, since it lies over the button's own picture.
+    KivButtonEffect* ArrowEffect = nullptr;
+
     void Init() override;
+    void Clear() override;
+    void UpdateView() override;
     void Highlight(bool is_highlighted) override;
     void OnClickToTake(int32_t modified_price) override;
 
@@ -171,11 +177,17 @@ public:
     engine::Node* ImageTransform = nullptr;
 
     void Init() override;
+    void Clear() override;
     void OnClick() override;
 
 protected:
     void HopParts(float elapsed) override;
     void ResetParts() override;
+
+private:
+    // The flash plays over the whole interface, so it leaves the button while it shows.
+    void ShowFlashOverCanvas();
+    void ReturnFlash();
 };
 
 } // namespace peaks

@@ -6,16 +6,16 @@
 #include "economy/prestart_booster_id.h"
 #include "economy/prestart_boosters_manager.h"
 #include "engine/scene/node.h"
+#include "scripted/tooltip_manager.h"
 #include "ui/labels.h"
 #include "ui/panels/level/btn_booster.h"
 
 namespace peaks {
 
 namespace unbuilt_prestart {
-// UNBUILT: the prestart booster's purchase popup and the tooltip service. Until they are in, a
-// booster that is not owned opens nothing.
+// UNBUILT: the prestart booster's purchase popup. Until it is in, a booster that is not owned
+// opens nothing.
 void OpenBuyPopup(PrestartBoosterId /*id*/, engine::Callback<void(bool)> /*on_bought*/) {}
-void ShowTooltip(const std::string& /*text*/, engine::Node* /*over*/) {}
 } // namespace unbuilt_prestart
 
 namespace {
@@ -176,7 +176,7 @@ void BtnPrestartBooster::OnClick() {
 }
 
 void BtnPrestartBooster::OnClickDisabled() {
-    if (Settings) unbuilt_prestart::ShowTooltip(Settings->GetLockedTooltipText(), GetNode());
+    if (Settings) Game::Tooltip().Show(Settings->GetLockedTooltipText(), GetNode(), TooltipOffset);
 }
 
 } // namespace peaks

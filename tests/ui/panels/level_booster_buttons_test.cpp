@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/access/access.h"
+#include "core/game.h"
+#include "economy/booster_id.h"
+#include "economy/boosters_manager.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/scene/node.h"
+#include "engine/system/frame_time.h"
+#include "scripted/tooltip_manager.h"
+#include "tween/kiv_tween.h"
+#include "ui/buttons/kiv_button_parts.h"
+#include "ui/interfaces_manager.h"
+#include "ui/panels/level/btn_booster.h"
+
+namespace peaks::testing {
+namespace {
+
+constexpr const char* kBoosters = R"({"List": [
+    {"Id": 1, "SolitaireBoosterType": "Undo", "Title": "Booster_Undo", "Desc": "Booster_Undo_Info"},
+    {"Id": 2, "SolitaireBoosterType": "Joker", "Title": "Booster_Joker", "Desc": "Booster_Joker_Info"},
+    {"Id": 3, "SolitaireBoosterType": "AdditionalCard", "Title": "Booster_AdditionalCard",
+     "Desc": "Booster_AdditionalCard_Info"}]})";
+
+struct Closed : Access {
+    bool IsEnabled() override { return false; }
+};
+
+engine::Node* Rect(engine::Node* parent, const char* name) {
+    engine::Node* node = parent->CreateChild(name);
+    node->AddComponent<engine::RectTransform>();
+    return node;
+}
+
+// A booster button as its panel's template lays it out: picture, background, badge and flash,
+// and for undo the arrow over the picture.
+template <class Button>
+Button* MakeButton(engine::Node* parent, const char* name, bool arrow = false) {
+    engine::Node* node = Rect(parent, name);
+    engine::Node* image = Rect(node, "Image");
+    image->AddComponent<engine::Image>();
+    if (arrow) Rect(image, "Arrow")->AddComponent<engine::Image>();
+    Rect(node, "Background")->AddComponent<engine::Image>();
+    Rect(Rect(node, "Circle"), "TmpCircle");
+    Rect(Rect(node, "Free"), "TmpFree");
+    Rect(node, "UnlockEffect")->AddComponent<engine::Image>();
+    auto* button = node->AddComponent<Button>();
+    button->Init();
+    return button;
+}
+
+class BoosterButtonsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Game::Build();
+        boosters.Settings.Read(kBoosters);
+        BtnBooster::Manager = &boosters;
+        root = std::make_unique<engine::Node>("Root");
+        engine::Node* canvas = Rect(root.get(), "Canvas");
+        engine::Node* panels = Rect(canvas, "Panels");
+        Game::Interfaces().Init(canvas->AddComponent<engine::Canvas>(), nullptr, panels);
+    }
+    void TearDown() override {
+        root.reset();
+        BtnBooster::Manager = nullptr;
+        Game::Teardown();
+    }
+    void Run(float seconds) {
+        for (float t = 0; t < seconds; t += 0.02f) {
+            engine::FrameTime::Advance(0.02f);
+            KivTween::Update();
+        }
+    }
+
+    BoostersManager boosters;
+    std::unique_ptr<engine::Node> root;
+};
+
+// A disabled click explains an unmet unlock condition above the button; a button that the card
+// game has locked for the moment says nothing.
+TEST_F(BoosterButtonsTest, OnlyAnUnmetConditionExplainsADisabledClick) {
+    auto* undo = MakeButton<BtnUndo>(root.get(), "BtnUndo", true);
+    auto* joker = MakeButton<BtnJoker>(root.get(), "BtnJoker");
+    boosters.Settings.Items.Find(BoosterId::Undo)->get()->Access = std::make_unique<Closed>();
+    undo->StartListeningBooster(30);
+    joker->StartListeningBooster(30);
+    ASSERT_TRUE(undo->Disabled());
+
+    joker->Lock();
+    ASSERT_TRUE(joker->Disabled());
+    joker->OnClickDisabled();
+    EXPECT_EQ(Game::Tooltip().LastTarget, nullptr);
+
+    undo->OnClickDisabled();
+    EXPECT_EQ(Game::Tooltip().LastTarget, undo->GetNode());
+    EXPECT_EQ(Game::Tooltip().LastText, undo->Settings->GetLockedTooltipText());
+    EXPECT_EQ(Game::Tooltip().LastOffset, BtnBooster::TooltipOffset);
+    undo->StopListeningBooster();
+    joker->StopListeningBooster();
+    undo->Clear();
+    joker->Clear();
+}
+
+// The undo arrow lies over the button's picture and must turn grey and back with it.
+TEST_F(BoosterButtonsTest, TheUndoArrowGreysWithTheButton) {
+    auto* undo = MakeButton<BtnUndo>(root.get(), "BtnUndo", true);
+    ASSERT_NE(undo->ArrowEffect, nullptr);
+    boosters.SetCount(BoosterId::Undo, 2);
+    undo->StartListeningBooster(30);
+    EXPECT_EQ(undo->ArrowEffect->Grayscale(), 0.0f);
+    undo->Lock();
+    EXPECT_EQ(undo->ArrowEffect->Grayscale(), 1.0f);
+    undo->Unlock();
+    EXPECT_EQ(undo->ArrowEffect->Grayscale(), 0.0f);
+    undo->StopListeningBooster();
+    undo->Clear();
+    EXPECT_EQ(undo->ArrowEffect, nullptr);
+}
+
+// The additional-cards flash plays over the whole interface for 0.4 s, then goes back under the
+// button, hidden, at its place; leaving while it plays brings it back as well.
+TEST_F(BoosterButtonsTest, TheAdditionalCardsFlashPlaysOverTheCanvasAndComesBack) {
+    auto* button = MakeButton<BtnAdditionalCards>(root.get(), "BtnAdditionalCards");
+    engine::Node* flash = button->GetNode()->Find("UnlockEffect");
+    engine::Node* canvas = Game::Interfaces().Canvas()->GetNode();
+    button->Booster = BoosterId::AdditionalCard; // set on the panel's template
+    boosters.SetCount(BoosterId::AdditionalCard, 1);
+    button->StartListeningBooster(30);
+    int taken = 0;
+    struct Taker : engine::Object {
+        int* taken;
+        void On(const BoosterSettings*, int32_t) { ++*taken; }
+    } taker;
+    taker.taken = &taken;
+    button->OnClickToTakeListeners.Add(&taker, &Taker::On);
+
+    button->OnClick();
+    EXPECT_EQ(taken, 1);
+    EXPECT_EQ(flash->Parent(), canvas);
+    EXPECT_TRUE(flash->ActiveSelf());
+    Run(0.5f);
+    EXPECT_EQ(flash->Parent(), button->GetNode());
+    EXPECT_FALSE(flash->ActiveSelf());
+    EXPECT_EQ(flash->LocalPosition(), glm::vec3(0));
+
+    button->OnClick();
+    ASSERT_EQ(flash->Parent(), canvas);
+    button->StopListeningBooster();
+    button->Clear();
+    EXPECT_EQ(flash->Parent(), button->GetNode());
+    EXPECT_FALSE(flash->ActiveSelf());
+    button->OnClickToTakeListeners.Remove(&taker, &Taker::On);
+}
+
+} // namespace
+} // namespace peaks::testing
