@@ -3,13 +3,17 @@
 #include <memory>
 #include <string>
 
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "core/access/access.h"
 #include "core/game.h"
 #include "economy/booster_id.h"
 #include "economy/boosters_manager.h"
+#include "economy/prestart_booster_id.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/system/frame_time.h"
 #include "scripted/tooltip_manager.h"
@@ -155,6 +159,26 @@ TEST_F(BoosterButtonsTest, TheAdditionalCardsFlashPlaysOverTheCanvasAndComesBack
     EXPECT_EQ(flash->Parent(), button->GetNode());
     EXPECT_FALSE(flash->ActiveSelf());
     button->OnClickToTakeListeners.Remove(&taker, &Taker::On);
+}
+
+// A prestart booster with a picture of its own shows it behind its infinite badge; one without
+// keeps the template's background.
+TEST_F(BoosterButtonsTest, TheInfiniteBadgeTakesTheBoostersOwnBackgroundWhenThereIsOne) {
+    auto own = std::make_shared<engine::Sprite>();
+    own->name = "btn_booster_icon_infin_plane";
+    Res::Sprites().Add(own->name, own);
+    auto plain = std::make_shared<engine::Sprite>();
+    plain->name = "btn_pill_lagoon";
+    for (PrestartBoosterId id : {PrestartBoosterId::Plane, PrestartBoosterId::Fan}) {
+        engine::Node* button = Rect(root.get(), "BtnPrestartBooster");
+        auto* bg = Rect(button, "InfinBg")->AddComponent<engine::Image>();
+        bg->SetSprite(plain);
+        Rect(bg->GetNode(), "InfinText");
+        BtnBoosterMark mark(button);
+        mark.TrySetInfinBg(id);
+        EXPECT_EQ(bg->GetSprite(), id == PrestartBoosterId::Plane ? own : plain);
+    }
+    Res::Sprites().Remove(own->name);
 }
 
 } // namespace

@@ -3,12 +3,16 @@
 #include "content/resources/res_dicts.h"
 
 #include <algorithm>
+#include <cctype>
+
+#include <boost/describe/enum_to_string.hpp>
 #include <cmath>
 
 #include "core/access/access.h"
 #include "core/game.h"
 #include "economy/booster_id.h"
 #include "economy/boosters_manager.h"
+#include "economy/prestart_booster_id.h"
 #include "economy/price.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -117,6 +121,14 @@ void BtnBoosterMark::ShowPlus() {
 void BtnBoosterMark::ShowInfin() {
     UpdateView(false, {}, {}, true, true);
 }
+void BtnBoosterMark::TrySetInfinBg(PrestartBoosterId id) {
+    auto* image = InfinBg ? InfinBg->GetComponent<engine::Image>() : nullptr;
+    if (!image) return;
+    std::string name = boost::describe::enum_to_string(id, "");
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (auto sprite = ui_res::FindSprite(InfinBgPrefix + name)) image->SetSprite(sprite);
+}
+
 void BtnBoosterMark::Hide() {
     for (engine::Node* node : {ImageCircle, ImageFree, ImagePrice, InfinBg}) SetActive(node, false);
 }

@@ -18,6 +18,7 @@ namespace peaks {
 class BoosterSettings;
 class BoostersManager;
 class KivButtonEffect;
+enum class PrestartBoosterId : int32_t;
 class KivTween;
 enum class BoosterId : int32_t;
 
@@ -27,6 +28,7 @@ class BtnBoosterMark {
 public:
     static constexpr const char* MarkPlus = "btn_booster_mark_plus";
     static constexpr const char* MarkCount = "btn_booster_mark_count";
+    static constexpr const char* InfinBgPrefix = "btn_booster_icon_infin_";
     static constexpr const char* MarkSelected = "btn_booster_mark_selected";
 
     explicit BtnBoosterMark(engine::Node* button);
@@ -47,6 +49,9 @@ public:
     void ShowPlus();
     void ShowInfin();
     void Hide();
+    // The infinite badge's background of a prestart booster that has a picture of its own; the
+    // template's background stays for one that has none.
+    void TrySetInfinBg(PrestartBoosterId id);
     void UpdateView(bool free, const std::string& texture, const std::string& text, bool buy, bool infin);
 };
 
