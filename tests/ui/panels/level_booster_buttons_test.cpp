@@ -10,6 +10,7 @@
 #include "economy/booster_id.h"
 #include "economy/boosters_manager.h"
 #include "economy/prestart_booster_id.h"
+#include "economy/price.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
@@ -21,6 +22,7 @@
 #include "ui/buttons/kiv_button_parts.h"
 #include "ui/interfaces_manager.h"
 #include "ui/panels/level/btn_booster.h"
+#include "ui/panels/level/solitaire_boosters_panel.h"
 
 namespace peaks::testing {
 namespace {
@@ -179,6 +181,23 @@ TEST_F(BoosterButtonsTest, TheInfiniteBadgeTakesTheBoostersOwnBackgroundWhenTher
         EXPECT_EQ(bg->GetSprite(), id == PrestartBoosterId::Plane ? own : plain);
     }
     Res::Sprites().Remove(own->name);
+}
+
+// The second joker of a level costs twice the base: statistics hear what was paid, not the base.
+TEST_F(BoosterButtonsTest, AUseReportsThePricePaidForIt) {
+    constexpr const char* priced = R"({"List": [
+        {"Id": 2, "SolitaireBoosterType": "Joker", "Title": "Booster_Joker", "Desc": "Booster_Joker_Info",
+         "Buying": {"Price": {"Type": "Coins", "Count": 120}, "Count": 1}}]})";
+    BoostersManager own;
+    own.Settings.Read(priced);
+    const BoosterSettings* joker = own.Settings.Find(BoosterId::Joker);
+    ASSERT_TRUE(joker && joker->Buying.Price);
+    EXPECT_EQ(PaidPrice(joker, 0), nullptr);
+    auto paid = PaidPrice(joker, 240);
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(paid->Type, PriceType::Coins);
+    EXPECT_EQ(paid->Count, 240);
+    EXPECT_EQ(joker->Buying.Price->Count, 120);
 }
 
 } // namespace

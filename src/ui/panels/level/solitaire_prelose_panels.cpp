@@ -86,10 +86,9 @@ void SolitaireExitPanel::OnExitClick() {
 void SolitaireExitPanel::ShowPreLosePopup() {
     static const engine::OrderedMap<CurrencyType, int32_t> kNone;
     const bool has_vault = Field && Field->Vault;
-    LevelPreLosePopup::Open(has_vault ? Field->Vault->CoinsCount() : 0,
-                            has_vault ? Field->Vault->CurrenciesCounts() : kNone,
-                            Field && Field->Lottery && Field->Lottery->SpawnTicket, nullptr,
-                            {this, [this]() { OnExitLevel(); }}, nullptr);
+    LevelPreLosePopup::Open(
+        has_vault ? Field->Vault->CoinsCount() : 0, has_vault ? Field->Vault->CurrenciesCounts() : kNone,
+        Field && Field->Lottery && Field->Lottery->SpawnTicket, nullptr, {this, [this]() { OnExitLevel(); }}, nullptr);
 }
 
 // ---- additional cards ----
