@@ -10,6 +10,7 @@
 #include "engine/services/services.h"
 #include "engine/services/settings_store.h"
 #include "engine/system/application.h"
+#include "locations/distributor.h"
 #include "locations/locations_factory.h"
 #include "locations/sidebar_manager.h"
 #include "scripted/dialogues_manager.h"
@@ -135,13 +136,9 @@ void StoryLocation::PlayActs() {
 }
 
 void StoryLocation::StartAfterPopups() {
-    // UNBUILT: Game::Distributor().Start(), which opens the panels after its popups; until it
-    // is in, the panels open here.
-    unbuilt::worldmap::calls().distributor_starts++;
+    // The distributor opens the panels once the popups due on entering are done.
     panels_->OnAppearCompleteListeners.Add(this, &StoryLocation::OnPanelsAppear);
-    panels_->CheckPanels();
-    panels_->OpenUnderPopups();
-    Game::Sidebars().Update(Id());
+    Game::Distributor().Start();
 }
 
 void StoryLocation::OnPanelsAppear() {
@@ -187,7 +184,7 @@ void StoryLocation::SetIntroDialogueShowed() {
 
 void StoryLocation::Stop() {
     ThemedLocation::Stop();
-    // UNBUILT: Game::Distributor().StopCompletely().
+    Game::Distributor().StopCompletely();
     panels_->SetAutoHideByPopups(false);
 }
 
