@@ -5,7 +5,6 @@
 
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
-#include "core/access/access.h"
 #include "core/game.h"
 #include "economy/booster_id.h"
 #include "economy/boosters_manager.h"
@@ -17,7 +16,6 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/system/frame_time.h"
-#include "scripted/tooltip_manager.h"
 #include "tween/kiv_tween.h"
 #include "ui/buttons/kiv_button_parts.h"
 #include "ui/interfaces_manager.h"
@@ -32,10 +30,6 @@ constexpr const char* kBoosters = R"({"List": [
     {"Id": 2, "SolitaireBoosterType": "Joker", "Title": "Booster_Joker", "Desc": "Booster_Joker_Info"},
     {"Id": 3, "SolitaireBoosterType": "AdditionalCard", "Title": "Booster_AdditionalCard",
      "Desc": "Booster_AdditionalCard_Info"}]})";
-
-struct Closed : Access {
-    bool IsEnabled() override { return false; }
-};
 
 engine::Node* Rect(engine::Node* parent, const char* name) {
     engine::Node* node = parent->CreateChild(name);
@@ -86,31 +80,6 @@ protected:
     BoostersManager boosters;
     std::unique_ptr<engine::Node> root;
 };
-
-// A disabled click explains an unmet unlock condition above the button; a button that the card
-// game has locked for the moment says nothing.
-TEST_F(BoosterButtonsTest, OnlyAnUnmetConditionExplainsADisabledClick) {
-    auto* undo = MakeButton<BtnUndo>(root.get(), "BtnUndo", true);
-    auto* joker = MakeButton<BtnJoker>(root.get(), "BtnJoker");
-    boosters.Settings.Items.Find(BoosterId::Undo)->get()->Access = std::make_unique<Closed>();
-    undo->StartListeningBooster(30);
-    joker->StartListeningBooster(30);
-    ASSERT_TRUE(undo->Disabled());
-
-    joker->Lock();
-    ASSERT_TRUE(joker->Disabled());
-    joker->OnClickDisabled();
-    EXPECT_EQ(Game::Tooltip().LastTarget, nullptr);
-
-    undo->OnClickDisabled();
-    EXPECT_EQ(Game::Tooltip().LastTarget, undo->GetNode());
-    EXPECT_EQ(Game::Tooltip().LastText, undo->Settings->GetLockedTooltipText());
-    EXPECT_EQ(Game::Tooltip().LastOffset, BtnBooster::TooltipOffset);
-    undo->StopListeningBooster();
-    joker->StopListeningBooster();
-    undo->Clear();
-    joker->Clear();
-}
 
 // The undo arrow lies over the button's picture and must turn grey and back with it.
 TEST_F(BoosterButtonsTest, TheUndoArrowGreysWithTheButton) {

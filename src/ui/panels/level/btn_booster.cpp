@@ -17,6 +17,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
+#include "popups/shop/buy_booster_popup.h"
 #include "scripted/tooltip_manager.h"
 #include "tween/kiv_tween.h"
 #include "ui/buttons/kiv_button_parts.h"
@@ -25,26 +26,6 @@
 #include "ui/ui_resources.h"
 
 namespace peaks {
-
-namespace unbuilt_boosters {
-// UNBUILT: the buy-booster popup's purchase without a popup. Until the shop's popups are in,
-// the price is paid here when it can be and the booster granted; when it cannot, nothing
-// happens (the shop would open instead).
-void BuyWithoutPopup(BoostersManager& boosters, const BoosterSettings& settings, int32_t price,
-                     engine::Callback<void()> on_bought) {
-    Price* base = settings.Buying.Price.get();
-    // No wallet without the game's registry (tools that show the table alone).
-    if (!base || price <= 0 || !Game::Built()) return;
-    const int32_t saved = base->Count;
-    base->Count = price;
-    const bool can = base->CanSpend();
-    if (can) base->Spend();
-    base->Count = saved;
-    if (!can) return;
-    boosters.Add(settings.Id, 1);
-    on_bought();
-}
-} // namespace unbuilt_boosters
 
 namespace {
 constexpr float kFlashDuration = 0.4f;
@@ -244,7 +225,8 @@ void BtnBooster::OnClick() {
         return;
     }
     if (BoostersManager* boosters = Boosters())
-        unbuilt_boosters::BuyWithoutPopup(*boosters, *Settings, CurrentPrice(), {this, &BtnBooster::UseAfterPurchase});
+        BuyBoosterPopup::BuyWithoutPopup(*boosters, Settings->Id, CurrentPrice(),
+                                         {this, &BtnBooster::UseAfterPurchase});
 }
 
 void BtnBooster::UseAfterPurchase() {
@@ -372,10 +354,10 @@ void BtnLockableBooster::OnClick() {
         return;
     }
     if (BoostersManager* boosters = Boosters()) {
-        unbuilt_boosters::BuyWithoutPopup(*boosters, *Settings, ModifyPrice, {this, [this]() {
-                                                                                  UseAfterPurchase();
-                                                                                  UpdatePrice();
-                                                                              }});
+        BuyBoosterPopup::BuyWithoutPopup(*boosters, Settings->Id, ModifyPrice, {this, [this]() {
+                                                                                    UseAfterPurchase();
+                                                                                    UpdatePrice();
+                                                                                }});
     }
 }
 

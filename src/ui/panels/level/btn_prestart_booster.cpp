@@ -6,17 +6,12 @@
 #include "economy/prestart_booster_id.h"
 #include "economy/prestart_boosters_manager.h"
 #include "engine/scene/node.h"
+#include "popups/shop/buy_booster_popup.h"
 #include "scripted/tooltip_manager.h"
 #include "ui/labels.h"
 #include "ui/panels/level/btn_booster.h"
 
 namespace peaks {
-
-namespace unbuilt_prestart {
-// UNBUILT: the prestart booster's purchase popup. Until it is in, a booster that is not owned
-// opens nothing.
-void OpenBuyPopup(PrestartBoosterId /*id*/, engine::Callback<void(bool)> /*on_bought*/) {}
-} // namespace unbuilt_prestart
 
 namespace {
 void SetInfinTimer(BtnBoosterMark& mark, int64_t secs, bool show_timer) {
@@ -163,9 +158,9 @@ void BtnPrestartBooster::OnClick() {
     if (Selected) {
         Selected = false;
     } else if (Game::PrestartBoosters().GetCount(PrestartBooster) <= 0) {
-        unbuilt_prestart::OpenBuyPopup(PrestartBooster, {this, [this](bool bought) {
-                                                             if (bought) SetSelected(true);
-                                                         }});
+        BuyPrestartBoosterPopup::Open(PrestartBooster, {this, [this](bool bought) {
+                                                            if (bought) SetSelected(true);
+                                                        }});
         return;
     } else {
         Selected = true;
@@ -174,7 +169,7 @@ void BtnPrestartBooster::OnClick() {
 }
 
 void BtnPrestartBooster::OnClickDisabled() {
-    if (Settings) Game::Tooltip().Show(Settings->GetLockedTooltipText(), GetNode(), TooltipOffset);
+    if (Settings && Game::Built()) Game::Tooltip().Show(Settings->GetLockedTooltipText(), GetNode(), TooltipOffset);
 }
 
 } // namespace peaks
