@@ -7,6 +7,7 @@
 
 #include "core/game.h"
 #include "core/screen/mobile_adaptation_screen.h"
+#include "engine/assets/template.h"
 #include "engine/canvas/horizontal_layout.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
@@ -31,6 +32,15 @@ T* ComponentAt(engine::Node* root, const char* path) {
     return node ? node->GetComponent<T>() : nullptr;
 }
 
+void ReadHorizontalLayout(engine::HorizontalLayout& layout, engine::TemplateFields& fields) {
+    layout.SetSpacing(fields.Float("Spacing", layout.Spacing()));
+    layout.SetChildAlignment(static_cast<engine::LayoutGroup::Alignment>(
+        fields.Choice("ChildAlignment",
+                      {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
+                       "LowerLeft", "LowerCenter", "LowerRight"},
+                      4)));
+}
+
 glm::vec2 SizeOf(const engine::Image* image) {
     const engine::RectTransform* rect = image ? image->Rect() : nullptr;
     return rect ? rect->SizeDelta() : glm::vec2(0.0f);
@@ -46,7 +56,14 @@ void TooltipView::InitPosition(engine::Node* target, glm::vec2 offset) {
     Offset = offset;
 }
 
+void TooltipView::RegisterKinds() {
+    // The reward row lays its items out; other screens may have taught the templates this kind.
+    if (!engine::ComponentKinds::Has("HorizontalLayout"))
+        engine::ComponentKinds::Add<engine::HorizontalLayout>("HorizontalLayout", &ReadHorizontalLayout);
+}
+
 void TooltipView::CreateGameObject() {
+    RegisterKinds();
     engine::Node* root = ui_res::Instantiate(PrefabName, Game::Interfaces().CanvasNode());
     game_object_ = root;
     if (!root) return;

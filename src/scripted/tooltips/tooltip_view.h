@@ -43,6 +43,8 @@ public:
     glm::vec2 ShiftBySide(glm::vec2 offset) const;
 
     engine::Node* GameObject() const { return game_object_.Peek(); }
+    // Teaches the templates the component kinds the tooltips' templates use.
+    static void RegisterKinds();
 
     engine::Ref<engine::Image> Background;
     TooltipSide Side = TooltipSide::Right;
