@@ -2,8 +2,6 @@
 
 #include "content/server/game_links.h"
 #include "core/game.h"
-#include "core/localization.h"
-#include "core/settings/game_settings.h"
 #include "core/texts_manager.h"
 #include "engine/base/log.h"
 #include "engine/canvas/rect_transform.h"
@@ -39,11 +37,6 @@ glm::vec3 HomeOf(engine::Node* node) {
 }
 
 } // namespace
-
-void OpenSettingsAddress(const std::string& address) {
-    if (address.empty()) return;
-    if (!engine::Services::Desktop().OpenAddress(address)) engine::log::Info("Address not opened: {}", address);
-}
 
 // ---- appearing text ----
 
@@ -123,6 +116,10 @@ void OptionsPopup::Appear() {
     SetText(title_.Peek(), texts.Get("OptionsPopup_Title"));
     if (auto* b = btn_help_.Peek()) b->SetText(texts.Get("OptionsPopup_BtnHelp"));
     if (auto* b = btn_about_.Peek()) b->SetText(texts.Get("OptionsPopup_BtnAbout"));
+    // Our templates carry no words of their own, so the profile and quit captions come from the
+    // table too, in the player's language.
+    if (auto* b = btn_profile_.Peek()) b->SetText(texts.Get("OptionsPopup_BtnProfile"));
+    if (auto* b = btn_quit_.Peek()) b->SetText(texts.Get("OptionsPopup_BtnQuit"));
     if (auto* b = btn_music_.Peek()) b->SetAutoRedrawing(true);
     if (auto* b = btn_sound_.Peek()) b->SetAutoRedrawing(true);
     SetText(id_.Peek(), IdLine(links::DeviceId(), Game::BundleVersion()));
@@ -146,10 +143,6 @@ void OptionsPopup::SetMouseListening(bool value) {
 
 void OptionsPopup::OnBtnProfileClick() {
     Hide(Done::Free(&OptionsPopup::OpenProfile));
-}
-
-void OptionsPopup::OnBtnHelpClick() {
-    OpenSettingsAddress(Game::Settings().HelpUrl());
 }
 
 void OptionsPopup::OnBtnAboutClick() {
@@ -190,49 +183,6 @@ void OptionsPopup::Disappear() {
 void OptionsPopup::Clear() {
     AppearingText->DisappearFast();
     Popup::Clear();
-}
-
-// ---- about the game ----
-
-AboutGamePopup* AboutGamePopup::Open() {
-    auto* popup = CreateToOpen<AboutGamePopup>(PopupName);
-    popup->SetTextFile(TextsFile);
-    popup->LoadAndShow();
-    return popup;
-}
-
-void AboutGamePopup::CreateGameObject() {
-    Popup::CreateGameObject();
-    engine::Node* view = GameObject();
-    if (!view) return;
-    desc_ = ComponentAt<engine::Text>(view, "Desc");
-    btn_close_ = ComponentAt<KivButton>(view, "BtnClose");
-    btn_policy_ = ComponentAt<KivButton>(view, "BtnPolicy");
-    btn_terms_ = ComponentAt<KivButton>(view, "BtnTerms");
-}
-
-void AboutGamePopup::Appear() {
-    TextsManager& texts = Game::Texts();
-    SetText(desc_.Peek(), texts.Get("AboutGamePopup_Desc"));
-    if (auto* b = btn_policy_.Peek()) b->SetText(texts.Get("AboutGamePopup_BtnPolicy"));
-    if (auto* b = btn_terms_.Peek()) b->SetText(texts.Get("AboutGamePopup_BtnTerms"));
-    Popup::Appear();
-}
-
-void AboutGamePopup::SetMouseListening(bool value) {
-    if (value == MouseListening()) return;
-    Popup::SetMouseListening(value);
-    if (auto* b = btn_close_.Peek()) Listen(&b->OnClickListeners, value, this, &AboutGamePopup::OnBtnCloseClick);
-    if (auto* b = btn_policy_.Peek()) Listen(&b->OnClickListeners, value, this, &AboutGamePopup::OnBtnPolicyClick);
-    if (auto* b = btn_terms_.Peek()) Listen(&b->OnClickListeners, value, this, &AboutGamePopup::OnBtnTermsClick);
-}
-
-void AboutGamePopup::OnBtnPolicyClick() {
-    OpenSettingsAddress(GameSettings::UrlFor(Game::Settings().PolicyUrls(), Game::Localization().GetLanguage()));
-}
-
-void AboutGamePopup::OnBtnTermsClick() {
-    OpenSettingsAddress(GameSettings::UrlFor(Game::Settings().TermsUrls(), Game::Localization().GetLanguage()));
 }
 
 } // namespace peaks

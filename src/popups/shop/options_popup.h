@@ -22,14 +22,14 @@ class KivButton;
 class KivTween;
 
 // The short notice that rises and fades over the options popup ("Copied").
-class OptionsPopupAppearingText {
+class OptionsPopupAppearingText : public engine::Object {
 public:
     static constexpr float AppearDuration = 0.4f;
     static constexpr float DisappearDelay = 1.0f;
     static constexpr float DisappearDuration = 0.4f;
     static constexpr float DisappearDy = 30.0f;
 
-    ~OptionsPopupAppearingText();
+    ~OptionsPopupAppearingText() override;
     void Bind(engine::Text* text_field);
     // Starts the whole effect over, also while a previous one runs.
     void AppearAndDisappear(const std::string& text);
