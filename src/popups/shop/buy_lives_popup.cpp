@@ -121,7 +121,8 @@ void BuyLivesPopup::SetMouseListening(bool value) {
 }
 
 void BuyLivesPopup::OnBtnBuyClick() {
-    if (!Buying || !Buying->Price) return;
+    // Only an open offer sells: a second tap in the frame it starts closing buys nothing more.
+    if (GetStage() != Stage::Open || !Buying || !Buying->Price) return;
     if (!Buying->Price->CanSpend()) {
         ShopPopup::Open();
         return;

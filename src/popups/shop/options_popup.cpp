@@ -5,10 +5,10 @@
 #include "core/texts_manager.h"
 #include "engine/base/log.h"
 #include "engine/canvas/rect_transform.h"
-#include "engine/system/application.h"
+#include "engine/scene/node.h"
 #include "engine/services/desktop.h"
 #include "engine/services/services.h"
-#include "engine/scene/node.h"
+#include "engine/system/application.h"
 #include "engine/text/text.h"
 #include "popups/level/level_exit_popups_common.h"
 #include "popups/shop/profile_popup.h"
@@ -62,10 +62,11 @@ void OptionsPopupAppearingText::AppearAndDisappear(const std::string& text) {
     Tween->AlphaFromTo(field, 1.0f, 0.0f, DisappearDuration)->SetDelay(DisappearDelay)->SetEase(EaseType::SineOut);
     const glm::vec3 from = Position;
     const glm::vec3 to = Position + glm::vec3(0.0f, DisappearDy, 0.0f);
-    Tween->FromTo(engine::Callback<void(glm::vec3)>::Free([node_ref = engine::Ref<engine::Node>(node)](glm::vec3 at) {
-                      if (auto* n = node_ref.Peek()) level_popups::PlaceAt(n, at);
-                  }),
-                  from, to, DisappearDelay + DisappearDuration)
+    Tween
+        ->FromTo(engine::Callback<void(glm::vec3)>::Free([node_ref = engine::Ref<engine::Node>(node)](glm::vec3 at) {
+                     if (auto* n = node_ref.Peek()) level_popups::PlaceAt(n, at);
+                 }),
+                 from, to, DisappearDelay + DisappearDuration)
         ->SetEase(EaseType::SineIn);
 }
 
