@@ -8,6 +8,7 @@
 #include "economy/timestamps_manager.h"
 #include "economy_fixture.h"
 #include "popups/shop/about_booster_popup.h"
+#include "ui/popups/popups_manager.h"
 #include "support/log_capture.h"
 
 using peaks::BoosterId;
@@ -32,7 +33,6 @@ protected:
     void SetUp() override {
         EconomyFixture::SetUp();
         Game::Boosters().Settings.Read(kSettings);
-        peaks::AboutBoosterPopup::OpenedList().clear();
     }
     peaks::BoostersManager& boosters() { return Game::Boosters(); }
 };
@@ -104,18 +104,14 @@ TEST_F(Boosters, UsingWithoutStockOrForFree) {
     EXPECT_THROW(boosters().UseOne(BoosterId::None), std::logic_error) << "flags exist only for configured boosters";
 }
 
-TEST_F(Boosters, TheAboutPopupOpensOnceAndStampsItsTime) {
-    bool completed = false;
-    struct Done : engine::Object {
-        bool* flag;
-        void On() { *flag = true; }
-    } done;
-    done.flag = &completed;
-    EXPECT_TRUE(boosters().TryOpenAboutBoosterPopup({&done, &Done::On}));
-    ASSERT_EQ(peaks::AboutBoosterPopup::OpenedList().size(), 1u);
-    EXPECT_EQ(peaks::AboutBoosterPopup::OpenedList()[0], BoosterId::Undo);
-    peaks::AboutBoosterPopup::Continue();
-    EXPECT_TRUE(completed);
+// Closing the popup stamps the time (the popups' own tests); here the manager picks the booster.
+TEST_F(Boosters, TheAboutPopupOpensForTheFirstDueBooster) {
+    EXPECT_TRUE(boosters().TryOpenAboutBoosterPopup(nullptr));
+    auto* popup = dynamic_cast<peaks::AboutBoosterPopup*>(Game::Popups().Top());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->Settings, nullptr);
+    EXPECT_EQ(popup->Settings->Id, BoosterId::Undo);
+    popup->Settings->SaveShowingAboutPopup();
     EXPECT_EQ(Game::Timestamps().Get(peaks::TimestampId::BoosterUndo), Now());
     EXPECT_FALSE(boosters().TryOpenAboutBoosterPopup(nullptr)) << "nothing else is due";
 }

@@ -44,7 +44,7 @@ def main():
     write(popup("BuyItemPopup", (760, 640), [
         close_button((340, 280)),
         title((0, 310)),
-        node("Icon", (0, 130), (200, 200), [image("booster_undo")]),
+        node("Icon", (0, 130), (220, 220), [image("popup_icon_booster_1")]),
         node("Count", (90, 60), (160, 70), [text(56, "#FFFFFF", outline=INK, wrap=False)]),
         node("Desc", (0, -40), (640, 120), [text(34, INK)]),
         pill("Green", "BtnBuy", (0, -220), (420, 132)),
@@ -52,7 +52,7 @@ def main():
 
     write(popup("AboutItemPopup", (760, 620), [
         title((0, 300)),
-        node("Icon", (0, 120), (200, 200), [image("booster_undo")]),
+        node("Icon", (0, 120), (220, 220), [image("popup_icon_prestart_booster_1")]),
         node("Desc", (0, -50), (640, 150), [text(34, INK)]),
         pill("Green", "BtnOk", (0, -220), (380, 132)),
     ]))
