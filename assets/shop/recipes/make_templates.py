@@ -13,6 +13,9 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "popups", "recipes"))
 from make_templates import INK, WOOD, close_button, image, mascot, node, pill, popup, text  # noqa: E402
 
 WHITE_ON_LAGOON = dict(color="#FFFFFF", outline="#0E5A7A")
+# A day card of the daily bonus; the row's pitch is the grid's cell width plus its spacing.
+CARD = (160, 220)
+CARD_SPACING = 14
 
 
 def title(pos, width=620):
@@ -22,6 +25,26 @@ def title(pos, width=620):
 def switch(name, on, off, pos):
     return node(name, pos, (150, 150), [{"Kind": name, "OnTextureNormal": on, "OffTextureNormal": off}],
                 [node("Image", size=(150, 150), comps=[image(on, raycast=True)])])
+
+
+def day_card(kind, back, title_color, count_color):
+    """One day of the daily bonus: its back, the day's title, the gift or the taken mark, the amount."""
+    return node("DailyBonusPopupDay" + kind, size=CARD, comps=[image(back), {"Kind": "CanvasGroup"}], children=[
+        node("Title", (0, 82), (140, 40), [text(30, title_color, wrap=False)]),
+        node("Icon", (0, 6), (120, 120), [image("daily_bonus_completed")]),
+        node("Count", (0, -80), (140, 44), [text(32, count_color, outline=count_color == "#FFFFFF" and INK or None,
+                                                 wrap=False)]),
+    ])
+
+
+def gift(name, scale, foot_y, reward_y):
+    """A gift box: "Anim" stands at the box's foot and is scaled so that clips place parts in
+    units of 100 pixels; "Rewards" is the point above the box the reward comes out of."""
+    # Plain transforms, not canvas rectangles: the flight moves the box freely over the screen.
+    return {"Name": "DailyBonusGift" + name, "Scale": [scale, scale, 1], "Children": [
+        {"Name": "Anim", "Position": [0, foot_y, 0], "Scale": [100, 100, 1]},
+        {"Name": "Rewards", "Position": [0, reward_y, 0]},
+    ]}
 
 
 def write(template):
@@ -56,6 +79,28 @@ def main():
         node("Desc", (0, -50), (640, 150), [text(34, INK)]),
         pill("Green", "BtnOk", (0, -220), (380, 132)),
     ]))
+
+    # No frame: the row of cards is the popup, over the dark screen.
+    write({"Name": "DailyBonusPopup", "Components": [
+        {"Kind": "RectTransform", "AnchorMin": [0.5, 0.5], "AnchorMax": [0.5, 0.5], "AnchoredPosition": [0, 0],
+         "SizeDelta": [1200, 560]},
+        {"Kind": "DailyBonusDayAppearEffect", "Duration": 0.35, "DelayBetween": 0.06, "ScaleFrom": 0.4,
+         "ScaleEase": "BackOut", "RotateFrom": 40, "RotateEase": "QuadOut", "PositionOffsetFrom": [0, -140, 0],
+         "PositionEase": "BackOut"},
+        {"Kind": "DailyBonusDayDisappearEffect", "DurationMin": 0.25, "DurationMax": 0.4, "DelayMin": 0.0,
+         "DelayMax": 0.12, "ScaleTo": 0.3, "ScaleEase": "BackIn", "RotateToMin": -35, "RotateToMax": 35,
+         "RotateEase": "QuadIn"}],
+        "Children": [
+            node("Title", (0, 210), (1000, 110), [text(70, wrap=False, **WHITE_ON_LAGOON)]),
+            node("Days", (0, 0), (1200, CARD[1]), [{"Kind": "GridLayout", "CellSize": list(CARD),
+                                                    "Spacing": [CARD_SPACING, 0]}]),
+            node("TapToTake", (0, -200), (900, 64), [text(44, "#FFFFFF", outline=INK, wrap=False)]),
+        ]})
+    write(day_card("Prev", "daily_bonus_day_prev", "#6B5A44", "#6B5A44"))
+    write(day_card("Today", "daily_bonus_day_today", WOOD, "#FFFFFF"))
+    write(day_card("Next", "daily_bonus_day_next", INK, WOOD))
+    write(gift("Small", 0.7, -72, 60))
+    write(gift("Big", 0.6, -90, 80))
 
     write(popup("OptionsPopup", (760, 760), [
         close_button((340, 340)),

@@ -12,7 +12,6 @@
 #include "engine/text/text.h"
 #include "popups/level/daily_bonus_reward_popup.h"
 #include "popups/level/reward_icons.h"
-#include "popups/shop/daily_bonus_popup.h"
 #include "ui/packaged_fixture.h"
 #include "ui/placement.h"
 #include "ui/popups/black_screen.h"
@@ -134,34 +133,6 @@ TEST_F(DailyBonusRewardPopupTest, PreloadedOpensAtOnceAndAnEmptyRewardStillCompl
     EXPECT_EQ(owner_.told, (std::vector<std::string>{"accept " + std::to_string(peaks::Game::Coins().Count()),
                                                      "complete " + std::to_string(peaks::Game::Coins().Count())}));
     EXPECT_EQ(Locks(), 0);
-}
-
-// The daily bonus, until its row of days is in, opens its day's gift straight into this popup;
-// taking the gift records the day.
-TEST_F(DailyBonusRewardPopupTest, TheDailyBonusGiftIsTakenThroughThisPopup) {
-    peaks::DailyBonusGroupSettings group;
-    group.Days.emplace_back();
-    group.Days.back().Number = 1;
-    group.Days.back().Reward = Reward([] {
-        std::vector<std::unique_ptr<peaks::RewardItem>> items;
-        items.push_back(std::make_unique<peaks::RewardCoins>(25));
-        return items;
-    }());
-    const int coins = peaks::Game::Coins().Count();
-    struct Taken : engine::Object {
-        int count = 0;
-        void On() { ++count; }
-    } taken;
-    peaks::Game::DailyBonus().OnAcceptListeners.Add(&taken, &Taken::On);
-    RewardDailyBonusPopup* popup = peaks::DailyBonusPopup::Open(group, 1);
-    ASSERT_TRUE(popup);
-    Pump([popup] { return popup->GetStage() == Popup::Stage::Open; });
-    EXPECT_EQ(taken.count, 0);
-    Back();
-    Run(2.5f);
-    EXPECT_EQ(taken.count, 1);
-    EXPECT_EQ(peaks::Game::Coins().CountVisible(), coins + 25);
-    EXPECT_EQ(peaks::DailyBonusPopup::Open(group, 2), nullptr) << "a day without a reward";
 }
 
 } // namespace
