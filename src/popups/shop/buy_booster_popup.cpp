@@ -83,6 +83,8 @@ void BuyItemPopup::CreateGameObject() {
     icon_ = ComponentAt<engine::Image>(view, "Icon");
     btn_close_ = ComponentAt<KivButton>(view, "BtnClose");
     btn_buy_ = ComponentAt<KivButton>(view, "BtnBuy");
+    // The price shows the coin's picture through its sprite tag.
+    if (auto* b = btn_buy_.Peek()) level_popups::UseFontIcons(ComponentAt<engine::Text>(b->GetNode(), "Image/Text"));
 }
 
 void BuyItemPopup::AppearFor(const std::string& title_id, const std::string& desc_id, const std::string& icon,

@@ -64,6 +64,8 @@ void BuyLivesPopup::CreateGameObject() {
     lives_count_ = ComponentDeep<engine::Text>(view, "LivesCount");
     btn_close_ = ComponentAt<KivButton>(view, "BtnClose");
     btn_buy_ = ComponentAt<KivButton>(view, "BtnBuy");
+    // The price shows the coin's picture through its sprite tag.
+    if (auto* b = btn_buy_.Peek()) level_popups::UseFontIcons(ComponentAt<engine::Text>(b->GetNode(), "Image/Text"));
 }
 
 void BuyLivesPopup::Appear() {
