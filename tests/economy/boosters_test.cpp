@@ -8,8 +8,8 @@
 #include "economy/timestamps_manager.h"
 #include "economy_fixture.h"
 #include "popups/shop/about_booster_popup.h"
-#include "ui/popups/popups_manager.h"
 #include "support/log_capture.h"
+#include "ui/popups/popups_manager.h"
 
 using peaks::BoosterId;
 using peaks::Game;

@@ -106,8 +106,7 @@ std::string DailyBonusPopupDay::GetTitle(DailyBonusPopupDayType type, int32_t nu
     return system_popups::ReplaceAll(texts.Get("DailyBonusPopup_DayTitle"), "[number]", std::to_string(number));
 }
 
-void DailyBonusPopupDay::Init(const DailyBonusDaySettings& settings, int32_t current_day_number,
-                              engine::Node* parent) {
+void DailyBonusPopupDay::Init(const DailyBonusDaySettings& settings, int32_t current_day_number, engine::Node* parent) {
     Settings = &settings;
     Type = GetType(settings.Number, current_day_number);
     engine::Node* node = ui_res::Instantiate(GetPrefabName(Type), parent);
@@ -265,10 +264,12 @@ void DailyBonusPopup::AppearDays() {
             ->SetDelay(delay)
             ->SetEase(effect.RotateEase);
         engine::Ref<engine::Node> moved = card;
-        tween->FromTo({this, [moved](glm::vec3 at) {
-                           if (auto* node = moved.Peek()) Place(node, at);
-                       }},
-                      start, target, effect.Duration)
+        tween
+            ->FromTo({this,
+                      [moved](glm::vec3 at) {
+                          if (auto* node = moved.Peek()) Place(node, at);
+                      }},
+                     start, target, effect.Duration)
             ->SetDelay(delay)
             ->SetEase(effect.PositionEase);
         if (auto* group = day.CanvasGroup.Peek()) {

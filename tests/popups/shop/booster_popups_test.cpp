@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/server_time.h"
 #include "core/input/keys_manager.h"
+#include "core/server_time.h"
 #include "economy/boosters_manager.h"
 #include "economy/coins_manager.h"
-#include "economy/price.h"
 #include "economy/prestart_boosters_manager.h"
+#include "economy/price.h"
 #include "economy/timestamps_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"

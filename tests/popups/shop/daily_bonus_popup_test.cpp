@@ -64,7 +64,8 @@ TEST(DailyBonusDays, TypesAndTitlesFollowTheCurrentDay) {
                                            {1, 4, Type::Prev},
                                            {3, 4, Type::Prev},
                                            {4, 4, Type::Today}})
-        EXPECT_EQ(DailyBonusPopupDay::GetType(row.number, row.current), row.type) << row.number << " of " << row.current;
+        EXPECT_EQ(DailyBonusPopupDay::GetType(row.number, row.current), row.type)
+            << row.number << " of " << row.current;
     EXPECT_STREQ(DailyBonusPopupDay::GetPrefabName(Type::Prev), "DailyBonusPopupDayPrev");
     EXPECT_STREQ(DailyBonusPopupDay::GetPrefabName(static_cast<Type>(7)), "DailyBonusPopupDayNext");
 }
