@@ -35,6 +35,14 @@ public:
         return dynamic_cast<T*>(&GetAdventure(id));
     }
     bool IsActive(const std::string& id) const { return HasAdventure(id) && GetAdventure(id).IsActive(); }
+    // The adventure after the last active one in the queue, wrapping; the queue's first when none
+    // of the queue ran last.
+    std::string GetNextAdventureInQueue() const {
+        for (size_t at = 0; at < AdventuresQueue.size(); ++at) {
+            if (AdventuresQueue[at] == LastActiveAdventure) return AdventuresQueue[(at + 1) % AdventuresQueue.size()];
+        }
+        return AdventuresQueue.front();
+    }
     // Some active adventure wants the difficulty held back.
     bool WantsToStopProgress() const {
         for (const auto& [id, adventure] : Adventures) {
@@ -56,6 +64,10 @@ public:
 
     // By settings id, in the settings' order.
     engine::OrderedMap<std::string, std::unique_ptr<Adventure>> Adventures;
+    // The adventures that take turns.
+    const std::vector<std::string> AdventuresQueue{"Chests", "TournamentGoldCards", "LevelsRoad"};
+    // The last adventure started other than the season pass; empty until one starts.
+    std::string LastActiveAdventure;
 
 private:
     int levels_lost_ = 0;

@@ -7,6 +7,8 @@
 
 #include "core/state/kept_state.h"
 #include "events/daily_mission_data.h"
+#include "engine/base/callback.h"
+#include "events/battlepass_settings.h"
 
 namespace peaks {
 
@@ -25,12 +27,18 @@ public:
     void TicketBought() { ticket_bought_ = true; }
     bool IsTicketBought() const { return ticket_bought_; }
     void UpdateMissionsValue(const DailyMissionData&) {}
+    // The paid step of buying the ticket: its reward is granted with the source "GoldenTicket" (its
+    // season-pass item marks the ticket bought) and `on_popup_closed` runs once the reward's
+    // popup has closed. UNBUILT: until the season pass's reward popup is in, it runs at once.
+    void OnTicketPaid(engine::Callback<void()> on_popup_closed);
     // UNBUILT: the missions shown on the level start popup; none until the pass is in.
     bool CanShowMissions() const { return false; }
     DailyMission* GetExecutableMission() const { return nullptr; }
     std::string GetIconByCondition(const DailyMission&) const { return {}; }
     std::string GetIconBGByCondition(const DailyMission&) const { return {}; }
     std::vector<std::string> GetIconsNames() const { return {}; }
+
+    BattlepassSettings Settings;
 
 private:
     int levels_lost_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/state/kept_state.h"
@@ -27,6 +28,18 @@ public:
         return nullptr;
     }
 
+    // The challenge with that id ("Pumpkin", "Hat" ...); none when it is not configured.
+    Challenge* Find(const std::string& id) const {
+        for (const auto& challenge : Challenges) {
+            if (challenge && challenge->Id == id) return challenge.get();
+        }
+        return nullptr;
+    }
+    // The challenge registered under the kind's name when it is of that class; else none.
+    template <class T>
+    T* Find(ChallengeType type) const {
+        return dynamic_cast<T*>(Find(std::string(ChallengeTypeName(type))));
+    }
     // UNBUILT: what the level popups ask of the challenges; with none configured, no challenge is
     // active, none replaces the tasks row and no reward effect is ever queued.
     bool IsActive(const std::string&) const { return false; }

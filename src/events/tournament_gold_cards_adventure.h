@@ -8,8 +8,9 @@
 
 namespace peaks {
 
-// UNBUILT: the gold-cards tournament, as far as the game factors read it: the player's win streak
-// of this run, which holds the difficulty back once it is long.
+// UNBUILT: the gold-cards tournament, as far as the game factors and statistics read it: the
+// player's win streak of this run, which holds the difficulty back once it is long. Until the
+// tournament is in, the player holds no place.
 class TournamentGoldCardsAdventure : public Adventure {
 public:
     static constexpr const char* kId = "TournamentGoldCards";
@@ -19,6 +20,7 @@ public:
     TournamentGoldCardsAdventure() : Adventure(kId) {}
 
     bool WantsToStopProgress() const override { return WinStreak > kStopProgressStreak; }
+    int32_t GetPlace() const override { return 0; }
 
     int64_t WinStreak = 0;
     // The start popup's header sprites by level hardness.

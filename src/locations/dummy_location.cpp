@@ -1,7 +1,11 @@
 #include "locations/dummy_location.h"
 
+#include "core/game.h"
 #include "locations/locations_manager.h"
-#include "locations/unbuilt.h"
+#include "quests/quests_manager.h"
+#include "worldmap/camera/loc_zoom.h"
+#include "worldmap/location/map_world.h"
+#include "worldmap/location/themed_location.h"
 
 namespace peaks {
 
@@ -9,9 +13,20 @@ DummyLocation::DummyLocation(LocationId id) : Location(id, TemplateName, "") {}
 
 void DummyLocation::Start() {
     Location::Start();
-    unbuilt::PutMapCameraOnActiveQuest(MapLocationId);
+    LocationsManager* manager = Manager();
+    if (!manager) return;
+    Location* found = MapLocationId == LocationId::None ? nullptr : manager->FindOrCreate(MapLocationId);
+    if (auto* map = dynamic_cast<ThemedLocation*>(found)) {
+        const glm::vec2 position = Game::Quests().GetCameraPositionToActiveQuest(MapLocationId);
+        // A world whose settings never read has no camera to move.
+        if (map->World().Inited()) {
+            map->World().Zoom().SetBaseZoom();
+            map->World().SetCameraPosition(position);
+        }
+        map->SetExitCameraPosition(position);
+    }
     // The next switch starts inside this start.
-    if (LocationsManager* manager = Manager()) manager->Goto(NextLocationId);
+    manager->Goto(NextLocationId);
 }
 
 } // namespace peaks

@@ -32,6 +32,13 @@ void SolitaireLocation::Stop() {
     Location::Stop();
 }
 void SolitaireLocation::OnBackKeyClick() {}
+// Until the table deals a field there are no cards to count.
+int32_t SolitaireLocation::GetCardsNumInLibrary() const {
+    return 0;
+}
+int32_t SolitaireLocation::GetCardsNumOnBoard() const {
+    return 0;
+}
 
 // UNBUILT: the factory still makes the demo's table for LocationId::Solitaire, so the card table's
 // data lives in one instance that the locations manager keeps beside its locations.

@@ -23,6 +23,8 @@ class ChaptersManager : public KeptState {
 public:
     struct ChaptersSettings {
         std::vector<const ChapterSettings*> GetByLoc(LocationId) const { return {}; }
+        // Null for an unknown id.
+        const ChapterSettings* Find(int32_t) const { return nullptr; }
     };
     ChaptersSettings Settings;
     const ChapterSettings* FindFirstEnabledNotCompleted(LocationId) const { return nullptr; }

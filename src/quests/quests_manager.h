@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "core/state/kept_state.h"
 #include "engine/base/event.h"
 #include "locations/location_id.h"
+#include "quests/quest_settings.h"
 
 namespace peaks {
 
@@ -15,13 +18,21 @@ namespace peaks {
 class QuestsManager : public KeptState {
 public:
     bool Completed(int32_t) const { return false; }
+    // Started and not completed.
+    bool IsActive(int32_t) const { return false; }
+    // The completed quest of its location whose completion came last.
+    bool QuestIsLastCompleted(int32_t) const { return false; }
     // The ids of the location's quests that are started and not completed.
     std::vector<int32_t> GetStartedNotCompleted(LocationId) const { return {}; }
     bool ResPreloaded(int32_t) const { return true; }
     std::string GetResGroup(int32_t) const { return {}; }
+    // Where a map's camera looks at its active quest. Without quest settings for the map, as
+    // until the quests are in, that is the zero vector.
+    glm::vec2 GetCameraPositionToActiveQuest(LocationId) const { return glm::vec2(0); }
     bool CanBuyQuest() const { return false; }
     int32_t GetNumCompletedQuest(LocationId) const { return 0; }
 
+    QuestsManagerSettings Settings;
     // Quests started or completed.
     engine::Event<> OnChangeListeners;
 };

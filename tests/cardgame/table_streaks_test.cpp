@@ -2,7 +2,7 @@
 
 #include "cardgame/display/streak_effect.h"
 #include "cardgame/display/streaks_counter_view.h"
-#include "core/access/access_standins.h"
+#include "core/access/access_enums.h"
 #include "engine/scene/node.h"
 #include "table_fixture.h"
 

@@ -9,7 +9,6 @@
 #include "locations/effects/location_switch_effect.h"
 #include "locations/load_screen.h"
 #include "locations/locations_fixture.h"
-#include "locations/unbuilt.h"
 
 namespace {
 
@@ -137,8 +136,6 @@ TEST_F(LoadScreenTest, PassThroughGoesOnToTheMapItWasGiven) {
     Run(5);
     EXPECT_EQ(manager_->GetCurrentLocationId(), LocationId::Au19);
     EXPECT_EQ(manager_->Map(), manager_->FindOrCreate(LocationId::Au19));
-    EXPECT_EQ(peaks::unbuilt::outside().quest_camera_moves, 1);
-    EXPECT_EQ(peaks::unbuilt::outside().quest_camera_map, LocationId::Au19);
 }
 
 } // namespace

@@ -16,7 +16,6 @@
 #include "engine/system/frame_time.h"
 #include "locations/effects/location_switch_effect_guide.h"
 #include "locations/locations_factory.h"
-#include "locations/unbuilt.h"
 #include "tween/kiv_tween.h"
 #include "ui/interfaces_manager.h"
 
@@ -108,7 +107,6 @@ void LocationsTest::SetUp() {
     locks = 0;
     peaks::MouseLocker::ActionLock = peaks::MouseLocker::Action::Free([] { ++locks; });
     peaks::MouseLocker::ActionUnlock = peaks::MouseLocker::Action::Free([] { --locks; });
-    peaks::unbuilt::outside() = {};
     // The registry the locations report to: music, the player's last location, the keys.
     peaks::Game::Teardown();
     data_ = std::filesystem::temp_directory_path() / ("peaks-locations-" + std::to_string(::getpid()));

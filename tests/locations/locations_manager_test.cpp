@@ -15,7 +15,6 @@
 #include "locations/effects/location_switch_effect_guide.h"
 #include "locations/effects/location_switch_effects_manager.h"
 #include "locations/locations_fixture.h"
-#include "locations/unbuilt.h"
 #include "scripted/dialogues_manager.h"
 #include "scripted/tutorials_manager.h"
 #include "ui/popups/popup.h"
@@ -146,10 +145,9 @@ TEST_F(LocationsManagerTest, RequestQueuedIntoAPassThroughIsDroppedWhenItsStartS
     manager_->Goto(LocationId::Dummy);
     manager_->Goto(LocationId::Solitaire); // queued behind the switch into the pass-through
     Run(2);
-    // The pass-through started, put the camera on the quest and switched on at once; the queued
+    // The pass-through started and switched on at once; the queued
     // request went into that new switch and was cleared after it.
     EXPECT_EQ(dummy->EnterCounts, 1);
-    EXPECT_EQ(peaks::unbuilt::outside().quest_camera_map, LocationId::Au19);
     EXPECT_TRUE(manager_->Effect());
     EXPECT_EQ(manager_->Next(), nullptr);
     Run(3);

@@ -6,6 +6,7 @@
 #include "locations/effects/location_switch_effect_guide.h"
 #include "locations/effects/location_switch_effects_manager.h"
 #include "locations/locations_fixture.h"
+#include "popups/story/chapter_popup.h"
 
 namespace {
 
@@ -108,8 +109,11 @@ TEST_F(SwitchEffectsTest, MiniGameGuideShowsItsHelpPicture) {
 
 TEST_F(SwitchEffectsTest, ChapterPopupStaysAtLeastItsTimeEvenWhenAskedToGoEarly) {
     auto* chapters = Make<peaks::LocationSwitchEffectCompleteChapters>(LocationSwitchEffectType::CompleteChapters);
+    const int opened = peaks::ChapterPopup::OpenCount();
     chapters->Appear();
     EXPECT_EQ(done_.calls, 1);
+    // The chapter card covers the switch.
+    EXPECT_EQ(peaks::ChapterPopup::OpenCount(), opened + 1);
     chapters->Disappear();
     EXPECT_TRUE(chapters->IsGetDisappear);
     Run(1.9f);

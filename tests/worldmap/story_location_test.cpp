@@ -10,11 +10,14 @@
 #include "engine/scene/node.h"
 #include "engine/services/services.h"
 #include "engine/services/settings_store.h"
+#include "locations/dummy_location.h"
 #include "locations/locations_manager.h"
 #include "map_fixture.h"
+#include "quests/quests_manager.h"
 #include "quests/upgrades_manager.h"
 #include "scripted/dialogues_manager.h"
 #include "worldmap/camera/loc_world_camera.h"
+#include "worldmap/camera/loc_zoom.h"
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/modifies.h"
 #include "worldmap/location/story_locations.h"
@@ -181,6 +184,34 @@ TEST_F(StoryLocationTest, ANewPlayerMeetsTheIntroThenTheFirstTutorial) {
     Run(2);
     EXPECT_EQ(calls.tutorials_shown, (std::vector<int>{21035, 21036, 21036}));
     EXPECT_EQ(calls.sales_triggers, (std::vector<int>{0, 0, 3, 0})) << "the second start of Au18";
+}
+
+} // namespace
+
+namespace {
+
+// Skipping a scene re-enters the map through the pass-through location: the zoom is back at the
+// base size and the camera on the active quest, which is also where the map is left from.
+TEST_F(StoryLocationTest, PassThroughPutsTheCameraOnTheActiveQuestAtBaseZoom) {
+    peaks::StoryLocation* map = Enter(LocationId::Au19);
+    ASSERT_TRUE(map);
+    peaks::MapWorld& world = map->World();
+    const float base = world.Zoom().DefaultCameraSize();
+    world.Zoom().SetZoom(2.5f);
+    ASSERT_NE(world.Camera().GetSize(), base);
+    map->SetExitCameraPosition({7, 7});
+
+    auto& locations = peaks::Game::Locations();
+    auto* dummy = static_cast<peaks::DummyLocation*>(locations.FindOrCreate(LocationId::Dummy));
+    dummy->MapLocationId = LocationId::Au19;
+    dummy->NextLocationId = LocationId::Au19;
+    locations.Goto(LocationId::Dummy);
+    for (int i = 0; i < 600 && (dummy->EnterCounts == 0 || locations.Effect()); ++i) Frame();
+    EXPECT_EQ(dummy->EnterCounts, 1);
+    EXPECT_EQ(locations.Current(), map); // it never stays
+    EXPECT_FLOAT_EQ(world.Camera().GetSize(), base);
+    const glm::vec2 quest = peaks::Game::Quests().GetCameraPositionToActiveQuest(LocationId::Au19);
+    EXPECT_EQ(map->ExitCameraPosition, quest);
 }
 
 } // namespace

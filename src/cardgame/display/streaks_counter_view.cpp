@@ -6,7 +6,7 @@
 #include "cardgame/display/field_view.h"
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/solitaire_bridge.h"
-#include "core/access/access_standins.h"
+#include "core/access/access_enums.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/node.h"
 #include "tween/kiv_tween.h"

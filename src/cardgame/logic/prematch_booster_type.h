@@ -14,4 +14,9 @@ constexpr PrematchBoosterType operator|(PrematchBoosterType a, PrematchBoosterTy
     return static_cast<PrematchBoosterType>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
 }
 
+// The flag is among the flags.
+constexpr bool HasBooster(PrematchBoosterType flags, PrematchBoosterType flag) {
+    return (static_cast<int32_t>(flags) & static_cast<int32_t>(flag)) != 0;
+}
+
 } // namespace peaks

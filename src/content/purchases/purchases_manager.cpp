@@ -1,8 +1,8 @@
 #include "content/purchases/purchases_manager.h"
 
 #include <stdexcept>
+#include <utility>
 
-#include "content/purchases/purchase_links.h"
 #include "content/server/game_links.h"
 #include "content/statistics/stat_constants.h"
 #include "content/statistics/statistics_manager.h"
@@ -10,11 +10,19 @@
 #include "core/game.h"
 #include "core/server_time.h"
 #include "economy/buying_settings.h"
+#include "economy/price.h"
 #include "economy/reward.h"
+#include "economy/sale.h"
+#include "economy/sale_settings.h"
+#include "economy/sales_manager.h"
 #include "economy/shop_manager.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
+#include "events/battlepass_manager.h"
+#include "events/challenge_fortune_wheel.h"
+#include "events/challenges_manager.h"
+#include "popups/shop/purchase_shop_item_successful_popup.h"
 
 namespace peaks {
 
@@ -89,11 +97,47 @@ void PurchasesManager::TryAddLostPurchase(const Purchase& purchase) {
     OnChangeListeners.Invoke();
 }
 
+namespace {
+
+// The name of a real-money price; empty for any other price.
+const std::string* CashName(const Price* price) {
+    const auto* cash = dynamic_cast<const PriceCash*>(price);
+    return cash ? &cash->Name : nullptr;
+}
+
+// The first unit of the fortune wheel that sells the product for real money.
+const FortuneWheelUnit* FindWheelUnit(const std::string& name) {
+    const auto* wheel = Game::Challenges().Find<ChallengeFortuneWheel>(ChallengeType::FortuneWheel);
+    if (!wheel) return nullptr;
+    for (const FortuneWheelUnit& unit : wheel->Units) {
+        const std::string* cash = CashName(unit.Price.get());
+        if (cash && *cash == name) return &unit;
+    }
+    return nullptr;
+}
+
+// The first sale, in the sales' order, with a pack that sells the product for real money.
+std::pair<Sale*, const SalePackSettings*> FindSalePack(const std::string& name) {
+    for (Sale* sale : Game::Sales().GetAllSales()) {
+        for (const SaleOptionSettings& option : sale->Settings->Options) {
+            for (const SalePackSettings& pack : option.Packs) {
+                const std::string* cash = CashName(pack.GetBuyingSettings().Price.get());
+                if (cash && *cash == name) return {sale, &pack};
+            }
+        }
+    }
+    return {nullptr, nullptr};
+}
+
+// The season pass's golden ticket, which is sold by no slot, wheel or sale.
+bool IsGoldenTicket(const std::string& name) {
+    const PriceJson& price = Game::Battlepass().Settings.Buying.Price;
+    return price.Type == "Cash" && price.Name == name;
+}
+
+} // namespace
+
 bool PurchasesManager::TryAcceptLostPurchases(engine::Callback<void()> callback) {
-    auto& grants = unbuilt::purchase_grants::Current();
-    auto sells = [](const std::function<bool(const std::string&)>& has, const std::string& name) {
-        return has && has(name);
-    };
     for (size_t at = 0; at < lost_purchases_.size();) {
         const Purchase& waiting = lost_purchases_[at];
         const PurchaseSettings* settings = settings_.Find(waiting.Name);
@@ -103,13 +147,11 @@ bool PurchasesManager::TryAcceptLostPurchases(engine::Callback<void()> callback)
         }
         const std::string& name = waiting.Name;
         const ShopSlotSettings* slot = Game::Shop().FindSettingsByPurchaseName(name);
-        const bool shop_slot = slot != nullptr;
-        const bool wheel_unit = !shop_slot && sells(grants.has_wheel_unit, name);
-        const bool sale_pack = !shop_slot && !wheel_unit && sells(grants.has_sale_pack, name);
-        // The season pass's golden ticket is sold by no slot, wheel or sale; it was paid for, so
-        // it is granted rather than dropped.
-        const bool ticket = !shop_slot && !wheel_unit && !sale_pack && sells(grants.is_golden_ticket, name);
-        if (!shop_slot && !wheel_unit && !sale_pack && !ticket) {
+        const FortuneWheelUnit* unit = slot ? nullptr : FindWheelUnit(name);
+        const auto [sale, pack] = slot || unit ? std::pair<Sale*, const SalePackSettings*>{} : FindSalePack(name);
+        // The golden ticket was paid for, so it is granted rather than dropped.
+        const bool ticket = !slot && !unit && !sale && IsGoldenTicket(name);
+        if (!slot && !unit && !sale && !ticket) {
             // Nothing sells it now: it stays stored, since the player paid, and the walk goes on.
             ++at;
             continue;
@@ -121,18 +163,17 @@ bool PurchasesManager::TryAcceptLostPurchases(engine::Callback<void()> callback)
         // first-payment report while PurchasesMade still reads what it did before.
         if (slot && slot->Buying.Reward) slot->Buying.Reward->TakeWithStatisticsTrack(StatSource::LostPurchase);
         Game::Statistics().TrackRealPayment(purchase, *settings);
-        if (shop_slot) {
-            if (grants.open_shop_slot_popup) {
-                grants.open_shop_slot_popup(purchase.Name, callback);
-            } else {
-                callback();
-            }
-            ++purchases_made_;
+        ++purchases_made_;
+        if (slot) {
+            PurchaseShopItemSuccessfulPopup::Open(*slot, std::move(callback));
+        } else if (unit) {
+            Game::Challenges()
+                .Find<ChallengeFortuneWheel>(ChallengeType::FortuneWheel)
+                ->SpinOnceWithUnit(*unit, std::move(callback));
+        } else if (sale) {
+            Game::Sales().TakePackForFree(*sale, *pack, std::move(callback));
         } else {
-            ++purchases_made_;
-            if (wheel_unit) grants.spin_wheel(purchase.Name, callback);
-            if (sale_pack) grants.take_sale_pack(purchase.Name, callback);
-            if (ticket) grants.grant_golden_ticket(callback);
+            Game::Battlepass().OnTicketPaid(std::move(callback));
         }
         return true;
     }

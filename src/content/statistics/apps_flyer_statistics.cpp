@@ -4,14 +4,10 @@
 #include "content/server/response_models.h"
 #include "content/server/service_config.h"
 #include "content/statistics/statistics_clock.h"
-#include "content/statistics/unbuilt_types.h"
 #include "engine/base/numbers.h"
 #include "engine/services/analytics.h"
 
 namespace peaks {
-
-// UNBUILT: the stand-in records, until their own headers land.
-using namespace unbuilt;
 
 namespace {
 // The levels whose completion is a milestone of its own.

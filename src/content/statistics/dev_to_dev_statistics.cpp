@@ -11,12 +11,11 @@
 #include "content/statistics/stat_constants.h"
 #include "content/statistics/statistics_clock.h"
 #include "economy/levels_manager.h"
+#include "events/adventure.h"
+#include "events/challenge.h"
 #include "locations/location_id.h"
 
 namespace peaks {
-
-// UNBUILT: the stand-in records, until their own headers land.
-using namespace unbuilt;
 
 namespace {
 constexpr int32_t kNoStage = -1;
@@ -286,11 +285,11 @@ void AdventureEvent(const Adventure& adventure, int64_t startNumber, const char*
     p.AddParam("StartNumber", startNumber);
     p.AddParam("Status", status);
     p.AddParam("ProgressStage", stage);
-    p.AddParam("LevelsTotal", adventure.LevelsTotal);
+    p.AddParam("LevelsTotal", adventure.GetLevelsTotal());
     p.AddParam("Duration", adventure.Duration);
     p.AddParam("SessionNum", SessionNum());
     p.AddParam("CurrentLevel", snapshot.CurrentMetaLevel);
-    p.AddParam("Place", adventure.Place);
+    p.AddParam("Place", adventure.GetPlace());
 }
 } // namespace
 
@@ -331,11 +330,11 @@ void DevToDevStatistics::TrackChallenge(StatEventChallenges subEvent, const Chal
     }
     ParamsWrapper p;
     p.AddParam("Title", challenge.Id);
-    p.AddParam("StartNumber", challenge.StartNumber);
+    p.AddParam("StartNumber", challenge.StartNumber());
     p.AddParam("Status", status);
-    p.AddParam("ProgressStage", subEvent == StatEventChallenges::Start ? kNoStage : challenge.EventProgress);
-    p.AddParam("LevelsTotal", challenge.LevelsTotal);
-    p.AddParam("Duration", challenge.Duration);
+    p.AddParam("ProgressStage", subEvent == StatEventChallenges::Start ? kNoStage : challenge.GetEventProgress());
+    p.AddParam("LevelsTotal", challenge.GetLevelsTotal());
+    p.AddParam("Duration", challenge.Settings.Duration);
     p.AddParam("SessionNum", SessionNum());
     p.AddParam("CurrentLevel", snapshot.CurrentMetaLevel);
     p.AddParam("Place", kNoPlace);

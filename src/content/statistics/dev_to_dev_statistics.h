@@ -13,10 +13,8 @@ namespace peaks {
 class PlayerState;
 class SolitaireStatistics;
 class Purchase;
-namespace unbuilt {
 class Adventure;
 class Challenge;
-} // namespace unbuilt
 class ABCampaignGroupResponse;
 enum class StatEventChallenges;
 
@@ -90,13 +88,13 @@ public:
     void TrackSpending(const std::string& itemName, int32_t count, int32_t costInGold, const std::string& levelName,
                        int32_t levelNumber, int32_t cardsInLibrary, int32_t cardsOnBoard, const PlayerState& snapshot);
 
-    void TrackAdventureStart(const unbuilt::Adventure& adventure, int64_t startNumber, const PlayerState& snapshot);
-    void TrackAdventureFinish(const unbuilt::Adventure& adventure, int64_t startNumber, int32_t progressStage,
-                              bool isLost, const PlayerState& snapshot);
-    void TrackAdventureProgress(const unbuilt::Adventure& adventure, int32_t progressStage, int64_t startNumber,
+    void TrackAdventureStart(const Adventure& adventure, int64_t startNumber, const PlayerState& snapshot);
+    void TrackAdventureFinish(const Adventure& adventure, int64_t startNumber, int32_t progressStage, bool isLost,
+                              const PlayerState& snapshot);
+    void TrackAdventureProgress(const Adventure& adventure, int32_t progressStage, int64_t startNumber,
                                 const PlayerState& snapshot);
     // Throws std::out_of_range for ProgressKeep, Reset and values outside the enumeration.
-    void TrackChallenge(StatEventChallenges subEvent, const unbuilt::Challenge& challenge, const PlayerState& snapshot);
+    void TrackChallenge(StatEventChallenges subEvent, const Challenge& challenge, const PlayerState& snapshot);
     void TrackGetAdventureCurrency(const std::string& currencyName, int32_t count, int64_t startNumber,
                                    const PlayerState& snapshot);
     void TrackSpendAdventureCurrency(const std::string& currencyName, int32_t count, const std::string& target,

@@ -18,13 +18,19 @@
 #include "economy/prestart_boosters_manager.h"
 #include "economy/price.h"
 #include "economy/timestamps_manager.h"
+#include "events/adventure.h"
+#include "events/adventures_manager.h"
+#include "events/challenge.h"
+#include "events/challenge_fortune_wheel.h"
+#include "events/challenge_hat.h"
+#include "events/challenges_manager.h"
+#include "events/levels_road_adventure.h"
+#include "events/tournament_gold_cards_adventure.h"
 #include "locations/location.h"
 #include "locations/locations_manager.h"
+#include "locations/solitaire_location.h"
 
 namespace peaks {
-
-// UNBUILT: the stand-in records, until their own headers land.
-using namespace unbuilt;
 
 namespace {
 std::unique_ptr<GameFacts>& Installed() {
@@ -115,6 +121,22 @@ LocationId GameFacts::PreviousLocation() {
     return Game::Built() ? IdOf(Game::Locations().Previous()) : LocationId::None;
 }
 
+LevelsManager* GameFacts::SolitaireLevels() {
+    return Game::Built() ? Game::Locations().Solitaire().LevelsManager : nullptr;
+}
+
+int32_t GameFacts::SolitaireLevelNumber() {
+    return Game::Built() ? Game::Locations().Solitaire().Data.LevelNumber : 0;
+}
+
+int32_t GameFacts::CardsInLibrary() {
+    return Game::Built() ? Game::Locations().Solitaire().GetCardsNumInLibrary() : 0;
+}
+
+int32_t GameFacts::CardsOnBoard() {
+    return Game::Built() ? Game::Locations().Solitaire().GetCardsNumOnBoard() : 0;
+}
+
 LevelsManager& GameFacts::MainRoad() {
     if (Game::Built()) return Game::Levels();
     if (!main_road_) {
@@ -152,6 +174,71 @@ const SolitaireStatistics* GameFacts::UnfinishedLevel() {
     unfinished_ = std::make_unique<SolitaireStatistics>();
     unfinished_->SetState(&Game::CheaterChecker().GetState());
     return unfinished_.get();
+}
+
+namespace {
+// The registered adventure of that kind; none without a registry or when it is not registered.
+template <class T>
+T* FindKind(const char* id) {
+    if (!Game::Built() || !Game::Adventures().HasAdventure(id)) return nullptr;
+    return Game::Adventures().GetAdventure<T>(id);
+}
+} // namespace
+
+LevelsManager* GameFacts::LevelsRoadLevels() {
+    const auto* road = FindKind<LevelsRoadAdventure>(LevelsRoadAdventure::kId);
+    return road ? road->LevelsManager.get() : nullptr;
+}
+const Adventure* GameFacts::FindActiveAdventure(const std::string& id) {
+    const Adventure* adventure = FindAdventure(id);
+    return adventure && adventure->IsActive() ? adventure : nullptr;
+}
+const Adventure* GameFacts::FindAdventure(const std::string& id) {
+    if (!Game::Built() || !Game::Adventures().HasAdventure(id)) return nullptr;
+    return &Game::Adventures().GetAdventure(id);
+}
+int32_t GameFacts::TournamentPlace() {
+    const auto* tournament = FindKind<TournamentGoldCardsAdventure>(TournamentGoldCardsAdventure::kId);
+    return tournament ? tournament->GetPlace() : 0;
+}
+int32_t GameFacts::GoldCardsToSpawn() {
+    const auto* tournament = FindKind<TournamentGoldCardsAdventure>(TournamentGoldCardsAdventure::kId);
+    return tournament ? tournament->GetCardsCountToSpawn() : 0;
+}
+int32_t GameFacts::LevelsRoadCompleted() {
+    const auto* road = FindKind<LevelsRoadAdventure>(LevelsRoadAdventure::kId);
+    return road ? road->NumLevelsCompleted() : 0;
+}
+
+namespace {
+template <class T = Challenge>
+T* ActiveChallenge(ChallengeType type) {
+    if (!Game::Built()) return nullptr;
+    T* challenge = Game::Challenges().Find<T>(type);
+    return challenge && challenge->IsActive() ? challenge : nullptr;
+}
+} // namespace
+
+std::optional<int32_t> GameFacts::ActivePumpkinLevels() {
+    const Challenge* pumpkin = ActiveChallenge(ChallengeType::Pumpkin);
+    return pumpkin ? std::optional<int32_t>(pumpkin->CalcLevelsCompleted()) : std::nullopt;
+}
+std::optional<int32_t> GameFacts::ActiveHatStage() {
+    const auto* hat = ActiveChallenge<ChallengeHat>(ChallengeType::Hat);
+    return hat ? std::optional<int32_t>(hat->GetCurrentStage()) : std::nullopt;
+}
+bool GameFacts::FortuneWheelActive() {
+    return ActiveChallenge<ChallengeFortuneWheel>(ChallengeType::FortuneWheel) != nullptr;
+}
+int32_t GameFacts::FortuneWheelTickets() {
+    const auto* wheel =
+        Game::Built() ? Game::Challenges().Find<ChallengeFortuneWheel>(ChallengeType::FortuneWheel) : nullptr;
+    return wheel ? wheel->TicketsCount() : 0;
+}
+int64_t GameFacts::FortuneWheelStartNumber() {
+    const auto* wheel =
+        Game::Built() ? Game::Challenges().Find<ChallengeFortuneWheel>(ChallengeType::FortuneWheel) : nullptr;
+    return wheel ? wheel->StartNumber() : 0;
 }
 
 } // namespace peaks

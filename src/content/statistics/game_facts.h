@@ -5,13 +5,16 @@
 #include <optional>
 #include <string>
 
-#include "content/statistics/unbuilt_types.h"
+#include "economy/booster_id.h"
+#include "economy/currency_type.h"
+#include "economy/prestart_booster_id.h"
 #include "economy/timestamp_id.h"
 #include "engine/base/ordered_map.h"
 #include "locations/location_id.h"
 
 namespace peaks {
 
+class Adventure;
 class LevelsManager;
 class SolitaireStatistics;
 
@@ -58,27 +61,25 @@ public:
     // form that the cheater checker keeps in the saved game (Game::CheaterChecker().GetState()).
     virtual const SolitaireStatistics* UnfinishedLevel();
 
-    // UNBUILT: the calls below wait for their managers' bodies (the card-game location and the
-    // live events). Each names
-    // the call it stands for; until then they answer for a fresh player on the main road.
-    // The levels managers of the card-game location and of the levels-road location.
-    virtual LevelsManager* SolitaireLevels() { return nullptr; }  // ...Solitaire->LevelsManager
-    virtual int32_t SolitaireLevelNumber() { return 0; }          // ...Solitaire->Data.LevelNumber
-    virtual int32_t CardsInLibrary() { return 0; }                // ...Solitaire->GetCardsNumInLibrary()
-    virtual int32_t CardsOnBoard() { return 0; }                  // ...Solitaire->GetCardsNumOnBoard()
-    virtual LevelsManager* LevelsRoadLevels() { return nullptr; } // LevelsRoadLocation.LevelsManager
-    // Game::Adventures(): IsActive(id) and GetAdventure(id).
-    virtual const unbuilt::Adventure* FindActiveAdventure(const std::string&) { return nullptr; }
-    virtual const unbuilt::Adventure* FindAdventure(const std::string&) { return nullptr; }
-    virtual int32_t TournamentPlace() { return 0; }     // TournamentGoldCardsAdventure.GetPlace()
-    virtual int32_t GoldCardsToSpawn() { return 0; }    // ...GetCardsCountToSpawn()
-    virtual int32_t LevelsRoadCompleted() { return 0; } // LevelsRoadAdventure.NumLevelsCompleted
-    // Game::Challenges(): the challenges "Pumpkin", "Hat" and the fortune wheel.
-    virtual std::optional<int32_t> ActivePumpkinLevels() { return std::nullopt; } // CalcLevelsCompleted()
-    virtual std::optional<int32_t> ActiveHatStage() { return std::nullopt; }      // ChallengeHat.GetCurrentStage()
-    virtual bool FortuneWheelActive() { return false; }                           // ChallengeFortuneWheel.IsActive
-    virtual int32_t FortuneWheelTickets() { return 0; }                           // ChallengeFortuneWheel.TicketsCount
-    virtual int64_t FortuneWheelStartNumber() { return 0; }                       // ChallengeFortuneWheel.StartNumber
+    // The card table: its levels manager, the level it plays, the cards left of the field.
+    virtual LevelsManager* SolitaireLevels();
+    virtual int32_t SolitaireLevelNumber();
+    virtual int32_t CardsInLibrary();
+    virtual int32_t CardsOnBoard();
+    // The road of the levels-road adventure, which its location shows.
+    virtual LevelsManager* LevelsRoadLevels();
+    // Game::Adventures(): the adventure while it is active, or whenever it is registered.
+    virtual const Adventure* FindActiveAdventure(const std::string& id);
+    virtual const Adventure* FindAdventure(const std::string& id);
+    virtual int32_t TournamentPlace();     // TournamentGoldCardsAdventure::GetPlace()
+    virtual int32_t GoldCardsToSpawn();    // ...GetCardsCountToSpawn()
+    virtual int32_t LevelsRoadCompleted(); // LevelsRoadAdventure::NumLevelsCompleted()
+    // Game::Challenges(): the challenges "Pumpkin", "Hat" and the fortune wheel; none while inactive.
+    virtual std::optional<int32_t> ActivePumpkinLevels(); // CalcLevelsCompleted()
+    virtual std::optional<int32_t> ActiveHatStage();      // ChallengeHat::GetCurrentStage()
+    virtual bool FortuneWheelActive();
+    virtual int32_t FortuneWheelTickets();
+    virtual int64_t FortuneWheelStartNumber();
 
 protected:
     // The main road while there is no registry.

@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <string>
 
+#include "cardgame/logic/solitaire_game_data.h"
+#include "cardgame/logic/task.h"
 #include "content/server/response_models.h"
 #include "content/server/service_config.h"
 #include "content/statistics/android_system_info.h"
@@ -22,9 +25,6 @@
 #include "tween/kiv_tween.h"
 
 namespace peaks {
-
-// UNBUILT: the stand-in records, until their own headers land.
-using namespace unbuilt;
 
 namespace {
 GameFacts& Facts() {
@@ -217,7 +217,7 @@ void KivStatistics::AddEventStartLevel(const std::string& levelName, int32_t lev
 }
 
 void KivStatistics::SetLevelEnd(KivEvent* e, const SolitaireGameData& data) {
-    e->Set("level_name", data.Level.Name);
+    e->Set("level_name", data.SolitaireLevel ? data.SolitaireLevel->Name : std::string());
     e->Set("level_attempt", LevelAttempts(data.LevelNumber));
     e->Set("session_num", Facts().SessionNum());
     e->Set("level_use_shovel", solitaire_.GetNumUsingBooster(BoosterId::Undo));
@@ -233,14 +233,17 @@ void KivStatistics::AddEventWinLevel(const SolitaireGameData& data) {
     e->Set("pboosters", static_cast<int32_t>(data.PrematchBoosters));
 }
 
-void KivStatistics::AddEventLoseLevel(const SolitaireGameData& data, const std::vector<Task>& tasks) {
+void KivStatistics::AddEventLoseLevel(const SolitaireGameData& data, const std::vector<std::unique_ptr<Task>>* tasks) {
     KivEvent* e = Timed("LoseLevel", 3);
     SetLevelEnd(e, data);
     int32_t need = 0;
     int32_t progress = 0;
-    for (const Task& task : tasks) {
-        need += task.CountTotal;
-        progress += task.CountTotal - task.CountLeft;
+    if (tasks) {
+        for (const auto& task : *tasks) {
+            if (!task) continue;
+            need += task->CountTotal;
+            progress += task->CountTotal - task->CountLeft;
+        }
     }
     e->Set("task_need", need);
     e->Set("task_progress", progress);

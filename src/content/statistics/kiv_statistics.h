@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,8 @@ namespace peaks {
 class KivEvent;
 class KivTween;
 class SolitaireStatistics;
-namespace unbuilt {
-class SolitaireGameData;
+struct SolitaireGameData;
 class Task;
-} // namespace unbuilt
 enum class PrematchBoosterType : int32_t;
 enum class BoosterId : int32_t;
 class ABCampaignGroupResponse;
@@ -66,8 +65,8 @@ public:
     void AddEventSaveSessionParams();
     void AddEventFocusReturn();
     void AddEventStartLevel(const std::string& levelName, int32_t levelAttempts, PrematchBoosterType prestartBoosters);
-    void AddEventWinLevel(const unbuilt::SolitaireGameData& data);
-    void AddEventLoseLevel(const unbuilt::SolitaireGameData& data, const std::vector<unbuilt::Task>& tasks);
+    void AddEventWinLevel(const SolitaireGameData& data);
+    void AddEventLoseLevel(const SolitaireGameData& data, const std::vector<std::unique_ptr<Task>>* tasks);
     void AddEventUsingBooster(BoosterId type);
     void AddEventUsingPBooster(const std::string& levelName, int32_t levelAttempts, PrematchBoosterType boosters);
     void AddEventGetBoosters(const std::string& source, BoosterId boosterId, int32_t count,
@@ -94,7 +93,7 @@ private:
     // An event with "event_time" already set.
     KivEvent* Timed(const std::string& name, int priority);
     void AddSessionEvent(const std::string& name);
-    void SetLevelEnd(KivEvent* e, const unbuilt::SolitaireGameData& data);
+    void SetLevelEnd(KivEvent* e, const SolitaireGameData& data);
 
     const SolitaireStatistics& solitaire_;
     KivTween* Timer = nullptr;

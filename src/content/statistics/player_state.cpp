@@ -9,9 +9,6 @@
 
 namespace peaks {
 
-// UNBUILT: the stand-in records, until their own headers land.
-using namespace unbuilt;
-
 void PlayerState::FillFromPlayerData() {
     GameFacts& facts = GameFacts::Current();
     const LevelsManager& levels = StatisticsManager::GetCurrentLevelsManager();

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "content/statistics/unbuilt_types.h"
+#include "economy/currency_type.h"
 #include "engine/base/ordered_map.h"
 
 namespace peaks {

@@ -2,15 +2,14 @@
 
 #include <stdexcept>
 
+#include "cardgame/logic/solitaire_game_data.h"
 #include "content/statistics/game_facts.h"
+#include "content/statistics/stat_records.h"
 #include "content/statistics/statistics_clock.h"
 #include "core/dict_utils.h"
 #include "core/enum_utils.h"
 
 namespace peaks {
-
-// UNBUILT: the stand-in records, until their own headers land.
-using namespace unbuilt;
 
 namespace {
 constexpr std::string_view kBoosterKeyPrefix = "booster_";

@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <string>
 
-#include "content/statistics/unbuilt_types.h"
+#include "cardgame/logic/prematch_booster_type.h"
+#include "economy/booster_id.h"
+#include "economy/prestart_booster_id.h"
 #include "engine/base/event.h"
 #include "engine/base/json.h"
 #include "engine/base/ordered_map.h"
 
 namespace peaks {
+
+struct SolitaireGameData;
 
 // The facts of the level being played that the level-end reports need: name and attempt, the
 // boosters in play and used, the cards at the deal and now, streaks, coins spent and rewards
@@ -30,7 +34,7 @@ public:
                     int32_t cardsOnBoardAtStart, int32_t cardsInLibraryAtStart, float streaksFactor, float luckFactor,
                     bool spawnLotteryTicket, const std::string& gameFactor, int32_t seed);
     void Clear();
-    void EndLevel(int32_t coinsSpentOnBoosters, const unbuilt::SolitaireGameData& data);
+    void EndLevel(int32_t coinsSpentOnBoosters, const SolitaireGameData& data);
     void OnCollectStreak();
     void UseBooster(BoosterId booster);
     void BuyMoves(int32_t coinsSpent);

@@ -8,9 +8,6 @@
 
 namespace peaks {
 
-// UNBUILT: the stand-in records, until their own headers land.
-using namespace unbuilt;
-
 double WidenFloat(float value) {
     return engine::ParseDouble(engine::FormatShortest(value)).value_or(static_cast<double>(value));
 }

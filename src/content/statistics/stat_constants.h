@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "content/statistics/unbuilt_types.h"
+#include "cardgame/logic/prematch_booster_type.h"
+#include "content/statistics/stat_records.h"
 
 // The fixed words of statistics reports. Callers everywhere pass them unchanged as sources,
 // purchase types and statuses, and the sinks send them as they stand.

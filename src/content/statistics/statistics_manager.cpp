@@ -7,6 +7,8 @@
 #include <span>
 #include <stdexcept>
 
+#include "cardgame/logic/solitaire_game_data.h"
+#include "cardgame/logic/solitaire_level_data.h"
 #include "content/purchases/purchase.h"
 #include "content/purchases/purchase_settings.h"
 #include "content/server/response_models.h"
@@ -38,12 +40,14 @@
 #include "engine/services/analytics.h"
 #include "engine/services/device_info.h"
 #include "engine/services/services.h"
+#include "events/adventure.h"
+#include "events/adventure_reward_size.h"
+#include "events/challenge.h"
 #include "locations/location_id.h"
+#include "quests/quest_settings.h"
+#include "scripted/dialogue_settings.h"
 
 namespace peaks {
-
-// UNBUILT: the stand-in records, until their own headers land.
-using namespace unbuilt;
 
 namespace {
 
@@ -232,22 +236,32 @@ void StatisticsManager::TrackIntroComplete() {
 
 // Levels.
 
+namespace {
+// The level that was dealt; an empty one for a play made without a level file.
+const SolitaireLevelData& LevelOf(const SolitaireGameData& data) {
+    static const SolitaireLevelData none;
+    return data.SolitaireLevel ? *data.SolitaireLevel : none;
+}
+} // namespace
+
 void StatisticsManager::TrackStartLevel(const SolitaireGameData& data) {
-    const std::string& name = data.Level.Name;
+    const SolitaireLevelData& level = LevelOf(data);
+    const std::string& name = level.Name;
     const int32_t attempts = GetCurrentLevelsManager().GetAttempts(data.LevelNumber);
     auto snapshot = GetCurrentPlayerState();
     solitaire_->StartLevel(name, attempts, data.PrematchBoosters, data.PrematchBoostersInfin,
-                           data.PrestartBoostersInfin, static_cast<int32_t>(data.Level.Cards),
-                           static_cast<int32_t>(data.Level.Library), data.Level.Difficulty, data.Level.BaseLuck,
+                           data.PrestartBoostersInfin, static_cast<int32_t>(level.Cards.size()),
+                           static_cast<int32_t>(level.Library.size()), level.Difficulty, level.BaseLuck,
                            data.SpawnLotteryTicket, Facts().LastGameFactorName(), data.Seed);
-    dev_to_dev_->TrackStartLevel(name, attempts, data.Level.Difficulty, *snapshot);
+    dev_to_dev_->TrackStartLevel(name, attempts, level.Difficulty, *snapshot);
     kiv_->AddEventStartLevel(name, attempts, data.PrematchBoosters);
     kiv_->TrySend();
     firebase_->TrackStartLevel(data.LevelNumber);
 }
 
 void StatisticsManager::TrackWinLevel(const SolitaireGameData& data, bool levelUp) {
-    const std::string& name = data.Level.Name;
+    const SolitaireLevelData& level = LevelOf(data);
+    const std::string& name = level.Name;
     const int32_t coins = solitaire_->CalcCoinsSpentOnBoosters();
     LevelsManager& levels = GetCurrentLevelsManager();
     const int32_t attempts = levels.GetAttempts(data.LevelNumber);
@@ -258,7 +272,7 @@ void StatisticsManager::TrackWinLevel(const SolitaireGameData& data, bool levelU
         facebook_->TrackWinLevel(data.LevelNumber);
         apps_flyer_->LevelWin(GetMainRoadLevelNumber() - 1, name);
     }
-    dev_to_dev_->TrackWinLevel(name, attempts, data.Level.Difficulty, *GetCurrentPlayerState());
+    dev_to_dev_->TrackWinLevel(name, attempts, level.Difficulty, *GetCurrentPlayerState());
     kiv_->AddEventWinLevel(data);
     kiv_->TrySend();
     firebase_->TrackWinLevel(data.LevelNumber);
@@ -266,7 +280,7 @@ void StatisticsManager::TrackWinLevel(const SolitaireGameData& data, bool levelU
 }
 
 void StatisticsManager::TrackLoseLevel(const SolitaireGameData& data) {
-    const std::string& name = data.Level.Name;
+    const std::string& name = LevelOf(data).Name;
     const int32_t coins = solitaire_->CalcCoinsSpentOnBoosters();
     const int32_t attempts = GetCurrentLevelsManager().GetAttempts(data.LevelNumber);
     solitaire_->EndLevel(coins, data);
@@ -508,12 +522,12 @@ void StatisticsManager::TrackGetAdventureCurrency(CurrencyType type, int count) 
                                            GetStartNumberByCurrencyType(type), *GetCurrentPlayerState());
 }
 
-void StatisticsManager::TrackSpendKeysOnChest(int count, ChestSize chestSize) {
+void StatisticsManager::TrackSpendKeysOnChest(int count, AdventureRewardSize chestSize) {
     const char* target = nullptr;
     switch (chestSize) {
-        case ChestSize::Small: target = StatAdventureSpendTargets::SmallChest; break;
-        case ChestSize::Medium: target = StatAdventureSpendTargets::MediumChest; break;
-        case ChestSize::Large: target = StatAdventureSpendTargets::LargeChest; break;
+        case AdventureRewardSize::Small: target = StatAdventureSpendTargets::SmallChest; break;
+        case AdventureRewardSize::Medium: target = StatAdventureSpendTargets::MediumChest; break;
+        case AdventureRewardSize::Large: target = StatAdventureSpendTargets::LargeChest; break;
         default:
             throw std::invalid_argument(fmt::format(
                 "Неизвестный статистике размер сундука: {0}. Проверь TrackSpendKeysOnChest()", EnumName(chestSize)));
@@ -548,7 +562,7 @@ int64_t StatisticsManager::GetStartNumberByCurrencyType(CurrencyType type) {
     return found ? found->StartNumber : 0;
 }
 
-void StatisticsManager::Challenge(StatEventChallenges eventChallenges, const unbuilt::Challenge& challenge) {
+void StatisticsManager::Challenge(StatEventChallenges eventChallenges, const peaks::Challenge& challenge) {
     dev_to_dev_->TrackChallenge(eventChallenges, challenge, *GetCurrentPlayerState());
 }
 

@@ -21,14 +21,12 @@ class FacebookManager;
 class AppsFlyerStatistics;
 class FirebaseStatistics;
 class PlayerState;
-namespace unbuilt {
-class SolitaireGameData;
+struct SolitaireGameData;
 class Adventure;
 class Challenge;
 class DialogueSettings;
 class QuestSettings;
-enum class ChestSize;
-} // namespace unbuilt
+enum class AdventureRewardSize : int32_t;
 class LevelsManager;
 class BoosterSettings;
 class PrestartBoosterSettings;
@@ -96,9 +94,9 @@ public:
     void TrackIntroComplete();
 
     // Levels.
-    void TrackStartLevel(const unbuilt::SolitaireGameData& data);
-    void TrackWinLevel(const unbuilt::SolitaireGameData& data, bool levelUp);
-    void TrackLoseLevel(const unbuilt::SolitaireGameData& data);
+    void TrackStartLevel(const SolitaireGameData& data);
+    void TrackWinLevel(const SolitaireGameData& data, bool levelUp);
+    void TrackLoseLevel(const SolitaireGameData& data);
     void TrackLoseLevelByEarlyExit();
     void TrackEmptyHand();
 
@@ -123,19 +121,19 @@ public:
     void DailyBonusAccept(const DailyBonusDaySettings& day);
 
     // Live events.
-    void TrackAdventureStart(const unbuilt::Adventure& adventure, int64_t startNumber);
-    void TrackAdventureFinish(const unbuilt::Adventure& adventure, bool isLost, int progressStage);
-    void TrackAdventureProgress(const unbuilt::Adventure& adventure, int progressStage);
+    void TrackAdventureStart(const Adventure& adventure, int64_t startNumber);
+    void TrackAdventureFinish(const Adventure& adventure, bool isLost, int progressStage);
+    void TrackAdventureProgress(const Adventure& adventure, int progressStage);
     void TrackGetAdventureCurrency(CurrencyType type, int count);
-    void TrackSpendKeysOnChest(int count, unbuilt::ChestSize chestSize);
+    void TrackSpendKeysOnChest(int count, AdventureRewardSize chestSize);
     void TrackSpendFortuneTickets(int count, const std::string* ratio);
     static int64_t GetStartNumberByCurrencyType(CurrencyType type);
-    void Challenge(StatEventChallenges eventChallenges, const unbuilt::Challenge& challenge);
+    void Challenge(StatEventChallenges eventChallenges, const peaks::Challenge& challenge);
 
     // Interface, dialogues, sales, A/B campaigns.
     void TrackInterfacesEvent(const std::string& interfaceName, StatEventInterfaces eventName);
-    void TrackDialogueFinish(const unbuilt::DialogueSettings& dialogue, float timeSpent, bool skipped,
-                             const unbuilt::QuestSettings* lastQuest);
+    void TrackDialogueFinish(const DialogueSettings& dialogue, float timeSpent, bool skipped,
+                             const QuestSettings* lastQuest);
     void TrackSale(const Sale& sale, const std::string& status);
     void TrackBattlepassSale(const std::string& status);
     void TrackABCampaigns(const std::vector<ABCampaignGroupResponse>* campaigns);

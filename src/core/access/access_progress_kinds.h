@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "core/access/access_enums.h"
 #include "core/access/access_min_max.h"
-#include "core/access/access_standins.h"
 
 namespace peaks {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/access/access_standins.h"
+#include "core/access/access_enums.h"
 
 namespace peaks {
 

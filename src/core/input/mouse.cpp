@@ -1,7 +1,5 @@
 #include "core/input/mouse.h"
 
-#include <glm/geometric.hpp>
-
 #include <stdexcept>
 
 #include "core/game.h"
@@ -10,23 +8,9 @@
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "ui/interfaces_manager.h"
+#include "worldmap/camera/mobile_zoom.h"
 
 namespace peaks {
-
-// UNBUILT: the world map's pinch tracker; it lives with the map once the map is in.
-class MobileZoom {
-public:
-    // The change between the distance of two fingers and the previous one, as a wheel amount; 0
-    // on the first reading and when the fingers kept their distance.
-    float GetScrollDelta(glm::vec2 first, glm::vec2 second) {
-        const float distance = glm::distance(first, second);
-        const float previous = PrevDistance;
-        PrevDistance = distance;
-        if (previous == 0.0f || distance == previous) return 0.0f;
-        return 100.0f / (distance - previous);
-    }
-    float PrevDistance = 0;
-};
 
 Mouse::Mouse() : mobile_zoom_(std::make_unique<peaks::MobileZoom>()) {}
 
@@ -78,7 +62,7 @@ void Mouse::Update() {
                 const glm::vec2 first = touches[0].position, second = touches[1].position;
                 const float amount = mobile_zoom_->GetScrollDelta(first, second);
                 if (amount != 0.0f && !is_over_interactive_object_) {
-                    OnMouseScrollListeners.Invoke((first + second) * 0.5f, amount);
+                    OnMouseScrollListeners.Invoke(peaks::MobileZoom::GetMiddleValue(first, second), amount);
                 }
             } else {
                 OnMouseMoveListeners.Invoke(touch->position);
@@ -86,7 +70,7 @@ void Mouse::Update() {
             break;
         case Phase::Ended:
         case Phase::Canceled:
-            mobile_zoom_->PrevDistance = 0;
+            mobile_zoom_->Clear();
             OnMouseUpListeners.Invoke(touch->position);
             break;
     }

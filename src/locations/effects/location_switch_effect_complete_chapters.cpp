@@ -1,6 +1,6 @@
 #include "locations/effects/location_switch_effect_complete_chapters.h"
 
-#include "locations/unbuilt.h"
+#include "popups/story/chapter_popup.h"
 #include "tween/kiv_tween.h"
 
 namespace peaks {
@@ -17,7 +17,7 @@ void LocationSwitchEffectCompleteChapters::Clear() {
 
 void LocationSwitchEffectCompleteChapters::Appear() {
     tween_ = KivTween::Reset(tween_, nullptr);
-    popup_ = unbuilt::ChapterPopup::Open("", ChapterId, {this, &LocationSwitchEffectCompleteChapters::OnPopupAppeared});
+    popup_ = ChapterPopup::Open("", ChapterId, {this, &LocationSwitchEffectCompleteChapters::OnPopupAppeared});
 }
 
 void LocationSwitchEffectCompleteChapters::OnPopupAppeared() {
@@ -42,7 +42,7 @@ void LocationSwitchEffectCompleteChapters::Close() {
         Complete();
         return;
     }
-    popup_->Hide({this, &LocationSwitchEffectCompleteChapters::OnPopupHidden});
+    popup_->Close({this, &LocationSwitchEffectCompleteChapters::OnPopupHidden});
 }
 
 void LocationSwitchEffectCompleteChapters::OnPopupHidden() {

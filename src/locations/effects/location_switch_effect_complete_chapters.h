@@ -4,11 +4,8 @@
 
 namespace peaks {
 
-class KivTween;
-
-namespace unbuilt {
 class ChapterPopup;
-} // namespace unbuilt
+class KivTween;
 
 // Covers the switch with the chapter popup, held for at least TimeShow so the player can read
 // it even when the next location is ready at once. Only the factory makes it; no pair of
@@ -31,7 +28,7 @@ private:
     void Close();
     void OnPopupHidden();
 
-    unbuilt::ChapterPopup* popup_ = nullptr; // UNBUILT: ChapterPopup of the story popups
+    ChapterPopup* popup_ = nullptr;
     KivTween* tween_ = nullptr;
     bool shown_long_enough_ = false;
 };

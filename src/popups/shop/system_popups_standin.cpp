@@ -2,6 +2,7 @@
 #include "popups/shop/app_rating_popup.h"
 #include "popups/shop/choose_saving_popup.h"
 #include "popups/shop/lost_connection_popup.h"
+#include "popups/shop/purchase_shop_item_successful_popup.h"
 #include "tween/kiv_tween.h"
 
 namespace peaks {
@@ -12,6 +13,7 @@ int app_rating_opened = 0;
 KivTween* app_rating_timer = nullptr;
 std::optional<ChooseSavingData> waiting_local;
 std::optional<ChooseSavingData> waiting_server;
+int purchase_success_opened = 0;
 } // namespace
 
 void LostConnectionPopup::Open(engine::Callback<void()> on_close) {
@@ -49,6 +51,15 @@ void ChooseSavingPopup::Choose(ChooseSavingType type) {
     waiting_local.reset();
     waiting_server.reset();
     chosen.OnChoose();
+}
+
+void PurchaseShopItemSuccessfulPopup::Open(const ShopSlotSettings&, engine::Callback<void()> callback) {
+    ++purchase_success_opened;
+    if (callback) callback();
+}
+
+int PurchaseShopItemSuccessfulPopup::OpenCount() {
+    return purchase_success_opened;
 }
 
 } // namespace peaks

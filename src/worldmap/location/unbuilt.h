@@ -12,6 +12,7 @@
 namespace peaks {
 
 class MapWorld;
+class QuestSettings;
 class ThemedLocation;
 
 // UNBUILT: what the map locations call in the scripted flow and the quests before those are in.
@@ -19,10 +20,12 @@ class ThemedLocation;
 // and this file goes away.
 namespace unbuilt::worldmap {
 
-// QuestCompleteEffect and QuestInteractiveItemEffect of the quests: only whether one runs.
+// QuestCompleteEffect and QuestInteractiveItemEffect of the quests: only whether one runs, and
+// for which quest.
 class QuestEffect {
 public:
     bool Active = false;
+    const QuestSettings* Quest = nullptr;
 };
 
 // ActShowMult.Active: a cartoon act is running.

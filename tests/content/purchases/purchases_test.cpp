@@ -4,7 +4,8 @@
 #include <algorithm>
 
 #include "content/purchases/mobile_store.h"
-#include "content/purchases/purchase_links.h"
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "content/server/game_links.h"
 #include "content/server/server_fixture.h"
 #include "content/statistics/fake_analytics.h"
@@ -12,9 +13,16 @@
 #include "core/input/mouse.h"
 #include "core/server_time.h"
 #include "economy/coins_manager.h"
+#include "economy/price.h"
+#include "economy/sale.h"
+#include "economy/sales_manager.h"
 #include "economy/shop_manager.h"
 #include "engine/base/json.h"
 #include "engine/services/store.h"
+#include "events/battlepass_manager.h"
+#include "events/challenge_fortune_wheel.h"
+#include "events/challenges_manager.h"
+#include "popups/shop/purchase_shop_item_successful_popup.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -55,12 +63,11 @@ protected:
         ServerFixture::SetUp();
         StartServer();
         ConnectGame();
-        peaks::unbuilt::purchase_grants::Current() = {};
     }
     void TearDown() override {
         Game::Teardown();
         engine::Store::Set(nullptr);
-        peaks::unbuilt::purchase_grants::Current() = {};
+        for (const char* id : {"SalesListsContainer", "SalesT"}) peaks::Res::ScriptableObjects().Remove(id);
         ServerFixture::TearDown();
     }
 
@@ -210,13 +217,7 @@ TEST_F(PurchasesTest, OlderPurchaseArrivingDuringAnotherIsKeptNotPaidOutInstead)
 }
 
 TEST_F(PurchasesTest, PurchaseDeliveredAfterRestartIsGrantedExactlyOnce) {
-    std::vector<std::string> popups;
-    peaks::unbuilt::purchase_grants::Current().open_shop_slot_popup =
-        [&](const std::string& name, peaks::unbuilt::purchase_grants::Done on_close) {
-            popups.push_back(name);
-            on_close();
-        };
-
+    const int popups = peaks::PurchaseShopItemSuccessfulPopup::OpenCount();
     Run(/*hold=*/true);
     Buyer buyer;
     Purchases().Execute("coins_1", buyer.Answer());
@@ -239,7 +240,7 @@ TEST_F(PurchasesTest, PurchaseDeliveredAfterRestartIsGrantedExactlyOnce) {
     EXPECT_FALSE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
     // The shop slot's reward, reported with its source before the payment, and its popup.
     EXPECT_EQ(Game::Coins().Count(), 1200);
-    EXPECT_EQ(popups, std::vector<std::string>{"coins_1"});
+    EXPECT_EQ(peaks::PurchaseShopItemSuccessfulPopup::OpenCount(), popups + 1);
     EXPECT_EQ(buyer.closed, 1);
     EXPECT_THAT(analytics_.Of("predefined"),
                 ElementsAre("earn_virtual_currency virtual_currency_name='Coins' value=1200L",
@@ -255,26 +256,9 @@ TEST_F(PurchasesTest, PurchaseDeliveredAfterRestartIsGrantedExactlyOnce) {
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
 }
 
+// The sellers of lost purchases: the shop sells coins_1 (and the wheel too), the fortune wheel and
+// a sale sell coins_2, and the season pass sells golden_ticket.
 TEST_F(PurchasesTest, LostPurchasesGoToTheFirstSellerAndUnsoldOnesStay) {
-    std::vector<std::string> grants_made;
-    auto& grants = peaks::unbuilt::purchase_grants::Current();
-    auto record = [&](const char* what) {
-        return [&grants_made, what](const std::string& name, peaks::unbuilt::purchase_grants::Done on_close) {
-            grants_made.push_back(std::string(what) + " " + name);
-            on_close();
-        };
-    };
-    // coins_1 is the shop's, and comes before the wheel and the sales that also sell it.
-    grants.has_wheel_unit = [](const std::string& name) { return name == "coins_1" || name == "coins_2"; };
-    grants.spin_wheel = record("wheel");
-    grants.has_sale_pack = [](const std::string& name) { return name != "golden_ticket"; };
-    grants.take_sale_pack = record("sale");
-    grants.is_golden_ticket = [](const std::string& name) { return name == "golden_ticket"; };
-    grants.grant_golden_ticket = [&grants_made](peaks::unbuilt::purchase_grants::Done on_close) {
-        grants_made.push_back("ticket");
-        on_close();
-    };
-    grants.open_shop_slot_popup = record("shop");
     saved_ = engine::json::object{
         {"purchasesMade", 4},
         {"lastPurchaseTimestamp", 77},
@@ -283,32 +267,62 @@ TEST_F(PurchasesTest, LostPurchasesGoToTheFirstSellerAndUnsoldOnesStay) {
                                      engine::json::object{{"name", "golden_ticket"}, {"price", 2.99}},
                                      engine::json::object{{"name", "coins_2"}, {"price", 9.99}}}}};
     Run();
+    auto wheel = std::make_unique<peaks::ChallengeFortuneWheel>();
+    for (const char* name : {"coins_1", "coins_2"}) {
+        auto price = std::make_shared<peaks::PriceCash>();
+        price->Name = name;
+        wheel->Units.push_back({.TicketsCount = 3, .Price = price});
+    }
+    auto& challenges = Game::Challenges().Challenges;
+    challenges.push_back(std::move(wheel));
+    auto add_asset = [](const std::string& id, const std::string& json) {
+        peaks::Res::ScriptableObjects().Remove(id);
+        peaks::Res::ScriptableObjects().Add(
+            id, std::make_shared<const peaks::ResSettingsAsset>(peaks::ResSettingsAsset{id, json}));
+    };
+    add_asset("SalesListsContainer", R"({"List": [{"List": "SalesT"}]})");
+    add_asset("SalesT", R"({"List": [{"Type": "NovicePack", "Name": "S1", "Id": 1, "Duration": 100,
+        "UseLimit": 5, "Options": [{"Id": 1, "Packs": [{"Id": 1, "Buying": {
+        "Price": {"Type": "Cash", "Name": "coins_2"}, "Reward": {"Items": [{"Type": "Coins", "Count": 300}]}}}]}]}]})");
+    Game::Sales().Init();
+    ASSERT_NE(Game::Sales().FindSaleByName("S1"), nullptr);
+    Game::Battlepass().Settings.Buying.Price.Name = "golden_ticket";
     EXPECT_EQ(Purchases().LostPurchases()[1].Price, 4.99f);
+
     Buyer buyer;
-    // The shop, then the wheel, then the sales; the product the settings no longer list is dropped.
+    const int shop_popups = peaks::PurchaseShopItemSuccessfulPopup::OpenCount();
+    // The shop comes before the wheel; the product the settings no longer list is dropped.
     EXPECT_TRUE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
+    EXPECT_EQ(peaks::PurchaseShopItemSuccessfulPopup::OpenCount(), shop_popups + 1);
+    EXPECT_EQ(Game::Coins().Count(), 1200);
+    // The ticket: its reward gives the coins and marks the ticket bought.
     EXPECT_TRUE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
+    EXPECT_TRUE(Game::Battlepass().IsTicketBought());
+    EXPECT_EQ(Game::Coins().Count(), 6200);
+    // The wheel comes before the sale: one spin, nothing more given.
     EXPECT_TRUE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
+    EXPECT_EQ(Game::Coins().Count(), 6200);
+    EXPECT_EQ(Game::Sales().FindSaleByName("S1")->UsingCount, 0);
     EXPECT_FALSE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
-    EXPECT_EQ(grants_made, (std::vector<std::string>{"shop coins_1", "ticket", "wheel coins_2"}));
     EXPECT_EQ(buyer.closed, 3);
     EXPECT_EQ(Purchases().PurchasesMade(), 7);
     EXPECT_EQ(Payments(), (std::vector<std::string>{"coins_1", "golden_ticket", "coins_2"}));
     EXPECT_EQ(Purchases().LastPurchaseTimestamp(), 77);
     EXPECT_TRUE(Purchases().LostPurchases().empty());
 
-    // Without a wheel that sells it, a sale's pack does.
-    grants.has_wheel_unit = nullptr;
+    // Without a wheel that sells it, the sale's pack does.
+    challenges.clear();
     peaks::Purchase again;
     again.Name = "coins_2";
     Purchases().TryAddLostPurchase(again);
     EXPECT_TRUE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
-    EXPECT_EQ(grants_made.back(), "sale coins_2");
+    EXPECT_EQ(Game::Sales().FindSaleByName("S1")->UsingCount, 1);
+    EXPECT_EQ(Game::Coins().Count(), 6500);
 
     // With no seller, a paid purchase stays stored for a later start.
-    grants = {};
+    Game::Battlepass().Settings.Buying.Price.Name = "GoldenTicketBattlepass";
     peaks::Purchase waiting;
-    waiting.Name = "coins_2";
+    waiting.Name = "golden_ticket";
     Purchases().TryAddLostPurchase(waiting);
     EXPECT_FALSE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
     ASSERT_EQ(Purchases().LostPurchases().size(), 1u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "cardgame/logic/solitaire_game_data.h"
 #include "content/statistics/game_facts.h"
 #include "content/statistics/solitaire_statistics.h"
 #include "content/statistics/statistics_fixture.h"
@@ -44,7 +45,7 @@ TEST_F(SolitaireStatisticsTest, ALevelRunsFromStartToEnd) {
     s.UseBooster(BoosterId::Joker);
     EXPECT_EQ(s.CalcCoinsSpentOnBoosters(), 350);
     SetNow(kStartTime + 95);
-    s.EndLevel(s.CalcCoinsSpentOnBoosters(), peaks::unbuilt::SolitaireGameData{});
+    s.EndLevel(s.CalcCoinsSpentOnBoosters(), peaks::SolitaireGameData{});
     EXPECT_FALSE(s.LastGameNotFinished());
     EXPECT_EQ(s.Duration(), 95);
     EXPECT_EQ(s.Spent["SpendBoostersInCoins"], 350);

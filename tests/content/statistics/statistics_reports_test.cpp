@@ -4,6 +4,7 @@
 #include <functional>
 #include <sstream>
 
+#include "cardgame/logic/solitaire_game_data.h"
 #include "content/abtest/ab_campaigns_manager.h"
 #include "content/purchases/purchase.h"
 #include "content/purchases/purchase_settings.h"
@@ -37,6 +38,12 @@
 #include "economy/sales_manager.h"
 #include "economy/timestamps_manager.h"
 #include "engine/services/device_info.h"
+#include "events/adventure.h"
+#include "events/adventure_reward_size.h"
+#include "events/battlepass_adventure.h"
+#include "events/challenge.h"
+#include "quests/quest_settings.h"
+#include "scripted/dialogue_settings.h"
 
 namespace {
 
@@ -50,6 +57,29 @@ using ::testing::Eq;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
+// An adventure with the counts and times that reports read.
+void SetRun(peaks::Adventure& adventure, int64_t start_number, int64_t start_time = 0, int64_t duration = 0) {
+    adventure.StartNumber = start_number;
+    adventure.StartTime = start_time;
+    adventure.Duration = duration;
+    adventure.EndTime = start_time + duration;
+}
+
+// A challenge in the middle of a run.
+class RunningChallenge : public peaks::Challenge {
+public:
+    RunningChallenge(peaks::ChallengeType type, int32_t start_number, int32_t progress, int32_t levels_total)
+        : Challenge(type), progress_(progress), levels_total_(levels_total) {
+        State.StartNumber = start_number;
+    }
+    int32_t GetEventProgress() const override { return progress_; }
+    int32_t GetLevelsTotal() const override { return levels_total_; }
+
+private:
+    int32_t progress_;
+    int32_t levels_total_;
+};
+
 // A player on level 12 of the main road with a few coins, gems and boosters.
 class TestFacts : public peaks::GameFacts {
 public:
@@ -57,6 +87,7 @@ public:
         road.Settings.LevelNamePrefix = "road";
         road.States.NumCompleted = 2;
         road.States.Items.Set(3, {.Attempts = 5});
+        SetRun(chests, 6, 1'800'000'000, 600);
     }
     int32_t SessionNum() override { return 4; }
     int32_t Coins() override { return 500; }
@@ -68,10 +99,8 @@ public:
     LocationId PreviousLocation() override { return previous; }
     peaks::LevelsManager* LevelsRoadLevels() override { return &road; }
     int32_t SolitaireLevelNumber() override { return 3; }
-    const peaks::unbuilt::Adventure* FindAdventure(const std::string& id) override {
-        return id == "Chests" ? &chests : nullptr;
-    }
-    const peaks::unbuilt::Adventure* FindActiveAdventure(const std::string& id) override { return FindAdventure(id); }
+    const peaks::Adventure* FindAdventure(const std::string& id) override { return id == "Chests" ? &chests : nullptr; }
+    const peaks::Adventure* FindActiveAdventure(const std::string& id) override { return FindAdventure(id); }
     int32_t PurchasesMade() override { return purchases; }
     std::optional<std::string> CampaignStatisticsMark(int32_t id) override {
         if (id == 3) return std::string("ab_rewards");
@@ -82,7 +111,7 @@ public:
     LocationId location = LocationId::Au18;
     LocationId previous = LocationId::None;
     peaks::LevelsManager road;
-    peaks::unbuilt::Adventure chests{.Id = "Chests", .StartNumber = 6, .EndTime = 1'800'000'600};
+    peaks::Adventure chests{"Chests"};
     int32_t purchases = 1;
     const peaks::SolitaireStatistics* unfinished = nullptr;
 };
@@ -128,13 +157,14 @@ protected:
         }
         return names;
     }
-    peaks::unbuilt::SolitaireGameData Level(int number, const std::string& name) {
-        peaks::unbuilt::SolitaireGameData data;
+    peaks::SolitaireGameData Level(int number, const std::string& name) {
+        peaks::SolitaireGameData data;
         data.LevelNumber = number;
-        data.Level.Name = name;
-        data.Level.Cards = 28;
-        data.Level.Library = 24;
-        data.Level.Difficulty = 0.5f;
+        peaks::SolitaireLevelData& level = data.SolitaireLevel.emplace();
+        level.Name = name;
+        level.Cards.resize(28);
+        level.Library.resize(24);
+        level.Difficulty = 0.5f;
         return data;
     }
     std::vector<std::string> Sink(const std::string& service) { return analytics_->Of(service); }
@@ -326,7 +356,7 @@ TEST_F(StatisticsReports, EmptyHandIsReportedOncePerLevel) {
 }
 
 TEST_F(StatisticsReports, LiveEventReports) {
-    peaks::unbuilt::Challenge pumpkin{.Id = "Pumpkin", .StartNumber = 2, .EventProgress = 4, .LevelsTotal = 10};
+    RunningChallenge pumpkin(peaks::ChallengeType::Pumpkin, 2, 4, 10);
     manager_->Challenge(peaks::StatEventChallenges::Close, pumpkin);
     EXPECT_THAT(Sink("product")[0], HasSubstr("Status='Finish' ProgressStage=4"));
     EXPECT_THROW(manager_->Challenge(peaks::StatEventChallenges::ProgressKeep, pumpkin), std::out_of_range);
@@ -334,7 +364,7 @@ TEST_F(StatisticsReports, LiveEventReports) {
     analytics_->Clear();
     const std::string ratio = "4";
     manager_->TrackSpendFortuneTickets(5, &ratio);
-    manager_->TrackSpendKeysOnChest(2, peaks::unbuilt::ChestSize::Medium);
+    manager_->TrackSpendKeysOnChest(2, peaks::AdventureRewardSize::Medium);
     const auto product = Sink("product");
     EXPECT_THAT(product[0], HasSubstr("Target='' TimeUntilFinish=-1L"));
     EXPECT_THAT(product[1], HasSubstr("Target='MediumChest' TimeUntilFinish=600L CurrentLevel=12 StartNumber=6L"));
@@ -390,8 +420,9 @@ std::string ParameterNames(const std::string& call) {
 
 TEST_F(StatisticsReports, CustomEventsNameTheirParametersAsTheServiceKnowsThem) {
     manager_->DevToDev().Init();
-    peaks::unbuilt::Adventure chests{.Id = "Chests", .StartNumber = 6};
-    peaks::unbuilt::Challenge hat{.Id = "Hat"};
+    peaks::Adventure chests("Chests");
+    SetRun(chests, 6);
+    peaks::Challenge hat(peaks::ChallengeType::Hat);
     auto autumn = std::make_shared<peaks::SaleSettings>();
     autumn->Name = "Autumn";
     peaks::Sale sale(peaks::Game::Sales(), autumn);
@@ -433,7 +464,7 @@ TEST_F(StatisticsReports, CustomEventsNameTheirParametersAsTheServiceKnowsThem) 
          "Events Title StartNumber Status ProgressStage LevelsTotal Duration SessionNum CurrentLevel Place"},
         {"currency got", [&] { manager_->TrackGetAdventureCurrency(peaks::CurrencyType::Keys, 3); },
          "EventsCurrencies SessionNum Status Target CurrencyName Count TimeUntilFinish CurrentLevel StartNumber"},
-        {"currency spent", [&] { manager_->TrackSpendKeysOnChest(3, peaks::unbuilt::ChestSize::Large); },
+        {"currency spent", [&] { manager_->TrackSpendKeysOnChest(3, peaks::AdventureRewardSize::Large); },
          "EventsCurrencies SessionNum Status CurrencyName Count Target TimeUntilFinish CurrentLevel StartNumber"},
         {"interface", [&] { manager_->TrackInterfacesEvent("ShopPopup", peaks::StatEventInterfaces::Accept); },
          "Interfaces Interface Status SessionNum CurrentLevel"},
@@ -481,11 +512,11 @@ TEST_F(StatisticsReports, ReportsCarryTheirValues) {
     // The progression's end counts the coins the boosters cost.
     EXPECT_EQ(Sink("product")[1], "ProgressionEnd level_12 true 95 spent[SpendBoostersInCoins=100] earned[]");
 
-    peaks::unbuilt::Adventure battlepass{
-        .Id = "Battlepass", .StartNumber = 3, .StartTime = kStartTime, .Duration = 500};
+    peaks::BattlepassAdventure battlepass;
+    SetRun(battlepass, 3, kStartTime, 500);
     struct BattlepassFacts : TestFacts {
-        const peaks::unbuilt::Adventure* pass = nullptr;
-        const peaks::unbuilt::Adventure* FindAdventure(const std::string& id) override {
+        const peaks::Adventure* pass = nullptr;
+        const peaks::Adventure* FindAdventure(const std::string& id) override {
             return id == "Battlepass" ? pass : TestFacts::FindAdventure(id);
         }
     };
@@ -542,8 +573,8 @@ TEST_F(StatisticsOfTheRegistry, ReportsReadThePlayerFromTheRegistry) {
     // Unlimited lives travel as the seconds left, negated.
     peaks::Game::Lives().AddInfin(300, false);
     analytics.Clear();
-    peaks::unbuilt::SolitaireGameData level;
-    level.Level.Name = "level_9";
+    peaks::SolitaireGameData level;
+    level.SolitaireLevel.emplace().Name = "level_9";
     statistics.TrackStartLevel(level);
     EXPECT_THAT(analytics.Of("product"), Contains(AllOf(HasSubstr("StartLevelNew "), HasSubstr(" Lives=-300 "))));
 
