@@ -29,6 +29,8 @@ public:
     ChaptersSettings Settings;
     const ChapterSettings* FindFirstEnabledNotCompleted(LocationId) const { return nullptr; }
     bool ResPreloaded(int32_t) const { return true; }
+    // UNBUILT: the chapter that holds a quest; 0 (none) until chapters are read.
+    int32_t GetQuestChapter(int32_t) const { return 0; }
 };
 
 } // namespace peaks

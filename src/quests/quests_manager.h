@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,15 @@ public:
     bool IsActive(int32_t) const { return false; }
     // The completed quest of its location whose completion came last.
     bool QuestIsLastCompleted(int32_t) const { return false; }
-    // The ids of the location's quests that are started and not completed.
-    std::vector<int32_t> GetStartedNotCompleted(LocationId) const { return {}; }
+    // The location's quests that are started and not completed, in settings order. UNBUILT: until
+    // quests are read and started, those listed in StartedNotCompleted.
+    std::vector<const QuestSettings*> GetStartedNotCompleted(LocationId id) const {
+        auto found = StartedNotCompleted.find(id);
+        return found == StartedNotCompleted.end() ? std::vector<const QuestSettings*>{} : found->second;
+    }
+    std::map<LocationId, std::vector<const QuestSettings*>> StartedNotCompleted;
+    // UNBUILT: offers the location's next quests whose conditions hold; none are read yet.
+    void StartNew(LocationId) {}
     bool ResPreloaded(int32_t) const { return true; }
     std::string GetResGroup(int32_t) const { return {}; }
     // Where a map's camera looks at its active quest. Without quest settings for the map, as

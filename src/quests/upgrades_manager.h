@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "core/state/kept_state.h"
+#include "locations/location_id.h"
 
 namespace peaks {
 
@@ -16,6 +19,10 @@ public:
         auto found = stages_.find(upgrade);
         return found == stages_.end() ? 0 : found->second;
     }
+
+    // The views of the current stage of each of the location's upgrades. UNBUILT: walked from the
+    // loaded "<location>_upgrades_settings" until the upgrades read their settings.
+    std::vector<std::string> GetViews(LocationId id) const;
 
 private:
     std::map<int32_t, int32_t> stages_;

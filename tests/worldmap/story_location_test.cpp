@@ -16,6 +16,7 @@
 #include "quests/quests_manager.h"
 #include "quests/upgrades_manager.h"
 #include "scripted/dialogues_manager.h"
+#include "scripted/tutorials_manager.h"
 #include "worldmap/camera/loc_world_camera.h"
 #include "worldmap/camera/loc_zoom.h"
 #include "worldmap/location/map_world.h"
@@ -168,21 +169,23 @@ TEST_F(StoryLocationTest, ViewsShowNearTheCameraAndGoWhenItLeaves) {
 TEST_F(StoryLocationTest, ANewPlayerMeetsTheIntroThenTheFirstTutorial) {
     auto& calls = peaks::unbuilt::worldmap::calls();
     calls = {};
+    const auto& dialogues = peaks::Game::Dialogues().ShownIds;
+    const auto& tutorials = peaks::Game::Tutorial().ShownNow;
     Enter(LocationId::Au18);
     Run(2);
     engine::SettingsStore& store = engine::Services::Store();
-    EXPECT_EQ(calls.dialogues_shown, 1);
+    EXPECT_EQ(dialogues, (std::vector<int32_t>{92651}));
     EXPECT_EQ(store.GetInt("countShowIntroDialogue"), 1);
     EXPECT_EQ(store.GetInt("countShowIntroTutorial"), 1);
-    EXPECT_EQ(calls.tutorials_shown, (std::vector<int>{21035}));
+    EXPECT_EQ(tutorials, (std::vector<int32_t>{21035}));
     EXPECT_EQ(calls.sales_triggers, (std::vector<int>{0}));
     Enter(LocationId::Au19);
     Run(2);
-    EXPECT_EQ(calls.dialogues_shown, 1) << "later entries skip the dialogue";
-    EXPECT_EQ(calls.tutorials_shown, (std::vector<int>{21035, 21036}));
+    EXPECT_EQ(dialogues.size(), 1u) << "later entries skip the dialogue";
+    EXPECT_EQ(tutorials, (std::vector<int32_t>{21035, 21036}));
     Enter(LocationId::Au18);
     Run(2);
-    EXPECT_EQ(calls.tutorials_shown, (std::vector<int>{21035, 21036, 21036}));
+    EXPECT_EQ(tutorials, (std::vector<int32_t>{21035, 21036, 21036}));
     EXPECT_EQ(calls.sales_triggers, (std::vector<int>{0, 0, 3, 0})) << "the second start of Au18";
 }
 

@@ -17,11 +17,9 @@ class Node;
 namespace peaks {
 
 class MapIcon;
+class QuestIconsCollection;
 class StartAdventureIconsCollection;
 class ThemedLocation;
-namespace unbuilt::worldmap {
-class QuestIconsCollection;
-} // namespace unbuilt::worldmap
 
 // Where the quest icons stand: the places of the map's views of the quest-icon kind, by view id.
 class MapIconsViewDataCollection {
@@ -59,6 +57,7 @@ public:
     engine::Node* IconsCanvas() const { return icons_canvas_.Peek(); }
     MapIconsViewDataCollection& ViewDataCollection() { return view_data_collection_; }
     StartAdventureIconsCollection& StartAdventureIcons() { return *start_adventure_icons_collection_; }
+    QuestIconsCollection& QuestIcons() { return *quest_icons_collection_; }
     bool IsStarted() const { return is_started_; }
     bool IsListening() const { return is_listening_; }
     // The canvas shared by every map location; forgotten when its scene goes.
@@ -74,7 +73,7 @@ private:
     ThemedLocation* location_ = nullptr;
     engine::Ref<engine::Node> icons_canvas_;
     MapIconsViewDataCollection view_data_collection_;
-    std::unique_ptr<unbuilt::worldmap::QuestIconsCollection> quest_icons_collection_;
+    std::unique_ptr<QuestIconsCollection> quest_icons_collection_;
     std::unique_ptr<StartAdventureIconsCollection> start_adventure_icons_collection_;
     bool is_started_ = false;
     bool is_listening_ = false;

@@ -11,7 +11,10 @@
 #include "engine/services/settings_store.h"
 #include "engine/system/application.h"
 #include "locations/locations_factory.h"
+#include "quests/quests_manager.h"
+#include "quests/upgrades_manager.h"
 #include "scripted/dialogues_manager.h"
+#include "scripted/tutorials_manager.h"
 #include "ui/panels/hud/button_panels.h"
 #include "ui/panels/panels_list.h"
 #include "worldmap/location/map_world.h"
@@ -25,10 +28,10 @@ namespace {
 
 constexpr const char* CountShowIntroTutorial = "countShowIntroTutorial";
 constexpr const char* CountShowIntroDialogue = "countShowIntroDialogue";
-constexpr int IntroDialogue = 92651;
-constexpr int MapTutorialBeforeFirstLevel = 21035;
-constexpr int MapTutorialBeforeFirstLevelPlayBtn = 21036;
-constexpr int MapTutorialAfterFirstLevel = 21037;
+constexpr int32_t IntroDialogue = 92651;
+constexpr TutorialId MapTutorialBeforeFirstLevel = TutorialId::MapTutorialBeforeFirstLevel;
+constexpr TutorialId MapTutorialBeforeFirstLevelPlayBtn = TutorialId::MapTutorialBeforeFirstLevelPlayBtn;
+constexpr TutorialId MapTutorialAfterFirstLevel = TutorialId::MapTutorialAfterFirstLevel;
 // SaleTriggerType values.
 constexpr int OnMapEnter = 0;
 constexpr int OnPseudoLogin = 3;
@@ -86,9 +89,8 @@ std::vector<std::string> StoryLocation::GetIdsToLoad() const {
 
 void StoryLocation::InitSettings() {
     // UNBUILT: QuestsManagerSettings.Read("<map>_quests_settings"), the chapters' and the
-    // upgrades' settings and CharactersEmotions.Read("<map>_dialogues_heads_settings"). The
-    // upgrade stages are walked from the loaded file meanwhile. The dialogues are loaded on every
-    // entry instead (Start).
+    // upgrades' settings and CharactersEmotions.Read("<map>_dialogues_heads_settings"), once
+    // those read their files. The dialogues are loaded on every entry instead (Start).
 }
 
 void StoryLocation::LoadDialogues() {
@@ -98,7 +100,7 @@ void StoryLocation::LoadDialogues() {
 }
 
 void StoryLocation::ResetRenderList() {
-    std::vector<std::string> ids = unbuilt::worldmap::UpgradeViews(Id());
+    std::vector<std::string> ids = Game::Upgrades().GetViews(Id());
     for (std::string& id :
          (traits_.LegacyCharacters ? Characters().GetRenderedViewsLegacy() : Characters().GetRenderedViews()))
         ids.push_back(std::move(id));
@@ -109,7 +111,7 @@ void StoryLocation::SetCameraPosition() {
     if (NumVisitsThisSession != 0) {
         World().SetCameraPosition(ExitCameraPosition);
     } else {
-        World().SetCameraPosition(unbuilt::worldmap::CameraPositionToActiveQuest(Id()));
+        World().SetCameraPosition(Game::Quests().GetCameraPositionToActiveQuest(Id()));
     }
 }
 
@@ -154,11 +156,10 @@ void StoryLocation::TryShowTutorial() {
         ShowIntroTutorial();
         return;
     }
-    // UNBUILT: Game::Dialogues().Show(92651) with SetIntroDialogueShowed on its completion, and
-    // ShowIntroTutorial on the panels' next appearance, when the dialogue has given them back.
-    // Until dialogues show, the dialogue is over at once and the panels never left.
-    unbuilt::worldmap::calls().dialogues_shown++;
-    (void)IntroDialogue;
+    // UNBUILT: SetIntroDialogueShowed on the dialogue's completion, and ShowIntroTutorial on the
+    // panels' next appearance, when the dialogue has given them back. Until dialogues show, the
+    // dialogue is over at once and the panels never left.
+    Game::Dialogues().Show(IntroDialogue);
     SetIntroDialogueShowed();
     ShowIntroTutorial();
 }
@@ -170,12 +171,12 @@ void StoryLocation::ShowIntroTutorial() {
     if (completed == 0) {
         if (store.GetInt(CountShowIntroTutorial) == 0) {
             store.SetInt(CountShowIntroTutorial, 1);
-            unbuilt::worldmap::ShowTutorial(MapTutorialBeforeFirstLevel);
+            Game::Tutorial().Show(MapTutorialBeforeFirstLevel);
         } else {
-            unbuilt::worldmap::ShowTutorial(MapTutorialBeforeFirstLevelPlayBtn);
+            Game::Tutorial().Show(MapTutorialBeforeFirstLevelPlayBtn);
         }
-    } else if (completed == 1 && !unbuilt::worldmap::TutorialShown(MapTutorialAfterFirstLevel)) {
-        unbuilt::worldmap::ShowTutorial(MapTutorialAfterFirstLevel);
+    } else if (completed == 1 && !Game::Tutorial().IsShowed(MapTutorialAfterFirstLevel)) {
+        Game::Tutorial().Show(MapTutorialAfterFirstLevel);
     }
 }
 
@@ -212,8 +213,7 @@ bool Au18::CanShowQuestIcons() const {
 Au19::Au19() : StoryLocation(LocationId::Au19, {"au19", Music, OnLoadActName, Preload, false}) {}
 
 bool Au19::CanShowQuestIcons() const {
-    // UNBUILT: or the quests manager counts a completed quest of this map.
-    return Game::Timestamps().Has(TimestampId::Au19FirstVisit);
+    return Game::Timestamps().Has(TimestampId::Au19FirstVisit) || Game::Quests().GetNumCompletedQuest(Id()) > 0;
 }
 
 } // namespace peaks

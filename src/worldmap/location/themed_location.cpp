@@ -11,6 +11,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "locations/locations_manager.h"
+#include "quests/quest_effects.h"
+#include "quests/quests_manager.h"
+#include "quests/upgrades_manager.h"
+#include "scripted/characters_emotions.h"
 #include "ui/interfaces_manager.h"
 #include "ui/panels/panels_list.h"
 #include "worldmap/camera/loc_world_camera.h"
@@ -52,8 +56,8 @@ ThemedLocation::ThemedLocation(LocationId id, std::string prefab_name, std::stri
       characters_(std::make_unique<LocCharactersManager>()),
       speeches_(std::make_unique<LocSpeechesManager>()),
       icons_manager_(std::make_unique<MapIconsManager>(*this)),
-      quest_complete_effect_(std::make_unique<unbuilt::worldmap::QuestEffect>()),
-      quest_interactive_item_effect_(std::make_unique<unbuilt::worldmap::QuestEffect>()),
+      quest_complete_effect_(std::make_unique<peaks::QuestCompleteEffect>()),
+      quest_interactive_item_effect_(std::make_unique<peaks::QuestInteractiveItemEffect>()),
       preload_group_(std::move(preload_group)) {}
 
 ThemedLocation::~ThemedLocation() {
@@ -106,7 +110,7 @@ void ThemedLocation::OnWorldFilesLoaded() {
 std::vector<std::string> ThemedLocation::GetIdsToLoad() const {
     std::vector<std::string> ids = Location::GetIdsToLoad();
     for (std::string& id : world_->GetIdsToLoad()) ids.push_back(std::move(id));
-    for (std::string& id : unbuilt::worldmap::EmotionsIdsToLoad(Id())) ids.push_back(std::move(id));
+    for (std::string& id : CharactersEmotions::GetIdsToLoad(Id())) ids.push_back(std::move(id));
     ids.emplace_back("SpriteRenderer");
     ids.emplace_back(MapWorld::PrefabName);
     const std::string prefix = Lower(LocationName(Id()));
@@ -162,7 +166,7 @@ void ThemedLocation::StartThemed() {
         icons_manager_->Start();
         return;
     }
-    unbuilt::worldmap::StartNewQuests(Id());
+    Game::Quests().StartNew(Id());
     world_->Start();
     speeches_->Start();
     characters_->Start();
@@ -222,7 +226,7 @@ void ThemedLocation::RedrawWithEffects() {
     Mouse.Lock();
     redrawing_ = true;
     const std::vector<std::string> previous = world_->GetRenderingViewsIds();
-    std::vector<std::string> next = unbuilt::worldmap::UpgradeViews(Id());
+    std::vector<std::string> next = Game::Upgrades().GetViews(Id());
     for (std::string& id : characters_->GetRenderedViews()) next.push_back(std::move(id));
     if (Id() == LocationId::Au18) {
         for (std::string& id : characters_->GetRenderedViewsLegacy()) next.push_back(std::move(id));

@@ -5,11 +5,11 @@
 #include "content/resources/res_settings.h"
 #include "core/game.h"
 #include "engine/scene/node.h"
+#include "quests/quest_effects.h"
 #include "worldmap/icons/map_icon.h"
 #include "worldmap/icons/map_icons_manager.h"
 #include "worldmap/icons/start_adventure_map_icon.h"
 #include "worldmap/location/themed_location.h"
-#include "worldmap/location/unbuilt.h"
 #include "worldmap/views/views_fixture.h"
 
 namespace test {
