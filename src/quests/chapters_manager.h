@@ -12,6 +12,8 @@ namespace peaks {
 // One chapter as start-up reads it: its quests and the content group it needs.
 struct ChapterSettings {
     int32_t Id = 0;
+    // The chapter's id as the player sees it.
+    std::string IdStr;
     bool Enabled = false;
     std::vector<int32_t> Quests;
     std::string ResPreloadGroup;

@@ -164,6 +164,7 @@ LootEffectsManager::LootEffectsManager() = default;
 
 LootEffectsManager::~LootEffectsManager() {
     for (auto& [loader, effect] : loading_) loader->Kill();
+    if (cleanup_) cleanup_->Kill();
 }
 
 void LootEffectsManager::Add(std::unique_ptr<LootEffect> effect) {

@@ -2,6 +2,8 @@
 
 #include <boost/json.hpp>
 
+#include "core/items_placer.h"
+#include "core/items_wrapper.h"
 #include "engine/assets/template.h"
 #include "ui/buttons/standard_buttons.h"
 #include "ui/effects/code_effects.h"
@@ -66,6 +68,9 @@ void Button(const char* name) {
 
 void RegisterUiComponentKinds() {
     using engine::ComponentKinds;
+    // Reward and sale popups lay their items out by count.
+    ItemsWrapper::RegisterKind();
+    ItemsPlacer::RegisterKind();
     ComponentKinds::Add<InteractiveObject>("InteractiveObject", [](InteractiveObject&, TemplateFields&) {});
     Button<KivButton>("KivButton");
     Button<BtnBuy>("BtnBuy");

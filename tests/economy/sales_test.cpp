@@ -22,6 +22,7 @@
 #include "popups/shop/sale_popups.h"
 #include "support/log_capture.h"
 #include "ui/loot_effects_manager.h"
+#include "ui/popups/popups_manager.h"
 
 using peaks::Game;
 using peaks::SaleTriggerType;
@@ -422,6 +423,11 @@ TEST_F(Sales, APackPaidInAnEarlierRunIsGrantedOnce) {
     EXPECT_EQ(sale(1).UsingCount, 1);
     EXPECT_TRUE(sale(1).Finished()) << "its use limit is reached";
     EXPECT_EQ(peaks::RewardPopup::OpenCount(), 1);
+    // The reward popup holds the sale's completion and runs it when the player closes it.
+    auto* popup = dynamic_cast<peaks::RewardPopup*>(Game::Popups().Top());
+    ASSERT_TRUE(popup && popup->OnCloseCallback);
+    EXPECT_EQ(closed.count, 0);
+    popup->OnCloseCallback();
     EXPECT_EQ(closed.count, 1) << "the reward popup's closing goes on";
     EXPECT_TRUE(reports_.empty()) << "the store reports the payment itself";
 }

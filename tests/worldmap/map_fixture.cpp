@@ -76,6 +76,7 @@ void MapTest::Open(int width, int height) {
     peaks::Game::SetDataPath(data_.string());
     peaks::Game::Build();
     peaks::Game::ServerTime().Start(std::string());
+    BeforeContent();
     // The interface's stand-ins may make a mouse of their own on first use, and take the input
     // locks with it; they are woken first (a panel list asks them for its sounds) so that the
     // registry's mouse has the last word.

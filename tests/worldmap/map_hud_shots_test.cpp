@@ -9,8 +9,11 @@
 #include "economy/lives_manager.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
+#include "events/adventure.h"
+#include "events/adventures_manager.h"
 #include "map_fixture.h"
 #include "ui/panels/hud/counter_panels.h"
+#include "ui/panels/hud/sidebar_panel.h"
 #include "worldmap/location/story_locations.h"
 #include "worldmap/location/themed_location_panels.h"
 
@@ -34,6 +37,12 @@ TEST_P(MapHudShots, CountersRiseAsTheWonCoinsLand) {
     Game::Lives().Settings.MaxCount = 5;
     Game::Lives().SetCount(3);
     Game::Lives().RecoverStartTime = Game::ServerTime().Now();
+    // A running adventure shows on the left sidebar with its time left.
+    auto chests = std::make_unique<peaks::Adventure>("Chests");
+    chests->Active = true;
+    chests->IconName = "icon_key";
+    chests->EndTime = Game::ServerTime().Now() + 2 * 3600;
+    Game::Adventures().Adventures.Set("Chests", std::move(chests));
     peaks::StoryLocation* map = Enter(LocationId::Au18);
     ASSERT_TRUE(map);
     Run(1.0f);
@@ -42,6 +51,7 @@ TEST_P(MapHudShots, CountersRiseAsTheWonCoinsLand) {
     peaks::CoinsPanel& coins = *map->Panels()->Coins;
     ASSERT_TRUE(coins.TmpCount);
     EXPECT_EQ(CountText(coins), "1250");
+    EXPECT_TRUE(map->Panels()->SidebarLeft->HasIcon("Adventure_Chests"));
 
     // A win grants 300 coins that are still flying: the counter holds the old amount.
     Game::Coins().Add(300);

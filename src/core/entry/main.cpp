@@ -24,6 +24,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderable.h"
 #include "engine/scene/node.h"
 #include "engine/services/device_info.h"
 #include "engine/services/services.h"
@@ -33,6 +34,7 @@
 #include "ui/interfaces_manager.h"
 #include "ui/popups/test_purchase_sheet.h"
 #include "ui/ui_component_kinds.h"
+#include "ui/ui_names.h"
 #include "worldmap/location/story_locations.h"
 
 namespace peaks {
@@ -40,6 +42,12 @@ namespace {
 constexpr int kTargetFrameRate = 60;
 constexpr const char* kFixedObjects[] = {"EventSystem", "Camera", "Canvas", "Panels"};
 constexpr const char* kCommonManifest = "resources_common";
+
+void Stretch(engine::Node* node) {
+    auto* rect = node->AddComponent<engine::RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+}
 
 } // namespace
 
@@ -77,6 +85,10 @@ std::unique_ptr<Main::Host> Main::Boot(const std::string& data_dir, const std::s
     RegisterUiComponentKinds();
     RegisterLevelPopupKinds();
     Game::Build();
+    // Drawing layers, back to front: the locations' scenes (map, table), the map's clouds, the
+    // interface (HUD, popups) and the tutorial's shade over everything.
+    engine::SortingLayers::Set({SortingLayerName::Default, SortingLayerName::Clouds, SortingLayerName::Interfaces,
+                                SortingLayerName::Tutorial});
     engine::Scene::SetCurrent(&host->scene_);
     engine::Node* root = host->scene_.Root();
     for (const char* name : kFixedObjects) root->CreateChild(name);
@@ -87,6 +99,12 @@ std::unique_ptr<Main::Host> Main::Boot(const std::string& data_dir, const std::s
     engine::Node* canvas = root->Find("Canvas");
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>();
+    // The HUD and the popups, and above them the flying loot, are drawn by the canvas over the
+    // whole screen.
+    engine::Node* panels = root->Find("Panels");
+    panels->SetParent(canvas, false);
+    Stretch(panels);
+    Stretch(canvas->CreateChild(InterfacesManager::kLootContainerName));
     // Made inactive, filled in, then woken, so that Awake sees the finished component.
     engine::Node* node = root->CreateChild("Main");
     node->SetActive(false);
@@ -107,7 +125,7 @@ void Main::Awake() {
 
     engine::Node* root = GetNode()->GetScene()->Root();
     Game::Interfaces().Init(root->Find("Canvas")->GetComponent<engine::Canvas>(),
-                            root->Find("Camera")->GetComponent<engine::Camera>(), root->Find("Panels"));
+                            root->Find("Camera")->GetComponent<engine::Camera>(), root->Find("Canvas/Panels"));
     Game::Mouse().Init();
     DemoLocation::RegisterForUnbuiltLocations();
     RegisterStoryLocations();

@@ -138,6 +138,7 @@ private:
     void Finish();
 
     std::vector<std::unique_ptr<RewardIcon>> icons_;
+    std::vector<std::unique_ptr<RewardIcon>> landed_;
     MouseLocker mouse_{"RewardIcons"};
     // The map's panels whose appearing the flight waits for.
     engine::Ref<PanelsList> waiting_panels_;

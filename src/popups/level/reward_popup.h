@@ -118,6 +118,7 @@ private:
     glm::vec3 title_text_start_pos_{0.0f};
     // Types the title out, apart from the popup's own tween that the appearing resets.
     KivTween* type_tween_ = nullptr;
+    KivTween* tween_ = nullptr;
 };
 
 } // namespace peaks

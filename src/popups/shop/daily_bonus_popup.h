@@ -5,12 +5,14 @@
 namespace peaks {
 
 class DailyBonusGroupSettings;
+class RewardDailyBonusPopup;
 
 // UNBUILT: the daily bonus popup, which shows the group's days with today's gift and calls
-// DailyBonusManager::Accept when the player takes it. Until it can be shown, Open logs and the
-// day stays offered.
+// DailyBonusManager::Accept when the player takes it. Until its row of days is in, the day's
+// gift opens straight into the daily-bonus reward popup, whose acceptance takes the day.
 struct DailyBonusPopup {
-    static void Open(const DailyBonusGroupSettings& group, int32_t day);
+    // The reward popup shown for the day; null when the day has no reward.
+    static RewardDailyBonusPopup* Open(const DailyBonusGroupSettings& group, int32_t day);
 };
 
 } // namespace peaks

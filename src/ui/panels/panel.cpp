@@ -1,6 +1,10 @@
 #include "ui/panels/panel.h"
 
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "core/game.h"
+#include "core/texts_manager.h"
+#include "engine/base/log.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/node.h"
@@ -51,7 +55,20 @@ void Panel::Show(float duration) {
     Appear(duration);
 }
 
+// The panel's own text table joins the game's texts once it is loaded with the panel, as a
+// popup's does; a table read before ends at its first id.
+void Panel::ReadTexts() const {
+    if (TextsFileName.empty() || !Res::TextFiles().Has(TextsFileName)) return;
+    try {
+        Game::Texts().Read(*Res::TextFiles().Find(TextsFileName));
+    } catch (const DuplicateTextId&) {
+    } catch (const std::exception& e) {
+        engine::log::Error("Panel {}: bad text table {}: {}", PrefabName, TextsFileName, e.what());
+    }
+}
+
 void Panel::CreateGameObject() {
+    ReadTexts();
     engine::Node* node = ui_res::Instantiate(PrefabName, parent_.Peek());
     if (!node) return;
     node->SetName(PrefabName);

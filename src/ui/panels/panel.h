@@ -75,6 +75,7 @@ protected:
 private:
     // The view's place: its anchored position on the canvas (z from the node).
     glm::vec3 Place() const;
+    void ReadTexts() const;
     void SlideTo(const glm::vec3& to, float duration, EaseType ease);
 
     engine::Ref<engine::Node> parent_;

@@ -11,6 +11,7 @@
 #include "engine/services/settings_store.h"
 #include "engine/system/application.h"
 #include "locations/locations_factory.h"
+#include "locations/sidebar_manager.h"
 #include "quests/quests_manager.h"
 #include "quests/upgrades_manager.h"
 #include "scripted/dialogues_manager.h"
@@ -142,6 +143,7 @@ void StoryLocation::StartAfterPopups() {
     panels_->OnAppearCompleteListeners.Add(this, &StoryLocation::OnPanelsAppear);
     panels_->CheckPanels();
     panels_->OpenUnderPopups();
+    Game::Sidebars().Update(Id());
 }
 
 void StoryLocation::OnPanelsAppear() {

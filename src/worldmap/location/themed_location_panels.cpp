@@ -48,6 +48,8 @@ void ThemedLocationPanels::CheckPanels() {
     }
     Disable(FortuneWheel);
     FortuneWheel->StartListening();
+    // Checked on every entry to the map; one subscription is enough.
+    FortuneWheel->OnChangeListeners.Remove(this, &ThemedLocationPanels::CheckEnabled);
     FortuneWheel->OnChangeListeners.Add(this, &ThemedLocationPanels::CheckEnabled);
 }
 

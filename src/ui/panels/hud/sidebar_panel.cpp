@@ -2,6 +2,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "content/resources/res_loader.h"
 #include "core/game.h"
 #include "core/server_time.h"
@@ -11,6 +13,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "events/adventure.h"
 #include "events/adventures_manager.h"
@@ -51,11 +54,14 @@ bool SidebarIcon::IsActive() const {
 void SidebarIcon::CreateGameObject() {
     if (game_object_) return;
     CanTriggerAppearCallback = true;
-    engine::Node* node = ui_res::Instantiate(Prefab, nullptr);
-    // A feature's own icon template that is not there yet falls back to the plain icon, so the
+    // Made inside its sidebar's container when there is one, so that it is drawn with it. A
+    // feature's own icon template that is not there yet falls back to the plain icon, so the
     // feature still shows.
+    engine::RectTransform* container = Sidebar ? Sidebar->IconsContainer() : nullptr;
+    engine::Node* parent = container ? container->GetNode() : engine::Scene::Current()->Root();
     const char* plain = dynamic_cast<SidebarIconWithTimer*>(this) ? SidebarIconWithTimer::PrefabName : PrefabName;
-    if (!node && Prefab != plain) node = ui_res::Instantiate(plain, nullptr);
+    const std::string& prefab = Prefab == plain || Res::Prefabs().Has(Prefab) ? Prefab : std::string(plain);
+    engine::Node* node = ui_res::Instantiate(prefab, parent);
     if (!node) return;
     node->SetName("SidebarIcon_" + Id);
     node->SetActive(false);
@@ -121,6 +127,10 @@ void SidebarIcon::OnAppearComplete() {
 
 void SidebarIcon::Disappear() {
     SetMouseListening(false);
+    // A picture still loading must not pop the leaving icon back in.
+    if (loader_) loader_->Kill();
+    loader_ = nullptr;
+    IsLoading = false;
     engine::Node* node = game_object_.Peek();
     if (!node) {
         OnDisappearComplete();
@@ -346,7 +356,8 @@ void SidebarPanel::UpdateIcons() {
             icon->MoveToPosition(p.x, p.y);
         } else {
             icon->Appear(p);
-            if (engine::Node* view = icon->GameObject()) view->SetParent(container->GetNode(), false);
+            engine::Node* view = icon->GameObject();
+            if (view && view->Parent() != container->GetNode()) view->SetParent(container->GetNode(), false);
         }
         icon->UpdateAttentionIcon();
         ++i;

@@ -1,5 +1,6 @@
 #include "ui/panels/level/solitaire_level_panels.h"
 
+#include "ui/panels/hud/counter_panels.h"
 #include "ui/panels/level/solitaire_boosters_panel.h"
 #include "ui/panels/level/solitaire_currency_vault_panel.h"
 #include "ui/panels/level/solitaire_options_panel.h"
@@ -14,6 +15,8 @@ SolitaireLevelPanels::SolitaireLevelPanels(bool cheater)
     Options = TablePanels->Add(std::make_unique<SolitaireOptionsPanel>(cheater));
     Boosters = TablePanels->Add(std::make_unique<SolitaireBoostersPanel>());
     Vault = TablePanels->Add(std::make_unique<SolitaireCurrencyVaultPanel>());
+    Coins = TablePanels->Add(std::make_unique<CoinsPanel>(CoinsPanelPrefabName::TopLeftBig, true, true));
+    Coins->SetHidingAlign(PanelHidingAlign::Top);
     Exit = PreLosePanels->Add(std::make_unique<SolitaireExitPanel>());
     AdditionalCard = PreLosePanels->Add(std::make_unique<SolitaireAdditionalCardPanel>());
 }

@@ -8,6 +8,7 @@
 
 namespace peaks {
 
+class CoinsPanel;
 class Field;
 class PanelsList;
 class SolitaireAdditionalCardPanel;
@@ -18,9 +19,9 @@ class SolitaireOptionsPanel;
 class SolitaireGame;
 
 // The card table's two panel lists as the card-game location keeps them: the table panels
-// (options, boosters and the vault) opened under the popups once the field is built, and the pre-lose panels (exit
-// and additional cards) opened while the draw pile is empty and the task is not done. The card
-// game's interface bridge reaches the buttons through it.
+// (options, boosters, the vault and the coins) opened under the popups once the field is built, and the pre-lose panels
+// (exit and additional cards) opened while the draw pile is empty and the task is not done. The card game's interface
+// bridge reaches the buttons through it.
 class SolitaireLevelPanels : public engine::Object {
 public:
     explicit SolitaireLevelPanels(bool cheater = false);
@@ -31,6 +32,7 @@ public:
     SolitaireOptionsPanel* Options = nullptr;
     SolitaireBoostersPanel* Boosters = nullptr;
     SolitaireCurrencyVaultPanel* Vault = nullptr;
+    CoinsPanel* Coins = nullptr;
     SolitaireExitPanel* Exit = nullptr;
     SolitaireAdditionalCardPanel* AdditionalCard = nullptr;
 

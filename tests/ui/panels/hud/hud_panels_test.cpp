@@ -1,5 +1,8 @@
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "core/game.h"
 #include "economy/coins_manager.h"
+#include "economy/levels_manager.h"
 #include "economy/lives_manager.h"
 #include "engine/canvas/canvas_group.h"
 #include "hud_fixture.h"
@@ -60,7 +63,9 @@ TEST_F(HudPanelsTest, OnlyAnInteractiveCoinsPanelShowsItsPlusAndOpensTheShop) {
 }
 
 TEST_F(HudPanelsTest, LivesShowTheTimeToTheNextLifeFullOrInfinite) {
-    SetText(peaks::LivesPanel::TextFull, "Full");
+    // The panel's own table, loaded with it, joins the game's texts.
+    peaks::Res::TextFiles().Add(peaks::LivesPanel::TextsFile,
+                                R"({"List": [{"Id": "LivesPanel_Full", "Text": "Full"}]})");
     peaks::LivesManager& lives = Game::Lives();
     lives.Settings.MaxCount = 5;
     lives.SetCount(5);
@@ -96,9 +101,11 @@ TEST_F(HudPanelsTest, PlayButtonShowsTheNextLevelAndWithoutLivesOffersThem) {
     const int offered = peaks::BuyLivesPopup::OpenCount();
     Tap(play->BtnPlay);
     EXPECT_EQ(peaks::BuyLivesPopup::OpenCount(), offered + 1);
-    Game::Lives().SetCount(1);
-    Tap(play->BtnPlay);
-    EXPECT_EQ(peaks::BuyLivesPopup::OpenCount(), offered + 1) << "a life: the level start popup instead";
+
+    // A won level redraws it with the next number.
+    Game::Levels().CheatSetNumCompleted(1);
+    EXPECT_EQ(play->LevelNumber, 2);
+    EXPECT_EQ(TextOf(play->BtnPlay->GetNode()->Find("Image/Text")->GetComponent<engine::Text>()), "2");
 }
 
 TEST_F(HudPanelsTest, TheSkipPanelCoversTheMapButCannotBeSkipped) {

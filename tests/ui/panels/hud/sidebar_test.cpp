@@ -50,7 +50,8 @@ TEST_F(SidebarTest, IconsWaitForTheViewThenPopInAndAnAddedIconTakesTheFreedSlot)
     TestSidebar sidebar;
     sidebar.AddIcon<SidebarIcon>("A", "a", nullptr);
     SidebarIcon* b = sidebar.AddIcon<SidebarIcon>("B", "b", nullptr);
-    sidebar.AddIcon<SidebarIcon>("C", "c", nullptr);
+    // A feature's own template that is not there shows the plain icon instead.
+    sidebar.AddIcon<SidebarIcon>("C", "c", nullptr)->SetPrefab("SaleNoviceIcon");
     EXPECT_EQ(sidebar.AddIcon<SidebarIcon>("B", "other", nullptr), b) << "the filed icon is kept";
     EXPECT_THROW(sidebar.AddIcon<StickyIcon>("B", "b", nullptr), std::logic_error);
 
@@ -78,6 +79,22 @@ TEST_F(SidebarTest, IconsWaitForTheViewThenPopInAndAnAddedIconTakesTheFreedSlot)
     Run(0.6f);
     EXPECT_EQ(PlaceOf(sidebar.FindIcon("D")), b_place);
     EXPECT_EQ(PlaceOf(sidebar.FindIcon("C")), sidebar.CalculateIconPosition(2)) << "within a pixel: no glide";
+}
+
+TEST_F(SidebarTest, AnIconRemovedWhileItsPictureLoadsDoesNotPopIn) {
+    TestSidebar sidebar;
+    sidebar.Open();
+    // "Slow" arrives only when the test delivers it.
+    SidebarIcon* slow = sidebar.AddIcon<SidebarIcon>("S", "Slow", nullptr);
+    sidebar.UpdateIcons();
+    ASSERT_TRUE(slow->IsLoading);
+    engine::Ref<engine::Node> view = slow->GameObject();
+    sidebar.RemoveIfVisible("S");
+    EXPECT_FALSE(slow->IsLoading);
+    web_.Deliver();
+    Run(0.6f);
+    EXPECT_FALSE(view) << "shrunk away and gone, not popped back in";
+    EXPECT_FALSE(sidebar.HasIcon("S"));
 }
 
 TEST_F(SidebarTest, AnIconItsFeatureKeepsStaysInItsSlot) {

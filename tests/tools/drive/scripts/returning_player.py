@@ -1,0 +1,16 @@
+#!/usr/bin/env python3
+"""Turns the saving of a first run into a returning player's: the intro cartoon seen, four levels
+won, 1250 coins and 35 gems, so that the next run enters the story map."""
+import gzip
+import json
+import sys
+
+path = sys.argv[1]
+with open(path, "rb") as f:
+    state = json.loads(gzip.decompress(f.read()))
+state["timestamps"]["2"] = state["time"]  # the intro cartoon
+state["levels"]["num_completed"] = 4
+state["coins"]["count"] = 1250
+state["gems"]["count"] = 35
+with open(path, "wb") as f:
+    f.write(gzip.compress(json.dumps(state).encode()))
