@@ -5,15 +5,9 @@
 #include <vector>
 
 #include "core/state/kept_state.h"
-<<<<<<< HEAD
-#include "events/daily_mission_data.h"
-#include "engine/base/callback.h"
-#include "events/battlepass_settings.h"
-=======
 #include "engine/base/callback.h"
 #include "events/battlepass_settings.h"
 #include "events/daily_mission_data.h"
->>>>>>> main
 
 namespace peaks {
 
