@@ -14,6 +14,10 @@
 
 namespace peaks {
 
+// What a quest's scripted sequence tells the map while it plays; the wandering residents hold
+// still during the sequence and go on when it is over.
+enum class QuestEffectState { Start = 0, Complete = 1, StartInteractiveAct = 2, CompleteInteractiveAct = 3 };
+
 // UNBUILT: the quests and their states; their states pass through the saved game unchanged.
 // Until their rules are in, no quest is started or completed and none asks for content.
 class QuestsManager : public KeptState {
@@ -43,6 +47,8 @@ public:
     QuestsManagerSettings Settings;
     // Quests started or completed.
     engine::Event<> OnChangeListeners;
+    // The quest effects publish their progress here.
+    engine::Event<QuestEffectState> QuestEffectPublisher;
 };
 
 } // namespace peaks

@@ -15,6 +15,7 @@ class Access;
 class KivTween;
 class LocCharacter;
 class LocCharacter3D;
+enum class QuestEffectState;
 struct LocCharacterBehaviourJson;
 namespace unbuilt::worldmap {
 class CharacterAct;
@@ -195,7 +196,7 @@ private:
     void Wait();
     void StopWandering();
     void OnActComplete();
-    void OnQuestEffect(int state);
+    void OnQuestEffect(QuestEffectState state);
 
     float min_delay_ = 1;
     float max_delay_ = 2;
