@@ -23,6 +23,7 @@
 #include "worldmap/location/modifies.h"
 #include "worldmap/location/story_locations.h"
 #include "worldmap/location/unbuilt.h"
+#include "worldmap/views/loc_audio.h"
 #include "worldmap/views/loc_view.h"
 
 namespace {
@@ -143,6 +144,24 @@ TEST_F(StoryLocationTest, ComingBackFindsTheCameraWhereItWasLeft) {
     Enter(LocationId::Au18);
     EXPECT_EQ(map->NumVisitsThisSession, 2);
     EXPECT_EQ(map->World().Camera().GetPositionMap(), glm::vec2(12, 1));
+}
+
+// The surf is heard while the shore is on screen and falls silent once the camera has left it.
+TEST_F(StoryLocationTest, TheShoreSoundsWhileItIsSeen) {
+    peaks::StoryLocation* map = Enter(LocationId::Au18);
+    ASSERT_TRUE(map);
+    peaks::MapWorld& world = map->World();
+    peaks::LocView* waves = world.FindView("au18_anim_waves_1");
+    ASSERT_TRUE(waves);
+    world.SetCameraPosition({waves->Position().x, waves->Position().y});
+    Run(1.5f);
+    ASSERT_TRUE(waves->Showing());
+    EXPECT_EQ(waves->Audio().Sound(), "au18_waves_sound");
+    EXPECT_TRUE(waves->Audio().Loop());
+    EXPECT_FALSE(waves->Audio().Paused());
+    world.SetCameraPosition({world.FieldRect().Max.x, world.FieldRect().Max.y});
+    Run(1.5f);
+    EXPECT_TRUE(waves->Audio().Paused()) << "off screen the loop stops";
 }
 
 TEST_F(StoryLocationTest, ViewsShowNearTheCameraAndGoWhenItLeaves) {
