@@ -143,6 +143,14 @@ std::vector<MapIcon*> MapIconsManager::GetAllIcons() const {
     return icons;
 }
 
+QuestMapIcon* MapIconsManager::GetQuestIcon(const QuestSettings& quest) const {
+    for (MapIcon* icon : quest_icons_collection_->GetAll()) {
+        auto* quest_icon = static_cast<QuestMapIcon*>(icon);
+        if (&quest_icon->QuestSettings() == &quest) return quest_icon;
+    }
+    return nullptr;
+}
+
 float MapIconsManager::GetIconsScale() const {
     return owner_.World().Camera().GetOrthographicSize() / CameraToScale;
 }

@@ -18,6 +18,8 @@ namespace peaks {
 
 class MapIcon;
 class QuestIconsCollection;
+class QuestMapIcon;
+class QuestSettings;
 class StartAdventureIconsCollection;
 class ThemedLocation;
 
@@ -48,6 +50,8 @@ public:
     void UpdateIcons();
     bool CanShowIcons() const;
     std::vector<MapIcon*> GetAllIcons() const;
+    // The icon of that very quest settings object, or none.
+    QuestMapIcon* GetQuestIcon(const QuestSettings& quest) const;
     float GetIconsScale() const;
     void OnMapZoomed();
     void SetLockByAct(bool value) { IconsLocByAct = value; }
