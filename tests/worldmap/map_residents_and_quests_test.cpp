@@ -23,6 +23,7 @@
 #include "worldmap/icons/quest_map_icon.h"
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/story_locations.h"
+#include "worldmap/quests_fixture.h"
 #include "worldmap/views/loc_view.h"
 
 namespace {
@@ -36,10 +37,6 @@ protected:
         Open(GetParam().first, GetParam().second);
         if (IsSkipped()) return;
         Game::Levels().States.NumCompleted = 4;
-    }
-    void TearDown() override {
-        if (open_) Game::Quests().StartedNotCompleted.clear();
-        MapTest::TearDown();
     }
     std::string Shape() const { return std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second); }
 };
@@ -66,31 +63,27 @@ TEST_P(ResidentsAndQuests, QuestsOnOfferStandOnTheMap) {
     peaks::StoryLocation* map = Enter(LocationId::Au18);
     ASSERT_TRUE(map);
     Game::Gems().SetCount(35);
-    auto cheap = peaks::Price::TryCreate(peaks::PriceJson{"Gems", 20, ""});
-    auto dear = peaks::Price::TryCreate(peaks::PriceJson{"Gems", 90, ""});
     const glm::vec2 at = map->World().Camera().GetPositionMap();
-    peaks::QuestSettings quests[2];
-    quests[0].Id = 18001, quests[0].Name = "quest_boat", quests[0].Icon = "prop_boat_restored";
-    quests[0].CameraPosition = at + glm::vec2(-3, 0.5f), quests[0].Price = cheap.get();
-    quests[1].Id = 18002, quests[1].Name = "quest_bridge", quests[1].Icon = "prop_bridge_restored";
-    quests[1].CameraPosition = at + glm::vec2(3, -0.5f), quests[1].Price = dear.get();
-    Game::Quests().StartedNotCompleted[LocationId::Au18] = {&quests[0], &quests[1]};
+    test::MapQuests quests(LocationId::Au18);
+    peaks::QuestSettings& boat = quests.Add(18001, "quest_boat", "prop_boat_restored", at + glm::vec2(-3, 0.5f), 20);
+    peaks::QuestSettings& bridge =
+        quests.Add(18002, "quest_bridge", "prop_bridge_restored", at + glm::vec2(3, -0.5f), 90);
+    quests.Offer({18001, 18002});
     Game::Quests().OnChangeListeners.Invoke();
     Run(1.5f);
     peaks::MapIconsManager& icons = map->IconsManager();
-    peaks::QuestMapIcon* payable = icons.GetQuestIcon(quests[0]);
-    peaks::QuestMapIcon* too_dear = icons.GetQuestIcon(quests[1]);
+    peaks::QuestMapIcon* payable = icons.GetQuestIcon(boat);
+    peaks::QuestMapIcon* too_dear = icons.GetQuestIcon(bridge);
     ASSERT_TRUE(payable && too_dear);
     ASSERT_TRUE(payable->IsAppeared() && too_dear->IsAppeared());
     EXPECT_FALSE(payable->Button()->FakeDisabled());
     EXPECT_TRUE(too_dear->Button()->FakeDisabled());
     Shoot("au18_quest_icons_" + Shape());
 
-    Game::Quests().StartedNotCompleted[LocationId::Au18] = {&quests[1]};
+    quests.Offer({18002});
     Game::Quests().OnChangeListeners.Invoke();
-    EXPECT_EQ(icons.GetQuestIcon(quests[0]), nullptr) << "a bought quest's icon goes";
-    Game::Quests().StartedNotCompleted.clear();
-    Game::Quests().OnChangeListeners.Invoke();
+    EXPECT_EQ(icons.GetQuestIcon(boat), nullptr) << "a bought quest's icon goes";
+    EXPECT_EQ(icons.GetQuestIcon(bridge), too_dear);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ResidentsAndQuests, ::testing::Values(std::pair{1280, 720}, std::pair{720, 1280}));

@@ -126,12 +126,14 @@ TEST_F(StoryLocationTest, LeavingDuringARedrawFreesTheMapAndTheNextStartFinishes
 
 // Both maps share the dialogues manager, which keeps the file read last.
 TEST_F(StoryLocationTest, EachEntryBringsBackTheMapsOwnDialogues) {
+    // 18101 and 19101 open the first quests of each map; the intro is in both files.
+    auto& dialogues = peaks::Game::Dialogues();
     Enter(LocationId::Au18);
-    EXPECT_EQ(peaks::Game::Dialogues().LoadedSettings(), "au18_dialogues_settings");
+    EXPECT_TRUE(dialogues.Has(18101) && dialogues.Has(92651) && !dialogues.Has(19101));
     Enter(LocationId::Au19);
-    EXPECT_EQ(peaks::Game::Dialogues().LoadedSettings(), "au19_dialogues_settings");
+    EXPECT_TRUE(dialogues.Has(19101) && dialogues.Has(92651) && !dialogues.Has(18101));
     Enter(LocationId::Au18);
-    EXPECT_EQ(peaks::Game::Dialogues().LoadedSettings(), "au18_dialogues_settings");
+    EXPECT_TRUE(dialogues.Has(18101) && !dialogues.Has(19101));
 }
 
 TEST_F(StoryLocationTest, ComingBackFindsTheCameraWhereItWasLeft) {
@@ -188,19 +190,17 @@ TEST_F(StoryLocationTest, ViewsShowNearTheCameraAndGoWhenItLeaves) {
 TEST_F(StoryLocationTest, ANewPlayerMeetsTheIntroThenTheFirstTutorial) {
     auto& calls = peaks::unbuilt::worldmap::calls();
     calls = {};
-    const auto& dialogues = peaks::Game::Dialogues().ShownIds;
     const auto& tutorials = peaks::Game::Tutorial().ShownNow;
     Enter(LocationId::Au18);
     Run(2);
     engine::SettingsStore& store = engine::Services::Store();
-    EXPECT_EQ(dialogues, (std::vector<int32_t>{92651}));
     EXPECT_EQ(store.GetInt("countShowIntroDialogue"), 1);
     EXPECT_EQ(store.GetInt("countShowIntroTutorial"), 1);
     EXPECT_EQ(tutorials, (std::vector<int32_t>{21035}));
     EXPECT_EQ(calls.sales_triggers, (std::vector<int>{0}));
     Enter(LocationId::Au19);
     Run(2);
-    EXPECT_EQ(dialogues.size(), 1u) << "later entries skip the dialogue";
+    EXPECT_EQ(store.GetInt("countShowIntroDialogue"), 1) << "later entries skip the dialogue";
     EXPECT_EQ(tutorials, (std::vector<int32_t>{21035, 21036}));
     Enter(LocationId::Au18);
     Run(2);

@@ -30,6 +30,8 @@ struct Command {
         Bench,
         Expect,
         Table,
+        Play,
+        Act,
     };
     Kind kind = Kind::Wait;
     int line = 0;

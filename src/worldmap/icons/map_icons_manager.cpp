@@ -134,7 +134,7 @@ bool MapIconsManager::CanShowIcons() const {
     if (!is_started_ || IconsLocByAct || IconsLocByBuyQuestEffect) return false;
     if (Game::Built() && Game::Popups().CountOpened() != 0) return false;
     if (Game::Built() && Game::Dialogues().IsActive) return false;
-    return !owner_.QuestCompleteEffect().Active;
+    return !owner_.QuestCompleteEffect().Active();
 }
 
 std::vector<MapIcon*> MapIconsManager::GetAllIcons() const {

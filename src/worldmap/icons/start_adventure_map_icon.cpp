@@ -32,8 +32,7 @@ std::vector<engine::Ref<engine::Node>>& IconsPool() {
 
 // The map's act scripts by name (the location's own Start starts the dictionary).
 void StartAct(ThemedLocation& location, const char* name, engine::Callback<void()> on_complete) {
-    const unbuilt::worldmap::ActsDictionary& acts = location.Acts();
-    acts.Start(name, std::move(on_complete));
+    location.Acts().ActsDictionary::Start(name, std::move(on_complete));
 }
 
 } // namespace
@@ -133,8 +132,8 @@ void StartAdventureIconsCollection::CreateOrFreeIcons(ThemedLocation& location, 
         if (icon_) return;
         const QuestsLocationSettings* settings =
             Game::Built() ? Game::Quests().Settings.FindLocation(LocationId::Au19) : nullptr;
-        if (!settings || settings->Quests.empty()) return;
-        icon_ = std::make_unique<StartAdventureMapIcon>(location, canvas, settings->Quests.front().IconPosition);
+        if (!settings || settings->Quests.empty() || !settings->Quests.front()) return;
+        icon_ = std::make_unique<StartAdventureMapIcon>(location, canvas, settings->Quests.front()->IconPosition);
         icon_->Init();
         return;
     }

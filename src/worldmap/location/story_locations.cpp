@@ -3,6 +3,7 @@
 #include "worldmap/characters/loc_characters_manager.h"
 
 #include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "core/game.h"
 #include "economy/levels_manager.h"
 #include "economy/timestamp_id.h"
@@ -10,10 +11,13 @@
 #include "engine/services/services.h"
 #include "engine/services/settings_store.h"
 #include "engine/system/application.h"
+#include "locations/distributor.h"
 #include "locations/locations_factory.h"
 #include "locations/sidebar_manager.h"
+#include "quests/chapters_manager.h"
 #include "quests/quests_manager.h"
 #include "quests/upgrades_manager.h"
+#include "scripted/characters_emotions.h"
 #include "scripted/dialogues_manager.h"
 #include "scripted/tutorials_manager.h"
 #include "ui/panels/hud/button_panels.h"
@@ -88,16 +92,25 @@ std::vector<std::string> StoryLocation::GetIdsToLoad() const {
     return unbuilt::worldmap::Existing(std::move(ids));
 }
 
+// The map's story files, read the first time it loads in a run and kept; a file the catalogue
+// does not hold yet is skipped. The dialogues are loaded on every entry instead (Start).
 void StoryLocation::InitSettings() {
-    // UNBUILT: QuestsManagerSettings.Read("<map>_quests_settings"), the chapters' and the
-    // upgrades' settings and CharactersEmotions.Read("<map>_dialogues_heads_settings"), once
-    // those read their files. The dialogues are loaded on every entry instead (Start).
+    auto read = [this](const char* suffix, auto&& reader) {
+        const std::string id = FileId(suffix);
+        if (!Res::TextFiles().Has(id)) return;
+        if (const std::string* text = Res::TextFiles().Find(id)) reader(*text);
+    };
+    read("_quests_settings", [](const std::string& text) { Game::Quests().Settings.Read(text); });
+    read("_chapters_settings", [](const std::string& text) { Game::Chapters().Settings.Read(text); });
+    read("_upgrades_settings", [](const std::string& text) { Game::Upgrades().Settings.Read(text); });
+    read("_dialogues_heads_settings", [](const std::string& text) { CharactersEmotions::Read(text); });
 }
 
 void StoryLocation::LoadDialogues() {
     // The dialogues manager keeps the dialogues of one file only, and both maps share it: each
     // entry brings back this map's own.
-    Game::Dialogues().Load(FileId("_dialogues_settings"));
+    const std::string id = FileId("_dialogues_settings");
+    if (const std::string* text = Res::TextFiles().Find(id)) Game::Dialogues().Load(*text);
 }
 
 void StoryLocation::ResetRenderList() {
@@ -137,13 +150,9 @@ void StoryLocation::PlayActs() {
 }
 
 void StoryLocation::StartAfterPopups() {
-    // UNBUILT: Game::Distributor().Start(), which opens the panels after its popups; until it
-    // is in, the panels open here.
-    unbuilt::worldmap::calls().distributor_starts++;
+    // The distributor opens the panels once the popups due on entering are done.
     panels_->OnAppearCompleteListeners.Add(this, &StoryLocation::OnPanelsAppear);
-    panels_->CheckPanels();
-    panels_->OpenUnderPopups();
-    Game::Sidebars().Update(Id());
+    Game::Distributor().Start();
 }
 
 void StoryLocation::OnPanelsAppear() {
@@ -188,7 +197,7 @@ void StoryLocation::SetIntroDialogueShowed() {
 
 void StoryLocation::Stop() {
     ThemedLocation::Stop();
-    // UNBUILT: Game::Distributor().StopCompletely().
+    Game::Distributor().StopCompletely();
     panels_->SetAutoHideByPopups(false);
 }
 

@@ -10,11 +10,13 @@
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "locations/distributor.h"
 #include "locations/locations_manager.h"
 #include "quests/quest_effects.h"
 #include "quests/quests_manager.h"
 #include "quests/upgrades_manager.h"
 #include "scripted/characters_emotions.h"
+#include "scripted/acts/interface_acts.h"
 #include "ui/interfaces_manager.h"
 #include "ui/panels/panels_list.h"
 #include "worldmap/camera/loc_world_camera.h"
@@ -58,7 +60,9 @@ ThemedLocation::ThemedLocation(LocationId id, std::string prefab_name, std::stri
       icons_manager_(std::make_unique<MapIconsManager>(*this)),
       quest_complete_effect_(std::make_unique<peaks::QuestCompleteEffect>()),
       quest_interactive_item_effect_(std::make_unique<peaks::QuestInteractiveItemEffect>()),
-      preload_group_(std::move(preload_group)) {}
+      preload_group_(std::move(preload_group)) {
+    quest_complete_effect_->Init(*this);
+}
 
 ThemedLocation::~ThemedLocation() {
     if (world_loader_) world_loader_->Kill();
@@ -66,11 +70,11 @@ ThemedLocation::~ThemedLocation() {
 }
 
 bool ThemedLocation::QuestEffectActive() const {
-    return quest_complete_effect_->Active || quest_interactive_item_effect_->Active;
+    return quest_complete_effect_->Active() || quest_interactive_item_effect_->Active();
 }
 
 bool ThemedLocation::SceneRunning() const {
-    return quest_complete_effect_->Active || unbuilt::worldmap::mult_act_active;
+    return quest_complete_effect_->Active() || ActShowMult::Active();
 }
 
 std::vector<std::string> ThemedLocation::GetWorldIdsToLoad() const {
@@ -199,7 +203,7 @@ void ThemedLocation::Stop() {
     world_->Stop();
     speeches_->Stop();
     if (ThemedLocationPanels* panels = Panels()) panels->SetAutoHideByPopups(false);
-    unbuilt::worldmap::calls().distributor_stops++; // Game::Distributor().Stop()
+    Game::Distributor().Stop();
     icons_manager_->Stop();
 }
 

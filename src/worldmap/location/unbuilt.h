@@ -1,43 +1,17 @@
 #pragma once
 
-#include <set>
 #include <string>
 #include <vector>
 
-#include "engine/base/callback.h"
-#include "locations/location_id.h"
-
 namespace peaks {
 
-class MapWorld;
-
-// UNBUILT: what the map locations call in the act engine, the distributor and the quit popup before
-// those are in.
+// UNBUILT: what the map locations call in the quit popup and the sales before those are in.
 // Each line names the real call it stands for; once that body is in, the line becomes the call
 // and this file goes away.
 namespace unbuilt::worldmap {
 
-// ActShowMult.Active: a cartoon act is running.
-inline bool mult_act_active = false;
-
-// ActsDictionary of the act engine. Until acts can run, it keeps the names of the acts that the
-// world's act files define, and starting one completes it at once.
-class ActsDictionary {
-public:
-    void Init(const MapWorld& world);
-    bool Has(const std::string& name) const { return names_.count(name) != 0; }
-    void Start(const std::string& name, engine::Callback<void()> on_complete) const;
-    size_t Count() const { return names_.size(); }
-
-private:
-    std::set<std::string> names_;
-};
-
-// The map-entry distributor: Start, Stop, StopCompletely; the quit popup; the sales triggers.
-// Each remembers that it was asked, for the tests.
+// The quit popup; the sales triggers. Each remembers that it was asked, for the tests.
 struct Calls {
-    int distributor_starts = 0;
-    int distributor_stops = 0;
     int quit_popups = 0;
     std::vector<int> sales_triggers;
 };

@@ -88,7 +88,7 @@ void LocViewChestTexture::TooltipShow(glm::vec2 point) {
     if (Game::Popups().CountOpened() != 0) return;
     // A level without a reward has nothing to show.
     if (!reward_) return;
-    Game::Tooltip().Show(*reward_, GetSceneObject(), TooltipOffset.x, TooltipOffset.y);
+    Game::Tooltip().Show(*reward_, GetSceneObject(), TooltipOffset);
 }
 
 } // namespace peaks

@@ -359,11 +359,12 @@ TEST_F(StartPopupPlay, ClosingOccupiesNoLifeAndPlayFillsTheTablesData) {
 }
 
 TEST_F(StartPopupPlay, AnInfiniteBoosterGoesAlongWithItsSecondsLeft) {
-    Game::PrestartBoosters().AddInfin(peaks::PrestartBoosterId::Peek, 600);
+    // The table keeps the infinite seconds of the fan, the jokers and the plane.
+    Game::PrestartBoosters().AddInfin(peaks::PrestartBoosterId::Fan, 600);
     const auto& data = Play(nullptr);
-    ASSERT_EQ(data.PrestartBoosterIds, std::vector<peaks::PrestartBoosterId>{peaks::PrestartBoosterId::Peek});
-    ASSERT_TRUE(data.PrestartBoostersInfin.Find(peaks::PrestartBoosterId::Peek));
-    EXPECT_GT(*data.PrestartBoostersInfin.Find(peaks::PrestartBoosterId::Peek), 590);
+    ASSERT_EQ(data.PrestartBoosterIds, std::vector<peaks::PrestartBoosterId>{peaks::PrestartBoosterId::Fan});
+    ASSERT_TRUE(data.PrestartBoostersInfin.Find(peaks::PrestartBoosterId::Fan));
+    EXPECT_GT(*data.PrestartBoostersInfin.Find(peaks::PrestartBoosterId::Fan), 590);
 }
 
 TEST_F(StartPopupPlay, ALevelsRoadTakesNoInfiniteBooster) {

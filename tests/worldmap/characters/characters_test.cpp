@@ -5,12 +5,12 @@
 
 #include "core/game.h"
 #include "quests/quests_manager.h"
+#include "scripted/acts/act.h"
 #include "worldmap/characters/characters_fixture.h"
 #include "worldmap/characters/loc_character_3d.h"
 #include "worldmap/characters/loc_character_3d_view.h"
 #include "worldmap/characters/loc_character_simple.h"
 #include "worldmap/characters/loc_characters_manager.h"
-#include "worldmap/characters/unbuilt_character_act.h"
 #include "worldmap/location/map_world.h"
 #include "worldmap/views/loc_view.h"
 
@@ -228,16 +228,16 @@ TEST_F(MapCharactersTest, WanderHoldsStillWhileAQuestSequencePlays) {
     for (const auto& [hold, resume] :
          {std::pair{peaks::QuestEffectState::Start, peaks::QuestEffectState::Complete},
           std::pair{peaks::QuestEffectState::StartInteractiveAct, peaks::QuestEffectState::CompleteInteractiveAct}}) {
-        effects.Invoke(hold);
+        effects.CastToSubscribers(hold);
         EXPECT_EQ(wander->CurrentAct(), nullptr);
         Run(3);
         EXPECT_EQ(wander->CurrentAct(), nullptr) << "no wandering while the sequence plays";
-        effects.Invoke(resume);
+        effects.CastToSubscribers(resume);
         Run(0.6f);
         EXPECT_NE(wander->CurrentAct(), nullptr) << "a pause after the sequence, then on";
     }
     characters_->Stop();
-    effects.Invoke(peaks::QuestEffectState::Complete);
+    effects.CastToSubscribers(peaks::QuestEffectState::Complete);
     Run(1);
     EXPECT_EQ(wander->CurrentAct(), nullptr) << "a stopped wanderer no longer listens";
     characters_.reset();

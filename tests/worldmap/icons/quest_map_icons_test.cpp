@@ -21,6 +21,7 @@
 #include "worldmap/icons/quest_map_icon.h"
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/themed_location.h"
+#include "worldmap/quests_fixture.h"
 #include "worldmap/views/views_fixture.h"
 
 namespace test {
@@ -56,23 +57,17 @@ protected:
             "FieldSize": {"X": -20, "Y": 10, "Width": 40, "Height": 20, "CameraZ": -10}})");
         map_.World().SetCameraPosition({0, 0});
         canvas_ = root_->CreateChild("Icons");
-        for (int i = 0; i < 3; ++i) {
-            quests_[i].Id = 100 + i;
-            quests_[i].Name = "quest_" + std::to_string(i);
-            quests_[i].Icon = "quest_pic";
-            quests_[i].CameraPosition = {-4.0f + 4 * i, 2};
-        }
-        gems_price_ = peaks::Price::TryCreate(peaks::PriceJson{"Gems", 10, ""});
-        quests_[0].Price = gems_price_.get();
+        for (int i = 0; i < 3; ++i)
+            quests_.push_back(&map_quests_.Add(100 + i, "quest_" + std::to_string(i), "quest_pic", {-4.0f + 4 * i, 2},
+                                               i == 0 ? 10 : 0));
     }
     void TearDown() override {
         collection_.reset();
-        Game::Quests().StartedNotCompleted.clear();
         Game::Teardown();
         ViewsTest::TearDown();
     }
-    void Offer(std::vector<const QuestSettings*> quests) {
-        Game::Quests().StartedNotCompleted[LocationId::Au18] = std::move(quests);
+    void Offer(const std::vector<int32_t>& ids) {
+        map_quests_.Offer(ids);
         collection_->CreateOrFreeIcons(map_, canvas_, places_);
         for (peaks::MapIcon* icon : collection_->GetAll()) icon->Show();
         for (int i = 0; i < 10; ++i) Frame(0.01f);
@@ -82,13 +77,13 @@ protected:
     engine::Node* canvas_ = nullptr;
     peaks::MapIconsViewDataCollection places_;
     std::unique_ptr<peaks::QuestIconsCollection> collection_ = std::make_unique<peaks::QuestIconsCollection>();
-    QuestSettings quests_[3];
-    std::unique_ptr<peaks::Price> gems_price_;
+    MapQuests map_quests_{LocationId::Au18};
+    std::vector<QuestSettings*> quests_;
 };
 
 TEST_F(QuestIconsTest, IconsFollowTheQuestsOnOfferAndGoBackToThePool) {
     places_.IconsPlacesData.Set("quest_0", {6, -1});
-    Offer({&quests_[0], &quests_[1]});
+    Offer({100, 101});
     QuestMapIcon* first = collection_->Find(100);
     QuestMapIcon* second = collection_->Find(101);
     ASSERT_TRUE(first && second);
@@ -99,7 +94,7 @@ TEST_F(QuestIconsTest, IconsFollowTheQuestsOnOfferAndGoBackToThePool) {
     engine::Node* second_object = second->GameObject();
 
     const size_t pooled = QuestMapIcon::PooledCount();
-    Offer({&quests_[0], &quests_[2]});
+    Offer({100, 102});
     EXPECT_EQ(collection_->Find(100), first) << "a quest still on offer keeps its icon";
     EXPECT_EQ(collection_->Find(101), nullptr);
     ASSERT_NE(collection_->Find(102), nullptr);
@@ -109,7 +104,7 @@ TEST_F(QuestIconsTest, IconsFollowTheQuestsOnOfferAndGoBackToThePool) {
 }
 
 TEST_F(QuestIconsTest, TheLookFollowsTheGemsAtOnceAndAQuestWithoutPriceCannotBePaid) {
-    Offer({&quests_[0], &quests_[1]});
+    Offer({100, 101});
     QuestMapIcon* priced = collection_->Find(100);
     QuestMapIcon* free_of_price = collection_->Find(101);
     ASSERT_TRUE(priced && priced->IsAppeared() && priced->Button() && priced->IconGems());
@@ -126,7 +121,7 @@ TEST_F(QuestIconsTest, TheLookFollowsTheGemsAtOnceAndAQuestWithoutPriceCannotBeP
 
 TEST_F(QuestIconsTest, AMapThatAllowsNoQuestIconsShowsNone) {
     map_.allowed = false;
-    Offer({&quests_[1]});
+    Offer({101});
     QuestMapIcon* icon = collection_->Find(101);
     ASSERT_NE(icon, nullptr);
     EXPECT_TRUE(icon->IsLoaded());
@@ -147,10 +142,13 @@ TEST_F(QuestIconsTest, ATapFliesToTheQuestWithInputLockedThenOpensItsPopup) {
     camera->SetOrthographic(true);
     world.Camera().SetSceneCamera(camera);
     const float base = world.Zoom().DefaultCameraSize();
+    int32_t id = 100;
     for (const Case& c : {Case{0, base}, Case{1.25f, 2.6f}}) {
-        quests_[1].CameraZoom = c.zoom;
-        Offer({&quests_[1]});
-        QuestMapIcon* icon = collection_->Find(101);
+        ++id;
+        QuestSettings& quest = *quests_[static_cast<size_t>(id - 100)];
+        quest.CameraZoom = c.zoom;
+        Offer({id});
+        QuestMapIcon* icon = collection_->Find(id);
         ASSERT_NE(icon, nullptr);
         world.Zoom().SetZoom(3);
         const int opened = peaks::MapQuestPopup::OpenCount();
@@ -160,9 +158,9 @@ TEST_F(QuestIconsTest, ATapFliesToTheQuestWithInputLockedThenOpensItsPopup) {
         Run(0.3f);
         EXPECT_FALSE(icon->Mouse().Locked());
         EXPECT_EQ(peaks::MapQuestPopup::OpenCount(), opened + 1);
-        EXPECT_EQ(peaks::MapQuestPopup::LastQuest(), &quests_[1]);
+        EXPECT_EQ(peaks::MapQuestPopup::LastQuest(), &quest);
         EXPECT_EQ(peaks::MapQuestPopup::LastIcon(), icon);
-        EXPECT_NEAR(world.Camera().GetPosition().x, 0, 0.01f);
+        EXPECT_NEAR(world.Camera().GetPosition().x, quest.CameraPosition.x, 0.01f);
         EXPECT_NEAR(world.Camera().GetPosition().y, 2, 0.01f);
         EXPECT_NEAR(world.Camera().GetSize(), c.expected_size, 0.01f) << "zoom " << c.zoom;
         Offer({});
