@@ -109,7 +109,9 @@ void StoryLocation::InitSettings() {
 void StoryLocation::LoadDialogues() {
     // The dialogues manager keeps the dialogues of one file only, and both maps share it: each
     // entry brings back this map's own.
+    // A map whose dialogues are not written yet has none to bring back.
     const std::string id = FileId("_dialogues_settings");
+    if (!Res::TextFiles().Has(id)) return;
     if (const std::string* text = Res::TextFiles().Find(id)) Game::Dialogues().Load(*text);
 }
 
@@ -170,7 +172,8 @@ void StoryLocation::TryShowTutorial() {
     // UNBUILT: SetIntroDialogueShowed on the dialogue's completion, and ShowIntroTutorial on the
     // panels' next appearance, when the dialogue has given them back. Until dialogues show, the
     // dialogue is over at once and the panels never left.
-    Game::Dialogues().Show(IntroDialogue);
+    // The intro dialogue comes with the first map's dialogues file; without it there is none.
+    if (Game::Dialogues().Has(IntroDialogue)) Game::Dialogues().Show(IntroDialogue);
     SetIntroDialogueShowed();
     ShowIntroTutorial();
 }
