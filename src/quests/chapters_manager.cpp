@@ -112,7 +112,8 @@ void ChaptersManagerSettings::Read(std::string_view text) {
             if (reward_json.Reward) reward.Reward = Reward::TryCreate(&*reward_json.Reward);
             chapter->Rewards.Set(reward.Id, std::move(reward));
         }
-        chapter->CompletionRewards = std::make_unique<RewardsSet>(chapter_json.CompletionRewards.value_or(RewardsSetJson{}));
+        chapter->CompletionRewards =
+            std::make_unique<RewardsSet>(chapter_json.CompletionRewards.value_or(RewardsSetJson{}));
         chapter->ResPreloadGroup = chapter_json.ResPreloadGroup;
         if (AllItems.Contains(chapter->Id))
             throw std::runtime_error(

@@ -151,14 +151,15 @@ TEST_F(MapLevelsTest, WithoutLivesAClickOffersLivesAndAStoppedListDoesNotListen)
     levels_->Init(*world_);
     levels_->UpdateLevelMarkers();
     Game::Lives().SetCount(0);
-    const int offers = peaks::BuyLivesPopup::OpenCount();
-    levels_->StartListenUser();
-    Marker("level1").Click();
-    EXPECT_EQ(peaks::BuyLivesPopup::OpenCount(), offers + 1);
     levels_->StopListenUser();
     Marker("level1").Click();
-    EXPECT_EQ(peaks::BuyLivesPopup::OpenCount(), offers + 1);
-    EXPECT_EQ(Game::Popups().CountOpened(), 0);
+    EXPECT_EQ(Game::Popups().CountOpened(), 0) << "a list that does not listen offers nothing";
+    levels_->StartListenUser();
+    Marker("level1").Click();
+    ASSERT_NE(Game::Popups().Top(), nullptr);
+    EXPECT_EQ(Game::Popups().Top()->Name, peaks::BuyLivesPopup::PopupName);
+    EXPECT_EQ(Game::Popups().CountOpened(), 1) << "the offer alone";
+    levels_->StopListenUser();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "core/game.h"
+#include "core/texts_manager.h"
 #include "economy/levels_manager.h"
 #include "economy/timestamp_id.h"
 #include "economy/timestamps_manager.h"
@@ -17,6 +18,7 @@
 #include "quests/chapters_manager.h"
 #include "quests/quests_manager.h"
 #include "quests/upgrades_manager.h"
+#include "popups/shop/quit_popup.h"
 #include "scripted/characters_emotions.h"
 #include "scripted/dialogues_manager.h"
 #include "scripted/tutorials_manager.h"
@@ -113,6 +115,11 @@ void StoryLocation::LoadDialogues() {
     const std::string id = FileId("_dialogues_settings");
     if (!Res::TextFiles().Has(id)) return;
     if (const std::string* text = Res::TextFiles().Find(id)) Game::Dialogues().Load(*text);
+    const std::string texts = FileId("_dialogue_texts");
+    if (!dialogue_texts_read_ && Res::TextFiles().Has(texts)) {
+        Game::Texts().Read(*Res::TextFiles().Find(texts));
+        dialogue_texts_read_ = true;
+    }
 }
 
 void StoryLocation::ResetRenderList() {
@@ -169,13 +176,13 @@ void StoryLocation::TryShowTutorial() {
         ShowIntroTutorial();
         return;
     }
-    // UNBUILT: SetIntroDialogueShowed on the dialogue's completion, and ShowIntroTutorial on the
-    // panels' next appearance, when the dialogue has given them back. Until dialogues show, the
-    // dialogue is over at once and the panels never left.
-    // The intro dialogue comes with the first map's dialogues file; without it there is none.
-    if (Game::Dialogues().Has(IntroDialogue)) Game::Dialogues().Show(IntroDialogue);
-    SetIntroDialogueShowed();
-    ShowIntroTutorial();
+    // The panels give way to the dialogue and come back when it ends; the map's tutorial
+    // follows then.
+    Game::Dialogues().OnCompleteListeners.Add(this, &StoryLocation::SetIntroDialogueShowed);
+    panels_->OnAppearCompleteListeners.Add(this, &StoryLocation::ShowIntroTutorial);
+    Game::Dialogues().Show(IntroDialogue);
+    // A dialogue that could not show has ended already, and the panels never left.
+    if (!Game::Dialogues().IsActive) ShowIntroTutorial();
 }
 
 void StoryLocation::ShowIntroTutorial() {
@@ -195,6 +202,7 @@ void StoryLocation::ShowIntroTutorial() {
 }
 
 void StoryLocation::SetIntroDialogueShowed() {
+    Game::Dialogues().OnCompleteListeners.Remove(this, &StoryLocation::SetIntroDialogueShowed);
     engine::Services::Store().SetInt(CountShowIntroDialogue, 1);
 }
 
@@ -210,8 +218,7 @@ void StoryLocation::RemoveFromScene() {
 }
 
 void StoryLocation::OnBackKeyClick() {
-    // UNBUILT: QuitPopup.Open(nullptr, Quit).
-    unbuilt::worldmap::calls().quit_popups++;
+    QuitPopup::Open(nullptr, {this, &StoryLocation::Quit});
 }
 
 void StoryLocation::Quit() {

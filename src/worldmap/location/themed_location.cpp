@@ -17,6 +17,7 @@
 #include "quests/upgrades_manager.h"
 #include "scripted/characters_emotions.h"
 #include "scripted/acts/interface_acts.h"
+#include "scripted/characters_emotions.h"
 #include "ui/interfaces_manager.h"
 #include "ui/panels/panels_list.h"
 #include "worldmap/camera/loc_world_camera.h"

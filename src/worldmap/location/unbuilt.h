@@ -5,14 +5,13 @@
 
 namespace peaks {
 
-// UNBUILT: what the map locations call in the quit popup and the sales before those are in.
+// UNBUILT: what the map locations call in the sales before those are in.
 // Each line names the real call it stands for; once that body is in, the line becomes the call
 // and this file goes away.
 namespace unbuilt::worldmap {
 
-// The quit popup; the sales triggers. Each remembers that it was asked, for the tests.
+// The sales triggers, remembered for the tests.
 struct Calls {
-    int quit_popups = 0;
     std::vector<int> sales_triggers;
 };
 Calls& calls();

@@ -4,6 +4,8 @@
 #include "economy/reward.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "scripted/tooltip_manager.h"
+#include "scripted/tooltips/tooltip_view.h"
 #include "support/log_capture.h"
 #include "ui/elements/elements.h"
 #include "worldmap/camera/loc_touch.h"
@@ -36,6 +38,11 @@ protected:
         return view;
     }
 
+    // The reward tooltip on show, or null.
+    static const peaks::TooltipView* Shown() {
+        const peaks::TooltipView* view = peaks::Game::Tooltip().View;
+        return view && view->Showing ? view : nullptr;
+    }
     peaks::LocTouch touch_;
 };
 
@@ -65,20 +72,28 @@ TEST_F(PlainViews, TextureDrawsItsPictureUnflippedAndReusesItsPooledObject) {
     EXPECT_EQ(peaks::LocViewsPool::PooledCount(), 0u);
 }
 
-// What the tooltip then shows is the tooltips' own business; here the chest only has to listen
-// while it is shown and cope with a level that has no reward.
-TEST_F(PlainViews, ChestListensForReleasesOnlyWhileShown) {
+TEST_F(PlainViews, ChestShowsItsRewardOnlyWhenItHasOne) {
     AddSprite("chest", 10, 10);
     auto chest = Make<peaks::LocViewChestTexture>(Record("chest", "Chest", 0, 2, 2, 2));
-    EXPECT_EQ(touch_.OnPointerUpListeners.Count(), 0u);
     chest->Show(root_);
-    EXPECT_EQ(touch_.OnPointerUpListeners.Count(), 1u);
-    touch_.OnPointerUpListeners.Invoke({1, 1}); // no reward: nothing to show
+    touch_.OnPointerUpListeners.Invoke({1, 1});
+    EXPECT_EQ(Shown(), nullptr) << "a level without a reward shows no tooltip";
+
     peaks::Reward reward;
     chest->SetReward(&reward);
+    touch_.OnPointerUpListeners.Invoke({5, 5});
+    EXPECT_EQ(Shown(), nullptr) << "a release beside the chest";
     touch_.OnPointerUpListeners.Invoke({1, 1});
+    const peaks::TooltipView* shown = Shown();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(dynamic_cast<const peaks::RewardTooltipView*>(shown), nullptr);
+    EXPECT_EQ(shown->Target.Peek(), chest->GetSceneObject());
+    EXPECT_EQ(shown->Offset, glm::vec2(0, 1));
+
+    peaks::Game::Tooltip().Hide();
     chest->Hide();
-    EXPECT_EQ(touch_.OnPointerUpListeners.Count(), 0u) << "a hidden chest does not listen";
+    touch_.OnPointerUpListeners.Invoke({1, 1});
+    EXPECT_EQ(Shown(), nullptr) << "a hidden chest does not listen";
 }
 
 TEST_F(PlainViews, LockedAreaAnswersStillTapsOnTheMasksBlackParts) {
