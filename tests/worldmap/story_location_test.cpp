@@ -6,6 +6,7 @@
 
 #include "core/game.h"
 #include "core/input/mouse.h"
+#include "core/texts_manager.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/services/services.h"
@@ -130,6 +131,17 @@ TEST_F(StoryLocationTest, EachEntryBringsBackTheMapsOwnDialogues) {
     EXPECT_EQ(peaks::Game::Dialogues().LoadedSettings(), "au19_dialogues_settings");
     Enter(LocationId::Au18);
     EXPECT_EQ(peaks::Game::Dialogues().LoadedSettings(), "au18_dialogues_settings");
+}
+
+// Only the first map's chatter is read at start-up; every other table comes with its map, and
+// coming back must not trip over the ids already read.
+TEST_F(StoryLocationTest, EachMapBringsItsOwnTexts) {
+    EXPECT_FALSE(peaks::Game::Texts().Has("au19_chat_pelmo_1"));
+    Enter(LocationId::Au19);
+    EXPECT_FALSE(peaks::Game::Texts().Get("au19_chat_pelmo_1").empty());
+    Enter(LocationId::Au18);
+    Enter(LocationId::Au19);
+    EXPECT_FALSE(peaks::Game::Texts().Get("au19_chat_raccoon_2").empty());
 }
 
 TEST_F(StoryLocationTest, ComingBackFindsTheCameraWhereItWasLeft) {
