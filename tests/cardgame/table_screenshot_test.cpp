@@ -47,12 +47,6 @@ namespace {
 // middle of its effects, over the busiest of the shipped layouts. Writes PNGs into
 // $PEAKS_TABLE_SHOTS and prints the frame costs and draw calls of a few seconds of play; skipped
 // when that is not set, since it draws on the software renderer.
-std::string ContentDir() {
-    char path[4096] = {};
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    return (std::filesystem::path(std::string(path, static_cast<size_t>(n))).parent_path().parent_path() / "content")
-        .string();
-}
 
 double Percentile(std::vector<double> values, double share) {
     if (values.empty()) return 0;
@@ -106,41 +100,16 @@ public:
 TEST(TableScreenshots, TheTableAtRestAndMidEffectAtThreeShapes) {
     const char* out = std::getenv("PEAKS_TABLE_SHOTS");
     if (!out) GTEST_SKIP() << "set PEAKS_TABLE_SHOTS to a folder to write the table's screenshots";
-    const std::string content = ContentDir();
     engine::RegisterBuiltinComponentKinds();
     RegisterTableComponentKinds();
     const glm::ivec2 shapes[] = {{1920, 1080}, {2400, 1080}, {1440, 1080}};
     for (const auto shape : shapes) {
-        engine::Application app;
-        engine::AppOptions options;
-        options.width = shape.x;
-        options.height = shape.y;
-        options.headless = true;
-        options.audio = false;
-        std::string error;
-        ASSERT_TRUE(app.Init(options, &error)) << error;
-        app.SetUpdateHook(engine::Callback<void()>([] {
-            engine::Http::Poll();
-            KivTween::Update();
-        }));
-        engine::Camera::SetScreenSize({static_cast<float>(shape.x), static_cast<float>(shape.y)});
-        engine::Scene scene;
-        engine::Scene::SetCurrent(&scene);
-        auto* runner = scene.Root()->CreateChild("Resources")->AddComponent<ResRunner>();
-        Res::Init(content + "/", "1", runner);
-        bool ready = false;
-        Res::Assets().LoadSettings("resources_common", false,
-                                   engine::Callback<void()>::Free([&ready] { ready = true; }), nullptr);
-        for (int i = 0; i < 600 && !ready; ++i) app.Frame(1.0f / 60, false);
-        ASSERT_TRUE(ready);
-        bool loaded = false;
-        ResLoader* loader = ResLoader::Create();
         std::vector<std::string> ids = kTableTemplates;
         ids.push_back("level_20");
-        loader->Add(ids);
-        loader->Load(engine::Callback<void()>::Free([&loaded] { loaded = true; }), nullptr);
-        for (int i = 0; i < 600 && !loaded; ++i) app.Frame(1.0f / 60, false);
-        ASSERT_TRUE(loaded);
+        engine::Application app;
+        engine::Scene scene;
+        OpenShotWindow(app, scene, shape, ids);
+        if (HasFatalFailure()) return;
 
         // The field plane framed so that the whole 19.2 x 10.8 reference area shows on any shape.
         engine::Node* camera_node = scene.Root()->CreateChild("Camera");

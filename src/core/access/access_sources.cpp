@@ -62,8 +62,9 @@ public:
         const QuestSettings* quest = Game::Quests().Settings.Find(id);
         if (!quest) return std::nullopt;
         QuestFacts facts;
-        if (quest->Price && quest->Price->Type == PriceType::Gems) facts.gems_price = quest->Price->Count;
-        facts.opening = quest->Access;
+        const Price* price = quest->GetPrice();
+        if (price && price->Type == PriceType::Gems) facts.gems_price = price->Count;
+        facts.opening = quest->Access.get();
         return facts;
     }
     std::optional<int32_t> QuestEffectQuestId() override {

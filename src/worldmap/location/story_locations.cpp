@@ -3,6 +3,7 @@
 #include "worldmap/characters/loc_characters_manager.h"
 
 #include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "core/game.h"
 #include "economy/levels_manager.h"
 #include "economy/timestamp_id.h"
@@ -96,7 +97,8 @@ void StoryLocation::InitSettings() {
 void StoryLocation::LoadDialogues() {
     // The dialogues manager keeps the dialogues of one file only, and both maps share it: each
     // entry brings back this map's own.
-    Game::Dialogues().Load(FileId("_dialogues_settings"));
+    const std::string id = FileId("_dialogues_settings");
+    if (const std::string* text = Res::TextFiles().Find(id)) Game::Dialogues().Load(*text);
 }
 
 void StoryLocation::ResetRenderList() {

@@ -17,15 +17,6 @@ namespace peaks::unbuilt::worldmap {
 
 namespace {
 
-struct ActNameJson {
-    std::string Name;
-};
-BOOST_DESCRIBE_STRUCT(ActNameJson, (), (Name))
-struct ActNamesJson {
-    std::vector<ActNameJson> List;
-};
-BOOST_DESCRIBE_STRUCT(ActNamesJson, (), (List))
-
 struct UpgradeStageJson {
     std::vector<std::string> Views;
 };
@@ -49,21 +40,6 @@ std::string Lower(std::string_view text) {
 }
 
 } // namespace
-
-void ActsDictionary::Init(const MapWorld& world) {
-    const WorldSettings* settings = world.Settings();
-    if (!settings) return;
-    for (const std::string& id : settings->FilesSettings.Acts) {
-        if (id.empty()) continue;
-        const std::optional<ActNamesJson> json = Res::TextFiles().ReadJson<ActNamesJson>(id);
-        if (!json) continue;
-        for (const ActNameJson& act : json->List) names_.insert(act.Name);
-    }
-}
-
-void ActsDictionary::Start(const std::string&, engine::Callback<void()> on_complete) const {
-    if (on_complete) on_complete();
-}
 
 void StartNewQuests(LocationId) {}
 

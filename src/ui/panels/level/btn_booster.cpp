@@ -12,34 +12,20 @@
 #include "economy/price.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
+#include "popups/shop/buy_booster_popup.h"
+#include "scripted/tooltip_manager.h"
 #include "tween/kiv_tween.h"
 #include "ui/labels.h"
 #include "ui/ui_resources.h"
 
 namespace peaks {
 
-namespace unbuilt_boosters {
-// UNBUILT: the buy-booster popup's purchase without a popup. Until the shop's popups are in,
-// the price is paid here when it can be and the booster granted; when it cannot, nothing
-// happens (the shop would open instead).
-void BuyWithoutPopup(BoostersManager& boosters, const BoosterSettings& settings, int32_t price,
-                     engine::Callback<void()> on_bought) {
-    Price* base = settings.Buying.Price.get();
-    // No wallet without the game's registry (tools that show the table alone).
-    if (!base || price <= 0 || !Game::Built()) return;
-    const int32_t saved = base->Count;
-    base->Count = price;
-    const bool can = base->CanSpend();
-    if (can) base->Spend();
-    base->Count = saved;
-    if (!can) return;
-    boosters.Add(settings.Id, 1);
-    on_bought();
+namespace {
+// A locked booster explains itself in a tooltip; a table shown without the game has none.
+void ShowTooltip(const std::string& text, engine::Node* over) {
+    if (Game::Built()) Game::Tooltip().Show(text, over, {0.0f, 0.0f, 0.0f});
 }
-
-// UNBUILT: the tooltip service; a locked booster's tooltip waits for it.
-void ShowTooltip(const std::string& /*text*/, engine::Node* /*over*/) {}
-} // namespace unbuilt_boosters
+} // namespace
 
 namespace {
 constexpr float kFlashDuration = 0.4f;
@@ -231,7 +217,8 @@ void BtnBooster::OnClick() {
         return;
     }
     if (BoostersManager* boosters = Boosters())
-        unbuilt_boosters::BuyWithoutPopup(*boosters, *Settings, CurrentPrice(), {this, &BtnBooster::UseAfterPurchase});
+        BuyBoosterPopup::BuyWithoutPopup(*boosters, Settings->Id, CurrentPrice(),
+                                         {this, &BtnBooster::UseAfterPurchase});
 }
 
 void BtnBooster::UseAfterPurchase() {
@@ -243,7 +230,7 @@ void BtnBooster::OnClickToTake(int32_t modified_price) {
 }
 
 void BtnBooster::OnClickDisabled() {
-    if (Settings) unbuilt_boosters::ShowTooltip(Settings->GetLockedTooltipText(), GetNode());
+    if (Settings) ShowTooltip(Settings->GetLockedTooltipText(), GetNode());
 }
 
 void BtnBooster::ShowUnlockEffect() {
@@ -358,10 +345,10 @@ void BtnLockableBooster::OnClick() {
         return;
     }
     if (BoostersManager* boosters = Boosters()) {
-        unbuilt_boosters::BuyWithoutPopup(*boosters, *Settings, ModifyPrice, {this, [this]() {
-                                                                                  UseAfterPurchase();
-                                                                                  UpdatePrice();
-                                                                              }});
+        BuyBoosterPopup::BuyWithoutPopup(*boosters, Settings->Id, ModifyPrice, {this, [this]() {
+                                                                                    UseAfterPurchase();
+                                                                                    UpdatePrice();
+                                                                                }});
     }
 }
 

@@ -6,17 +6,12 @@
 #include "economy/prestart_booster_id.h"
 #include "economy/prestart_boosters_manager.h"
 #include "engine/scene/node.h"
+#include "popups/shop/buy_booster_popup.h"
+#include "scripted/tooltip_manager.h"
 #include "ui/labels.h"
 #include "ui/panels/level/btn_booster.h"
 
 namespace peaks {
-
-namespace unbuilt_prestart {
-// UNBUILT: the prestart booster's purchase popup and the tooltip service. Until they are in, a
-// booster that is not owned opens nothing.
-void OpenBuyPopup(PrestartBoosterId /*id*/, engine::Callback<void(bool)> /*on_bought*/) {}
-void ShowTooltip(const std::string& /*text*/, engine::Node* /*over*/) {}
-} // namespace unbuilt_prestart
 
 namespace {
 constexpr const char* kInfinBgPrefix = "btn_booster_icon_infin_";
@@ -165,9 +160,9 @@ void BtnPrestartBooster::OnClick() {
     if (Selected) {
         Selected = false;
     } else if (Game::PrestartBoosters().GetCount(PrestartBooster) <= 0) {
-        unbuilt_prestart::OpenBuyPopup(PrestartBooster, {this, [this](bool bought) {
-                                                             if (bought) SetSelected(true);
-                                                         }});
+        BuyPrestartBoosterPopup::Open(PrestartBooster, {this, [this](bool bought) {
+                                                            if (bought) SetSelected(true);
+                                                        }});
         return;
     } else {
         Selected = true;
@@ -176,7 +171,8 @@ void BtnPrestartBooster::OnClick() {
 }
 
 void BtnPrestartBooster::OnClickDisabled() {
-    if (Settings) unbuilt_prestart::ShowTooltip(Settings->GetLockedTooltipText(), GetNode());
+    if (Settings && Game::Built())
+        Game::Tooltip().Show(Settings->GetLockedTooltipText(), GetNode(), {0.0f, 0.0f, 0.0f});
 }
 
 } // namespace peaks
