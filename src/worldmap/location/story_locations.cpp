@@ -5,7 +5,6 @@
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "core/game.h"
-#include "core/texts_manager.h"
 #include "economy/levels_manager.h"
 #include "economy/timestamp_id.h"
 #include "economy/timestamps_manager.h"
@@ -101,12 +100,8 @@ void StoryLocation::LoadDialogues() {
     // The dialogues manager keeps the dialogues of one file only, and both maps share it: each
     // entry brings back this map's own.
     const std::string id = FileId("_dialogues_settings");
+    // Their lines' texts joined the game's texts with the map's other tables (AddToScene).
     if (const std::string* text = Res::TextFiles().Find(id)) Game::Dialogues().Load(*text);
-    const std::string texts = FileId("_dialogue_texts");
-    if (!dialogue_texts_read_ && Res::TextFiles().Has(texts)) {
-        Game::Texts().Read(*Res::TextFiles().Find(texts));
-        dialogue_texts_read_ = true;
-    }
 }
 
 void StoryLocation::ResetRenderList() {
