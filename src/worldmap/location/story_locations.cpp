@@ -123,7 +123,10 @@ void StoryLocation::SetCameraPosition() {
 void StoryLocation::AddToScene() {
     ThemedLocation::AddToScene();
     // UNBUILT: TutorialSettingsDict.Read of "<map>_tutorials", "map_tutorials" and
-    // "solitaire_tutorials"; Characters.Start on the legacy map.
+    // "solitaire_tutorials".
+    // The first map's residents set off while the switch effect still lifts (its render list
+    // has started the enabled ones already; this also covers a list that did not run).
+    if (traits_.LegacyCharacters) Characters().Start();
     Shadow().Show(GameObject());
 }
 
