@@ -124,8 +124,8 @@ void StoryLocation::AddToScene() {
     ThemedLocation::AddToScene();
     // UNBUILT: TutorialSettingsDict.Read of "<map>_tutorials", "map_tutorials" and
     // "solitaire_tutorials".
-    // The first map's residents set off while the switch effect still lifts (its render list
-    // has started the enabled ones already; this also covers a list that did not run).
+    // The first map's residents set off while the switch effect still lifts (its legacy render
+    // list starts the enabled ones as well).
     if (traits_.LegacyCharacters) Characters().Start();
     Shadow().Show(GameObject());
 }
