@@ -39,10 +39,8 @@ std::vector<std::string> UpgradeViews(LocationId id);
 // The tutorials: TutorialSettingsDict.Read(text), TutorialsManager.Show(id), .IsShown(id).
 void ShowTutorial(int id);
 bool TutorialShown(int id);
-// The map-entry distributor: Start, Stop, StopCompletely; the quit popup; the sales triggers;
-// challenges enabled. Each remembers that it was asked, for the tests.
+// The sales triggers and the tutorials shown. Each remembers that it was asked, for the tests.
 struct Calls {
-    int quit_popups = 0;
     std::vector<int> sales_triggers;
     std::vector<int> tutorials_shown;
 };
