@@ -7,6 +7,7 @@
 #include "content/resources/res_loader.h"
 #include "core/game.h"
 #include "core/input/mouse.h"
+#include "core/texts_manager.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/services/services.h"
@@ -148,6 +149,17 @@ TEST_F(StoryLocationTest, EachEntryBringsBackTheMapsOwnDialogues) {
     EXPECT_TRUE(dialogues.Has(19101) && dialogues.Has(92651) && !dialogues.Has(18101));
     Enter(LocationId::Au18);
     EXPECT_TRUE(dialogues.Has(18101) && !dialogues.Has(19101));
+}
+
+// Only the first map's chatter is read at start-up; every other table comes with its map, and
+// coming back must not trip over the ids already read.
+TEST_F(StoryLocationTest, EachMapBringsItsOwnTexts) {
+    EXPECT_FALSE(peaks::Game::Texts().Has("au19_chat_pelmo_1"));
+    Enter(LocationId::Au19);
+    EXPECT_FALSE(peaks::Game::Texts().Get("au19_chat_pelmo_1").empty());
+    Enter(LocationId::Au18);
+    Enter(LocationId::Au19);
+    EXPECT_FALSE(peaks::Game::Texts().Get("au19_chat_raccoon_2").empty());
 }
 
 TEST_F(StoryLocationTest, ComingBackFindsTheCameraWhereItWasLeft) {

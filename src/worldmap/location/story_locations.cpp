@@ -5,7 +5,6 @@
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "core/game.h"
-#include "core/texts_manager.h"
 #include "economy/levels_manager.h"
 #include "economy/timestamp_id.h"
 #include "economy/timestamps_manager.h"
@@ -114,12 +113,8 @@ void StoryLocation::LoadDialogues() {
     // A map whose dialogues are not written yet has none to bring back.
     const std::string id = FileId("_dialogues_settings");
     if (!Res::TextFiles().Has(id)) return;
+    // Their lines' texts joined the game's texts with the map's other tables (AddToScene).
     if (const std::string* text = Res::TextFiles().Find(id)) Game::Dialogues().Load(*text);
-    const std::string texts = FileId("_dialogue_texts");
-    if (!dialogue_texts_read_ && Res::TextFiles().Has(texts)) {
-        Game::Texts().Read(*Res::TextFiles().Find(texts));
-        dialogue_texts_read_ = true;
-    }
 }
 
 void StoryLocation::ResetRenderList() {
@@ -141,7 +136,10 @@ void StoryLocation::SetCameraPosition() {
 void StoryLocation::AddToScene() {
     ThemedLocation::AddToScene();
     // UNBUILT: TutorialSettingsDict.Read of "<map>_tutorials", "map_tutorials" and
-    // "solitaire_tutorials"; Characters.Start on the legacy map.
+    // "solitaire_tutorials".
+    // The first map's residents set off while the switch effect still lifts (its legacy render
+    // list starts the enabled ones as well).
+    if (traits_.LegacyCharacters) Characters().Start();
     Shadow().Show(GameObject());
 }
 

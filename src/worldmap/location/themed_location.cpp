@@ -7,6 +7,7 @@
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_loader.h"
 #include "core/game.h"
+#include "core/texts_manager.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
@@ -118,11 +119,32 @@ std::vector<std::string> ThemedLocation::GetIdsToLoad() const {
     for (std::string& id : CharactersEmotions::GetIdsToLoad(Id())) ids.push_back(std::move(id));
     ids.emplace_back("SpriteRenderer");
     ids.emplace_back(MapWorld::PrefabName);
-    const std::string prefix = Lower(LocationName(Id()));
-    for (const char* suffix : {"_tutorials", "_tutorials_texts", "_quests_texts", "_speeches_texts", "_dialogue_texts"})
-        ids.push_back(prefix + suffix);
+    ids.push_back(Lower(LocationName(Id())) + "_tutorials");
+    for (std::string& id : TextTableIds()) ids.push_back(std::move(id));
     for (std::string& id : icons_manager_->GetIdsToLoad()) ids.push_back(std::move(id));
     return ids;
+}
+
+std::vector<std::string> ThemedLocation::TextTableIds() const {
+    const std::string prefix = Lower(LocationName(Id()));
+    return {prefix + "_tutorials_texts", prefix + "_quests_texts", prefix + "_speeches_texts",
+            prefix + "_dialogue_texts"};
+}
+
+// The map's text tables join the game's texts once they are in; until then its chatter, quests
+// and tutorials would speak empty words. The start-up may have read one already, and the texts
+// manager keeps every id for good, so such a table ends at its first id.
+void ThemedLocation::ReadTextTables() {
+    for (const std::string& id : TextTableIds()) {
+        if (texts_read_.count(id) || !Res::TextFiles().Has(id)) continue;
+        texts_read_.insert(id);
+        try {
+            Game::Texts().Read(*Res::TextFiles().Find(id));
+        } catch (const DuplicateTextId&) {
+        } catch (const std::exception& error) {
+            engine::log::Error("{}: bad text table {}: {}", LocationName(Id()), id, error.what());
+        }
+    }
 }
 
 void ThemedLocation::InitWorld() {
@@ -139,6 +161,7 @@ void ThemedLocation::InitWorld() {
 
 void ThemedLocation::AddToScene() {
     Location::AddToScene();
+    ReadTextTables();
     ++NumVisitsThisSession;
     // The map camera paints the picture; the interface camera only draws the HUD over it.
     if (engine::Camera* camera = InterfaceCamera()) {

@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,8 @@ public:
 private:
     void OnWorldFilesLoaded();
     void RedrawComplete();
+    std::vector<std::string> TextTableIds() const;
+    void ReadTextTables();
 
     std::unique_ptr<ThemedLocationActs> acts_;
     std::unique_ptr<MapWorld> world_;
@@ -118,6 +121,8 @@ private:
     bool redrawing_ = false;
     // A redraw was cut short by Stop; the next Start finishes it.
     bool redraw_interrupted_ = false;
+    // The map's own text tables that have joined the game's texts.
+    std::set<std::string> texts_read_;
 };
 
 } // namespace peaks
