@@ -50,6 +50,7 @@ constexpr float kVaultPopDuration = 0.15f;
 constexpr float kVaultFadeDuration = 0.25f;
 constexpr float kCurrencyFadeInAt = 0.95f;
 constexpr float kGlowFadeAt = 1.2f;
+constexpr float kGlowFadeDuration = 0.2f;
 constexpr float kIconStartScale = 0.5f;
 // The gem's flight.
 constexpr float kGemTiltTo = -15.0f;
@@ -164,10 +165,18 @@ void LevelWinPopupRewardIcon::Appear(int32_t coins, int32_t gems, const std::vec
                          if (auto* g = vault_canvas_group_.Peek()) g->SetAlpha(0);
                          // The burst is one flash, over once the coins are out.
                          if (auto* effect = coins_spawn_effect_.Peek()) effect->SetActive(false);
-                         // The glow's own fade-out, while it goes on turning.
-                         if (glow_) glow_->StopRotation();
                      }},
                     kGlowFadeAt);
+    // The glow fades quickly once the vault is gone, and goes on turning unseen until the icon leaves.
+    if (glow_) {
+        tween_
+            ->FromTo({this,
+                      [this](float alpha) {
+                          if (glow_) glow_->SetAlpha(alpha);
+                      }},
+                     1.0f, 0.0f, kGlowFadeDuration)
+            ->SetDelay(kGlowFadeAt);
+    }
 }
 
 void LevelWinPopupRewardIcon::OnTweenEnd() {

@@ -74,6 +74,7 @@ public:
     engine::Node* Object() const { return object_.Peek(); }
     int32_t CoinsCount = 0;
     bool Animating() const { return tween_ != nullptr; }
+    RewardItemGlow* Glow() const { return glow_.get(); }
 
 private:
     void OnTweenEnd();

@@ -39,6 +39,7 @@
 #include "popups/level/level_win_popup.h"
 #include "popups/level/raccoon_anim.h"
 #include "popups/level/raccoon_bubble.h"
+#include "popups/level/reward_widgets.h"
 #include "popups/shop/buy_lives_popup.h"
 #include "tween/animation/anim_swf.h"
 #include "ui/buttons/kiv_button.h"
@@ -457,6 +458,23 @@ TEST_F(LevelPopups, OffTheMainRoadTheHeldBackCoinsAndGemsAreShownOnClosing) {
     EXPECT_EQ(back, 1) << "nothing flies off the main road";
     EXPECT_EQ(Game::Coins().CountVisible(), 500);
     EXPECT_EQ(Game::Gems().CountVisible(), 9);
+}
+
+// The glow behind the vault fades in a fifth of a second once the vault has burst, and keeps
+// turning while the coins wait for the tap.
+TEST_F(LevelPopups, TheVaultsGlowFadesQuicklyAfterTheBurstAndKeepsTurning) {
+    Game::Coins().SetCount(200);
+    Game::Gems().SetCount(3);
+    auto* popup = peaks::LevelWinPopup::Open(WinReward(120, 1), nullptr, nullptr);
+    ASSERT_TRUE(RunUntilOpen(popup));
+    peaks::RewardItemGlow* glow = popup->RewardIcon->Glow();
+    ASSERT_TRUE(glow && glow->GetImage());
+    Run(1.0f);
+    EXPECT_GT(glow->GetImage()->GetColor().a, 0.9f) << "shown until the burst is over";
+    Run(0.3f);
+    EXPECT_LT(glow->GetImage()->GetColor().a, 0.01f);
+    Run(1.0f);
+    EXPECT_NE(glow->Tween(), nullptr) << "still turning";
 }
 
 TEST_F(LevelPopups, TheRewardIconNeedsBothCoinsAndAGem) {
