@@ -26,6 +26,8 @@
 #include "content/resources/res_loader.h"
 #include "content/resources/res_runner.h"
 #include "core/game.h"
+#include "core/startup/startup_loaders.h"
+#include "core/texts_manager.h"
 #include "engine/assets/template.h"
 #include "engine/base/routine.h"
 #include "engine/canvas/canvas.h"
@@ -46,8 +48,7 @@ namespace peaks::testing {
 inline const std::vector<std::string> kTableTemplates = {
     "SolitaireTable",          "CardView",          "CoinsView",         "CompleteLevelEffectViewSprite",
     "CardCreateParticlesView", "CardGlowView",      "CardHighlightView", "DestroyByFanParticlesView",
-    "MagicBallSwapView",       "GoldCardTrailView", "MagicHatView",      "MagicHatTrailView",
-    "cardgame_texts"};
+    "MagicBallSwapView",       "GoldCardTrailView", "MagicHatView",      "MagicHatTrailView"};
 
 // Hears what the table plays.
 class RecordingAudioBridge : public RecordingBridge, public IAudioBridge {
@@ -136,6 +137,7 @@ protected:
         for (int i = 0; i < 600 && !ready; ++i) Pump(loader_scene_);
         ASSERT_TRUE(ready);
         LoadTemplates(kTableTemplates);
+        LoadTemplates(SettingsLoader::TextTableIds());
         loaded_ = true;
     }
 
@@ -158,6 +160,9 @@ protected:
         Game::SetDataPath(
             (std::filesystem::temp_directory_path() / ("peaks-table-" + std::to_string(::getpid()))).string());
         Game::Build();
+        // The start-up text tables, read as the game reads them before any level.
+        for (const std::string& id : SettingsLoader::TextTableIds())
+            if (const std::string* table = Res::TextFiles().Find(id)) Game::Texts().Read(*table);
         engine::Node* canvas = scene_->Root()->CreateChild("Canvas");
         canvas->AddComponent<engine::RectTransform>();
         engine::Node* panels = canvas->CreateChild("Panels");

@@ -27,11 +27,16 @@
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_loader.h"
 #include "content/resources/res_runner.h"
+#include "core/game.h"
+#include "core/startup/startup_loaders.h"
 #include "core/texts_manager.h"
 #include "engine/assets/template.h"
 #include "engine/base/routine.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/net/http.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderable.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/system/application.h"
@@ -39,6 +44,7 @@
 #include "field_fixture.h"
 #include "table_fixture.h"
 #include "tween/kiv_tween.h"
+#include "ui/interfaces_manager.h"
 
 namespace peaks::testing {
 namespace {
@@ -106,6 +112,8 @@ TEST(TableScreenshots, TheTableAtRestAndMidEffectAtThreeShapes) {
     for (const auto shape : shapes) {
         std::vector<std::string> ids = kTableTemplates;
         ids.push_back("level_20");
+        ids.push_back("BlackScreen");
+        ids.insert(ids.end(), SettingsLoader::TextTableIds().begin(), SettingsLoader::TextTableIds().end());
         engine::Application app;
         engine::Scene scene;
         OpenShotWindow(app, scene, shape, ids);
@@ -120,6 +128,22 @@ TEST(TableScreenshots, TheTableAtRestAndMidEffectAtThreeShapes) {
         camera->SetOrthographic(true);
         camera->SetOrthographicSize(half_height);
         camera->SetBackground(engine::Color::FromHex("#0E5A7A"));
+
+        // As the card-game location finds them: the texts read at start-up, and an interface
+        // drawn by the table's camera, whose canvas the level-end dimming lies on.
+        for (const std::string& id : SettingsLoader::TextTableIds())
+            if (const std::string* table = Res::TextFiles().Find(id)) Game::Texts().Read(*table);
+        if (engine::SortingLayers::ValueOf(FieldViews::InterfaceLayerName) == 0)
+            engine::SortingLayers::Set({FieldViews::DefaultLayerName, FieldViews::InterfaceLayerName});
+        engine::Node* canvas_node = scene.Root()->CreateChild("Canvas");
+        canvas_node->AddComponent<engine::RectTransform>();
+        auto* canvas = canvas_node->AddComponent<engine::Canvas>();
+        canvas->SetSortingLayer(FieldViews::InterfaceLayerName);
+        engine::Node* panels = canvas_node->CreateChild("Panels");
+        auto* panels_rect = panels->AddComponent<engine::RectTransform>();
+        panels_rect->SetAnchors({0, 0}, {1, 1});
+        panels_rect->SetSizeDelta({0, 0});
+        Game::Interfaces().Init(canvas, camera, panels);
 
         RecordingAudioBridge bridge;
         Table table{app};
@@ -157,9 +181,6 @@ TEST(TableScreenshots, TheTableAtRestAndMidEffectAtThreeShapes) {
         table.Frames(60, true);
         auto* banner = table.view->Effects()->Create<CompleteLevelEffect>(EffectType::CompleteLevel);
         banner->Init(LevelHard::Purple, 40);
-        // Without the game's texts manager the labels read the table's text file directly.
-        if (banner->View && banner->View->Text) banner->View->Text->SetText("Level complete!");
-        if (banner->View && banner->View->BonusText) banner->View->BonusText->SetText("Very hard level: +40 coins");
         banner->Start();
         table.Frames(40, true);
         table.Shot(tag + "_banner.png");
@@ -177,6 +198,7 @@ TEST(TableScreenshots, TheTableAtRestAndMidEffectAtThreeShapes) {
         table.field->Clear();
         table.field.reset();
         engine::Routines::Clear();
+        Game::Teardown();
         engine::Scene::SetCurrent(nullptr);
         Res::Shutdown();
         app.Shutdown();

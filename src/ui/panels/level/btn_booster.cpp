@@ -3,29 +3,29 @@
 #include "content/resources/res_dicts.h"
 
 #include <algorithm>
+#include <cctype>
+
+#include <boost/describe/enum_to_string.hpp>
 #include <cmath>
 
 #include "core/access/access.h"
 #include "core/game.h"
 #include "economy/booster_id.h"
 #include "economy/boosters_manager.h"
+#include "economy/prestart_booster_id.h"
 #include "economy/price.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
 #include "popups/shop/buy_booster_popup.h"
 #include "scripted/tooltip_manager.h"
 #include "tween/kiv_tween.h"
+#include "ui/buttons/kiv_button_parts.h"
+#include "ui/interfaces_manager.h"
 #include "ui/labels.h"
 #include "ui/ui_resources.h"
 
 namespace peaks {
-
-namespace {
-// A locked booster explains itself in a tooltip; a table shown without the game has none.
-void ShowTooltip(const std::string& text, engine::Node* over) {
-    if (Game::Built()) Game::Tooltip().Show(text, over, {0.0f, 0.0f, 0.0f});
-}
-} // namespace
 
 namespace {
 constexpr float kFlashDuration = 0.4f;
@@ -102,6 +102,14 @@ void BtnBoosterMark::ShowPlus() {
 void BtnBoosterMark::ShowInfin() {
     UpdateView(false, {}, {}, true, true);
 }
+void BtnBoosterMark::TrySetInfinBg(PrestartBoosterId id) {
+    auto* image = InfinBg ? InfinBg->GetComponent<engine::Image>() : nullptr;
+    if (!image) return;
+    std::string name = boost::describe::enum_to_string(id, "");
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (auto sprite = ui_res::FindSprite(InfinBgPrefix + name)) image->SetSprite(sprite);
+}
+
 void BtnBoosterMark::Hide() {
     for (engine::Node* node : {ImageCircle, ImageFree, ImagePrice, InfinBg}) SetActive(node, false);
 }
@@ -230,7 +238,8 @@ void BtnBooster::OnClickToTake(int32_t modified_price) {
 }
 
 void BtnBooster::OnClickDisabled() {
-    if (Settings) ShowTooltip(Settings->GetLockedTooltipText(), GetNode());
+    // Without the game (the table shown alone) there is no one to explain it.
+    if (Settings && Game::Built()) Game::Tooltip().Show(Settings->GetLockedTooltipText(), GetNode(), TooltipOffset);
 }
 
 void BtnBooster::ShowUnlockEffect() {
@@ -376,6 +385,23 @@ void BtnUndo::Init() {
     Booster = BoosterId::Undo;
     BtnLockableBooster::Init();
     BtnUndoArrow = FindChild(GetNode(), "Image/Arrow");
+    FrontGlow = FindChild(BtnUndoArrow, "Highlight/HighlightImage");
+    if (auto* arrow = BtnUndoArrow ? BtnUndoArrow->GetComponent<engine::Image>() : nullptr) {
+        ArrowEffect = KivButtonEffect::Create();
+        ArrowEffect->Init(arrow, 1.0f, 0.0f);
+    }
+    UpdateView();
+}
+
+void BtnUndo::Clear() {
+    BtnLockableBooster::Clear();
+    if (ArrowEffect) ArrowEffect->Kill();
+    ArrowEffect = nullptr;
+}
+
+void BtnUndo::UpdateView() {
+    BtnLockableBooster::UpdateView();
+    if (ArrowEffect) ArrowEffect->SetGrayscale(Disabled() ? 1.0f : 0.0f);
 }
 
 void BtnUndo::Highlight(bool is_highlighted) {
@@ -413,9 +439,34 @@ void BtnAdditionalCards::Init() {
     ImageTransform = FindChild(GetNode(), "Image");
 }
 
+void BtnAdditionalCards::Clear() {
+    ReturnFlash();
+    BtnBooster::Clear();
+}
+
 void BtnAdditionalCards::OnClick() {
     BtnBooster::OnClick();
-    ShowUnlockEffect();
+    ShowFlashOverCanvas();
+}
+
+void BtnAdditionalCards::ShowFlashOverCanvas() {
+    if (!UnlockEffect || UnlockTween) return;
+    engine::Canvas* canvas = Game::Built() ? Game::Interfaces().Canvas() : nullptr;
+    if (canvas) UnlockEffect->SetParent(canvas->GetNode(), true);
+    UnlockEffect->SetActive(true);
+    UnlockTween = KivTween::Create();
+    UnlockTween->Reset({this, [this]() {
+                            UnlockTween = nullptr;
+                            ReturnFlash();
+                        }});
+    UnlockTween->Wait(kFlashDuration);
+}
+
+void BtnAdditionalCards::ReturnFlash() {
+    if (!UnlockEffect) return;
+    if (UnlockEffect->Parent() != GetNode()) UnlockEffect->SetParent(GetNode(), false);
+    UnlockEffect->SetLocalPosition(glm::vec3(0));
+    UnlockEffect->SetActive(false);
 }
 
 void BtnAdditionalCards::HopParts(float t) {

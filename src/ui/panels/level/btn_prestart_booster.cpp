@@ -14,8 +14,6 @@
 namespace peaks {
 
 namespace {
-constexpr const char* kInfinBgPrefix = "btn_booster_icon_infin_";
-
 void SetInfinTimer(BtnBoosterMark& mark, int64_t secs, bool show_timer) {
     if (!mark.InfinText) return;
     SetLabel(FindLabel(mark.InfinText), show_timer ? ServerTime::SecsToText(secs) : std::string("Free"));
@@ -30,7 +28,7 @@ void BtnPrestartBooster::Init() {
     KivButton::Init();
     Mark = std::make_unique<BtnBoosterMark>(GetNode());
     SelectGlow = GetNode()->Find("SelectGlow");
-    (void)kInfinBgPrefix; // the infinite badge's background follows the booster's name in its template
+    Mark->TrySetInfinBg(PrestartBooster);
 }
 
 void BtnPrestartBooster::Clear() {
@@ -171,8 +169,7 @@ void BtnPrestartBooster::OnClick() {
 }
 
 void BtnPrestartBooster::OnClickDisabled() {
-    if (Settings && Game::Built())
-        Game::Tooltip().Show(Settings->GetLockedTooltipText(), GetNode(), {0.0f, 0.0f, 0.0f});
+    if (Settings && Game::Built()) Game::Tooltip().Show(Settings->GetLockedTooltipText(), GetNode(), TooltipOffset);
 }
 
 } // namespace peaks
