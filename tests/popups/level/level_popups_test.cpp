@@ -44,6 +44,7 @@
 #include "tween/animation/anim_swf.h"
 #include "ui/buttons/kiv_button.h"
 #include "ui/interfaces_manager.h"
+#include "ui/panels/hud/counter_panels.h"
 #include "ui/popups/popups_manager.h"
 
 namespace {
@@ -441,6 +442,38 @@ TEST_F(LevelPopups, OnTheMainRoadTheCountersRiseOnlyWhenTheGemLands) {
     Run(0.7f);
     EXPECT_EQ(back, 1);
     EXPECT_EQ(Game::Popups().CountOpened(), 0);
+}
+
+// The gem and the coins really travel to their panels: both sit inside laid-out groups, which
+// must not hold them at their places.
+TEST_F(LevelPopups, TheGemAndTheCoinsTravelToTheirPanels) {
+    Game::Coins().SetCount(1000 + 150);
+    Game::Gems().SetCount(20 + 1);
+    auto* popup = peaks::LevelWinPopup::Open(WinReward(150, 1), nullptr, nullptr);
+    ASSERT_TRUE(RunUntilOpen(popup));
+    engine::Node* gem = popup->RewardIcon->GemIcon();
+    engine::Node* coins = popup->RewardIcon->Object()->Find("CoinsContainer");
+    ASSERT_TRUE(gem && coins && popup->GemsPanel && popup->CoinsPanel);
+    const glm::vec3 gem_target = popup->GemsPanel->GetIconPosition();
+    const glm::vec3 coins_target = popup->CoinsPanel->GetIconPosition();
+    const glm::vec3 gem_start = gem->WorldPosition();
+    popup->OnTap();
+    Run(0.6f);
+    engine::Node* coin = coins->Find("FlyingCoinView");
+    ASSERT_TRUE(coin);
+    const glm::vec3 coin_start = coin->WorldPosition();
+    // The gem lands 1.2 s after the tap, and so does the first coin.
+    Run(0.65f);
+    auto flat = [](glm::vec3 v) { return glm::vec2(v.x, v.y); };
+    EXPECT_LT(glm::distance(flat(gem->WorldPosition()), flat(gem_target)),
+              0.02f * glm::distance(flat(gem_start), flat(gem_target)));
+    EXPECT_LT(glm::distance(flat(coin->WorldPosition()), flat(coins_target)),
+              0.02f * glm::distance(flat(coin_start), flat(coins_target)));
+    Run(1.0f);
+    // Shown again from the pool, the gem is back in the vault.
+    popup = peaks::LevelWinPopup::Open(WinReward(150, 1), nullptr, nullptr);
+    ASSERT_TRUE(RunUntilOpen(popup));
+    EXPECT_LT(glm::distance(flat(popup->RewardIcon->GemIcon()->WorldPosition()), flat(gem_start)), 1.0f);
 }
 
 TEST_F(LevelPopups, OffTheMainRoadTheHeldBackCoinsAndGemsAreShownOnClosing) {
