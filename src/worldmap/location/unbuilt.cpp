@@ -65,10 +65,6 @@ std::vector<std::string> UpgradeViews(LocationId id) {
     return views;
 }
 
-std::vector<std::string> EmotionsIdsToLoad(LocationId) {
-    return {};
-}
-
 void ShowTutorial(int id) {
     calls().tutorials_shown.push_back(id);
 }
