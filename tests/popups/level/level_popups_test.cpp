@@ -292,6 +292,38 @@ TEST_F(LevelPopups, TheExitPopupLeavesBeforeHidingAndThePreLosePopupAfter) {
     EXPECT_TRUE(hidden_first);
 }
 
+// While a challenge would be lost, the first exit press only makes room for its panel; the
+// second one leaves.
+TEST_F(LevelPopups, WithAChallengeAtStakeTheFirstExitPressOnlyShowsWhatIsLost) {
+    int exits = 0;
+    auto count_exit = engine::Callback<void()>::Free([&exits] { ++exits; });
+    auto tasks = TasksLeft(5);
+    auto* exit = peaks::LevelExitPopup::Open(1, tasks, nullptr, count_exit, nullptr);
+    ASSERT_TRUE(RunUntilOpen(exit));
+    exit->CanExit = false;
+    engine::Node* desc = exit->GameObject()->FindDeep("Desc");
+    ASSERT_TRUE(desc && desc->ActiveSelf());
+    ASSERT_TRUE(Tap("BtnLose"));
+    EXPECT_EQ(exits, 0);
+    EXPECT_FALSE(desc->ActiveSelf());
+    ASSERT_TRUE(Tap("BtnLose"));
+    EXPECT_EQ(exits, 1);
+    ASSERT_TRUE(RunUntilClosed());
+
+    auto* prelose = peaks::LevelPreLosePopup::Open(40, {}, false, nullptr, count_exit, nullptr);
+    ASSERT_TRUE(RunUntilOpen(prelose));
+    prelose->CanExit = false;
+    engine::Node* losses = prelose->GameObject()->FindDeep("CoinsSub");
+    ASSERT_TRUE(losses && losses->ActiveSelf());
+    ASSERT_TRUE(Tap("BtnExit"));
+    Run(1.0f);
+    EXPECT_EQ(Game::Popups().CountOpened(), 1);
+    EXPECT_FALSE(losses->ActiveSelf());
+    ASSERT_TRUE(Tap("BtnExit"));
+    ASSERT_TRUE(RunUntilClosed());
+    EXPECT_EQ(exits, 2);
+}
+
 TEST_F(LevelPopups, TheBackKeyOnTheExitPopupsGoesBackToTheLevel) {
     int continues = 0;
     auto tasks = TasksLeft(5);
