@@ -15,6 +15,7 @@
 #include "locations/distributor.h"
 #include "locations/locations_factory.h"
 #include "locations/sidebar_manager.h"
+#include "popups/shop/quit_popup.h"
 #include "scripted/characters_emotions.h"
 #include "scripted/dialogues_manager.h"
 #include "ui/panels/hud/button_panels.h"
@@ -205,8 +206,7 @@ void StoryLocation::RemoveFromScene() {
 }
 
 void StoryLocation::OnBackKeyClick() {
-    // UNBUILT: QuitPopup.Open(nullptr, Quit).
-    unbuilt::worldmap::calls().quit_popups++;
+    QuitPopup::Open(nullptr, {this, &StoryLocation::Quit});
 }
 
 void StoryLocation::Quit() {
