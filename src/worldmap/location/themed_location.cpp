@@ -16,7 +16,6 @@
 #include "quests/quest_effects.h"
 #include "quests/quests_manager.h"
 #include "quests/upgrades_manager.h"
-#include "scripted/characters_emotions.h"
 #include "scripted/acts/interface_acts.h"
 #include "scripted/characters_emotions.h"
 #include "ui/interfaces_manager.h"
