@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/audio/sounds_manager.h"
 #include "core/game.h"
@@ -20,6 +21,7 @@
 #include "ui/labels.h"
 #include "ui/panels/hud/button_panels.h"
 #include "ui/panels/hud/counter_panels.h"
+#include "ui/panels/panel.h"
 #include "ui/panels/panels_list.h"
 #include "ui/placement.h"
 #include "ui/ui_resources.h"
@@ -120,9 +122,26 @@ engine::Node* RewardIcon::GetTarget(RewardType type) {
     return panels->BtnPlay ? panels->BtnPlay->GetRewardIconTarget() : nullptr;
 }
 
+// The map hides its HUD while popups are open, so the target may be off screen or sliding when
+// the icons are ordered: the x is the one it has with its panel back at its resting place. The
+// view is laid out there for the reading and put back, as a hidden view is not laid out at all.
 float RewardIcon::SortX() const {
-    if (engine::Node* target = target_.Peek()) return target->WorldPosition().x;
-    return DefaultPosition.x;
+    engine::Node* target = target_.Peek();
+    if (!target) return DefaultPosition.x;
+    PanelsList* panels = MapPanels();
+    for (Panel* panel : panels ? panels->GetAll() : std::vector<Panel*>{}) {
+        engine::Node* view = panel ? panel->GameObject() : nullptr;
+        auto* rect = view ? view->GetComponent<engine::RectTransform>() : nullptr;
+        if (!rect || (view != target && !target->IsChildOf(view))) continue;
+        const glm::vec3 place = PlaceOf(view);
+        SetPlace(view, {panel->ShowedPosition.x, panel->ShowedPosition.y, place.z});
+        rect->Layout();
+        const float x = target->WorldPosition().x;
+        SetPlace(view, place);
+        rect->Layout();
+        return x;
+    }
+    return target->WorldPosition().x;
 }
 
 void RewardIcon::Appear(float x, float y, bool use_reverse_scaling) {
