@@ -44,7 +44,6 @@ constexpr int kFramesPerSecond = 60;
 constexpr const char* kDimming = "BlackScreen";
 constexpr const char* kAnywhere = "";
 constexpr float kBesideX = 0.97f;
-constexpr const char* kBackKey = "Escape";
 
 // How a popup is answered: the first of its buttons that is on screen is tapped; a tap anywhere
 // goes onto the dimming beside the popup.
@@ -113,14 +112,7 @@ private:
         for (const PopupAnswer& answer : kPopupAnswers) {
             if (top->Name != answer.popup) continue;
             for (const char* button : answer.buttons) {
-                if (!button || !Tap(button)) continue;
-                // A popup that waits for "a tap anywhere" takes the back key as well; when the
-                // tap beside it went unanswered, the player presses that.
-                if (*button == '\0' && Game::Popups().Top() == top && !driver_.InputLocked()) {
-                    driver_.PressKey(kBackKey);
-                    Settle(kAfterTapSeconds);
-                }
-                return true;
+                if (button && Tap(button)) return true;
             }
             return false;
         }
