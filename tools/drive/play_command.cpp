@@ -33,7 +33,7 @@ constexpr float kAfterTapSeconds = 0.4f;
 constexpr float kAfterCardSeconds = 0.6f;
 // Nothing to act on for this long means the game is stuck (or the plan is missing a screen).
 constexpr float kStuckSeconds = 60.0f;
-// While no life is left, the clock is moved on by this much at a time until one has recovered.
+// While no life is left, the player waits this long at a time until one has recovered.
 constexpr double kLifeWaitSeconds = 60.0;
 // A level that is not won within this much play (ten lives over) means the plan goes round in
 // circles: a button that does nothing, a screen it keeps answering the same way.
@@ -130,9 +130,10 @@ private:
         const LocationId id = Game::Locations().GetCurrentLocationId();
         if (id != LocationId::Au18 && id != LocationId::Au19) return false;
         if (!Game::Lives().CanPlay()) {
-            // Lives come back with time: the player waits.
-            driver_.AdvanceClock(kLifeWaitSeconds);
-            Step();
+            // Lives come back with the game's own time, which only playing frames moves (the
+            // device clock is read once, at start): the player waits on the map. Waiting is no
+            // play, so it does not count towards a level's limit.
+            for (int i = 0; i < static_cast<int>(kLifeWaitSeconds * kFramesPerSecond); ++i) driver_.Step();
             return true;
         }
         return Tap("BtnPlayPanel/BtnPlay", 1.0f);
