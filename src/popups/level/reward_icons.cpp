@@ -301,8 +301,11 @@ void RewardIcons::Fly() {
     mouse_.Lock();
     PanelsList* panels = Game::Locations().Current() == Game::Locations().Map() ? MapPanels() : nullptr;
     // On the map the icons wait for its panels to come back, which they do once the popup that
-    // hid them has gone. Panels already up, or none at all, have nothing left to wait for.
-    if (panels && !(panels->Appeared() && !panels->Animated())) {
+    // hid them has gone. Panels already up, or none at all, have nothing left to wait for; nor
+    // have panels that do not give way to popups (a map entered while the popup was open, whose
+    // panels its own entry shows only once the popups are done): waiting for those would hold
+    // the input for good.
+    if (panels && panels->AutoHideByPopups() && !(panels->Appeared() && !panels->Animated())) {
         waiting_panels_ = panels;
         panels->OnAppearCompleteListeners.Add(this, &RewardIcons::OnMapPanelsAppear);
         return;
