@@ -31,6 +31,7 @@ struct Command {
         Expect,
         Table,
         Play,
+        Act,
     };
     Kind kind = Kind::Wait;
     int line = 0;

@@ -23,6 +23,7 @@
 #include "locations/locations_manager.h"
 #include "locations/solitaire_location.h"
 #include "quests/chapters_manager.h"
+#include "quests/quest_effects.h"
 #include "quests/quests_manager.h"
 #include "quests/upgrades_manager.h"
 #include "scripted/tutorials_manager.h"
@@ -62,8 +63,9 @@ public:
         const QuestSettings* quest = Game::Quests().Settings.Find(id);
         if (!quest) return std::nullopt;
         QuestFacts facts;
-        if (quest->Price && quest->Price->Type == PriceType::Gems) facts.gems_price = quest->Price->Count;
-        facts.opening = quest->Access;
+        const Price* price = quest->GetPrice();
+        if (price && price->Type == PriceType::Gems) facts.gems_price = price->Count;
+        facts.opening = quest->Access.get();
         return facts;
     }
     std::optional<int32_t> QuestEffectQuestId() override {

@@ -141,8 +141,8 @@ std::vector<std::string> ThemedLocationResPreloader::CollectGroups() const {
         const bool reached = !current || chapter->Id <= current->Id;
         if (completed >= 2 && reached && !chapters.ResPreloaded(chapter->Id)) add(chapter->ResPreloadGroup);
     }
-    for (int32_t quest : quests.GetStartedNotCompleted(location_id_)) {
-        if (!quests.ResPreloaded(quest)) add(quests.GetResGroup(quest));
+    for (const QuestSettings* quest : quests.GetStartedNotCompleted(location_id_)) {
+        if (!quests.ResPreloaded(quest->Id)) add(quests.GetResGroup(quest->Id));
     }
     return groups;
 }

@@ -1,5 +1,7 @@
 #include "worldmap/characters/loc_char_behaviours.h"
 
+#include "quests/quests_manager.h"
+
 #include <glm/geometric.hpp>
 
 #include <cmath>
@@ -10,13 +12,15 @@
 #include "engine/base/log.h"
 #include "engine/services/random_source.h"
 #include "engine/services/services.h"
+#include "quests/quests_manager.h"
+#include "scripted/acts/act.h"
+#include "scripted/acts/acts_factory.h"
 #include "tween/kiv_tween.h"
 #include "worldmap/camera/loc_drag.h"
 #include "worldmap/camera/loc_touch.h"
 #include "worldmap/characters/loc_character.h"
 #include "worldmap/characters/loc_character_3d.h"
 #include "worldmap/characters/loc_character_json.h"
-#include "worldmap/characters/unbuilt_character_act.h"
 #include "worldmap/location/map_world.h"
 
 namespace peaks {
@@ -42,8 +46,7 @@ void LocCharBehaviour::ReadJson(const LocCharacterBehaviourJson& json) {
         auto child = std::make_unique<LocCharacterBehaviourChildren>();
         child->Name = record.Name;
         child->Access = Access::TryCreate(&record.Access);
-        if (!record.Act.Type.empty())
-            child->Act = std::make_unique<unbuilt::worldmap::CharacterAct>(record.Act, *character_);
+        if (!record.Act.Type.empty()) child->Act = ActsFactory::Create(record.Act);
         children_.push_back(std::move(child));
     }
 }
@@ -362,14 +365,17 @@ void LocCharWanderBehaviour::ReadJson(const LocCharacterBehaviourJson& json) {
 void LocCharWanderBehaviour::Start() {
     started_ = true;
     if (children_.empty()) return;
-    // UNBUILT: QuestsManager.QuestEffectPublisher of the quests, which calls OnQuestEffect; until
-    // quests play their effects the wanderers never have to pause for one.
-    subscribed_ = true;
+    if (!quest_effect_subscriber_ && Game::Built()) {
+        quest_effect_subscriber_ = std::make_unique<QuestEffectSubscriber>(
+            QuestEffectSubscriber::Action(this, &LocCharWanderBehaviour::OnQuestEffect));
+        Game::Quests().QuestEffectPublisher.Subscribe(quest_effect_subscriber_.get());
+    }
     Wander();
 }
 
 void LocCharWanderBehaviour::Stop() {
-    subscribed_ = false;
+    // Destroying the subscriber takes it out of the publisher.
+    quest_effect_subscriber_.reset();
     StopWandering();
     started_ = false;
 }
@@ -380,7 +386,7 @@ float LocCharWanderBehaviour::GetWanderDelay() const {
 
 void LocCharWanderBehaviour::StopCurrentAct() {
     if (!current_act_) return;
-    unbuilt::worldmap::CharacterAct* act = current_act_;
+    peaks::Act* act = current_act_;
     current_act_ = nullptr;
     act->Stop();
 }
@@ -431,13 +437,12 @@ void LocCharWanderBehaviour::StopWandering() {
     }
 }
 
-void LocCharWanderBehaviour::OnQuestEffect(int state) {
-    if (!started_ || !subscribed_) return;
-    // Start (0) and StartInteractiveAct (2) hold the wanderers; Complete (1) and
-    // CompleteInteractiveAct (3) let them go on after a pause.
-    if (state == 0 || state == 2)
+void LocCharWanderBehaviour::OnQuestEffect(const QuestEffectState& state) {
+    if (!started_ || !quest_effect_subscriber_) return;
+    // A sequence holds the wanderers; its end lets them go on after a pause.
+    if (state == QuestEffectState::Start || state == QuestEffectState::StartInteractiveAct)
         StopWandering();
-    else if (state == 1 || state == 3)
+    else
         Wait();
 }
 
