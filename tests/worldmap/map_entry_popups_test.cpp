@@ -6,13 +6,13 @@
 #include <algorithm>
 
 #include "core/game.h"
-#include "core/input/mouse.h"
 #include "core/input/keys_manager.h"
+#include "core/input/mouse.h"
 #include "core/player/player_manager.h"
 #include "core/server_time.h"
+#include "economy/daily_bonus_manager.h"
 #include "engine/services/reachability.h"
 #include "engine/services/services.h"
-#include "economy/daily_bonus_manager.h"
 #include "locations/distributor.h"
 #include "locations/locations_manager.h"
 #include "map_fixture.h"
