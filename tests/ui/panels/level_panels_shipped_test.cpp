@@ -1,19 +1,31 @@
-// The booster buttons on the shipped panel templates: the parts the effects move must be there,
-// or the arrow's spin and grey and the glint's sweep silently do nothing. Canvas nodes are read
-// by their anchored place, which is what the layout draws them at.
+// The in-level panels on the shipped templates and pictures. The booster buttons: the parts the
+// effects move must be there, or the arrow's spin and grey and the glint's sweep silently do
+// nothing; canvas nodes are read by their anchored place, which is what the layout draws them at.
+// The vault: any adventure's icon, loaded with it and drawn at its own proportions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
+#include "core/game.h"
 #include "economy/boosters_manager.h"
+#include "economy/currencies_manager.h"
+#include "economy/currency_type.h"
+#include "engine/canvas/aspect_fitter.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/rect_mask.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "ui/buttons/kiv_button_parts.h"
 #include "ui/packaged_fixture.h"
 #include "ui/panels/level/btn_booster.h"
 #include "ui/panels/level/level_panel_kinds.h"
+#include "ui/panels/level/solitaire_currency_vault_panel.h"
 #include "ui/placement.h"
 
 namespace {
@@ -104,6 +116,36 @@ TEST_F(BoosterArtTest, TheUndoArrowSpinsAndGreysOverTheDisc) {
     Run(0.3f);
     EXPECT_NEAR(undo->BtnUndoArrow->LocalEuler().z, 0.0f, 0.01f);
     undo->StopListeningBooster();
+}
+
+TEST_F(BoosterArtTest, TheVaultLoadsEveryCurrencysIconAndFitsItToItsProportions) {
+    peaks::Game::Currencies().ReadSettings(R"({"List": [{"Type": "Keys", "Icon": "icon_key"},
+        {"Type": "GoldCards", "Icon": "icon_gold_card"}, {"Type": "FortuneTickets", "Icon": "icon_ticket"}]})");
+    peaks::SolitaireCurrencyVaultPanel vault;
+    const std::vector<std::string> ids = vault.GetIdsToLoad();
+    for (const char* icon : {"icon_key", "icon_gold_card", "icon_ticket"})
+        EXPECT_NE(std::find(ids.begin(), ids.end(), icon), ids.end()) << icon;
+    ASSERT_TRUE(Load(ids));
+
+    // One level with keys, the next with gold cards: the row follows with the right picture.
+    vault.SetParent(panels_);
+    for (auto [type, icon] : {std::pair{peaks::CurrencyType::Keys, "icon_key"},
+                              std::pair{peaks::CurrencyType::GoldCards, "icon_gold_card"}}) {
+        vault.SetCurrencyType(type);
+        vault.BeginAttempt();
+        vault.Show(0);
+        ASSERT_TRUE(vault.AdventureCurrency && vault.AdventureCurrency->Icon);
+        const engine::SpritePtr& sprite = vault.AdventureCurrency->Icon->GetSprite();
+        ASSERT_NE(sprite, nullptr) << icon;
+        EXPECT_EQ(sprite, peaks::Res::Sprites().Find(icon));
+        auto* fitter = vault.AdventureCurrency->Icon->GetNode()->GetComponent<engine::AspectFitter>();
+        ASSERT_NE(fitter, nullptr);
+        EXPECT_EQ(fitter->GetMode(), engine::AspectFitter::Mode::HeightControlsWidth);
+        EXPECT_FLOAT_EQ(fitter->AspectRatio(), sprite->size.x / sprite->size.y);
+        vault.Hide(0);
+    }
+    ASSERT_TRUE(vault.Coins && vault.Coins->Icon);
+    EXPECT_NE(vault.Coins->Icon->GetNode()->GetComponent<engine::AspectFitter>(), nullptr) << "the coins too";
 }
 
 } // namespace
