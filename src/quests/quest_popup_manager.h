@@ -7,6 +7,9 @@ namespace peaks {
 class QuestPopupManager {
 public:
     static void OpenQuestPopup() { ++OpenCount(); }
+    // Opens the content download when the chapter's or the offered quests' content is missing
+    // and says so. UNBUILT: nothing is asked for until the quests name their content.
+    static bool TryOpenDownloadContentPopup() { return false; }
     static int& OpenCount() {
         static int count = 0;
         return count;

@@ -316,6 +316,8 @@ TEST_F(EffectsTest, LootFlightFliesAtMostTenAndReportsAfterTheSameTime) {
         EXPECT_EQ(flight.FlyingCoinViews().size(), count ? 10u : 0u);
         Run(0.6f);
         EXPECT_FALSE(flight.CoinsSpawnEffect()->ActiveSelf());
+        // These coins have no trail to stand in for their picture, so they fly as pictures.
+        for (const auto& view : flight.FlyingCoinViews()) EXPECT_TRUE(view->GetImage()->Enabled());
         Run(1.06f);
         EXPECT_EQ(probe.done, 0) << count;
         Run(0.06f);

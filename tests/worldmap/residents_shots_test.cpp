@@ -3,10 +3,7 @@
 // to PEAKS_SCREENSHOT_DIR (or a temporary folder) to be looked at.
 #include <gtest/gtest.h>
 
-#include "content/resources/res.h"
-#include "content/resources/res_dicts.h"
 #include "core/game.h"
-#include "core/texts_manager.h"
 #include "map_fixture.h"
 #include "worldmap/characters/loc_character.h"
 #include "worldmap/characters/loc_character_3d.h"
@@ -50,9 +47,6 @@ TEST_F(ResidentsShots, WalkersWanderAndPaintedResidentsHoldTheirSpots) {
 TEST_F(ResidentsShots, VillagersChatWhileTheCameraWatchesThem) {
     peaks::StoryLocation* map = Enter(LocationId::Au18);
     ASSERT_TRUE(map);
-    // The start-up reads the map's chatter table; this scene has no start-up.
-    if (const std::string* table = peaks::Res::TextFiles().Find("au18_speeches_texts"))
-        peaks::Game::Texts().Read(*table);
     map->World().SetCameraPosition({4, 2});
     bool spoke = false;
     for (int k = 0; k < 300 && !spoke; ++k) {

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "content/resources/res_loader.h"
 #include "core/game.h"
 #include "core/input/mouse.h"
+#include "core/texts_manager.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/services/services.h"
@@ -15,13 +17,17 @@
 #include "map_fixture.h"
 #include "quests/quests_manager.h"
 #include "quests/upgrades_manager.h"
+#include "scripted/dialogues/dialogue.h"
 #include "scripted/dialogues_manager.h"
+#include "scripted/tutorials_manager.h"
+#include "ui/popups/black_screen.h"
 #include "worldmap/camera/loc_world_camera.h"
 #include "worldmap/camera/loc_zoom.h"
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/modifies.h"
 #include "worldmap/location/story_locations.h"
 #include "worldmap/location/unbuilt.h"
+#include "worldmap/views/loc_audio.h"
 #include "worldmap/views/loc_view.h"
 
 namespace {
@@ -48,6 +54,17 @@ protected:
         redraws_completed = 0;
     }
     bool Locked() { return peaks::Game::Mouse().Locked(); }
+    // The dialogue scene, as the start-up loads it before the game starts.
+    bool LoadDialogueScene() {
+        bool done = false;
+        peaks::ResLoader* loader = peaks::ResLoader::Create();
+        loader->Add(std::vector<std::string>{"DialogueView", "BlackScreen"});
+        loader->Load(peaks::ResLoader::Done::Free([&done] { done = true; }), nullptr);
+        for (int i = 0; i < 300 && !done; ++i) Frame();
+        loader->Kill();
+        if (done) peaks::Game::Dialogues().Init();
+        return done && peaks::Game::Dialogues().GetDialogue()->GameObject();
+    }
 };
 
 TEST_F(StoryLocationTest, ARedrawWithoutModifiesIsOverBeforeItReturns) {
@@ -134,6 +151,17 @@ TEST_F(StoryLocationTest, EachEntryBringsBackTheMapsOwnDialogues) {
     EXPECT_TRUE(dialogues.Has(18101) && !dialogues.Has(19101));
 }
 
+// Only the first map's chatter is read at start-up; every other table comes with its map, and
+// coming back must not trip over the ids already read.
+TEST_F(StoryLocationTest, EachMapBringsItsOwnTexts) {
+    EXPECT_FALSE(peaks::Game::Texts().Has("au19_chat_pelmo_1"));
+    Enter(LocationId::Au19);
+    EXPECT_FALSE(peaks::Game::Texts().Get("au19_chat_pelmo_1").empty());
+    Enter(LocationId::Au18);
+    Enter(LocationId::Au19);
+    EXPECT_FALSE(peaks::Game::Texts().Get("au19_chat_raccoon_2").empty());
+}
+
 TEST_F(StoryLocationTest, ComingBackFindsTheCameraWhereItWasLeft) {
     peaks::StoryLocation* map = Enter(LocationId::Au18);
     ASSERT_TRUE(map);
@@ -144,6 +172,24 @@ TEST_F(StoryLocationTest, ComingBackFindsTheCameraWhereItWasLeft) {
     Enter(LocationId::Au18);
     EXPECT_EQ(map->NumVisitsThisSession, 2);
     EXPECT_EQ(map->World().Camera().GetPositionMap(), glm::vec2(12, 1));
+}
+
+// The surf is heard while the shore is on screen and falls silent once the camera has left it.
+TEST_F(StoryLocationTest, TheShoreSoundsWhileItIsSeen) {
+    peaks::StoryLocation* map = Enter(LocationId::Au18);
+    ASSERT_TRUE(map);
+    peaks::MapWorld& world = map->World();
+    peaks::LocView* waves = world.FindView("au18_anim_waves_1");
+    ASSERT_TRUE(waves);
+    world.SetCameraPosition({waves->Position().x, waves->Position().y});
+    Run(1.5f);
+    ASSERT_TRUE(waves->Showing());
+    EXPECT_EQ(waves->Audio().Sound(), "au18_waves_sound");
+    EXPECT_TRUE(waves->Audio().Loop());
+    EXPECT_FALSE(waves->Audio().Paused());
+    world.SetCameraPosition({world.FieldRect().Max.x, world.FieldRect().Max.y});
+    Run(1.5f);
+    EXPECT_TRUE(waves->Audio().Paused()) << "off screen the loop stops";
 }
 
 TEST_F(StoryLocationTest, ViewsShowNearTheCameraAndGoWhenItLeaves) {
@@ -168,23 +214,35 @@ TEST_F(StoryLocationTest, ViewsShowNearTheCameraAndGoWhenItLeaves) {
 // tutorial; later entries remind of the play button. The second start of a map also triggers the
 // pseudo-login sales.
 TEST_F(StoryLocationTest, ANewPlayerMeetsTheIntroThenTheFirstTutorial) {
+    ASSERT_TRUE(LoadDialogueScene());
     auto& calls = peaks::unbuilt::worldmap::calls();
     calls = {};
+    auto& dialogues = peaks::Game::Dialogues();
+    const auto& tutorials = peaks::Game::Tutorial().ShownNow;
     Enter(LocationId::Au18);
     Run(2);
     engine::SettingsStore& store = engine::Services::Store();
-    EXPECT_EQ(calls.dialogues_shown, 1);
+    ASSERT_TRUE(dialogues.IsActive) << "the intro dialogue is on";
+    peaks::BlackScreen* shade = dialogues.GetDialogue()->BlackScreen;
+    ASSERT_NE(shade, nullptr);
+    EXPECT_NEAR(shade->Alpha(), peaks::dialogues::Dialogue::DarkAlpha, 1e-4);
+    EXPECT_TRUE(shade->GameObject()->ActiveInHierarchy());
+    EXPECT_EQ(store.GetInt("countShowIntroDialogue"), 0);
+    EXPECT_TRUE(tutorials.empty()) << "the tutorial waits for the dialogue";
+    dialogues.Skip();
+    Run(2);
+    EXPECT_FALSE(dialogues.IsActive);
     EXPECT_EQ(store.GetInt("countShowIntroDialogue"), 1);
     EXPECT_EQ(store.GetInt("countShowIntroTutorial"), 1);
-    EXPECT_EQ(calls.tutorials_shown, (std::vector<int>{21035}));
+    EXPECT_EQ(tutorials, (std::vector<int32_t>{21035})) << "once the panels are back";
     EXPECT_EQ(calls.sales_triggers, (std::vector<int>{0}));
     Enter(LocationId::Au19);
     Run(2);
-    EXPECT_EQ(calls.dialogues_shown, 1) << "later entries skip the dialogue";
-    EXPECT_EQ(calls.tutorials_shown, (std::vector<int>{21035, 21036}));
+    EXPECT_FALSE(dialogues.IsActive) << "later entries skip the dialogue";
+    EXPECT_EQ(tutorials, (std::vector<int32_t>{21035, 21036}));
     Enter(LocationId::Au18);
     Run(2);
-    EXPECT_EQ(calls.tutorials_shown, (std::vector<int>{21035, 21036, 21036}));
+    EXPECT_EQ(tutorials, (std::vector<int32_t>{21035, 21036, 21036}));
     EXPECT_EQ(calls.sales_triggers, (std::vector<int>{0, 0, 3, 0})) << "the second start of Au18";
 }
 

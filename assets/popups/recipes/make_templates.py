@@ -228,7 +228,9 @@ def main():
                 node("CurrencyText", (0, -120), (420, 70), [text(54, "#FFFFFF", outline=WOOD, wrap=False),
                                                               {"Kind": "CanvasGroup"}]),
             ]),
-            node("CoinsContainer", size=(10, 10)),
+            # A plain node, without a rectangle: the flying coins below it go where their flight
+            # puts them, where a laid-out parent would hold them at their anchored place.
+            {"Name": "CoinsContainer"},
             node("CoinsStartTransform", (0, -20), (10, 10)),
             use("CoinsSpawnEffect", "CoinsSpawnEffect", (0, -20)),
         ]),

@@ -28,6 +28,7 @@
 #include "ui/effects/loot_fly_effect.h"
 #include "ui/panels/hud/counter_panels.h"
 #include "ui/panels/panels_list.h"
+#include "ui/placement.h"
 #include "ui/popups/black_screen.h"
 #include "ui/ui_names.h"
 #include "ui/ui_resources.h"
@@ -50,6 +51,7 @@ constexpr float kVaultPopDuration = 0.15f;
 constexpr float kVaultFadeDuration = 0.25f;
 constexpr float kCurrencyFadeInAt = 0.95f;
 constexpr float kGlowFadeAt = 1.2f;
+constexpr float kGlowFadeDuration = 0.2f;
 constexpr float kIconStartScale = 0.5f;
 // The gem's flight.
 constexpr float kGemTiltTo = -15.0f;
@@ -93,6 +95,7 @@ void LevelWinPopupRewardIcon::Init(engine::Node* popup_object) {
     if (auto* container = coins_container_.Peek()) coins_container_start_position_ = container->LocalPosition();
     if (auto* gem = gem_icon_.Peek()) {
         gem_icon_start_pos_ = gem->WorldPosition();
+        gem_icon_start_place_ = PlaceOf(gem);
         ui_res::ReplaceImages(gem);
     }
     if (auto* vault = vault_icon_.Peek()) {
@@ -121,7 +124,8 @@ void LevelWinPopupRewardIcon::Appear(int32_t coins, int32_t gems, const std::vec
     const bool shown = coins > 0 && gems > 0;
     reward->SetActive(shown);
     if (auto* gem = gem_icon_.Peek()) {
-        gem->SetWorldPosition(gem_icon_start_pos_);
+        // Its place in the layout, so that the start holds whatever the screen's size.
+        SetPlace(gem, gem_icon_start_place_);
         gem->SetLocalScale({1, 1, 1});
         gem->SetLocalEuler({0, 0, 0});
         gem->SetActive(true);
@@ -164,10 +168,18 @@ void LevelWinPopupRewardIcon::Appear(int32_t coins, int32_t gems, const std::vec
                          if (auto* g = vault_canvas_group_.Peek()) g->SetAlpha(0);
                          // The burst is one flash, over once the coins are out.
                          if (auto* effect = coins_spawn_effect_.Peek()) effect->SetActive(false);
-                         // The glow's own fade-out, while it goes on turning.
-                         if (glow_) glow_->StopRotation();
                      }},
                     kGlowFadeAt);
+    // The glow fades quickly once the vault is gone, and goes on turning unseen until the icon leaves.
+    if (glow_) {
+        tween_
+            ->FromTo({this,
+                      [this](float alpha) {
+                          if (glow_) glow_->SetAlpha(alpha);
+                      }},
+                     1.0f, 0.0f, kGlowFadeDuration)
+            ->SetDelay(kGlowFadeAt);
+    }
 }
 
 void LevelWinPopupRewardIcon::OnTweenEnd() {
@@ -191,7 +203,15 @@ void LevelWinPopupRewardIcon::FlyGemToPanel(const glm::vec3& panel_position, Don
     const glm::vec3 start = gem->WorldPosition();
     const glm::vec3 mid{panel_position.x, start.y, start.z};
     const glm::vec3 end{panel_position.x, panel_position.y, start.z};
-    tween_->MoveBezierGlobal(gem, start, mid, end, GemFlyDuration)
+    // The gem is laid out inside its group, so it is placed through its anchored position.
+    tween_
+        ->DoProgress({this,
+                      [this, start, mid, end](float t) {
+                          const float u = 1.0f - t;
+                          level_popups::PlaceAtWorld(gem_icon_.Peek(),
+                                                     u * u * start + 2.0f * u * t * mid + t * t * end);
+                      }},
+                     GemFlyDuration)
         ->SetDelay(PrepareToFlyDuration)
         ->SetEase(EaseType::SineIn);
     tween_->ScaleFromTo(gem, kGemLiftScale, 1.0f, GemFlyDuration)

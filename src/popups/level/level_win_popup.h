@@ -74,6 +74,8 @@ public:
     engine::Node* Object() const { return object_.Peek(); }
     int32_t CoinsCount = 0;
     bool Animating() const { return tween_ != nullptr; }
+    RewardItemGlow* Glow() const { return glow_.get(); }
+    engine::Node* GemIcon() const { return gem_icon_.Peek(); }
 
 private:
     void OnTweenEnd();
@@ -82,6 +84,7 @@ private:
     glm::vec3 tmp_position_{0.0f};
     glm::vec3 coins_container_start_position_{0.0f};
     glm::vec3 gem_icon_start_pos_{0.0f};
+    glm::vec3 gem_icon_start_place_{0.0f};
     engine::Ref<engine::Node> object_;
     std::unique_ptr<RewardItemGlow> glow_;
     engine::Ref<engine::Node> gem_icon_;

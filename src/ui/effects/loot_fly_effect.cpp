@@ -25,13 +25,16 @@ void FlyingCoinView::ShowImage() {
 }
 
 void FlyingCoinView::ShowParticles(bool hide_image) {
-    if (auto* particles = Particles()) {
+    auto* particles = Particles();
+    if (particles) {
         const float frame = engine::Services::Random().Range(0.0f, 0.999f);
         particles->MutableSettings().sheet_start_frame = {frame, frame};
         particles->GetNode()->SetActive(true);
         particles->Play();
     }
-    if (auto* image = GetImage()) image->SetEnabled(!hide_image);
+    // The trail stands in for the picture; a view drawn without a trail keeps its picture, or
+    // its coin would fly unseen.
+    if (auto* image = GetImage()) image->SetEnabled(!(hide_image && particles));
 }
 
 LootFlyEffect::LootFlyEffect(const glm::vec3& start_point, const glm::vec3& end_point, engine::Node* coins_container)

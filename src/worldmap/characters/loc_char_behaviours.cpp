@@ -1,5 +1,7 @@
 #include "worldmap/characters/loc_char_behaviours.h"
 
+#include "quests/quests_manager.h"
+
 #include <glm/geometric.hpp>
 
 #include <cmath>
@@ -10,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/services/random_source.h"
 #include "engine/services/services.h"
+#include "quests/quests_manager.h"
 #include "scripted/acts/act.h"
 #include "scripted/acts/acts_factory.h"
 #include "tween/kiv_tween.h"
@@ -362,14 +365,17 @@ void LocCharWanderBehaviour::ReadJson(const LocCharacterBehaviourJson& json) {
 void LocCharWanderBehaviour::Start() {
     started_ = true;
     if (children_.empty()) return;
-    // UNBUILT: QuestsManager.QuestEffectPublisher of the quests, which calls OnQuestEffect; until
-    // quests play their effects the wanderers never have to pause for one.
-    subscribed_ = true;
+    if (!quest_effect_subscriber_ && Game::Built()) {
+        quest_effect_subscriber_ = std::make_unique<QuestEffectSubscriber>(
+            QuestEffectSubscriber::Action(this, &LocCharWanderBehaviour::OnQuestEffect));
+        Game::Quests().QuestEffectPublisher.Subscribe(quest_effect_subscriber_.get());
+    }
     Wander();
 }
 
 void LocCharWanderBehaviour::Stop() {
-    subscribed_ = false;
+    // Destroying the subscriber takes it out of the publisher.
+    quest_effect_subscriber_.reset();
     StopWandering();
     started_ = false;
 }
@@ -431,13 +437,12 @@ void LocCharWanderBehaviour::StopWandering() {
     }
 }
 
-void LocCharWanderBehaviour::OnQuestEffect(int state) {
-    if (!started_ || !subscribed_) return;
-    // Start (0) and StartInteractiveAct (2) hold the wanderers; Complete (1) and
-    // CompleteInteractiveAct (3) let them go on after a pause.
-    if (state == 0 || state == 2)
+void LocCharWanderBehaviour::OnQuestEffect(const QuestEffectState& state) {
+    if (!started_ || !quest_effect_subscriber_) return;
+    // A sequence holds the wanderers; its end lets them go on after a pause.
+    if (state == QuestEffectState::Start || state == QuestEffectState::StartInteractiveAct)
         StopWandering();
-    else if (state == 1 || state == 3)
+    else
         Wait();
 }
 

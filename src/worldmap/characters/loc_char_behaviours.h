@@ -15,6 +15,9 @@ class Access;
 class KivTween;
 class LocCharacter;
 class LocCharacter3D;
+enum class QuestEffectState : int32_t;
+template <class... T>
+class Subscriber;
 struct LocCharacterBehaviourJson;
 class Act;
 
@@ -193,7 +196,7 @@ private:
     void Wait();
     void StopWandering();
     void OnActComplete();
-    void OnQuestEffect(int state);
+    void OnQuestEffect(const QuestEffectState& state);
 
     float min_delay_ = 1;
     float max_delay_ = 2;
@@ -201,7 +204,7 @@ private:
     peaks::Act* current_act_ = nullptr;
     LocCharacterBehaviourChildren* next_child_ = nullptr;
     bool can_wander_ = true;
-    bool subscribed_ = false;
+    std::unique_ptr<Subscriber<QuestEffectState>> quest_effect_subscriber_;
 };
 
 struct LocCharBehaviourFactory {

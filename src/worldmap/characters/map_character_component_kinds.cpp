@@ -13,10 +13,33 @@
 #include "engine/base/json.h"
 #include "engine/base/json_reader.h"
 #include "engine/render/mesh_renderer.h"
+#include "worldmap/characters/loc_character_3d_behaviours.h"
 
 namespace peaks {
 
 namespace {
+
+// The behaviours that sit on states of the model's controller, as the template lists them:
+// {"State": "Idle", "Kind": "Idle", "CountIdles": 3, "ChangePercent": 0.5} or
+// {"State": "Walk", "Kind": "Stage"}.
+void ReadStateBehaviours(engine::Animator& animator, engine::TemplateFields& f) {
+    if (!f.Has("Behaviours")) return;
+    f.Records("Behaviours", [&animator](engine::TemplateFields& b) {
+        const std::string state = b.String("State");
+        const int kind = b.Choice("Kind", {"Idle", "Stage"}, -1);
+        if (kind < 0) return;
+        if (animator.Controller() && animator.Controller()->FindState(state) < 0) {
+            b.Fail("State", "no state \"" + state + "\"");
+            return;
+        }
+        if (kind == 0) {
+            animator.AddStateHook(state, std::make_unique<LocCharacter3DIdleBehaviour>(b.Float("CountIdles", 0),
+                                                                                       b.Float("ChangePercent", 0)));
+        } else {
+            animator.AddStateHook(state, std::make_unique<LocCharacter3DStageBehaviour>());
+        }
+    });
+}
 
 void ReadAnimator(engine::Animator& animator, engine::TemplateFields& f) {
     const std::string id = f.String("Controller");
@@ -40,6 +63,7 @@ void ReadAnimator(engine::Animator& animator, engine::TemplateFields& f) {
         return;
     }
     animator.SetController(std::move(controller));
+    ReadStateBehaviours(animator, f);
 }
 
 // A model part's mesh is a settings text of its bundle: {"Positions": [[x, y, z], ...],

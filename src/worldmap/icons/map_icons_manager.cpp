@@ -7,15 +7,17 @@
 #include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "quests/quest_effects.h"
+#include "quests/quests_manager.h"
+#include "scripted/dialogues_manager.h"
 #include "ui/popups/popups_manager.h"
 #include "worldmap/camera/loc_world_camera.h"
 #include "worldmap/camera/loc_zoom.h"
 #include "worldmap/icons/map_icon.h"
+#include "worldmap/icons/quest_map_icon.h"
 #include "worldmap/icons/start_adventure_map_icon.h"
-#include "worldmap/icons/unbuilt_icons.h"
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/themed_location.h"
-#include "worldmap/location/unbuilt.h"
 #include "worldmap/views/loc_view.h"
 
 namespace peaks {
@@ -44,7 +46,7 @@ glm::vec2 MapIconsViewDataCollection::TryGetOrDefault(const std::string& view_id
 
 MapIconsManager::MapIconsManager(ThemedLocation& owner)
     : owner_(owner),
-      quest_icons_collection_(std::make_unique<unbuilt::worldmap::QuestIconsCollection>()),
+      quest_icons_collection_(std::make_unique<QuestIconsCollection>()),
       start_adventure_icons_collection_(std::make_unique<StartAdventureIconsCollection>()) {}
 
 MapIconsManager::~MapIconsManager() {
@@ -98,13 +100,14 @@ void MapIconsManager::SetListeners(bool value) {
         if (Game::Built()) {
             Game::Popups().OnChangeListeners.Add(this, &MapIconsManager::UpdateIcons);
             Game::DownloadContent().OnChangePreloaded.Add(this, &MapIconsManager::UpdateIcons);
+            Game::Quests().OnChangeListeners.Add(this, &MapIconsManager::UpdateIcons);
         }
-        // UNBUILT: QuestsManager.OnChangeListeners also calls UpdateIcons once quests change.
     } else {
         zoom.OnZoomChangeListeners.Remove(this, &MapIconsManager::OnMapZoomed);
         if (Game::Built()) {
             Game::Popups().OnChangeListeners.Remove(this, &MapIconsManager::UpdateIcons);
             Game::DownloadContent().OnChangePreloaded.Remove(this, &MapIconsManager::UpdateIcons);
+            Game::Quests().OnChangeListeners.Remove(this, &MapIconsManager::UpdateIcons);
         }
     }
 }
@@ -130,14 +133,22 @@ void MapIconsManager::UpdateIcons() {
 bool MapIconsManager::CanShowIcons() const {
     if (!is_started_ || IconsLocByAct || IconsLocByBuyQuestEffect) return false;
     if (Game::Built() && Game::Popups().CountOpened() != 0) return false;
-    if (unbuilt::worldmap::DialogueActive()) return false;
-    return !owner_.QuestCompleteEffect().Active;
+    if (Game::Built() && Game::Dialogues().IsActive) return false;
+    return !owner_.QuestCompleteEffect().Active();
 }
 
 std::vector<MapIcon*> MapIconsManager::GetAllIcons() const {
     std::vector<MapIcon*> icons = start_adventure_icons_collection_->GetAll();
     for (MapIcon* icon : quest_icons_collection_->GetAll()) icons.push_back(icon);
     return icons;
+}
+
+QuestMapIcon* MapIconsManager::GetQuestIcon(const QuestSettings& quest) const {
+    for (MapIcon* icon : quest_icons_collection_->GetAll()) {
+        auto* quest_icon = static_cast<QuestMapIcon*>(icon);
+        if (&quest_icon->QuestSettings() == &quest) return quest_icon;
+    }
+    return nullptr;
 }
 
 float MapIconsManager::GetIconsScale() const {

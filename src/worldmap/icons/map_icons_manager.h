@@ -17,11 +17,11 @@ class Node;
 namespace peaks {
 
 class MapIcon;
+class QuestIconsCollection;
+class QuestMapIcon;
+class QuestSettings;
 class StartAdventureIconsCollection;
 class ThemedLocation;
-namespace unbuilt::worldmap {
-class QuestIconsCollection;
-} // namespace unbuilt::worldmap
 
 // Where the quest icons stand: the places of the map's views of the quest-icon kind, by view id.
 class MapIconsViewDataCollection {
@@ -50,6 +50,8 @@ public:
     void UpdateIcons();
     bool CanShowIcons() const;
     std::vector<MapIcon*> GetAllIcons() const;
+    // The icon of that very quest settings object, or none.
+    QuestMapIcon* GetQuestIcon(const QuestSettings& quest) const;
     float GetIconsScale() const;
     void OnMapZoomed();
     void SetLockByAct(bool value) { IconsLocByAct = value; }
@@ -59,6 +61,7 @@ public:
     engine::Node* IconsCanvas() const { return icons_canvas_.Peek(); }
     MapIconsViewDataCollection& ViewDataCollection() { return view_data_collection_; }
     StartAdventureIconsCollection& StartAdventureIcons() { return *start_adventure_icons_collection_; }
+    QuestIconsCollection& QuestIcons() { return *quest_icons_collection_; }
     bool IsStarted() const { return is_started_; }
     bool IsListening() const { return is_listening_; }
     // The canvas shared by every map location; forgotten when its scene goes.
@@ -74,7 +77,7 @@ private:
     ThemedLocation* location_ = nullptr;
     engine::Ref<engine::Node> icons_canvas_;
     MapIconsViewDataCollection view_data_collection_;
-    std::unique_ptr<unbuilt::worldmap::QuestIconsCollection> quest_icons_collection_;
+    std::unique_ptr<QuestIconsCollection> quest_icons_collection_;
     std::unique_ptr<StartAdventureIconsCollection> start_adventure_icons_collection_;
     bool is_started_ = false;
     bool is_listening_ = false;

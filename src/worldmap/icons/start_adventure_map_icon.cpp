@@ -9,9 +9,9 @@
 #include "engine/scene/node.h"
 #include "locations/dummy_location.h"
 #include "locations/locations_manager.h"
+#include "quests/quests_manager.h"
 #include "ui/buttons/kiv_button.h"
 #include "worldmap/camera/loc_world_camera.h"
-#include "worldmap/icons/unbuilt_icons.h"
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/themed_location.h"
 #include "worldmap/location/themed_location_acts.h"
@@ -124,15 +124,16 @@ StartAdventureIconsCollection::~StartAdventureIconsCollection() {
 bool StartAdventureIconsCollection::CanCreate(const ThemedLocation& location) const {
     if (location.Id() != LocationId::Au19) return false;
     if (Game::Built() && Game::Timestamps().Has(TimestampId::Au19FirstVisit)) return false;
-    return unbuilt::worldmap::NumCompletedQuests(LocationId::Au19) == 0;
+    return !Game::Built() || Game::Quests().GetNumCompletedQuest(LocationId::Au19) == 0;
 }
 
 void StartAdventureIconsCollection::CreateOrFreeIcons(ThemedLocation& location, engine::Node* canvas) {
     if (CanCreate(location)) {
         if (icon_) return;
-        const std::optional<glm::vec2> place = unbuilt::worldmap::FirstQuestIconPosition(LocationId::Au19);
-        if (!place) return;
-        icon_ = std::make_unique<StartAdventureMapIcon>(location, canvas, *place);
+        const QuestsLocationSettings* settings =
+            Game::Built() ? Game::Quests().Settings.FindLocation(LocationId::Au19) : nullptr;
+        if (!settings || settings->Quests.empty() || !settings->Quests.front()) return;
+        icon_ = std::make_unique<StartAdventureMapIcon>(location, canvas, settings->Quests.front()->IconPosition);
         icon_->Init();
         return;
     }

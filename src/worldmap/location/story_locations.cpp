@@ -14,7 +14,13 @@
 #include "locations/distributor.h"
 #include "locations/locations_factory.h"
 #include "locations/sidebar_manager.h"
+#include "popups/shop/quit_popup.h"
+#include "quests/chapters_manager.h"
+#include "quests/quests_manager.h"
+#include "quests/upgrades_manager.h"
+#include "scripted/characters_emotions.h"
 #include "scripted/dialogues_manager.h"
+#include "scripted/tutorials_manager.h"
 #include "ui/panels/hud/button_panels.h"
 #include "ui/panels/panels_list.h"
 #include "worldmap/location/map_world.h"
@@ -28,10 +34,10 @@ namespace {
 
 constexpr const char* CountShowIntroTutorial = "countShowIntroTutorial";
 constexpr const char* CountShowIntroDialogue = "countShowIntroDialogue";
-constexpr int IntroDialogue = 92651;
-constexpr int MapTutorialBeforeFirstLevel = 21035;
-constexpr int MapTutorialBeforeFirstLevelPlayBtn = 21036;
-constexpr int MapTutorialAfterFirstLevel = 21037;
+constexpr int32_t IntroDialogue = 92651;
+constexpr TutorialId MapTutorialBeforeFirstLevel = TutorialId::MapTutorialBeforeFirstLevel;
+constexpr TutorialId MapTutorialBeforeFirstLevelPlayBtn = TutorialId::MapTutorialBeforeFirstLevelPlayBtn;
+constexpr TutorialId MapTutorialAfterFirstLevel = TutorialId::MapTutorialAfterFirstLevel;
 // SaleTriggerType values.
 constexpr int OnMapEnter = 0;
 constexpr int OnPseudoLogin = 3;
@@ -87,22 +93,32 @@ std::vector<std::string> StoryLocation::GetIdsToLoad() const {
     return unbuilt::worldmap::Existing(std::move(ids));
 }
 
+// The map's story files, read the first time it loads in a run and kept; a file the catalogue
+// does not hold yet is skipped. The dialogues are loaded on every entry instead (Start).
 void StoryLocation::InitSettings() {
-    // UNBUILT: QuestsManagerSettings.Read("<map>_quests_settings"), the chapters' and the
-    // upgrades' settings and CharactersEmotions.Read("<map>_dialogues_heads_settings"). The
-    // upgrade stages are walked from the loaded file meanwhile. The dialogues are loaded on every
-    // entry instead (Start).
+    auto read = [this](const char* suffix, auto&& reader) {
+        const std::string id = FileId(suffix);
+        if (!Res::TextFiles().Has(id)) return;
+        if (const std::string* text = Res::TextFiles().Find(id)) reader(*text);
+    };
+    read("_quests_settings", [](const std::string& text) { Game::Quests().Settings.Read(text); });
+    read("_chapters_settings", [](const std::string& text) { Game::Chapters().Settings.Read(text); });
+    read("_upgrades_settings", [](const std::string& text) { Game::Upgrades().Settings.Read(text); });
+    read("_dialogues_heads_settings", [](const std::string& text) { CharactersEmotions::Read(text); });
 }
 
 void StoryLocation::LoadDialogues() {
     // The dialogues manager keeps the dialogues of one file only, and both maps share it: each
     // entry brings back this map's own.
+    // A map whose dialogues are not written yet has none to bring back.
     const std::string id = FileId("_dialogues_settings");
+    if (!Res::TextFiles().Has(id)) return;
+    // Their lines' texts joined the game's texts with the map's other tables (AddToScene).
     if (const std::string* text = Res::TextFiles().Find(id)) Game::Dialogues().Load(*text);
 }
 
 void StoryLocation::ResetRenderList() {
-    std::vector<std::string> ids = unbuilt::worldmap::UpgradeViews(Id());
+    std::vector<std::string> ids = Game::Upgrades().GetViews(Id());
     for (std::string& id :
          (traits_.LegacyCharacters ? Characters().GetRenderedViewsLegacy() : Characters().GetRenderedViews()))
         ids.push_back(std::move(id));
@@ -113,14 +129,17 @@ void StoryLocation::SetCameraPosition() {
     if (NumVisitsThisSession != 0) {
         World().SetCameraPosition(ExitCameraPosition);
     } else {
-        World().SetCameraPosition(unbuilt::worldmap::CameraPositionToActiveQuest(Id()));
+        World().SetCameraPosition(Game::Quests().GetCameraPositionToActiveQuest(Id()));
     }
 }
 
 void StoryLocation::AddToScene() {
     ThemedLocation::AddToScene();
     // UNBUILT: TutorialSettingsDict.Read of "<map>_tutorials", "map_tutorials" and
-    // "solitaire_tutorials"; Characters.Start on the legacy map.
+    // "solitaire_tutorials".
+    // The first map's residents set off while the switch effect still lifts (its legacy render
+    // list starts the enabled ones as well).
+    if (traits_.LegacyCharacters) Characters().Start();
     Shadow().Show(GameObject());
 }
 
@@ -155,13 +174,13 @@ void StoryLocation::TryShowTutorial() {
         ShowIntroTutorial();
         return;
     }
-    // UNBUILT: Game::Dialogues().Show(92651) with SetIntroDialogueShowed on its completion, and
-    // ShowIntroTutorial on the panels' next appearance, when the dialogue has given them back.
-    // Until dialogues show, the dialogue is over at once and the panels never left.
-    unbuilt::worldmap::calls().dialogues_shown++;
-    (void)IntroDialogue;
-    SetIntroDialogueShowed();
-    ShowIntroTutorial();
+    // The panels give way to the dialogue and come back when it ends; the map's tutorial
+    // follows then.
+    Game::Dialogues().OnCompleteListeners.Add(this, &StoryLocation::SetIntroDialogueShowed);
+    panels_->OnAppearCompleteListeners.Add(this, &StoryLocation::ShowIntroTutorial);
+    Game::Dialogues().Show(IntroDialogue);
+    // A dialogue that could not show has ended already, and the panels never left.
+    if (!Game::Dialogues().IsActive) ShowIntroTutorial();
 }
 
 void StoryLocation::ShowIntroTutorial() {
@@ -171,16 +190,17 @@ void StoryLocation::ShowIntroTutorial() {
     if (completed == 0) {
         if (store.GetInt(CountShowIntroTutorial) == 0) {
             store.SetInt(CountShowIntroTutorial, 1);
-            unbuilt::worldmap::ShowTutorial(MapTutorialBeforeFirstLevel);
+            Game::Tutorial().Show(MapTutorialBeforeFirstLevel);
         } else {
-            unbuilt::worldmap::ShowTutorial(MapTutorialBeforeFirstLevelPlayBtn);
+            Game::Tutorial().Show(MapTutorialBeforeFirstLevelPlayBtn);
         }
-    } else if (completed == 1 && !unbuilt::worldmap::TutorialShown(MapTutorialAfterFirstLevel)) {
-        unbuilt::worldmap::ShowTutorial(MapTutorialAfterFirstLevel);
+    } else if (completed == 1 && !Game::Tutorial().IsShowed(MapTutorialAfterFirstLevel)) {
+        Game::Tutorial().Show(MapTutorialAfterFirstLevel);
     }
 }
 
 void StoryLocation::SetIntroDialogueShowed() {
+    Game::Dialogues().OnCompleteListeners.Remove(this, &StoryLocation::SetIntroDialogueShowed);
     engine::Services::Store().SetInt(CountShowIntroDialogue, 1);
 }
 
@@ -196,8 +216,7 @@ void StoryLocation::RemoveFromScene() {
 }
 
 void StoryLocation::OnBackKeyClick() {
-    // UNBUILT: QuitPopup.Open(nullptr, Quit).
-    unbuilt::worldmap::calls().quit_popups++;
+    QuitPopup::Open(nullptr, {this, &StoryLocation::Quit});
 }
 
 void StoryLocation::Quit() {
@@ -213,8 +232,7 @@ bool Au18::CanShowQuestIcons() const {
 Au19::Au19() : StoryLocation(LocationId::Au19, {"au19", Music, OnLoadActName, Preload, false}) {}
 
 bool Au19::CanShowQuestIcons() const {
-    // UNBUILT: or the quests manager counts a completed quest of this map.
-    return Game::Timestamps().Has(TimestampId::Au19FirstVisit);
+    return Game::Timestamps().Has(TimestampId::Au19FirstVisit) || Game::Quests().GetNumCompletedQuest(Id()) > 0;
 }
 
 } // namespace peaks

@@ -7,12 +7,17 @@
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_loader.h"
 #include "core/game.h"
+#include "core/texts_manager.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "locations/distributor.h"
 #include "locations/locations_manager.h"
+#include "quests/quest_effects.h"
+#include "quests/quests_manager.h"
+#include "quests/upgrades_manager.h"
 #include "scripted/acts/interface_acts.h"
+#include "scripted/characters_emotions.h"
 #include "ui/interfaces_manager.h"
 #include "ui/panels/panels_list.h"
 #include "worldmap/camera/loc_world_camera.h"
@@ -54,9 +59,11 @@ ThemedLocation::ThemedLocation(LocationId id, std::string prefab_name, std::stri
       characters_(std::make_unique<LocCharactersManager>()),
       speeches_(std::make_unique<LocSpeechesManager>()),
       icons_manager_(std::make_unique<MapIconsManager>(*this)),
-      quest_complete_effect_(std::make_unique<unbuilt::worldmap::QuestEffect>()),
-      quest_interactive_item_effect_(std::make_unique<unbuilt::worldmap::QuestEffect>()),
-      preload_group_(std::move(preload_group)) {}
+      quest_complete_effect_(std::make_unique<peaks::QuestCompleteEffect>()),
+      quest_interactive_item_effect_(std::make_unique<peaks::QuestInteractiveItemEffect>()),
+      preload_group_(std::move(preload_group)) {
+    quest_complete_effect_->Init(*this);
+}
 
 ThemedLocation::~ThemedLocation() {
     if (world_loader_) world_loader_->Kill();
@@ -64,11 +71,11 @@ ThemedLocation::~ThemedLocation() {
 }
 
 bool ThemedLocation::QuestEffectActive() const {
-    return quest_complete_effect_->Active || quest_interactive_item_effect_->Active;
+    return quest_complete_effect_->Active() || quest_interactive_item_effect_->Active();
 }
 
 bool ThemedLocation::SceneRunning() const {
-    return quest_complete_effect_->Active || ActShowMult::Active();
+    return quest_complete_effect_->Active() || ActShowMult::Active();
 }
 
 std::vector<std::string> ThemedLocation::GetWorldIdsToLoad() const {
@@ -108,14 +115,35 @@ void ThemedLocation::OnWorldFilesLoaded() {
 std::vector<std::string> ThemedLocation::GetIdsToLoad() const {
     std::vector<std::string> ids = Location::GetIdsToLoad();
     for (std::string& id : world_->GetIdsToLoad()) ids.push_back(std::move(id));
-    for (std::string& id : unbuilt::worldmap::EmotionsIdsToLoad(Id())) ids.push_back(std::move(id));
+    for (std::string& id : CharactersEmotions::GetIdsToLoad(Id())) ids.push_back(std::move(id));
     ids.emplace_back("SpriteRenderer");
     ids.emplace_back(MapWorld::PrefabName);
-    const std::string prefix = Lower(LocationName(Id()));
-    for (const char* suffix : {"_tutorials", "_tutorials_texts", "_quests_texts", "_speeches_texts", "_dialogue_texts"})
-        ids.push_back(prefix + suffix);
+    ids.push_back(Lower(LocationName(Id())) + "_tutorials");
+    for (std::string& id : TextTableIds()) ids.push_back(std::move(id));
     for (std::string& id : icons_manager_->GetIdsToLoad()) ids.push_back(std::move(id));
     return ids;
+}
+
+std::vector<std::string> ThemedLocation::TextTableIds() const {
+    const std::string prefix = Lower(LocationName(Id()));
+    return {prefix + "_tutorials_texts", prefix + "_quests_texts", prefix + "_speeches_texts",
+            prefix + "_dialogue_texts"};
+}
+
+// The map's text tables join the game's texts once they are in; until then its chatter, quests
+// and tutorials would speak empty words. The start-up may have read one already, and the texts
+// manager keeps every id for good, so such a table ends at its first id.
+void ThemedLocation::ReadTextTables() {
+    for (const std::string& id : TextTableIds()) {
+        if (texts_read_.count(id) || !Res::TextFiles().Has(id)) continue;
+        texts_read_.insert(id);
+        try {
+            Game::Texts().Read(*Res::TextFiles().Find(id));
+        } catch (const DuplicateTextId&) {
+        } catch (const std::exception& error) {
+            engine::log::Error("{}: bad text table {}: {}", LocationName(Id()), id, error.what());
+        }
+    }
 }
 
 void ThemedLocation::InitWorld() {
@@ -132,6 +160,7 @@ void ThemedLocation::InitWorld() {
 
 void ThemedLocation::AddToScene() {
     Location::AddToScene();
+    ReadTextTables();
     ++NumVisitsThisSession;
     // The map camera paints the picture; the interface camera only draws the HUD over it.
     if (engine::Camera* camera = InterfaceCamera()) {
@@ -164,7 +193,7 @@ void ThemedLocation::StartThemed() {
         icons_manager_->Start();
         return;
     }
-    unbuilt::worldmap::StartNewQuests(Id());
+    Game::Quests().StartNew(Id());
     world_->Start();
     speeches_->Start();
     characters_->Start();
@@ -224,7 +253,7 @@ void ThemedLocation::RedrawWithEffects() {
     Mouse.Lock();
     redrawing_ = true;
     const std::vector<std::string> previous = world_->GetRenderingViewsIds();
-    std::vector<std::string> next = unbuilt::worldmap::UpgradeViews(Id());
+    std::vector<std::string> next = Game::Upgrades().GetViews(Id());
     for (std::string& id : characters_->GetRenderedViews()) next.push_back(std::move(id));
     if (Id() == LocationId::Au18) {
         for (std::string& id : characters_->GetRenderedViewsLegacy()) next.push_back(std::move(id));

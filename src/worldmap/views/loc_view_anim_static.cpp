@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "tween/animation/anim_swf.h"
+#include "worldmap/views/loc_view_layer.h"
 #include "worldmap/views/loc_views_pool.h"
 
 namespace peaks {
@@ -17,6 +18,8 @@ void LocViewAnimStatic::AddToParent(engine::Node* parent) {
     object->SetLocalPosition(position_);
     object->SetActive(true);
     object->SetName(id_);
+    // Only the map's camera draws the map's layer.
+    object->SetLayer(LocViewLayer(), true);
     object->SetLocalEuler(flip_ ? glm::vec3(0, 180, 0) : glm::vec3(0, 0, 0));
     swf_ = std::make_unique<AnimSwf>(object);
     if (!swf_->SwfClip()) return;

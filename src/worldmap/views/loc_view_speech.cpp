@@ -9,6 +9,7 @@
 #include "engine/text/text.h"
 #include "tween/kiv_tween.h"
 #include "worldmap/views/loc_view_json.h"
+#include "worldmap/views/loc_view_layer.h"
 #include "worldmap/views/loc_views_pool.h"
 
 namespace peaks {
@@ -46,6 +47,8 @@ void LocViewSpeech::AddToParent(engine::Node* parent) {
     scene_object_ = object;
     if (!object) return;
     object->SetName(id_);
+    // Only the map's camera draws the map's layer: the bubble scrolls with its speaker.
+    object->SetLayer(LocViewLayer(), true);
     // Invisible until the show animation grows it.
     object->SetLocalScale({0, 0, 0});
     glm::vec3 position = position_;

@@ -14,6 +14,7 @@
 #include "worldmap/camera/loc_touch.h"
 #include "worldmap/views/loc_view_anim.h"
 #include "worldmap/views/loc_view_json.h"
+#include "worldmap/views/loc_view_layer.h"
 #include "worldmap/views/loc_views_pool.h"
 
 namespace peaks {
@@ -45,6 +46,8 @@ void MapLevelMarkerBody::CreateSceneObject(engine::Node* parent, const std::stri
     scene_object_ = object;
     if (!object) return;
     object->SetName(id);
+    // Only the map's camera draws the map's layer: the marker scrolls with the road.
+    object->SetLayer(LocViewLayer(), true);
     if (object->ChildCount() > 0) {
         engine::Node* label = object->Child(0);
         level_text_ = label->GetComponent<engine::WorldText>();

@@ -39,10 +39,12 @@
 #include "popups/level/level_win_popup.h"
 #include "popups/level/raccoon_anim.h"
 #include "popups/level/raccoon_bubble.h"
+#include "popups/level/reward_widgets.h"
 #include "popups/shop/buy_lives_popup.h"
 #include "tween/animation/anim_swf.h"
 #include "ui/buttons/kiv_button.h"
 #include "ui/interfaces_manager.h"
+#include "ui/panels/hud/counter_panels.h"
 #include "ui/popups/popups_manager.h"
 
 namespace {
@@ -290,6 +292,38 @@ TEST_F(LevelPopups, TheExitPopupLeavesBeforeHidingAndThePreLosePopupAfter) {
     EXPECT_TRUE(hidden_first);
 }
 
+// While a challenge would be lost, the first exit press only makes room for its panel; the
+// second one leaves.
+TEST_F(LevelPopups, WithAChallengeAtStakeTheFirstExitPressOnlyShowsWhatIsLost) {
+    int exits = 0;
+    auto count_exit = engine::Callback<void()>::Free([&exits] { ++exits; });
+    auto tasks = TasksLeft(5);
+    auto* exit = peaks::LevelExitPopup::Open(1, tasks, nullptr, count_exit, nullptr);
+    ASSERT_TRUE(RunUntilOpen(exit));
+    exit->CanExit = false;
+    engine::Node* desc = exit->GameObject()->FindDeep("Desc");
+    ASSERT_TRUE(desc && desc->ActiveSelf());
+    ASSERT_TRUE(Tap("BtnLose"));
+    EXPECT_EQ(exits, 0);
+    EXPECT_FALSE(desc->ActiveSelf());
+    ASSERT_TRUE(Tap("BtnLose"));
+    EXPECT_EQ(exits, 1);
+    ASSERT_TRUE(RunUntilClosed());
+
+    auto* prelose = peaks::LevelPreLosePopup::Open(40, {}, false, nullptr, count_exit, nullptr);
+    ASSERT_TRUE(RunUntilOpen(prelose));
+    prelose->CanExit = false;
+    engine::Node* losses = prelose->GameObject()->FindDeep("CoinsSub");
+    ASSERT_TRUE(losses && losses->ActiveSelf());
+    ASSERT_TRUE(Tap("BtnExit"));
+    Run(1.0f);
+    EXPECT_EQ(Game::Popups().CountOpened(), 1);
+    EXPECT_FALSE(losses->ActiveSelf());
+    ASSERT_TRUE(Tap("BtnExit"));
+    ASSERT_TRUE(RunUntilClosed());
+    EXPECT_EQ(exits, 2);
+}
+
 TEST_F(LevelPopups, TheBackKeyOnTheExitPopupsGoesBackToTheLevel) {
     int continues = 0;
     auto tasks = TasksLeft(5);
@@ -314,10 +348,10 @@ TEST_F(LevelPopups, TheBackKeyOnTheExitPopupsGoesBackToTheLevel) {
 
 TEST_F(LevelPopups, WithoutLivesOnlyTheLivesOfferOpens) {
     Game::Lives().SetCount(0);
-    const int offers = peaks::BuyLivesPopup::OpenCount();
     peaks::LevelStartPopup::TryOpen(1, 1, nullptr);
-    EXPECT_EQ(peaks::BuyLivesPopup::OpenCount(), offers + 1);
-    EXPECT_EQ(Game::Popups().CountOpened(), 0);
+    ASSERT_NE(Game::Popups().Top(), nullptr);
+    EXPECT_EQ(Game::Popups().Top()->Name, peaks::BuyLivesPopup::PopupName);
+    EXPECT_EQ(Game::Popups().CountOpened(), 1) << "the offer alone";
 }
 
 // Play's switch to the table is not what is tried here: a bare location stands in for the table,
@@ -407,10 +441,14 @@ TEST_F(LevelPopups, TheLosePopupIgnoresTheDimmedScreenAndOffersLivesWhenNoneAreL
     EXPECT_EQ(popup->GetStage(), Stage::Open);
 
     Game::Lives().SetCount(0);
-    const int offers = peaks::BuyLivesPopup::OpenCount();
     popup->OnPlayClick();
-    EXPECT_EQ(peaks::BuyLivesPopup::OpenCount(), offers + 1);
+    peaks::Popup* offer = Game::Popups().Top();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->Name, peaks::BuyLivesPopup::PopupName);
     EXPECT_EQ(popup->GetStage(), Stage::Open);
+    ASSERT_TRUE(RunUntilOpen(offer));
+    offer->Hide();
+    Run(0.5f);
     EXPECT_EQ(replays, 0);
 
     Game::Keys().OnBackListeners();
@@ -442,6 +480,38 @@ TEST_F(LevelPopups, OnTheMainRoadTheCountersRiseOnlyWhenTheGemLands) {
     EXPECT_EQ(Game::Popups().CountOpened(), 0);
 }
 
+// The gem and the coins really travel to their panels: both sit inside laid-out groups, which
+// must not hold them at their places.
+TEST_F(LevelPopups, TheGemAndTheCoinsTravelToTheirPanels) {
+    Game::Coins().SetCount(1000 + 150);
+    Game::Gems().SetCount(20 + 1);
+    auto* popup = peaks::LevelWinPopup::Open(WinReward(150, 1), nullptr, nullptr);
+    ASSERT_TRUE(RunUntilOpen(popup));
+    engine::Node* gem = popup->RewardIcon->GemIcon();
+    engine::Node* coins = popup->RewardIcon->Object()->Find("CoinsContainer");
+    ASSERT_TRUE(gem && coins && popup->GemsPanel && popup->CoinsPanel);
+    const glm::vec3 gem_target = popup->GemsPanel->GetIconPosition();
+    const glm::vec3 coins_target = popup->CoinsPanel->GetIconPosition();
+    const glm::vec3 gem_start = gem->WorldPosition();
+    popup->OnTap();
+    Run(0.6f);
+    engine::Node* coin = coins->Find("FlyingCoinView");
+    ASSERT_TRUE(coin);
+    const glm::vec3 coin_start = coin->WorldPosition();
+    // The gem lands 1.2 s after the tap, and so does the first coin.
+    Run(0.65f);
+    auto flat = [](glm::vec3 v) { return glm::vec2(v.x, v.y); };
+    EXPECT_LT(glm::distance(flat(gem->WorldPosition()), flat(gem_target)),
+              0.02f * glm::distance(flat(gem_start), flat(gem_target)));
+    EXPECT_LT(glm::distance(flat(coin->WorldPosition()), flat(coins_target)),
+              0.02f * glm::distance(flat(coin_start), flat(coins_target)));
+    Run(1.0f);
+    // Shown again from the pool, the gem is back in the vault.
+    popup = peaks::LevelWinPopup::Open(WinReward(150, 1), nullptr, nullptr);
+    ASSERT_TRUE(RunUntilOpen(popup));
+    EXPECT_LT(glm::distance(flat(popup->RewardIcon->GemIcon()->WorldPosition()), flat(gem_start)), 1.0f);
+}
+
 TEST_F(LevelPopups, OffTheMainRoadTheHeldBackCoinsAndGemsAreShownOnClosing) {
     peaks::LevelsManager road;
     road.Settings.IsMainRoad = false;
@@ -457,6 +527,23 @@ TEST_F(LevelPopups, OffTheMainRoadTheHeldBackCoinsAndGemsAreShownOnClosing) {
     EXPECT_EQ(back, 1) << "nothing flies off the main road";
     EXPECT_EQ(Game::Coins().CountVisible(), 500);
     EXPECT_EQ(Game::Gems().CountVisible(), 9);
+}
+
+// The glow behind the vault fades in a fifth of a second once the vault has burst, and keeps
+// turning while the coins wait for the tap.
+TEST_F(LevelPopups, TheVaultsGlowFadesQuicklyAfterTheBurstAndKeepsTurning) {
+    Game::Coins().SetCount(200);
+    Game::Gems().SetCount(3);
+    auto* popup = peaks::LevelWinPopup::Open(WinReward(120, 1), nullptr, nullptr);
+    ASSERT_TRUE(RunUntilOpen(popup));
+    peaks::RewardItemGlow* glow = popup->RewardIcon->Glow();
+    ASSERT_TRUE(glow && glow->GetImage());
+    Run(1.0f);
+    EXPECT_GT(glow->GetImage()->GetColor().a, 0.9f) << "shown until the burst is over";
+    Run(0.3f);
+    EXPECT_LT(glow->GetImage()->GetColor().a, 0.01f);
+    Run(1.0f);
+    EXPECT_NE(glow->Tween(), nullptr) << "still turning";
 }
 
 TEST_F(LevelPopups, TheRewardIconNeedsBothCoinsAndAGem) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "core/game.h"
+#include "quests/quests_manager.h"
 #include "scripted/acts/act.h"
 #include "worldmap/characters/characters_fixture.h"
 #include "worldmap/characters/loc_character_3d.h"
@@ -211,6 +213,36 @@ TEST_F(MapCharactersTest, WanderUsesTheSpawnChildOnceAndRetriesWhenNothingCanRun
     Run(2);
     EXPECT_EQ(wander->CurrentAct(), nullptr);
     characters_->Stop();
+}
+
+TEST_F(MapCharactersTest, WanderHoldsStillWhileAQuestSequencePlays) {
+    peaks::Game::Build();
+    MakeWorld(kSpots, R"({"List": [{"Id": "crab", "Type": "Character3D", "Views": [{"Id": "walker"}],
+        "Behaviours": [{"Behaviour": "Wander", "MinDelay": 0.5, "MaxDelay": 0.5, "Children": [
+            {"Name": "roam", "Act": {"Type": "Wait", "Duration": 1}}]}]}]})");
+    characters_->Show();
+    characters_->Start();
+    auto* wander = characters_->Find("crab")->FindBehaviour<LocCharWanderBehaviour>();
+    ASSERT_TRUE(wander && wander->CurrentAct());
+    auto& effects = peaks::Game::Quests().QuestEffectPublisher;
+    for (const auto& [hold, resume] :
+         {std::pair{peaks::QuestEffectState::Start, peaks::QuestEffectState::Complete},
+          std::pair{peaks::QuestEffectState::StartInteractiveAct, peaks::QuestEffectState::CompleteInteractiveAct}}) {
+        effects.CastToSubscribers(hold);
+        EXPECT_EQ(wander->CurrentAct(), nullptr);
+        Run(3);
+        EXPECT_EQ(wander->CurrentAct(), nullptr) << "no wandering while the sequence plays";
+        effects.CastToSubscribers(resume);
+        Run(0.6f);
+        EXPECT_NE(wander->CurrentAct(), nullptr) << "a pause after the sequence, then on";
+    }
+    characters_->Stop();
+    effects.CastToSubscribers(peaks::QuestEffectState::Complete);
+    Run(1);
+    EXPECT_EQ(wander->CurrentAct(), nullptr) << "a stopped wanderer no longer listens";
+    characters_.reset();
+    world_.reset();
+    peaks::Game::Teardown();
 }
 
 } // namespace

@@ -5,11 +5,12 @@
 #include "content/resources/res_settings.h"
 #include "core/game.h"
 #include "engine/scene/node.h"
+#include "quests/quest_effects.h"
+#include "quests/quest_settings.h"
 #include "worldmap/icons/map_icon.h"
 #include "worldmap/icons/map_icons_manager.h"
 #include "worldmap/icons/start_adventure_map_icon.h"
 #include "worldmap/location/themed_location.h"
-#include "worldmap/location/unbuilt.h"
 #include "worldmap/views/views_fixture.h"
 
 namespace test {
@@ -117,9 +118,10 @@ TEST_F(MapIconsTest, ManagerShowsIconsOnlyWhileStartedAndUnlocked) {
     icons.IconsLocByBuyQuestEffect = true;
     EXPECT_FALSE(icons.CanShowIcons());
     icons.IconsLocByBuyQuestEffect = false;
-    map.QuestCompleteEffect().Active = true;
+    peaks::QuestSettings quest;
+    map.QuestCompleteEffect().Quest = &quest;
     EXPECT_FALSE(icons.CanShowIcons());
-    map.QuestCompleteEffect().Active = false;
+    map.QuestCompleteEffect().Quest = nullptr;
     icons.Stop();
     EXPECT_FALSE(icons.CanShowIcons());
 }

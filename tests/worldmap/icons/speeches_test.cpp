@@ -52,5 +52,38 @@ TEST_F(MapSpeechesTest, ASpeechWithoutLinesEndsAtOnceWithItsCallback) {
     EXPECT_EQ(completed, 1);
 }
 
+// Two speeches that may always play, without lines: each ends as it starts, so only the
+// manager's timing and its choice are seen.
+TEST_F(MapSpeechesTest, TheManagerTakesTurnsOnItsOwnTimetableAndStopsForGood) {
+    AddText("t_speech_views", R"({"List": []})");
+    AddText("t_speeches", R"({"List": [{"Access": {"Type": "True"}, "Texts": []}, {"Texts": []}]})");
+    peaks::MapWorld world;
+    world.Init(R"({"Files": {"Views": "t_speech_views", "Speeches": "t_speeches"},
+        "Zoom": {"DefaultCameraSize": 5.4, "MaxZoomCamera": 2, "MinZoomCamera": 8, "IsActive": true},
+        "FieldSize": {"X": -20, "Y": 10, "Width": 40, "Height": 20, "CameraZ": -10}})");
+    peaks::LocSpeechesManager speeches;
+    speeches.Init(world);
+    ASSERT_EQ(speeches.Speeches().size(), 2u);
+    speeches.Start();
+    Run(0.95f);
+    EXPECT_EQ(speeches.LastSpeech(), nullptr) << "not before 1 s";
+    Run(1.1f);
+    peaks::LocSpeech* first = speeches.LastSpeech();
+    ASSERT_NE(first, nullptr) << "by 2 s";
+    Run(10.8f);
+    EXPECT_EQ(speeches.LastSpeech(), first) << "the next one waits at least 11 s";
+    Run(4.3f);
+    peaks::LocSpeech* second = speeches.LastSpeech();
+    EXPECT_NE(second, first) << "by 15 s, and never the same twice in a row";
+    speeches.Stop();
+    EXPECT_FALSE(speeches.Started());
+    Run(20);
+    EXPECT_EQ(speeches.LastSpeech(), second) << "a stopped manager schedules nothing";
+    speeches.Start();
+    Run(2.1f);
+    EXPECT_EQ(speeches.LastSpeech(), first) << "the last speech is remembered across a stop";
+    speeches.Stop();
+}
+
 } // namespace
 } // namespace test

@@ -16,6 +16,7 @@
 #include "worldmap/views/loc_view_anim_modify.h"
 #include "worldmap/views/loc_view_anim_sometimes.h"
 #include "worldmap/views/loc_view_anim_static.h"
+#include "worldmap/views/loc_view_layer.h"
 #include "worldmap/views/loc_views_factory.h"
 #include "worldmap/views/views_fixture.h"
 
@@ -230,6 +231,8 @@ TEST_F(AnimViews, StaticViewShowsItsClipWithoutPlaying) {
     EXPECT_EQ(view->GetIdsToLoad(), std::vector<std::string>{"statue_still"});
     view->Show(root_);
     EXPECT_EQ(ClipOn(*view), "statue_still");
+    // Drawn by the map's camera only, like every other view.
+    EXPECT_EQ(view->SceneObject()->Layer(), peaks::LocViewLayer());
     Run(1);
     EXPECT_EQ(view->SceneObject()->GetComponent<engine::VectorClip>()->Frame(), 0);
     view->Hide();

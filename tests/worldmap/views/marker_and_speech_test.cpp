@@ -7,6 +7,7 @@
 #include "engine/text/text.h"
 #include "tween/kiv_tween.h"
 #include "worldmap/camera/loc_touch.h"
+#include "worldmap/views/loc_view_layer.h"
 #include "worldmap/views/loc_view_speech.h"
 #include "worldmap/views/map_level_marker_view.h"
 #include "worldmap/views/views_fixture.h"
@@ -79,6 +80,10 @@ TEST_F(MarkerAndSpeech, MarkersFollowTheLevelProgress) {
     EXPECT_EQ(Texture(*markers[3]), "map_level_marker_d");
     EXPECT_EQ(markers[3]->Body().LevelText()->GetText(), "4");
     EXPECT_EQ(markers[3]->Body().SceneObject()->LocalPosition(), glm::vec3(10, 10, 0));
+    // On the map's layer with its number and glow, so the map's camera draws it and it scrolls
+    // with the map.
+    EXPECT_EQ(markers[3]->Body().LevelText()->GetNode()->Layer(), peaks::LocViewLayer());
+    EXPECT_EQ(markers[3]->Body().ActiveAnimObject()->Layer(), peaks::LocViewLayer());
     for (auto& marker : markers) marker->Hide();
 }
 
@@ -153,6 +158,7 @@ TEST_F(Speech, ABubbleThatIsNotShownAnswersAtOnceAndTouchesNothing) {
     EXPECT_EQ(bubble->Label()->GetText(), "Later") << "the text set while hidden";
     EXPECT_EQ(bubble->GetSceneObject()->LocalPosition(), glm::vec3(3, 6.5f, 0)) << "stands LeftOffset away";
     EXPECT_TRUE(bubble->Arrow()->FlipX());
+    EXPECT_EQ(bubble->Label()->GetNode()->Layer(), peaks::LocViewLayer()) << "scrolls with the map";
     bubble->SetPosition({4, 6, 0});
     EXPECT_EQ(bubble->GetSceneObject()->LocalPosition(), glm::vec3(4, 6, 0));
     bubble->Hide();

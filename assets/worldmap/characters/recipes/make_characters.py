@@ -176,8 +176,27 @@ def clips(name, parts):
     happy = [{"Path": "Body", "Property": "PositionY", "Keys": [[0, body_y], [0.2, body_y + 0.18], [0.4, body_y]]}]
     for arm in arms:
         happy.append({"Path": arm, "Property": "RotationZ", "Keys": [[0, 0], [0.2, 150 if arm.endswith("L") else -150], [0.4, 0]]})
+    # The idle variants play once and fall back to the plain idle: a look over the shoulder, and
+    # a stretch (arms up for those who have arms, a wiggle of the body for the others).
+    look = [bob("Body", body_y, 0.01, 2.4)]
+    turner = "Head" if "Head" in parts else "Body"
+    look.append({"Path": turner, "Property": "RotationY",
+                 "Keys": [[0, 0], [0.5, 38], [1.1, 38], [1.5, -30], [2.0, -30], [2.4, 0]]})
+    stretch = [{"Path": "Body", "Property": "PositionY",
+                "Keys": [[0, body_y], [0.6, body_y + 0.05], [1.4, body_y + 0.05], [2.0, body_y]]}]
+    if arms:
+        for arm in arms:
+            up = 165 if arm.endswith("L") else -165
+            stretch.append({"Path": arm, "Property": "RotationZ", "Keys": [[0, 0], [0.6, up], [1.4, up], [2.0, 0]]})
+    else:
+        stretch.append({"Path": "Body", "Property": "RotationZ",
+                        "Keys": [[0, 0], [0.25, 8], [0.5, -8], [0.75, 8], [1.0, -8], [1.25, 0], [2.0, 0]]})
+    if "Tail" in parts:
+        stretch.append(swing("Tail", "Y", 30, 1.0))
     return [
         {"Name": "idle", "Length": 3.2, "Loop": True, "Curves": idle},
+        {"Name": "idle_look", "Length": 2.4, "Loop": False, "Curves": look},
+        {"Name": "idle_stretch", "Length": 2.0, "Loop": False, "Curves": stretch},
         {"Name": "walk", "Length": 0.7, "Loop": True, "Curves": gait(0.7, 28)},
         {"Name": "run", "Length": 0.45, "Loop": True, "Curves": gait(0.45, 42)},
         {"Name": "happy", "Length": 0.8, "Loop": True, "Curves": happy},
@@ -200,11 +219,35 @@ def controller(name, parts):
         "Parameters": [{"Name": "Stage", "Type": "Int"}, {"Name": "CurrentStage", "Type": "Int"},
                        {"Name": "IdleIndex", "Type": "Int"}, {"Name": "OnStateChange", "Type": "Trigger"}],
         "Clips": clips(name, parts),
-        "States": [{"Name": "Idle", "Clip": "idle"}, {"Name": "Walk", "Clip": "walk"}, {"Name": "Run", "Clip": "run"},
-                   {"Name": "Happy", "Clip": "happy"}],
+        "States": [{"Name": "Idle", "Clip": "idle"}, {"Name": "Idle_1", "Clip": "idle_look"},
+                   {"Name": "Idle_2", "Clip": "idle_stretch"}, {"Name": "Walk", "Clip": "walk"},
+                   {"Name": "Run", "Clip": "run"}, {"Name": "Happy", "Clip": "happy"}],
         "DefaultState": "Idle",
-        "Transitions": transitions,
+        "Transitions": transitions + IDLE_TRANSITIONS,
     }
+
+
+# The idle state's behaviour picks "IdleIndex" on every entry and sets the trigger; after one loop
+# of the plain idle the index decides: 0 loops again (and picks anew), 1 looks around, 2 or more
+# stretches. A variant goes back to the plain idle when it has played.
+IDLE_TRANSITIONS = [
+    {"From": "Idle", "To": "Idle", "ExitTime": 1,
+     "Conditions": [{"Parameter": "OnStateChange", "Mode": "If"}, {"Parameter": "IdleIndex", "Mode": "Equals", "Value": 0}]},
+    {"From": "Idle", "To": "Idle_1", "ExitTime": 1,
+     "Conditions": [{"Parameter": "OnStateChange", "Mode": "If"}, {"Parameter": "IdleIndex", "Mode": "Equals", "Value": 1}]},
+    {"From": "Idle", "To": "Idle_2", "ExitTime": 1,
+     "Conditions": [{"Parameter": "OnStateChange", "Mode": "If"}, {"Parameter": "IdleIndex", "Mode": "Greater", "Value": 1}]},
+    {"From": "Idle_1", "To": "Idle", "ExitTime": 1, "Conditions": []},
+    {"From": "Idle_2", "To": "Idle", "ExitTime": 1, "Conditions": []},
+]
+# Three idle slots, two drawn: an index of 2 and the rare 3 (the top of the range) both stretch.
+IDLE_COUNT, IDLE_CHANGE_PERCENT = 3, 0.6
+STATE_NAMES = ["Idle", "Idle_1", "Idle_2", "Walk", "Run", "Happy"]
+
+
+def behaviours():
+    listed = [{"State": "Idle", "Kind": "Idle", "CountIdles": IDLE_COUNT, "ChangePercent": IDLE_CHANGE_PERCENT}]
+    return listed + [{"State": state, "Kind": "Stage"} for state in STATE_NAMES]
 
 
 def model_template(view_id, name, parts, scale):
@@ -220,7 +263,8 @@ def model_template(view_id, name, parts, scale):
             {"Name": "Shadow", "Position": [0.5, -0.95, 0], "Scale": [scale, scale],
              "Components": [{"Kind": "SpriteRenderer", "Sprite": {"$sprite": "char_shadow"}, "SortingOrder": 0}]},
             {"Name": "Container", "Position": [0.5, -0.95, 0], "Scale": [scale, scale, 1], "Children": [
-                {"Name": "Model", "Components": [{"Kind": "Animator", "Controller": f"{name}_anim", "KeepState": True}],
+                {"Name": "Model", "Components": [{"Kind": "Animator", "Controller": f"{name}_anim", "KeepState": True,
+                                                "Behaviours": behaviours()}],
                  "Children": children}]},
         ],
     }
@@ -274,7 +318,7 @@ def walker(cid, view, areas, spawn, speed, follow=False, delay=(2, 5), angle=0):
     # Character acts name the character they direct, as a scene's acts do.
     children = [{"Name": f"roam_{a}", "Act": {"Type": "Queue", "Children": [
         {"Type": "MoveCharacterToArea", "Id": cid, "Value": a},
-        {"Type": "PlayCharacterAnim", "Id": cid, "Value": "Idle", "Duration": 1.5}]}}
+        {"Type": "PlayCharacterAnim", "Id": cid, "Value": "Idle", "Duration": 4.0}]}}
         for a in areas]
     children.append({"Name": "cheer", "Act": {"Type": "PlayCharacterAnim", "Id": cid, "Value": "Happy",
                                               "Duration": 1.6}})

@@ -16,7 +16,9 @@ def mc(clip, fps, click=False, mass=1, sound=""):
     if click:
         node["OnClick"] = True
     if sound:
+        # Played on and on while the view is on screen (a count of 0 loops).
         node["Sound"] = sound
+        node["SoundCountPlay"] = 0
     return node
 
 
@@ -24,10 +26,7 @@ def queue(*children):
     return {"Type": "Queue", "Children": list(children)}
 
 
-WAVES = queue(mc("map_waves", 8))
 PALM = queue(mc("map_palm_sway", 8), mc("map_palm_shake", 16, click=True))
-SMOKE = queue(mc("map_smoke", 9))
-BIRDS = queue(mc("map_birds", 12))
 WHEEL = queue(mc("map_mill_wheel_turn", 12))
 HOURS = queue(mc("map_clock_hours", 1))
 MINUTES = queue(mc("map_clock_minutes", 1))
@@ -36,6 +35,15 @@ SHIMMER = queue(mc("map_restore_shimmer", 20))
 FLAG_WAVE = queue(mc("wave", 0), mc("flutter", 0, click=True))
 FLAG_FLUTTER = queue(mc("flutter", 0))
 FLAG_RAISE = queue(mc("raise", 0))
+
+# The ambience that each map's endless views carry: the surf, and birdsong around the village's
+# chimneys on the island; the river falls and the rumbling crater of the highland. Many views share
+# one loop, which plays once. (The birds flying by come now and then, and occasional views play
+# no sound.)
+AMBIENCE = {
+    "au18": {"waves": "au18_waves_sound", "smoke": "au18_birds_sound"},
+    "au19": {"waves": "au19_waterfall_sound", "smoke": "au19_lava_sound"},
+}
 
 UPGRADES = {
     "au18": ["pier", "beach_hut", "boat", "lighthouse", "shore_path", "fishing_nets", "palm_garden", "market",
@@ -53,11 +61,12 @@ def record(ids, logic):
 
 def main():
     for world, upgrades in UPGRADES.items():
+        sounds = AMBIENCE[world]
         anims = [
-            record([f"{world}_anim_waves_{i}" for i in range(1, 9)], WAVES),
+            record([f"{world}_anim_waves_{i}" for i in range(1, 9)], queue(mc("map_waves", 8, sound=sounds.get("waves", "")))),
             record([f"{world}_anim_palm_{i}" for i in range(1, 7)], PALM),
-            record([f"{world}_anim_smoke_{i}" for i in range(1, 4)], SMOKE),
-            record([f"{world}_anim_birds_{i}" for i in range(1, 3)], BIRDS),
+            record([f"{world}_anim_smoke_{i}" for i in range(1, 4)], queue(mc("map_smoke", 9, sound=sounds.get("smoke", "")))),
+            record([f"{world}_anim_birds_{i}" for i in range(1, 3)], queue(mc("map_birds", 12))),
             record([f"{world}_anim_clock_hours"], HOURS),
             record([f"{world}_anim_clock_minutes"], MINUTES),
             # Each restored spot arrives with a shimmer that a script plays.
