@@ -112,13 +112,14 @@ void ChaptersManagerSettings::Read(std::string_view text) {
             if (reward_json.Reward) reward.Reward = Reward::TryCreate(&*reward_json.Reward);
             chapter->Rewards.Set(reward.Id, std::move(reward));
         }
-        chapter->CompletionRewards = std::make_unique<RewardsSet>(chapter_json.CompletionRewards.value_or(RewardsSetJson{}));
+        chapter->CompletionRewards =
+            std::make_unique<RewardsSet>(chapter_json.CompletionRewards.value_or(RewardsSetJson{}));
         chapter->ResPreloadGroup = chapter_json.ResPreloadGroup;
         if (AllItems.Contains(chapter->Id))
             throw std::runtime_error(
                 fmt::format("An item with the same key has already been added. Key: {}", chapter->Id));
         chapters.push_back(chapter.get());
-        AllItems.Set(chapter->Id, std::move(chapter));
+        AllItems.Set(chapter_json.Id, std::move(chapter));
     }
     LocItems.Set(quests_files::ParseLocName(json.LocName), std::move(chapters));
 }

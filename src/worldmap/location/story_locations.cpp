@@ -3,6 +3,7 @@
 #include "worldmap/characters/loc_characters_manager.h"
 
 #include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "core/game.h"
 #include "economy/levels_manager.h"
 #include "economy/timestamp_id.h"
@@ -12,6 +13,9 @@
 #include "engine/system/application.h"
 #include "locations/locations_factory.h"
 #include "locations/sidebar_manager.h"
+#include "quests/chapters_manager.h"
+#include "quests/quests_manager.h"
+#include "quests/upgrades_manager.h"
 #include "scripted/dialogues_manager.h"
 #include "ui/panels/hud/button_panels.h"
 #include "ui/panels/panels_list.h"
@@ -86,10 +90,28 @@ std::vector<std::string> StoryLocation::GetIdsToLoad() const {
 }
 
 void StoryLocation::InitSettings() {
-    // UNBUILT: QuestsManagerSettings.Read("<map>_quests_settings"), the chapters' and the
-    // upgrades' settings and CharactersEmotions.Read("<map>_dialogues_heads_settings"). The
-    // upgrade stages are walked from the loaded file meanwhile. The dialogues are loaded on every
-    // entry instead (Start).
+    // Read once per run, the first time this map loads.
+    for (const auto& [suffix, reader] : {std::pair{"_quests_settings", &StoryLocation::ReadQuests},
+                                         std::pair{"_chapters_settings", &StoryLocation::ReadChapters},
+                                         std::pair{"_upgrades_settings", &StoryLocation::ReadUpgrades}}) {
+        const std::string id = FileId(suffix);
+        if (!Res::TextFiles().Has(id)) continue;
+        if (const std::string* text = Res::TextFiles().Find(id)) (this->*reader)(*text);
+    }
+    // UNBUILT: CharactersEmotions.Read("<map>_dialogues_heads_settings"). The dialogues are
+    // loaded on every entry instead (Start).
+}
+
+void StoryLocation::ReadQuests(const std::string& text) {
+    Game::Quests().Settings.Read(text);
+}
+
+void StoryLocation::ReadChapters(const std::string& text) {
+    Game::Chapters().Settings.Read(text);
+}
+
+void StoryLocation::ReadUpgrades(const std::string& text) {
+    Game::Upgrades().Settings.Read(text);
 }
 
 void StoryLocation::LoadDialogues() {

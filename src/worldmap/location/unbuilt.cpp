@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "engine/base/json_reader.h"
 #include "engine/base/log.h"
+#include "quests/quests_manager.h"
 #include "quests/upgrades_manager.h"
 #include "worldmap/camera/loc_world_camera.h"
 #include "worldmap/location/map_world.h"
@@ -42,12 +43,6 @@ struct UpgradesJson {
 };
 BOOST_DESCRIBE_STRUCT(UpgradesJson, (), (LocName, List))
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower;
-}
-
 } // namespace
 
 void ActsDictionary::Init(const MapWorld& world) {
@@ -65,28 +60,16 @@ void ActsDictionary::Start(const std::string&, engine::Callback<void()> on_compl
     if (on_complete) on_complete();
 }
 
-void StartNewQuests(LocationId) {}
+void StartNewQuests(LocationId id) {
+    Game::Quests().StartNew(id);
+}
 
 glm::vec2 CameraPositionToActiveQuest(LocationId) {
     return LocWorldCamera::StartPosition;
 }
 
 std::vector<std::string> UpgradeViews(LocationId id) {
-    std::vector<std::string> views;
-    const std::string file = Lower(LocationName(id)) + "_upgrades_settings";
-    if (!Res::TextFiles().Has(file)) return views;
-    const std::optional<UpgradesJson> json = Res::TextFiles().ReadJson<UpgradesJson>(file);
-    if (!json) return views;
-    const UpgradesManager* upgrades = Game::Built() ? &Game::Upgrades() : nullptr;
-    for (const UpgradeJson& upgrade : json->List) {
-        const int32_t stage = upgrades ? upgrades->GetStage(upgrade.Id) : 0;
-        if (stage < 0 || stage >= static_cast<int32_t>(upgrade.Stages.size())) {
-            engine::log::Error("There is no stage {} settings for upgrade {}", stage, upgrade.Name);
-            continue;
-        }
-        for (const std::string& view : upgrade.Stages[static_cast<size_t>(stage)].Views) views.push_back(view);
-    }
-    return views;
+    return Game::Built() ? Game::Upgrades().GetViews(id) : std::vector<std::string>{};
 }
 
 std::vector<std::string> EmotionsIdsToLoad(LocationId) {
