@@ -168,8 +168,8 @@ void QuestsManagerSettings::Read(std::string_view text) {
     location->DefaultCameraPosition = {json.DefaultCameraPosition.x, json.DefaultCameraPosition.y, 0};
     for (const QuestSettingsJson& quest_json : json.List) {
         if (Items.Contains(quest_json.Id))
-            throw std::runtime_error(fmt::format("An item with the same key has already been added. Key: {}",
-                                                 quest_json.Id));
+            throw std::runtime_error(
+                fmt::format("An item with the same key has already been added. Key: {}", quest_json.Id));
         auto quest = MakeQuest(quest_json);
         location->Quests.push_back(quest.get());
         Items.Set(quest_json.Id, std::move(quest));
@@ -179,8 +179,8 @@ void QuestsManagerSettings::Read(std::string_view text) {
         backup.Version = backup_json.Version;
         for (const QuestBackupJson& quest : backup_json.Quests) {
             if (backup.Quests.Contains(quest.QuestId))
-                throw std::runtime_error(fmt::format("Quest {} is twice in the backup of version {}", quest.QuestId,
-                                                     backup_json.Version));
+                throw std::runtime_error(
+                    fmt::format("Quest {} is twice in the backup of version {}", quest.QuestId, backup_json.Version));
             backup.Quests.Set(quest.QuestId, QuestBackupSettings{quest.QuestId, quest.Parents});
         }
         location->Backups.push_back(std::move(backup));

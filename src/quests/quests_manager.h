@@ -44,7 +44,8 @@ class QuestsManagerStates;
 // Counters of one map, worked out again from the quest states whenever they are stale.
 class QuestsLocationStates {
 public:
-    QuestsLocationStates(const QuestsManagerStates& states, peaks::LocationId id) : QuestsStates(&states), LocationId(id) {}
+    QuestsLocationStates(const QuestsManagerStates& states, peaks::LocationId id)
+        : QuestsStates(&states), LocationId(id) {}
 
     int32_t NumStarted();
     int32_t NumCompleted();

@@ -19,7 +19,8 @@ LocationId ParseLocName(std::string_view name) {
     }
     int32_t number = 0;
     const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
-    if (!name.empty() && error == std::errc() && end == name.data() + name.size()) return static_cast<LocationId>(number);
+    if (!name.empty() && error == std::errc() && end == name.data() + name.size())
+        return static_cast<LocationId>(number);
     throw std::invalid_argument("Requested value '" + std::string(name) + "' was not found.");
 }
 

@@ -132,7 +132,8 @@ void UpgradesManager::ReadStates(const engine::json::object* data) {
     for (const auto& member : *data) {
         const int32_t id = ParseNumber(member.key());
         const auto& value = member.value();
-        const int32_t stage = value.is_string() ? ParseNumber(value.get_string()) : static_cast<int32_t>(value.to_number<int64_t>());
+        const int32_t stage =
+            value.is_string() ? ParseNumber(value.get_string()) : static_cast<int32_t>(value.to_number<int64_t>());
         States.SetStage(id, stage);
     }
 }
