@@ -10,6 +10,8 @@
 #include "core/text_format.h"
 #include "core/texts_manager.h"
 #include "demo/demo_button.h"
+#include "economy/timestamp_id.h"
+#include "economy/timestamps_manager.h"
 #include "engine/base/json.h"
 #include "engine/base/json_reader.h"
 #include "engine/base/log.h"
@@ -20,6 +22,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "locations/locations_factory.h"
+#include "locations/locations_manager.h"
 #include "tween/kiv_tween.h"
 #include "ui/interfaces_manager.h"
 
@@ -55,8 +58,8 @@ constexpr std::array<Label, 3> kLabels = {{
 }};
 constexpr const char* kTapsText = "DemoTaps";
 
-constexpr LocationId kUnbuiltLocations[] = {LocationId::IntroCartoon, LocationId::Au18,      LocationId::Au19,
-                                            LocationId::LevelsRoad,   LocationId::Solitaire, LocationId::MiniGame};
+constexpr LocationId kUnbuiltLocations[] = {LocationId::IntroCartoon, LocationId::Au18, LocationId::Au19,
+                                            LocationId::LevelsRoad, LocationId::MiniGame};
 
 std::string TextOf(const char* id) {
     const TextsManager& texts = Game::Texts();
@@ -123,6 +126,14 @@ void DemoLocation::Build(engine::Node& scene) {
         return;
     }
     button->SetOnClick({this, &DemoLocation::OnButton});
+    if (engine::Node* close = Id() == LocationId::IntroCartoon ? scene.Find("Canvas/CloseBtn") : nullptr) {
+        close->SetActive(true);
+        // A cross, the same in every language.
+        if (engine::Node* label = close->Find("Label"))
+            if (auto* text = label->GetComponent<engine::Text>()) text->SetText("\u00D7");
+        if (auto* close_button = close->GetComponent<DemoButton>())
+            close_button->SetOnClick({this, &DemoLocation::OnClose});
+    }
     ShowTexts(scene);
     StartParticles(scene);
 }
@@ -193,6 +204,13 @@ void DemoLocation::OnButton() {
     press_->ScaleFromTo(button_, kPressScale, 1.0f, kPressSeconds)->SetEase(EaseType::BackOut);
     press_->ScaleFromTo(counter_, kPopScale, 1.0f, kPopSeconds)->SetEase(EaseType::BackOut);
     if (burst_) burst_->Play();
+}
+
+void DemoLocation::OnClose() {
+    // What the cartoon does when it is closed: the intro counts as seen, the player goes on to
+    // the first map.
+    Game::Timestamps().Set(TimestampId::IntroCartoon);
+    Game::Locations().Goto(LocationId::Au18);
 }
 
 void DemoLocation::ShowTaps() {

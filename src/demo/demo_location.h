@@ -51,6 +51,8 @@ private:
     void ShowTexts(engine::Node& scene);
     void StartParticles(engine::Node& scene);
     void OnButton();
+    // Standing in for the intro cartoon, its close button ends the cartoon as skipped.
+    void OnClose();
     void ShowTaps();
 
     engine::Node* logo_ = nullptr;

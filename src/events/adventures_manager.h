@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,7 @@
 
 namespace peaks {
 
+enum class CurrencyType : int32_t;
 struct CurrencySettings;
 
 // UNBUILT: the adventures; their states pass through the saved game unchanged. Init listens for a level
@@ -19,8 +21,18 @@ struct CurrencySettings;
 class AdventuresManager : public KeptState {
 public:
     void Init();
+    // Level reports to the active adventures. With none configured only the losses are counted.
+    void OnLevelStart() {}
+    void OnLevelWin(const engine::OrderedMap<CurrencyType, int32_t>& currencies) { (void)currencies; }
     void OnLevelLose() { ++levels_lost_; }
     int LevelsLost() const { return levels_lost_; }
+    // The event currency that each adventure puts into a level at its start.
+    engine::OrderedMap<CurrencyType, int32_t> GetCurrenciesAtStart() const { return {}; }
+    // What a win's statistics source gets appended off the main road.
+    std::string GetWinLevelStatSourceSuffix() const { return {}; }
+    // One map-entry step: an adventure finished, showed or started; false when none did.
+    bool TryUpdateAdventures() { return false; }
+    void Refresh() {}
 
     bool HasAdventure(const std::string& id) const { return Adventures.Find(id) != nullptr; }
     // An unregistered id is an error.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,18 +8,36 @@
 #include "core/state/kept_state.h"
 #include "engine/base/callback.h"
 #include "engine/base/event.h"
+#include "engine/base/ordered_map.h"
 #include "events/challenge.h"
 #include "events/challenges_panels_list.h"
 
 namespace peaks {
+
+class Reward;
+enum class CurrencyType : int32_t;
 
 // UNBUILT: the challenges; their states pass through the saved game unchanged. Init listens for a level
 // left unfinished by the previous run. No challenge is configured until their settings are read.
 class ChallengesManager : public KeptState {
 public:
     void Init();
+    // Each challenge active at the level's start counts the win.
+    void UpdateAfterWinLevel(int64_t level_started_time, const engine::OrderedMap<CurrencyType, int32_t>& currencies) {
+        (void)level_started_time;
+        (void)currencies;
+    }
     void UpdateAfterLoseLevel() { ++levels_lost_; }
     int LevelsLost() const { return levels_lost_; }
+    // The challenges' reward for a won level: none while no challenge gives one.
+    std::shared_ptr<Reward> FindLevelReward(int32_t level_number) const {
+        (void)level_number;
+        return nullptr;
+    }
+    // Map-entry steps: a queued progress popup opened, a new challenge started.
+    bool TryOpenProgressPopup() { return false; }
+    bool TryStartNew() { return false; }
+    void Refresh() {}
 
     // The challenge of that kind; none when it is not configured.
     Challenge* Find(ChallengeType type) const {

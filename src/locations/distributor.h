@@ -15,7 +15,7 @@ class ThemedLocation;
 // Holds a distribution routine while the screen is busy: input locked, a popup, a tutorial or a
 // dialogue open, the map's quest effect or a loot effect showing, a sidebar icon of the map
 // loading or moving, or the map's panels animating.
-class WaitForNextDistribution {
+class WaitForNextDistribution : public engine::Object {
 public:
     WaitForNextDistribution();
 
@@ -60,6 +60,8 @@ private:
     bool SidebarsSettling() const;
 
     engine::RoutineHandle routine_;
+    // The routine is in its last step, which ends it by calling Stop.
+    bool finishing_ = false;
     // The input share the panels-and-sidebar step holds while the icons settle; a routine stopped
     // in that step gives it back, and only then.
     MouseLocker panels_lock_{"Distributor"};

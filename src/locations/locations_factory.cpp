@@ -5,6 +5,7 @@
 
 #include "locations/dummy_location.h"
 #include "locations/load_screen.h"
+#include "locations/solitaire_location.h"
 
 namespace peaks {
 
@@ -15,11 +16,15 @@ std::unique_ptr<Location> MakeLoadScreen(LocationId id) {
 std::unique_ptr<Location> MakeDummy(LocationId id) {
     return std::make_unique<DummyLocation>(id);
 }
+std::unique_ptr<Location> MakeSolitaire(LocationId) {
+    return std::make_unique<SolitaireLocation>();
+}
 
 std::map<LocationId, LocationsFactory::Maker>& Makers() {
     static std::map<LocationId, LocationsFactory::Maker> makers = {
         {LocationId::LoadScreen, &MakeLoadScreen},
         {LocationId::Dummy, &MakeDummy},
+        {LocationId::Solitaire, &MakeSolitaire},
     };
     return makers;
 }

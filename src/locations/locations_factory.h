@@ -9,7 +9,7 @@ namespace peaks {
 class Location;
 
 // Makes the location object of an id. Each feature registers the kind of its own locations at
-// start-up; the load screen and the pass-through location are registered here. An id without a
+// start-up; the load screen, the pass-through location and the card table are registered here. An id without a
 // kind (None, Match3, anything outside the enumeration) is an error: "Cant create <name>".
 class LocationsFactory {
 public:

@@ -1,48 +1,637 @@
 #include "locations/solitaire_location.h"
 
+#include <algorithm>
+#include <any>
+
+#include "cardgame/display/field_view.h"
+#include "cardgame/display/field_views.h"
+#include "cardgame/display/table_component_kinds.h"
+#include "cardgame/logic/field.h"
+#include "cardgame/logic/field_board.h"
+#include "cardgame/logic/field_daily_missions.h"
+#include "cardgame/logic/field_hand.h"
+#include "cardgame/logic/field_hints.h"
+#include "cardgame/logic/field_logic.h"
+#include "cardgame/logic/field_lottery.h"
+#include "cardgame/logic/field_tasks.h"
+#include "cardgame/logic/field_vault.h"
+#include "cardgame/logic/solitaire_bridges.h"
+#include "cardgame/logic/solitaire_game.h"
 #include "cardgame/logic/solitaire_game_data.h"
 #include "cardgame/logic/solitaire_level_data.h"
+#include "cardgame/logic/solitaire_preloader.h"
+#include "content/resources/res.h"
+#include "content/resources/res_assets_dict.h"
+#include "core/game.h"
+#include "core/input/keys_manager.h"
+#include "core/input/mouse.h"
+#include "core/player/player_manager.h"
+#include "core/server_time.h"
+#include "economy/booster_id.h"
+#include "economy/boosters_manager.h"
 #include "economy/currencies_manager.h"
+#include "economy/game_factors_manager.h"
+#include "economy/levels_manager.h"
+#include "economy/levels_settings.h"
+#include "economy/lives_manager.h"
+#include "economy/prestart_booster_id.h"
+#include "economy/prestart_boosters_manager.h"
 #include "economy/reward.h"
+#include "economy/reward_items.h"
+#include "economy/sale_settings.h"
+#include "economy/sales_manager.h"
+#include "economy/timestamp_id.h"
+#include "economy/timestamps_manager.h"
+#include "engine/canvas/canvas.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "events/adventures_manager.h"
+#include "events/challenge_lottery.h"
+#include "events/challenges_manager.h"
+#include "events/tournament_gold_cards_adventure.h"
 #include "locations/locations_manager.h"
+#include "popups/level/level_exit_popup.h"
+#include "popups/level/level_lose_popup.h"
+#include "popups/level/level_win_popup.h"
+#include "scripted/tutorials_manager.h"
+#include "ui/interfaces_manager.h"
+#include "ui/panels/level/btn_booster.h"
+#include "ui/panels/level/level_panel_kinds.h"
+#include "ui/panels/level/solitaire_currency_vault_panel.h"
 #include "ui/panels/level/solitaire_level_panels.h"
+#include "ui/panels/level/solitaire_options_panel.h"
+#include "ui/panels/level/solitaire_prelose_panels.h"
+#include "ui/panels/panels_list.h"
+#include "ui/ui_component_kinds.h"
 
 namespace peaks {
+
+namespace {
+
+constexpr const char* kTableTemplate = "SolitaireTable";
+constexpr const char* kCanvasChild = "Canvas";
+// The table is 19.2 by 10.8 units; screens narrower than 16:9 widen the view so that the table's
+// sides (the streak counter, the piles) stay on screen.
+constexpr float kTableHalfWidth = 9.6f;
+// The dimming that the level-end banner lays over the field.
+constexpr const char* kBlackScreen = "BlackScreen";
+constexpr const char* kFortuneWheel = "FortuneWheel";
+
+// The card game's flag of each prestart booster, by the booster's id.
+PrematchBoosterType FlagOf(PrestartBoosterId id) {
+    switch (id) {
+        case PrestartBoosterId::Fan: return PrematchBoosterType::Fan;
+        case PrestartBoosterId::Peek: return PrematchBoosterType::Peek;
+        case PrestartBoosterId::Plane: return PrematchBoosterType::Plane;
+        case PrestartBoosterId::Jokers: return PrematchBoosterType::Jokers;
+        default: return PrematchBoosterType::Unknown;
+    }
+}
+
+// Keeps the whole table in view of the perspective camera, whatever the window's shape.
+class SolitaireFraming : public engine::Component {
+public:
+    static float FieldOfView() {
+        const glm::vec2 screen = engine::Camera::ScreenSize();
+        float half_height = engine::Camera::kDefaultOrthographicSize;
+        if (screen.x > 0 && screen.y > 0) half_height = std::max(half_height, kTableHalfWidth * screen.y / screen.x);
+        return engine::Camera::MatchingFieldOfView(half_height, engine::Camera::kFieldDistance);
+    }
+
+protected:
+    void Update(float) override {
+        engine::Camera* camera = Game::Interfaces().Camera();
+        if (camera && !camera->Orthographic()) camera->SetFieldOfView(FieldOfView());
+    }
+};
+
+} // namespace
+
+// ---- data ----
 
 SolitaireLocationData::SolitaireLocationData() = default;
 SolitaireLocationData::~SolitaireLocationData() = default;
 
-SolitaireLocation::SolitaireLocation() : Location(LocationId::Solitaire, TemplateName, MusicName) {}
-SolitaireLocation::~SolitaireLocation() = default;
-
-// UNBUILT: the table's own steps; until they are in it behaves as a plain location.
-std::vector<std::string> SolitaireLocation::GetIdsToLoad() const {
-    return Location::GetIdsToLoad();
+SolitaireLocationData& SolitaireLocationData::Clear() {
+    LevelNumber = 0;
+    LevelName.clear();
+    PrestartBoosters = PrematchBoosterType::Unknown;
+    ResetTime = Game::ServerTime().Now();
+    PrestartBoostersInfin = {};
+    PrestartBoostersBitMask = 0;
+    PrestartBoosterIds.clear();
+    ActiveAdventureCurrency.reset();
+    IsFortuneWheelActive = false;
+    Seed = -1;
+    IsFullyRandom = false;
+    return *this;
 }
+
+SolitaireLocationData& SolitaireLocationData::SetLevelsManager(peaks::LevelsManager* manager) {
+    LevelsManager = manager;
+    return *this;
+}
+
+SolitaireLocationData& SolitaireLocationData::SetLevel(int32_t level_number) {
+    LevelNumber = level_number;
+    peaks::LevelsManager& levels = LevelsManager ? *LevelsManager : Game::Levels();
+    LevelName = levels.GetLevelFileName(level_number);
+    const SolitaireLevelData* level = levels.GetLevelData(level_number);
+    Level = level ? std::make_unique<SolitaireLevelData>(*level) : nullptr;
+    return *this;
+}
+
+SolitaireLocationData& SolitaireLocationData::SetAdventureCurrency(const CurrencySettings* settings) {
+    ActiveAdventureCurrency = settings ? std::make_unique<CurrencySettings>(*settings) : nullptr;
+    return *this;
+}
+
+SolitaireLocationData& SolitaireLocationData::SetFortuneTicketsActive(bool value) {
+    IsFortuneWheelActive = value;
+    return *this;
+}
+
+SolitaireLocationData& SolitaireLocationData::SetPrestartBoosters(
+    const std::vector<PrestartBoosterId>& ids, const engine::OrderedMap<PrestartBoosterId, int64_t>& infins) {
+    int32_t flags = 0;
+    PrestartBoosterIds.clear();
+    for (PrestartBoosterId id : ids) {
+        PrestartBoosterIds.push_back(id);
+        flags |= static_cast<int32_t>(FlagOf(id));
+    }
+    PrestartBoosters = static_cast<PrematchBoosterType>(flags);
+    PrestartBoostersBitMask = PrestartBoostersManager::GetBitMask(flags);
+    if (!infins.Empty()) {
+        PrestartBoostersInfin = {};
+        for (PrestartBoosterId id : {PrestartBoosterId::Fan, PrestartBoosterId::Jokers, PrestartBoosterId::Plane}) {
+            const int64_t* seconds = infins.Find(id);
+            if (seconds && Game::PrestartBoosters().IsInfin(id)) PrestartBoostersInfin.Set(id, *seconds);
+        }
+    }
+    return *this;
+}
+
+// ---- location ----
+
+SolitaireLocation::SolitaireLocation()
+    : Location(LocationId::Solitaire, TemplateName, MusicName),
+      CoinsSettings(std::make_unique<SolitaireCoinsSettings>()),
+      // The options' cheat buttons are not in the content yet.
+      Panels(std::make_unique<SolitaireLevelPanels>(false)) {}
+
+SolitaireLocation::~SolitaireLocation() {
+    if (Game::Built()) Game::Tutorial().OnCompleteListeners.RemoveAll(this);
+}
+
+SolitaireGame* SolitaireLocation::CardGame() const {
+    engine::Node* node = GameObject();
+    return node ? node->GetComponent<SolitaireGame>() : nullptr;
+}
+
+Field* SolitaireLocation::CacheField() const {
+    return cache_field_.Peek();
+}
+
+peaks::LevelsManager& SolitaireLocation::Levels() const {
+    return LevelsManager ? *LevelsManager : Game::Levels();
+}
+
+bool SolitaireLocation::IsMainRoad() const {
+    return &Levels() == &Game::Levels();
+}
+
+std::vector<std::string> SolitaireLocation::GetIdsToLoad() const {
+    std::vector<std::string> ids = {TemplateName, kTableTemplate, kBlackScreen};
+    // Views of kinds that no level of the content uses yet, and the tutorials' files until the
+    // tutorials come, may be missing: only what the content has is asked for.
+    auto add_present = [&ids](const std::string& id) {
+        if (Res::Assets().Has(id)) ids.push_back(id);
+    };
+    if (Data.Level) {
+        for (const std::string& id : SolitairePreloader::GetIdsToLoad(*Data.Level)) add_present(id);
+    }
+    ids.push_back(PanelsList::ContainerPrefab);
+    for (const std::string& id : Panels->GetIdsToLoad()) ids.push_back(id);
+    add_present(TutorialsSettings);
+    add_present(TutorialsTexts);
+    ids.push_back(FirstLevel);
+    return ids;
+}
+
+void SolitaireLocation::CreateGameObject() {
+    // The table's and its panels' templates name these kinds.
+    RegisterUiComponentKinds();
+    RegisterTableComponentKinds();
+    RegisterLevelPanelKinds();
+    Location::CreateGameObject();
+    engine::Node* node = GameObject();
+    if (!node) return; // the resources manager has said why
+    if (!LevelsManager) LevelsManager = &Game::Levels();
+    auto* game = node->AddComponent<SolitaireGame>();
+    node->AddComponent<SolitaireBridgeLocation>();
+    node->AddComponent<SolitaireFraming>();
+    game->FieldView = node->GetComponentInChildren<FieldView>();
+    if (engine::Node* canvas = node->Find(kCanvasChild)) {
+        if (auto* component = canvas->GetComponent<engine::Canvas>())
+            component->SetWorldCamera(Game::Interfaces().Camera());
+    }
+}
+
 void SolitaireLocation::AddToScene() {
     Location::AddToScene();
-}
-void SolitaireLocation::CreateGameObject() {
-    Location::CreateGameObject();
-}
-void SolitaireLocation::Start() {
-    Location::Start();
-}
-void SolitaireLocation::Stop() {
-    Location::Stop();
-}
-void SolitaireLocation::OnBackKeyClick() {}
-// Until the table deals a field there are no cards to count.
-int32_t SolitaireLocation::GetCardsNumInLibrary() const {
-    return 0;
-}
-int32_t SolitaireLocation::GetCardsNumOnBoard() const {
-    return 0;
+    ++NumVisitsThisSession;
+    // UNBUILT: the tutorials manager reads "solitaire_tutorials" into its settings once the
+    // tutorial runtime is in.
+    SolitaireGame* game = CardGame();
+    if (!game) return;
+    peaks::LevelsManager& levels = Levels();
+    if (Data.Level) {
+        game->Level = *Data.Level;
+        CurrentLevelNumber = -1;
+    } else {
+        CurrentLevelNumber = levels.GetCurrLevelNumber();
+        if (const SolitaireLevelData* level = levels.GetLevelData(CurrentLevelNumber)) game->Level = *level;
+    }
+    game->OnRestartListeners.Add(this, &SolitaireLocation::RestartGame);
+    game->SetPrematchBooster(Data.PrestartBoosters);
+    game->SetPrestartBoosterInfin(Data.PrestartBoostersInfin);
+    game->AreStreaksEnabled = !(Data.LevelNumber == 1 && IsMainRoad());
+    game->AreCoinsEnabled = IsMainRoad();
+    game->CurrenciesAtStart = Game::Adventures().GetCurrenciesAtStart();
+    game->Init();
 }
 
-// UNBUILT: the factory still makes the demo's table for LocationId::Solitaire, so the card table's
-// data lives in one instance that the locations manager keeps beside its locations.
+void SolitaireLocation::Start() {
+    Location::Start();
+    if (engine::Camera* camera = Game::Interfaces().Camera()) {
+        camera->SetOrthographic(false);
+        camera->SetFieldOfView(SolitaireFraming::FieldOfView());
+    }
+    if (SolitaireGame* game = CardGame()) game->StartGame();
+}
+
+void SolitaireLocation::Stop() {
+    Location::Stop();
+    Panels->Vault->Reset();
+    Panels->Options->OnExitClickListeners.Remove(this, &SolitaireLocation::OnExitRequest);
+    if (SolitaireGame* game = CardGame()) game->Clear();
+    // Left before the level was ready, or in the middle of an exit: nothing stays locked.
+    start_lock_.Unlock();
+    exit_lock_.Unlock();
+    if (exiting_field_) {
+        // Left while the field was being taken down: its completion never comes here now.
+        exiting_field_->Logic->OnDeconstructFieldCompleteListeners.Remove(this, &SolitaireLocation::OnExitComplete);
+        exiting_field_.Reset();
+    }
+    if (engine::Camera* camera = Game::Interfaces().Camera()) {
+        camera->SetOrthographic(true);
+        camera->SetFieldOfView(engine::Camera::MatchingFieldOfView(engine::Camera::kDefaultOrthographicSize,
+                                                                   engine::Camera::kFieldDistance));
+    }
+}
+
+void SolitaireLocation::OnBackKeyClick() {
+    if (Panels->Options->Opened()) {
+        Panels->Options->Close();
+        return;
+    }
+    if (SolitaireGame* game = CardGame()) game->TryExitGame();
+}
+
+// ---- the level's build ----
+
+SolitaireGameData SolitaireLocation::CreateGameData() {
+    const int32_t n = Data.LevelNumber;
+    peaks::LevelsManager& m = Levels();
+    const bool won = m.IsLevelWon(n);
+    int32_t gold_cards = 0;
+    if (Data.ActiveAdventureCurrency && Data.ActiveAdventureCurrency->Id == CurrencyType::GoldCards) {
+        if (auto* tournament =
+                Game::Adventures().GetAdventure<TournamentGoldCardsAdventure>(TournamentGoldCardsAdventure::kId))
+            gold_cards = tournament->GetCardsCountToSpawn();
+    }
+    const LevelSettings* settings = m.Settings.Find(n);
+    const LevelSeedCategory category = Game::GameFactors().ChooseSeedCategory();
+    const SolitaireLevelData* level = m.GetLevelData(n);
+    const uint64_t now = static_cast<uint64_t>(Game::ServerTime().Now());
+    int32_t seed = static_cast<int32_t>(static_cast<uint32_t>(now) ^ static_cast<uint32_t>(now >> 32));
+    float luck = 0;
+    float difficulty = 0;
+    bool fully_random = false;
+    const bool has_seeds = settings && settings->Seeds;
+    if (Data.IsFullyRandom) {
+        seed = Data.Seed;
+        fully_random = true;
+    } else {
+        luck = level ? level->BaseLuck : 0.0f;
+        difficulty = level ? level->Difficulty : 0.0f;
+        if (!has_seeds) {
+            // nothing more: the level file's values and the clock's seed
+        } else if (category == LevelSeedCategory::DifficultyCurve || category == LevelSeedCategory::Win) {
+            if (category == LevelSeedCategory::Win) {
+                luck = Game::GameFactors().GetWinLuck();
+                difficulty = Game::GameFactors().GetWinStreaksDifficulty();
+            }
+        } else {
+            seed = settings->ChooseSeed(category, m.GetSeedsUsed(n));
+            m.IncSeedsUsed(n);
+            fully_random = true;
+        }
+    }
+    if (!has_seeds) Game::GameFactors().ResetLastActivatedFactor();
+
+    int32_t starting_coins = 0;
+    if (m.Settings.EachLevelReward) {
+        if (auto* coins = m.Settings.EachLevelReward->FindFirst<RewardCoins>()) starting_coins = coins->Count;
+    }
+
+    SolitaireGameData data;
+    data.FromEditor = false;
+    data.LevelNumber = n;
+    data.NumLevelsCompleted = m.NumCompleted();
+    if (level) data.SolitaireLevel = *level;
+    if (!won) data.CoinsSettings = *CoinsSettings;
+    // The last field's task list dies with that field, which the new attempt's field replaces
+    // right after this: the tasks join once the new field is built.
+    data.Tasks = nullptr;
+    if (Data.ActiveAdventureCurrency) {
+        data.CurrencyStreakSettings.Type = Data.ActiveAdventureCurrency->Id;
+        data.CurrencyStreakSettings.BaseCount = Data.ActiveAdventureCurrency->BaseCount;
+        data.CurrencyStreakSettings.Increment = Data.ActiveAdventureCurrency->Increment;
+    }
+    data.IsFortuneWheelActive = Data.IsFortuneWheelActive;
+    data.GoldCardsToSpawn = gold_cards;
+    auto* lottery = dynamic_cast<ChallengeLottery*>(Game::Challenges().Find(ChallengeType::Lottery));
+    data.SpawnLotteryTicket = lottery && lottery->IsActiveOnCurrentLevel();
+    data.StartingCoins = starting_coins;
+    data.IsFullyRandom = Data.IsFullyRandom || fully_random;
+    data.Seed = seed;
+    data.Luck = luck;
+    data.StreaksDifficulty = difficulty;
+    data.FixedRewards = true;
+    return data;
+}
+
+void SolitaireLocation::OnLevelStart() {
+    Game::Adventures().OnLevelStart();
+    Levels().IncAttempts(Data.LevelNumber);
+    if (SolitaireGame* game = CardGame()) {
+        if (game->Bridge) game->Bridge->StatisticBridge()->StartLevel(game->GameData);
+    }
+    Game::Timestamps().Set(TimestampId::StartLevelTime);
+    start_lock_.Lock();
+}
+
+void SolitaireLocation::OnLevelConstructComplete(Field* field) {
+    cache_field_ = field;
+    if (SolitaireGame* game = CardGame()) game->GameData.Tasks = &field->Tasks->GetAllTasks();
+    for (PrestartBoosterId id : Data.PrestartBoosterIds) Game::PrestartBoosters().TryUseOne(id);
+    Panels->Exit->OnExitLevel = {this, &SolitaireLocation::OnExitPanelLose};
+    SetCurrency(ActiveCurrencyId(), Data.IsFortuneWheelActive, field->Vault->Enabled());
+    Panels->OpenForLevel(CardGame(), field, Game::Levels().NumCompleted() + 1);
+    Panels->Options->OnExitClickListeners.Add(this, &SolitaireLocation::OnExitRequest);
+}
+
+void SolitaireLocation::SetCurrency(CurrencyType currency, bool is_fortune_wheel_active, bool vault_enabled) {
+    SolitaireCurrencyVaultPanel* vault = Panels->Vault;
+    vault->SetEnabled(vault_enabled);
+    if (!vault_enabled) {
+        Panels->TablePanels->Disable(vault);
+        return;
+    }
+    vault->SetCurrencyType(currency);
+    vault->SetFortuneTicketsEnable(is_fortune_wheel_active);
+    Panels->TablePanels->Enable(vault);
+}
+
+void SolitaireLocation::OnLevelReadyToPlay() {
+    if (IsMainRoad()) {
+        Game::Keys().Lock(KeysManager::kBackKey);
+        escape_locked_ = true;
+        Game::Tutorial().OnCompleteListeners.Add(this, &SolitaireLocation::OnTutorialsComplete);
+        // UNBUILT: the tutorials manager is told that level n starts; until the tutorial runtime
+        // is in, none starts, so the back key is free again at once.
+        Game::Keys().Unlock(KeysManager::kBackKey);
+        escape_locked_ = false;
+    }
+    start_lock_.Unlock();
+}
+
+void SolitaireLocation::OnTutorialsComplete() {
+    Game::Keys().Unlock(KeysManager::kBackKey);
+    escape_locked_ = false;
+    Game::Tutorial().OnCompleteListeners.Remove(this, &SolitaireLocation::OnTutorialsComplete);
+}
+
+void SolitaireLocation::OnExitRequest() {
+    if (SolitaireGame* game = CardGame()) game->TryExitGame();
+}
+
+void SolitaireLocation::OnExitPanelLose() {
+    if (cache_field_) OnLevelLose(cache_field_->Tasks->GetAllTasks());
+}
+
+// ---- results ----
+
+void SolitaireLocation::OnLevelWin(const SolitaireGameData& game_data, bool empty_hand_reached, int32_t coins,
+                                   const Currencies& currencies) {
+    peaks::LevelsManager& m = Levels();
+    const std::string source =
+        IsMainRoad() ? WinLevelSource : WinLevelSource + Game::Adventures().GetWinLevelStatSourceSuffix();
+    Game::Adventures().OnLevelWin(currencies);
+    const bool boosters_used = Game::Boosters().GetUsedCountOnLastLevel(BoosterId::Joker) +
+                                   Game::Boosters().GetUsedCountOnLastLevel(BoosterId::AdditionalCard) >
+                               0;
+    const bool prematch = game_data.PrematchBoosters != PrematchBoosterType::Unknown ||
+                          game_data.PrematchBoostersInfin != PrematchBoosterType::Unknown;
+    if (empty_hand_reached && (boosters_used || prematch)) {
+        Game::GameFactors().OnPseudoWin();
+    } else {
+        Game::GameFactors().OnLevelWin();
+    }
+    m.IncNumComplete();
+    Game::Lives().ReturnOccupied();
+    Game::Challenges().UpdateAfterWinLevel(Data.ResetTime, currencies);
+    std::shared_ptr<Reward> reward = CreateWinReward(game_data.LevelNumber, coins, currencies);
+    reward->TakeWithStatisticsTrack(source);
+    Panels->TablePanels->Close();
+    Panels->PreLosePanels->Close();
+    Game::Sales().StartByTrigger(SaleTriggerType::OnWinLevel);
+    Game::Sales().DoTriggersActions(SaleTriggerType::OnWinLevel, {std::any(coins)});
+    SolitaireGame* game = CardGame();
+    if (game) game->UpdatePrestartBoostersInfin();
+    if (game && game->Bridge) game->Bridge->StatisticBridge()->OnWinComplete(game_data, true);
+    LevelWinPopup::Open(reward, {this, &SolitaireLocation::GotoMap}, &m);
+    m.ResetAttempts(game_data.LevelNumber);
+}
+
+std::shared_ptr<Reward> SolitaireLocation::CreateWinReward(int32_t level_number, int32_t coins,
+                                                           const Currencies& currencies) {
+    auto reward = std::make_shared<Reward>();
+    if (IsMainRoad()) reward->Merge(RewardGems(1));
+    if (coins > 0) reward->Merge(RewardCoins(coins));
+    for (const auto& [type, count] : currencies) reward->Merge(RewardCurrency(type, count));
+    if (const LevelSettings* settings = Levels().Settings.Find(level_number); settings && settings->Reward)
+        reward->Merge(*settings->Reward);
+    if (std::shared_ptr<Reward> challenges = Game::Challenges().FindLevelReward(level_number))
+        reward->Merge(*challenges);
+    return reward;
+}
+
+void SolitaireLocation::OnLevelLose(const Tasks& tasks) {
+    peaks::LevelsManager& m = Levels();
+    SolitaireGame* game = CardGame();
+    if (cache_field_) cache_field_->DailyMissions->UpdateMissionsValue();
+    Game::Adventures().OnLevelLose();
+    Game::GameFactors().OnLevelLose();
+    Game::Challenges().UpdateAfterLoseLevel();
+    if (game) game->OnLevelLose();
+    Panels->TablePanels->Close();
+    Panels->PreLosePanels->Close();
+    if (game && game->Bridge) game->Bridge->StatisticBridge()->OnLoseComplete(game->GameData);
+    m.Lose(Data.LevelNumber);
+    Game::Lives().SpendOccupied();
+    Game::Sales().StartByTrigger(SaleTriggerType::OnLoseLevel);
+    LevelLosePopup::Open(tasks, {this, &SolitaireLocation::RestartGame}, {this, &SolitaireLocation::GotoMap}, &m);
+    if (game) game->UpdatePrestartBoostersInfin();
+}
+
+void SolitaireLocation::TryExitGame(Field* field) {
+    if (!field) return;
+    if (exiting_field_)
+        exiting_field_->Logic->OnDeconstructFieldCompleteListeners.Remove(this, &SolitaireLocation::OnExitComplete);
+    exiting_field_ = field;
+    field->Logic->OnDeconstructFieldCompleteListeners.Add(this, &SolitaireLocation::OnExitComplete);
+    peaks::LevelsManager* m = &Levels();
+    if (field->Vault->CoinsCount() < 1) {
+        LevelExitPopup::Open(Data.LevelNumber, field->Tasks->GetAllTasks(), {this, &SolitaireLocation::OnExitContinue},
+                             {this, &SolitaireLocation::OnExitConfirmed}, m);
+    } else {
+        LevelPreLosePopup::Open(field->Vault->CoinsCount(), field->Vault->CurrenciesCounts(),
+                                field->Lottery->SpawnTicket, {this, &SolitaireLocation::OnExitContinue},
+                                {this, &SolitaireLocation::OnExitConfirmed}, m);
+    }
+}
+
+void SolitaireLocation::OnExitContinue() {
+    if (!exiting_field_) return;
+    exiting_field_->Logic->OnDeconstructFieldCompleteListeners.Remove(this, &SolitaireLocation::OnExitComplete);
+    exiting_field_.Reset();
+}
+
+void SolitaireLocation::OnExitConfirmed() {
+    if (!exiting_field_) return;
+    Field* field = exiting_field_.Peek();
+    // The take-down reports the daily missions itself, once.
+    field->Logic->DeconstructField();
+    exit_lock_.Lock();
+}
+
+void SolitaireLocation::OnExitComplete() {
+    if (exiting_field_) {
+        exiting_field_->Logic->OnDeconstructFieldCompleteListeners.Remove(this, &SolitaireLocation::OnExitComplete);
+        exiting_field_.Reset();
+    }
+    Game::Adventures().OnLevelLose();
+    Game::GameFactors().OnLevelLose();
+    Game::Challenges().UpdateAfterLoseLevel();
+    SolitaireGame* game = CardGame();
+    if (game && game->Bridge) game->Bridge->StatisticBridge()->OnLoseComplete(game->GameData);
+    Game::Lives().SpendOccupied();
+    GotoMap();
+    exit_lock_.Unlock();
+}
+
+void SolitaireLocation::RestartGame() {
+    Panels->PreLosePanels->CloseFast();
+    Panels->TablePanels->CloseFast();
+    Panels->Options->Close();
+    Manager()->Goto(LocationId::Solitaire);
+}
+
+LocationId SolitaireLocation::GetMapTarget() const {
+    const Location* previous = Manager() ? Manager()->Previous() : nullptr;
+    if (!previous) return LocationId::Au18;
+    const LocationId stored = Game::Built() ? Game::Player().GetLastLocation() : LocationId::None;
+    const LocationId last = stored == LocationId::None ? LocationId::Au18 : stored;
+    LocationId target = previous->Id();
+    if (target == LocationId::IntroCartoon || target == LocationId::Battlepass) target = last;
+    if (target == LocationId::LoadScreen) return LocationId::IntroCartoon;
+    if (target == LocationId::Solitaire)
+        return Levels().Settings.LevelNamePrefix == MainRoadLevelPrefix ? last : LocationId::LevelsRoad;
+    return target;
+}
+
+void SolitaireLocation::GotoMap() {
+    Panels->TablePanels->Close();
+    Panels->PreLosePanels->Close();
+    Manager()->Goto(GetMapTarget());
+}
+
+void SolitaireLocation::ActivatePrestartBooster(const std::vector<PrestartBoosterId>& ids,
+                                                const engine::OrderedMap<PrestartBoosterId, int64_t>& infins) {
+    Data.SetPrestartBoosters(ids, infins);
+}
+
+// ---- queries ----
+
+const SolitaireGameData* SolitaireLocation::GetCurrentGameData() const {
+    SolitaireGame* game = CardGame();
+    return game ? &game->GameData : nullptr;
+}
+
+CurrencyType SolitaireLocation::ActiveCurrencyId() const {
+    return Data.ActiveAdventureCurrency ? Data.ActiveAdventureCurrency->Id : CurrencyType::None;
+}
+
+bool SolitaireLocation::IsFortuneWheelActive() const {
+    return Data.IsFortuneWheelActive;
+}
+
+bool SolitaireLocation::IsLastCardOnField() const {
+    return cache_field_ && cache_field_->Board->CardsCount() < 2;
+}
+
+bool SolitaireLocation::IsMatchCard() const {
+    return cache_field_ && cache_field_->Hints->FindHint() != nullptr;
+}
+
+int32_t SolitaireLocation::GetCardsNumInLibrary() const {
+    SolitaireGame* game = CardGame();
+    return game && game->Field() ? game->Field()->Hand->LibraryCount() : 0;
+}
+
+int32_t SolitaireLocation::GetCardsNumOnBoard() const {
+    SolitaireGame* game = CardGame();
+    return game && game->Field() ? game->Field()->Board->CardsCount() : 0;
+}
+
+View* SolitaireLocation::FindViewOnFieldById(int32_t id) const {
+    SolitaireGame* game = CardGame();
+    if (!cache_field_ || !game || !game->FieldView) return nullptr;
+    FieldViews* views = game->FieldView->Views();
+    return views && views->Has(id) ? views->Get(id) : nullptr;
+}
+
+bool SolitaireLocation::ActivateJoker(Action on_confirm_usage) {
+    SolitaireGame* game = CardGame();
+    return game && game->ActivateJoker(std::move(on_confirm_usage));
+}
+
+bool SolitaireLocation::ActivateUndo(Action on_confirm_usage) {
+    SolitaireGame* game = CardGame();
+    return game && game->ActivateUndo(std::move(on_confirm_usage));
+}
+
+bool SolitaireLocation::ActivateAdditionalCards(Action on_confirm_usage) {
+    SolitaireGame* game = CardGame();
+    return game && game->ActivateAdditionalCards(std::move(on_confirm_usage));
+}
+
+// The card table's data lives in the location made by the factory; where something else stands
+// for the table (tests of the switches), the manager keeps a table of its own for the data.
 SolitaireLocation& LocationsManager::Solitaire() {
+    if (auto* table = dynamic_cast<SolitaireLocation*>(FindOrCreate(LocationId::Solitaire))) return *table;
     if (!solitaire_) {
         solitaire_ = std::make_unique<SolitaireLocation>();
         solitaire_->SetManager(this);

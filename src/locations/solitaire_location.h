@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/input/mouse_locker.h"
 #include "engine/base/callback.h"
+#include "engine/base/object.h"
 #include "engine/base/ordered_map.h"
 #include "locations/location.h"
 
@@ -96,9 +98,6 @@ public:
     SolitaireLocation();
     ~SolitaireLocation() override;
 
-    // Registers the table with the locations factory.
-    static void Register();
-
     // The card game of the scene object; none before the first entry.
     SolitaireGame* CardGame() const;
     // -1 when the card game plays Data.Level, else the number taken from the levels manager.
@@ -158,16 +157,23 @@ public:
 private:
     peaks::LevelsManager& Levels() const;
     bool IsMainRoad() const;
+    void SetCurrency(CurrencyType currency, bool is_fortune_wheel_active, bool vault_enabled);
     void OnExitRequest();
+    void OnExitPanelLose();
     void OnTutorialsComplete();
     void OnExitContinue();
     void OnExitConfirmed();
     void OnExitComplete();
     void ReportEarlyExit();
 
-    Field* cache_field_ = nullptr;
-    Field* exiting_field_ = nullptr;
+    // Fields die with the next attempt's Init: held weakly.
+    engine::Ref<Field> cache_field_;
+    engine::Ref<Field> exiting_field_;
     bool escape_locked_ = false;
+    // Input is held from the level's start report until it is ready, and while an exit takes
+    // the field down.
+    MouseLocker start_lock_{"SolitaireLocationStart"};
+    MouseLocker exit_lock_{"SolitaireLocationExit"};
 };
 
 } // namespace peaks

@@ -24,6 +24,7 @@
 #include "engine/services/settings_store.h"
 #include "engine/services/wall_clock.h"
 #include "engine/system/frame_time.h"
+#include "locations/distributor.h"
 #include "locations/locations_factory.h"
 #include "locations/locations_manager.h"
 #include "tween/kiv_tween.h"
@@ -76,6 +77,7 @@ void MapTest::Open(int width, int height) {
     peaks::Game::SetDataPath(data_.string());
     peaks::Game::Build();
     peaks::Game::ServerTime().Start(std::string());
+    BeforeContent();
     // The interface's stand-ins may make a mouse of their own on first use, and take the input
     // locks with it; they are woken first (a panel list asks them for its sounds) so that the
     // registry's mouse has the last word.
@@ -137,7 +139,10 @@ peaks::StoryLocation* MapTest::Enter(peaks::LocationId id) {
     locations.Goto(id);
     for (int i = 0; i < 600; ++i) {
         Frame();
-        if (locations.Current() && locations.Current()->Id() == id && !locations.Effect()) break;
+        // Started, and what the map shows on entering is done: the panels have appeared.
+        if (locations.Current() && locations.Current()->Id() == id && !locations.Effect() &&
+            !peaks::Game::Distributor().IsDistributing)
+            break;
     }
     auto* map = dynamic_cast<peaks::StoryLocation*>(locations.Current());
     EXPECT_TRUE(map && map->Id() == id) << "the map did not start";

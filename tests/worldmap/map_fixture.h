@@ -33,6 +33,9 @@ protected:
     void SetUp() override { Open(1920, 1080); }
     void TearDown() override;
     void Open(int width, int height);
+    // Called once the registry is built, before the content's catalogue is read (its language
+    // decides which texts the catalogue names).
+    virtual void BeforeContent() {}
 
     // Goes to the map and waits until it has started.
     peaks::StoryLocation* Enter(peaks::LocationId id);

@@ -1,4 +1,5 @@
 #include "driver.h"
+#include "play_command.h"
 #include "table_command.h"
 
 #include <fmt/format.h>
@@ -92,6 +93,33 @@ engine::Node* Driver::FindVisible(const std::string& name) {
         return found == nullptr;
     });
     return found;
+}
+
+bool Driver::TapVisible(const std::string& name) {
+    return TapVisibleAt(name, 0.5f, 0.5f);
+}
+
+bool Driver::TapVisibleAt(const std::string& name, float fx, float fy) {
+    engine::Node* node = FindVisible(name);
+    if (!node) return false;
+    auto rect = world_.ScreenRectOf(*node);
+    return rect && Tap(rect->x + rect->width * fx, rect->y + rect->height * fy);
+}
+
+bool Driver::PressKey(const std::string& name) {
+    if (!app_.PushKey(name, true)) return false;
+    Step();
+    app_.PushKey(name, false);
+    Step();
+    return true;
+}
+
+bool Driver::InputLocked() {
+    return world_.InputLocked();
+}
+
+void Driver::AdvanceClock(double seconds) {
+    world_.AdvanceClock(seconds);
 }
 
 bool Driver::Tap(float x, float y) {
@@ -221,10 +249,7 @@ bool Driver::Execute(const Command& command) {
             Step();
             return true;
         case Kind::Key:
-            if (!app_.PushKey(command.text, true)) return Fail(command, fmt::format("unknown key {}", command.text));
-            Step();
-            app_.PushKey(command.text, false);
-            Step();
+            if (!PressKey(command.text)) return Fail(command, fmt::format("unknown key {}", command.text));
             return true;
         case Kind::Type:
             app_.PushText(command.text);
@@ -253,6 +278,11 @@ bool Driver::Execute(const Command& command) {
             return true;
         case Kind::Monkey: return Monkey(command);
         case Kind::Bench: Bench(command); return true;
+        case Kind::Play: {
+            std::string why;
+            if (!PlayLevels(*this, static_cast<int32_t>(n[0]), &why)) return Fail(command, why);
+            return true;
+        }
         case Kind::Table: {
             std::string why;
             const auto seed = n.size() > 1 ? static_cast<int32_t>(n[1]) : 0;

@@ -32,6 +32,14 @@ public:
     void Step(bool draw = false);
     // The first visible node named so (or whose path ends so), or null.
     engine::Node* FindVisible(const std::string& name);
+    // Taps the middle of the first visible node of that name; false when none is on screen.
+    bool TapVisible(const std::string& name);
+    // Taps a visible node at a point given as fractions of its rectangle (0.5, 0.5 is the middle).
+    bool TapVisibleAt(const std::string& name, float fx, float fy);
+    bool InputLocked();
+    // Presses and releases a key; false for a name the window does not know.
+    bool PressKey(const std::string& name);
+    void AdvanceClock(double seconds);
 
     static constexpr float kStep = 1.0f / 60.0f;
 

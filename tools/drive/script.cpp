@@ -131,6 +131,14 @@ bool ReadLine(LineReader& in, Command& out) {
         out.expected = std::string(Trim(Trim(in.rest).substr(in.args[0].size())));
         return true;
     }
+    if (name == "play") {
+        out.kind = Kind::Play;
+        if (!in.Count(1, "play N")) return false;
+        auto value = in.Whole(in.args[0], 1.0, 1000.0);
+        if (!value) return false;
+        out.numbers.push_back(*value);
+        return true;
+    }
     if (name == "table") {
         out.kind = Kind::Table;
         if (in.args.empty() || in.args.size() > 2) return in.Fail("expected table LEVEL [SEED]");

@@ -30,6 +30,7 @@ struct Command {
         Bench,
         Expect,
         Table,
+        Play,
     };
     Kind kind = Kind::Wait;
     int line = 0;

@@ -1,76 +1,35 @@
 #include "table_command.h"
 
-#include <algorithm>
-#include <exception>
-#include <vector>
-
-#include "cardgame/display/field_view.h"
-#include "cardgame/display/field_views.h"
-#include "cardgame/display/table_component_kinds.h"
 #include "cardgame/logic/field.h"
-#include "cardgame/logic/field_logic.h"
-#include "cardgame/logic/solitaire_bridges.h"
+#include "cardgame/logic/field_vault.h"
 #include "cardgame/logic/solitaire_game.h"
 #include "cardgame/logic/solitaire_level_data.h"
-#include "cardgame/logic/solitaire_preloader.h"
 #include "content/resources/res.h"
 #include "content/resources/res_assets_dict.h"
-#include "content/resources/res_dicts.h"
 #include "content/resources/res_loader.h"
 #include "core/game.h"
 #include "driver.h"
 #include "economy/booster_id.h"
 #include "economy/boosters_manager.h"
-#include "engine/canvas/canvas.h"
-#include "engine/canvas/rect_transform.h"
-#include "engine/render/camera.h"
-#include "engine/render/renderable.h"
-#include "engine/scene/node.h"
+#include "economy/levels_manager.h"
+#include "economy/lives_manager.h"
+#include "engine/base/object.h"
 #include "engine/scene/scene.h"
-#include "ui/interfaces_manager.h"
-#include "ui/panels/level/btn_booster.h"
-#include "ui/panels/level/level_panel_kinds.h"
-#include "ui/panels/level/solitaire_boosters_panel.h"
-#include "ui/panels/level/solitaire_currency_vault_panel.h"
-#include "ui/panels/level/solitaire_level_panels.h"
-#include "ui/panels/level/solitaire_options_panel.h"
-#include "ui/panels/level/solitaire_prelose_panels.h"
-#include "ui/panels/panels_list.h"
-#include "ui/ui_component_kinds.h"
+#include "locations/location.h"
+#include "locations/locations_manager.h"
+#include "locations/solitaire_location.h"
 
 namespace drive {
 
 namespace {
 
+using peaks::Game;
+using peaks::LocationId;
 using peaks::Res;
-using peaks::ResLoader;
 
-constexpr const char* kTableTemplate = "SolitaireTable";
-// What the card-game location loads for the table besides the level's views: the dimming that
-// the level-end banner lays over the field.
-constexpr const char* kLocationTemplates[] = {"BlackScreen"};
-constexpr const char* kTableNode = "CardTable";
-// Nodes of the running scene that keep working while the table is shown: the resources' runner.
-constexpr const char* kKeptNode = "Resources";
 constexpr int kLoadLimitFrames = 60 * 60; // a minute of frames
-// The table is 19.2 by 10.8 units; narrower screens than 16:9 show more of it above and below,
-// so that its sides (the streak counter, the piles) stay on screen.
-constexpr float kTableHalfWidth = 9.6f;
-
-// Keeps the whole table framed by the camera it sits on, whatever the window's shape.
-class TableFraming : public engine::Component {
-protected:
-    void Update(float) override {
-        auto* camera = GetNode()->GetComponent<engine::Camera>();
-        const glm::vec2 screen = engine::Camera::ScreenSize();
-        if (!camera || screen.x <= 0 || screen.y <= 0) return;
-        camera->SetOrthographicSize(
-            std::max(engine::Camera::kDefaultOrthographicSize, kTableHalfWidth * screen.y / screen.x));
-    }
-};
-
-// The in-level boosters of the table shown alone: all three unlocked, three of each owned, and
-// none for sale (there is no wallet without the game).
+// The in-level boosters of the drive's table: all three unlocked on every level, three of each
+// owned, and none for sale, so that a script can use them without a wallet or progress.
 constexpr const char* kTableBoosters = R"({"List": [
     {"Id": 1, "SolitaireBoosterType": "Undo", "Title": "Booster_Undo", "Desc": "Booster_Undo_Info"},
     {"Id": 2, "SolitaireBoosterType": "Joker", "Title": "Booster_Joker", "Desc": "Booster_Joker_Info"},
@@ -78,138 +37,62 @@ constexpr const char* kTableBoosters = R"({"List": [
      "Desc": "Booster_AdditionalCard_Info"}]})";
 constexpr int kOwnedBoosters = 3;
 
-// The interface side of the table's bridge: the in-level panels take the card game's requests
-// to lock, unlock and highlight their buttons, and show and hide with the pre-loss.
-class TablePanelsBridge : public peaks::SolitaireBridgeLocation {
+// Deals the level from the script's seed with the level file's luck and difficulty, in place of
+// the clock's seed, just before the table starts playing.
+class SeedPin : public engine::Object {
 public:
-    class Ui : public peaks::UiBridgeHalvex {
-    public:
-        peaks::SolitaireLevelPanels* panels = nullptr;
-        void OnLockUndo() override { panels->Boosters->LockUndoBtn(); }
-        void OnUnlockUndo() override { panels->Boosters->UnlockUndoBtn(); }
-        void OnHighlightUndo(bool on) override { panels->Boosters->HighlightUndoBtn(on); }
-        void OnLockJoker() override { panels->Boosters->LockJokerBtn(); }
-        void OnUnlockJoker() override { panels->Boosters->UnlockJokerBtn(); }
-        void OnHighlightJoker(bool on) override { panels->Boosters->HighlightJokerBtn(on); }
-        void AddCoinsToVault(int32_t coins) override {
-            panels->Vault->AddCoins(coins);
-            panels->Vault->Redraw();
-        }
-        void AddCurrencyToVault(peaks::CurrencyType type, int32_t count) override {
-            panels->Vault->AddCurrency(type, count);
-            panels->Vault->Redraw();
-        }
-        void PlayPulseEffectOnVault() override { panels->Vault->PlayPulse(); }
-        glm::vec3 GetVaultPosition() override { return ToTable(panels->Vault->GetIconPosition()); }
-        glm::vec3 GetVaultCurrencyPosition(peaks::CurrencyType type) override {
-            return ToTable(panels->Vault->GetCurrencyIconPosition(type));
-        }
-        // The canvas fills the camera's view, so its world x and y are table units; the card game
-        // flies rewards to ten times the position it is given.
-        static glm::vec3 ToTable(const glm::vec3& canvas) { return canvas * 0.1f; }
-    };
+    peaks::SolitaireLocation* table = nullptr;
+    int32_t seed = 0;
 
-    std::unique_ptr<peaks::SolitaireLevelPanels> panels = std::make_unique<peaks::SolitaireLevelPanels>();
-    peaks::BoostersManager boosters;
-    Ui ui;
-    peaks::SolitaireGame* game = nullptr;
-    int level_number = 1;
-
-    TablePanelsBridge() {
-        ui.panels = panels.get();
-        boosters.Settings.Read(kTableBoosters);
-        for (peaks::BoosterId id : {peaks::BoosterId::Undo, peaks::BoosterId::Joker, peaks::BoosterId::AdditionalCard})
-            boosters.SetCount(id, kOwnedBoosters);
-        boosters.SetFreeBoostersFlags(1);
-        peaks::BtnBooster::Manager = &boosters;
-        panels->Options->OnExitClickListeners.Add(this, &TablePanelsBridge::OnQuit);
-        panels->Exit->OnExitLevel = {this, &TablePanelsBridge::OnQuit};
+    void OnStart() {
+        table->OnStartListeners.Remove(this, &SeedPin::OnStart);
+        peaks::SolitaireGame* game = table->CardGame();
+        if (!game) return;
+        game->GameData.Seed = seed;
+        game->GameData.Luck = game->Level.BaseLuck;
+        game->GameData.StreaksDifficulty = game->Level.Difficulty;
+        game->GameData.IsFullyRandom = false;
+        // As the level tool deals and plays it, so that its taps win here too.
+        game->GameData.FixedRewards = false;
+        if (peaks::Field* field = game->Field()) field->Vault->SetFixedRewards(false);
     }
-    ~TablePanelsBridge() override {
-        if (peaks::BtnBooster::Manager == &boosters) peaks::BtnBooster::Manager = nullptr;
-    }
-
-    peaks::IUIBridge* UIBridge() override { return &ui; }
-    // Leaving from the options: the level is taken down and the panels go.
-    void OnQuit() {
-        panels->CloseAll();
-        if (game && game->Field()) game->Field()->Logic->DeconstructField();
-    }
-    void OnLevelReadyToPlay() override { panels->OpenForLevel(game, game ? game->Field() : nullptr, level_number); }
-    void OnPreLevelLose(peaks::Field* field, bool is_losing) override { panels->OnPreLevelLose(field, is_losing); }
-    void OnAdditionalCards() override { panels->OnAdditionalCards(); }
-    void OnActivateUndo(peaks::Field*) override { boosters.UseOne(peaks::BoosterId::Undo); }
-    void OnActivateJoker() override { boosters.UseOne(peaks::BoosterId::Joker); }
 };
 
-// The screen-space canvas of the table's panels, given to the interface.
-void MakeCanvas(engine::Node* root, engine::Camera* camera) {
-    // The interface draws over the table; a game that set its layers up already keeps them.
-    if (engine::SortingLayers::ValueOf(peaks::FieldViews::InterfaceLayerName) == 0)
-        engine::SortingLayers::Set({peaks::FieldViews::DefaultLayerName, peaks::FieldViews::InterfaceLayerName});
-    engine::Node* canvas_node = root->CreateChild("Canvas");
-    canvas_node->AddComponent<engine::RectTransform>();
-    auto* canvas = canvas_node->AddComponent<engine::Canvas>();
-    // Over the table's cards, which draw on the default layer.
-    canvas->SetSortingLayer(peaks::FieldViews::InterfaceLayerName);
-    engine::Node* panels = canvas_node->CreateChild("Panels");
-    auto* rect = panels->AddComponent<engine::RectTransform>();
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
-    // The table takes the screen, and its panels with it.
-    peaks::Game::Interfaces().Init(canvas, camera, panels);
-}
-
-// Holds the card table while it is shown: it loads what the level needs, then builds the table's
-// scene under the running scene and plays the level through the game shell and the game's bridge.
-class CardTable : public engine::Component {
+// Waits for the level file: the table's data reads the level when it is chosen.
+class LevelLoad : public engine::Object {
 public:
-    bool loaded = false;
-    bool load_failed = false;
-    ResLoader* loader = nullptr;
-
+    bool done = false;
+    bool failed = false;
+    peaks::ResLoader* loader = nullptr;
     void OnLoaded() {
-        load_failed = loader->Error();
+        failed = loader->Error();
         loader->Kill();
         loader = nullptr;
-        loaded = true;
-    }
-
-protected:
-    void OnDestroy() override {
-        if (auto* game = GetNode() ? GetNode()->GetComponent<peaks::SolitaireGame>() : nullptr) game->Clear();
-        if (loader) loader->Kill();
+        done = true;
     }
 };
 
-bool Load(Driver& driver, CardTable& table, const std::vector<std::string>& ids, std::string* error) {
-    table.loaded = false;
-    table.loader = ResLoader::Create();
-    table.loader->Add(ids);
-    table.loader->Load({&table, &CardTable::OnLoaded}, nullptr);
-    for (int frame = 0; !table.loaded; ++frame) {
-        if (frame == kLoadLimitFrames) {
-            *error = "the card table's content did not load within a minute";
-            return false;
-        }
-        driver.Step();
-    }
-    if (table.load_failed) *error = "the card table's content did not load (see the log)";
-    return !table.load_failed;
+// The table has started dealing: scripts wait for the deal themselves, from this moment on.
+bool Ready(peaks::SolitaireLocation& table) {
+    peaks::LocationsManager& locations = Game::Locations();
+    return locations.Current() == &table && !locations.Effect();
 }
 
 } // namespace
 
 bool OpenCardTable(Driver& driver, int32_t level_number, int32_t seed, std::string* error) {
-    engine::Scene* scene = engine::Scene::Current();
-    if (!scene) {
+    if (!engine::Scene::Current()) {
         *error = "no scene is running";
         return false;
     }
-    // The catalogue arrives with the packaged manifest, a few frames after the start.
-    for (int frame = 0; !Res::Assets().Has(kTableTemplate); ++frame) {
+    // The game must have started: the catalogue read, the player's game loaded, a first location.
+    auto started = [] {
+        peaks::LocationsManager& locations = Game::Locations();
+        return locations.Current() && !locations.Effect() && locations.GetCurrentLocationId() != LocationId::LoadScreen;
+    };
+    for (int frame = 0; !started(); ++frame) {
         if (frame == kLoadLimitFrames) {
-            *error = "the card table is not in the packaged content";
+            *error = "the game did not start within a minute";
             return false;
         }
         driver.Step();
@@ -220,64 +103,53 @@ bool OpenCardTable(Driver& driver, int32_t level_number, int32_t seed, std::stri
         return false;
     }
 
-    if (engine::Node* old = scene->Root()->Find(kTableNode)) old->Destroy();
-    engine::Node* root = scene->Root()->CreateChild(kTableNode);
-    auto* table = root->AddComponent<CardTable>();
-    if (!Load(driver, *table, {kTableTemplate, level_id}, error)) return false;
-
-    peaks::SolitaireLevelData level;
-    try {
-        level = peaks::SolitaireLevelData::LoadFromRes(level_id);
-    } catch (const std::exception& e) {
-        *error = e.what();
-        root->Destroy();
-        return false;
+    LevelLoad load;
+    load.loader = peaks::ResLoader::Create();
+    load.loader->Add(level_id);
+    load.loader->Load({&load, &LevelLoad::OnLoaded}, nullptr);
+    for (int frame = 0; !load.done; ++frame) {
+        if (frame == kLoadLimitFrames) {
+            load.loader->Kill();
+            *error = "level " + std::to_string(level_number) + " did not load within a minute";
+            return false;
+        }
+        driver.Step();
     }
-    // Templates of kinds that no level on the board needs yet may be missing from the content.
-    std::vector<std::string> views(std::begin(kLocationTemplates), std::end(kLocationTemplates));
-    for (const std::string& id : peaks::SolitairePreloader::GetIdsToLoad(level))
-        if (Res::Assets().Has(id)) views.push_back(id);
-    auto* bridge = root->AddComponent<TablePanelsBridge>();
-    views.push_back(peaks::PanelsList::ContainerPrefab);
-    for (const std::string& id : bridge->panels->GetIdsToLoad()) views.push_back(id);
-    if (!Load(driver, *table, views, error)) return false;
-
-    peaks::RegisterUiComponentKinds();
-    peaks::RegisterTableComponentKinds();
-    peaks::RegisterLevelPanelKinds();
-    auto* camera = root->CreateChild("Camera")->AddComponent<engine::Camera>();
-    camera->GetNode()->SetLocalPosition({0.0f, 0.0f, -engine::Camera::kFieldDistance});
-    camera->GetNode()->AddComponent<TableFraming>();
-    MakeCanvas(root, camera);
-    engine::Node* view_node = Res::Prefabs().Instantiate(kTableTemplate, root);
-    auto* view = view_node ? view_node->GetComponent<peaks::FieldView>() : nullptr;
-    if (!view) {
-        *error = "the card table's template has no field view";
-        root->Destroy();
+    if (load.failed) {
+        *error = "level " + std::to_string(level_number) + " did not load (see the log)";
         return false;
     }
 
-    auto* game = root->AddComponent<peaks::SolitaireGame>();
-    bridge->game = game;
-    bridge->level_number = level_number;
-    game->FieldView = view;
-    game->Level = level;
-    game->AreStreaksEnabled = level_number != 1;
-    game->Init();
-    game->GameData.Seed = seed;
-    game->GameData.Luck = level.BaseLuck;
-    game->GameData.StreaksDifficulty = level.Difficulty;
-    try {
-        game->StartGame();
-    } catch (const std::exception& e) {
-        *error = "level " + std::to_string(level_number) + " cannot be played: " + e.what();
-        root->Destroy();
+    peaks::SolitaireLocation& table = Game::Locations().Solitaire();
+    peaks::LivesManager& lives = Game::Lives();
+    if (lives.OccupyTime <= 0 && !lives.Infin.IsOccupying) lives.Occupy();
+    table.LevelsManager = &Game::Levels();
+    table.Data.Clear().SetLevelsManager(&Game::Levels()).SetLevel(level_number).SetPrestartBoosters({}, {});
+    if (!table.Data.Level) {
+        *error = "level " + std::to_string(level_number) + " cannot be read";
         return false;
     }
-    // The table takes the screen: what the game showed rests until the end of the script.
-    for (size_t i = 0; i < scene->Root()->ChildCount(); ++i) {
-        engine::Node* child = scene->Root()->Child(i);
-        if (child != root && child->Name() != kKeptNode && child->Name() != kTableNode) child->SetActive(false);
+    // Once a run: the table's panels keep the settings they were made with.
+    static bool table_boosters = false;
+    if (!table_boosters) {
+        Game::Boosters().Settings.Read(kTableBoosters);
+        table_boosters = true;
+    }
+    for (peaks::BoosterId id : {peaks::BoosterId::Undo, peaks::BoosterId::Joker, peaks::BoosterId::AdditionalCard}) {
+        if (Game::Boosters().GetCount(id) < kOwnedBoosters) Game::Boosters().SetCount(id, kOwnedBoosters);
+    }
+    SeedPin pin;
+    pin.table = &table;
+    pin.seed = seed;
+    table.OnStartListeners.Add(&pin, &SeedPin::OnStart);
+    Game::Locations().Goto(LocationId::Solitaire);
+    for (int frame = 0; !Ready(table); ++frame) {
+        if (frame == kLoadLimitFrames) {
+            table.OnStartListeners.Remove(&pin, &SeedPin::OnStart);
+            *error = "the card table did not open within a minute";
+            return false;
+        }
+        driver.Step();
     }
     return true;
 }

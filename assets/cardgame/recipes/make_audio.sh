@@ -93,4 +93,4 @@ abc2midi "$here/solitaire_music.abc" -o "$work/table.mid" >/dev/null
 fluidsynth -ni -g 0.6 -r $rate -F "$work/table.wav" /usr/share/sounds/sf2/FluidR3_GM.sf2 "$work/table.mid" >/dev/null
 sox "$work/table.wav" "$work/table_trimmed.wav" remix - silence 1 0.01 0.1% norm -9
 length=$(soxi -D "$work/table_trimmed.wav")
-sox "$work/table_trimmed.wav" -C 1 "$music/solitaire_music.ogg" fade q 0.02 "$length" 0.6
+sox "$work/table_trimmed.wav" -C 1 "$music/au18_music_solitaire.ogg" fade q 0.02 "$length" 0.6

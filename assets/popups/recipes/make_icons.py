@@ -56,3 +56,5 @@ svg("paper_card_task_icon", 150, 170,
     '<path d="M 20 24 H 130" stroke="#FFFFFF" stroke-opacity="0.6" stroke-width="4" stroke-linecap="round"/>',
     '<linearGradient id="p" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#FBEBC4"/>'
     '<stop offset="1" stop-color="#EBD09A"/></linearGradient>')
+# The little point on the losses' card that shows where they came from.
+svg("level_popup_arrow", 64, 34, '<path d="M 4 32 L 32 4 L 60 32 Z" fill="#FFFFFF" stroke="#C9A66B" stroke-width="3"/>')

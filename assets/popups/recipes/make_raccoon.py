@@ -99,7 +99,7 @@ def draw_parts():
                 f'stroke-linecap="round"/>' for cx in (50, 150)))
     sad_eye = lambda cx, d: (f'<ellipse cx="{cx}" cy="52" rx="25" ry="24" fill="{WHITE}" stroke="{LINE}" stroke-width="3"/>'
                              f'<circle cx="{cx}" cy="60" r="15" fill="{INK}"/><circle cx="{cx + 5}" cy="54" r="5" fill="{WHITE}"/>'
-                             f'<path d="M {cx - 28 * d} {26} L {cx + 24 * d} {12}" stroke="{WHITE}" stroke-width="8" '
+                             f'<path d="M {cx + 28 * d} {26} L {cx - 24 * d} {10}" stroke="{WHITE}" stroke-width="8" '
                              f'stroke-linecap="round"/>')
     svg("raccoon_eyes_sad", 200, 90, sad_eye(50, -1) + sad_eye(150, 1))
     svg("raccoon_eyes_closed", 200, 60,
@@ -161,7 +161,8 @@ def pose(mood, t, arm_wave=0.0, bob=0.0, squash=0.0, tail=0.0, head_tilt=0.0, bl
     body_y = 1.25 + bob
     head_y = 3.05 + bob * 1.2 - squash * 0.4
     parts = [
-        part("raccoon_tail", 1.05, 1.2 + bob * 0.5, -12 + tail, 1, 1),
+        # Mirrored, so that the curl rises beside the body instead of behind it.
+        part("raccoon_tail", 0.9, 0.45 + bob * 0.5, 14 + tail, -1, 1),
         part("raccoon_foot", -0.62, 0.22),
         part("raccoon_foot", 0.62, 0.22, 0, -1, 1),
         part("raccoon_body", 0, body_y, 0, 1 + squash, 1 - squash),

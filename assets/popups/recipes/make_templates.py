@@ -191,19 +191,19 @@ def main():
         tasks_row((0, 20)),
         pill("Green", "BtnPlay", (0, -120), (420, 132)),
         pill("Coral", "BtnLose", (0, -240), (360, 104)),
-        *mascot((-620, -300), (-420, 150)),
+        *mascot((-660, -300), (-440, 170)),
     ]))
 
     write(popup("LevelPreLosePopup", (840, 600), [
         node("CoinsSub", (0, 90), (700, 200), [image("popup_paper", "Sliced", color="#F3E2BE")], children=[
-            node("Arrow", (0, 108), (60, 30), [image("ui_white", color="#F3E2BE")]),
+            node("Arrow", (0, 112), (64, 34), [image("level_popup_arrow", color="#F3E2BE")]),
             node("Desc", (0, 46), (640, 90), [text(34, INK)]),
             node("Vault", (0, -50), (640, 80), children=[
                 node("Count", size=(640, 80), comps=[text(52, "#FFFFFF", outline=WOOD, wrap=False)])]),
         ]),
         pill("Green", "BtnContinue", (0, -110), (420, 132)),
         pill("Coral", "BtnExit", (0, -232), (360, 104)),
-        *mascot((-620, -300), (-420, 150)),
+        *mascot((-660, -300), (-440, 170)),
     ]))
 
     write(popup("LevelLosePopup", (840, 680), [
@@ -211,14 +211,14 @@ def main():
         tasks_row((0, 170)),
         *boosters_block((0, -50), title_y=100),
         pill("Green", "BtnOk", (0, -250), (400, 132)),
-        *mascot((-620, -340), (-420, 130)),
+        *mascot((-660, -340), (-440, 150)),
     ]))
 
     write({"Name": "LevelWinPopup", "Components": [rect((0, 0), (1200, 760))], "Children": [
         node("Title", (0, 300), (1100, 140), [text(96, "#FFC533", outline=WOOD, wrap=False)]),
         *mascot((-430, -330), (-200, 180)),
         node("Reward", (220, 0), (420, 420), [{"Kind": "CanvasGroup"}], children=[
-            node("Glow", size=(560, 560), comps=[image("reward_glow", color="#FFE27A")]),
+            node("Glow", size=(440, 440), comps=[image("reward_glow", color="#FFE27A")]),
             node("VaultIconGroup", (0, 20), (240, 210), [{"Kind": "CanvasGroup"}], children=[
                 node("VaultIcon", size=(220, 190), comps=[image("level_win_popup_vault_icon")])]),
             node("Currency", (0, 0), (420, 300), [{"Kind": "CanvasGroup"}], children=[

@@ -24,6 +24,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderable.h"
 #include "engine/scene/node.h"
 #include "engine/services/device_info.h"
 #include "engine/services/services.h"
@@ -33,6 +34,7 @@
 #include "ui/interfaces_manager.h"
 #include "ui/popups/test_purchase_sheet.h"
 #include "ui/ui_component_kinds.h"
+#include "ui/ui_names.h"
 #include "worldmap/location/story_locations.h"
 
 namespace peaks {
@@ -83,6 +85,10 @@ std::unique_ptr<Main::Host> Main::Boot(const std::string& data_dir, const std::s
     RegisterUiComponentKinds();
     RegisterLevelPopupKinds();
     Game::Build();
+    // Drawing layers, back to front: the locations' scenes (map, table), the map's clouds, the
+    // interface (HUD, popups) and the tutorial's shade over everything.
+    engine::SortingLayers::Set({SortingLayerName::Default, SortingLayerName::Clouds, SortingLayerName::Interfaces,
+                                SortingLayerName::Tutorial});
     engine::Scene::SetCurrent(&host->scene_);
     engine::Node* root = host->scene_.Root();
     for (const char* name : kFixedObjects) root->CreateChild(name);

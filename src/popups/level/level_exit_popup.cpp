@@ -87,6 +87,7 @@ void LevelExitPopup::CreateGameObject() {
     exit_desc_ = ComponentDeep<engine::Text>(view, "Desc");
     btn_play_ = ComponentDeep<KivButton>(view, "BtnPlay");
     btn_lose_ = ComponentDeep<KivButton>(view, "BtnLose");
+    if (auto* b = btn_lose_.Peek()) level_popups::UseFontIcons(ComponentAt<engine::Text>(b->GetNode(), "Image/Text"));
     bubble_ = ComponentDeep<RaccoonBubble>(view, "RaccoonBubble");
     LevelTasks->SetView(ComponentDeep<LevelTasksViews>(view, "LevelTasks"));
 }
@@ -269,6 +270,8 @@ void LevelPreLosePopup::CreateGameObject() {
     substrate_image_ = ComponentAt<engine::Image>(sub, "Arrow");
     btn_continue_ = ComponentDeep<KivButton>(view, "BtnContinue");
     btn_exit_ = ComponentDeep<KivButton>(view, "BtnExit");
+    if (auto* b = btn_exit_.Peek()) level_popups::UseFontIcons(ComponentAt<engine::Text>(b->GetNode(), "Image/Text"));
+    level_popups::UseFontIcons(coins_text_.Peek());
     bubble_ = ComponentDeep<RaccoonBubble>(view, "RaccoonBubble");
 }
 

@@ -5,7 +5,9 @@
 #include "economy/prestart_booster_id.h"
 #include "economy/prestart_boosters_manager.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/text/text.h"
+#include "engine/text/text_style.h"
 #include "popups/level/level_exit_popup.h"
 #include "popups/level/raccoon_anim.h"
 #include "ui/buttons/kiv_button.h"
@@ -20,12 +22,52 @@ constexpr std::string_view kIcon = "[icon]";
 constexpr const char* kLifeSprite = FontIcon::Lives;
 } // namespace
 
+namespace {
+
+engine::SpritePtr LoadedSprite(const std::string& name) {
+    return ui_res::FindSprite(name);
+}
+
+std::shared_ptr<const engine::InlineSprites> NamedSet(const char* set, const char* picture) {
+    auto sprites = std::make_shared<engine::InlineSprites>();
+    sprites->name = set;
+    if (auto sprite = LoadedSprite(picture)) sprites->sprites.push_back(sprite);
+    return sprites;
+}
+
+} // namespace
+
+void UseFontIcons(engine::Text* text) {
+    if (!text) return;
+    // By the index the texts use: life 0, coins 1, gems 2, tickets 3, keys 4, infinity 5.
+    auto icons = std::make_shared<engine::InlineSprites>();
+    icons->name = "FontIcons";
+    for (const char* picture : {"icon_life", "icon_coin", "icon_gem", "icon_ticket", "icon_key", "icon_life"})
+        icons->sprites.push_back(LoadedSprite(picture));
+    engine::RegisterInlineSprites(NamedSet("currency_gold_cards", "icon_gold_card"));
+    engine::RegisterInlineSprites(NamedSet("currency_fortune_tickets", "icon_ticket"));
+    engine::RegisterInlineSprites(NamedSet("lottery_ticket", "icon_ticket"));
+    text->Style().sprites = icons;
+}
+
+void PlaceAt(engine::Node* node, const glm::vec3& position) {
+    if (!node) return;
+    if (auto* rect = node->GetComponent<engine::RectTransform>()) {
+        rect->SetAnchoredPosition({position.x, position.y});
+        node->SetLocalPosition({position.x, position.y, node->LocalPosition().z});
+    } else {
+        node->SetLocalPosition(position);
+    }
+}
+
 void BindMascot(RaccoonAnim& mascot, engine::Node* view) {
     engine::Node* node = view ? view->Find("RaccoonAnim") : nullptr;
     if (!node) return;
     mascot.SetGameObject(node);
-    if (MobileAdaptationScreen::IsSquareScreen())
-        node->SetLocalPosition(node->LocalPosition() + LevelExitPopup::OffsetSquareScreen);
+    if (!MobileAdaptationScreen::IsSquareScreen()) return;
+    auto* rect = node->GetComponent<engine::RectTransform>();
+    const glm::vec3 at = rect ? glm::vec3(rect->AnchoredPosition(), node->LocalPosition().z) : node->LocalPosition();
+    PlaceAt(node, at + LevelExitPopup::OffsetSquareScreen);
 }
 
 std::string LifeCaption(const std::string& text, bool life_at_stake) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,7 +11,8 @@
 
 namespace engine {
 class Node;
-}
+class Text;
+} // namespace engine
 
 namespace peaks {
 
@@ -27,10 +30,16 @@ T* ComponentAt(engine::Node* root, std::string_view path);
 template <class T>
 T* ComponentDeep(engine::Node* root, std::string_view name);
 
+// Places a node at a local position; a canvas node by its anchored position, which its layout
+// keeps (for centred anchors the two are the same).
+void PlaceAt(engine::Node* node, const glm::vec3& position);
 // Binds the mascot to "RaccoonAnim" and lowers it on squarish screens.
 void BindMascot(RaccoonAnim& mascot, engine::Node* view);
 // "[icon]" becomes the life's sprite while a life is at stake; otherwise " [icon]" goes.
 std::string LifeCaption(const std::string& text, bool life_at_stake);
+// Lets a text show the counters' icons of its sprite tags (life, coins, gems, keys and the event
+// currencies), drawn from the interface kit's pictures.
+void UseFontIcons(engine::Text* text);
 // The caption and both materials of a level popup's play button.
 void StylePlayButton(KivButton* button, const std::string& caption, const std::string& material,
                      const std::string& text_material);

@@ -114,7 +114,11 @@ void LevelLosePopup::Appear() {
     const LevelHard hard = LevelsManager->GetLevelHard(n);
     if (auto* bg = GetPopupBg()) bg->Redraw(TitleText, n, hard, prestart_boosters_title_.Peek(), false, nullptr);
     TextsManager& texts = Game::Texts();
-    SetText(title_.Peek(), texts.Get(TitleText));
+    // The title is the ribbon's own label: it keeps the number that the background wrote.
+    std::string title = texts.Get(TitleText);
+    for (size_t at = title.find("[number]"); at != std::string::npos; at = title.find("[number]", at))
+        title.replace(at, 8, std::to_string(n));
+    SetText(title_.Peek(), title);
     SetText(prestart_boosters_title_.Peek(), texts.Get(PrestartBoostersText));
     level_popups::StylePlayButton(btn_play_.Peek(), texts.Get(BtnOkText), GetBtnOkMaterial(hard),
                                   GetBtnOkTextMaterial(hard));

@@ -211,14 +211,15 @@ void LevelStartPopup::Appear() {
     SetText(title_.Peek(), ReplaceNumber(texts.Get(TitleText), LevelNumberToShow));
     SetText(prestart_boosters_title_.Peek(), texts.Get(PrestartBoostersText));
     if (auto* close = btn_close_.Peek()) {
+        engine::Node* node = close->GetNode();
         if (!Heads) {
-            close->GetNode()->SetLocalPosition(PositionBtnCloseStandard);
+            level_popups::PlaceAt(node, PositionBtnCloseStandard);
         } else if (hard == LevelHard::Normal) {
-            close->GetNode()->SetLocalPosition(PositionBtnCloseNormal);
+            level_popups::PlaceAt(node, PositionBtnCloseNormal);
         } else if (hard == LevelHard::Red) {
-            close->GetNode()->SetLocalPosition(PositionBtnCloseRed);
+            level_popups::PlaceAt(node, PositionBtnCloseRed);
         } else if (hard == LevelHard::Purple) {
-            close->GetNode()->SetLocalPosition(PositionBtnClosePurple);
+            level_popups::PlaceAt(node, PositionBtnClosePurple);
         }
     }
     level_popups::StylePlayButton(btn_ok_.Peek(), texts.Get(BtnOkText), GetBtnOkMaterial(hard),

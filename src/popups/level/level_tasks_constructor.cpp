@@ -1,5 +1,7 @@
 #include "popups/level/level_tasks_constructor.h"
 
+#include <exception>
+
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_constructor.h"
 #include "cardgame/logic/field_tasks.h"
@@ -72,11 +74,14 @@ void LevelTasksConstructor::OnLoaded() {
 void LevelTasksConstructor::BuildTasks() {
     Tasks.clear();
     HasTasks = true;
-    const SolitaireLevelData* data = LevelsManager->GetLevelData(LevelNumber);
-    if (!data) {
-        engine::log::Error("LevelTasksConstructor: level {} has no data", LevelNumber);
-        return;
+    // A level file that did not load leaves the row empty; the popup still opens.
+    const SolitaireLevelData* data = nullptr;
+    try {
+        data = LevelsManager->GetLevelData(LevelNumber);
+    } catch (const std::exception& e) {
+        engine::log::Error("LevelTasksConstructor: level {}: {}", LevelNumber, e.what());
     }
+    if (!data) return;
     // A bare field: no game, no bridge, no view, so nothing of it is ever seen.
     FieldCached() = std::make_unique<Field>(nullptr, nullptr, nullptr);
     Field& field = *FieldCached();

@@ -4,7 +4,6 @@
 
 #include "core/audio/sounds_manager.h"
 #include "core/game.h"
-#include "core/screen/mobile_adaptation_screen.h"
 #include "core/texts_manager.h"
 #include "economy/coins_manager.h"
 #include "economy/count_manager.h"
@@ -19,6 +18,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "events/challenges_manager.h"
+#include "popups/level/level_exit_popups_common.h"
 #include "popups/level/raccoon_anim.h"
 #include "popups/level/raccoon_bubble.h"
 #include "popups/level/reward_widgets.h"
@@ -50,14 +50,14 @@ constexpr float kVaultPopDuration = 0.15f;
 constexpr float kVaultFadeDuration = 0.25f;
 constexpr float kCurrencyFadeInAt = 0.95f;
 constexpr float kGlowFadeAt = 1.2f;
-constexpr float kGlowFadeDuration = 0.2f;
 constexpr float kIconStartScale = 0.5f;
 // The gem's flight.
 constexpr float kGemTiltTo = -15.0f;
 constexpr float kGemSwingTo = 25.0f;
 constexpr float kGemLiftScale = 1.2f;
-// Letters a second of the typewriter title.
+// Letters a second of the typewriter title, and the count that shows a text whole.
 constexpr float kTypewriterRate = 30.0f;
+constexpr int kAllCharacters = 1 << 30;
 
 } // namespace
 
@@ -87,6 +87,8 @@ void LevelWinPopupRewardIcon::Init(engine::Node* popup_object) {
     coins_container_ = reward->Find("CoinsContainer");
     coins_start_transform_ = reward->Find("CoinsStartTransform");
     coins_spawn_effect_ = reward->Find("CoinsSpawnEffect");
+    level_popups::UseFontIcons(tmp_.Peek());
+    level_popups::UseFontIcons(currency_text_.Peek());
     if (auto* text = tmp_.Peek()) tmp_position_ = text->GetNode()->LocalPosition();
     if (auto* container = coins_container_.Peek()) coins_container_start_position_ = container->LocalPosition();
     if (auto* gem = gem_icon_.Peek()) {
@@ -160,17 +162,12 @@ void LevelWinPopupRewardIcon::Appear(int32_t coins, int32_t gems, const std::vec
     tween_->DoAfter({this,
                      [this] {
                          if (auto* g = vault_canvas_group_.Peek()) g->SetAlpha(0);
+                         // The burst is one flash, over once the coins are out.
+                         if (auto* effect = coins_spawn_effect_.Peek()) effect->SetActive(false);
+                         // The glow's own fade-out, while it goes on turning.
+                         if (glow_) glow_->StopRotation();
                      }},
                     kGlowFadeAt);
-    if (glow_) {
-        tween_
-            ->FromTo({this,
-                      [this](float a) {
-                          if (glow_) glow_->SetAlpha(a);
-                      }},
-                     1.0f, 0.0f, kGlowFadeDuration)
-            ->SetDelay(kGlowFadeAt);
-    }
 }
 
 void LevelWinPopupRewardIcon::OnTweenEnd() {
@@ -307,11 +304,7 @@ void LevelWinPopup::CreateGameObject() {
     engine::Node* view = GameObject();
     if (!view) return;
     title_ = ComponentAt<engine::Text>(view, "Title");
-    if (engine::Node* mascot = view->Find("RaccoonAnim")) {
-        RaccoonAnim->SetGameObject(mascot);
-        if (MobileAdaptationScreen::IsSquareScreen())
-            mascot->SetLocalPosition(mascot->LocalPosition() + OffsetSquareScreen);
-    }
+    level_popups::BindMascot(*RaccoonAnim, view);
     TapToContinue->Init(ComponentAt<engine::Text>(view, "TapToContinue"), Game::Texts().Get(TapToContinueText));
     RewardIcon->Init(view);
     bubble_ = ComponentAt<RaccoonBubble>(view, "RaccoonBubble");
@@ -324,7 +317,8 @@ void LevelWinPopup::StartTypewriter(const std::string& text) {
     title->SetMaxVisibleCharacters(0);
     const int count = static_cast<int>(text.size());
     title_tween_ = KivTween::Reset(title_tween_, {this, [this] {
-                                                      if (auto* t = title_.Peek()) t->SetMaxVisibleCharacters(-1);
+                                                      if (auto* t = title_.Peek())
+                                                          t->SetMaxVisibleCharacters(kAllCharacters);
                                                   }});
     title_tween_->FromTo({this,
                           [this](float shown) {
@@ -421,7 +415,7 @@ void LevelWinPopup::Disappear() {
     if (challenges_timer_) PlayChallengesGrowth();
     if (title_tween_) title_tween_->Kill();
     title_tween_ = nullptr;
-    if (auto* title = title_.Peek()) title->SetMaxVisibleCharacters(-1);
+    if (auto* title = title_.Peek()) title->SetMaxVisibleCharacters(kAllCharacters);
     tween_ = KivTween::Reset(tween_, nullptr);
     if (auto* bubble = Bubble(); bubble && bubble->GetCanvasGroup())
         tween_->AlphaTo(bubble->GetCanvasGroup(), 0, BubbleFadeDuration);

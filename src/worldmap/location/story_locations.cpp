@@ -11,6 +11,7 @@
 #include "engine/services/services.h"
 #include "engine/services/settings_store.h"
 #include "engine/system/application.h"
+#include "locations/distributor.h"
 #include "locations/locations_factory.h"
 #include "locations/sidebar_manager.h"
 #include "quests/chapters_manager.h"
@@ -157,13 +158,9 @@ void StoryLocation::PlayActs() {
 }
 
 void StoryLocation::StartAfterPopups() {
-    // UNBUILT: Game::Distributor().Start(), which opens the panels after its popups; until it
-    // is in, the panels open here.
-    unbuilt::worldmap::calls().distributor_starts++;
+    // The distributor opens the panels once the popups due on entering are done.
     panels_->OnAppearCompleteListeners.Add(this, &StoryLocation::OnPanelsAppear);
-    panels_->CheckPanels();
-    panels_->OpenUnderPopups();
-    Game::Sidebars().Update(Id());
+    Game::Distributor().Start();
 }
 
 void StoryLocation::OnPanelsAppear() {
@@ -209,7 +206,7 @@ void StoryLocation::SetIntroDialogueShowed() {
 
 void StoryLocation::Stop() {
     ThemedLocation::Stop();
-    // UNBUILT: Game::Distributor().StopCompletely().
+    Game::Distributor().StopCompletely();
     panels_->SetAutoHideByPopups(false);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "locations/distributor.h"
 #include "locations/locations_manager.h"
 #include "ui/interfaces_manager.h"
 #include "ui/panels/panels_list.h"
@@ -195,7 +196,7 @@ void ThemedLocation::Stop() {
     world_->Stop();
     speeches_->Stop();
     if (ThemedLocationPanels* panels = Panels()) panels->SetAutoHideByPopups(false);
-    unbuilt::worldmap::calls().distributor_stops++; // Game::Distributor().Stop()
+    Game::Distributor().Stop();
     icons_manager_->Stop();
 }
 

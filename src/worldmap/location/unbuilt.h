@@ -60,8 +60,6 @@ bool TutorialShown(int id);
 // The map-entry distributor: Start, Stop, StopCompletely; the quit popup; the sales triggers;
 // challenges enabled. Each remembers that it was asked, for the tests.
 struct Calls {
-    int distributor_starts = 0;
-    int distributor_stops = 0;
     int quit_popups = 0;
     std::vector<int> sales_triggers;
     std::vector<int> tutorials_shown;

@@ -18,11 +18,15 @@
 
 namespace test {
 
+void LevelPopupsTest::BeforeContent() {
+    peaks::Game::Localization().Init(language_);
+}
+
 void LevelPopupsTest::OpenAt(int width, int height, peaks::Language language) {
+    language_ = language;
     Open(width, height);
     if (IsSkipped()) return;
     peaks::RegisterLevelPopupKinds();
-    peaks::Game::Localization().Init(language);
     ASSERT_TRUE(
         Load({"BlackScreen", "levels_settings", "lives_settings", "prestart_boosters_settings", "level_1", "level_2"}));
     auto& files = peaks::Res::TextFiles();

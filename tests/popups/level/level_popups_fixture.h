@@ -18,6 +18,7 @@ class LevelPopupsTest : public MapTest {
 protected:
     void SetUp() override { OpenAt(1280, 720, peaks::Language::En); }
     void OpenAt(int width, int height, peaks::Language language);
+    void BeforeContent() override;
 
     // True when every id loaded.
     bool Load(const std::vector<std::string>& ids);
@@ -27,6 +28,9 @@ protected:
     bool RunUntilClosed();
     // A real tap on the centre of a node found by name below the popups.
     bool Tap(const std::string& name);
+
+private:
+    peaks::Language language_ = peaks::Language::En;
 };
 
 } // namespace test

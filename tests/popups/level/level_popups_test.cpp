@@ -17,9 +17,12 @@
 #include "economy/gems_manager.h"
 #include "economy/levels_manager.h"
 #include "economy/lives_manager.h"
+#include "economy/prestart_booster_id.h"
+#include "economy/prestart_boosters_manager.h"
 #include "economy/reward.h"
 #include "economy/reward_items.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/scene/node.h"
 #include "events/adventures_manager.h"
 #include "events/tournament_gold_cards_adventure.h"
@@ -38,6 +41,7 @@
 #include "popups/level/raccoon_bubble.h"
 #include "popups/shop/buy_lives_popup.h"
 #include "tween/animation/anim_swf.h"
+#include "ui/buttons/kiv_button.h"
 #include "ui/interfaces_manager.h"
 #include "ui/popups/popups_manager.h"
 
@@ -316,7 +320,29 @@ TEST_F(LevelPopups, WithoutLivesOnlyTheLivesOfferOpens) {
     EXPECT_EQ(Game::Popups().CountOpened(), 0);
 }
 
-TEST_F(LevelPopups, ClosingTheStartPopupOccupiesNoLifeAndPlayFillsTheTablesData) {
+// Play's switch to the table is not what is tried here: a bare location stands in for the table,
+// and each test ends before the switch runs.
+class StartPopupPlay : public LevelPopups {
+protected:
+    void SetUp() override {
+        LevelPopups::SetUp();
+        peaks::LocationsFactory::Register(peaks::LocationId::Solitaire, [](peaks::LocationId id) {
+            return std::unique_ptr<peaks::Location>(std::make_unique<peaks::DummyLocation>(id));
+        });
+    }
+    void TearDown() override {
+        peaks::LocationsFactory::Unregister(peaks::LocationId::Solitaire);
+        LevelPopups::TearDown();
+    }
+    const peaks::SolitaireLocationData& Play(peaks::LevelsManager* road) {
+        auto* popup = peaks::LevelStartPopup::Open(2, 2, road);
+        EXPECT_TRUE(RunUntilOpen(popup));
+        popup->GotoSolitaire();
+        return Game::Locations().Solitaire().Data;
+    }
+};
+
+TEST_F(StartPopupPlay, ClosingOccupiesNoLifeAndPlayFillsTheTablesData) {
     auto* popup = peaks::LevelStartPopup::Open(2, 2, nullptr);
     ASSERT_TRUE(RunUntilOpen(popup));
     EXPECT_EQ(popup->BtnsPrestartBooster.size(), 3u);
@@ -325,19 +351,48 @@ TEST_F(LevelPopups, ClosingTheStartPopupOccupiesNoLifeAndPlayFillsTheTablesData)
     EXPECT_EQ(Game::Lives().OccupyTime, 0);
     EXPECT_EQ(Game::Locations().Solitaire().Data.LevelNumber, 0);
 
-    // The table itself is not what is tried here: a bare location stands in for it.
-    peaks::LocationsFactory::Register(peaks::LocationId::Solitaire, [](peaks::LocationId id) {
-        return std::unique_ptr<peaks::Location>(std::make_unique<peaks::DummyLocation>(id));
-    });
-    popup = peaks::LevelStartPopup::Open(2, 2, nullptr);
-    ASSERT_TRUE(RunUntilOpen(popup));
-    popup->GotoSolitaire();
+    const auto& data = Play(nullptr);
     EXPECT_NE(Game::Lives().OccupyTime, 0);
-    const auto& data = Game::Locations().Solitaire().Data;
     EXPECT_EQ(data.LevelNumber, 2);
     EXPECT_EQ(data.LevelsManager, &Game::Levels());
     EXPECT_TRUE(data.PrestartBoosterIds.empty()) << "no booster is chosen by itself";
-    peaks::LocationsFactory::Unregister(peaks::LocationId::Solitaire);
+}
+
+TEST_F(StartPopupPlay, AnInfiniteBoosterGoesAlongWithItsSecondsLeft) {
+    // The table keeps the infinite seconds of the fan, the jokers and the plane.
+    Game::PrestartBoosters().AddInfin(peaks::PrestartBoosterId::Fan, 600);
+    const auto& data = Play(nullptr);
+    ASSERT_EQ(data.PrestartBoosterIds, std::vector<peaks::PrestartBoosterId>{peaks::PrestartBoosterId::Fan});
+    ASSERT_TRUE(data.PrestartBoostersInfin.Find(peaks::PrestartBoosterId::Fan));
+    EXPECT_GT(*data.PrestartBoostersInfin.Find(peaks::PrestartBoosterId::Fan), 590);
+}
+
+TEST_F(StartPopupPlay, ALevelsRoadTakesNoInfiniteBooster) {
+    Game::PrestartBoosters().AddInfin(peaks::PrestartBoosterId::Peek, 600);
+    peaks::LevelsManager road;
+    ASSERT_TRUE(Load({"levels_settings"}));
+    road.Settings.Init(*peaks::Res::TextFiles().Find("levels_settings"));
+    road.Settings.IsMainRoad = false;
+    const auto& data = Play(&road);
+    EXPECT_TRUE(data.PrestartBoosterIds.empty());
+    EXPECT_TRUE(data.PrestartBoostersInfin.Empty());
+    EXPECT_EQ(data.LevelsManager, &road);
+}
+
+TEST_F(LevelPopups, TheTournamentsStartPopupMovesItsCloseButtonByHardness) {
+    auto close_at = [](peaks::LevelStartPopup* popup) {
+        return popup->BtnClose()->GetNode()->GetComponent<engine::RectTransform>()->AnchoredPosition();
+    };
+    auto* plain = peaks::LevelStartPopup::Open(1, 1, nullptr);
+    ASSERT_TRUE(RunUntilOpen(plain));
+    EXPECT_EQ(close_at(plain), glm::vec2(375, 260));
+    plain->Kill();
+    Run(0.2f);
+    auto* gold = peaks::LevelStartPopup::OpenGoldCards(
+        1, 1, {"raccoon_bubble_streak_win_0", "raccoon_bubble_streak_win_1", "raccoon_bubble_streak_win_2"}, nullptr);
+    ASSERT_TRUE(RunUntilOpen(gold));
+    EXPECT_EQ(gold->Name, "TournamentGoldCardsLevelStartPopup");
+    EXPECT_EQ(close_at(gold), glm::vec2(460, 300));
 }
 
 TEST_F(LevelPopups, TheLosePopupIgnoresTheDimmedScreenAndOffersLivesWhenNoneAreLeft) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Turns the saving of a first run into a returning player's: the intro cartoon seen, four levels
-won, 1250 coins and 35 gems, so that the next run enters the story map."""
+won, 1250 coins and 35 gems and today's gift already taken, so that the next run enters the story
+map with nothing due on it."""
 import gzip
 import json
 import sys
@@ -12,5 +13,6 @@ state["timestamps"]["2"] = state["time"]  # the intro cartoon
 state["levels"]["num_completed"] = 4
 state["coins"]["count"] = 1250
 state["gems"]["count"] = 35
+state["daily_bonus"] = {"time": state["time"], "day": 1}
 with open(path, "wb") as f:
     f.write(gzip.compress(json.dumps(state).encode()))

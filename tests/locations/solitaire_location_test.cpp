@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "core/game.h"
+#include "core/player/player_manager.h"
+#include "economy/currency_type.h"
+#include "economy/levels_manager.h"
+#include "economy/prestart_booster_id.h"
+#include "economy/reward.h"
+#include "economy/reward_items.h"
+#include "locations/locations_fixture.h"
+#include "locations/solitaire_location.h"
+
+namespace {
+
+using peaks::LocationId;
+using peaks::PrestartBoosterId;
+
+// The card table beside the test's locations: it reads where the player came from off the
+// manager, so a test walks the manager through the locations before asking.
+class SolitaireLocationTest : public test::LocationsTest {
+protected:
+    void SetUp() override {
+        LocationsTest::SetUp();
+        table_ = std::make_unique<peaks::SolitaireLocation>();
+        table_->SetManager(manager_.get());
+        road_.Settings.LevelNamePrefix = "road_level";
+        peaks::Game::Levels().Settings.LevelNamePrefix = peaks::SolitaireLocation::MainRoadLevelPrefix;
+    }
+    void TearDown() override {
+        table_.reset();
+        LocationsTest::TearDown();
+    }
+    void Visit(std::initializer_list<LocationId> ids) {
+        for (LocationId id : ids) {
+            manager_->Goto(id);
+            Run(3);
+        }
+    }
+
+    std::unique_ptr<peaks::SolitaireLocation> table_;
+    peaks::LevelsManager road_;
+};
+
+TEST_F(SolitaireLocationTest, PrestartBoostersBecomeTheCardGamesFlagsInTheirOrder) {
+    peaks::SolitaireLocationData& data = table_->Data;
+    data.PrestartBoostersInfin.Set(PrestartBoosterId::Fan, 30);
+    data.SetPrestartBoosters({PrestartBoosterId::Plane, PrestartBoosterId::Fan, static_cast<PrestartBoosterId>(7)}, {});
+    EXPECT_EQ(static_cast<int>(data.PrestartBoosters), 6) << "Fan 2 and Plane 4; an unknown id adds nothing";
+    EXPECT_EQ(data.PrestartBoostersBitMask, 6);
+    ASSERT_EQ(data.PrestartBoosterIds.size(), 3u);
+    EXPECT_EQ(data.PrestartBoosterIds[0], PrestartBoosterId::Plane) << "spent in the order given";
+    ASSERT_TRUE(data.PrestartBoostersInfin.Find(PrestartBoosterId::Fan))
+        << "a replay without infinite seconds keeps them";
+    EXPECT_EQ(*data.PrestartBoostersInfin.Find(PrestartBoosterId::Fan), 30);
+
+    data.SetPrestartBoosters({PrestartBoosterId::Peek, PrestartBoosterId::Jokers}, {});
+    EXPECT_EQ(static_cast<int>(data.PrestartBoosters), 9);
+}
+
+TEST_F(SolitaireLocationTest, TheWayBackDependsOnWhereTheLevelWasEntered) {
+    EXPECT_EQ(table_->GetMapTarget(), LocationId::Au18) << "nothing before the table";
+
+    struct Row {
+        const char* what;
+        LocationId came_from;
+        LocationId last_map;
+        bool levels_road;
+        LocationId expected;
+    };
+    const Row rows[] = {
+        {"a map returns to itself", LocationId::Au19, LocationId::Au18, false, LocationId::Au19},
+        {"the cartoon returns to the last map", LocationId::IntroCartoon, LocationId::Au19, false, LocationId::Au19},
+        {"the cartoon with no map yet returns to the first", LocationId::IntroCartoon, LocationId::None, false,
+         LocationId::Au18},
+        {"a replayed main-road level returns to the last map", LocationId::Solitaire, LocationId::Au19, false,
+         LocationId::Au19},
+        {"a replayed road level returns to the road", LocationId::Solitaire, LocationId::Au19, true,
+         LocationId::LevelsRoad},
+    };
+    for (const Row& row : rows) {
+        peaks::Game::Player().SetLastLocation(row.last_map);
+        table_->LevelsManager = row.levels_road ? &road_ : &peaks::Game::Levels();
+        Visit({row.came_from, LocationId::MiniGame});
+        ASSERT_EQ(manager_->Previous()->Id(), row.came_from);
+        EXPECT_EQ(table_->GetMapTarget(), row.expected) << row.what;
+    }
+}
+
+TEST_F(SolitaireLocationTest, TheWinRewardHasAGemOnlyOnTheMainRoadAndCoinsOnlyWhenCollected) {
+    const peaks::SolitaireLocation::Currencies currencies{{peaks::CurrencyType::Keys, 2}};
+    auto count_of = [](const peaks::Reward& reward, auto* kind) {
+        using Kind = std::remove_pointer_t<decltype(kind)>;
+        int total = 0;
+        for (Kind* item : reward.Find<Kind>()) total += item->Count;
+        return total;
+    };
+
+    std::shared_ptr<peaks::Reward> main_road = table_->CreateWinReward(1, 68, currencies);
+    EXPECT_EQ(count_of(*main_road, static_cast<peaks::RewardGems*>(nullptr)), 1);
+    EXPECT_EQ(count_of(*main_road, static_cast<peaks::RewardCoins*>(nullptr)), 68);
+    EXPECT_EQ(main_road->Find<peaks::RewardCurrency>().size(), 1u);
+
+    table_->LevelsManager = &road_;
+    std::shared_ptr<peaks::Reward> road = table_->CreateWinReward(1, 0, currencies);
+    EXPECT_TRUE(road->Find<peaks::RewardGems>().empty());
+    EXPECT_TRUE(road->Find<peaks::RewardCoins>().empty());
+    EXPECT_EQ(road->Find<peaks::RewardCurrency>().size(), 1u) << "only the currencies and the level's own reward";
+}
+
+} // namespace

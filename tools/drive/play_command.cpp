@@ -1,0 +1,210 @@
+#include "play_command.h"
+
+#include <array>
+
+#include <fmt/format.h>
+
+#include "cardgame/logic/card.h"
+#include "cardgame/logic/field.h"
+#include "cardgame/logic/field_hand.h"
+#include "cardgame/logic/field_hints.h"
+#include "cardgame/logic/field_logic.h"
+#include "cardgame/logic/solitaire_game.h"
+#include "core/game.h"
+#include "driver.h"
+#include "economy/levels_manager.h"
+#include "economy/lives_manager.h"
+#include "locations/distributor.h"
+#include "locations/location.h"
+#include "locations/locations_manager.h"
+#include "locations/solitaire_location.h"
+#include "ui/popups/popup.h"
+#include "ui/popups/popups_manager.h"
+
+namespace drive {
+
+namespace {
+
+using peaks::Game;
+using peaks::LocationId;
+
+// A player's pace: a little time after each tap for what it set going, more after a card.
+constexpr float kAfterTapSeconds = 0.4f;
+constexpr float kAfterCardSeconds = 0.6f;
+// Nothing to act on for this long means the game is stuck (or the plan is missing a screen).
+constexpr float kStuckSeconds = 60.0f;
+// While no life is left, the clock is moved on by this much at a time until one has recovered.
+constexpr double kLifeWaitSeconds = 60.0;
+// A level that is not won within this much play (ten lives over) means the plan goes round in
+// circles: a button that does nothing, a screen it keeps answering the same way.
+constexpr float kLevelLimitSeconds = 20 * 60.0f;
+constexpr int kFramesPerSecond = 60;
+
+// The dimming behind popups: a popup that waits for "a tap anywhere" takes it there, beside it.
+constexpr const char* kDimming = "BlackScreen";
+constexpr const char* kAnywhere = "";
+constexpr float kBesideX = 0.97f;
+constexpr const char* kBackKey = "Escape";
+
+// How a popup is answered: the first of its buttons that is on screen is tapped; a tap anywhere
+// goes onto the dimming beside the popup.
+struct PopupAnswer {
+    const char* popup;
+    std::array<const char*, 2> buttons;
+};
+constexpr PopupAnswer kPopupAnswers[] = {
+    {"LevelStartPopup", {"BtnOk", nullptr}},
+    {"LevelWinPopup", {kAnywhere, nullptr}},
+    {"RewardPopup", {kAnywhere, nullptr}},
+    {"DailyRewardPopup", {kAnywhere, nullptr}},
+    // The planner only leaves a level it cannot go on with: it gives up.
+    {"LevelExitPopup", {"BtnLose", nullptr}},
+    {"LevelPreLosePopup", {"BtnExit", nullptr}},
+    // Replayed while a life is left (below); given up otherwise.
+    {"LevelLosePopup", {"BtnClose", nullptr}},
+    {"BuyLivesPopup", {"BtnClose", nullptr}},
+};
+// What closes a popup the plan does not know yet.
+constexpr const char* kAnyPopupButtons[] = {"BtnClose", "BtnOk", "BtnContinue", "TapToContinue", "TapToTake"};
+
+// The plan: each step looks at the screen and either acts (true) or leaves it to the next step.
+// Later screens of the game join as steps of their own.
+class Planner {
+public:
+    explicit Planner(Driver& driver) : driver_(driver) {}
+
+    bool Act() {
+        for (bool (Planner::*step)() :
+             {&Planner::AnswerPopup, &Planner::LeaveCartoon, &Planner::StartFromMap, &Planner::PlayCard})
+            if ((this->*step)()) return true;
+        return false;
+    }
+
+    // What the plan saw, for a failure's message.
+    std::string Screen() const {
+        const peaks::Popup* top = Game::Popups().Top();
+        return fmt::format("location {}, popup {}", peaks::LocationName(Game::Locations().GetCurrentLocationId()),
+                           top ? top->Name : "none");
+    }
+
+    void Settle(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * kFramesPerSecond); ++i) Step();
+    }
+    void Step() {
+        driver_.Step();
+        ++frames_;
+    }
+    // Frames played since the count was last reset.
+    int Frames() const { return frames_; }
+    void ResetFrames() { frames_ = 0; }
+
+private:
+    bool Tap(const std::string& name, float settle = kAfterTapSeconds) {
+        const bool tapped = name.empty() ? driver_.TapVisibleAt(kDimming, kBesideX, 0.5f) : driver_.TapVisible(name);
+        if (!tapped) return false;
+        Settle(settle);
+        return true;
+    }
+
+    bool AnswerPopup() {
+        const peaks::Popup* top = Game::Popups().Top();
+        if (!top) return false;
+        if (top->Name == "LevelLosePopup" && Game::Lives().CanPlay() && Tap("BtnOk")) return true;
+        for (const PopupAnswer& answer : kPopupAnswers) {
+            if (top->Name != answer.popup) continue;
+            for (const char* button : answer.buttons) {
+                if (!button || !Tap(button)) continue;
+                // A popup that waits for "a tap anywhere" takes the back key as well; when the
+                // tap beside it went unanswered, the player presses that.
+                if (*button == '\0' && Game::Popups().Top() == top && !driver_.InputLocked()) {
+                    driver_.PressKey(kBackKey);
+                    Settle(kAfterTapSeconds);
+                }
+                return true;
+            }
+            return false;
+        }
+        for (const char* button : kAnyPopupButtons)
+            if (Tap(button)) return true;
+        return false;
+    }
+
+    // The cartoon's close button skips the rest of it.
+    bool LeaveCartoon() {
+        return Game::Locations().GetCurrentLocationId() == LocationId::IntroCartoon && Tap("CloseBtn");
+    }
+
+    bool StartFromMap() {
+        const LocationId id = Game::Locations().GetCurrentLocationId();
+        if (id != LocationId::Au18 && id != LocationId::Au19) return false;
+        if (!Game::Lives().CanPlay()) {
+            // Lives come back with time: the player waits.
+            driver_.AdvanceClock(kLifeWaitSeconds);
+            Step();
+            return true;
+        }
+        return Tap("BtnPlayPanel/BtnPlay", 1.0f);
+    }
+
+    // The table's own hint when a card fits, else the top of the draw pile; with neither, the
+    // level is given up through the pre-loss's exit button.
+    bool PlayCard() {
+        if (!Game::Locations().IsSolitaire()) return false;
+        peaks::SolitaireGame* game = Game::Locations().Solitaire().CardGame();
+        peaks::Field* field = game ? game->Field() : nullptr;
+        if (!field || !field->Logic->IsPlaying()) return false;
+        if (const peaks::Card* hint = field->Hints->FindHint())
+            return Tap("CardView_" + std::to_string(hint->Id), kAfterCardSeconds);
+        if (!field->Hand->Library.empty())
+            return Tap("CardView_" + std::to_string(field->Hand->Library.front()->Id), kAfterCardSeconds);
+        return Tap("ExitPanel/BtnExit");
+    }
+
+    Driver& driver_;
+    int frames_ = 0;
+};
+
+} // namespace
+
+bool PlayLevels(Driver& driver, int32_t levels, std::string* error) {
+    const int32_t first = Game::Levels().NumCompleted();
+    const int32_t target = first + levels;
+    auto won = [first] { return Game::Levels().NumCompleted() - first; };
+    Planner planner(driver);
+    int idle_frames = 0;
+    int32_t won_before = won();
+    while (Game::Levels().NumCompleted() < target) {
+        if (won() != won_before) {
+            won_before = won();
+            planner.ResetFrames();
+        }
+        if (planner.Frames() > static_cast<int>(kLevelLimitSeconds * kFramesPerSecond)) {
+            *error = fmt::format("no level won in {} s of play ({}; {} of {} levels won)", kLevelLimitSeconds,
+                                 planner.Screen(), won(), levels);
+            return false;
+        }
+        const bool busy = driver.InputLocked() || Game::Locations().Effect() || !Game::Locations().Current();
+        if (busy || !planner.Act()) {
+            planner.Step();
+            if (++idle_frames > static_cast<int>(kStuckSeconds * kFramesPerSecond)) {
+                *error = fmt::format("nothing to play for {} s ({}; {} of {} levels won)", kStuckSeconds,
+                                     planner.Screen(), won(), levels);
+                return false;
+            }
+            continue;
+        }
+        idle_frames = 0;
+    }
+    // The won level's popups are answered too, so that the game is back on the map.
+    for (int frame = 0; frame < static_cast<int>(kStuckSeconds * kFramesPerSecond); ++frame) {
+        const LocationId id = Game::Locations().GetCurrentLocationId();
+        const bool on_map = (id == LocationId::Au18 || id == LocationId::Au19) && !Game::Locations().Effect();
+        if (on_map && !Game::Distributor().IsDistributing && !Game::Popups().Top() && !driver.InputLocked())
+            return true;
+        if (driver.InputLocked() || !planner.Act()) planner.Step();
+    }
+    *error = fmt::format("the game did not come back to the map after the last win ({})", planner.Screen());
+    return false;
+}
+
+} // namespace drive

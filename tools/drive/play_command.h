@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace drive {
+
+class Driver;
+
+// "play N": plays the running game by taps alone, as a player would, until N more levels of the
+// main road are won. From whatever is on screen it goes on to the map, presses its play button,
+// starts the level, plays the cards by the table's own hints (the top of the draw pile when none
+// fits), answers the win, lose and reward popups, and waits for lives when none is left. False,
+// with what was on screen, when nothing on screen can be acted on for a minute.
+bool PlayLevels(Driver& driver, int32_t levels, std::string* error);
+
+} // namespace drive
