@@ -10,6 +10,7 @@
 #include "economy/gems_manager.h"
 #include "economy/price.h"
 #include "economy/reward.h"
+#include "economy/reward_items.h"
 #include "quests/chapters_manager.h"
 #include "quests/quest_effects.h"
 #include "quests/quests_manager.h"
@@ -92,6 +93,62 @@ TEST_F(QuestSceneTest, SkippingTheSceneKeepsThePurchase) {
     // The purchase stands whatever the scene had reached; the map is reloaded after a skip.
     EXPECT_TRUE(Game::Quests().Completed(FirstQuest));
     EXPECT_EQ(Game::Upgrades().GetStage(1801), 1);
+}
+
+TEST_F(QuestSceneTest, AQuestWithoutConditionOrPriceIsOfferedButNeverPayable) {
+    ASSERT_TRUE(Enter(LocationId::Au18));
+    // Every quest of the island bought, and a map whose only quest names neither.
+    std::vector<int32_t> island;
+    for (const peaks::QuestSettings* quest : Game::Quests().Settings.GetLocQuests(LocationId::Au18))
+        if (!Game::Quests().Completed(quest->Id)) island.push_back(quest->Id);
+    for (int32_t id : island) Game::Quests().Complete(id, Game::ServerTime().Now());
+    Game::Quests().Settings.Read(R"({"LocName": "Au19", "NumEnabled": 3, "List": [{"Id": 99001, "Name": "Bare"}]})");
+    Game::Gems().Add(5);
+    Game::Quests().StartNew(LocationId::Au19);
+    EXPECT_TRUE(Game::Quests().IsActive(99001));
+    EXPECT_FALSE(Game::Quests().CanBuyQuest());
+}
+
+// The shipped story: each map's quests restore its upgrades one by one, within chapters whose gifts
+// are each granted by one act.
+TEST_F(QuestSceneTest, EachQuestRestoresItsOwnSpotAndBelongsToOneChapter) {
+    struct Map {
+        LocationId id;
+        size_t quests;
+        size_t chapters;
+        int32_t first_chapter;
+    };
+    for (const Map& map : {Map{LocationId::Au18, 24, 3, 1}, Map{LocationId::Au19, 12, 2, 14001}}) {
+        SCOPED_TRACE(static_cast<int>(map.id));
+        ASSERT_TRUE(Enter(map.id));
+        const peaks::QuestsLocationSettings* location = Game::Quests().Settings.FindLocation(map.id);
+        ASSERT_TRUE(location);
+        EXPECT_EQ(location->Quests.size(), map.quests);
+        EXPECT_GT(location->NumEnabled, static_cast<int32_t>(map.quests));
+        const auto chapters = Game::Chapters().Settings.GetByLoc(map.id);
+        ASSERT_EQ(chapters.size(), map.chapters);
+        EXPECT_EQ(chapters.front()->Id, map.first_chapter);
+        for (const peaks::QuestSettings* quest : location->Quests) {
+            SCOPED_TRACE(quest->Id);
+            ASSERT_TRUE(quest->Reward);
+            const auto* stage = quest->Reward->FindFirst<peaks::RewardUpgradeStage>();
+            ASSERT_TRUE(stage);
+            EXPECT_EQ(stage->Upgrade, quest->Id);
+            const peaks::UpgradeSettings* upgrade = Game::Upgrades().Settings.Find(quest->Id);
+            ASSERT_TRUE(upgrade);
+            EXPECT_GT(upgrade->Stages.size(), static_cast<size_t>(stage->Stage));
+            EXPECT_TRUE(quest->ActBeforeReward && quest->ActAfterReward);
+            EXPECT_TRUE(quest->GetPrice());
+            int holders = 0;
+            for (const peaks::ChapterSettings* chapter : chapters)
+                holders += static_cast<int>(std::count(chapter->Quests.begin(), chapter->Quests.end(), quest->Id));
+            EXPECT_EQ(holders, 1);
+        }
+        for (peaks::ChapterSettings* chapter : chapters) {
+            EXPECT_EQ(chapter->GetActs().size(), chapter->Rewards.Size());
+            for (const auto& [id, reward] : chapter->Rewards) EXPECT_TRUE(reward.Reward);
+        }
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "economy/price.h"
 #include "engine/base/json.h"
 #include "quests/chapters_manager.h"
+#include "quests/diary_manager.h"
 #include "quests/quests_manager.h"
 #include "quests/upgrades_manager.h"
 #include "support/log_capture.h"
@@ -172,6 +173,30 @@ TEST_F(QuestsTest, UpgradesShowTheViewsOfTheirStages) {
     EXPECT_EQ(changes.count, 1);
     EXPECT_EQ(upgrades.GetStates().size(), 2u);
     EXPECT_EQ(upgrades.GetStage(7), 0);
+}
+
+int diary_closed = 0;
+void OnDiaryClosed() {
+    ++diary_closed;
+}
+
+TEST_F(QuestsTest, TheDiaryOpensKnownPagesAndLetsAMissingOneGoAtOnce) {
+    peaks::DiaryManager& diary = Game::Diary();
+    diary.Read(R"({"List": [{"Id": 4, "PopupType": "DiaryNote", "Bg": "note", "BgOffset": {"x": 1, "y": 2}},
+                            {"Id": 6, "PopupType": "DiaryPelmoWithFatherPhoto"}]})");
+    EXPECT_EQ(diary.List[0].BgOffset, glm::vec2(1, 2));
+    test::LogCapture log;
+    diary_closed = 0;
+    diary.OpenPopup(9, &OnDiaryClosed);
+    diary.OpenPopup(9, nullptr);
+    EXPECT_EQ(diary_closed, 1);
+    EXPECT_TRUE(log.Contains("Undefined Diary with id=9"));
+    // The developer walk shows every page in turn and ends where it began.
+    diary.CheatOpenAll();
+    EXPECT_TRUE(log.Contains("Show cheat diary with id=4"));
+    EXPECT_TRUE(log.Contains("Show cheat diary with id=6"));
+    EXPECT_EQ(diary.CurrentCheatDiary, nullptr);
+    EXPECT_ANY_THROW(diary.Read(R"({"List": [{"Id": 1, "PopupType": "Scroll"}]})"));
 }
 
 } // namespace
