@@ -9,6 +9,7 @@
 #include "events/challenges_manager.h"
 #include "locations/locations_manager.h"
 #include "locations/sidebar_manager.h"
+#include "quests/quest_effects.h"
 #include "scripted/dialogues_manager.h"
 #include "scripted/tutorials_manager.h"
 #include "ui/loot_effects_manager.h"
@@ -38,7 +39,7 @@ bool WaitForNextDistribution::KeepWaiting() const {
     if (Game::Popups().CountOpened() > 0) return true;
     if (Game::Tutorial().Active) return true;
     if (Game::Dialogues().IsActive) return true;
-    if (Map && Map->QuestCompleteEffect().Active) return true;
+    if (Map && Map->QuestCompleteEffect().Active()) return true;
     if (Game::LootEffects().IsShowing()) return true;
     if (Map && Sidebars && (Sidebars->IsAnyIconLoading(Map->Id()) || Sidebars->HasAnyActiveTween(Map->Id())))
         return true;

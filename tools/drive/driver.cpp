@@ -1,5 +1,6 @@
 #include "driver.h"
 #include "play_command.h"
+#include "quest_command.h"
 #include "table_command.h"
 
 #include <fmt/format.h>
@@ -287,6 +288,15 @@ bool Driver::Execute(const Command& command) {
             std::string why;
             const auto seed = n.size() > 1 ? static_cast<int32_t>(n[1]) : 0;
             if (!OpenCardTable(*this, static_cast<int32_t>(n[0]), seed, &why)) return Fail(command, why);
+            return true;
+        }
+        case Kind::Kill:
+            // As the system killing the game would: no pause, no closing, no saving.
+            std::fflush(out_);
+            ::_exit(0);
+        case Kind::Quest: {
+            std::string why;
+            if (!BuyQuest(static_cast<int32_t>(n[0]), &why)) return Fail(command, why);
             return true;
         }
         case Kind::Expect: {

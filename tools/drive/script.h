@@ -31,6 +31,8 @@ struct Command {
         Expect,
         Table,
         Play,
+        Quest,
+        Kill,
     };
     Kind kind = Kind::Wait;
     int line = 0;

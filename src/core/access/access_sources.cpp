@@ -23,6 +23,7 @@
 #include "locations/locations_manager.h"
 #include "locations/solitaire_location.h"
 #include "quests/chapters_manager.h"
+#include "quests/quest_effects.h"
 #include "quests/quests_manager.h"
 #include "quests/upgrades_manager.h"
 #include "scripted/tutorials_manager.h"

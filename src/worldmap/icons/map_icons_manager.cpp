@@ -7,6 +7,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "quests/quest_effects.h"
 #include "ui/popups/popups_manager.h"
 #include "worldmap/camera/loc_world_camera.h"
 #include "worldmap/camera/loc_zoom.h"
@@ -131,7 +132,7 @@ bool MapIconsManager::CanShowIcons() const {
     if (!is_started_ || IconsLocByAct || IconsLocByBuyQuestEffect) return false;
     if (Game::Built() && Game::Popups().CountOpened() != 0) return false;
     if (unbuilt::worldmap::DialogueActive()) return false;
-    return !owner_.QuestCompleteEffect().Active;
+    return !owner_.QuestCompleteEffect().Active();
 }
 
 std::vector<MapIcon*> MapIconsManager::GetAllIcons() const {

@@ -12,6 +12,7 @@
 #include "engine/scene/node.h"
 #include "locations/distributor.h"
 #include "locations/locations_manager.h"
+#include "quests/quest_effects.h"
 #include "ui/interfaces_manager.h"
 #include "ui/panels/panels_list.h"
 #include "worldmap/camera/loc_world_camera.h"
@@ -53,9 +54,11 @@ ThemedLocation::ThemedLocation(LocationId id, std::string prefab_name, std::stri
       characters_(std::make_unique<LocCharactersManager>()),
       speeches_(std::make_unique<LocSpeechesManager>()),
       icons_manager_(std::make_unique<MapIconsManager>(*this)),
-      quest_complete_effect_(std::make_unique<unbuilt::worldmap::QuestEffect>()),
-      quest_interactive_item_effect_(std::make_unique<unbuilt::worldmap::QuestEffect>()),
-      preload_group_(std::move(preload_group)) {}
+      quest_complete_effect_(std::make_unique<peaks::QuestCompleteEffect>()),
+      quest_interactive_item_effect_(std::make_unique<peaks::QuestInteractiveItemEffect>()),
+      preload_group_(std::move(preload_group)) {
+    quest_complete_effect_->Init(*this);
+}
 
 ThemedLocation::~ThemedLocation() {
     if (world_loader_) world_loader_->Kill();
@@ -63,11 +66,11 @@ ThemedLocation::~ThemedLocation() {
 }
 
 bool ThemedLocation::QuestEffectActive() const {
-    return quest_complete_effect_->Active || quest_interactive_item_effect_->Active;
+    return quest_complete_effect_->Active() || quest_interactive_item_effect_->Active();
 }
 
 bool ThemedLocation::SceneRunning() const {
-    return quest_complete_effect_->Active || unbuilt::worldmap::mult_act_active;
+    return quest_complete_effect_->Active() || unbuilt::worldmap::mult_act_active;
 }
 
 std::vector<std::string> ThemedLocation::GetWorldIdsToLoad() const {

@@ -19,11 +19,10 @@ class MapIconsManager;
 class MapWorld;
 class Modifies;
 class PanelsShadow;
+class QuestCompleteEffect;
+class QuestInteractiveItemEffect;
 class ThemedLocationActs;
 class ThemedLocationPanels;
-namespace unbuilt::worldmap {
-class QuestEffect;
-} // namespace unbuilt::worldmap
 
 // The base of the map locations: the two story maps and the levels road. A themed location owns
 // one map world and everything that lives on it (act scripts, icons, view modifies, characters,
@@ -81,9 +80,8 @@ public:
     LocCharactersManager& Characters() { return *characters_; }
     LocSpeechesManager& Speeches() { return *speeches_; }
     MapIconsManager& IconsManager() { return *icons_manager_; }
-    // UNBUILT: QuestCompleteEffect and QuestInteractiveItemEffect of the quests.
-    unbuilt::worldmap::QuestEffect& QuestCompleteEffect() { return *quest_complete_effect_; }
-    unbuilt::worldmap::QuestEffect& QuestInteractiveItemEffect() { return *quest_interactive_item_effect_; }
+    peaks::QuestCompleteEffect& QuestCompleteEffect() { return *quest_complete_effect_; }
+    peaks::QuestInteractiveItemEffect& QuestInteractiveItemEffect() { return *quest_interactive_item_effect_; }
     // One of the quest effects runs: map taps wait.
     bool QuestEffectActive() const;
     MouseLocker Mouse{"ThemedLocation"};
@@ -113,8 +111,8 @@ private:
     std::unique_ptr<LocCharactersManager> characters_;
     std::unique_ptr<LocSpeechesManager> speeches_;
     std::unique_ptr<MapIconsManager> icons_manager_;
-    std::unique_ptr<unbuilt::worldmap::QuestEffect> quest_complete_effect_;
-    std::unique_ptr<unbuilt::worldmap::QuestEffect> quest_interactive_item_effect_;
+    std::unique_ptr<peaks::QuestCompleteEffect> quest_complete_effect_;
+    std::unique_ptr<peaks::QuestInteractiveItemEffect> quest_interactive_item_effect_;
     std::string preload_group_;
     ResLoader* world_loader_ = nullptr;
     bool redrawing_ = false;

@@ -12,21 +12,12 @@
 namespace peaks {
 
 class MapWorld;
-class QuestSettings;
 class ThemedLocation;
 
 // UNBUILT: what the map locations call in the scripted flow and the quests before those are in.
 // Each line names the real call it stands for; once that body is in, the line becomes the call
 // and this file goes away.
 namespace unbuilt::worldmap {
-
-// QuestCompleteEffect and QuestInteractiveItemEffect of the quests: only whether one runs, and
-// for which quest.
-class QuestEffect {
-public:
-    bool Active = false;
-    const QuestSettings* Quest = nullptr;
-};
 
 // ActShowMult.Active: a cartoon act is running.
 inline bool mult_act_active = false;

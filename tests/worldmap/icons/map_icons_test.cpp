@@ -5,6 +5,8 @@
 #include "content/resources/res_settings.h"
 #include "core/game.h"
 #include "engine/scene/node.h"
+#include "quests/quest_effects.h"
+#include "quests/quest_settings.h"
 #include "worldmap/icons/map_icon.h"
 #include "worldmap/icons/map_icons_manager.h"
 #include "worldmap/icons/start_adventure_map_icon.h"
@@ -117,9 +119,10 @@ TEST_F(MapIconsTest, ManagerShowsIconsOnlyWhileStartedAndUnlocked) {
     icons.IconsLocByBuyQuestEffect = true;
     EXPECT_FALSE(icons.CanShowIcons());
     icons.IconsLocByBuyQuestEffect = false;
-    map.QuestCompleteEffect().Active = true;
+    peaks::QuestSettings quest;
+    map.QuestCompleteEffect().Quest = &quest; // a quest's scene plays
     EXPECT_FALSE(icons.CanShowIcons());
-    map.QuestCompleteEffect().Active = false;
+    map.QuestCompleteEffect().Quest = nullptr;
     icons.Stop();
     EXPECT_FALSE(icons.CanShowIcons());
 }
