@@ -22,6 +22,8 @@ public:
         ShownNow.push_back(id);
         SetShowed(id);
     }
+    // UNBUILT: TutorialSettingsDict.Has(id); no tutorial settings are read yet, so none is held.
+    bool HasSettings(int32_t) const { return false; }
     bool IsShowed(TutorialId id) const { return IsShowed(static_cast<int32_t>(id)); }
     bool IsShowed(int32_t id) const;
     void SetShowed(int32_t id);

@@ -118,7 +118,7 @@ TEST_F(QuestsTest, ARepeatedQuestIdRaises) {
 
 constexpr const char* Chapters = R"({"LocName": "Au18", "List": [
   {"Id": 1, "IdStr": "1", "Quests": [1, 2], "Rewards": [{"Id": 1, "RequireProgress": 1, "View": "gift"}],
-   "Acts": [{"Type": "Wait", "Access": {"Type": "False"}}, {"Type": "Wait"}]},
+   "Acts": [{"Type": "Log", "Value": "a", "Access": {"Type": "False"}}, {"Type": "Log", "Value": "b"}]},
   {"Id": 2, "IdStr": "2", "Quests": [3]},
   {"Id": 3, "IdStr": "3", "Quests": []}]})";
 

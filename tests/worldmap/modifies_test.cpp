@@ -1,16 +1,18 @@
 // Which view modifies a redraw selects, and the scenes they become.
 #include <gtest/gtest.h>
 
+#include "engine/system/frame_time.h"
 #include "registry_fixture.h"
+#include "scripted/acts/act_json.h"
+#include "tween/kiv_tween.h"
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/modifies.h"
-#include "worldmap/location/unbuilt_acts.h"
 
 namespace {
 
+using peaks::ActJson;
 using peaks::Modify;
 using peaks::ModifyType;
-using peaks::unbuilt::worldmap::ActJson;
 
 Modify Entry(ModifyType type, std::string view, std::vector<std::string> from, std::vector<std::string> by,
              std::vector<std::string> to) {
@@ -81,13 +83,17 @@ TEST_F(ModifySceneTest, AnAnimationShowsOnlyItsTransitionViewsAndLeavesOutUnknow
 }
 
 // An entry naming views the map does not have logs each and still completes, so a redraw never
-// stalls on bad data.
+// stalls on bad data: the fade of nothing only takes its time.
 TEST_F(ModifySceneTest, UnknownViewsAreLoggedAndTheSceneStillCompletes) {
     peaks::Modifies modifies;
     modifies.Children = {Entry(ModifyType::Appear, "hut", {}, {}, {"hut"})};
     modifies.Prepare({}, {"hut"});
     int completed = 0;
     modifies.Start(world_, engine::Callback<void()>::Free([&completed] { ++completed; }));
+    for (int frame = 0; frame < 60; ++frame) {
+        engine::FrameTime::Advance(1.0f / 60);
+        peaks::KivTween::Update();
+    }
     EXPECT_EQ(completed, 1);
     modifies.Prepare({}, {"hut"});
     modifies.Stop();

@@ -124,12 +124,14 @@ TEST_F(StoryLocationTest, LeavingDuringARedrawFreesTheMapAndTheNextStartFinishes
 
 // Both maps share the dialogues manager, which keeps the file read last.
 TEST_F(StoryLocationTest, EachEntryBringsBackTheMapsOwnDialogues) {
+    // 18101 and 19101 open the first quests of each map; the intro is in both files.
+    auto& dialogues = peaks::Game::Dialogues();
     Enter(LocationId::Au18);
-    EXPECT_EQ(peaks::Game::Dialogues().LoadedSettings(), "au18_dialogues_settings");
+    EXPECT_TRUE(dialogues.Has(18101) && dialogues.Has(92651) && !dialogues.Has(19101));
     Enter(LocationId::Au19);
-    EXPECT_EQ(peaks::Game::Dialogues().LoadedSettings(), "au19_dialogues_settings");
+    EXPECT_TRUE(dialogues.Has(19101) && dialogues.Has(92651) && !dialogues.Has(18101));
     Enter(LocationId::Au18);
-    EXPECT_EQ(peaks::Game::Dialogues().LoadedSettings(), "au18_dialogues_settings");
+    EXPECT_TRUE(dialogues.Has(18101) && !dialogues.Has(19101));
 }
 
 TEST_F(StoryLocationTest, ComingBackFindsTheCameraWhereItWasLeft) {

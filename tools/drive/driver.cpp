@@ -1,4 +1,5 @@
 #include "driver.h"
+#include "act_command.h"
 #include "play_command.h"
 #include "quest_command.h"
 #include "table_command.h"
@@ -288,6 +289,11 @@ bool Driver::Execute(const Command& command) {
             std::string why;
             const auto seed = n.size() > 1 ? static_cast<int32_t>(n[1]) : 0;
             if (!OpenCardTable(*this, static_cast<int32_t>(n[0]), seed, &why)) return Fail(command, why);
+            return true;
+        }
+        case Kind::Act: {
+            std::string why;
+            if (!PlayAct(command.text, &why)) return Fail(command, why);
             return true;
         }
         case Kind::Kill:

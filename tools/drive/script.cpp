@@ -149,6 +149,12 @@ bool ReadLine(LineReader& in, Command& out) {
         }
         return true;
     }
+    if (name == "act") {
+        out.kind = Kind::Act;
+        out.text = std::string(Trim(in.rest));
+        if (out.text.empty()) return in.Fail("expected act NAME or act {RECORD}");
+        return true;
+    }
     if (name == "quest") {
         out.kind = Kind::Quest;
         if (!in.Count(1, "quest ID")) return false;

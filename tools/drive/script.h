@@ -33,6 +33,7 @@ struct Command {
         Play,
         Quest,
         Kill,
+        Act,
     };
     Kind kind = Kind::Wait;
     int line = 0;

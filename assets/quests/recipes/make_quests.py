@@ -138,12 +138,12 @@ def price(map_name, index):
     return {'Type': 'Gems', 'Count': gems}
 
 
-def scene(view_id, x, y):
+def scene(x, y):
     before = {'Type': 'Queue', 'Children': [
-        {'Type': 'MoveTo', 'View': view_id, 'Coords': {'x': x, 'y': y, 'z': 0}},
-        {'Type': 'Wait', 'Value': '0.3'},
+        {'Type': 'MoveTo', 'Coords': {'x': x, 'y': y, 'z': 0}},
+        {'Type': 'Wait', 'Duration': 0.3},
     ]}
-    after = {'Type': 'Wait', 'Value': '0.8'}
+    after = {'Type': 'Wait', 'Duration': 0.8}
     return before, after
 
 
@@ -161,7 +161,7 @@ def quests(map_name, rows, chapters):
         view = all_views[view_id]
         x = round(view['X'], 2)
         y = round(view['Y'] + view['Height'] / 2, 2)
-        before, after = scene(view_id, x, y)
+        before, after = scene(x, y)
         # One quest after another, so the next chapter opens with the last quest of the one before.
         access = {'Type': 'True'} if previous is None else {'Type': 'QuestCompleted', 'Id': str(previous)}
         items = [{'Type': 'UpgradeStage', 'Id': str(upgrade), 'Value': '1'}]

@@ -6,6 +6,12 @@ namespace peaks {
 class InfographicPopup {
 public:
     static void Open() { ++OpenCount(); }
+    // UNBUILT: nothing is shown, so it counts as closed by the player at once.
+    template <class Action>
+    static void Open(Action on_close) {
+        ++OpenCount();
+        if (on_close) on_close();
+    }
     static int& OpenCount() {
         static int count = 0;
         return count;

@@ -75,11 +75,21 @@ protected:
         OnCompleteCallback = nullptr;
     }
     void OnDestroy() override;
+    // For a cancel before the start: true once per reset, when the step's lasting effect is
+    // still to be applied. A scene can reach the same step twice when it is skipped (a call act
+    // cancels the script it runs, and the dictionary cancels that script too); the effect must
+    // not be applied twice.
+    bool TakeLastingEffect() {
+        if (started_ || effect_applied_) return false;
+        effect_applied_ = true;
+        return true;
+    }
 
 private:
     ActType type_ = ActType::None;
     bool playing_ = false;
     bool started_ = false;
+    bool effect_applied_ = false;
 };
 
 using ActPtr = std::shared_ptr<Act>;

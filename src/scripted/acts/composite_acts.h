@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,12 +30,18 @@ public:
     const std::vector<std::shared_ptr<Act>>& GetChildren() const { return Children; }
 
     std::vector<std::shared_ptr<Act>> Children;
+
+protected:
+    // A composite started again while it plays (a call of a script that is running) first stops
+    // what the earlier run still has going, so that run's late completions cannot move the new one.
+    void StopEarlierRun();
 };
 
 // Runs its enabled children one after another; a child's condition is asked when the queue
 // reaches it. Children that complete at once make the queue advance within the same call.
 class ActQueue : public ActWithChildren {
 public:
+    using Act::Start;
     void Start() override;
     void Cancel() override;
     void Stop() override;
@@ -58,6 +65,7 @@ protected:
 // every child completed at once goes on at the next frame, so the circle never recurses.
 class ActQueueLoop : public ActQueue {
 public:
+    using Act::Start;
     ~ActQueueLoop() override;
     void Start() override;
     void Stop() override;
@@ -72,6 +80,7 @@ private:
     KivTween* tween_ = nullptr;
     // The circle passed its end while choosing the child now current.
     bool wrapped_ = false;
+    bool first_pick_ = true;
     // Some child of the current pass did not complete inside its own start.
     bool waited_ = false;
 };
@@ -86,6 +95,7 @@ public:
 // Starts its enabled children at once and completes when all have.
 class ActTogether : public ActWithChildren {
 public:
+    using Act::Start;
     void Start() override;
     void Cancel() override;
 
@@ -93,12 +103,14 @@ public:
 
 private:
     void OnChildComplete();
+    uint32_t run_ = 0;
 };
 
 // Runs one child picked by chance, by mass when the children have any, else uniformly; the
 // children's conditions are not asked.
 class ActRandomOne : public ActWithChildren {
 public:
+    using Act::Start;
     void Init(ActType type, const ActJson& json) override;
     void Start() override;
     void Stop() override;
@@ -115,6 +127,7 @@ private:
 // when no child has a mass, the first enabled one counting down from a random place.
 class ActRandomEnabled : public ActWithChildren {
 public:
+    using Act::Start;
     void Init(ActType type, const ActJson& json) override;
     void Start() override;
     void Stop() override;

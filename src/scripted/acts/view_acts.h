@@ -38,17 +38,20 @@ public:
 
 class ActAddToRender : public ActView {
 public:
+    using Act::Start;
     void Start() override;
 };
 
 class ActRemoveFromRender : public ActView {
 public:
+    using Act::Start;
     void Start() override;
 };
 
 // Plays the one-shot animation of a modifiable view.
 class ActPlayAnim : public ActView {
 public:
+    using Act::Start;
     void Start() override;
     void Stop() override;
 
@@ -63,6 +66,7 @@ enum class ActViewAlphaEffectStyle : int32_t { Appear = 0, Disappear = 1 };
 // Fades the views in or out together.
 class ActViewAlphaEffect : public ActView {
 public:
+    using Act::Start;
     static constexpr float Duration = 0.75f;
 
     void Init(ActType type, const ActJson& json) override;

@@ -10,13 +10,14 @@
 #include "engine/base/log.h"
 #include "engine/services/random_source.h"
 #include "engine/services/services.h"
+#include "scripted/acts/act.h"
+#include "scripted/acts/acts_factory.h"
 #include "tween/kiv_tween.h"
 #include "worldmap/camera/loc_drag.h"
 #include "worldmap/camera/loc_touch.h"
 #include "worldmap/characters/loc_character.h"
 #include "worldmap/characters/loc_character_3d.h"
 #include "worldmap/characters/loc_character_json.h"
-#include "worldmap/characters/unbuilt_character_act.h"
 #include "worldmap/location/map_world.h"
 
 namespace peaks {
@@ -42,8 +43,7 @@ void LocCharBehaviour::ReadJson(const LocCharacterBehaviourJson& json) {
         auto child = std::make_unique<LocCharacterBehaviourChildren>();
         child->Name = record.Name;
         child->Access = Access::TryCreate(&record.Access);
-        if (!record.Act.Type.empty())
-            child->Act = std::make_unique<unbuilt::worldmap::CharacterAct>(record.Act, *character_);
+        if (!record.Act.Type.empty()) child->Act = ActsFactory::Create(record.Act);
         children_.push_back(std::move(child));
     }
 }
@@ -380,7 +380,7 @@ float LocCharWanderBehaviour::GetWanderDelay() const {
 
 void LocCharWanderBehaviour::StopCurrentAct() {
     if (!current_act_) return;
-    unbuilt::worldmap::CharacterAct* act = current_act_;
+    peaks::Act* act = current_act_;
     current_act_ = nullptr;
     act->Stop();
 }

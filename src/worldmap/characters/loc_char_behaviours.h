@@ -16,9 +16,7 @@ class KivTween;
 class LocCharacter;
 class LocCharacter3D;
 struct LocCharacterBehaviourJson;
-namespace unbuilt::worldmap {
-class CharacterAct;
-} // namespace unbuilt::worldmap
+class Act;
 
 enum class LocCharBehaviourType { Rotate = 0, Move = 1, FollowToMouseClick = 2, CalcZ = 3, Wander = 4 };
 
@@ -28,7 +26,7 @@ public:
     LocCharacterBehaviourChildren();
     ~LocCharacterBehaviourChildren();
     std::string Name;
-    std::unique_ptr<unbuilt::worldmap::CharacterAct> Act;
+    std::shared_ptr<peaks::Act> Act;
     std::unique_ptr<peaks::Access> Access;
     bool Enabled() const;
 };
@@ -188,7 +186,7 @@ public:
     float MinDelay() const { return min_delay_; }
     float MaxDelay() const { return max_delay_; }
     LocCharacterBehaviourChildren* NextChild() const { return next_child_; }
-    unbuilt::worldmap::CharacterAct* CurrentAct() const { return current_act_; }
+    peaks::Act* CurrentAct() const { return current_act_; }
 
 private:
     void Wander();
@@ -200,7 +198,7 @@ private:
     float min_delay_ = 1;
     float max_delay_ = 2;
     KivTween* tween_ = nullptr;
-    unbuilt::worldmap::CharacterAct* current_act_ = nullptr;
+    peaks::Act* current_act_ = nullptr;
     LocCharacterBehaviourChildren* next_child_ = nullptr;
     bool can_wander_ = true;
     bool subscribed_ = false;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/access/access_json.h"
-#include "worldmap/characters/unbuilt_character_act.h"
+#include "scripted/acts/act_json.h"
 #include "worldmap/location/map_point_json.h"
 
 namespace peaks {
@@ -41,7 +41,7 @@ BOOST_DESCRIBE_STRUCT(LocCharacterAnimJson, (), (AnimState, Speed))
 struct LocCharacterBehaviourChildrenJson {
     std::string Name;
     AccessJson Access;
-    unbuilt::worldmap::CharacterActJson Act;
+    ActJson Act;
 };
 BOOST_DESCRIBE_STRUCT(LocCharacterBehaviourChildrenJson, (), (Name, Access, Act))
 

@@ -32,8 +32,7 @@ std::vector<engine::Ref<engine::Node>>& IconsPool() {
 
 // The map's act scripts by name (the location's own Start starts the dictionary).
 void StartAct(ThemedLocation& location, const char* name, engine::Callback<void()> on_complete) {
-    const unbuilt::worldmap::ActsDictionary& acts = location.Acts();
-    acts.Start(name, std::move(on_complete));
+    location.Acts().ActsDictionary::Start(name, std::move(on_complete));
 }
 
 } // namespace

@@ -7,8 +7,10 @@
 #include "content/resources/res_read_json.h"
 #include "engine/base/json_reader.h"
 #include "engine/base/log.h"
+#include "scripted/acts/act_json.h"
+#include "scripted/acts/acts_factory.h"
+#include "scripted/acts/composite_acts.h"
 #include "worldmap/location/map_world.h"
-#include "worldmap/location/unbuilt_acts.h"
 #include "worldmap/location/world_settings.h"
 #include "worldmap/views/loc_view.h"
 
@@ -19,7 +21,6 @@ BOOST_DESCRIBE_STRUCT(ModifyDictJson, (), (List))
 
 namespace {
 
-using unbuilt::worldmap::ActJson;
 using Ids = std::vector<std::string>;
 
 bool Has(const Ids& ids, const std::string& id) {
@@ -151,11 +152,7 @@ ActJson ActModifyDataConverter::Convert(const Modify& modify, const MapWorld& wo
                   Show(modify, modify.By), PlayBy(modify, world), Show(modify, modify.To)});
 }
 
-struct Modifies::Runner {
-    std::unique_ptr<unbuilt::worldmap::ActPlayer> act;
-};
-
-Modifies::Modifies() : runner_(std::make_unique<Runner>()) {}
+Modifies::Modifies() : Act(ActsFactory::Create<ActQueue>(ActType::Queue)) {}
 
 Modifies::~Modifies() = default;
 
@@ -183,21 +180,21 @@ void Modifies::Start(MapWorld& world, Action on_complete) {
     // First the map shows the old state of every entry, then the entries play in turn.
     for (const Modify& modify : Queue) modify.PrepareRendering(world);
     world.Redraw();
-    ActJson queue = Kind("Queue");
-    for (const Modify& modify : Queue) queue.Children.push_back(ActModifyDataConverter::Convert(modify, world));
-    runner_->act = std::make_unique<unbuilt::worldmap::ActPlayer>(queue, world);
-    runner_->act->Start(std::move(on_complete));
+    if (Act->Playing()) Act->Stop();
+    Act->Clear();
+    for (const Modify& modify : Queue) Act->Add(ActsFactory::Create(ActModifyDataConverter::Convert(modify, world)));
+    Act->Reset();
+    Act->Start(std::move(on_complete));
 }
 
 void Modifies::Stop() {
-    // The act is kept until the next start: a listener of its own completion may be what stops
-    // the map.
-    if (runner_->act) runner_->act->Stop();
+    if (Act->Playing()) Act->Stop();
     Queue.clear();
+    Act->Clear();
 }
 
 bool Modifies::Playing() const {
-    return runner_->act && runner_->act->Playing();
+    return Act->Playing();
 }
 
 } // namespace peaks

@@ -11,10 +11,9 @@
 
 namespace peaks {
 
+class ActQueue;
 class MapWorld;
-namespace unbuilt::worldmap {
 struct ActJson;
-} // namespace unbuilt::worldmap
 
 enum class ModifyType : int32_t { Appear = 0, Disappear = 1 };
 
@@ -57,7 +56,7 @@ public:
 // Turns a modify entry into the act script that plays it.
 class ActModifyDataConverter {
 public:
-    static unbuilt::worldmap::ActJson Convert(const Modify& modify, const MapWorld& world);
+    static ActJson Convert(const Modify& modify, const MapWorld& world);
 };
 
 // A world's view modifies: every entry of its file, the ones a redraw selects, and the one act
@@ -79,10 +78,8 @@ public:
 
     std::vector<Modify> Children;
     std::vector<Modify> Queue;
-
-private:
-    struct Runner;
-    std::unique_ptr<Runner> runner_;
+    // Made once and refilled for every redraw.
+    std::shared_ptr<ActQueue> Act;
 };
 
 } // namespace peaks

@@ -118,7 +118,8 @@ void StoryLocation::ReadUpgrades(const std::string& text) {
 void StoryLocation::LoadDialogues() {
     // The dialogues manager keeps the dialogues of one file only, and both maps share it: each
     // entry brings back this map's own.
-    Game::Dialogues().Load(FileId("_dialogues_settings"));
+    const std::string id = FileId("_dialogues_settings");
+    if (const std::string* text = Res::TextFiles().Find(id)) Game::Dialogues().Load(*text);
 }
 
 void StoryLocation::ResetRenderList() {

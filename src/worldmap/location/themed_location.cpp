@@ -13,6 +13,7 @@
 #include "locations/distributor.h"
 #include "locations/locations_manager.h"
 #include "quests/quest_effects.h"
+#include "scripted/acts/interface_acts.h"
 #include "ui/interfaces_manager.h"
 #include "ui/panels/panels_list.h"
 #include "worldmap/camera/loc_world_camera.h"
@@ -70,7 +71,7 @@ bool ThemedLocation::QuestEffectActive() const {
 }
 
 bool ThemedLocation::SceneRunning() const {
-    return quest_complete_effect_->Active() || unbuilt::worldmap::mult_act_active;
+    return quest_complete_effect_->Active() || ActShowMult::Active();
 }
 
 std::vector<std::string> ThemedLocation::GetWorldIdsToLoad() const {

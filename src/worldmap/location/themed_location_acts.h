@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/object.h"
-#include "worldmap/location/unbuilt.h"
+#include "scripted/acts/acts_dictionary.h"
 
 namespace peaks {
 
@@ -9,12 +9,14 @@ class MapWorld;
 
 // The named act scripts of one map, merged from every act file the world settings list. A
 // finished content download starts the act "OnChangePreloaded" while the map is started.
-class ThemedLocationActs : public engine::Object, public unbuilt::worldmap::ActsDictionary {
+class ThemedLocationActs : public engine::Object, public ActsDictionary {
 public:
     static constexpr const char* OnChangePreloadedName = "OnChangePreloaded";
 
     ~ThemedLocationActs() override;
 
+    // Reads the act files of the world once; a file that is not loaded is skipped.
+    void Init(const MapWorld& world);
     void Start();
     void Stop();
     void OnChangePreloaded();

@@ -16,50 +16,6 @@
 
 namespace peaks::unbuilt::worldmap {
 
-namespace {
-
-struct ActNameJson {
-    std::string Name;
-};
-BOOST_DESCRIBE_STRUCT(ActNameJson, (), (Name))
-struct ActNamesJson {
-    std::vector<ActNameJson> List;
-};
-BOOST_DESCRIBE_STRUCT(ActNamesJson, (), (List))
-
-struct UpgradeStageJson {
-    std::vector<std::string> Views;
-};
-BOOST_DESCRIBE_STRUCT(UpgradeStageJson, (), (Views))
-struct UpgradeJson {
-    int32_t Id = 0;
-    std::string Name;
-    std::vector<UpgradeStageJson> Stages;
-};
-BOOST_DESCRIBE_STRUCT(UpgradeJson, (), (Id, Name, Stages))
-struct UpgradesJson {
-    std::string LocName;
-    std::vector<UpgradeJson> List;
-};
-BOOST_DESCRIBE_STRUCT(UpgradesJson, (), (LocName, List))
-
-} // namespace
-
-void ActsDictionary::Init(const MapWorld& world) {
-    const WorldSettings* settings = world.Settings();
-    if (!settings) return;
-    for (const std::string& id : settings->FilesSettings.Acts) {
-        if (id.empty()) continue;
-        const std::optional<ActNamesJson> json = Res::TextFiles().ReadJson<ActNamesJson>(id);
-        if (!json) continue;
-        for (const ActNameJson& act : json->List) names_.insert(act.Name);
-    }
-}
-
-void ActsDictionary::Start(const std::string&, engine::Callback<void()> on_complete) const {
-    if (on_complete) on_complete();
-}
-
 void StartNewQuests(LocationId id) {
     Game::Quests().StartNew(id);
 }

@@ -19,22 +19,6 @@ class ThemedLocation;
 // and this file goes away.
 namespace unbuilt::worldmap {
 
-// ActShowMult.Active: a cartoon act is running.
-inline bool mult_act_active = false;
-
-// ActsDictionary of the act engine. Until acts can run, it keeps the names of the acts that the
-// world's act files define, and starting one completes it at once.
-class ActsDictionary {
-public:
-    void Init(const MapWorld& world);
-    bool Has(const std::string& name) const { return names_.count(name) != 0; }
-    void Start(const std::string& name, engine::Callback<void()> on_complete) const;
-    size_t Count() const { return names_.size(); }
-
-private:
-    std::set<std::string> names_;
-};
-
 // QuestsManager.StartNew(id).
 void StartNewQuests(LocationId id);
 // QuestsManager.GetCameraPositionToActiveQuest(id): until quests are in, the world camera's

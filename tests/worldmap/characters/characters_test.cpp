@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "scripted/acts/act.h"
 #include "worldmap/characters/characters_fixture.h"
 #include "worldmap/characters/loc_character_3d.h"
 #include "worldmap/characters/loc_character_3d_view.h"
 #include "worldmap/characters/loc_character_simple.h"
 #include "worldmap/characters/loc_characters_manager.h"
-#include "worldmap/characters/unbuilt_character_act.h"
 #include "worldmap/location/map_world.h"
 #include "worldmap/views/loc_view.h"
 

@@ -271,10 +271,13 @@ def walker(cid, view, areas, spawn, speed, follow=False, delay=(2, 5), angle=0):
                   {"Behaviour": "Move", "MinDistancePerSecond": speed, "MaxDistancePerSecond": speed * 2.5}]
     if follow:
         behaviours.append({"Behaviour": "FollowToMouseClick"})
+    # Character acts name the character they direct, as a scene's acts do.
     children = [{"Name": f"roam_{a}", "Act": {"Type": "Queue", "Children": [
-        {"Type": "MoveCharacterToArea", "Value": a}, {"Type": "PlayCharacterAnim", "Value": "Idle", "Duration": 1.5}]}}
+        {"Type": "MoveCharacterToArea", "Id": cid, "Value": a},
+        {"Type": "PlayCharacterAnim", "Id": cid, "Value": "Idle", "Duration": 1.5}]}}
         for a in areas]
-    children.append({"Name": "cheer", "Act": {"Type": "PlayCharacterAnim", "Value": "Happy", "Duration": 1.6}})
+    children.append({"Name": "cheer", "Act": {"Type": "PlayCharacterAnim", "Id": cid, "Value": "Happy",
+                                              "Duration": 1.6}})
     behaviours.append({"Behaviour": "Wander", "MinDelay": delay[0], "MaxDelay": delay[1], "Children": children})
     return {"Id": cid, "Type": "Character3D", "Views": [{"Id": view}],
             "Animations": [{"AnimState": "Walk", "Speed": 1}, {"AnimState": "Run", "Speed": 1.2}],

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace peaks {
+class TooltipView {
+public:
+    virtual ~TooltipView() = default;
+};
+} // namespace peaks
