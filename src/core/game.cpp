@@ -54,6 +54,7 @@
 #include "quests/interactive_item_manager.h"
 #include "quests/quests_manager.h"
 #include "quests/upgrades_manager.h"
+#include "scripted/characters_emotions.h"
 #include "scripted/dialogues_manager.h"
 #include "scripted/tooltip_manager.h"
 #include "scripted/tutorials_manager.h"
@@ -157,6 +158,8 @@ bool Game::Built() {
 }
 
 void Game::Teardown() {
+    // The speakers' faces are kept beside the registry, for its lifetime.
+    CharactersEmotions::Reset();
     registry.reset();
 }
 

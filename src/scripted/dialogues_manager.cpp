@@ -1,5 +1,7 @@
 #include "scripted/dialogues_manager.h"
 
+#include "core/game.h"
+#include "core/input/keys_manager.h"
 #include "engine/base/json_reader.h"
 #include "engine/base/log.h"
 #include "scripted/dialogues/dialogue.h"
@@ -7,9 +9,22 @@
 namespace peaks {
 
 DialoguesManager::DialoguesManager() = default;
-DialoguesManager::~DialoguesManager() = default;
 
-void DialoguesManager::Init() {}
+DialoguesManager::~DialoguesManager() {
+    if (listening_back_ && Game::Built()) Game::Keys().OnBackListeners.Remove(this, &DialoguesManager::OnBackKeyClick);
+}
+
+void DialoguesManager::Init() {
+    if (!dialogue_) {
+        dialogue_ = std::make_unique<dialogues::Dialogue>();
+        dialogue_->OnCompleteListeners.Add(this, &DialoguesManager::OnDialogueComplete);
+    }
+    dialogue_->Create();
+    if (!listening_back_) {
+        Game::Keys().OnBackListeners.Add(this, &DialoguesManager::OnBackKeyClick);
+        listening_back_ = true;
+    }
+}
 
 std::vector<std::string> DialoguesManager::GetIdsToLoad() {
     return {dialogues::Dialogue::PrefabName};
@@ -23,7 +38,10 @@ void DialoguesManager::Load(const std::string& json_text) {
         for (const auto& error : reader.Errors()) engine::log::Error("{}", error.Text());
         return;
     }
-    for (DialogueSettings& dialogue : file.Dialogues) Settings.Set(dialogue.Id, std::move(dialogue));
+    for (DialogueSettings& dialogue : file.Dialogues) {
+        if (Settings.Contains(dialogue.Id)) engine::log::Error("Dialogue id repeated: {}", dialogue.Id);
+        Settings.Set(dialogue.Id, std::move(dialogue));
+    }
 }
 
 bool DialoguesManager::Has(int32_t id) const {
@@ -31,15 +49,40 @@ bool DialoguesManager::Has(int32_t id) const {
 }
 
 void DialoguesManager::Show(int32_t id) {
-    if (!Has(id)) {
-        engine::log::Error("Can't find dialogue id: {}", id);
+    const DialogueSettings* settings = Settings.Find(id);
+    if (!settings || !dialogue_ || !dialogue_->GameObject()) {
+        if (settings)
+            engine::log::Error("Dialogue scene is missing, dialogue id: {}", id);
+        else
+            engine::log::Error("Can't find dialogue id: {}", id);
+        // Whoever waits for the dialogue, a script or the map's intro, must not wait for good;
+        // but a dialogue still on screen keeps its chain running.
+        if (dialogue_ && dialogue_->BlackScreen) return;
+        IsActive = false;
+        OnCompleteListeners();
         return;
     }
+    IsActive = true;
+    OnStartListeners();
+    dialogue_->Set(*settings);
+    dialogue_->Show();
 }
 
-void DialoguesManager::Hide() {}
-void DialoguesManager::Skip() {}
-void DialoguesManager::OnDialogueComplete() {}
-void DialoguesManager::OnBackKeyClick() {}
+void DialoguesManager::Hide() {
+    if (dialogue_) dialogue_->Hide();
+}
+
+void DialoguesManager::Skip() {
+    if (dialogue_) dialogue_->Skip();
+}
+
+void DialoguesManager::OnDialogueComplete() {
+    IsActive = false;
+    OnCompleteListeners();
+}
+
+void DialoguesManager::OnBackKeyClick() {
+    if (IsActive) Skip();
+}
 
 } // namespace peaks

@@ -18,12 +18,7 @@ class BubblesTableTest : public TableTest {
 protected:
     static void SetUpTestSuite() {
         TableTest::SetUpTestSuite();
-        bool loaded = false;
-        ResLoader* loader = ResLoader::Create();
-        loader->Add(std::vector<std::string>{"EmptyBubbleView", "CoinBubbleView"});
-        loader->Load(engine::Callback<void()>::Free([&loaded] { loaded = true; }), nullptr);
-        for (int i = 0; i < 600 && !loaded; ++i) Pump(loader_scene_);
-        ASSERT_TRUE(loaded);
+        LoadTemplates(std::vector<std::string>{"EmptyBubbleView", "CoinBubbleView"});
     }
     void SetUp() override {
         TableTest::SetUp();

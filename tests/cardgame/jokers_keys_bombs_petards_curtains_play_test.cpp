@@ -88,14 +88,7 @@ void ExpectEveryCardOnce(Field& field, const std::string& where) {
 // any frame, mixed with undo, jokers and bought cards, and the level left at a random moment.
 class KindsPlayTest : public TableTest {
 protected:
-    void LoadLevelViews(const SolitaireLevelData& data) {
-        bool loaded = false;
-        ResLoader* loader = ResLoader::Create();
-        loader->Add(SolitairePreloader::GetIdsToLoad(data));
-        loader->Load(engine::Callback<void()>::Free([&loaded] { loaded = true; }), nullptr);
-        for (int i = 0; i < 600 && !loaded; ++i) Frame();
-        ASSERT_TRUE(loaded);
-    }
+    void LoadLevelViews(const SolitaireLevelData& data) { LoadTemplates(SolitairePreloader::GetIdsToLoad(data)); }
 
     // A random card view that takes taps now, or null; a player mostly taps what fits.
     Card* TappableCard(Random& dice) {
@@ -150,13 +143,8 @@ protected:
         won += field->Logic->HaveWon ? 1 : 0;
 
         // Leave the level, whatever is playing: the take-down must end.
-        bool taken_down = false;
-        field->Logic->OnDeconstructFieldCompleteListeners.Add(
-            scene_->Root(), engine::Callback<void()>(scene_->Root(), [&taken_down] { taken_down = true; }));
-        field->Logic->DeconstructField();
-        for (int i = 0; i < static_cast<int>(kCalmSeconds / kFrame) && !taken_down; ++i) Frame();
-        EXPECT_TRUE(taken_down) << where << ": the take-down never ended; playing: "
-                                << view->Effects()->GetPlayingEffectsNamesDebug().size();
+        EXPECT_TRUE(LeaveLevel(static_cast<int>(kCalmSeconds / kFrame)))
+            << where << ": the take-down never ended; playing:" << PlayingEffects();
         field->Clear();
         field.reset();
         Frames(3);

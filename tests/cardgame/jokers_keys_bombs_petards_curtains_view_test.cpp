@@ -41,12 +41,7 @@ protected:
     // Builds the level on the table with the views its kinds need, deals it and turns the first card.
     void Start(const std::string& text) {
         const SolitaireLevelData data = SolitaireLevelData::Load(text);
-        bool loaded = false;
-        ResLoader* loader = ResLoader::Create();
-        loader->Add(SolitairePreloader::GetIdsToLoad(data));
-        loader->Load(engine::Callback<void()>::Free([&loaded] { loaded = true; }), nullptr);
-        for (int i = 0; i < 600 && !loaded; ++i) Frame();
-        ASSERT_TRUE(loaded);
+        LoadTemplates(SolitairePreloader::GetIdsToLoad(data));
         Build(text);
         ASSERT_TRUE(RunUntilCalm());
         field->Logic->TakeFirstCard(nullptr);

@@ -1,100 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
-
 #include "cardgame/display/bubbles_effects.h"
 #include "cardgame/display/field_effects.h"
-#include "cardgame/logic/field_additional_cards.h"
-#include "cardgame/logic/field_cards.h"
 #include "cardgame/logic/field_input.h"
-#include "cardgame/logic/field_jokers.h"
 #include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_streaks.h"
-#include "cardgame/logic/field_undo.h"
 #include "cardgame/logic/random.h"
-#include "cardgame/logic/solitaire_preloader.h"
+#include "cardgame/random_play.h"
 #include "cardgame/table_fixture.h"
 
 namespace peaks::testing {
 namespace {
 
-namespace fs = std::filesystem;
+using random_play::ExpectEveryCardOnce;
+using random_play::RandomMove;
+using random_play::ReadLevel;
 
 // The levels that bring in bubbles, ladybugs, unstable cards, magnets, magic balls and powered
 // cards.
 constexpr int kFirstLevel = 41;
 constexpr int kLastLevel = 46;
-
-// The shipped levels, found from the source tree or from the build folder inside it.
-fs::path LevelsFolder() {
-    const fs::path from_source = fs::path(__FILE__).parent_path() / "../../assets/levels/settings";
-    if (fs::exists(from_source)) return from_source;
-    for (fs::path dir = fs::current_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
-        if (fs::exists(dir / "assets/levels/settings")) return dir / "assets/levels/settings";
-    }
-    return from_source;
-}
-
-std::string ReadLevel(int number) {
-    std::ifstream in(LevelsFolder() / ("level_" + std::to_string(number) + ".json"));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Every live card lies in exactly one place, and its state says which.
-void ExpectEveryCardOnce(Field& field, const std::string& where) {
-    std::map<const Card*, int> seen;
-    for (Card* card : field.Board->GetCards()) {
-        ++seen[card];
-        EXPECT_EQ(card->State, CardState::OnBoard) << where << " " << card->ToString();
-    }
-    for (Card* card : field.Hand->GetLibrary()) {
-        ++seen[card];
-        EXPECT_TRUE(card->State == CardState::InLibrary || card->State == CardState::MovingToLibrary ||
-                    card->State == CardState::InLibraryLocked)
-            << where << " " << card->ToString();
-    }
-    for (Card* card : field.Hand->GetDiscarded()) {
-        ++seen[card];
-        EXPECT_EQ(card->State, CardState::Discarded) << where;
-    }
-    if (Card* current = field.Hand->CurrentCard) {
-        ++seen[current];
-        EXPECT_EQ(current->State, CardState::InHand) << where;
-    }
-    for (const auto& [id, card] : field.Cards->Cards())
-        EXPECT_EQ(seen[card], 1) << where << ": card " << id << " " << card->ToString();
-    EXPECT_EQ(seen.size(), field.Cards->Cards().Size()) << where;
-}
-
-// One random move as a player could make it: a tap on any open board card (refused ones too), a
-// draw, an undo, a joker or the extra cards.
-void RandomMove(Field& field, Random& taps) {
-    const int choice = taps.Range(0, 12);
-    if (choice < 2) {
-        field.Undo->Undo(nullptr, nullptr);
-    } else if (choice == 2) {
-        field.Jokers->CreateJokerInHand(nullptr, nullptr);
-    } else if (choice == 3) {
-        field.AdditionalCards->AddCards(nullptr);
-    } else if (choice < 6 && field.Hand->LibraryCount() > 0) {
-        field.Logic->TakeCard();
-    } else {
-        std::vector<Card*> open;
-        for (Card* card : field.Board->GetCards())
-            if (card->IsOpen()) open.push_back(card);
-        if (!open.empty()) {
-            field.Logic->Match(open[static_cast<size_t>(taps.Range(0, static_cast<int32_t>(open.size())))]);
-        } else if (field.Hand->LibraryCount() > 0) {
-            field.Logic->TakeCard();
-        }
-    }
-}
 
 TEST(KindsRandomPlay, RulesAloneLoseOrDoubleNoCard) {
     Random taps;
@@ -122,12 +47,6 @@ TEST(KindsRandomPlay, RulesAloneLoseOrDoubleNoCard) {
     }
 }
 
-class ExitListener : public engine::Object {
-public:
-    bool left = false;
-    void OnLeft() { left = true; }
-};
-
 // The same on the table, with every effect playing: taps come whenever the input is free, often
 // while cards still fly, and the level is left at a random frame, mid-effect or not.
 class KindsTableRandomPlay : public TableTest {
@@ -135,16 +54,9 @@ protected:
     // What the game's preloader loads for these levels.
     static void SetUpTestSuite() {
         TableTest::SetUpTestSuite();
-        std::vector<std::string> ids;
-        for (int number = kFirstLevel; number <= kLastLevel; ++number)
-            for (const std::string& id : SolitairePreloader::GetIdsToLoad(SolitaireLevelData::Load(ReadLevel(number))))
-                if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
-        bool loaded = false;
-        ResLoader* loader = ResLoader::Create();
-        loader->Add(ids);
-        loader->Load(engine::Callback<void()>::Free([&loaded] { loaded = true; }), nullptr);
-        for (int i = 0; i < 600 && !loaded; ++i) Pump(loader_scene_);
-        ASSERT_TRUE(loaded);
+        std::vector<int> numbers;
+        for (int number = kFirstLevel; number <= kLastLevel; ++number) numbers.push_back(number);
+        LoadTemplates(random_play::PreloadIdsOf(numbers));
     }
 };
 
@@ -170,11 +82,7 @@ TEST_F(KindsTableRandomPlay, TapsDuringEffectsAndExitsAtAnyFrameHangNothing) {
             }
             EXPECT_GT(moves, 0) << where << ": the input never came free";
             // The player leaves: the take-down plays and ends, whatever was under way.
-            ExitListener exit;
-            field->Logic->OnDeconstructFieldCompleteListeners.Add(&exit, &ExitListener::OnLeft);
-            field->Logic->DeconstructField();
-            for (int i = 0; i < 1500 && !exit.left; ++i) Frame();
-            EXPECT_TRUE(exit.left) << where << ": the take-down never ended";
+            EXPECT_TRUE(LeaveLevel(1500)) << where << ": the take-down never ended;" << PlayingEffects();
             field->Clear();
             field.reset();
             Frames(2);

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "cardgame/display/field_effects.h"
 #include "cardgame/logic/field_additional_cards.h"
 #include "cardgame/logic/field_cards.h"
-#include "cardgame/logic/field_display.h"
 #include "cardgame/logic/field_gold_cards.h"
 #include "cardgame/logic/field_input.h"
 #include "cardgame/logic/field_jokers.h"
@@ -18,6 +16,7 @@
 #include "cardgame/logic/random.h"
 #include "content/resources/res.h"
 #include "content/resources/res_loader.h"
+#include "random_play.h"
 #include "table_fixture.h"
 
 namespace peaks::testing {
@@ -32,25 +31,9 @@ protected:
     void SetUp() override {
         TableTest::SetUp();
         if (extra_loaded_) return;
-        bool loaded = false;
-        ResLoader* loader = ResLoader::Create();
-        loader->Add(std::vector<std::string>{"level_61", "GoldCardView", "GiftCardView", "LotteryCardView",
-                                             "BoosterFanCardView", "JokerCardView"});
-        loader->Load(engine::Callback<void()>::Free([&loaded] { loaded = true; }), nullptr);
-        for (int i = 0; i < 600 && !loaded; ++i) Pump(loader_scene_);
-        ASSERT_TRUE(loaded);
+        LoadTemplates(std::vector<std::string>{"level_61", "GoldCardView", "GiftCardView", "LotteryCardView",
+                                               "BoosterFanCardView", "JokerCardView"});
         extra_loaded_ = true;
-    }
-
-    void ExpectEveryCardOnce(const std::string& where) {
-        std::map<const Card*, int> seen;
-        for (Card* card : field->Board->GetCards()) ++seen[card];
-        for (Card* card : field->Hand->GetLibrary()) ++seen[card];
-        for (Card* card : field->Hand->GetDiscarded()) ++seen[card];
-        if (Card* current = field->Hand->CurrentCard) ++seen[current];
-        for (const auto& [id, card] : field->Cards->Cards())
-            EXPECT_EQ(seen[card], 1) << where << ": card " << id << " " << card->ToString();
-        EXPECT_EQ(seen.size(), field->Cards->Cards().Size()) << where;
     }
 
     inline static bool extra_loaded_ = false;
@@ -91,24 +74,12 @@ TEST_F(BonusKindsRandomPlay, NothingHangsThrowsOrLosesACard) {
                 if (!cards.empty()) input.OnCardClick(cards[static_cast<size_t>(dice.Range(0, (int)cards.size()))]);
             }
             Frames(dice.Range(0, 40));
-            if (!view->Effects()->Playing()) ExpectEveryCardOnce(where);
+            if (!view->Effects()->Playing()) random_play::ExpectEveryCardOnce(*field, where);
             if (HasFailure()) return;
         }
         // Leaving now, whatever is playing.
-        bool left = false;
-        struct Done : engine::Object {
-            bool* flag;
-            void On() { *flag = true; }
-        } done;
-        done.flag = &left;
-        field->Logic->OnDeconstructFieldCompleteListeners.Add(&done, &Done::On);
-        field->Logic->DeconstructField();
-        for (int i = 0; i < 2000 && !left; ++i) Frame();
-        if (!left) {
-            std::string playing;
-            for (const std::string& name : FieldDisplay::PlayingEffectsNames(field.get())) playing += " " + name;
-            ADD_FAILURE() << "round " << round << ": the exit never completes; playing:" << playing;
-        }
+        if (!LeaveLevel())
+            ADD_FAILURE() << "round " << round << ": the exit never completes; playing:" << PlayingEffects();
         field->Clear();
         field.reset();
         Frames(2);

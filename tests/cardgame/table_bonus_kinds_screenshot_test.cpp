@@ -54,12 +54,6 @@ namespace {
 // of their effects, on the gift level with two gold cards, a ticket and the fan booster. Writes
 // PNGs into $PEAKS_TABLE_SHOTS; skipped when that is not set, since it draws on the software
 // renderer.
-std::string Content() {
-    char path[4096] = {};
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    return (std::filesystem::path(std::string(path, static_cast<size_t>(n))).parent_path().parent_path() / "content")
-        .string();
-}
 
 // Each effect is shot once, this many frames after it first plays.
 struct Moment {
@@ -76,37 +70,13 @@ TEST(BonusKindsScreenshots, EachKindAtRestAndMidEffect) {
     engine::RegisterBuiltinComponentKinds();
     RegisterTableComponentKinds();
     for (const glm::ivec2 shape : {glm::ivec2{1920, 1080}, glm::ivec2{1440, 1080}}) {
-        engine::Application app;
-        engine::AppOptions options;
-        options.width = shape.x;
-        options.height = shape.y;
-        options.headless = true;
-        options.audio = false;
-        std::string error;
-        ASSERT_TRUE(app.Init(options, &error)) << error;
-        app.SetUpdateHook(engine::Callback<void()>([] {
-            engine::Http::Poll();
-            KivTween::Update();
-        }));
-        engine::Camera::SetScreenSize({static_cast<float>(shape.x), static_cast<float>(shape.y)});
-        engine::Scene scene;
-        engine::Scene::SetCurrent(&scene);
-        auto* runner = scene.Root()->CreateChild("Resources")->AddComponent<ResRunner>();
-        Res::Init(Content() + "/", "1", runner);
-        bool ready = false;
-        Res::Assets().LoadSettings("resources_common", false,
-                                   engine::Callback<void()>::Free([&ready] { ready = true; }), nullptr);
-        for (int i = 0; i < 600 && !ready; ++i) app.Frame(1.0f / 60, false);
-        ASSERT_TRUE(ready);
-        bool loaded = false;
-        ResLoader* loader = ResLoader::Create();
         std::vector<std::string> ids = kTableTemplates;
         for (const char* id : {"level_61", "GoldCardView", "GiftCardView", "LotteryCardView", "BoosterFanCardView"})
             ids.emplace_back(id);
-        loader->Add(ids);
-        loader->Load(engine::Callback<void()>::Free([&loaded] { loaded = true; }), nullptr);
-        for (int i = 0; i < 600 && !loaded; ++i) app.Frame(1.0f / 60, false);
-        ASSERT_TRUE(loaded);
+        engine::Application app;
+        engine::Scene scene;
+        OpenShotWindow(app, scene, shape, ids);
+        if (HasFatalFailure()) return;
 
         engine::Node* camera_node = scene.Root()->CreateChild("Camera");
         camera_node->SetLocalPosition({0, 0, -engine::Camera::kFieldDistance});

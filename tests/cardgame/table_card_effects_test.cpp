@@ -217,6 +217,14 @@ TEST_F(TableTest, TheBannerPlaysItsTimeAndNamesTheBonus) {
     }
     EXPECT_NEAR(frames * kFrame, 2.05f, 2 * kFrame + 0.001f);
     EXPECT_EQ(view->Views()->Views().Size(), 0u);
+
+    // The texts come from the tables the game reads at start-up (in Russian, the base language).
+    auto* hard = NewEffect<CompleteLevelEffect>(EffectType::CompleteLevel);
+    hard->Init(LevelHard::Purple, 40);
+    ASSERT_TRUE(hard->View && hard->View->Text && hard->View->BonusText);
+    EXPECT_EQ(hard->View->Text->GetText(), "Уровень пройден!");
+    EXPECT_EQ(hard->View->BonusText->GetText(), "Очень сложный уровень: +40 монет");
+    hard->Kill();
 }
 
 } // namespace

@@ -26,13 +26,17 @@
 #include "content/resources/res_loader.h"
 #include "content/resources/res_runner.h"
 #include "core/game.h"
+#include "core/startup/startup_loaders.h"
+#include "core/texts_manager.h"
 #include "engine/assets/template.h"
 #include "engine/base/routine.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/net/http.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/system/application.h"
 #include "engine/system/frame_time.h"
 #include "field_fixture.h"
 #include "tween/kiv_tween.h"
@@ -44,8 +48,7 @@ namespace peaks::testing {
 inline const std::vector<std::string> kTableTemplates = {
     "SolitaireTable",          "CardView",          "CoinsView",         "CompleteLevelEffectViewSprite",
     "CardCreateParticlesView", "CardGlowView",      "CardHighlightView", "DestroyByFanParticlesView",
-    "MagicBallSwapView",       "GoldCardTrailView", "MagicHatView",      "MagicHatTrailView",
-    "cardgame_texts"};
+    "MagicBallSwapView",       "GoldCardTrailView", "MagicHatView",      "MagicHatTrailView"};
 
 // Hears what the table plays.
 class RecordingAudioBridge : public RecordingBridge, public IAudioBridge {
@@ -61,6 +64,57 @@ public:
     }
 };
 
+// The packaged content, beside the folder of the test binaries.
+inline std::string PackagedContent() {
+    char path[4096] = {};
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    if (n <= 0) return "content";
+    return (std::filesystem::path(std::string(path, static_cast<size_t>(n))).parent_path().parent_path() / "content")
+        .string();
+}
+
+// A headless window of the given shape over the packaged content, for the screenshot tests: the
+// scene becomes current with the resources' runner in it, and the templates named are loaded.
+inline void OpenShotWindow(engine::Application& app, engine::Scene& scene, glm::ivec2 shape,
+                           const std::vector<std::string>& ids) {
+    engine::AppOptions options;
+    options.width = shape.x;
+    options.height = shape.y;
+    options.headless = true;
+    options.audio = false;
+    std::string error;
+    ASSERT_TRUE(app.Init(options, &error)) << error;
+    app.SetUpdateHook(engine::Callback<void()>([] {
+        engine::Http::Poll();
+        KivTween::Update();
+    }));
+    engine::Camera::SetScreenSize({static_cast<float>(shape.x), static_cast<float>(shape.y)});
+    engine::Scene::SetCurrent(&scene);
+    // The level-end effects dim the interface through the registry's panels, as in the game.
+    Game::Teardown();
+    Game::SetDataPath(
+        (std::filesystem::temp_directory_path() / ("peaks-shots-" + std::to_string(::getpid()))).string());
+    Game::Build();
+    engine::Node* canvas = scene.Root()->CreateChild("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    engine::Node* panels = canvas->CreateChild("Panels");
+    panels->AddComponent<engine::RectTransform>();
+    Game::Interfaces().Init(canvas->AddComponent<engine::Canvas>(), nullptr, panels);
+    auto* runner = scene.Root()->CreateChild("Resources")->AddComponent<ResRunner>();
+    Res::Init(PackagedContent() + "/", "1", runner);
+    bool ready = false;
+    Res::Assets().LoadSettings("resources_common", false, engine::Callback<void()>::Free([&ready] { ready = true; }),
+                               nullptr);
+    for (int i = 0; i < 600 && !ready; ++i) app.Frame(1.0f / 60, false);
+    ASSERT_TRUE(ready);
+    bool loaded = false;
+    ResLoader* loader = ResLoader::Create();
+    loader->Add(ids);
+    loader->Load(engine::Callback<void()>::Free([&loaded] { loaded = true; }), nullptr);
+    for (int i = 0; i < 600 && !loaded; ++i) app.Frame(1.0f / 60, false);
+    ASSERT_TRUE(loaded);
+}
+
 // The card table over the packaged content: the table's scene from its template, and a field
 // built on it by the real rules, advanced a frame at a time.
 class TableTest : public ::testing::Test {
@@ -72,12 +126,7 @@ protected:
         engine::RegisterBuiltinComponentKinds();
         RegisterTableComponentKinds();
         if (loaded_) return;
-        char path[4096] = {};
-        const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
-        ASSERT_GT(n, 0);
-        content_ =
-            (std::filesystem::path(std::string(path, static_cast<size_t>(n))).parent_path().parent_path() / "content")
-                .string();
+        content_ = PackagedContent();
         ASSERT_TRUE(std::filesystem::exists(content_ + "/resources_common.json")) << content_;
         loader_scene_ = new engine::Scene();
         auto* runner = loader_scene_->Root()->CreateChild("Resources")->AddComponent<ResRunner>();
@@ -87,13 +136,19 @@ protected:
                                    engine::Callback<void()>::Free([&ready] { ready = true; }), nullptr);
         for (int i = 0; i < 600 && !ready; ++i) Pump(loader_scene_);
         ASSERT_TRUE(ready);
+        LoadTemplates(kTableTemplates);
+        LoadTemplates(SettingsLoader::TextTableIds());
+        loaded_ = true;
+    }
+
+    // Loads the templates named, as the game's preloader does before a level is shown.
+    static void LoadTemplates(const std::vector<std::string>& ids) {
         bool loaded = false;
         ResLoader* loader = ResLoader::Create();
-        loader->Add(kTableTemplates);
+        loader->Add(ids);
         loader->Load(engine::Callback<void()>::Free([&loaded] { loaded = true; }), nullptr);
         for (int i = 0; i < 600 && !loaded; ++i) Pump(loader_scene_);
         ASSERT_TRUE(loaded);
-        loaded_ = true;
     }
 
     void SetUp() override {
@@ -105,6 +160,9 @@ protected:
         Game::SetDataPath(
             (std::filesystem::temp_directory_path() / ("peaks-table-" + std::to_string(::getpid()))).string());
         Game::Build();
+        // The start-up text tables, read as the game reads them before any level.
+        for (const std::string& id : SettingsLoader::TextTableIds())
+            if (const std::string* table = Res::TextFiles().Find(id)) Game::Texts().Read(*table);
         engine::Node* canvas = scene_->Root()->CreateChild("Canvas");
         canvas->AddComponent<engine::RectTransform>();
         engine::Node* panels = canvas->CreateChild("Panels");
@@ -162,6 +220,23 @@ protected:
         level = SolitaireLevelData::Load(level_text);
         field = std::make_unique<Field>(nullptr, view, &bridge);
         field->Logic->ConstructField(level, seed, 0.5f, 0.5f, false);
+    }
+
+    // The player leaves the level now, whatever plays; true when the take-down reported its end
+    // within the frames.
+    bool LeaveLevel(int frame_limit = 2000) {
+        bool left = false;
+        field->Logic->OnDeconstructFieldCompleteListeners.Add(
+            scene_->Root(), engine::Callback<void()>(scene_->Root(), [&left] { left = true; }));
+        field->Logic->DeconstructField();
+        for (int i = 0; i < frame_limit && !left; ++i) Frame();
+        return left;
+    }
+    // The names of the effects still playing, for a failure's message.
+    std::string PlayingEffects() const {
+        std::string names;
+        for (const std::string& name : view->Effects()->GetPlayingEffectsNamesDebug()) names += " " + name;
+        return names;
     }
 
     template <class T>

@@ -27,11 +27,16 @@
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_loader.h"
 #include "content/resources/res_runner.h"
+#include "core/game.h"
+#include "core/startup/startup_loaders.h"
 #include "core/texts_manager.h"
 #include "engine/assets/template.h"
 #include "engine/base/routine.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/net/http.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderable.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/system/application.h"
@@ -39,6 +44,7 @@
 #include "field_fixture.h"
 #include "table_fixture.h"
 #include "tween/kiv_tween.h"
+#include "ui/interfaces_manager.h"
 
 namespace peaks::testing {
 namespace {
@@ -47,12 +53,6 @@ namespace {
 // middle of its effects, over the busiest of the shipped layouts. Writes PNGs into
 // $PEAKS_TABLE_SHOTS and prints the frame costs and draw calls of a few seconds of play; skipped
 // when that is not set, since it draws on the software renderer.
-std::string ContentDir() {
-    char path[4096] = {};
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    return (std::filesystem::path(std::string(path, static_cast<size_t>(n))).parent_path().parent_path() / "content")
-        .string();
-}
 
 double Percentile(std::vector<double> values, double share) {
     if (values.empty()) return 0;
@@ -106,41 +106,18 @@ public:
 TEST(TableScreenshots, TheTableAtRestAndMidEffectAtThreeShapes) {
     const char* out = std::getenv("PEAKS_TABLE_SHOTS");
     if (!out) GTEST_SKIP() << "set PEAKS_TABLE_SHOTS to a folder to write the table's screenshots";
-    const std::string content = ContentDir();
     engine::RegisterBuiltinComponentKinds();
     RegisterTableComponentKinds();
     const glm::ivec2 shapes[] = {{1920, 1080}, {2400, 1080}, {1440, 1080}};
     for (const auto shape : shapes) {
-        engine::Application app;
-        engine::AppOptions options;
-        options.width = shape.x;
-        options.height = shape.y;
-        options.headless = true;
-        options.audio = false;
-        std::string error;
-        ASSERT_TRUE(app.Init(options, &error)) << error;
-        app.SetUpdateHook(engine::Callback<void()>([] {
-            engine::Http::Poll();
-            KivTween::Update();
-        }));
-        engine::Camera::SetScreenSize({static_cast<float>(shape.x), static_cast<float>(shape.y)});
-        engine::Scene scene;
-        engine::Scene::SetCurrent(&scene);
-        auto* runner = scene.Root()->CreateChild("Resources")->AddComponent<ResRunner>();
-        Res::Init(content + "/", "1", runner);
-        bool ready = false;
-        Res::Assets().LoadSettings("resources_common", false,
-                                   engine::Callback<void()>::Free([&ready] { ready = true; }), nullptr);
-        for (int i = 0; i < 600 && !ready; ++i) app.Frame(1.0f / 60, false);
-        ASSERT_TRUE(ready);
-        bool loaded = false;
-        ResLoader* loader = ResLoader::Create();
         std::vector<std::string> ids = kTableTemplates;
         ids.push_back("level_20");
-        loader->Add(ids);
-        loader->Load(engine::Callback<void()>::Free([&loaded] { loaded = true; }), nullptr);
-        for (int i = 0; i < 600 && !loaded; ++i) app.Frame(1.0f / 60, false);
-        ASSERT_TRUE(loaded);
+        ids.push_back("BlackScreen");
+        ids.insert(ids.end(), SettingsLoader::TextTableIds().begin(), SettingsLoader::TextTableIds().end());
+        engine::Application app;
+        engine::Scene scene;
+        OpenShotWindow(app, scene, shape, ids);
+        if (HasFatalFailure()) return;
 
         // The field plane framed so that the whole 19.2 x 10.8 reference area shows on any shape.
         engine::Node* camera_node = scene.Root()->CreateChild("Camera");
@@ -151,6 +128,22 @@ TEST(TableScreenshots, TheTableAtRestAndMidEffectAtThreeShapes) {
         camera->SetOrthographic(true);
         camera->SetOrthographicSize(half_height);
         camera->SetBackground(engine::Color::FromHex("#0E5A7A"));
+
+        // As the card-game location finds them: the texts read at start-up, and an interface
+        // drawn by the table's camera, whose canvas the level-end dimming lies on.
+        for (const std::string& id : SettingsLoader::TextTableIds())
+            if (const std::string* table = Res::TextFiles().Find(id)) Game::Texts().Read(*table);
+        if (engine::SortingLayers::ValueOf(FieldViews::InterfaceLayerName) == 0)
+            engine::SortingLayers::Set({FieldViews::DefaultLayerName, FieldViews::InterfaceLayerName});
+        engine::Node* canvas_node = scene.Root()->CreateChild("Canvas");
+        canvas_node->AddComponent<engine::RectTransform>();
+        auto* canvas = canvas_node->AddComponent<engine::Canvas>();
+        canvas->SetSortingLayer(FieldViews::InterfaceLayerName);
+        engine::Node* panels = canvas_node->CreateChild("Panels");
+        auto* panels_rect = panels->AddComponent<engine::RectTransform>();
+        panels_rect->SetAnchors({0, 0}, {1, 1});
+        panels_rect->SetSizeDelta({0, 0});
+        Game::Interfaces().Init(canvas, camera, panels);
 
         RecordingAudioBridge bridge;
         Table table{app};
@@ -188,9 +181,6 @@ TEST(TableScreenshots, TheTableAtRestAndMidEffectAtThreeShapes) {
         table.Frames(60, true);
         auto* banner = table.view->Effects()->Create<CompleteLevelEffect>(EffectType::CompleteLevel);
         banner->Init(LevelHard::Purple, 40);
-        // Without the game's texts manager the labels read the table's text file directly.
-        if (banner->View && banner->View->Text) banner->View->Text->SetText("Level complete!");
-        if (banner->View && banner->View->BonusText) banner->View->BonusText->SetText("Very hard level: +40 coins");
         banner->Start();
         table.Frames(40, true);
         table.Shot(tag + "_banner.png");
@@ -208,6 +198,7 @@ TEST(TableScreenshots, TheTableAtRestAndMidEffectAtThreeShapes) {
         table.field->Clear();
         table.field.reset();
         engine::Routines::Clear();
+        Game::Teardown();
         engine::Scene::SetCurrent(nullptr);
         Res::Shutdown();
         app.Shutdown();

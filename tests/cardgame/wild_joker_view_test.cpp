@@ -13,12 +13,7 @@ class WildJokerViewTest : public TableTest {
 protected:
     static void SetUpTestSuite() {
         TableTest::SetUpTestSuite();
-        bool loaded = false;
-        ResLoader* loader = ResLoader::Create();
-        loader->Add(std::vector<std::string>{"WildJokerView"});
-        loader->Load(engine::Callback<void()>::Free([&loaded] { loaded = true; }), nullptr);
-        for (int i = 0; i < 600 && !loaded; ++i) Pump(loader_scene_);
-        ASSERT_TRUE(loaded);
+        LoadTemplates(std::vector<std::string>{"WildJokerView"});
     }
 };
 

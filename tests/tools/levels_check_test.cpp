@@ -71,6 +71,8 @@ TEST(LevelCheck, RefusesEachBadCaseNamingTheCard) {
         {"long streak", kFree, kPile, ",\"StreakSettings\":{\"MaxStreakNumber\":7}", "a streak of 7 is longer than 6"},
         {"gems reward", kFree, kPile, ",\"StreakSettings\":{\"RewardsQueue\":[{\"Type\":\"Gems\",\"GemsAmount\":3}]}",
          "reward 0 is not a Card or a Joker"},
+        {"one layer, one over the other's middle", Card("Card", 0, 0, 0) + "," + Card("Card", 0, 0.6f, 0), kPile, "",
+         "card 0 (Card): lies over the middle of card 1 on the same layer 0"},
         {"off the screen", Card("Card", 7.5f, 0, 0), kPile, "", "card 0 (Card): lies off the screen"},
         {"under the panels", Card("Card", 0, -2.0f, 0), kPile, "", "card 0 (Card): lies under the panels"},
     };

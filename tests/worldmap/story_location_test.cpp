@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "content/resources/res_loader.h"
 #include "core/game.h"
 #include "core/input/mouse.h"
 #include "engine/render/sprite_renderer.h"
@@ -15,7 +16,9 @@
 #include "map_fixture.h"
 #include "quests/quests_manager.h"
 #include "quests/upgrades_manager.h"
+#include "scripted/dialogues/dialogue.h"
 #include "scripted/dialogues_manager.h"
+#include "ui/popups/black_screen.h"
 #include "worldmap/camera/loc_world_camera.h"
 #include "worldmap/camera/loc_zoom.h"
 #include "worldmap/location/map_world.h"
@@ -48,6 +51,17 @@ protected:
         redraws_completed = 0;
     }
     bool Locked() { return peaks::Game::Mouse().Locked(); }
+    // The dialogue scene, as the start-up loads it before the game starts.
+    bool LoadDialogueScene() {
+        bool done = false;
+        peaks::ResLoader* loader = peaks::ResLoader::Create();
+        loader->Add(std::vector<std::string>{"DialogueView", "BlackScreen"});
+        loader->Load(peaks::ResLoader::Done::Free([&done] { done = true; }), nullptr);
+        for (int i = 0; i < 300 && !done; ++i) Frame();
+        loader->Kill();
+        if (done) peaks::Game::Dialogues().Init();
+        return done && peaks::Game::Dialogues().GetDialogue()->GameObject();
+    }
 };
 
 TEST_F(StoryLocationTest, ARedrawWithoutModifiesIsOverBeforeItReturns) {
@@ -168,19 +182,30 @@ TEST_F(StoryLocationTest, ViewsShowNearTheCameraAndGoWhenItLeaves) {
 // tutorial; later entries remind of the play button. The second start of a map also triggers the
 // pseudo-login sales.
 TEST_F(StoryLocationTest, ANewPlayerMeetsTheIntroThenTheFirstTutorial) {
+    ASSERT_TRUE(LoadDialogueScene());
     auto& calls = peaks::unbuilt::worldmap::calls();
     calls = {};
+    auto& dialogues = peaks::Game::Dialogues();
     Enter(LocationId::Au18);
     Run(2);
     engine::SettingsStore& store = engine::Services::Store();
-    EXPECT_EQ(calls.dialogues_shown, 1);
+    ASSERT_TRUE(dialogues.IsActive) << "the intro dialogue is on";
+    peaks::BlackScreen* shade = dialogues.GetDialogue()->BlackScreen;
+    ASSERT_NE(shade, nullptr);
+    EXPECT_NEAR(shade->Alpha(), peaks::dialogues::Dialogue::DarkAlpha, 1e-4);
+    EXPECT_TRUE(shade->GameObject()->ActiveInHierarchy());
+    EXPECT_EQ(store.GetInt("countShowIntroDialogue"), 0);
+    EXPECT_TRUE(calls.tutorials_shown.empty()) << "the tutorial waits for the dialogue";
+    dialogues.Skip();
+    Run(2);
+    EXPECT_FALSE(dialogues.IsActive);
     EXPECT_EQ(store.GetInt("countShowIntroDialogue"), 1);
     EXPECT_EQ(store.GetInt("countShowIntroTutorial"), 1);
-    EXPECT_EQ(calls.tutorials_shown, (std::vector<int>{21035}));
+    EXPECT_EQ(calls.tutorials_shown, (std::vector<int>{21035})) << "once the panels are back";
     EXPECT_EQ(calls.sales_triggers, (std::vector<int>{0}));
     Enter(LocationId::Au19);
     Run(2);
-    EXPECT_EQ(calls.dialogues_shown, 1) << "later entries skip the dialogue";
+    EXPECT_FALSE(dialogues.IsActive) << "later entries skip the dialogue";
     EXPECT_EQ(calls.tutorials_shown, (std::vector<int>{21035, 21036}));
     Enter(LocationId::Au18);
     Run(2);

@@ -288,7 +288,16 @@ bool Driver::Execute(const Command& command) {
         case Kind::Table: {
             std::string why;
             const auto seed = n.size() > 1 ? static_cast<int32_t>(n[1]) : 0;
-            if (!OpenCardTable(*this, static_cast<int32_t>(n[0]), seed, &why)) return Fail(command, why);
+            // The script reader has already refused options it does not know.
+            TableExtras extras;
+            std::vector<std::string_view> words;
+            for (size_t at = 0; at < command.text.size();) {
+                const size_t end = std::min(command.text.find(' ', at), command.text.size());
+                words.push_back(std::string_view(command.text).substr(at, end - at));
+                at = end + 1;
+            }
+            if (!ParseTableExtras(words, &extras, &why)) return Fail(command, why);
+            if (!OpenCardTable(*this, static_cast<int32_t>(n[0]), seed, extras, &why)) return Fail(command, why);
             return true;
         }
         case Kind::Act: {

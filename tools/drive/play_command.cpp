@@ -18,6 +18,7 @@
 #include "locations/location.h"
 #include "locations/locations_manager.h"
 #include "locations/solitaire_location.h"
+#include "scripted/dialogues_manager.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popups_manager.h"
 
@@ -74,8 +75,8 @@ public:
     explicit Planner(Driver& driver) : driver_(driver) {}
 
     bool Act() {
-        for (bool (Planner::*step)() :
-             {&Planner::AnswerPopup, &Planner::LeaveCartoon, &Planner::StartFromMap, &Planner::PlayCard})
+        for (bool (Planner::*step)() : {&Planner::AnswerPopup, &Planner::AnswerDialogue, &Planner::LeaveCartoon,
+                                        &Planner::StartFromMap, &Planner::PlayCard})
             if ((this->*step)()) return true;
         return false;
     }
@@ -127,6 +128,12 @@ private:
         for (const char* button : kAnyPopupButtons)
             if (Tap(button)) return true;
         return false;
+    }
+
+    // A dialogue is read through by taps on its darkened screen.
+    bool AnswerDialogue() {
+        if (!Game::Dialogues().IsActive || driver_.InputLocked()) return false;
+        return Tap("");
     }
 
     // The cartoon's close button skips the rest of it.

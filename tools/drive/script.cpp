@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/base/numbers.h"
+#include "table_command.h"
 
 namespace drive {
 
@@ -141,12 +142,22 @@ bool ReadLine(LineReader& in, Command& out) {
     }
     if (name == "table") {
         out.kind = Kind::Table;
-        if (in.args.empty() || in.args.size() > 2) return in.Fail("expected table LEVEL [SEED]");
-        for (std::string_view arg : in.args) {
+        if (in.args.empty()) return in.Fail("expected table LEVEL [SEED] [gold N] [lottery] [fan]");
+        // The level, then the seed when the next word is a number, then what the game adds.
+        size_t next = 0;
+        for (; next < in.args.size() && next < 2; ++next) {
+            const std::string_view arg = in.args[next];
+            const bool numeric = !arg.empty() && (arg[0] == '-' || (arg[0] >= '0' && arg[0] <= '9'));
+            if (next == 1 && !numeric) break;
             auto value = in.Whole(arg, -2147483648.0, 2147483647.0);
             if (!value) return false;
             out.numbers.push_back(*value);
         }
+        const std::vector<std::string_view> extras(in.args.begin() + static_cast<std::ptrdiff_t>(next), in.args.end());
+        TableExtras parsed;
+        std::string why;
+        if (!ParseTableExtras(extras, &parsed, &why)) return in.Fail(why);
+        for (std::string_view word : extras) out.text += (out.text.empty() ? "" : " ") + std::string(word);
         return true;
     }
     if (name == "act") {

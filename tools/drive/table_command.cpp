@@ -1,5 +1,7 @@
 #include "table_command.h"
 
+#include <charconv>
+
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_vault.h"
 #include "cardgame/logic/solitaire_game.h"
@@ -13,6 +15,7 @@
 #include "economy/boosters_manager.h"
 #include "economy/levels_manager.h"
 #include "economy/lives_manager.h"
+#include "economy/prestart_booster_id.h"
 #include "engine/base/object.h"
 #include "engine/scene/scene.h"
 #include "locations/location.h"
@@ -43,6 +46,7 @@ class SeedPin : public engine::Object {
 public:
     peaks::SolitaireLocation* table = nullptr;
     int32_t seed = 0;
+    TableExtras extras;
 
     void OnStart() {
         table->OnStartListeners.Remove(this, &SeedPin::OnStart);
@@ -52,6 +56,9 @@ public:
         game->GameData.Luck = game->Level.BaseLuck;
         game->GameData.StreaksDifficulty = game->Level.Difficulty;
         game->GameData.IsFullyRandom = false;
+        // What the events would add to this play.
+        game->GameData.GoldCardsToSpawn = extras.gold_cards;
+        game->GameData.SpawnLotteryTicket = extras.lottery_ticket;
         // As the level tool deals and plays it, so that its taps win here too.
         game->GameData.FixedRewards = false;
         if (peaks::Field* field = game->Field()) field->Vault->SetFixedRewards(false);
@@ -78,9 +85,38 @@ bool Ready(peaks::SolitaireLocation& table) {
     return locations.Current() == &table && !locations.Effect();
 }
 
+// More gold cards than a board holds change nothing: the conversion stops with the plain cards.
+constexpr int32_t kMaxGoldCards = 99;
+
 } // namespace
 
-bool OpenCardTable(Driver& driver, int32_t level_number, int32_t seed, std::string* error) {
+bool ParseTableExtras(const std::vector<std::string_view>& words, TableExtras* extras, std::string* error) {
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string_view word = words[i];
+        if (word == "lottery") {
+            extras->lottery_ticket = true;
+        } else if (word == "fan") {
+            extras->booster_fan = true;
+        } else if (word == "gold") {
+            int32_t count = -1;
+            const std::string_view value = i + 1 < words.size() ? words[i + 1] : std::string_view{};
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), count);
+            if (value.empty() || ec != std::errc{} || end != value.data() + value.size() || count < 1 ||
+                count > kMaxGoldCards) {
+                *error = "expected gold N, N from 1 to " + std::to_string(kMaxGoldCards);
+                return false;
+            }
+            extras->gold_cards = count;
+            ++i;
+        } else {
+            *error = "unknown table option '" + std::string(word) + "' (gold N, lottery, fan)";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool OpenCardTable(Driver& driver, int32_t level_number, int32_t seed, const TableExtras& extras, std::string* error) {
     if (!engine::Scene::Current()) {
         *error = "no scene is running";
         return false;
@@ -124,7 +160,10 @@ bool OpenCardTable(Driver& driver, int32_t level_number, int32_t seed, std::stri
     peaks::LivesManager& lives = Game::Lives();
     if (lives.OccupyTime <= 0 && !lives.Infin.IsOccupying) lives.Occupy();
     table.LevelsManager = &Game::Levels();
-    table.Data.Clear().SetLevelsManager(&Game::Levels()).SetLevel(level_number).SetPrestartBoosters({}, {});
+    // The booster fan comes as the level start popup brings it, as a prestart booster.
+    std::vector<peaks::PrestartBoosterId> prestart;
+    if (extras.booster_fan) prestart.push_back(peaks::PrestartBoosterId::Fan);
+    table.Data.Clear().SetLevelsManager(&Game::Levels()).SetLevel(level_number).SetPrestartBoosters(prestart, {});
     if (!table.Data.Level) {
         *error = "level " + std::to_string(level_number) + " cannot be read";
         return false;
@@ -141,6 +180,7 @@ bool OpenCardTable(Driver& driver, int32_t level_number, int32_t seed, std::stri
     SeedPin pin;
     pin.table = &table;
     pin.seed = seed;
+    pin.extras = extras;
     table.OnStartListeners.Add(&pin, &SeedPin::OnStart);
     Game::Locations().Goto(LocationId::Solitaire);
     for (int frame = 0; !Ready(table); ++frame) {

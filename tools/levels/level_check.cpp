@@ -33,6 +33,17 @@ CardCovers::Footprint FootprintOf(const CardData& card) {
     return {{card.Position.x, card.Position.y}, card.Rotation, card.Size, card.Layer};
 }
 
+// Whether a point of the table lies inside a card's outline.
+bool Inside(const CardData& card, float px, float py) {
+    const float angle = card.Rotation * 3.14159265f / 180.0f;
+    const float dx = px - card.Position.x, dy = py - card.Position.y;
+    // The point in the card's own axes.
+    const float u = dx * std::cos(angle) + dy * std::sin(angle);
+    const float v = -dx * std::sin(angle) + dy * std::cos(angle);
+    return std::abs(u) < CardCovers::CardWidth * 0.5f * std::abs(card.Size.x) &&
+           std::abs(v) < CardCovers::CardHeight * 0.5f * std::abs(card.Size.y);
+}
+
 bool IsRanked(CardType type) {
     if (type == CardType::Unknown || static_cast<int>(type) >= kCardTypeCount) return false;
     return CardPerkExtension::IsRanked(CardSettings::GetSettings(type).Perks);
@@ -207,6 +218,20 @@ std::vector<std::string> LevelCheck::Problems(const SolitaireLevelData& level) {
         const StreakRewardType type = level.StreakSettings.RewardsQueue[k].Type;
         if (type != StreakRewardType::Card && type != StreakRewardType::Joker) {
             refuse(fmt::format("StreakSettings: reward {} is not a Card or a Joker", k));
+        }
+    }
+
+    // Cards of one layer never cover each other, so one drawn over the middle of another hides a
+    // card that is still in play, and a tap there may take either.
+    for (int i = 0; i < board_count; ++i) {
+        for (int j = i + 1; j < board_count; ++j) {
+            const CardData& a = level.Cards[i];
+            const CardData& b = level.Cards[j];
+            if (a.Layer != b.Layer) continue;
+            if (Inside(b, a.Position.x, a.Position.y) || Inside(a, b.Position.x, b.Position.y)) {
+                refuse(fmt::format("{}: lies over the middle of card {} on the same layer {}; give one a higher layer",
+                                   Describe(a, false, level), j, a.Layer));
+            }
         }
     }
 

@@ -47,7 +47,9 @@ int PrintTaps(const std::filesystem::path& path, int32_t seed) {
     const auto result = LevelSolver::Play(level, seed, StreaksOn(level));
     std::cout << fmt::format("# {} dealt from seed {}: {} by the careful player's taps\n", path.filename().string(),
                              seed, result.Won ? "won" : "lost");
-    for (int32_t id : result.TappedIds) std::cout << fmt::format("tap CardView_{}\nwait 1.5\n", id);
+    // Each tap waits out the longest step it can start, a claimed streak whose reward card flies
+    // into the draw pile; a tap that came sooner would find the table still locked.
+    for (int32_t id : result.TappedIds) std::cout << fmt::format("tap CardView_{}\nwait 2.5\n", id);
     return 0;
 }
 

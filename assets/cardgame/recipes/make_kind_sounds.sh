@@ -5,23 +5,7 @@
 # same peak as the rest of the table's sounds.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-sounds="$here/../sounds"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-rate=44100
-peak=-14
-
-# save KIND NAME TRIM: the working file NAME.wav, levelled, as an Ogg of that kind.
-save() {
-    mkdir -p "$sounds/$1"
-    sox "$work/$2.wav" -C 3 "$sounds/$1/$2.ogg" norm $((peak - $3))
-}
-make() {
-    out=$1
-    shift
-    sox -n -r $rate -c 1 -b 16 "$work/$out.wav" "$@"
-}
+. "$here/sox_recipe.sh"
 
 # A joker arrives: three bright plucks climbing a major triad over a shimmer of noise.
 make j1 synth 0.18 pluck 1046.5 fade q 0.002 0.18 0.12

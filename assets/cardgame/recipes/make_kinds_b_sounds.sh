@@ -5,22 +5,7 @@
 # as the rest of the table's sounds.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-sounds="$here/../sounds"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-rate=44100
-peak=-14
-
-save() {
-    mkdir -p "$sounds/$1"
-    sox "$work/$2.wav" -C 3 "$sounds/$1/$2.ogg" norm $((peak - $3))
-}
-make() {
-    out=$1
-    shift
-    sox -n -r $rate -c 1 -b 16 "$work/$out.wav" "$@"
-}
+. "$here/sox_recipe.sh"
 
 # A bubble pops: a quick upward blip with a wet click.
 make blip synth 0.07 sine 500-1600 fade q 0.002 0.07 0.05

@@ -60,21 +60,23 @@ void CardDeck::UpdateCurrentMax() {
     current_max_ = highest == 0 ? SuitsCount : highest;
 }
 
-RankSuitPair CardDeck::TakeCard(CardRank rank, CardSuit suit) {
-    const int slot = Slot(rank);
-    // Only a level that fixes a rank the deck does not hold gets here; its card keeps what it has.
-    if (slot < 0) return {rank, suit};
-    auto& order = suits_[slot];
-    uint8_t& count = cards_[slot];
+CardSuit CardDeck::TakeFromRank(std::array<CardSuit, SuitsCount>& order, uint8_t& count, CardSuit suit) {
     if (suit != CardSuit::Unknown) {
-        // The named suit goes to the end; the others keep their order.
         auto it = std::find(order.begin(), order.end(), suit);
         if (it != order.end()) std::rotate(it, it + 1, order.end());
     } else {
         suit = order[count > 0 ? count - 1 : 0];
     }
-    // A rank fixed more than four times stays at 0 rather than wrapping round to a full rank.
+    // A rank fixed more than four times stays at 0.
     if (count > 0) --count;
+    return suit;
+}
+
+RankSuitPair CardDeck::TakeCard(CardRank rank, CardSuit suit) {
+    const int slot = Slot(rank);
+    // Only a level that fixes a rank the deck does not hold gets here; its card keeps what it has.
+    if (slot < 0) return {rank, suit};
+    suit = TakeFromRank(suits_[slot], cards_[slot], suit);
     UpdateCurrentMax();
     return {rank, suit};
 }

@@ -22,6 +22,14 @@ public:
 
     using RankTest = std::function<bool(CardRank)>;
 
+    // Per rank, Two to Ace in rank order; -1 for a rank outside them.
+    static constexpr int RanksCount = 13;
+    static int Slot(CardRank rank);
+    // Takes one copy from a rank's suits, of which the first count are left: the named suit, moved
+    // to the end while the others keep their order, or the last one left when the suit is Unknown.
+    // A rank already empty stays at 0 rather than wrapping round to a full rank.
+    static CardSuit TakeFromRank(std::array<CardSuit, SuitsCount>& order, uint8_t& count, CardSuit suit);
+
     // Shuffles every rank's suits: four draws per rank, Two to Ace.
     explicit CardDeck(Random& random);
 
@@ -42,10 +50,6 @@ public:
 private:
     RankSuitPair TakeFrom(std::span<const CardRank> candidates);
     void UpdateCurrentMax();
-
-    // Per rank, Two to Ace in rank order.
-    static constexpr int RanksCount = 13;
-    static int Slot(CardRank rank);
 
     Random& random_;
     std::array<uint8_t, RanksCount> cards_{};

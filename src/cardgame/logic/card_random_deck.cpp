@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "cardgame/logic/card.h"
+#include "cardgame/logic/card_deck.h"
 #include "engine/base/log.h"
 
 namespace peaks {
@@ -11,24 +12,17 @@ namespace peaks {
 namespace {
 constexpr int kFirstRank = static_cast<int>(CardRank::Two);
 constexpr int kLastRank = static_cast<int>(CardRank::Ace);
-constexpr std::array<CardSuit, 4> kSuitsSet = {CardSuit::Hearts, CardSuit::Diamonds, CardSuit::Clubs, CardSuit::Spades};
 } // namespace
 
 const std::array<CardRank, CardRandomDeck::RanksCount> CardRandomDeck::Ranks = {
     CardRank::Two,  CardRank::Three, CardRank::Four, CardRank::Five,  CardRank::Six,  CardRank::Seven, CardRank::Eight,
     CardRank::Nine, CardRank::Ten,   CardRank::Jack, CardRank::Queen, CardRank::King, CardRank::Ace};
 
-int CardRandomDeck::Slot(CardRank rank) {
-    const int64_t value = static_cast<int64_t>(rank);
-    if (value < kFirstRank || value > kLastRank) return -1;
-    return static_cast<int>(value - kFirstRank);
-}
-
 CardRandomDeck::CardRandomDeck(SubtractiveGenerator random) : random_(random) {
     for (int slot = 0; slot < RanksCount; ++slot) {
         cards_[slot] = SuitsCount;
         auto& order = suits_[slot];
-        order = kSuitsSet;
+        order = CardDeck::SuitsSet;
         for (int i = SuitsCount - 1; i >= 0; --i) std::swap(order[i], order[random_.Next(0, i + 1)]);
     }
 }
@@ -38,18 +32,14 @@ int CardRandomDeck::Count(CardRank rank) const {
     return slot < 0 ? 0 : cards_[slot];
 }
 
+int CardRandomDeck::Slot(CardRank rank) {
+    return CardDeck::Slot(rank);
+}
+
 RankSuitPair CardRandomDeck::TakeCard(CardRank rank, CardSuit suit) {
     const int slot = Slot(rank);
     if (slot < 0) return {rank, suit};
-    auto& order = suits_[slot];
-    uint8_t& count = cards_[slot];
-    if (suit != CardSuit::Unknown) {
-        auto it = std::find(order.begin(), order.end(), suit);
-        if (it != order.end()) std::rotate(it, it + 1, order.end());
-    } else {
-        suit = order[count > 0 ? count - 1 : 0];
-    }
-    if (count > 0) --count;
+    suit = CardDeck::TakeFromRank(suits_[slot], cards_[slot], suit);
     uint8_t highest = 0;
     for (CardRank r : Ranks) highest = std::max(highest, cards_[Slot(r)]);
     current_max_ = highest == 0 ? SuitsCount : highest;

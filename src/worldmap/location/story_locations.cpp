@@ -5,6 +5,7 @@
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "core/game.h"
+#include "core/texts_manager.h"
 #include "economy/levels_manager.h"
 #include "economy/timestamp_id.h"
 #include "economy/timestamps_manager.h"
@@ -17,6 +18,8 @@
 #include "quests/chapters_manager.h"
 #include "quests/quests_manager.h"
 #include "quests/upgrades_manager.h"
+#include "popups/shop/quit_popup.h"
+#include "scripted/characters_emotions.h"
 #include "scripted/dialogues_manager.h"
 #include "ui/panels/hud/button_panels.h"
 #include "ui/panels/panels_list.h"
@@ -99,8 +102,9 @@ void StoryLocation::InitSettings() {
         if (!Res::TextFiles().Has(id)) continue;
         if (const std::string* text = Res::TextFiles().Find(id)) (this->*reader)(*text);
     }
-    // UNBUILT: CharactersEmotions.Read("<map>_dialogues_heads_settings"). The dialogues are
-    // loaded on every entry instead (Start).
+    // The dialogues are loaded on every entry instead (Start).
+    const std::string heads = FileId("_dialogues_heads_settings");
+    if (const std::string* text = Res::TextFiles().Find(heads)) CharactersEmotions::Read(*text);
 }
 
 void StoryLocation::ReadQuests(const std::string& text) {
@@ -120,6 +124,11 @@ void StoryLocation::LoadDialogues() {
     // entry brings back this map's own.
     const std::string id = FileId("_dialogues_settings");
     if (const std::string* text = Res::TextFiles().Find(id)) Game::Dialogues().Load(*text);
+    const std::string texts = FileId("_dialogue_texts");
+    if (!dialogue_texts_read_ && Res::TextFiles().Has(texts)) {
+        Game::Texts().Read(*Res::TextFiles().Find(texts));
+        dialogue_texts_read_ = true;
+    }
 }
 
 void StoryLocation::ResetRenderList() {
@@ -176,13 +185,13 @@ void StoryLocation::TryShowTutorial() {
         ShowIntroTutorial();
         return;
     }
-    // UNBUILT: Game::Dialogues().Show(92651) with SetIntroDialogueShowed on its completion, and
-    // ShowIntroTutorial on the panels' next appearance, when the dialogue has given them back.
-    // Until dialogues show, the dialogue is over at once and the panels never left.
-    unbuilt::worldmap::calls().dialogues_shown++;
-    (void)IntroDialogue;
-    SetIntroDialogueShowed();
-    ShowIntroTutorial();
+    // The panels give way to the dialogue and come back when it ends; the map's tutorial
+    // follows then.
+    Game::Dialogues().OnCompleteListeners.Add(this, &StoryLocation::SetIntroDialogueShowed);
+    panels_->OnAppearCompleteListeners.Add(this, &StoryLocation::ShowIntroTutorial);
+    Game::Dialogues().Show(IntroDialogue);
+    // A dialogue that could not show has ended already, and the panels never left.
+    if (!Game::Dialogues().IsActive) ShowIntroTutorial();
 }
 
 void StoryLocation::ShowIntroTutorial() {
@@ -202,6 +211,7 @@ void StoryLocation::ShowIntroTutorial() {
 }
 
 void StoryLocation::SetIntroDialogueShowed() {
+    Game::Dialogues().OnCompleteListeners.Remove(this, &StoryLocation::SetIntroDialogueShowed);
     engine::Services::Store().SetInt(CountShowIntroDialogue, 1);
 }
 
@@ -217,8 +227,7 @@ void StoryLocation::RemoveFromScene() {
 }
 
 void StoryLocation::OnBackKeyClick() {
-    // UNBUILT: QuitPopup.Open(nullptr, Quit).
-    unbuilt::worldmap::calls().quit_popups++;
+    QuitPopup::Open(nullptr, {this, &StoryLocation::Quit});
 }
 
 void StoryLocation::Quit() {

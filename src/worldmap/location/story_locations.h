@@ -59,6 +59,8 @@ private:
 
     StoryTraits traits_;
     std::unique_ptr<ThemedLocationPanels> panels_;
+    // The lines' texts join the texts manager once, after the map's first load brought them.
+    bool dialogue_texts_read_ = false;
 };
 
 class Au18 : public StoryLocation {

@@ -14,6 +14,7 @@
 #include "locations/locations_manager.h"
 #include "quests/quest_effects.h"
 #include "scripted/acts/interface_acts.h"
+#include "scripted/characters_emotions.h"
 #include "ui/interfaces_manager.h"
 #include "ui/panels/panels_list.h"
 #include "worldmap/camera/loc_world_camera.h"
@@ -111,7 +112,7 @@ void ThemedLocation::OnWorldFilesLoaded() {
 std::vector<std::string> ThemedLocation::GetIdsToLoad() const {
     std::vector<std::string> ids = Location::GetIdsToLoad();
     for (std::string& id : world_->GetIdsToLoad()) ids.push_back(std::move(id));
-    for (std::string& id : unbuilt::worldmap::EmotionsIdsToLoad(Id())) ids.push_back(std::move(id));
+    for (std::string& id : CharactersEmotions::GetIdsToLoad(Id())) ids.push_back(std::move(id));
     ids.emplace_back("SpriteRenderer");
     ids.emplace_back(MapWorld::PrefabName);
     const std::string prefix = Lower(LocationName(Id()));

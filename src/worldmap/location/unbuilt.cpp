@@ -28,10 +28,6 @@ std::vector<std::string> UpgradeViews(LocationId id) {
     return Game::Built() ? Game::Upgrades().GetViews(id) : std::vector<std::string>{};
 }
 
-std::vector<std::string> EmotionsIdsToLoad(LocationId) {
-    return {};
-}
-
 void ShowTutorial(int id) {
     calls().tutorials_shown.push_back(id);
 }

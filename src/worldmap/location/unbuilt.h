@@ -27,8 +27,6 @@ glm::vec2 CameraPositionToActiveQuest(LocationId id);
 // UpgradesManager.GetViews(id): the stage views of the location's upgrades, walked here from
 // the loaded "<location>_upgrades_settings" with the stages the upgrades manager keeps.
 std::vector<std::string> UpgradeViews(LocationId id);
-// CharactersEmotions.GetIdsToLoad(id), .Read(text).
-std::vector<std::string> EmotionsIdsToLoad(LocationId id);
 // The tutorials: TutorialSettingsDict.Read(text), TutorialsManager.Show(id), .IsShown(id).
 void ShowTutorial(int id);
 bool TutorialShown(int id);
@@ -38,7 +36,6 @@ struct Calls {
     int quit_popups = 0;
     std::vector<int> sales_triggers;
     std::vector<int> tutorials_shown;
-    int dialogues_shown = 0;
 };
 Calls& calls();
 

@@ -5,11 +5,11 @@
 #include "core/game.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "scripted/tooltip_manager.h"
 #include "ui/popups/popups_manager.h"
 #include "worldmap/camera/loc_touch.h"
 #include "worldmap/views/loc_view_layer.h"
 #include "worldmap/views/loc_views_pool.h"
-#include "worldmap/views/unbuilt_tooltip.h"
 
 namespace peaks {
 
@@ -88,7 +88,7 @@ void LocViewChestTexture::TooltipShow(glm::vec2 point) {
     if (Game::Popups().CountOpened() != 0) return;
     // A level without a reward has nothing to show.
     if (!reward_) return;
-    unbuilt::RewardTooltip()(*reward_, GetSceneObject(), TooltipOffset);
+    Game::Tooltip().Show(*reward_, GetSceneObject(), TooltipOffset);
 }
 
 } // namespace peaks

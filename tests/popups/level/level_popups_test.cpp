@@ -314,10 +314,10 @@ TEST_F(LevelPopups, TheBackKeyOnTheExitPopupsGoesBackToTheLevel) {
 
 TEST_F(LevelPopups, WithoutLivesOnlyTheLivesOfferOpens) {
     Game::Lives().SetCount(0);
-    const int offers = peaks::BuyLivesPopup::OpenCount();
     peaks::LevelStartPopup::TryOpen(1, 1, nullptr);
-    EXPECT_EQ(peaks::BuyLivesPopup::OpenCount(), offers + 1);
-    EXPECT_EQ(Game::Popups().CountOpened(), 0);
+    ASSERT_NE(Game::Popups().Top(), nullptr);
+    EXPECT_EQ(Game::Popups().Top()->Name, peaks::BuyLivesPopup::PopupName);
+    EXPECT_EQ(Game::Popups().CountOpened(), 1) << "the offer alone";
 }
 
 // Play's switch to the table is not what is tried here: a bare location stands in for the table,
@@ -407,10 +407,14 @@ TEST_F(LevelPopups, TheLosePopupIgnoresTheDimmedScreenAndOffersLivesWhenNoneAreL
     EXPECT_EQ(popup->GetStage(), Stage::Open);
 
     Game::Lives().SetCount(0);
-    const int offers = peaks::BuyLivesPopup::OpenCount();
     popup->OnPlayClick();
-    EXPECT_EQ(peaks::BuyLivesPopup::OpenCount(), offers + 1);
+    peaks::Popup* offer = Game::Popups().Top();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->Name, peaks::BuyLivesPopup::PopupName);
     EXPECT_EQ(popup->GetStage(), Stage::Open);
+    ASSERT_TRUE(RunUntilOpen(offer));
+    offer->Hide();
+    Run(0.5f);
     EXPECT_EQ(replays, 0);
 
     Game::Keys().OnBackListeners();

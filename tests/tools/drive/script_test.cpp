@@ -82,12 +82,28 @@ TEST(DriveScript, RejectsBadLinesWithTheirNumber) {
         {"bench 0\n", "line 1: bench: 0 is out of range"},
         {"state now\n", "line 1: state: expected no arguments"},
         {"expect Taps\n", "line 1: expect: expected expect NODE TEXT"},
+        {"table\n", "line 1: table: expected table LEVEL [SEED] [gold N] [lottery] [fan]"},
+        {"table 5 gold\n", "line 1: table: expected gold N, N from 1 to 99"},
+        {"table 5 gold 0\n", "line 1: table: expected gold N, N from 1 to 99"},
+        {"table 5 7 sparkle\n", "line 1: table: unknown table option 'sparkle' (gold N, lottery, fan)"},
     };
     for (const auto& c : cases) {
         auto script = ParseScript(c.script);
         EXPECT_EQ(script.error, c.error) << c.script;
         EXPECT_TRUE(script.commands.empty()) << "nothing of a broken script runs";
     }
+}
+
+// The seed may be left out before the options; the options keep their words for the runner.
+TEST(DriveScript, TableTakesTheGamesAdditions) {
+    auto script = ParseScript("table 12 7 gold 3 lottery fan\ntable 12 fan\ntable 4\n");
+    ASSERT_EQ(script.error, "");
+    ASSERT_EQ(script.commands.size(), 3u);
+    EXPECT_EQ(script.commands[0].numbers, (std::vector<double>{12, 7}));
+    EXPECT_EQ(script.commands[0].text, "gold 3 lottery fan");
+    EXPECT_EQ(script.commands[1].numbers, std::vector<double>{12});
+    EXPECT_EQ(script.commands[1].text, "fan");
+    EXPECT_EQ(script.commands[2].text, "");
 }
 
 TEST(DriveScript, EmptyScriptIsFine) {

@@ -4,6 +4,8 @@
 #include "economy/reward.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "scripted/tooltip_manager.h"
+#include "scripted/tooltips/tooltip_view.h"
 #include "support/log_capture.h"
 #include "ui/elements/elements.h"
 #include "worldmap/camera/loc_touch.h"
@@ -12,7 +14,6 @@
 #include "worldmap/views/loc_view_prefab.h"
 #include "worldmap/views/loc_view_texture.h"
 #include "worldmap/views/loc_views_pool.h"
-#include "worldmap/views/unbuilt_tooltip.h"
 #include "worldmap/views/views_fixture.h"
 
 namespace {
@@ -23,15 +24,8 @@ protected:
         ViewsTest::SetUp();
         peaks::Game::Teardown();
         peaks::Game::Build();
-        tooltips_ = 0;
-        peaks::unbuilt::RewardTooltip() = [](const peaks::Reward&, engine::Node* anchor, glm::vec2 offset) {
-            ++tooltips_;
-            last_anchor_ = anchor;
-            EXPECT_EQ(offset, glm::vec2(0, 1));
-        };
     }
     void TearDown() override {
-        peaks::unbuilt::RewardTooltip() = [](const peaks::Reward&, engine::Node*, glm::vec2) {};
         peaks::LockedAreaEffect::Reset();
         ViewsTest::TearDown();
         peaks::Game::Teardown();
@@ -44,13 +38,13 @@ protected:
         return view;
     }
 
-    static int tooltips_;
-    static engine::Node* last_anchor_;
+    // The reward tooltip on show, or null.
+    static const peaks::TooltipView* Shown() {
+        const peaks::TooltipView* view = peaks::Game::Tooltip().View;
+        return view && view->Showing ? view : nullptr;
+    }
     peaks::LocTouch touch_;
 };
-
-int PlainViews::tooltips_ = 0;
-engine::Node* PlainViews::last_anchor_ = nullptr;
 
 TEST_F(PlainViews, TextureDrawsItsPictureUnflippedAndReusesItsPooledObject) {
     AddSprite("prop_hut_ruined", 20, 20);
@@ -83,19 +77,23 @@ TEST_F(PlainViews, ChestShowsItsRewardOnlyWhenItHasOne) {
     auto chest = Make<peaks::LocViewChestTexture>(Record("chest", "Chest", 0, 2, 2, 2));
     chest->Show(root_);
     touch_.OnPointerUpListeners.Invoke({1, 1});
-    EXPECT_EQ(tooltips_, 0) << "a level without a reward shows no tooltip";
+    EXPECT_EQ(Shown(), nullptr) << "a level without a reward shows no tooltip";
 
     peaks::Reward reward;
     chest->SetReward(&reward);
     touch_.OnPointerUpListeners.Invoke({5, 5});
-    EXPECT_EQ(tooltips_, 0) << "a release beside the chest";
+    EXPECT_EQ(Shown(), nullptr) << "a release beside the chest";
     touch_.OnPointerUpListeners.Invoke({1, 1});
-    EXPECT_EQ(tooltips_, 1);
-    EXPECT_EQ(last_anchor_, chest->GetSceneObject());
+    const peaks::TooltipView* shown = Shown();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(dynamic_cast<const peaks::RewardTooltipView*>(shown), nullptr);
+    EXPECT_EQ(shown->Target.Peek(), chest->GetSceneObject());
+    EXPECT_EQ(shown->Offset, glm::vec2(0, 1));
 
+    peaks::Game::Tooltip().Hide();
     chest->Hide();
     touch_.OnPointerUpListeners.Invoke({1, 1});
-    EXPECT_EQ(tooltips_, 1) << "a hidden chest does not listen";
+    EXPECT_EQ(Shown(), nullptr) << "a hidden chest does not listen";
 }
 
 TEST_F(PlainViews, LockedAreaAnswersStillTapsOnTheMasksBlackParts) {

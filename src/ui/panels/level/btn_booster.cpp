@@ -3,43 +3,29 @@
 #include "content/resources/res_dicts.h"
 
 #include <algorithm>
+#include <cctype>
+
+#include <boost/describe/enum_to_string.hpp>
 #include <cmath>
 
 #include "core/access/access.h"
 #include "core/game.h"
 #include "economy/booster_id.h"
 #include "economy/boosters_manager.h"
+#include "economy/prestart_booster_id.h"
 #include "economy/price.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
+#include "popups/shop/buy_booster_popup.h"
+#include "scripted/tooltip_manager.h"
 #include "tween/kiv_tween.h"
+#include "ui/buttons/kiv_button_parts.h"
+#include "ui/interfaces_manager.h"
 #include "ui/labels.h"
 #include "ui/ui_resources.h"
 
 namespace peaks {
-
-namespace unbuilt_boosters {
-// UNBUILT: the buy-booster popup's purchase without a popup. Until the shop's popups are in,
-// the price is paid here when it can be and the booster granted; when it cannot, nothing
-// happens (the shop would open instead).
-void BuyWithoutPopup(BoostersManager& boosters, const BoosterSettings& settings, int32_t price,
-                     engine::Callback<void()> on_bought) {
-    Price* base = settings.Buying.Price.get();
-    // No wallet without the game's registry (tools that show the table alone).
-    if (!base || price <= 0 || !Game::Built()) return;
-    const int32_t saved = base->Count;
-    base->Count = price;
-    const bool can = base->CanSpend();
-    if (can) base->Spend();
-    base->Count = saved;
-    if (!can) return;
-    boosters.Add(settings.Id, 1);
-    on_bought();
-}
-
-// UNBUILT: the tooltip service; a locked booster's tooltip waits for it.
-void ShowTooltip(const std::string& /*text*/, engine::Node* /*over*/) {}
-} // namespace unbuilt_boosters
 
 namespace {
 constexpr float kFlashDuration = 0.4f;
@@ -116,6 +102,14 @@ void BtnBoosterMark::ShowPlus() {
 void BtnBoosterMark::ShowInfin() {
     UpdateView(false, {}, {}, true, true);
 }
+void BtnBoosterMark::TrySetInfinBg(PrestartBoosterId id) {
+    auto* image = InfinBg ? InfinBg->GetComponent<engine::Image>() : nullptr;
+    if (!image) return;
+    std::string name = boost::describe::enum_to_string(id, "");
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (auto sprite = ui_res::FindSprite(InfinBgPrefix + name)) image->SetSprite(sprite);
+}
+
 void BtnBoosterMark::Hide() {
     for (engine::Node* node : {ImageCircle, ImageFree, ImagePrice, InfinBg}) SetActive(node, false);
 }
@@ -231,7 +225,8 @@ void BtnBooster::OnClick() {
         return;
     }
     if (BoostersManager* boosters = Boosters())
-        unbuilt_boosters::BuyWithoutPopup(*boosters, *Settings, CurrentPrice(), {this, &BtnBooster::UseAfterPurchase});
+        BuyBoosterPopup::BuyWithoutPopup(*boosters, Settings->Id, CurrentPrice(),
+                                         {this, &BtnBooster::UseAfterPurchase});
 }
 
 void BtnBooster::UseAfterPurchase() {
@@ -243,7 +238,8 @@ void BtnBooster::OnClickToTake(int32_t modified_price) {
 }
 
 void BtnBooster::OnClickDisabled() {
-    if (Settings) unbuilt_boosters::ShowTooltip(Settings->GetLockedTooltipText(), GetNode());
+    // Without the game (the table shown alone) there is no one to explain it.
+    if (Settings && Game::Built()) Game::Tooltip().Show(Settings->GetLockedTooltipText(), GetNode(), TooltipOffset);
 }
 
 void BtnBooster::ShowUnlockEffect() {
@@ -358,10 +354,10 @@ void BtnLockableBooster::OnClick() {
         return;
     }
     if (BoostersManager* boosters = Boosters()) {
-        unbuilt_boosters::BuyWithoutPopup(*boosters, *Settings, ModifyPrice, {this, [this]() {
-                                                                                  UseAfterPurchase();
-                                                                                  UpdatePrice();
-                                                                              }});
+        BuyBoosterPopup::BuyWithoutPopup(*boosters, Settings->Id, ModifyPrice, {this, [this]() {
+                                                                                    UseAfterPurchase();
+                                                                                    UpdatePrice();
+                                                                                }});
     }
 }
 
@@ -389,6 +385,23 @@ void BtnUndo::Init() {
     Booster = BoosterId::Undo;
     BtnLockableBooster::Init();
     BtnUndoArrow = FindChild(GetNode(), "Image/Arrow");
+    FrontGlow = FindChild(BtnUndoArrow, "Highlight/HighlightImage");
+    if (auto* arrow = BtnUndoArrow ? BtnUndoArrow->GetComponent<engine::Image>() : nullptr) {
+        ArrowEffect = KivButtonEffect::Create();
+        ArrowEffect->Init(arrow, 1.0f, 0.0f);
+    }
+    UpdateView();
+}
+
+void BtnUndo::Clear() {
+    BtnLockableBooster::Clear();
+    if (ArrowEffect) ArrowEffect->Kill();
+    ArrowEffect = nullptr;
+}
+
+void BtnUndo::UpdateView() {
+    BtnLockableBooster::UpdateView();
+    if (ArrowEffect) ArrowEffect->SetGrayscale(Disabled() ? 1.0f : 0.0f);
 }
 
 void BtnUndo::Highlight(bool is_highlighted) {
@@ -426,9 +439,34 @@ void BtnAdditionalCards::Init() {
     ImageTransform = FindChild(GetNode(), "Image");
 }
 
+void BtnAdditionalCards::Clear() {
+    ReturnFlash();
+    BtnBooster::Clear();
+}
+
 void BtnAdditionalCards::OnClick() {
     BtnBooster::OnClick();
-    ShowUnlockEffect();
+    ShowFlashOverCanvas();
+}
+
+void BtnAdditionalCards::ShowFlashOverCanvas() {
+    if (!UnlockEffect || UnlockTween) return;
+    engine::Canvas* canvas = Game::Built() ? Game::Interfaces().Canvas() : nullptr;
+    if (canvas) UnlockEffect->SetParent(canvas->GetNode(), true);
+    UnlockEffect->SetActive(true);
+    UnlockTween = KivTween::Create();
+    UnlockTween->Reset({this, [this]() {
+                            UnlockTween = nullptr;
+                            ReturnFlash();
+                        }});
+    UnlockTween->Wait(kFlashDuration);
+}
+
+void BtnAdditionalCards::ReturnFlash() {
+    if (!UnlockEffect) return;
+    if (UnlockEffect->Parent() != GetNode()) UnlockEffect->SetParent(GetNode(), false);
+    UnlockEffect->SetLocalPosition(glm::vec3(0));
+    UnlockEffect->SetActive(false);
 }
 
 void BtnAdditionalCards::HopParts(float t) {

@@ -17,6 +17,8 @@ namespace peaks {
 
 class BoosterSettings;
 class BoostersManager;
+class KivButtonEffect;
+enum class PrestartBoosterId : int32_t;
 class KivTween;
 enum class BoosterId : int32_t;
 
@@ -26,6 +28,7 @@ class BtnBoosterMark {
 public:
     static constexpr const char* MarkPlus = "btn_booster_mark_plus";
     static constexpr const char* MarkCount = "btn_booster_mark_count";
+    static constexpr const char* InfinBgPrefix = "btn_booster_icon_infin_";
     static constexpr const char* MarkSelected = "btn_booster_mark_selected";
 
     explicit BtnBoosterMark(engine::Node* button);
@@ -46,6 +49,9 @@ public:
     void ShowPlus();
     void ShowInfin();
     void Hide();
+    // The infinite badge's background of a prestart booster that has a picture of its own; the
+    // template's background stays for one that has none.
+    void TrySetInfinBg(PrestartBoosterId id);
     void UpdateView(bool free, const std::string& texture, const std::string& text, bool buy, bool infin);
 };
 
@@ -152,7 +158,12 @@ public:
     static constexpr float ArrowSpinDuration = 0.2f;
     engine::Node* BtnUndoArrow = nullptr;
 
+    // Turns the arrow grey with the button, since it lies over the button's own picture.
+    KivButtonEffect* ArrowEffect = nullptr;
+
     void Init() override;
+    void Clear() override;
+    void UpdateView() override;
     void Highlight(bool is_highlighted) override;
     void OnClickToTake(int32_t modified_price) override;
 
@@ -171,11 +182,17 @@ public:
     engine::Node* ImageTransform = nullptr;
 
     void Init() override;
+    void Clear() override;
     void OnClick() override;
 
 protected:
     void HopParts(float elapsed) override;
     void ResetParts() override;
+
+private:
+    // The flash plays over the whole interface, so it leaves the button while it shows.
+    void ShowFlashOverCanvas();
+    void ReturnFlash();
 };
 
 } // namespace peaks

@@ -6,21 +6,14 @@
 #include "economy/prestart_booster_id.h"
 #include "economy/prestart_boosters_manager.h"
 #include "engine/scene/node.h"
+#include "popups/shop/buy_booster_popup.h"
+#include "scripted/tooltip_manager.h"
 #include "ui/labels.h"
 #include "ui/panels/level/btn_booster.h"
 
 namespace peaks {
 
-namespace unbuilt_prestart {
-// UNBUILT: the prestart booster's purchase popup and the tooltip service. Until they are in, a
-// booster that is not owned opens nothing.
-void OpenBuyPopup(PrestartBoosterId /*id*/, engine::Callback<void(bool)> /*on_bought*/) {}
-void ShowTooltip(const std::string& /*text*/, engine::Node* /*over*/) {}
-} // namespace unbuilt_prestart
-
 namespace {
-constexpr const char* kInfinBgPrefix = "btn_booster_icon_infin_";
-
 void SetInfinTimer(BtnBoosterMark& mark, int64_t secs, bool show_timer) {
     if (!mark.InfinText) return;
     SetLabel(FindLabel(mark.InfinText), show_timer ? ServerTime::SecsToText(secs) : std::string("Free"));
@@ -35,7 +28,7 @@ void BtnPrestartBooster::Init() {
     KivButton::Init();
     Mark = std::make_unique<BtnBoosterMark>(GetNode());
     SelectGlow = GetNode()->Find("SelectGlow");
-    (void)kInfinBgPrefix; // the infinite badge's background follows the booster's name in its template
+    Mark->TrySetInfinBg(PrestartBooster);
 }
 
 void BtnPrestartBooster::Clear() {
@@ -165,9 +158,9 @@ void BtnPrestartBooster::OnClick() {
     if (Selected) {
         Selected = false;
     } else if (Game::PrestartBoosters().GetCount(PrestartBooster) <= 0) {
-        unbuilt_prestart::OpenBuyPopup(PrestartBooster, {this, [this](bool bought) {
-                                                             if (bought) SetSelected(true);
-                                                         }});
+        BuyPrestartBoosterPopup::Open(PrestartBooster, {this, [this](bool bought) {
+                                                            if (bought) SetSelected(true);
+                                                        }});
         return;
     } else {
         Selected = true;
@@ -176,7 +169,7 @@ void BtnPrestartBooster::OnClick() {
 }
 
 void BtnPrestartBooster::OnClickDisabled() {
-    if (Settings) unbuilt_prestart::ShowTooltip(Settings->GetLockedTooltipText(), GetNode());
+    if (Settings && Game::Built()) Game::Tooltip().Show(Settings->GetLockedTooltipText(), GetNode(), TooltipOffset);
 }
 
 } // namespace peaks

@@ -6,15 +6,25 @@
 #include "economy/booster_id.h"
 #include "economy/boosters_manager.h"
 #include "economy/price.h"
+#include "economy/price_json.h"
 #include "engine/scene/node.h"
 #include "ui/panels/level/btn_booster.h"
 
 namespace peaks {
 
+std::unique_ptr<Price> PaidPrice(const BoosterSettings* settings, int32_t paid) {
+    const Price* base = settings ? settings->Buying.Price.get() : nullptr;
+    if (!base || paid <= 0) return nullptr;
+    auto price = PriceFactory::Create(base->Type);
+    PriceJson json;
+    json.Count = paid;
+    price->Init(base->Type, json);
+    return price;
+}
+
 void ReportBoosterUse(const BoosterSettings* settings, int32_t paid) {
-    // The price object that was paid; none when the booster was owned or free.
     if (!settings || !Game::Built()) return;
-    Game::Statistics().TrackUsingBooster(settings->Id, paid > 0 ? settings->Buying.Price.get() : nullptr);
+    Game::Statistics().TrackUsingBooster(settings->Id, PaidPrice(settings, paid).get());
 }
 
 SolitaireBoostersPanel::SolitaireBoostersPanel() : Panel(PrefabId) {}

@@ -1,18 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "ui/panels/panel.h"
 
 namespace peaks {
 
 class BoosterSettings;
+class Price;
 class BtnJoker;
 class BtnUndo;
 class SolitaireGame;
 
 // Tells statistics that a booster of an in-level button was used, with the price just paid.
 void ReportBoosterUse(const BoosterSettings* settings, int32_t paid);
+// The price just paid for a booster: its buying price's kind with the amount paid (repeated
+// purchases on a level cost more than the settings' price); none when nothing was paid.
+std::unique_ptr<Price> PaidPrice(const BoosterSettings* settings, int32_t paid);
 
 // The panel at the bottom edge of the table with the undo and joker buttons. A button's request
 // becomes the card game's ActivateUndo or ActivateJoker; the card game locks, unlocks and

@@ -1,12 +1,22 @@
 #include "ui/panels/level/solitaire_prelose_panels.h"
 
+#include <any>
+
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_board.h"
 #include "cardgame/logic/field_hints.h"
+#include "cardgame/logic/field_lottery.h"
+#include "cardgame/logic/field_vault.h"
 #include "cardgame/logic/solitaire_game.h"
 #include "core/game.h"
 #include "economy/booster_id.h"
+#include "economy/currency_type.h"
+#include "economy/sale.h"
+#include "economy/sale_settings.h"
+#include "economy/sales_manager.h"
 #include "engine/scene/node.h"
+#include "popups/level/level_exit_popup.h"
+#include "scripted/tutorials_manager.h"
 #include "ui/buttons/kiv_button.h"
 #include "ui/panels/level/btn_booster.h"
 #include "ui/panels/level/solitaire_boosters_panel.h"
@@ -14,21 +24,16 @@
 namespace peaks {
 
 namespace unbuilt_prelose {
-// UNBUILT: the sales' level-exit trigger, the level's pre-lose popup and the tutorials. Until
-// they are in, no sale reacts to the exit, so the popup's path runs at once, and its exit action
-// ends the level; the additional-card tutorial counts as shown.
-void RunExitTriggerActions(engine::Callback<void()> show_pre_lose_popup) {
-    show_pre_lose_popup();
-}
-void OpenPreLosePopup(engine::Callback<void()> on_exit) {
-    on_exit();
-}
-bool IsTutorialShown(int32_t /*tutorial*/) {
-    return true;
-}
-void ShowTutorial(int32_t /*tutorial*/) {}
+// UNBUILT: finishing the running tutorial; the tutorials keep no running one yet.
 void FinishTutorialIfRunning(int32_t /*tutorial*/) {}
 } // namespace unbuilt_prelose
+
+namespace {
+// Without the game's managers (the table shown alone) no tutorial is due.
+bool IsTutorialShown(int32_t tutorial) {
+    return !Game::Built() || Game::Tutorial().IsShowed(tutorial);
+}
+} // namespace
 
 // ---- exit ----
 
@@ -67,11 +72,23 @@ void SolitaireExitPanel::Clear() {
 }
 
 void SolitaireExitPanel::OnExitClick() {
-    unbuilt_prelose::RunExitTriggerActions({this, &SolitaireExitPanel::ShowPreLosePopup});
+    if (!Game::Built()) {
+        OnExitLevel();
+        return;
+    }
+    // The pre-lose popup opens only through the sale that reacts to the exit: it shows its offer
+    // first, or goes on at once when it is not running.
+    Game::Sales().StartByTrigger(SaleTriggerType::OnLevelExit);
+    Game::Sales().DoTriggersActions(SaleTriggerType::OnLevelExit,
+                                    {std::any(Sale::Action{this, &SolitaireExitPanel::ShowPreLosePopup})});
 }
 
 void SolitaireExitPanel::ShowPreLosePopup() {
-    unbuilt_prelose::OpenPreLosePopup({this, [this]() { OnExitLevel(); }});
+    static const engine::OrderedMap<CurrencyType, int32_t> kNone;
+    const bool has_vault = Field && Field->Vault;
+    LevelPreLosePopup::Open(
+        has_vault ? Field->Vault->CoinsCount() : 0, has_vault ? Field->Vault->CurrenciesCounts() : kNone,
+        Field && Field->Lottery && Field->Lottery->SpawnTicket, nullptr, {this, [this]() { OnExitLevel(); }}, nullptr);
 }
 
 // ---- additional cards ----
@@ -91,7 +108,7 @@ void SolitaireAdditionalCardPanel::CreateGameObject() {
 }
 
 bool SolitaireAdditionalCardPanel::TutorialShown() const {
-    return unbuilt_prelose::IsTutorialShown(BoosterTutorial);
+    return IsTutorialShown(BoosterTutorial);
 }
 
 void SolitaireAdditionalCardPanel::Appear(float duration) {
@@ -109,7 +126,7 @@ void SolitaireAdditionalCardPanel::Appear(float duration) {
         BtnBooster->OnClickToTakeListeners.Add(this, &SolitaireAdditionalCardPanel::OnClick);
         subscribed_ = true;
     }
-    if (!TutorialShown()) unbuilt_prelose::ShowTutorial(BoosterTutorial);
+    if (!TutorialShown()) Game::Tutorial().Show(BoosterTutorial);
     BtnBooster->Highlight(true);
 }
 

@@ -11,6 +11,8 @@
 #include "ui/panels/hud/button_panels.h"
 #include "ui/panels/hud/counter_panels.h"
 #include "ui/panels/panels_list.h"
+#include "ui/popups/popup.h"
+#include "ui/popups/popups_manager.h"
 
 namespace {
 
@@ -24,6 +26,10 @@ protected:
         list_.Open();
         Run(0.3f); // slid in: taps count
         return raw;
+    }
+    static bool LivesOffered() {
+        const peaks::Popup* top = Game::Popups().Top();
+        return top && top->Name == peaks::BuyLivesPopup::PopupName;
     }
     peaks::PanelsList list_{"HudTest", false};
 };
@@ -74,16 +80,15 @@ TEST_F(HudPanelsTest, LivesShowTheTimeToTheNextLifeFullOrInfinite) {
     EXPECT_EQ(TextOf(panel->TmpCount.Peek()), "5");
     EXPECT_FALSE(panel->UpdatingTimer);
     EXPECT_FALSE(panel->Plus->ActiveSelf());
-    const int offered = peaks::BuyLivesPopup::OpenCount();
     Tap(panel->Interactive.Peek());
-    EXPECT_EQ(peaks::BuyLivesPopup::OpenCount(), offered) << "full lives: nothing to buy";
+    EXPECT_FALSE(LivesOffered()) << "full lives: nothing to buy";
 
     lives.SetCount(3);
     EXPECT_TRUE(panel->UpdatingTimer) << "the timer follows the clock";
     EXPECT_EQ(TextOf(panel->TmpCount.Peek()), "3");
     EXPECT_NE(TextOf(panel->TmpTimer.Peek()), "Full");
     Tap(panel->Interactive.Peek());
-    EXPECT_EQ(peaks::BuyLivesPopup::OpenCount(), offered + 1);
+    EXPECT_TRUE(LivesOffered());
 
     lives.AddInfin(3600, false);
     EXPECT_EQ(TextOf(panel->TmpCount.Peek()), peaks::LivesPanel::InfinText);
@@ -98,9 +103,8 @@ TEST_F(HudPanelsTest, PlayButtonShowsTheNextLevelAndWithoutLivesOffersThem) {
     EXPECT_EQ(play->LevelNumber, 1);
     EXPECT_EQ(play->ButtonType, peaks::PlayButtonType::Normal);
     EXPECT_EQ(TextOf(play->BtnPlay->GetNode()->Find("Image/Text")->GetComponent<engine::Text>()), "1");
-    const int offered = peaks::BuyLivesPopup::OpenCount();
     Tap(play->BtnPlay);
-    EXPECT_EQ(peaks::BuyLivesPopup::OpenCount(), offered + 1);
+    EXPECT_TRUE(LivesOffered());
 
     // A won level redraws it with the next number.
     Game::Levels().CheatSetNumCompleted(1);

@@ -1,0 +1,80 @@
+#include "core/game.h"
+#include "core/localization.h"
+#include "core/settings/game_settings.h"
+#include "core/texts_manager.h"
+#include "engine/base/log.h"
+#include "engine/scene/node.h"
+#include "engine/services/desktop.h"
+#include "engine/services/services.h"
+#include "engine/text/text.h"
+#include "popups/level/level_exit_popups_common.h"
+#include "popups/shop/options_popup.h"
+#include "popups/shop/system_popups_common.h"
+#include "ui/buttons/kiv_button.h"
+
+namespace peaks {
+
+using level_popups::ComponentAt;
+using system_popups::Listen;
+
+namespace {
+
+void SetText(engine::Text* text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+} // namespace
+
+void OpenSettingsAddress(const std::string& address) {
+    if (address.empty()) return;
+    if (!engine::Services::Desktop().OpenAddress(address)) engine::log::Info("Address not opened: {}", address);
+}
+
+// Here rather than beside the rest of the options popup: the addresses come with the game
+// settings, whose language type the options' switch buttons cannot share a file with.
+void OptionsPopup::OnBtnHelpClick() {
+    OpenSettingsAddress(Game::Settings().HelpUrl());
+}
+
+AboutGamePopup* AboutGamePopup::Open() {
+    auto* popup = CreateToOpen<AboutGamePopup>(PopupName);
+    popup->SetTextFile(TextsFile);
+    popup->LoadAndShow();
+    return popup;
+}
+
+void AboutGamePopup::CreateGameObject() {
+    Popup::CreateGameObject();
+    engine::Node* view = GameObject();
+    if (!view) return;
+    desc_ = ComponentAt<engine::Text>(view, "Desc");
+    btn_close_ = ComponentAt<KivButton>(view, "BtnClose");
+    btn_policy_ = ComponentAt<KivButton>(view, "BtnPolicy");
+    btn_terms_ = ComponentAt<KivButton>(view, "BtnTerms");
+}
+
+void AboutGamePopup::Appear() {
+    TextsManager& texts = Game::Texts();
+    SetText(desc_.Peek(), texts.Get("AboutGamePopup_Desc"));
+    if (auto* b = btn_policy_.Peek()) b->SetText(texts.Get("AboutGamePopup_BtnPolicy"));
+    if (auto* b = btn_terms_.Peek()) b->SetText(texts.Get("AboutGamePopup_BtnTerms"));
+    Popup::Appear();
+}
+
+void AboutGamePopup::SetMouseListening(bool value) {
+    if (value == MouseListening()) return;
+    Popup::SetMouseListening(value);
+    if (auto* b = btn_close_.Peek()) Listen(&b->OnClickListeners, value, this, &AboutGamePopup::OnBtnCloseClick);
+    if (auto* b = btn_policy_.Peek()) Listen(&b->OnClickListeners, value, this, &AboutGamePopup::OnBtnPolicyClick);
+    if (auto* b = btn_terms_.Peek()) Listen(&b->OnClickListeners, value, this, &AboutGamePopup::OnBtnTermsClick);
+}
+
+void AboutGamePopup::OnBtnPolicyClick() {
+    OpenSettingsAddress(GameSettings::UrlFor(Game::Settings().PolicyUrls(), Game::Localization().GetLanguage()));
+}
+
+void AboutGamePopup::OnBtnTermsClick() {
+    OpenSettingsAddress(GameSettings::UrlFor(Game::Settings().TermsUrls(), Game::Localization().GetLanguage()));
+}
+
+} // namespace peaks
