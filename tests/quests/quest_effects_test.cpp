@@ -116,6 +116,11 @@ TEST_F(QuestEffectsTest, ASkipTellsNobodyAndLeavesTheEffectReady) {
     EXPECT_TRUE(effect_.Active());
     held_->Finish();
     EXPECT_EQ(heard_.states.back(), QuestEffectState::Complete);
+
+    // A skip reaches the map's idle effects too: nothing to stop there, and nothing amiss.
+    test::LogCapture log;
+    effect_.Cancel();
+    EXPECT_FALSE(log.Contains("already stopped"));
 }
 
 TEST_F(QuestEffectsTest, APuzzleWithoutLeadInOpensAtOnceAndSaysNothing) {
