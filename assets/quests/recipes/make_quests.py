@@ -92,7 +92,7 @@ AU19 = [
      'Nothing slides down any more.', 'Больше ничего не сползает вниз.'),
     (1911, 'temple', 'Restore the Fire Temple', 'Восстановить храм огня',
      'The rim glows with welcome.', 'Край кратера светится приветом.'),
-    (1912, 'shrine', 'Light the Beacon', 'Зажечь маяк на вершине',
+    (1912, 'shrine', 'Light the Beacon', 'Зажечь сигнальный огонь',
      'A flame on the summit: we made it!', 'Огонь на вершине: у нас получилось!'),
 ]
 CHAPTERS = {
