@@ -166,6 +166,14 @@ bool ReadLine(LineReader& in, Command& out) {
         if (out.text.empty()) return in.Fail("expected act NAME or act {RECORD}");
         return true;
     }
+    if (name == "quest") {
+        out.kind = Kind::Quest;
+        if (!in.Count(1, "quest ID")) return false;
+        auto value = in.Whole(in.args[0], 1.0, 2147483647.0);
+        if (!value) return false;
+        out.numbers.push_back(*value);
+        return true;
+    }
     if (name == "type") {
         out.kind = Kind::Type;
         if (in.rest.empty()) return in.Fail("expected type TEXT");
@@ -190,6 +198,10 @@ bool ReadLine(LineReader& in, Command& out) {
     }
     if (name == "pause" || name == "resume" || name == "tree") {
         out.kind = name == "pause" ? Kind::Pause : name == "resume" ? Kind::Resume : Kind::Tree;
+        return in.Count(0, "no arguments");
+    }
+    if (name == "kill") {
+        out.kind = Kind::Kill;
         return in.Count(0, "no arguments");
     }
     if (name == "state") {
