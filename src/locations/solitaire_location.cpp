@@ -44,6 +44,7 @@
 #include "economy/timestamps_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "events/adventures_manager.h"
 #include "events/challenge_lottery.h"
@@ -91,18 +92,73 @@ PrematchBoosterType FlagOf(PrestartBoosterId id) {
 // Keeps the whole table in view of the perspective camera, whatever the window's shape.
 class SolitaireFraming : public engine::Component {
 public:
-    static float FieldOfView() {
+    // Half the height that the view shows at the table's depth.
+    static float HalfHeight() {
         const glm::vec2 screen = engine::Camera::ScreenSize();
         float half_height = engine::Camera::kDefaultOrthographicSize;
         if (screen.x > 0 && screen.y > 0) half_height = std::max(half_height, kTableHalfWidth * screen.y / screen.x);
-        return engine::Camera::MatchingFieldOfView(half_height, engine::Camera::kFieldDistance);
+        return half_height;
+    }
+    static float FieldOfView() {
+        return engine::Camera::MatchingFieldOfView(HalfHeight(), engine::Camera::kFieldDistance);
     }
 
 protected:
     void Update(float) override {
         engine::Camera* camera = Game::Interfaces().Camera();
         if (camera && !camera->Orthographic()) camera->SetFieldOfView(FieldOfView());
+        FillHeight(HalfHeight());
     }
+
+private:
+    // A layer of the scenery as the template made it.
+    struct Layer {
+        engine::Ref<engine::Node> node;
+        glm::vec3 position{0.0f};
+        glm::vec3 scale{1.0f};
+        float height = 0.0f; // of its picture, before the scale
+    };
+
+    bool Bind(Layer& layer, const char* path) {
+        if (layer.node) return true;
+        engine::Node* node = GetNode()->Find(path);
+        auto* sprite = node ? node->GetComponent<engine::SpriteRenderer>() : nullptr;
+        if (!sprite || sprite->Size().y <= 0.0f) return false;
+        layer.node = node;
+        layer.position = node->LocalPosition();
+        layer.scale = node->LocalScale();
+        layer.height = sprite->Size().y;
+        return true;
+    }
+
+    // The scenery is drawn for a wide screen; a taller view sees past it. The sky then reaches
+    // up to the view's top edge and the sand down to its bottom, each from the edge it shares
+    // with the rest of the scenery, which stays as drawn.
+    void FillHeight(float half_height) {
+        if (half_height == filled_for_) return;
+        if (!Bind(sky_, kSkyLayer) || !Bind(ground_, kGroundLayer)) return;
+        filled_for_ = half_height;
+        engine::Node* sky = sky_.node.Peek();
+        const float sky_half = sky_.height * sky_.scale.y / 2;
+        const float sky_bottom = sky_.position.y - sky_half;
+        const float sky_height = std::max(2 * sky_half, half_height - sky_bottom);
+        // The sky grows both ways, so its clouds keep their shape; it is wider than any view.
+        const float grow = sky_height / (2 * sky_half);
+        sky->SetLocalScale({sky_.scale.x * grow, sky_.scale.y * grow, sky_.scale.z});
+        sky->SetLocalPosition({sky_.position.x, sky_bottom + sky_height / 2, sky_.position.z});
+        engine::Node* ground = ground_.node.Peek();
+        const float ground_half = ground_.height * ground_.scale.y / 2;
+        const float ground_top = ground_.position.y + ground_half;
+        const float ground_height = std::max(2 * ground_half, ground_top + half_height);
+        ground->SetLocalScale({ground_.scale.x, ground_height / ground_.height, ground_.scale.z});
+        ground->SetLocalPosition({ground_.position.x, ground_top - ground_height / 2, ground_.position.z});
+    }
+
+    static constexpr const char* kSkyLayer = "Table/Background/Sky";
+    static constexpr const char* kGroundLayer = "Table/Background/Ground";
+    Layer sky_;
+    Layer ground_;
+    float filled_for_ = -1.0f;
 };
 
 } // namespace

@@ -119,7 +119,7 @@ void ChaptersManagerSettings::Read(std::string_view text) {
             throw std::runtime_error(
                 fmt::format("An item with the same key has already been added. Key: {}", chapter->Id));
         chapters.push_back(chapter.get());
-        AllItems.Set(chapter->Id, std::move(chapter));
+        AllItems.Set(chapter_json.Id, std::move(chapter));
     }
     LocItems.Set(quests_files::ParseLocName(json.LocName), std::move(chapters));
 }

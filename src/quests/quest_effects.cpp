@@ -32,6 +32,12 @@ void AddTo(ActQueue& queue, std::shared_ptr<Act> act) {
     if (act) queue.Add(std::move(act));
 }
 
+// Empties the queue, keeping its acts alive in `retired` until the next emptying.
+void Empty(ActQueue& queue, std::vector<std::shared_ptr<Act>>& retired) {
+    retired = std::move(queue.Children);
+    queue.Clear();
+}
+
 } // namespace
 
 // --- The scene after a purchase ---
@@ -72,16 +78,14 @@ void QuestCompleteEffect::Start(QuestSettings& quest, ChapterSettings* chapter) 
 }
 
 void QuestCompleteEffect::OnQueueComplete() {
-    // The queue is still finishing its own completion here; emptying it is safe because it has
-    // let go of its children before calling back.
     Stop();
     Publish(QuestEffectState::Complete);
 }
 
 void QuestCompleteEffect::Cancel() {
     ActsQueue->Cancel();
-    ActsQueue->Clear();
-    Stop();
+    // The skip cancels both effects of the map; the one that was not running has nothing to stop.
+    if (Quest) Stop();
 }
 
 void QuestCompleteEffect::Stop() {
@@ -92,7 +96,7 @@ void QuestCompleteEffect::Stop() {
     Quest = nullptr;
     if (Map) Map->Speeches().Start();
     if (ActsQueue->Playing()) ActsQueue->Stop();
-    ActsQueue->Clear();
+    Empty(*ActsQueue, retired_);
     if (Map) Map->IconsManager().UpdateIcons();
 }
 
@@ -153,8 +157,8 @@ void QuestInteractiveItemEffect::ShowInteractiveItemPopup() {
 
 void QuestInteractiveItemEffect::Cancel() {
     ActsQueue->Cancel();
-    ActsQueue->Clear();
-    Stop();
+    // The skip cancels both effects of the map; the one that was not running has nothing to stop.
+    if (Quest) Stop();
 }
 
 void QuestInteractiveItemEffect::Stop() {
@@ -165,7 +169,7 @@ void QuestInteractiveItemEffect::Stop() {
     Quest = nullptr;
     if (ThemedLocation* map = CurrentMap()) map->Speeches().Start();
     if (ActsQueue->Playing()) ActsQueue->Stop();
-    ActsQueue->Clear();
+    Empty(*ActsQueue, retired_);
 }
 
 } // namespace peaks

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/base/object.h"
 #include "scripted/acts/act_type.h"
@@ -39,6 +40,9 @@ public:
 
 private:
     void OnQueueComplete();
+    // The acts of the run that ended last. The queue is emptied inside its own completion, while
+    // its last act is still returning from its start; they are let go at the next run's end.
+    std::vector<std::shared_ptr<Act>> retired_;
 };
 
 // The lead-in of a quest that is solved as a puzzle: a short scene, if the quest has one, and
@@ -61,6 +65,7 @@ public:
 
 private:
     void OnQueueComplete();
+    std::vector<std::shared_ptr<Act>> retired_;
 };
 
 } // namespace peaks

@@ -267,8 +267,8 @@ int64_t QuestsManager::GetStartedTime(int32_t id) const {
     return States.StartedTime(id);
 }
 
-std::vector<QuestSettings*> QuestsManager::GetStartedNotCompleted(LocationId id) const {
-    std::vector<QuestSettings*> quests;
+std::vector<const QuestSettings*> QuestsManager::GetStartedNotCompleted(LocationId id) const {
+    std::vector<const QuestSettings*> quests;
     for (QuestSettings* quest : Settings.GetLocQuests(id))
         if (IsActive(quest->Id)) quests.push_back(quest);
     return quests;

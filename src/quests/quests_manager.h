@@ -134,7 +134,7 @@ public:
     bool IsActive(int32_t id) const;
     int64_t GetStartedTime(int32_t id) const;
     // The map's quests that are offered and not bought, in settings order.
-    std::vector<QuestSettings*> GetStartedNotCompleted(LocationId id) const;
+    std::vector<const QuestSettings*> GetStartedNotCompleted(LocationId id) const;
     int32_t GetNumCompletedQuest(LocationId id) const;
     // Of the current location; 0 where it has no quests.
     int32_t GetLastCompletedQuest() const;

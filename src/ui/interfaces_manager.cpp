@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "ui/ui_materials.h"
 #include "ui/ui_names.h"
+#include "ui/ui_resources.h"
 
 namespace peaks {
 
@@ -21,6 +22,8 @@ void InterfacesManager::Init(engine::Canvas* canvas, engine::Camera* camera, eng
     camera_ = camera;
     if (camera) camera->SetClearMode(engine::Camera::Clear::Color);
     panels_ = panels_transform;
+    // The kit's icons in every text, not only in the popups that bind them to theirs.
+    ui_res::InstallFontIcons();
 }
 
 engine::Node* InterfacesManager::CanvasNode() const {

@@ -1,10 +1,12 @@
 #include "ui/ui_resources.h"
 
+#include <array>
 #include <map>
 
 #include "content/resources/replacer.h"
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
+#include "engine/text/text_style.h"
 
 namespace peaks::ui_res {
 
@@ -53,6 +55,27 @@ engine::MaterialPtr FindMaterial(const std::string& id) {
 
 void ReplaceImages(engine::Node* view) {
     if (view) Replacer::ReplaceImages(view);
+}
+
+std::shared_ptr<const engine::InlineSprites> FontIcons() {
+    static constexpr std::array kPictures{"icon_life", "icon_coin", "icon_gem", "icon_ticket", "icon_key", "icon_life"};
+    static std::shared_ptr<engine::InlineSprites> made;
+    // Made again only when a picture has changed: loaded since, or reloaded with its bundle.
+    std::array<engine::SpritePtr, kPictures.size()> found;
+    bool same = made != nullptr;
+    for (size_t i = 0; i < kPictures.size(); ++i) {
+        found[i] = FindSprite(kPictures[i]);
+        same = same && made->sprites[i] == found[i];
+    }
+    if (same) return made;
+    made = std::make_shared<engine::InlineSprites>();
+    made->name = "FontIcons";
+    made->sprites.assign(found.begin(), found.end());
+    return made;
+}
+
+void InstallFontIcons() {
+    engine::SetDefaultInlineSprites(&FontIcons);
 }
 
 } // namespace peaks::ui_res

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/render/material.h"
@@ -8,6 +9,7 @@
 
 namespace engine {
 class Node;
+struct InlineSprites;
 } // namespace engine
 
 // How the interface takes its templates, pictures and materials from the resources manager.
@@ -28,5 +30,10 @@ engine::SpritePtr FindSprite(const std::string& id);
 engine::MaterialPtr FindMaterial(const std::string& id);
 // Binds the view's pictures to the sprites loaded under their names.
 void ReplaceImages(engine::Node* view);
+// The interface kit's icons for texts, by the index the texts use in <sprite=N>: life 0, coins 1,
+// gems 2, tickets 3, keys 4, infinity 5 (drawn as the life). Every text that carries no set of
+// its own shows them once InstallFontIcons has run.
+std::shared_ptr<const engine::InlineSprites> FontIcons();
+void InstallFontIcons();
 
 } // namespace peaks::ui_res

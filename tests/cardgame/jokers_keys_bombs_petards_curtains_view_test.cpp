@@ -6,6 +6,7 @@
 #include "cardgame/display/card_view.h"
 #include "cardgame/display/field_effects.h"
 #include "cardgame/display/field_views.h"
+#include "cardgame/display/gold_card_view.h"
 #include "cardgame/display/joker_views.h"
 #include "cardgame/display/key_lock_views.h"
 #include "cardgame/display/petard_views.h"
@@ -13,6 +14,7 @@
 #include "cardgame/logic/field_board.h"
 #include "cardgame/logic/field_bombs.h"
 #include "cardgame/logic/field_hand.h"
+#include "cardgame/logic/field_jokers.h"
 #include "cardgame/logic/field_logic.h"
 #include "cardgame/logic/field_petards.h"
 #include "cardgame/logic/key_lock_cards.h"
@@ -150,6 +152,49 @@ TEST_F(KindsViewTest, AHalfJokerWithoutASuitIsAnError) {
     EXPECT_EQ(half_view->CardRankSprite->GetSprite(), half_view->BlackSuitSprite);
     BoardCard(0)->Suit = CardSuit::Unknown;
     EXPECT_THROW(half_view->UpdateRankSprite(), std::logic_error);
+}
+
+// A board card turned into a joker keeps its own rank and suit pictures and dissolves them, fully
+// opaque, into the joker's; the dissolve starts at its delay and is whole 0.5 s later.
+TEST_F(KindsViewTest, ACardTurnedIntoAJokerDissolvesFromItsOwnPicturesIntoTheJokers) {
+    LoadTemplates({"JokerCardView"});
+    // Dealt cards: only those may turn into jokers.
+    Start(
+        R"({"Cards": [{"Type": "Card", "Position": {"x": -1, "y": 0}}, {"Type": "Card", "Position": {"x": 1, "y": 0}}],)"
+        R"( "Library": [)" +
+        Library(3) + "]}");
+    const engine::SpritePtr sevens = view->Views()->Get<CardView>(BoardCard(0)->Id)->GetCurrentRankSprite();
+    const engine::SpritePtr nines = view->Views()->Get<CardView>(BoardCard(1)->Id)->GetCurrentRankSprite();
+    const std::vector<Card*> jokers = field->Jokers->ConvertRandomCardsToJokers();
+    ASSERT_EQ(jokers.size(), 2u);
+    auto* joker_view = view->Views()->Get<JokerCardView>(jokers[0]->Id);
+    ASSERT_NE(joker_view, nullptr);
+    for (TextureSwapper* s :
+         {joker_view->FaceSwapper, joker_view->BackSwapper, joker_view->RankSwapper, joker_view->SuitSwapper}) {
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->Progress, 0.0f);
+        EXPECT_NE(s->TargetSprite, nullptr);
+        EXPECT_NE(s->NoiseSprite, nullptr);
+    }
+    const engine::SpritePtr own = joker_view->CardRankSprite->GetSprite();
+    EXPECT_TRUE(own == sevens || own == nines) << "it starts as the card it replaced";
+    EXPECT_NE(own, joker_view->RankSwapper->TargetSprite);
+
+    const float start = JokerCreateEffect::CalculateCreateFromCardDelay(0);
+    Frames(static_cast<int>((start - 0.05f) / kFrame));
+    EXPECT_EQ(joker_view->FaceSwapper->Progress, 0.0f);
+    Frames(static_cast<int>(0.3f / kFrame));
+    for (TextureSwapper* s : {joker_view->FaceSwapper, joker_view->RankSwapper, joker_view->SuitSwapper}) {
+        EXPECT_GT(s->Progress, 0.2f);
+        EXPECT_LT(s->Progress, 0.8f);
+    }
+    EXPECT_EQ(joker_view->BackSwapper->Progress, 1.0f) << "the hidden side turns at once";
+    EXPECT_EQ(joker_view->CardFace->GetColor().a, 1.0f) << "a dissolve, not a fade";
+    EXPECT_EQ(joker_view->CardRankSprite->GetColor().a, 1.0f);
+    ASSERT_TRUE(RunUntilCalm());
+    for (TextureSwapper* s :
+         {joker_view->FaceSwapper, joker_view->BackSwapper, joker_view->RankSwapper, joker_view->SuitSwapper})
+        EXPECT_EQ(s->Progress, 1.0f);
 }
 
 } // namespace

@@ -40,7 +40,10 @@ protected:
     void SetUp() override {
         ScriptedUiTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_TRUE(LoadIds({"Tooltip", "RewardTooltip", "RewardTooltipItem", "icon_coin"}));
+        std::vector<std::string> ids = {"Tooltip", "RewardTooltip", "RewardTooltipItem"};
+        const peaks::Reward reward = Coins(3);
+        for (const auto& item : reward.GetItems()) ids.push_back(item->GetIconTexture());
+        ASSERT_TRUE(LoadIds(ids));
         target_ = Game::Interfaces().Panels()->CreateChild("Target");
         auto* rect = target_->AddComponent<engine::RectTransform>();
         rect->SetAnchoredPosition({300, -200});
@@ -112,6 +115,7 @@ TEST_F(TooltipsTest, ARewardShowsOneIconEachWithPlusSignsBetweenAndTheBubbleFits
                         view->Items[2]->GameObject()->GetComponent<engine::RectTransform>()->SizeDelta().x,
                     plus);
 
+    Shoot("tooltip_reward");
     tooltips.Show(Coins(2), target_, glm::vec2(100, 0));
     EXPECT_EQ(view->Items.size(), 2u) << "shown again, it rebuilds its items";
     tooltips.Hide();

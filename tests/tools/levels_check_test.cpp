@@ -75,6 +75,12 @@ TEST(LevelCheck, RefusesEachBadCaseNamingTheCard) {
          "card 0 (Card): lies over the middle of card 1 on the same layer 0"},
         {"off the screen", Card("Card", 7.5f, 0, 0), kPile, "", "card 0 (Card): lies off the screen"},
         {"under the panels", Card("Card", 0, -2.0f, 0), kPile, "", "card 0 (Card): lies under the panels"},
+        // Low enough for the screen's top, but its corner is under the vault on a 16:9 screen.
+        {"under the vault", Card("Card", 5.6f, 3.2f, 0, ",\"Rotation\":-8"), kPile, "",
+         "card 0 (Card): lies under the panels"},
+        // Clear of the vault on a 16:9 screen, but under it where a 4:3 screen brings it in.
+        {"under the vault at 4:3", Card("Card", 3.0f, 3.4f, 0), kPile, "", "card 0 (Card): lies under the panels"},
+        {"under the coins counter", Card("Card", -6.2f, 3.2f, 0), kPile, "", "card 0 (Card): lies under the panels"},
     };
     for (const Fixture& f : fixtures) {
         const auto problems = ProblemsOf(f);

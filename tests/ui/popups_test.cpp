@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "engine/input/event_system.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "support/log_capture.h"
@@ -268,6 +270,34 @@ TEST_F(PopupsTest, BlackScreenTapsCountOnlyOnceFadedInAndKillDropsThePendingHide
     EXPECT_FLOAT_EQ(shade->Alpha(), 0.0f);
     Run(0.2f);
     EXPECT_EQ(Popups().CountOpened(), 0);
+}
+
+// The black screen comes under a pointer that rests where the tap that opened the popup was,
+// while the popup holds the input: once the popup is open, a tap there still closes it.
+TEST_F(PopupsTest, BlackScreenUnderARestingPointerTakesTheNextTap) {
+    engine::Camera::SetScreenSize({1280, 720});
+    const glm::vec2 at{1200, 360};
+    // As the game's frame runs them: the pointer's events before the game's own updates.
+    auto frame = [this] {
+        engine::Input::Update();
+        canvas_->Layout();
+        engine::EventSystem::Update(*scene_);
+        peaks::Game::Mouse().Update();
+        Step(20);
+    };
+    engine::Input::Push(engine::InputEvent::Move(at));
+    frame();
+    TestPopup* popup = Open();
+    for (int i = 0; i < 20; ++i) frame();
+    ASSERT_EQ(popup->GetStage(), Stage::Open);
+    ASSERT_EQ(engine::EventSystem::Pick(*scene_, at).node, popup->GetBlackScreen()->GameObject());
+    engine::Input::Push(engine::InputEvent::Down(at));
+    frame();
+    engine::Input::Push(engine::InputEvent::Up(at));
+    frame();
+    EXPECT_EQ(popup->outside_taps, 1);
+    engine::Input::Reset();
+    engine::EventSystem::Reset();
 }
 
 TEST_F(PopupsTest, BlackScreenGoesBackUnderThePanelsRootWhenHidden) {

@@ -1,6 +1,7 @@
 #include "driver.h"
 #include "act_command.h"
 #include "play_command.h"
+#include "quest_command.h"
 #include "table_command.h"
 
 #include <fmt/format.h>
@@ -302,6 +303,15 @@ bool Driver::Execute(const Command& command) {
         case Kind::Act: {
             std::string why;
             if (!PlayAct(command.text, &why)) return Fail(command, why);
+            return true;
+        }
+        case Kind::Kill:
+            // As the system killing the game would: no pause, no closing, no saving.
+            std::fflush(out_);
+            ::_exit(0);
+        case Kind::Quest: {
+            std::string why;
+            if (!BuyQuest(static_cast<int32_t>(n[0]), &why)) return Fail(command, why);
             return true;
         }
         case Kind::Expect: {

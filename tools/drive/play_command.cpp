@@ -34,7 +34,7 @@ constexpr float kAfterTapSeconds = 0.4f;
 constexpr float kAfterCardSeconds = 0.6f;
 // Nothing to act on for this long means the game is stuck (or the plan is missing a screen).
 constexpr float kStuckSeconds = 60.0f;
-// While no life is left, the clock is moved on by this much at a time until one has recovered.
+// While no life is left, the player waits this long at a time until one has recovered.
 constexpr double kLifeWaitSeconds = 60.0;
 // A level that is not won within this much play (ten lives over) means the plan goes round in
 // circles: a button that does nothing, a screen it keeps answering the same way.
@@ -45,7 +45,6 @@ constexpr int kFramesPerSecond = 60;
 constexpr const char* kDimming = "BlackScreen";
 constexpr const char* kAnywhere = "";
 constexpr float kBesideX = 0.97f;
-constexpr const char* kBackKey = "Escape";
 
 // How a popup is answered: the first of its buttons that is on screen is tapped; a tap anywhere
 // goes onto the dimming beside the popup.
@@ -114,14 +113,7 @@ private:
         for (const PopupAnswer& answer : kPopupAnswers) {
             if (top->Name != answer.popup) continue;
             for (const char* button : answer.buttons) {
-                if (!button || !Tap(button)) continue;
-                // A popup that waits for "a tap anywhere" takes the back key as well; when the
-                // tap beside it went unanswered, the player presses that.
-                if (*button == '\0' && Game::Popups().Top() == top && !driver_.InputLocked()) {
-                    driver_.PressKey(kBackKey);
-                    Settle(kAfterTapSeconds);
-                }
-                return true;
+                if (button && Tap(button)) return true;
             }
             return false;
         }
@@ -145,9 +137,10 @@ private:
         const LocationId id = Game::Locations().GetCurrentLocationId();
         if (id != LocationId::Au18 && id != LocationId::Au19) return false;
         if (!Game::Lives().CanPlay()) {
-            // Lives come back with time: the player waits.
-            driver_.AdvanceClock(kLifeWaitSeconds);
-            Step();
+            // Lives come back with the game's own time, which only playing frames moves (the
+            // device clock is read once, at start): the player waits on the map. Waiting is no
+            // play, so it does not count towards a level's limit.
+            for (int i = 0; i < static_cast<int>(kLifeWaitSeconds * kFramesPerSecond); ++i) driver_.Step();
             return true;
         }
         return Tap("BtnPlayPanel/BtnPlay", 1.0f);

@@ -142,7 +142,7 @@ bool ReadLine(LineReader& in, Command& out) {
     }
     if (name == "table") {
         out.kind = Kind::Table;
-        if (in.args.empty()) return in.Fail("expected table LEVEL [SEED] [gold N] [lottery] [fan]");
+        if (in.args.empty()) return in.Fail("expected table LEVEL [SEED] [gold N] [lottery] [fan] [jokers]");
         // The level, then the seed when the next word is a number, then what the game adds.
         size_t next = 0;
         for (; next < in.args.size() && next < 2; ++next) {
@@ -164,6 +164,14 @@ bool ReadLine(LineReader& in, Command& out) {
         out.kind = Kind::Act;
         out.text = std::string(Trim(in.rest));
         if (out.text.empty()) return in.Fail("expected act NAME or act {RECORD}");
+        return true;
+    }
+    if (name == "quest") {
+        out.kind = Kind::Quest;
+        if (!in.Count(1, "quest ID")) return false;
+        auto value = in.Whole(in.args[0], 1.0, 2147483647.0);
+        if (!value) return false;
+        out.numbers.push_back(*value);
         return true;
     }
     if (name == "type") {
@@ -190,6 +198,10 @@ bool ReadLine(LineReader& in, Command& out) {
     }
     if (name == "pause" || name == "resume" || name == "tree") {
         out.kind = name == "pause" ? Kind::Pause : name == "resume" ? Kind::Resume : Kind::Tree;
+        return in.Count(0, "no arguments");
+    }
+    if (name == "kill") {
+        out.kind = Kind::Kill;
         return in.Count(0, "no arguments");
     }
     if (name == "state") {

@@ -31,6 +31,8 @@ struct Command {
         Expect,
         Table,
         Play,
+        Quest,
+        Kill,
         Act,
     };
     Kind kind = Kind::Wait;

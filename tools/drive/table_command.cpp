@@ -16,6 +16,7 @@
 #include "economy/levels_manager.h"
 #include "economy/lives_manager.h"
 #include "economy/prestart_booster_id.h"
+#include "economy/prestart_boosters_manager.h"
 #include "engine/base/object.h"
 #include "engine/scene/scene.h"
 #include "locations/location.h"
@@ -97,6 +98,8 @@ bool ParseTableExtras(const std::vector<std::string_view>& words, TableExtras* e
             extras->lottery_ticket = true;
         } else if (word == "fan") {
             extras->booster_fan = true;
+        } else if (word == "jokers") {
+            extras->prematch_jokers = true;
         } else if (word == "gold") {
             int32_t count = -1;
             const std::string_view value = i + 1 < words.size() ? words[i + 1] : std::string_view{};
@@ -109,7 +112,7 @@ bool ParseTableExtras(const std::vector<std::string_view>& words, TableExtras* e
             extras->gold_cards = count;
             ++i;
         } else {
-            *error = "unknown table option '" + std::string(word) + "' (gold N, lottery, fan)";
+            *error = "unknown table option '" + std::string(word) + "' (gold N, lottery, fan, jokers)";
             return false;
         }
     }
@@ -163,6 +166,11 @@ bool OpenCardTable(Driver& driver, int32_t level_number, int32_t seed, const Tab
     // The booster fan comes as the level start popup brings it, as a prestart booster.
     std::vector<peaks::PrestartBoosterId> prestart;
     if (extras.booster_fan) prestart.push_back(peaks::PrestartBoosterId::Fan);
+    if (extras.prematch_jokers) prestart.push_back(peaks::PrestartBoosterId::Jokers);
+    // As if bought on the level start popup: the deal spends one of each.
+    for (peaks::PrestartBoosterId id : prestart) {
+        if (Game::PrestartBoosters().GetCount(id) <= 0) Game::PrestartBoosters().Add(id, 1);
+    }
     table.Data.Clear().SetLevelsManager(&Game::Levels()).SetLevel(level_number).SetPrestartBoosters(prestart, {});
     if (!table.Data.Level) {
         *error = "level " + std::to_string(level_number) + " cannot be read";

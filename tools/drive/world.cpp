@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/entry/main.h"
+#include "core/game.h"
+#include "core/input/mouse.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/input/event_system.h"
@@ -78,8 +80,9 @@ std::string GameWorld::SavedGame() {
 }
 
 bool GameWorld::InputLocked() {
-    // Every lock of the game ends in switching the event system off, so that is the one answer.
-    return !engine::EventSystem::Enabled();
+    // Every lock of the game ends in switching the event system off, but only at the mouse's
+    // next update: a lock taken in this frame counts already.
+    return !engine::EventSystem::Enabled() || (peaks::Game::Built() && peaks::Game::Mouse().Locked());
 }
 
 void GameWorld::AdvanceClock(double seconds) {

@@ -21,6 +21,43 @@ constexpr int kCopiesPerRank = 4;
 // The streak counter has a sound and a look for streaks up to this length.
 constexpr int kLongestStreak = 6;
 
+// The top panels' parts as their templates lay them out, in reference canvas units from their
+// screen corner: the centre's offset and the half size. The vault is a strip with its chest at
+// the left end; the coins counter a pill with its coin at the left and its plus at the right.
+struct PanelPart {
+    bool right; // anchored to the top right corner, else the top left
+    float x, y, half_w, half_h;
+};
+constexpr PanelPart kPanelParts[] = {
+    {true, -250, -70, 210, 55}, // vault strip
+    {true, -460, -70, 65, 65},  // vault chest
+    {false, 230, -80, 140, 51}, // coins pill
+    {false, 102, -80, 62, 62},  // coin
+    {false, 350, -80, 32, 32},  // plus
+};
+constexpr float kReferenceWidth = 1920, kReferenceHeight = 1080, kTableHeight = 10.8f;
+// A card's white rim may pass under a panel's edge: it hides nothing of the card's pictures.
+constexpr float kPanelSlack = 0.1f;
+
+// Whether a card's turned outline overlaps a rectangle of the table: no axis of either shape
+// separates them.
+bool Overlaps(const CardData& card, const TableRect& rect) {
+    const float angle = card.Rotation * 3.14159265f / 180.0f;
+    const float c = std::cos(angle), s = std::sin(angle);
+    const float w = CardCovers::CardWidth * 0.5f * std::abs(card.Size.x);
+    const float h = CardCovers::CardHeight * 0.5f * std::abs(card.Size.y);
+    const float cx = (rect.Left + rect.Right) * 0.5f, cy = (rect.Bottom + rect.Top) * 0.5f;
+    const float rw = (rect.Right - rect.Left) * 0.5f, rh = (rect.Top - rect.Bottom) * 0.5f;
+    const float dx = cx - card.Position.x, dy = cy - card.Position.y;
+    // The table's axes: the card's extent along each against the rectangle's.
+    if (std::abs(dx) >= w * std::abs(c) + h * std::abs(s) + rw) return false;
+    if (std::abs(dy) >= w * std::abs(s) + h * std::abs(c) + rh) return false;
+    // The card's axes: the rectangle's extent along each against the card's.
+    if (std::abs(dx * c + dy * s) >= w + rw * std::abs(c) + rh * std::abs(s)) return false;
+    if (std::abs(-dx * s + dy * c) >= h + rw * std::abs(s) + rh * std::abs(c)) return false;
+    return true;
+}
+
 // Board cards by their index in "Cards", draw-pile cards by their place in "Library".
 std::string Describe(const CardData& card, bool in_library, const SolitaireLevelData& level) {
     if (in_library) {
@@ -54,6 +91,21 @@ bool HasFixedRank(const CardData& card) {
 }
 
 } // namespace
+
+std::vector<TableRect> TopPanels(float aspect) {
+    // The interface scales to keep the whole reference area: by the height on wide screens, by
+    // the width on narrow ones, while the table always shows the same height.
+    const float half_w = kTableHeight * aspect * 0.5f, half_h = kTableHeight * 0.5f;
+    const float canvas_h = std::max(kReferenceHeight, kReferenceWidth / aspect);
+    const float unit = kTableHeight / canvas_h; // field units per canvas unit
+    std::vector<TableRect> rects;
+    for (const PanelPart& part : kPanelParts) {
+        const float x = (part.right ? half_w : -half_w) + part.x * unit, y = half_h + part.y * unit;
+        const float w = part.half_w * unit - kPanelSlack, h = part.half_h * unit - kPanelSlack;
+        rects.push_back({x - w, y - h, x + w, y + h});
+    }
+    return rects;
+}
 
 std::map<int, std::vector<int>> LevelCheck::ComputeBlocks(const SolitaireLevelData& level) {
     std::vector<CardCovers::Footprint> footprints;
@@ -235,7 +287,8 @@ std::vector<std::string> LevelCheck::Problems(const SolitaireLevelData& level) {
         }
     }
 
-    // The outline, turned, must stay on the table between the counters and the piles.
+    // The outline, turned, must stay on the table between the counters and the piles, and clear
+    // of the panels in the top corners on every screen shape.
     for (const CardData& card : level.Cards) {
         const float angle = card.Rotation * 3.14159265f / 180.0f;
         const float w = CardCovers::CardWidth * 0.5f * std::abs(card.Size.x);
@@ -245,7 +298,12 @@ std::vector<std::string> LevelCheck::Problems(const SolitaireLevelData& level) {
         const float x = card.Position.x, y = card.Position.y;
         if (x - ex < BoardArea::Left || x + ex > BoardArea::Right || y + ey > BoardArea::Top) {
             refuse(fmt::format("{}: lies off the screen at ({}, {})", Describe(card, false, level), x, y));
-        } else if (y - ey < BoardArea::Bottom) {
+        } else if (y - ey < BoardArea::Bottom ||
+                   std::any_of(std::begin(kScreenAspects), std::end(kScreenAspects), [&card](float aspect) {
+                       const auto panels = TopPanels(aspect);
+                       return std::any_of(panels.begin(), panels.end(),
+                                          [&card](const TableRect& rect) { return Overlaps(card, rect); });
+                   })) {
             refuse(fmt::format("{}: lies under the panels at ({}, {})", Describe(card, false, level), x, y));
         }
     }

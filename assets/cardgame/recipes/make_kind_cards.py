@@ -117,29 +117,29 @@ def make_jokers():
     svg(k, "joker_back", 165, 250, body, defs)
     defs, body = jester_hat([("#FF9A8C", CORAL, "#B0302A"), ("#C08BE6", ORCHID, "#6A3096"),
                              ("#7FE3EF", LAGOON, "#0E7C8C")])
-    svg(k, "joker_hat", 130, 110, body, defs)
+    # The hat and the star take the rank's and the suit's frames (112 x 150 and 90 x 90), so that a
+    # card turned into a joker dissolves each of its pictures into the joker's in place.
+    svg(k, "joker_hat", 112, 150, f'<g transform="translate(0 27) scale(0.8615)">{body}</g>', defs)
     star = " ".join(f"{35 + (30 if i % 2 == 0 else 13) * math.sin(i * math.pi / 5):.1f},"
                     f"{36 - (30 if i % 2 == 0 else 13) * math.cos(i * math.pi / 5):.1f}" for i in range(10))
-    svg(k, "joker_star", 70, 70,
-        f'<polygon points="{star}" fill="url(#st)" stroke="#B07810" stroke-width="3" stroke-linejoin="round"/>'
-        '<circle cx="28" cy="26" r="4" fill="#FFFFFF" opacity="0.8"/>',
+    svg(k, "joker_star", 90, 90,
+        f'<g transform="translate(3 3) scale(1.2)"><polygon points="{star}" fill="url(#st)" stroke="#B07810" '
+        'stroke-width="3" stroke-linejoin="round"/><circle cx="28" cy="26" r="4" fill="#FFFFFF" opacity="0.8"/></g>',
         grad("st", [(0, "#FFE7A0"), (1, "#E0A21E")]))
     for colour, tones in [("red", [("#FF9A8C", CORAL, "#B0302A"), ("#FF7A66", "#E8412F", "#B82A1E")]),
                           ("black", [("#6E5A4A", INK, "#1A100A"), ("#5E4A3A", "#4A3828", "#24180F")])]:
         defs, body = jester_hat(tones, points=2, w=112, h=110)
         svg(k, f"half_joker_{colour}", 112, 110, body, defs)
 
-    joker_children = [
-        {"Name": "OldFace", "Components": [sprite("card_face", 2)]},
-        {"Name": "OldBack", "Components": [sprite("card_back", 2, "BackOnly")]},
-        {"Name": "OldRank", "Position": [-0.3, 0.43, 0], "Components": [sprite("rank_h_2", 3)]},
-        {"Name": "OldSuit", "Position": [0.3, -0.62, 0], "Components": [sprite("suit_hearts", 3)]},
-    ]
-    tree = card_tree("JokerCardView", "JokerCardView", face="joker_face", back="joker_back", rank=False, suit=False,
-                     extra_children=joker_children)
-    # The joker's own pictures sit where a rank and a suit would.
-    tree["Children"].insert(3, {"Name": "CardRank", "Position": [0, 0.3, 0], "Components": [sprite("joker_hat", 1)]})
-    tree["Children"].insert(4, {"Name": "CardSuit", "Position": [0, -0.65, 0], "Components": [sprite("joker_star", 1)]})
+    # Built looking like a plain card; each picture dissolves through the noise into the joker's.
+    def swapper(target):
+        return {"Kind": "TextureSwapper", "NoiseSprite": {"$sprite": "gold_noise"}, "TargetSprite": {"$sprite": target}}
+    tree = card_tree("JokerCardView", "JokerCardView")
+    tree["Components"].append(swapper("joker_face"))
+    for child in tree["Children"]:
+        target = {"CardBack": "joker_back", "CardRank": "joker_hat", "CardSuit": "joker_star"}.get(child["Name"])
+        if target:
+            child["Components"].append(swapper(target))
     template(k, "JokerCardView", tree)
     half = card_tree("HalfJokerView", "HalfJokerView", view_fields={
         "BlackSuitSprite": {"$sprite": "half_joker_black"}, "RedSuitSprite": {"$sprite": "half_joker_red"}})

@@ -5,6 +5,7 @@ panel. The buttons use the interface's booster icons and badges; the round woode
 badge marks are drawn here. Layout is in canvas pixels of the 1920 x 1080 reference screen.
 """
 import json
+import math
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -62,8 +63,42 @@ def pictures():
     write("panel_sound_off", 128, speaker + cross)
     write("panel_music_on", 128, note)
     write("panel_music_off", 128, note + note_cross)
+    undo_pictures()
     write("panel_price_tag", 64,
           f'<rect x="3" y="10" width="58" height="44" rx="14" fill="{GOLD}" stroke="#9A5B12" stroke-width="4"/>')
+
+
+def undo_pictures():
+    """The undo icon in two layers, so that the arrow can spin and grey on its own over the disc,
+    and the soft glint that sweeps over the booster icons while a booster is worth a look."""
+    disc = ('<radialGradient id="disc" cx="0.35" cy="0.3" r="0.8"><stop offset="0" stop-color="#86E4EE"/>'
+            '<stop offset="0.6" stop-color="#1FB5C9"/><stop offset="1" stop-color="#0F7390"/></radialGradient>'
+            '<linearGradient id="gloss" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#FFFFFF" '
+            'stop-opacity="0.8"/><stop offset="1" stop-color="#FFFFFF" stop-opacity="0.05"/></linearGradient>')
+    write("panel_undo_disc", 144,
+          '<circle cx="72" cy="77" r="62" fill="#000000" fill-opacity="0.25"/>'
+          '<circle cx="72" cy="76" r="62" fill="#0F7390" stroke="#0E5A7A" stroke-width="4"/>'
+          '<circle cx="72" cy="70" r="62" fill="url(#disc)" stroke="#0E5A7A" stroke-width="4"/>'
+          '<circle cx="72" cy="70" r="54" fill="none" stroke="#FFFFFF" stroke-opacity="0.4" stroke-width="3"/>'
+          '<path d="M 34 40 A 46 34 0 0 1 110 40 A 50 28 0 0 1 34 40 Z" fill="url(#gloss)" opacity="0.55"/>', disc)
+    # The arrow turns about the picture's centre, which is where its arc is centred.
+    c, r = 72, 30
+
+    def at(deg, radius=r):
+        return c + radius * math.cos(math.radians(deg)), c + radius * math.sin(math.radians(deg))
+    (x0, y0), (x1, y1) = at(30), at(-60)
+    arc = f"M {x0:.1f} {y0:.1f} A {r} {r} 0 1 1 {x1:.1f} {y1:.1f}"
+    tip, back, side = at(-20, r), at(-78, r + 14), at(-78, r - 14)
+    head = f"M {tip[0]:.1f} {tip[1]:.1f} L {back[0]:.1f} {back[1]:.1f} L {side[0]:.1f} {side[1]:.1f} Z"
+    write("panel_undo_arrow", 144,
+          f'<path d="{arc}" fill="none" stroke="#0B4A66" stroke-width="17" stroke-linecap="round"/>'
+          f'<path d="{arc}" fill="none" stroke="#FFF6DF" stroke-width="10" stroke-linecap="round"/>'
+          f'<path d="{head}" fill="#FFF6DF" stroke="#0B4A66" stroke-width="4" stroke-linejoin="round"/>')
+    glint = ('<radialGradient id="g" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#FFFFFF" '
+             'stop-opacity="0.95"/><stop offset="0.5" stop-color="#FFFFFF" stop-opacity="0.5"/>'
+             '<stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></radialGradient>')
+    write("panel_booster_glint", 160,
+          '<ellipse cx="80" cy="80" rx="62" ry="30" fill="url(#g)" transform="rotate(-18 80 80)"/>', glint)
 
 
 def rect(anchor_min, anchor_max, pos, size, pivot=None):
@@ -89,16 +124,30 @@ def full():
     return rect([0, 0], [1, 1], [0, 0], [0, 0])
 
 
-def booster_button(name, kind, icon, pos):
-    """A round slot with the booster's icon and the count, free and price badges."""
+def glint():
+    """The sweeping glow: "Highlight" clips it to the icon's disc, "HighlightImage" moves."""
+    return {"Name": "Highlight", "Components": [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [96, 96]), {"Kind": "RectMask"}],
+            "Children": [{"Name": "HighlightImage", "Components": [rect([0.5, 0.5], [0.5, 0.5], [0, 200], [150, 150]),
+                                                                   image("panel_booster_glint")]}]}
+
+
+def booster_button(name, kind, icon, pos, arrow=None, icon_pos=(0, 4)):
+    """A round slot with the booster's icon and the count, free and price badges. The glint sweeps
+    under the icon, or under the arrow when the icon has one (undo), so that it follows the arrow."""
+    icon_node = {"Name": "Image", "Components": [rect([0.5, 0.5], [0.5, 0.5], list(icon_pos), [120, 120]), image(icon)]}
+    layers = [icon_node]
+    if arrow:
+        layers.append({"Name": "Arrow", "Components": [rect([0.5, 0.5], [0.5, 0.5], list(icon_pos), [120, 120]),
+                                                       image(arrow)], "Children": [glint()]})
+    else:
+        icon_node["Children"] = [glint()]
     return {
         "Name": name, "Components": [rect([0.5, 0.5], [0.5, 0.5], pos, [170, 170]), {"Kind": kind}],
         "Children": [
             {"Name": "UnlockEffect", "Active": False,
              "Components": [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [260, 260]), image("reward_glow")]},
             {"Name": "Background", "Components": [full(), image("panel_booster_slot", True)]},
-            # The highlight hops the icon; the canvas has no masks, so there is no sweeping glow.
-            {"Name": "Image", "Components": [rect([0.5, 0.5], [0.5, 0.5], [0, 4], [120, 120]), image(icon)]},
+            *layers,
             {"Name": "Circle", "Components": [rect([1, 1], [1, 1], [-24, -24], [64, 64]),
                                               image("btn_booster_mark_count")],
              "Children": [{"Name": "TmpCircle", "Components": [full(), text(38, "#FFFFFF", "#8F2016")]}]},
@@ -121,7 +170,7 @@ def save(node):
 def templates():
     # Undo and joker at the bottom right, clear of the piles.
     save({"Name": "BoostersPanel", "Components": [rect([1, 0], [1, 0], [-330, 115], [420, 200])],
-          "Children": [booster_button("BtnUndo", "BtnUndo", "booster_undo", [-100, 0]),
+          "Children": [booster_button("BtnUndo", "BtnUndo", "panel_undo_disc", [-100, 0], arrow="panel_undo_arrow"),
                        booster_button("BtnJoker", "BtnJoker", "booster_joker", [100, 0])]})
     # The vault at the top right: its chest, and a wooden strip with the rows.
     save({"Name": "SolitaireCurrencyVaultPanel", "Components": [rect([1, 1], [1, 1], [-250, -70], [420, 110])],
@@ -135,7 +184,7 @@ def templates():
               {"Name": "Count", "Components": [rect([0, 0], [1, 1], [50, 0], [-120, 0]),
                                                text(56, "#FFFFFF", "#9A5B12", "0")]}]})
     # The additional cards beside the empty draw pile, on the left.
-    button = booster_button("AdditionalCardPanel", "BtnAdditionalCards", "booster_add_card", [0, 0])
+    button = booster_button("AdditionalCardPanel", "BtnAdditionalCards", "booster_add_card", [0, 0], icon_pos=(0, 0))
     button["Components"][0] = rect([0.5, 0], [0.5, 0], [-420, 115], [170, 170])
     save(button)
     # The options button at the bottom left; opened, the switches and the quit in the middle.

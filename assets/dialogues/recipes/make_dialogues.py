@@ -341,7 +341,7 @@ def reward_tooltip_item():
     return {"Name": "RewardTooltipItem", "Components": [rect(size=(164, 120))], "Children": [
         node("Icon", (-22, 12), (90, 90), [image("icon_coin")], scale=(0.8, 0.8, 1)),
         node("Count", (-22, -38), (120, 44), [text(32, WHITE, outline=INK, wrap=False)]),
-        node("Plus", (60, 4), (44, 60), [text(44, WOOD, outline=PARCHMENT, wrap=False)] , children=[]),
+        node("Plus", (60, 4), (44, 60), [dict(text(44, WOOD, outline=PARCHMENT, wrap=False), Text="+")]),
     ]}
 
 

@@ -41,6 +41,11 @@ void TextureSwapper::Awake() {
     Sprite = GetNode()->GetComponent<engine::SpriteRenderer>();
     if (!Sprite) return;
     Sprite->SetMaterial(engine::DefaultMaterial(engine::ShaderKind::Dissolve));
+    SetTextures();
+}
+
+void TextureSwapper::SetTextures() {
+    if (!Sprite) return;
     const glm::vec4 own = Sprite->GetSprite() ? Corner(Sprite->GetSprite()) : glm::vec4(0);
     const glm::vec4 noise = Corner(NoiseSprite), target = Corner(TargetSprite);
     auto& properties = Sprite->Properties();

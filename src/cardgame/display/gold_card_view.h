@@ -32,6 +32,8 @@ public:
     float Progress = 0.0f;
 
     void SetProgress(float progress);
+    // Reads the atlas offsets again after the renderer's own picture changed.
+    void SetTextures();
 
 protected:
     void Awake() override;

@@ -1,10 +1,13 @@
 #include "cardgame/display/joker_views.h"
 
+#include <array>
 #include <stdexcept>
+#include <utility>
 
 #include "cardgame/display/board_view.h"
 #include "cardgame/display/field_view.h"
 #include "cardgame/display/field_views.h"
+#include "cardgame/display/gold_card_view.h"
 #include "cardgame/display/table_math.h"
 #include "cardgame/logic/card.h"
 #include "engine/render/sprite_renderer.h"
@@ -14,11 +17,6 @@
 namespace peaks {
 
 namespace {
-engine::SpriteRenderer* SpriteAt(engine::Node* root, const char* name) {
-    engine::Node* node = root->Find(name);
-    return node ? node->GetComponent<engine::SpriteRenderer>() : nullptr;
-}
-
 // The flight into the hand: scale pops in, squashes once on landing; the card turns twice about
 // its up axis while it rocks about z.
 constexpr float kPopDuration = 0.175f;
@@ -32,19 +30,17 @@ constexpr float kStartTilt = 30.0f;
 
 // ---- the joker's card ----
 
-void JokerCardView::Swapper::SetProgress(float progress) const {
-    CardView::SetSpriteAlpha(Old, 1.0f - progress);
-    CardView::SetSpriteAlpha(New, progress);
-    if (Old) Old->GetNode()->SetActive(progress < 1.0f);
-}
-
 void JokerCardView::Construct() {
     CardView::Construct();
     engine::Node* node = GetNode();
-    FaceSwapper = {SpriteAt(node, "OldFace"), CardFace};
-    BackSwapper = {SpriteAt(node, "OldBack"), CardBack};
-    RankSwapper = {SpriteAt(node, "OldRank"), CardRankSprite};
-    SuitSwapper = {SpriteAt(node, "OldSuit"), CardSuitSprite};
+    auto swapper_at = [node](const char* name) {
+        engine::Node* child = name ? node->Find(name) : node;
+        return child ? child->GetComponent<TextureSwapper>() : nullptr;
+    };
+    FaceSwapper = swapper_at(nullptr);
+    BackSwapper = swapper_at("CardBack");
+    RankSwapper = swapper_at("CardRank");
+    SuitSwapper = swapper_at("CardSuit");
     SetTextureSwapProgress(1.0f);
 }
 
@@ -58,26 +54,21 @@ void JokerCardView::UpdateView() {
     UpdateShadow();
 }
 
-void JokerCardView::SetTransparency(float a) {
-    CardView::SetTransparency(a);
-    // The replaced card's look keeps its share of the dissolve.
-    for (const Swapper* s : {&FaceSwapper, &BackSwapper, &RankSwapper, &SuitSwapper}) {
-        SetSpriteAlpha(s->Old, a * (1.0f - progress_));
-        SetSpriteAlpha(s->New, a * progress_);
-    }
-}
-
 void JokerCardView::SetRankSprite(engine::SpritePtr sprite) {
-    if (RankSwapper.Old) RankSwapper.Old->SetSprite(std::move(sprite));
+    if (!CardRankSprite || !sprite) return;
+    CardRankSprite->SetSprite(std::move(sprite));
+    if (RankSwapper) RankSwapper->SetTextures();
 }
 
 void JokerCardView::SetSuitSprite(engine::SpritePtr sprite) {
-    if (SuitSwapper.Old) SuitSwapper.Old->SetSprite(std::move(sprite));
+    if (!CardSuitSprite || !sprite) return;
+    CardSuitSprite->SetSprite(std::move(sprite));
+    if (SuitSwapper) SuitSwapper->SetTextures();
 }
 
 void JokerCardView::SetTextureSwapProgress(float progress) {
-    progress_ = progress;
-    for (const Swapper* s : {&FaceSwapper, &BackSwapper, &RankSwapper, &SuitSwapper}) s->SetProgress(progress);
+    for (TextureSwapper* s : {FaceSwapper, BackSwapper, RankSwapper, SuitSwapper})
+        if (s) s->SetProgress(progress);
 }
 
 void JokerCardView::PlayTextureSwapEffect(engine::Callback<void()> on_complete) {
@@ -85,22 +76,14 @@ void JokerCardView::PlayTextureSwapEffect(engine::Callback<void()> on_complete) 
     const bool open = card && card->IsOpen();
     Tween()->Reset(std::move(on_complete));
     // Only the side that shows dissolves; the other side takes the joker's look at once.
-    const Swapper* still[] = {&BackSwapper, nullptr, nullptr};
-    const Swapper* moving[] = {&FaceSwapper, &RankSwapper, &SuitSwapper};
-    if (!open) {
-        still[0] = &FaceSwapper;
-        still[1] = &RankSwapper;
-        still[2] = &SuitSwapper;
-        moving[0] = &BackSwapper;
-        moving[1] = nullptr;
-        moving[2] = nullptr;
-    }
-    for (const Swapper* s : still)
+    std::array<TextureSwapper*, 3> still{BackSwapper, nullptr, nullptr};
+    std::array<TextureSwapper*, 3> moving{FaceSwapper, RankSwapper, SuitSwapper};
+    if (!open) std::swap(still, moving);
+    for (TextureSwapper* s : still)
         if (s) s->SetProgress(1.0f);
     Tween()->DoProgress({GetNode(),
-                         [this, moving](float p) {
-                             progress_ = p;
-                             for (const Swapper* s : moving)
+                         [moving](float p) {
+                             for (TextureSwapper* s : moving)
                                  if (s) s->SetProgress(p);
                          }},
                         SwapDuration);

@@ -15,21 +15,20 @@ class SpriteRenderer;
 namespace peaks {
 
 class Card;
+class TextureSwapper;
 
-// The joker's card: a face of its own, a jester's hat for a rank and a star for a suit. Over it
-// lies the look of the card it replaced (face, back, rank and suit), which a dissolve fades out
-// when a board card is turned into a joker. Progress 1 is the joker's own look.
+// The joker's card: a face of its own, a jester's hat for a rank and a star for a suit. Each of
+// the four pictures sits on a texture swapper whose own sprite is the look of the card it
+// replaced and whose target is the joker's, so a board card turned into a joker dissolves into
+// it through the noise. Progress 1 is the joker's own look.
 class JokerCardView : public CardView {
 public:
     static constexpr float SwapDuration = 0.5f;
 
-    // One picture of the card in two looks: the replaced card's (Old) over the joker's (New).
-    struct Swapper {
-        engine::SpriteRenderer* Old = nullptr;
-        engine::SpriteRenderer* New = nullptr;
-        void SetProgress(float progress) const;
-    };
-    Swapper FaceSwapper, BackSwapper, RankSwapper, SuitSwapper;
+    TextureSwapper* FaceSwapper = nullptr;
+    TextureSwapper* BackSwapper = nullptr;
+    TextureSwapper* RankSwapper = nullptr;
+    TextureSwapper* SuitSwapper = nullptr;
 
     void Construct() override;
     void Clear() override;
@@ -37,15 +36,11 @@ public:
     void UpdateView() override;
     void UpdateRankSprite() override {}
     void UpdateSuitSprite() override {}
-    void SetTransparency(float a) override;
 
     void SetRankSprite(engine::SpritePtr sprite);
     void SetSuitSprite(engine::SpritePtr sprite);
     void SetTextureSwapProgress(float progress);
     void PlayTextureSwapEffect(engine::Callback<void()> on_complete);
-
-private:
-    float progress_ = 1.0f;
 };
 
 // A card whose rank picture is a joker of one colour.

@@ -28,6 +28,9 @@ void Mouse::Unlock() {
     if (LocksCount <= 0) throw std::logic_error("Unlocks mouse more then Locks");
     if (--LocksCount == 0) {
         SetLockedReally(false);
+        // What came under the pointer while locked (a popup's dimming over the button that
+        // opened it) was refused its enter: it gets one now, or a tap on it would not click.
+        engine::EventSystem::Rehover();
         OnChangeListeners.Invoke();
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/rect_mask.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/input/collider.h"
 #include "engine/render/camera.h"
@@ -154,6 +155,7 @@ void RegisterBuiltinComponentKinds() {
     ComponentKinds::Add<CanvasGroup>("CanvasGroup", &ReadCanvasGroup);
     ComponentKinds::Add<RectTransform>("RectTransform", &ReadRectTransform);
     ComponentKinds::Add<Canvas>("Canvas", &ReadCanvas);
+    ComponentKinds::Add<RectMask>("RectMask", [](RectMask&, TemplateFields&) {});
     ComponentKinds::Add<Text>("Text", &ReadText);
     ComponentKinds::Add<WorldText>("WorldText", &ReadWorldText);
     ComponentKinds::Add<BoxCollider2D>("BoxCollider2D", &ReadBox);

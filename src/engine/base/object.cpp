@@ -32,9 +32,22 @@ void Object::Destroy() {
 }
 
 namespace {
+// Freeing a buried object may bury others, also while the program exits: the list drains itself
+// before it goes, so nothing is pushed into a vector that is being destroyed.
+struct BuriedList {
+    std::vector<std::unique_ptr<Object>> items;
+    ~BuriedList() {
+        while (!items.empty()) {
+            std::vector<std::unique_ptr<Object>> batch;
+            batch.swap(items);
+            batch.clear();
+        }
+    }
+};
+
 std::vector<std::unique_ptr<Object>>& Buried() {
-    static std::vector<std::unique_ptr<Object>> buried;
-    return buried;
+    static BuriedList buried;
+    return buried.items;
 }
 } // namespace
 

@@ -258,6 +258,16 @@ void EventSystem::SetEnabled(bool enabled) {
     S().enabled = enabled;
 }
 
+void EventSystem::Rehover() {
+    Pointer& p = S().mouse;
+    PointerEvent e;
+    e.pointer_id = p.id;
+    e.button = p.button;
+    e.position = p.last_position;
+    if (PointerHandler* old = Live(p.hover)) old->OnPointerExit(e);
+    p.hover.Reset();
+}
+
 bool EventSystem::InterfaceEnabled() {
     return S().interface_enabled;
 }

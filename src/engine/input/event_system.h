@@ -45,6 +45,10 @@ public:
 
     static bool Enabled();
     static void SetEnabled(bool enabled);
+    // The mouse leaves what it is over and enters it again at the next update. A lock that
+    // refuses pointer events also refuses the enter of an object that came under a resting
+    // pointer meanwhile; without a fresh enter, that object would never count as under it.
+    static void Rehover();
     static bool InterfaceEnabled();
     static void SetInterfaceEnabled(bool enabled);
     static uint32_t WorldMask();

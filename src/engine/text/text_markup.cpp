@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <mutex>
@@ -165,8 +166,14 @@ const Sprite* SpriteByName(const InlineSprites* set, std::string_view name) {
 }
 
 // Resolves the forms <sprite=N>, <sprite index=N>, <sprite name="x"> and <sprite="set" name="x">.
+std::atomic<InlineSpritesSource> default_sprites{nullptr};
+
 const Sprite* FindSprite(const Tag& tag, const TextStyle& style) {
-    const InlineSprites* own = style.sprites.get();
+    std::shared_ptr<const InlineSprites> fallback;
+    if (!style.sprites) {
+        if (InlineSpritesSource source = default_sprites.load()) fallback = source();
+    }
+    const InlineSprites* own = style.sprites ? style.sprites.get() : fallback.get();
     const std::string_view* index_text = FindAttribute(tag, "index");
     const std::string_view* name = FindAttribute(tag, "name");
     int index = -1;
@@ -216,6 +223,10 @@ void RegisterInlineSprites(std::shared_ptr<const InlineSprites> sprites) {
         }
     }
     registry.sets.push_back(std::move(sprites));
+}
+
+void SetDefaultInlineSprites(InlineSpritesSource source) {
+    default_sprites.store(source);
 }
 
 std::shared_ptr<const InlineSprites> FindInlineSprites(std::string_view name) {

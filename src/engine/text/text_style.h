@@ -32,6 +32,12 @@ struct InlineSprites {
 void RegisterInlineSprites(std::shared_ptr<const InlineSprites> sprites);
 std::shared_ptr<const InlineSprites> FindInlineSprites(std::string_view name);
 
+// Where texts that carry no set of their own find the pictures of <sprite=N> and
+// <sprite name="x">: asked each time such a text is laid out, so that it can fill in as its
+// pictures load. Null (the start) leaves those tags as written.
+using InlineSpritesSource = std::shared_ptr<const InlineSprites> (*)();
+void SetDefaultInlineSprites(InlineSpritesSource source);
+
 // How a text is set: one record shared by canvas and world labels.
 struct TextStyle {
     std::shared_ptr<Font> font; // null: the default font (with its fallback)

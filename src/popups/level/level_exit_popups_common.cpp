@@ -39,15 +39,10 @@ std::shared_ptr<const engine::InlineSprites> NamedSet(const char* set, const cha
 
 void UseFontIcons(engine::Text* text) {
     if (!text) return;
-    // By the index the texts use: life 0, coins 1, gems 2, tickets 3, keys 4, infinity 5.
-    auto icons = std::make_shared<engine::InlineSprites>();
-    icons->name = "FontIcons";
-    for (const char* picture : {"icon_life", "icon_coin", "icon_gem", "icon_ticket", "icon_key", "icon_life"})
-        icons->sprites.push_back(LoadedSprite(picture));
     engine::RegisterInlineSprites(NamedSet("currency_gold_cards", "icon_gold_card"));
     engine::RegisterInlineSprites(NamedSet("currency_fortune_tickets", "icon_ticket"));
     engine::RegisterInlineSprites(NamedSet("lottery_ticket", "icon_ticket"));
-    text->Style().sprites = icons;
+    text->Style().sprites = ui_res::FontIcons();
 }
 
 void PlaceAt(engine::Node* node, const glm::vec3& position) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/audio/sounds_manager.h"
 #include "core/game.h"
@@ -20,6 +21,7 @@
 #include "ui/labels.h"
 #include "ui/panels/hud/button_panels.h"
 #include "ui/panels/hud/counter_panels.h"
+#include "ui/panels/panel.h"
 #include "ui/panels/panels_list.h"
 #include "ui/placement.h"
 #include "ui/ui_resources.h"
@@ -120,9 +122,26 @@ engine::Node* RewardIcon::GetTarget(RewardType type) {
     return panels->BtnPlay ? panels->BtnPlay->GetRewardIconTarget() : nullptr;
 }
 
+// The map hides its HUD while popups are open, so the target may be off screen or sliding when
+// the icons are ordered: the x is the one it has with its panel back at its resting place. The
+// view is laid out there for the reading and put back, as a hidden view is not laid out at all.
 float RewardIcon::SortX() const {
-    if (engine::Node* target = target_.Peek()) return target->WorldPosition().x;
-    return DefaultPosition.x;
+    engine::Node* target = target_.Peek();
+    if (!target) return DefaultPosition.x;
+    PanelsList* panels = MapPanels();
+    for (Panel* panel : panels ? panels->GetAll() : std::vector<Panel*>{}) {
+        engine::Node* view = panel ? panel->GameObject() : nullptr;
+        auto* rect = view ? view->GetComponent<engine::RectTransform>() : nullptr;
+        if (!rect || (view != target && !target->IsChildOf(view))) continue;
+        const glm::vec3 place = PlaceOf(view);
+        SetPlace(view, {panel->ShowedPosition.x, panel->ShowedPosition.y, place.z});
+        rect->Layout();
+        const float x = target->WorldPosition().x;
+        SetPlace(view, place);
+        rect->Layout();
+        return x;
+    }
+    return target->WorldPosition().x;
 }
 
 void RewardIcon::Appear(float x, float y, bool use_reverse_scaling) {
@@ -282,8 +301,11 @@ void RewardIcons::Fly() {
     mouse_.Lock();
     PanelsList* panels = Game::Locations().Current() == Game::Locations().Map() ? MapPanels() : nullptr;
     // On the map the icons wait for its panels to come back, which they do once the popup that
-    // hid them has gone. Panels already up, or none at all, have nothing left to wait for.
-    if (panels && !(panels->Appeared() && !panels->Animated())) {
+    // hid them has gone. Panels already up, or none at all, have nothing left to wait for; nor
+    // have panels that do not give way to popups (a map entered while the popup was open, whose
+    // panels its own entry shows only once the popups are done): waiting for those would hold
+    // the input for good.
+    if (panels && panels->AutoHideByPopups() && !(panels->Appeared() && !panels->Animated())) {
         waiting_panels_ = panels;
         panels->OnAppearCompleteListeners.Add(this, &RewardIcons::OnMapPanelsAppear);
         return;

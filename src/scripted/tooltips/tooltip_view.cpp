@@ -1,5 +1,6 @@
 #include "scripted/tooltips/tooltip_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>

@@ -162,7 +162,7 @@ QuestIconsCollection::~QuestIconsCollection() {
 
 void QuestIconsCollection::CreateOrFreeIcons(ThemedLocation& location, engine::Node* canvas,
                                              const MapIconsViewDataCollection& view_data_collection) {
-    const std::vector<QuestSettings*> quests = Game::Quests().GetStartedNotCompleted(location.Id());
+    const std::vector<const QuestSettings*> quests = Game::Quests().GetStartedNotCompleted(location.Id());
     std::set<int32_t> wanted;
     for (const QuestSettings* quest : quests) wanted.insert(quest->Id);
     // Icons of quests still wanted stay; the others go back to the pool.

@@ -53,6 +53,9 @@ public:
 
 private:
     void LoadDialogues();
+    void ReadQuests(const std::string& text);
+    void ReadChapters(const std::string& text);
+    void ReadUpgrades(const std::string& text);
 
     StoryTraits traits_;
     std::unique_ptr<ThemedLocationPanels> panels_;

@@ -125,6 +125,25 @@ TEST(Markup, ReadsTagsAndShowsWhatItCannotRead) {
     for (const TagCase& c : cases) EXPECT_EQ(Parse(c.text, style), c.expected) << c.text;
 }
 
+// A text without a set of its own takes the game's set, asked anew at each reading; its own set
+// still comes first.
+std::shared_ptr<const engine::InlineSprites> GameIcons() {
+    static const auto icons = MakeSprites("game", {"life", "coin"});
+    return icons;
+}
+
+TEST(Markup, TextsWithoutTheirOwnSetUseTheGamesSet) {
+    TextStyle plain;
+    EXPECT_EQ(Parse("<sprite=1>5", plain), "<sprite=1>5");
+    engine::SetDefaultInlineSprites(&GameIcons);
+    EXPECT_EQ(Parse("<sprite=1>5 <sprite name=\"life\">", plain), "[coin]5 [life]");
+    TextStyle own;
+    own.sprites = MakeSprites("own", {"a", "b"});
+    EXPECT_EQ(Parse("<sprite=1><sprite name=\"life\">", own), "[b]<sprite name=\"life\">");
+    engine::SetDefaultInlineSprites(nullptr);
+    EXPECT_EQ(Parse("<sprite=1>", plain), "<sprite=1>");
+}
+
 TEST(Markup, PlainTextKeepsTagsAsLetters) {
     TextStyle style;
     style.rich_text = false;

@@ -82,10 +82,10 @@ TEST(DriveScript, RejectsBadLinesWithTheirNumber) {
         {"bench 0\n", "line 1: bench: 0 is out of range"},
         {"state now\n", "line 1: state: expected no arguments"},
         {"expect Taps\n", "line 1: expect: expected expect NODE TEXT"},
-        {"table\n", "line 1: table: expected table LEVEL [SEED] [gold N] [lottery] [fan]"},
+        {"table\n", "line 1: table: expected table LEVEL [SEED] [gold N] [lottery] [fan] [jokers]"},
         {"table 5 gold\n", "line 1: table: expected gold N, N from 1 to 99"},
         {"table 5 gold 0\n", "line 1: table: expected gold N, N from 1 to 99"},
-        {"table 5 7 sparkle\n", "line 1: table: unknown table option 'sparkle' (gold N, lottery, fan)"},
+        {"table 5 7 sparkle\n", "line 1: table: unknown table option 'sparkle' (gold N, lottery, fan, jokers)"},
     };
     for (const auto& c : cases) {
         auto script = ParseScript(c.script);

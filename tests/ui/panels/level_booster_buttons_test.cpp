@@ -38,13 +38,13 @@ engine::Node* Rect(engine::Node* parent, const char* name) {
 }
 
 // A booster button as its panel's template lays it out: picture, background, badge and flash,
-// and for undo the arrow over the picture.
+// and for undo the arrow over the picture, beside it.
 template <class Button>
 Button* MakeButton(engine::Node* parent, const char* name, bool arrow = false) {
     engine::Node* node = Rect(parent, name);
     engine::Node* image = Rect(node, "Image");
     image->AddComponent<engine::Image>();
-    if (arrow) Rect(image, "Arrow")->AddComponent<engine::Image>();
+    if (arrow) Rect(node, "Arrow")->AddComponent<engine::Image>();
     Rect(node, "Background")->AddComponent<engine::Image>();
     Rect(Rect(node, "Circle"), "TmpCircle");
     Rect(Rect(node, "Free"), "TmpFree");
@@ -114,10 +114,16 @@ TEST_F(BoosterButtonsTest, TheAdditionalCardsFlashPlaysOverTheCanvasAndComesBack
     taker.taken = &taken;
     button->OnClickToTakeListeners.Add(&taker, &Taker::On);
 
+    // Off the canvas's centre, the flash must stay over the button once the canvas lays out.
+    button->GetNode()->SetLocalPosition({300, -120, 0});
+    const glm::vec3 at = button->GetNode()->WorldPosition();
     button->OnClick();
     EXPECT_EQ(taken, 1);
     EXPECT_EQ(flash->Parent(), canvas);
     EXPECT_TRUE(flash->ActiveSelf());
+    Game::Interfaces().Canvas()->Layout();
+    EXPECT_NEAR(flash->WorldPosition().x, at.x, 1e-3f);
+    EXPECT_NEAR(flash->WorldPosition().y, at.y, 1e-3f);
     Run(0.5f);
     EXPECT_EQ(flash->Parent(), button->GetNode());
     EXPECT_FALSE(flash->ActiveSelf());

@@ -16,13 +16,16 @@
 #include "economy/price.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/scene/node.h"
 #include "popups/shop/buy_booster_popup.h"
 #include "scripted/tooltip_manager.h"
+#include "tween/ease.h"
 #include "tween/kiv_tween.h"
 #include "ui/buttons/kiv_button_parts.h"
 #include "ui/interfaces_manager.h"
 #include "ui/labels.h"
+#include "ui/placement.h"
 #include "ui/ui_resources.h"
 
 namespace peaks {
@@ -270,8 +273,15 @@ void BtnBooster::PlayHighlightCycle() {
     }
     HighlightTween->Reset(nullptr);
     if (FrontGlow) {
-        FrontGlow->SetLocalPosition(glow_start_);
-        HighlightTween->MoveFromTo3(FrontGlow, glow_start_, glow_end_, kGlowSweep)->SetEase(EaseType::SineOut);
+        // The canvas lays its nodes out from their anchored positions every frame, so the glint
+        // is moved by its place, not by its local position.
+        SetPlace(FrontGlow, glow_start_);
+        HighlightTween->DoProgress({FrontGlow,
+                                    [this](float t) {
+                                        const float eased = EaseFunctions::SineOut(t);
+                                        SetPlace(FrontGlow, glow_start_ + (glow_end_ - glow_start_) * eased);
+                                    }},
+                                   kGlowSweep);
     }
     HighlightTween->DoProgress({this, [this](float t) { HopParts(t * BtnLockableBooster::HighlightDuration); }},
                                BtnLockableBooster::HighlightDuration);
@@ -282,7 +292,7 @@ void BtnBooster::ClearHighlightEffect() {
     if (HighlightTween) HighlightTween->Kill();
     HighlightTween = nullptr;
     WantsToStopHighlight = false;
-    if (FrontGlow) FrontGlow->SetLocalPosition(glow_start_);
+    if (FrontGlow) SetPlace(FrontGlow, glow_start_);
     ResetParts();
 }
 
@@ -300,12 +310,24 @@ float HopScale(float t) {
 }
 void Hop(engine::Node* node, const glm::vec3& rest, float t) {
     if (!node) return;
-    node->SetLocalPosition(rest + glm::vec3(0, HopOffset(t), 0));
+    SetPlace(node, rest + glm::vec3(0, HopOffset(t), 0));
     node->SetLocalScale(glm::vec3(HopScale(t), HopScale(t), 1));
+}
+// A node moved under another canvas parent keeps the spot it was put at: its anchored position
+// becomes whatever the layout needs to put it back there.
+void KeepPlaceOnCanvas(engine::Node* node) {
+    auto* rect = node->GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    const glm::vec3 kept = node->LocalPosition();
+    rect->SetAnchoredPosition({0, 0});
+    rect->Layout();
+    const glm::vec3 origin = node->LocalPosition();
+    rect->SetAnchoredPosition({kept.x - origin.x, kept.y - origin.y});
+    node->SetLocalPosition(kept);
 }
 void Rest(engine::Node* node, const glm::vec3& rest) {
     if (!node) return;
-    node->SetLocalPosition(rest);
+    SetPlace(node, rest);
     node->SetLocalScale(glm::vec3(1));
 }
 } // namespace
@@ -316,7 +338,7 @@ void BtnLockableBooster::Init() {
     BtnBooster::Init();
     Fg = FindChild(GetNode(), "Image");
     Bg = FindChild(GetNode(), "Background");
-    if (Fg) rest_ = Fg->LocalPosition();
+    if (Fg) rest_ = PlaceOf(Fg);
 }
 
 int32_t BtnLockableBooster::CountBought() const {
@@ -384,7 +406,8 @@ void BtnJoker::Highlight(bool is_highlighted) {
 void BtnUndo::Init() {
     Booster = BoosterId::Undo;
     BtnLockableBooster::Init();
-    BtnUndoArrow = FindChild(GetNode(), "Image/Arrow");
+    // The arrow lies over the disc as a sibling, so it hops with the icon rather than on top of it.
+    BtnUndoArrow = FindChild(GetNode(), "Arrow");
     FrontGlow = FindChild(BtnUndoArrow, "Highlight/HighlightImage");
     if (auto* arrow = BtnUndoArrow ? BtnUndoArrow->GetComponent<engine::Image>() : nullptr) {
         ArrowEffect = KivButtonEffect::Create();
@@ -422,12 +445,12 @@ void BtnUndo::OnClickToTake(int32_t modified_price) {
 
 void BtnUndo::HopParts(float t) {
     BtnLockableBooster::HopParts(t);
-    Hop(BtnUndoArrow, BtnUndoArrow ? glm::vec3(0) : glm::vec3(0), t);
+    Hop(BtnUndoArrow, rest_, t);
 }
 
 void BtnUndo::ResetParts() {
     BtnLockableBooster::ResetParts();
-    Rest(BtnUndoArrow, glm::vec3(0));
+    Rest(BtnUndoArrow, rest_);
 }
 
 // ---- additional cards ----
@@ -452,7 +475,10 @@ void BtnAdditionalCards::OnClick() {
 void BtnAdditionalCards::ShowFlashOverCanvas() {
     if (!UnlockEffect || UnlockTween) return;
     engine::Canvas* canvas = Game::Built() ? Game::Interfaces().Canvas() : nullptr;
-    if (canvas) UnlockEffect->SetParent(canvas->GetNode(), true);
+    if (canvas) {
+        UnlockEffect->SetParent(canvas->GetNode(), true);
+        KeepPlaceOnCanvas(UnlockEffect);
+    }
     UnlockEffect->SetActive(true);
     UnlockTween = KivTween::Create();
     UnlockTween->Reset({this, [this]() {
@@ -465,13 +491,13 @@ void BtnAdditionalCards::ShowFlashOverCanvas() {
 void BtnAdditionalCards::ReturnFlash() {
     if (!UnlockEffect) return;
     if (UnlockEffect->Parent() != GetNode()) UnlockEffect->SetParent(GetNode(), false);
-    UnlockEffect->SetLocalPosition(glm::vec3(0));
+    SetPlace(UnlockEffect, glm::vec3(0));
     UnlockEffect->SetActive(false);
 }
 
 void BtnAdditionalCards::HopParts(float t) {
     if (!ImageTransform) return;
-    ImageTransform->SetLocalPosition(glm::vec3(0, HopOffset(t), 0));
+    SetPlace(ImageTransform, glm::vec3(0, HopOffset(t), 0));
     ImageTransform->SetLocalScale(glm::vec3(HopScale(t), HopScale(t), 1));
     // It rocks as it hops: 0 to 2 degrees, over to -2 and back.
     float angle = 0;
@@ -487,7 +513,7 @@ void BtnAdditionalCards::HopParts(float t) {
 
 void BtnAdditionalCards::ResetParts() {
     if (!ImageTransform) return;
-    ImageTransform->SetLocalPosition(glm::vec3(0));
+    SetPlace(ImageTransform, glm::vec3(0));
     ImageTransform->SetLocalScale(glm::vec3(1));
     ImageTransform->SetLocalEuler(glm::vec3(0));
 }

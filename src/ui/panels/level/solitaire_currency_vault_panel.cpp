@@ -2,10 +2,15 @@
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "core/game.h"
+#include "economy/currencies_manager.h"
 #include "economy/currency_type.h"
+#include "engine/canvas/aspect_fitter.h"
 #include "engine/canvas/image.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "tween/kiv_tween.h"
@@ -33,7 +38,15 @@ void SolitaireVaultItem::Init() {
 }
 
 void SolitaireVaultItem::ShowIcon(const std::string& sprite) {
-    if (Icon) Icon->SetSprite(ui_res::FindSprite(sprite));
+    if (!Icon) return;
+    Icon->SetSprite(ui_res::FindSprite(sprite));
+    const engine::SpritePtr& shown = Icon->GetSprite();
+    if (!shown || shown->size.y <= 0) return;
+    engine::Node* node = Icon->GetNode();
+    auto* fitter = node->GetComponent<engine::AspectFitter>();
+    if (!fitter) fitter = node->AddComponent<engine::AspectFitter>();
+    fitter->SetMode(engine::AspectFitter::Mode::HeightControlsWidth);
+    fitter->SetAspectRatio(shown->size.x / shown->size.y);
 }
 
 void SolitaireVaultItem::SetCounterEffect() {
@@ -69,7 +82,10 @@ void SolitaireCurrencyVaultItem::Init() {
 }
 
 void SolitaireCurrencyVaultItem::UpdateIcon() {
-    ShowIcon(IconSprite);
+    if (!Game::Built()) return;
+    const CurrenciesManager& currencies = Game::Currencies();
+    const auto* settings = currencies.Settings.Find(Type);
+    ShowIcon(settings && *settings ? (*settings)->Icon : std::string());
 }
 
 // ---- panel ----
@@ -82,7 +98,11 @@ SolitaireCurrencyVaultPanel::~SolitaireCurrencyVaultPanel() {
 
 std::vector<std::string> SolitaireCurrencyVaultPanel::GetIdsToLoad() const {
     std::vector<std::string> ids = Panel::GetIdsToLoad();
-    if (!CurrencyIcon.empty()) ids.push_back(CurrencyIcon);
+    const auto all = Game::Built() ? Game::Currencies().AllSettings() : decltype(Game::Currencies().AllSettings()){};
+    for (const auto& settings : all) {
+        if (settings && !settings->Icon.empty() && std::find(ids.begin(), ids.end(), settings->Icon) == ids.end())
+            ids.push_back(settings->Icon);
+    }
     ids.emplace_back(SolitaireVaultItem::PrefabName);
     return ids;
 }
@@ -107,7 +127,6 @@ void SolitaireCurrencyVaultPanel::MakeCurrencyRow() {
     AdventureCurrency->Node = ui_res::Instantiate(SolitaireVaultItem::PrefabName, Background);
     if (AdventureCurrency->Node) AdventureCurrency->Node->SetSiblingIndex(0);
     AdventureCurrency->Type = Currency;
-    AdventureCurrency->IconSprite = CurrencyIcon;
     AdventureCurrency->Init();
     AdventureCurrency->SetCounterEffect();
 }
@@ -119,7 +138,6 @@ void SolitaireCurrencyVaultPanel::Appear(float duration) {
         // vault during play, and what was collected by then must stay.
         if (!attempt_started_) {
             AdventureCurrency->Type = Currency;
-            AdventureCurrency->IconSprite = CurrencyIcon;
             AdventureCurrency->Init();
             AdventureCurrency->SetCounterEffect();
             AdventureCurrency->Add(CurrencyAtStart);
@@ -155,7 +173,7 @@ void SolitaireCurrencyVaultPanel::Redraw() {
     if (Coins) Coins->ChangeCount();
     if (AdventureCurrency) {
         AdventureCurrency->ChangeCount();
-        AdventureCurrency->IconSprite = CurrencyIcon;
+        AdventureCurrency->Type = Currency;
         AdventureCurrency->UpdateIcon();
     }
 }

@@ -43,6 +43,7 @@ public:
     void Reset();
 
 protected:
+    // Shows the sprite, its width following the icon's fixed height at the sprite's proportions.
     void ShowIcon(const std::string& sprite);
 };
 
@@ -55,8 +56,8 @@ public:
 class SolitaireCurrencyVaultItem : public SolitaireVaultItem {
 public:
     CurrencyType Type{};
-    std::string IconSprite;
     void Init() override;
+    // The icon named by the currency's settings; none without settings.
     void UpdateIcon();
 };
 
@@ -80,11 +81,10 @@ public:
     engine::Node* IconTransform = nullptr;
     int32_t StartingCoins = 0;
     bool Enabled = true;
-    // The adventure currency's icon sprite and its count when the level started; the location sets
-    // them with the currency.
-    std::string CurrencyIcon;
+    // The adventure currency's count when the level started.
     int32_t CurrencyAtStart = 0;
 
+    // Every currency's icon loads with the panel: a level of any adventure can follow.
     std::vector<std::string> GetIdsToLoad() const override;
     void AddCoins(int32_t coins);
     void AddCurrency(CurrencyType type, int32_t count);

@@ -1,0 +1,151 @@
+// The in-level panels on the shipped templates and pictures. The booster buttons: the parts the
+// effects move must be there, or the arrow's spin and grey and the glint's sweep silently do
+// nothing; canvas nodes are read by their anchored place, which is what the layout draws them at.
+// The vault: any adventure's icon, loaded with it and drawn at its own proportions.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
+#include "core/game.h"
+#include "economy/boosters_manager.h"
+#include "economy/currencies_manager.h"
+#include "economy/currency_type.h"
+#include "engine/canvas/aspect_fitter.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_mask.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/node.h"
+#include "ui/buttons/kiv_button_parts.h"
+#include "ui/packaged_fixture.h"
+#include "ui/panels/level/btn_booster.h"
+#include "ui/panels/level/level_panel_kinds.h"
+#include "ui/panels/level/solitaire_currency_vault_panel.h"
+#include "ui/placement.h"
+
+namespace {
+
+using peaks::BoosterId;
+
+constexpr const char* kBoosters = R"({"List": [
+    {"Id": 1, "SolitaireBoosterType": "Undo", "Title": "Booster_Undo", "Desc": "Booster_Undo_Info"},
+    {"Id": 2, "SolitaireBoosterType": "Joker", "Title": "Booster_Joker", "Desc": "Booster_Joker_Info"},
+    {"Id": 3, "SolitaireBoosterType": "AdditionalCard", "Title": "Booster_AdditionalCard",
+     "Desc": "Booster_AdditionalCard_Info"}]})";
+
+class BoosterArtTest : public test::PackagedUiTest {
+protected:
+    void SetUp() override {
+        PackagedUiTest::SetUp();
+        if (IsSkipped()) return;
+        peaks::RegisterLevelPanelKinds();
+        boosters.Settings.Read(kBoosters);
+        peaks::BtnBooster::Manager = &boosters;
+        ASSERT_TRUE(Load({"BoostersPanel", "AdditionalCardPanel"}));
+    }
+    void TearDown() override {
+        peaks::BtnBooster::Manager = nullptr;
+        PackagedUiTest::TearDown();
+    }
+    template <class Button>
+    Button* Make(const char* prefab, const char* name) {
+        engine::Node* node = peaks::Res::Prefabs().Instantiate(prefab, panels_);
+        engine::Node* found = node && node->Name() == name ? node : node ? node->Find(name) : nullptr;
+        auto* button = found ? found->GetComponent<Button>() : nullptr;
+        if (button && !button->Inited()) button->Init();
+        return button;
+    }
+
+    peaks::BoostersManager boosters;
+};
+
+TEST_F(BoosterArtTest, EachButtonsGlintSweepsInsideItsMaskAndReturns) {
+    struct Case {
+        peaks::BtnBooster* button;
+        BoosterId id;
+        const char* glint;
+        float start;
+    } cases[] = {
+        {Make<peaks::BtnUndo>("BoostersPanel", "BtnUndo"), BoosterId::Undo, "Arrow/Highlight/HighlightImage", 200},
+        {Make<peaks::BtnJoker>("BoostersPanel", "BtnJoker"), BoosterId::Joker, "Image/Highlight/HighlightImage", 200},
+        {Make<peaks::BtnAdditionalCards>("AdditionalCardPanel", "AdditionalCardPanel"), BoosterId::AdditionalCard,
+         "Image/Highlight/HighlightImage", 220}};
+    for (const Case& c : cases) {
+        ASSERT_NE(c.button, nullptr);
+        engine::Node* glow = c.button->GetNode()->Find(c.glint);
+        ASSERT_NE(glow, nullptr) << c.glint;
+        ASSERT_NE(glow->Parent()->GetComponent<engine::RectMask>(), nullptr) << "clipped to the icon";
+        c.button->Booster = c.id; // as the owning panel sets it
+        boosters.SetCount(c.id, 1);
+        c.button->StartListeningBooster(30);
+        c.button->Highlight(true);
+        Run(0.2f);
+        const float mid = peaks::PlaceOf(glow).y;
+        EXPECT_LT(mid, c.start);
+        EXPECT_GT(mid, -c.start);
+        glm::vec4 clip;
+        EXPECT_TRUE(engine::RectMask::ClipAt(*glow, &clip)) << "visible while it crosses the icon";
+        Run(0.3f);
+        EXPECT_NEAR(peaks::PlaceOf(glow).y, -c.start, 1.0f);
+        c.button->Highlight(false);
+        Run(3.0f);
+        EXPECT_NEAR(peaks::PlaceOf(glow).y, c.start, 0.01f) << "back at its start once stopped";
+        c.button->StopListeningBooster();
+    }
+}
+
+TEST_F(BoosterArtTest, TheUndoArrowSpinsAndGreysOverTheDisc) {
+    auto* undo = Make<peaks::BtnUndo>("BoostersPanel", "BtnUndo");
+    ASSERT_NE(undo, nullptr);
+    ASSERT_NE(undo->BtnUndoArrow, nullptr);
+    ASSERT_NE(undo->ArrowEffect, nullptr);
+    boosters.SetCount(BoosterId::Undo, 1);
+    undo->StartListeningBooster(30);
+    undo->Lock();
+    EXPECT_EQ(undo->ArrowEffect->Grayscale(), 1.0f);
+    undo->Unlock();
+    EXPECT_EQ(undo->ArrowEffect->Grayscale(), 0.0f);
+    undo->OnClick();
+    Run(0.1f);
+    EXPECT_GT(std::abs(undo->BtnUndoArrow->LocalEuler().z), 10.0f) << "turning";
+    Run(0.3f);
+    EXPECT_NEAR(undo->BtnUndoArrow->LocalEuler().z, 0.0f, 0.01f);
+    undo->StopListeningBooster();
+}
+
+TEST_F(BoosterArtTest, TheVaultLoadsEveryCurrencysIconAndFitsItToItsProportions) {
+    peaks::Game::Currencies().ReadSettings(R"({"List": [{"Type": "Keys", "Icon": "icon_key"},
+        {"Type": "GoldCards", "Icon": "icon_gold_card"}, {"Type": "FortuneTickets", "Icon": "icon_ticket"}]})");
+    peaks::SolitaireCurrencyVaultPanel vault;
+    const std::vector<std::string> ids = vault.GetIdsToLoad();
+    for (const char* icon : {"icon_key", "icon_gold_card", "icon_ticket"})
+        EXPECT_NE(std::find(ids.begin(), ids.end(), icon), ids.end()) << icon;
+    ASSERT_TRUE(Load(ids));
+
+    // One level with keys, the next with gold cards: the row follows with the right picture.
+    vault.SetParent(panels_);
+    for (auto [type, icon] : {std::pair{peaks::CurrencyType::Keys, "icon_key"},
+                              std::pair{peaks::CurrencyType::GoldCards, "icon_gold_card"}}) {
+        vault.SetCurrencyType(type);
+        vault.BeginAttempt();
+        vault.Show(0);
+        ASSERT_TRUE(vault.AdventureCurrency && vault.AdventureCurrency->Icon);
+        const engine::SpritePtr& sprite = vault.AdventureCurrency->Icon->GetSprite();
+        ASSERT_NE(sprite, nullptr) << icon;
+        EXPECT_EQ(sprite, peaks::Res::Sprites().Find(icon));
+        auto* fitter = vault.AdventureCurrency->Icon->GetNode()->GetComponent<engine::AspectFitter>();
+        ASSERT_NE(fitter, nullptr);
+        EXPECT_EQ(fitter->GetMode(), engine::AspectFitter::Mode::HeightControlsWidth);
+        EXPECT_FLOAT_EQ(fitter->AspectRatio(), sprite->size.x / sprite->size.y);
+        vault.Hide(0);
+    }
+    ASSERT_TRUE(vault.Coins && vault.Coins->Icon);
+    EXPECT_NE(vault.Coins->Icon->GetNode()->GetComponent<engine::AspectFitter>(), nullptr) << "the coins too";
+}
+
+} // namespace
