@@ -172,6 +172,10 @@ DailyBonusPopup* DailyBonusPopup::Open(const DailyBonusGroupSettings& settings, 
     popup->SoundAppear.clear();
     popup->SoundDisappear.clear();
     popup->SetTextFile(TextsFile);
+    // A reward of an earlier showing that never reported back no longer speaks for this one.
+    if (popup->reward_listening_ && popup->RewardPopup)
+        popup->RewardPopup->OnAcceptListeners.Remove(popup, &DailyBonusPopup::OnRewardDailyBonusAccept);
+    popup->reward_listening_ = false;
     popup->RewardPopup = RewardDailyBonusPopup::Create(day->Reward.get());
     popup->LoadAndShow();
     return popup;
