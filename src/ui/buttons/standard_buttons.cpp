@@ -33,7 +33,8 @@ void BtnOnOff::SetIsOn(bool is_on) {
 }
 
 BtnMusic::~BtnMusic() {
-    if (auto_redrawing_) Game::Music().OnChangeListeners.Remove(this, &BtnMusic::Redraw);
+    // The button may outlive the game's managers when the program ends with a popup open.
+    if (auto_redrawing_ && Game::Built()) Game::Music().OnChangeListeners.Remove(this, &BtnMusic::Redraw);
 }
 
 void BtnMusic::Click() {
@@ -60,7 +61,7 @@ void BtnMusic::Redraw() {
 bool BtnSound::CommonSoundsPreloaded = false;
 
 BtnSound::~BtnSound() {
-    if (auto_redrawing_) Game::Sounds().OnChangeListeners.Remove(this, &BtnSound::Redraw);
+    if (auto_redrawing_ && Game::Built()) Game::Sounds().OnChangeListeners.Remove(this, &BtnSound::Redraw);
 }
 
 void BtnSound::Click() {
