@@ -1,5 +1,6 @@
 #pragma once
 
+#include "locations/effects/location_switch_effect.h"
 #include "locations/location.h"
 
 namespace peaks {
@@ -14,9 +15,12 @@ public:
     explicit DummyLocation(LocationId id = LocationId::Dummy);
 
     void Start() override;
+    // Back to the black screen that a cartoon's way back to its map asks for.
+    void ResetSwitchEffectType() { SwitchEffectType = LocationSwitchEffectType::BlackScreen; }
 
     LocationId MapLocationId = LocationId::None;
     LocationId NextLocationId = LocationId::None;
+    LocationSwitchEffectType SwitchEffectType = LocationSwitchEffectType::BlackScreen;
 };
 
 } // namespace peaks

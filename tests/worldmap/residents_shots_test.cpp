@@ -3,8 +3,13 @@
 // to PEAKS_SCREENSHOT_DIR (or a temporary folder) to be looked at.
 #include <gtest/gtest.h>
 
+#include "content/resources/res.h"
 #include "core/game.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/node.h"
 #include "map_fixture.h"
+#include "worldmap/camera/loc_world_camera.h"
 #include "worldmap/characters/loc_character.h"
 #include "worldmap/characters/loc_character_3d.h"
 #include "worldmap/characters/loc_characters_manager.h"
@@ -12,6 +17,9 @@
 #include "worldmap/icons/loc_speeches_manager.h"
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/story_locations.h"
+#include "worldmap/views/loc_view.h"
+#include "worldmap/views/loc_views_dict.h"
+#include "worldmap/views/loc_views_render.h"
 
 namespace {
 
@@ -61,11 +69,35 @@ TEST_F(ResidentsShots, VillagersChatWhileTheCameraWatchesThem) {
 TEST_F(ResidentsShots, CloudsCoverWhatStillLoadsWhereTheCameraJumps) {
     peaks::StoryLocation* map = Enter(LocationId::Au18);
     ASSERT_TRUE(map);
-    map->World().SetCameraPosition({30, 0});
+    peaks::MapWorld& world = map->World();
+    const engine::Camera* map_camera = world.Camera().SceneCamera();
+    ASSERT_NE(map_camera, nullptr);
+    // The packed map is read whole before it opens; the pictures where the camera jumps are let
+    // go and their reading held, as when they still come over a slow line.
+    const glm::vec2 target{30, 0};
+    const peaks::LocRect around(target.x - 12, target.y + 8, 24, 16);
+    peaks::Res::SetPause(true);
+    for (peaks::LocView* view : world.Views().List())
+        if (!view->Showing() && view->Area().Intersects(around))
+            for (const std::string& id : view->GetIdsToLoad()) peaks::Res::Unload(id);
+    world.SetCameraPosition(target);
     Frame(true);
+    // The clouds over the views still loading are drawn by the map's camera, which scrolls them
+    // with the map, and not by the interface camera on top.
+    int shown = 0;
+    for (const auto& cloud : world.Clouds().Clouds()) {
+        if (!cloud->Visible || !cloud->SpriteRenderer()) continue;
+        ++shown;
+        const int layer = cloud->SpriteRenderer()->GetNode()->Layer();
+        EXPECT_TRUE(map_camera->Sees(layer)) << "cloud at " << cloud->Position().x << ", " << cloud->Position().y;
+        EXPECT_FALSE(interface_camera_->Sees(layer));
+    }
+    EXPECT_GT(shown, 0);
     Shoot("au18_clouds_loading");
+    peaks::Res::SetPause(false);
     Run(2.0f, true);
     Shoot("au18_clouds_loaded");
+    for (const auto& cloud : world.Clouds().Clouds()) EXPECT_FALSE(cloud->Visible) << "all has loaded";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "tween/kiv_tween.h"
 #include "worldmap/camera/loc_world_camera.h"
 #include "worldmap/views/loc_view.h"
+#include "worldmap/views/loc_view_layer.h"
 #include "worldmap/views/loc_views_pool.h"
 #include "worldmap/views/loc_views_render.h"
 
@@ -68,6 +69,8 @@ void LocViewCloud::AddToParent(engine::Node* parent, const std::string& sprite_n
     renderer->SetSprite(Res::Sprites().Find(sprite_name));
     renderer->SetSortingOrder(sorting_order_);
     object->SetParent(parent, false);
+    // Only the map's camera draws the map's layer: a cloud scrolls with the views it covers.
+    object->SetLayer(LocViewLayer(), true);
     object->SetLocalPosition({position_.x, position_.y, 0});
 }
 
@@ -175,6 +178,7 @@ void LocClouds::AddToParent(engine::Node* parent) {
     engine::Node* object = Res::Prefabs().Instantiate("Empty", parent);
     if (!object) object = parent->CreateChild(PrefabName);
     object->SetName(PrefabName);
+    object->SetLayer(LocViewLayer(), true);
     object->SetLocalPosition({0, 0, 0});
     auto* group = object->GetComponent<engine::SortingGroup>();
     if (!group) group = object->AddComponent<engine::SortingGroup>();

@@ -98,7 +98,7 @@ void StartAdventureMapIcon::OnBtnStartAdventureClick() {
     if (auto* dummy = dynamic_cast<DummyLocation*>(Game::Locations().FindOrCreate(LocationId::Dummy))) {
         dummy->MapLocationId = location_.Id();
         dummy->NextLocationId = location_.Id();
-        // UNBUILT: the dummy's SwitchEffectType = BlackScreen, once locations carry their effect.
+        dummy->SwitchEffectType = LocationSwitchEffectType::BlackScreen;
     }
     StartAct(location_, Au19IntroMultActName, {this, &StartAdventureMapIcon::OnMultShowComplete});
 }

@@ -4,7 +4,11 @@
 #include "content/resources/res_loader.h"
 #include "content/resources/res_settings.h"
 #include "core/game.h"
+#include "economy/timestamp_id.h"
+#include "economy/timestamps_manager.h"
 #include "engine/scene/node.h"
+#include "locations/dummy_location.h"
+#include "locations/locations_manager.h"
 #include "quests/quest_effects.h"
 #include "quests/quest_settings.h"
 #include "worldmap/icons/map_icon.h"
@@ -132,6 +136,29 @@ TEST_F(MapIconsTest, StartIconOnlyOnTheSecondMapBeforeItsFirstVisit) {
     peaks::StartAdventureIconsCollection collection;
     EXPECT_FALSE(collection.CanCreate(first));
     EXPECT_TRUE(collection.CanCreate(second));
+}
+
+TEST_F(MapIconsTest, StartIconSendsTheCartoonBackToItsMapBehindABlackScreen) {
+    BareMap map(peaks::LocationId::Au19);
+    auto* dummy = dynamic_cast<peaks::DummyLocation*>(peaks::Game::Locations().FindOrCreate(peaks::LocationId::Dummy));
+    ASSERT_NE(dummy, nullptr);
+    // Whatever a skipped scene left there before.
+    dummy->MapLocationId = peaks::LocationId::Au18;
+    dummy->SwitchEffectType = peaks::LocationSwitchEffectType::Guide;
+    peaks::StartAdventureMapIcon icon(map, root_, {0, 0});
+    icon.OnBtnStartAdventureClick();
+    EXPECT_EQ(dummy->MapLocationId, peaks::LocationId::Au19);
+    EXPECT_EQ(dummy->NextLocationId, peaks::LocationId::Au19);
+    EXPECT_EQ(dummy->SwitchEffectType, peaks::LocationSwitchEffectType::BlackScreen);
+
+    // With the cartoon seen, the scene starts at once and the dummy is left alone.
+    peaks::Game::Timestamps().Set(peaks::TimestampId::IntroCartoon);
+    dummy->SwitchEffectType = peaks::LocationSwitchEffectType::Guide;
+    icon.OnBtnStartAdventureClick();
+    EXPECT_TRUE(peaks::Game::Timestamps().Has(peaks::TimestampId::Au19FirstVisit));
+    EXPECT_EQ(dummy->SwitchEffectType, peaks::LocationSwitchEffectType::Guide);
+    dummy->ResetSwitchEffectType();
+    EXPECT_EQ(dummy->SwitchEffectType, peaks::LocationSwitchEffectType::BlackScreen);
 }
 
 } // namespace

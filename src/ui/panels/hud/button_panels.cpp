@@ -236,8 +236,7 @@ void BtnQuestsAu19Panel::OnBtnStartAdventureClick() {
         const LocationId map_id = map ? map->Id() : LocationId::Au19;
         dummy->MapLocationId = map_id;
         dummy->NextLocationId = map_id;
-        // UNBUILT: the dummy location's black-screen switch effect, which the location switch
-        // effects bring.
+        dummy->SwitchEffectType = LocationSwitchEffectType::BlackScreen;
     }
     if (map) map->Acts().ActsDictionary::Start(Au19IntroMultActName, {this, &BtnQuestsAu19Panel::OnMultShowComplete});
 }
