@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/audio/sounds_manager.h"
+#include "core/game.h"
 #include "engine/input/input.h"
 #include "map_fixture.h"
 #include "worldmap/camera/loc_world_camera.h"
@@ -28,6 +30,8 @@ TEST_F(MapPanningCost, PanningTheWholeWidthStaysCheap) {
     for (LocationId id : {LocationId::Au18, LocationId::Au19}) {
         peaks::StoryLocation* map = Enter(id);
         ASSERT_TRUE(map);
+        // As a player hears it: the ambient loops start and stop as their views pass the edges.
+        peaks::Game::Sounds().SetEnabled(true);
         peaks::MapWorld& world = map->World();
         world.SetCameraPosition({world.FieldRect().Min.x, 0});
         Run(0.5f, true);
