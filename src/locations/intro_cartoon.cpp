@@ -79,7 +79,7 @@ void CartoonUI::Init(engine::Node* page) {
 void CartoonUI::AddSlide(engine::Node* slide, const CartoonSlideSettings& settings) {
     CartoonSlideUI ui;
     ui.GameObject = slide;
-    engine::Node* frame = slide->Find("Frame");
+    engine::Node* frame = slide->FindDeep("Frame");
     ui.FrameImage = ComponentOf<engine::Image>(frame);
     ui.FrameId = settings.IdFrame;
     if (frame && settings.IdFrame.empty()) {
@@ -88,7 +88,7 @@ void CartoonUI::AddSlide(engine::Node* slide, const CartoonSlideSettings& settin
         image->SetSprite(ui_res::FindSprite(settings.IdFrame));
     }
 
-    engine::Node* picture = slide->Find("Image");
+    engine::Node* picture = slide->FindDeep("Image");
     ui.Image = ComponentOf<engine::Image>(picture);
     ui.ImageRectTransform = ComponentOf<engine::RectTransform>(picture);
     if (auto* image = ui.Image.Peek()) image->SetSprite(ui_res::FindSprite(settings.IdImage));
@@ -100,7 +100,7 @@ void CartoonUI::AddSlide(engine::Node* slide, const CartoonSlideSettings& settin
     }
 
     if (settings.SpeechBubble) {
-        if (engine::Node* bubble = slide->Find("SpeechBubble")) {
+        if (engine::Node* bubble = slide->FindDeep("SpeechBubble")) {
             auto speech = std::make_unique<CartoonSpeechBubbleUI>();
             speech->Transform = bubble;
             speech->Image = ComponentOf<engine::Image>(bubble);
@@ -311,6 +311,11 @@ void IntroCartoon::CreateGameObject() {
     }
     cartoon_ = CartoonBuilder::Build(json, Game::Interfaces().Panels());
     viewer_ = std::make_unique<CartoonViewer>();
+    if (engine::Node* page = cartoon_ ? cartoon_->GameObject() : nullptr) {
+        for (auto [name, text_id] : {std::pair{"NextBtn", BtnNextTextId}, std::pair{"EndBtn", BtnEndTextId}})
+            if (auto* button = ComponentOf<KivButton>(page->FindDeep(name)))
+                button->SetText(Game::Texts().Get(text_id));
+    }
 }
 
 void IntroCartoon::Start() {

@@ -168,6 +168,8 @@ public:
     static constexpr const char* IdAtlas = "IntroCartoonAtlas";
     static constexpr const char* IdSettings = "IntroCartoonSettings";
     static constexpr const char* IdTexts = "intro_cartoon_texts";
+    static constexpr const char* BtnNextTextId = "IntroCartoon_BtnNext";
+    static constexpr const char* BtnEndTextId = "IntroCartoon_BtnEnd";
     static constexpr const char* Music = "au18_music_map";
 
     explicit IntroCartoon(LocationId id = LocationId::IntroCartoon);

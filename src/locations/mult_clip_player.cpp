@@ -4,13 +4,19 @@
 
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
-#include "engine/animation/animator.h"
+#include "core/game.h"
+#include "core/texts_manager.h"
+#include "engine/animation/clip.h"
+#include "engine/animation/clip_track.h"
 #include "engine/audio/audio.h"
+#include "engine/base/json.h"
+#include "engine/base/json_reader.h"
 #include "engine/scene/node.h"
+#include "engine/text/text.h"
 
 namespace peaks {
 
-MultClipPlayer::MultClipPlayer() = default;
+MultClipPlayer::MultClipPlayer() : track_(std::make_unique<engine::ClipTrack>()) {}
 
 MultClipPlayer::~MultClipPlayer() = default;
 
@@ -33,17 +39,39 @@ void MultClipPlayer::Play() {
             return;
         }
         scene_ = scene;
-        animator_ = scene->GetComponentInChildren<engine::Animator>();
-        if (!animator_) {
-            Fail("the clip " + name_ + " has no animator");
+        FillTexts(scene);
+        const std::string clip_name = name_ + ClipSuffix;
+        const std::string* text = Res::TextFiles().Find(clip_name);
+        std::string error;
+        auto value = text ? engine::json::Parse(*text, &error) : std::nullopt;
+        if (!value) {
+            Fail("the clip " + clip_name + " does not read: " + (text ? error : "not loaded"));
             return;
         }
+        engine::json::Reader reader(clip_name);
+        engine::ClipPtr clip = engine::ReadClip(
+            *value, reader, [](std::string_view sprite) { return Res::Sprites().Find(std::string(sprite)); });
+        if (!clip) {
+            Fail(reader.ErrorText());
+            return;
+        }
+        track_->Bind(std::move(clip), scene);
+        track_->SetLoop(false);
+        track_->Apply();
         ended_ = false;
         sound_time_ = 0;
     }
     playing_ = true;
-    if (auto* animator = animator_.Peek()) animator->SetSpeed(1);
     PlaySound();
+}
+
+// A clip's words are texts of its own table: "<clip>_<node>" for each text left empty.
+void MultClipPlayer::FillTexts(engine::Node* node) {
+    if (auto* text = node->GetComponent<engine::Text>(); text && text->GetText().empty()) {
+        const std::string id = name_ + "_" + node->Name();
+        if (Game::Texts().Has(id)) text->SetText(Game::Texts().Get(id));
+    }
+    for (size_t i = 0; i < node->ChildCount(); ++i) FillTexts(node->Child(i));
 }
 
 void MultClipPlayer::PlaySound() {
@@ -62,7 +90,6 @@ void MultClipPlayer::PlaySound() {
 void MultClipPlayer::Pause() {
     if (!playing_) return;
     playing_ = false;
-    if (auto* animator = animator_.Peek()) animator->SetSpeed(0);
     if (sound_) {
         sound_time_ = Time();
         sound_->Stop();
@@ -79,9 +106,7 @@ void MultClipPlayer::Stop() {
 }
 
 float MultClipPlayer::Time() const {
-    const engine::Animator* animator = animator_.Peek();
-    if (!animator || !animator->Controller()) return 0;
-    return animator->NormalizedTime();
+    return track_->Clip() ? track_->Time() : 0.0f;
 }
 
 void MultClipPlayer::SetDirectAudioMute(int track, bool mute) {
@@ -93,12 +118,12 @@ void MultClipPlayer::SetDirectAudioMute(int track, bool mute) {
     }
 }
 
-void MultClipPlayer::Update(float) {
+void MultClipPlayer::Update(float dt) {
     if (!playing_ || !scene_) return;
-    // The scene has been made and posed by the frame that made it: from now on it shows.
+    // The scene was made and posed in the frame that played it: from now on it shows.
     prepared_ = true;
-    engine::Animator* animator = animator_.Peek();
-    if (!ended_ && animator && animator->NormalizedTime() >= 1.0f) {
+    track_->Advance(dt, nullptr);
+    if (!ended_ && track_->Finished()) {
         ended_ = true;
         playing_ = false;
         if (sound_) sound_->Stop();
@@ -115,7 +140,7 @@ void MultClipPlayer::Fail(const std::string& message) {
 void MultClipPlayer::DestroyScene() {
     if (engine::Node* scene = scene_.Peek()) scene->Destroy();
     scene_.Reset();
-    animator_.Reset();
+    track_->Unbind();
 }
 
 void MultClipPlayer::OnDestroy() {

@@ -7,22 +7,22 @@
 #include "engine/scene/component.h"
 
 namespace engine {
-class Animator;
 class AudioSource;
+class ClipTrack;
 class Node;
 } // namespace engine
 
 namespace peaks {
 
-// Plays a story clip of our own making: a scene template whose animator plays one state from
-// start to end, with a sound track beside it. It answers the way a video player does: playing
-// prepares the clip (the scene is made and posed on the next frame, and only then is it
-// prepared), it can pause, stop and mute its sound, and it reports the end and a clip that cannot
-// play once each.
+// Plays a story clip of our own making: a scene template, a keyframe clip over that scene (the
+// settings text of the clip's name with "_clip") and a sound track beside it ("_sound"). It answers the way a video
+// player does: playing prepares the clip (the scene is made and posed on the next frame, and only then is it prepared),
+// it can pause, stop and mute its sound, and it reports the end and a clip that cannot play once each.
 class MultClipPlayer : public engine::Component {
 public:
     static constexpr const char* SoundSuffix = "_sound";
-    static constexpr const char* PlayState = "Play";
+    static constexpr const char* ClipSuffix = "_clip";
+    static constexpr const char* TextsSuffix = "_texts";
 
     MultClipPlayer();
     ~MultClipPlayer() override;
@@ -55,10 +55,11 @@ private:
     void Fail(const std::string& message);
     void DestroyScene();
     void PlaySound();
+    void FillTexts(engine::Node* node);
 
     std::string name_;
     engine::Ref<engine::Node> scene_;
-    engine::Ref<engine::Animator> animator_;
+    std::unique_ptr<engine::ClipTrack> track_;
     std::unique_ptr<engine::AudioSource> sound_;
     engine::Callback<void()> on_end_;
     engine::Callback<void(const std::string&)> on_error_;

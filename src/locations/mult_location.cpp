@@ -13,6 +13,7 @@
 #include "core/texts_manager.h"
 #include "economy/timestamps_manager.h"
 #include "engine/base/log.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/scene/node.h"
 #include "engine/services/device_info.h"
@@ -22,6 +23,7 @@
 #include "locations/mults_manager.h"
 #include "tween/kiv_tween.h"
 #include "ui/buttons/kiv_button.h"
+#include "ui/interfaces_manager.h"
 #include "ui/panels/panels_list.h"
 
 namespace peaks {
@@ -39,6 +41,16 @@ std::string ClipPath(const std::string& video_name) {
 std::string ClipResource(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void ReadTexts(const std::string& table) {
+    const std::string* text = Res::TextFiles().Find(table);
+    if (!text) return;
+    try {
+        Game::Texts().Read(*text);
+    } catch (const DuplicateTextId&) {
+        // Read on an earlier showing.
+    }
 }
 
 void Kill(KivTween*& tween) {
@@ -109,8 +121,9 @@ std::vector<std::string> MultLocation::GetIdsToLoad() const {
     if (Settings) {
         const std::string clip = ClipResource(ClipPath(Settings->VideoName));
         ids.push_back(clip);
-        const std::string sound = clip + MultClipPlayer::SoundSuffix;
-        if (Res::Assets().Has(sound)) ids.push_back(sound);
+        ids.push_back(clip + MultClipPlayer::ClipSuffix);
+        for (const char* suffix : {MultClipPlayer::SoundSuffix, MultClipPlayer::TextsSuffix})
+            if (Res::Assets().Has(clip + suffix)) ids.push_back(clip + suffix);
     }
     return ids;
 }
@@ -118,6 +131,9 @@ std::vector<std::string> MultLocation::GetIdsToLoad() const {
 void MultLocation::CreateGameObject() {
     Location::CreateGameObject();
     engine::Node* node = GameObject();
+    // The clip's canvas is drawn by the interface camera, like everything else.
+    if (auto* canvas = node ? node->GetComponentInChildren<engine::Canvas>() : nullptr)
+        canvas->SetWorldCamera(Game::Interfaces().Camera());
     engine::Node* video = node ? node->FindDeep(VideoChildName) : nullptr;
     if (!video) return;
     MultClipPlayer* player = video->GetComponent<MultClipPlayer>();
@@ -131,7 +147,11 @@ void MultLocation::AddToScene() {
     if (!player) return;
     // Nothing of the clip shows until it has its first picture.
     if (auto* group = player->GetNode()->GetComponent<engine::CanvasGroup>()) group->SetAlpha(0);
-    if (Settings) player->SetClip(ClipResource(ClipPath(Settings->VideoName)));
+    if (Settings) {
+        const std::string clip = ClipResource(ClipPath(Settings->VideoName));
+        ReadTexts(clip + MultClipPlayer::TextsSuffix);
+        player->SetClip(clip);
+    }
     player->Stop();
 }
 

@@ -22,6 +22,12 @@ InfographicPopup* InfographicPopup::Open(Done on_close) {
     popup->SetTextFile(TextsFile);
     popup->LoadAndShow();
     popup->OnCloseCallback = std::move(on_close);
+    // Gone already (its template missing): the opener is not kept waiting.
+    if (popup->GetStage() == Stage::Pooled) {
+        Done callback = std::move(popup->OnCloseCallback);
+        popup->OnCloseCallback = nullptr;
+        if (callback) callback();
+    }
     return popup;
 }
 
@@ -36,6 +42,7 @@ void InfographicPopup::CreateGameObject() {
 }
 
 void InfographicPopup::Appear() {
+    if (PopupBg* bg = GetPopupBg(); bg && bg->Title()) bg->Title()->SetText(Game::Texts().Get(TitleId));
     const Location* map = Game::Locations().Map();
     const LocationId id = map ? map->Id() : LocationId::None;
     if (auto* image = au18_.Peek()) image->SetActive(id == LocationId::Au18);
@@ -49,6 +56,14 @@ void InfographicPopup::Close() {
     Done callback = std::move(OnCloseCallback);
     OnCloseCallback = nullptr;
     Hide(std::move(callback));
+}
+
+void InfographicPopup::OnDisappearComplete() {
+    // A picture that never came up still lets its opener go on.
+    Done callback = std::move(OnCloseCallback);
+    OnCloseCallback = nullptr;
+    Popup::OnDisappearComplete();
+    if (callback) callback();
 }
 
 void InfographicPopup::Clear() {

@@ -20,6 +20,7 @@ public:
     static constexpr const char* TextsFile = "infographic_popup_texts";
     static constexpr const char* TextFormat = "InfographicPopup_Text_{0}";
     static constexpr const char* TextNodeFormat = "text_{0}";
+    static constexpr const char* TitleId = "InfographicPopup_Title";
     static constexpr int TextsCount = 4;
 
     static InfographicPopup* Open();
@@ -35,6 +36,7 @@ protected:
     void Appear() override;
     void OnBlackScreenClick() override { Close(); }
     void OnBackClick() override { Close(); }
+    void OnDisappearComplete() override;
     void Clear() override;
 
 private:

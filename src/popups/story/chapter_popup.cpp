@@ -8,7 +8,6 @@
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "popups/level/level_exit_popups_common.h"
-#include "tween/animation/anim_swf.h"
 #include "tween/kiv_tween.h"
 #include "ui/popups/black_screen.h"
 
@@ -37,6 +36,25 @@ ChapterPopup::ChapterPopup() = default;
 ChapterPopup::~ChapterPopup() {
     if (delay_) delay_->Kill();
     delay_ = nullptr;
+    StopGears();
+}
+
+void ChapterPopup::StartGears() {
+    StopGears();
+    engine::Node* gears = gears_.Peek();
+    if (!gears) return;
+    gears_tween_ = KivTween::Create();
+    for (size_t i = 0; i < gears->ChildCount(); ++i) {
+        engine::Node* gear = gears->Child(i);
+        const float turn = i % 2 == 0 ? -360.0f : 360.0f;
+        gear->SetLocalEuler({0, 0, 0});
+        gears_tween_->RotateFromTo(gear, 0.0f, turn, GearTurnDuration)->SetRepeat(-1, RepeatType::Loop);
+    }
+}
+
+void ChapterPopup::StopGears() {
+    if (gears_tween_) gears_tween_->Kill();
+    gears_tween_ = nullptr;
 }
 
 ChapterPopup* ChapterPopup::Open(const std::string& chapter_id_str, int chapter_id, Action on_show_complete) {
@@ -114,7 +132,7 @@ void ChapterPopup::CreateGameObject() {
     if (!view) return;
     title_ = level_popups::ComponentDeep<engine::Text>(view, "Title");
     sub_title_ = level_popups::ComponentDeep<engine::Text>(view, "SubTitle");
-    if (engine::Node* gears = view->FindDeep("Gears")) gears_ = std::make_unique<AnimSwf>(gears);
+    gears_ = view->FindDeep("Gears");
 }
 
 void ChapterPopup::Appear() {
@@ -129,7 +147,7 @@ void ChapterPopup::Appear() {
         title->GetNode()->SetActive(shown);
         if (shown) title->SetText(ReplaceAll(texts.Get(TitleId), "[id]", ChapterIdStr));
     }
-    if (gears_) gears_->PlayLoop();
+    StartGears();
     Popup::Appear();
 }
 
@@ -150,7 +168,7 @@ void ChapterPopup::OnAppearComplete() {
 void ChapterPopup::Disappear() {
     AppearingComplete = false;
     if (delay_) delay_->Reset();
-    if (gears_) gears_->Stop();
+    StopGears();
     Popup::Disappear();
 }
 
@@ -168,6 +186,7 @@ void ChapterPopup::Clear() {
     CloseAfterAppearingComplete = false;
     OnCloseCallback = nullptr;
     if (delay_) delay_->Reset();
+    StopGears();
     Popup::Clear();
 }
 

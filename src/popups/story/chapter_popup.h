@@ -6,12 +6,11 @@
 #include "ui/popups/popup.h"
 
 namespace engine {
+class Node;
 class Text;
 } // namespace engine
 
 namespace peaks {
-
-class AnimSwf;
 
 // A full-screen title card over an opaque grey screen: a chapter's title and subtitle with
 // turning gears. It announces a chapter, and it covers the screen while something happens
@@ -29,6 +28,7 @@ public:
     static constexpr const char* SubtitleSometimesId = "ChapterPopup_Subtitle_sometimes";
     static constexpr float DisappearDelay = 3.0f;
     static constexpr float BlackScreenDuration = 0.2f;
+    static constexpr float GearTurnDuration = 4.0f;
 
     ChapterPopup();
     ~ChapterPopup() override;
@@ -58,7 +58,8 @@ public:
 
     engine::Text* Title() const { return title_.Peek(); }
     engine::Text* SubTitle() const { return sub_title_.Peek(); }
-    AnimSwf* Gears() const { return gears_.get(); }
+    engine::Node* Gears() const { return gears_.Peek(); }
+    bool GearsTurning() const { return gears_tween_ != nullptr; }
 
 protected:
     void AppearBackScreen() override;
@@ -74,10 +75,14 @@ protected:
 
 private:
     void OnDisappearDelay();
+    void StartGears();
+    void StopGears();
 
     engine::Ref<engine::Text> title_;
     engine::Ref<engine::Text> sub_title_;
-    std::unique_ptr<AnimSwf> gears_;
+    // The gears turn, the even ones against the odd ones, for as long as the card is up.
+    engine::Ref<engine::Node> gears_;
+    KivTween* gears_tween_ = nullptr;
     KivTween* delay_ = nullptr;
 };
 

@@ -149,6 +149,14 @@ void DiaryPagePopup::Close() {
     Hide(std::move(callback));
 }
 
+void DiaryPagePopup::OnDisappearComplete() {
+    // A page that never came up (its template missing) still lets its opener go on.
+    Done callback = std::move(OnCompleteCallback);
+    OnCompleteCallback = nullptr;
+    Popup::OnDisappearComplete();
+    if (callback) callback();
+}
+
 void DiaryPagePopup::Clear() {
     OnCompleteCallback = nullptr;
     Popup::Clear();
@@ -183,11 +191,12 @@ void DiaryPopup::CreateGameObject() {
     if (!view) return;
     compass_->Init(view->FindDeep("Compass"));
     btn_ok_ = ComponentDeep<KivButton>(view, "BtnOk");
-    bg_ = view->FindDeep("Bg");
+    bg_ = view->Find("Bg");
     if (engine::Node* bg = bg_.Peek()) BgBasePositon = PlaceOf(bg);
 }
 
 void DiaryPopup::Appear() {
+    if (PopupBg* bg = GetPopupBg(); bg && bg->Title()) bg->Title()->SetText(Game::Texts().Get(TitleId));
     if (auto* button = btn_ok_.Peek()) button->SetText(Game::Texts().Get(BtnOkTextId));
     compass_->Start();
     if (engine::Node* bg = bg_.Peek()) {

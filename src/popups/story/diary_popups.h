@@ -85,6 +85,7 @@ protected:
     static T* OpenPage(const char* name, const DiarySettings& settings, Done on_complete);
     virtual void CopySettings(const DiarySettings& settings);
     void Close();
+    void OnDisappearComplete() override;
     void Clear() override;
 };
 
@@ -93,6 +94,7 @@ class DiaryPopup : public DiaryPagePopup {
 public:
     static constexpr const char* PrefabNameId = "DiaryPopup";
     static constexpr const char* BtnOkTextId = "DiaryPopup_BtnOk";
+    static constexpr const char* TitleId = "DiaryPopup_Title";
 
     DiaryPopup();
     ~DiaryPopup() override;

@@ -6,6 +6,7 @@
 #include "core/text_format.h"
 #include "core/texts_manager.h"
 #include "engine/canvas/image.h"
+#include "engine/text/text.h"
 #include "popups/level/level_exit_popups_common.h"
 #include "popups/shop/system_popups_common.h"
 #include "ui/buttons/kiv_button.h"
@@ -22,6 +23,12 @@ PhotoPopup* PhotoPopup::Open(int32_t index, Done on_complete) {
     popup->BgTexture = FormatPattern(BgTextureFormat, {index});
     popup->LoadAndShow();
     popup->OnCompleteCallback = std::move(on_complete);
+    // Gone already (its template missing): the opener is not kept waiting.
+    if (popup->GetStage() == Stage::Pooled) {
+        Done callback = std::move(popup->OnCompleteCallback);
+        popup->OnCompleteCallback = nullptr;
+        if (callback) callback();
+    }
     return popup;
 }
 
@@ -36,10 +43,11 @@ void PhotoPopup::CreateGameObject() {
     engine::Node* view = GameObject();
     if (!view) return;
     btn_ok_ = ComponentDeep<KivButton>(view, "BtnOk");
-    bg_ = ComponentDeep<engine::Image>(view, "Bg");
+    bg_ = ComponentAt<engine::Image>(view, "Bg");
 }
 
 void PhotoPopup::Appear() {
+    if (PopupBg* bg = GetPopupBg(); bg && bg->Title()) bg->Title()->SetText(Game::Texts().Get(TitleId));
     if (auto* button = btn_ok_.Peek()) button->SetText(Game::Texts().Get(BtnOkTextId));
     if (auto* bg = bg_.Peek()) bg->SetSprite(ui_res::FindSprite(BgTexture));
     Popup::Appear();
@@ -56,6 +64,14 @@ void PhotoPopup::OnBtnOkClick() {
     Done callback = std::move(OnCompleteCallback);
     OnCompleteCallback = nullptr;
     Hide(std::move(callback));
+}
+
+void PhotoPopup::OnDisappearComplete() {
+    // A photo that never came up still lets its opener go on.
+    Done callback = std::move(OnCompleteCallback);
+    OnCompleteCallback = nullptr;
+    Popup::OnDisappearComplete();
+    if (callback) callback();
 }
 
 void PhotoPopup::Clear() {

@@ -21,6 +21,7 @@ public:
     static constexpr const char* TextsFile = "photo_popup_texts";
     static constexpr const char* BgTextureFormat = "photo_bg_{0}";
     static constexpr const char* BtnOkTextId = "PhotoPopup_BtnOk";
+    static constexpr const char* TitleId = "PhotoPopup_Title";
 
     static PhotoPopup* Open(int32_t index, Done on_complete);
 
@@ -36,6 +37,7 @@ protected:
     void SetMouseListening(bool value) override;
     void OnBlackScreenClick() override {}
     void OnBackClick() override { OnBtnOkClick(); }
+    void OnDisappearComplete() override;
     void Clear() override;
 
 private:
