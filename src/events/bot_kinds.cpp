@@ -166,7 +166,9 @@ BotScores BotPlaying::GetCurrentPoints(int64_t time) {
         BotLogger game;
         const float p = GetWinningProbability(game);
         if (p > RandomReal(0.0f, 1.0f)) {
-            Points = PointsAdapter ? PointsAdapter->AdaptPoints(Points, {WinStreake}) : Points;
+            // The gain of a win at this streak: the const form, not the one that checks a change.
+            const peaks::PointsAdapter* adapter = PointsAdapter.get();
+            if (adapter) Points = adapter->AdaptPoints(Points, std::vector<int32_t>{WinStreake});
             ++WinStreake;
             game.Result = "Win";
         } else {

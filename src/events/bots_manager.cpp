@@ -124,13 +124,16 @@ std::vector<BotPeriod> BotsManager::GetActivePeriods(BotPlaytimeType playtime, B
     const int64_t clean = sleeping.SetCleanDurationAndSleepPoints();
     std::vector<BotPeriod> periods;
     if (n <= 0 || !play) return periods;
-    const int64_t last_start = clean - Settings.FinishCooldown;
+    // A finish cooldown longer than the sleep-free time leaves no room: periods then start at 0
+    // and are empty, never before the start nor running backwards.
+    const int64_t last_start = std::max<int64_t>(0, clean - Settings.FinishCooldown);
     int64_t cursor = 0;
     int32_t remaining = n;
     for (int32_t i = 0; i < n; ++i) {
-        const int64_t length = engine::ToInt64(
-            static_cast<double>(random.Range(static_cast<float>(play->Min), static_cast<float>(play->Max))));
-        const int64_t upper = std::min(cursor + (clean - cursor) / remaining, last_start);
+        const int64_t length = std::max<int64_t>(
+            0, engine::ToInt64(
+                   static_cast<double>(random.Range(static_cast<float>(play->Min), static_cast<float>(play->Max)))));
+        const int64_t upper = std::max(cursor, std::min(cursor + (clean - cursor) / remaining, last_start));
         if (i > 0) {
             cursor = engine::ToInt64(
                 static_cast<double>(random.Range(static_cast<float>(cursor), static_cast<float>(upper))));
