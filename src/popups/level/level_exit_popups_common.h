@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <cstdint>
@@ -36,8 +37,12 @@ void PlaceAt(engine::Node* node, const glm::vec3& position);
 // Puts a node at a world point. A canvas node is placed by its anchored position, which its
 // layout would otherwise put back on the next frame.
 void PlaceAtWorld(engine::Node* node, const glm::vec3& world);
-// Binds the mascot to "RaccoonAnim" and lowers it on squarish screens.
+// Binds the mascot to "RaccoonAnim" and lowers it on squarish screens; on a portrait canvas it
+// stands centred below the popup instead.
 void BindMascot(RaccoonAnim& mascot, engine::Node* view);
+// On a portrait canvas (its size in canvas units), puts the mascot and the popup's bubble below
+// the popup and answers true; otherwise leaves them.
+bool StandMascotBelow(engine::Node* view, engine::Node* mascot, glm::vec2 canvas);
 // "[icon]" becomes the life's sprite while a life is at stake; otherwise " [icon]" goes.
 std::string LifeCaption(const std::string& text, bool life_at_stake);
 // Lets a text show the counters' icons of its sprite tags (life, coins, gems, keys and the event
