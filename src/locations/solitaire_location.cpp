@@ -232,8 +232,8 @@ SolitaireLocationData& SolitaireLocationData::SetPrestartBoosters(
 SolitaireLocation::SolitaireLocation()
     : Location(LocationId::Solitaire, TemplateName, MusicName),
       CoinsSettings(std::make_unique<SolitaireCoinsSettings>()),
-      // The options' cheat buttons are not in the content yet.
-      Panels(std::make_unique<SolitaireLevelPanels>(false)) {}
+      // Development builds flag the player as a cheater: the options then carry the cheat buttons.
+      Panels(std::make_unique<SolitaireLevelPanels>(PlayerManager::Cheater())) {}
 
 SolitaireLocation::~SolitaireLocation() {
     if (Game::Built()) Game::Tutorial().OnCompleteListeners.RemoveAll(this);
