@@ -127,7 +127,7 @@ def full():
 def glint():
     """The sweeping glow: "Highlight" clips it to the icon's disc, "HighlightImage" moves."""
     return {"Name": "Highlight", "Components": [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [96, 96]), {"Kind": "RectMask"}],
-            "Children": [{"Name": "HighlightImage", "Components": [rect([0.5, 0.5], [0.5, 0.5], [0, 200], [150, 150]),
+            "Children": [{"Name": "HighlightImage", "Components": [rect([0.5, 0.5], [0.5, 0.5], [0, 26], [100, 100]),
                                                                    image("panel_booster_glint")]}]}
 
 
