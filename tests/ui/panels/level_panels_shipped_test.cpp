@@ -17,8 +17,10 @@
 #include "economy/currencies_manager.h"
 #include "economy/currency_type.h"
 #include "engine/canvas/aspect_fitter.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_mask.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "ui/buttons/kiv_button_parts.h"
@@ -26,6 +28,7 @@
 #include "ui/panels/level/btn_booster.h"
 #include "ui/panels/level/level_panel_kinds.h"
 #include "ui/panels/level/solitaire_currency_vault_panel.h"
+#include "ui/panels/level/solitaire_prelose_panels.h"
 #include "ui/placement.h"
 
 namespace {
@@ -115,6 +118,30 @@ TEST_F(BoosterArtTest, EachButtonsGlintSweepsInsideItsMaskAndReturns) {
         EXPECT_EQ(picture->GetColor().a, 0.0f);
         c.button->StopListeningBooster();
     }
+}
+
+// The extra-cards button stands beside the draw pile. A portrait screen turns the canvas to 1080
+// units wide and shows the table that much smaller: the button keeps its place beside the pile
+// instead of landing on the options button in the bottom-left corner.
+TEST_F(BoosterArtTest, TheExtraCardsButtonFollowsThePileOnEveryScreenShape) {
+    struct Panel : peaks::SolitaireAdditionalCardPanel {
+        using SolitaireAdditionalCardPanel::CreateGameObject;
+    };
+    canvas_->SetReferenceResolution({1920, 1080});
+    canvas_->SetTurnsWithScreen(true);
+    for (glm::vec2 screen : {glm::vec2(1920, 1080), glm::vec2(1440, 1080), glm::vec2(720, 1280)}) {
+        engine::Camera::SetScreenSize(screen);
+        canvas_->Layout();
+        const float width = std::min(canvas_->Size().x, 1920.0f);
+        Panel panel;
+        panel.SetParent(panels_);
+        panel.CreateGameObject();
+        ASSERT_NE(panel.GameObject(), nullptr);
+        EXPECT_NEAR(panel.ShowedPosition.x, -420.0f * width / 1920.0f, 0.5f) << screen.x << "x" << screen.y;
+        EXPECT_NEAR(panel.HiddenPosition.x, panel.ShowedPosition.x, 0.01f) << "it slides straight down";
+        panel.GameObject()->Destroy();
+    }
+    engine::Camera::SetScreenSize({1920, 1080});
 }
 
 TEST_F(BoosterArtTest, TheUndoArrowSpinsAndGreysOverTheDisc) {
