@@ -4,8 +4,10 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/ordered_map.h"
@@ -52,6 +54,11 @@ void UseFontIcons(engine::Text* text);
 void StylePlayButton(KivButton* button, const std::string& caption, const std::string& material,
                      const std::string& text_material);
 
+// Subscribes (true) or removes (false) each of the owner's handlers on its button's clicks; an
+// absent button is skipped.
+template <class Owner>
+void ListenButtons(Owner* owner, bool value, std::initializer_list<std::pair<KivButton*, void (Owner::*)()>> buttons);
+
 // Every prestart-booster button below the popup, in hierarchy order.
 std::vector<BtnPrestartBooster*> FindBoosterButtons(engine::Node* view);
 // The "Circle" of each booster button and its "TmpCircle" take the play button's materials.
@@ -67,8 +74,21 @@ void CollectPrestartBoosters(const std::vector<BtnPrestartBooster*>& buttons, st
 } // namespace peaks
 
 #include "engine/scene/node.h"
+#include "ui/buttons/kiv_button.h"
 
 namespace peaks::level_popups {
+
+template <class Owner>
+void ListenButtons(Owner* owner, bool value, std::initializer_list<std::pair<KivButton*, void (Owner::*)()>> buttons) {
+    for (const auto& [button, method] : buttons) {
+        if (!button) continue;
+        if (value) {
+            button->OnClickListeners.Add(owner, method);
+        } else {
+            button->OnClickListeners.Remove(owner, method);
+        }
+    }
+}
 
 template <class T>
 T* ComponentAt(engine::Node* root, std::string_view path) {
