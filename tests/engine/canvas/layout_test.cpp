@@ -82,10 +82,9 @@ TEST(CanvasScaler, TurnsTheReferenceWithThePortraitScreen) {
         float factor;
         glm::vec2 size;
     };
-    for (const Screen& s : {Screen{{720, 1280}, false, 0.375f, {1920, 3413.3333f}},
-                            Screen{{720, 1280}, true, 0.6666667f, {1080, 1920}},
-                            Screen{{1080, 2400}, true, 1.0f, {1080, 2400}},
-                            Screen{{1920, 1080}, true, 1.0f, {1920, 1080}}}) {
+    for (const Screen& s :
+         {Screen{{720, 1280}, false, 0.375f, {1920, 3413.3333f}}, Screen{{720, 1280}, true, 0.6666667f, {1080, 1920}},
+          Screen{{1080, 2400}, true, 1.0f, {1080, 2400}}, Screen{{1920, 1080}, true, 1.0f, {1920, 1080}}}) {
         CanvasScene ui(s.pixels);
         ui.canvas->SetTurnsWithScreen(s.turns);
         ui.canvas->Layout();

@@ -262,9 +262,9 @@ TEST(LevelPopupMascot, StandsBelowThePopupOnAPortraitScreen) {
         bool moved;
         glm::vec2 mascot, bubble;
     };
-    for (const Case& c : {Case{{1080, 1920}, true, {0, -860}, {300, -530}},
-                          Case{{1080, 1440}, true, {0, -680}, {300, -350}},
-                          Case{{1920, 1080}, false, {-430, -330}, {-200, 180}}}) {
+    for (const Case& c :
+         {Case{{1080, 1920}, true, {0, -860}, {300, -530}}, Case{{1080, 1440}, true, {0, -680}, {300, -350}},
+          Case{{1920, 1080}, false, {-430, -330}, {-200, 180}}}) {
         engine::Scene scene;
         engine::Node* view = scene.Root()->CreateChild("LevelWinPopup");
         view->AddComponent<engine::RectTransform>()->SetSizeDelta({1200, 760});

@@ -9,7 +9,6 @@
 #include "locations/mult_location.h"
 #include "popups/shop/buy_lives_popup.h"
 #include "popups/shop/shop_popup.h"
-#include "locations/mult_location.h"
 #include "ui/panels/hud/button_panels.h"
 #include "ui/panels/hud/counter_panels.h"
 #include "ui/panels/panels_list.h"
