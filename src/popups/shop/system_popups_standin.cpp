@@ -3,7 +3,6 @@
 #include "popups/shop/choose_saving_popup.h"
 #include "popups/shop/download_content_popup.h"
 #include "popups/shop/profile_popup.h"
-#include "popups/shop/shop_popup.h"
 #include "tween/kiv_tween.h"
 
 namespace peaks {
@@ -13,28 +12,6 @@ KivTween* app_rating_timer = nullptr;
 std::optional<ChooseSavingData> waiting_local;
 std::optional<ChooseSavingData> waiting_server;
 } // namespace
-
-bool ShopPopup::opened_ = false;
-
-ShopPopup* ShopPopup::Open() {
-    ++OpenCount();
-    return nullptr;
-}
-
-int& ShopPopup::OpenCount() {
-    static int count = 0;
-    return count;
-}
-
-void ShopPopup::SetOpened(bool value) {
-    opened_ = value;
-    OnChangeListeners()();
-}
-
-engine::Event<>& ShopPopup::OnChangeListeners() {
-    static engine::Event<> event;
-    return event;
-}
 
 ProfilePopup* ProfilePopup::Open() {
     ++OpenCount();
