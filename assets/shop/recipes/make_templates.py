@@ -10,7 +10,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "templates")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "popups", "recipes"))
-from make_templates import INK, WOOD, close_button, image, mascot, node, pill, popup, text  # noqa: E402
+from make_templates import INK, WOOD, close_button, image, mascot, node, pill, popup, rect, text, use  # noqa: E402
 
 WHITE_ON_LAGOON = dict(color="#FFFFFF", outline="#0E5A7A")
 # A day card of the daily bonus; the row's pitch is the grid's cell width plus its spacing.
@@ -124,6 +124,26 @@ def shop_item(name, size, glow):
         node("Count", (0, -size[1] / 2 + 12), (size[0] + 10, 32), [text(26, "#FFFFFF", outline=INK, wrap=False)]),
     ]
     return node(name, (0, 0), size, children=children)
+
+
+def avatar(number):
+    """One avatar to choose: its picture takes taps; the frame shows on the chosen one."""
+    return node("Avatar%d" % number, size=(140, 140), comps=[image("icon_avatar_%d" % number, raycast=True),
+                                                            {"Kind": "InteractiveObject"}], children=[
+        node("SelectedFrame", size=(150, 150), comps=[image("selected_frame")], active=False)])
+
+
+def saving_item(name, pos):
+    """One saving of the choice: a paper card that takes taps, with its tick box."""
+    return node(name, pos, (420, 330), [image("popup_paper", "Sliced", raycast=True), {"Kind": "InteractiveObject"}],
+                children=[
+                    node("Title", (0, 110), (380, 60), [text(40, WOOD, wrap=False)]),
+                    node("Time", (0, 62), (380, 44), [text(28, "#6B4A2E", wrap=False)]),
+                    node("DescLevel", (0, 0), (380, 56), [text(36, INK, wrap=False)]),
+                    node("DescDiamonds", (0, -58), (380, 56), [text(36, INK, wrap=False)]),
+                    node("Toggle", (0, -122), (72, 72), [image("check_box")], children=[
+                        node("Mark", (0, 4), (64, 64), [image("check_mark")], active=False)]),
+                ])
 
 
 def write(template):
@@ -249,6 +269,51 @@ def main():
         node("Icon", (0, 0), (180, 56), [image("Shop_coins_bg")]),
         node("Count", (0, 0), (170, 50), [text(36, "#FFFFFF", outline=INK, wrap=False)]),
     ]})
+
+    write(popup("ProfilePopup", (900, 780), [
+        close_button((410, 330)),
+        node("Desc", (0, 290), (700, 60), [text(40, WOOD, wrap=False)]),
+        node("Name", (0, 200), (600, 84), [image("popup_paper", "Sliced", raycast=True),
+                                           {"Kind": "TextInput", "CharacterLimit": 20}], children=[
+            node("Text", (0, 0), (560, 64), [text(38, INK, wrap=False)]),
+            node("Placeholder", (0, 0), (560, 64), [text(34, "#A08A70", wrap=False)]),
+        ]),
+        node("Avatars", (0, -40), (780, 300), [{"Kind": "GridLayout", "CellSize": [140, 140], "Spacing": [16, 16],
+                                              "Constraint": "FixedColumnCount", "ConstraintCount": 5,
+                                              "ChildAlignment": "MiddleCenter"}],
+             children=[avatar(n) for n in range(1, 11)]),
+        pill("Green", "BtnOk", (0, -290), (380, 120)),
+    ]))
+
+    # No close button: the player must pick a saving.
+    write(popup("ChooseSavingPopup", (1040, 740), [
+        node("Desc", (0, 250), (900, 90), [text(34, INK)]),
+        saving_item("Item1", (-240, -20)),
+        saving_item("Item2", (240, -20)),
+        pill("Green", "BtnOk", (0, -290), (380, 120)),
+    ]))
+
+    write(popup("AppRatingPopup", (820, 640), [
+        node("Desc", (0, 150), (700, 200), [text(38, INK)]),
+        use("BtnCheck", "BtnCheck", (-250, -60), (84, 84)),
+        node("DoNotReminderText", (60, -60), (520, 60), [text(32, "#6B4A2E", wrap=False, align="Left")]),
+        pill("Lagoon", "BtnLate", (-180, -220), (320, 116)),
+        pill("Green", "BtnOk", (180, -220), (320, 116)),
+        *mascot((-640, -300), (-440, 160))[:1],
+    ]))
+
+    write(popup("DownloadContentPopup", (900, 660), [
+        close_button((410, 290)),
+        node("Picture", (0, 190), (180, 180), [image("download_content_icon")]),
+        node("Description", (0, 50), (780, 110), [text(34, INK)]),
+        node("ProgressTrack", (0, -60), (720, 48), [image("bar_track", "Sliced")]),
+        {"Name": "ProgressBar", "Components": [rect((-360, -60), (720, 48), pivot=(0, 0.5)),
+                                               image("bar_fill", "Sliced")]},
+        node("PercentCounter", (0, -60), (400, 44), [text(30, "#FFFFFF", outline=INK, wrap=False)]),
+        node("FilesCounter", (-190, -125), (360, 44), [text(30, "#6B4A2E", wrap=False)]),
+        node("SizeCounter", (190, -125), (360, 44), [text(30, "#6B4A2E", wrap=False)]),
+        pill("Green", "BtnStart", (0, -230), (380, 120)),
+    ]))
 
     write(popup("QuitPopup", (760, 560), [
         title((0, 270)),
