@@ -72,7 +72,8 @@ TEST_F(BoosterPopups, PrestartOfferOpensTheShopWhenShortThenBuysOnceAndSelects) 
     EXPECT_EQ(popup->GetStage(), Stage::Open) << "the offer waits under the shop";
     EXPECT_EQ(calls.count, 0);
 
-    // Coins bought in the shop: the second tap buys.
+    // Coins bought in the shop, which closes: the second tap buys.
+    Game::Popups().Top()->Hide();
     Game::Coins().SetCount(5000);
     const int owned = Game::PrestartBoosters().GetCount(PrestartBoosterId::Fan);
     popup->OnBtnBuyClick();
