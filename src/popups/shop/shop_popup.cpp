@@ -20,6 +20,7 @@
 #include "economy/shop_manager.h"
 #include "engine/base/json_reader.h"
 #include "engine/canvas/grid_layout.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/rect_mask.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/scroll_view.h"
@@ -325,6 +326,9 @@ void ShopPopup::CreateGameObject() {
         if (!scroller) {
             // The list scrolls sideways inside the area's rectangle, over a content strip.
             if (!area->GetComponent<engine::RectMask>()) area->AddComponent<engine::RectMask>();
+            // An unseen backdrop takes the presses between and around the slots, so a drag
+            // anywhere in the area scrolls.
+            if (!area->GetComponent<engine::Image>()) area->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
             auto* scroll = area->GetComponent<engine::ScrollView>();
             if (!scroll) scroll = area->AddComponent<engine::ScrollView>();
             scroll->SetHorizontal(true);
