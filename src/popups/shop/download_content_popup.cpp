@@ -75,6 +75,8 @@ DownloadContentPopup* DownloadContentPopup::Open(const std::string& res_group_na
 
 void DownloadContentPopup::CreateLoader() {
     loader_ = ResPreloader::Create();
+    // The pool may hand back one that was paused when it was let go.
+    loader_->SetPaused(false);
     loader_group_ = ResGroupName;
     loader_->Add(Res::Assets().GetIdsByGroup(ResGroupName));
 }
