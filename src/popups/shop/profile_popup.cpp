@@ -6,6 +6,7 @@
 #include "core/player/player_manager.h"
 #include "core/player/profiles_manager.h"
 #include "core/texts_manager.h"
+#include "engine/base/log.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text_input.h"
 #include "engine/scene/node.h"
@@ -50,6 +51,21 @@ bool ProfilePopupAvatar::Selected() const {
     auto* frame = selected_frame_.Peek();
     return frame && frame->GetNode()->ActiveSelf();
 }
+
+namespace {
+
+// A saving may carry an avatar id that is not "icon_avatar_" and a number (damaged, or from
+// elsewhere): the popup still opens, with no avatar framed, rather than stay stuck appearing.
+int32_t ShownAvatarIndex(const std::string& avatar) {
+    try {
+        return ProfilesManager::GetAvatarIndex(avatar);
+    } catch (const std::invalid_argument&) {
+        engine::log::Warn("Profile avatar not understood: {}", avatar);
+        return 0;
+    }
+}
+
+} // namespace
 
 ProfilePopup* ProfilePopup::Open() {
     auto* popup = CreateToOpen<ProfilePopup>(PopupName);
@@ -104,7 +120,7 @@ void ProfilePopup::Appear() {
     if (auto* b = btn_ok_.Peek()) b->SetText(texts.Get("ProfilePopup_BtnName"));
     const Profile& profile = Game::Player().Profile;
     if (auto* t = desc_.Peek()) t->SetText(profile.Name);
-    UpdateAvatars(ProfilesManager::GetAvatarIndex(profile.Avatar));
+    UpdateAvatars(ShownAvatarIndex(profile.Avatar));
     if (auto* input = new_name_.Peek()) {
         if (engine::Node* placeholder = input->GetNode()->Find("Placeholder")) {
             if (auto* t = placeholder->GetComponent<engine::Text>())
