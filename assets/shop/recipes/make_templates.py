@@ -140,7 +140,8 @@ def saving_item(name, pos):
                     node("Title", (0, 110), (380, 60), [text(40, WOOD, wrap=False)]),
                     node("Time", (0, 62), (380, 44), [text(28, "#6B4A2E", wrap=False)]),
                     node("DescLevel", (0, 0), (380, 56), [text(36, INK, wrap=False)]),
-                    node("DescDiamonds", (0, -58), (380, 56), [text(36, INK, wrap=False)]),
+                    # White, so that the inline coin keeps its own colours.
+                    node("DescDiamonds", (0, -58), (380, 56), [text(36, "#FFFFFF", outline=INK, wrap=False)]),
                     node("Toggle", (0, -122), (72, 72), [image("check_box")], children=[
                         node("Mark", (0, 4), (64, 64), [image("check_mark")], active=False)]),
                 ])
@@ -272,13 +273,13 @@ def main():
 
     write(popup("ProfilePopup", (900, 780), [
         close_button((410, 330)),
-        node("Desc", (0, 290), (700, 60), [text(40, WOOD, wrap=False)]),
-        node("Name", (0, 200), (600, 84), [image("popup_paper", "Sliced", raycast=True),
+        node("Desc", (0, 248), (700, 60), [text(40, INK, wrap=False)]),
+        node("Name", (0, 165), (600, 84), [image("popup_paper", "Sliced", raycast=True),
                                            {"Kind": "TextInput", "CharacterLimit": 20}], children=[
             node("Text", (0, 0), (560, 64), [text(38, INK, wrap=False)]),
             node("Placeholder", (0, 0), (560, 64), [text(34, "#A08A70", wrap=False)]),
         ]),
-        node("Avatars", (0, -40), (780, 300), [{"Kind": "GridLayout", "CellSize": [140, 140], "Spacing": [16, 16],
+        node("Avatars", (0, -60), (780, 300), [{"Kind": "GridLayout", "CellSize": [140, 140], "Spacing": [16, 16],
                                               "Constraint": "FixedColumnCount", "ConstraintCount": 5,
                                               "ChildAlignment": "MiddleCenter"}],
              children=[avatar(n) for n in range(1, 11)]),
@@ -287,7 +288,7 @@ def main():
 
     # No close button: the player must pick a saving.
     write(popup("ChooseSavingPopup", (1040, 740), [
-        node("Desc", (0, 250), (900, 90), [text(34, INK)]),
+        node("Desc", (0, 204), (900, 96), [text(34, INK)]),
         saving_item("Item1", (-240, -20)),
         saving_item("Item2", (240, -20)),
         pill("Green", "BtnOk", (0, -290), (380, 120)),
