@@ -10,6 +10,7 @@
 #include "game_fixture.h"
 #include "popups/shop/choose_saving_popup.h"
 #include "support/log_capture.h"
+#include "ui/popups/popups_manager.h"
 
 using peaks::Game;
 using peaks::GameStateSaver;
@@ -32,8 +33,13 @@ protected:
     std::optional<bool> Load() {
         new_user_.reset();
         Game::Saver().Load(engine::Callback<void(bool)>::Free([this](bool is_new) { new_user_ = is_new; }));
-        FramesUntil([this] { return new_user_.has_value() || peaks::ChooseSavingPopup::IsOpen(); });
+        FramesUntil([this] { return new_user_.has_value() || Choice(); });
         return new_user_;
+    }
+    // The save choice once it is up for the player.
+    static peaks::ChooseSavingPopup* Choice() {
+        auto* popup = dynamic_cast<peaks::ChooseSavingPopup*>(Game::Popups().Top());
+        return popup && popup->GetStage() == peaks::Popup::Stage::Open ? popup : nullptr;
     }
     std::optional<bool> new_user_;
     // Saves as on a pause and waits until the upload, if any, has arrived.
@@ -88,14 +94,17 @@ TEST_F(Saver, ComparesTheLocalAndTheCloudSaving) {
         const auto new_user = Load();
         FramesUntil([] { return engine::Http::Running() == 0; });
         const bool uploaded = CloudVersion(id) != c.sv;
-        const std::string outcome = peaks::ChooseSavingPopup::IsOpen() ? "choose"
-                                    : uploaded                         ? "upload"
-                                    : Game::Coins().Count() == 2       ? "server"
-                                                                       : "same";
+        const std::string outcome = Choice()                     ? "choose"
+                                    : uploaded                   ? "upload"
+                                    : Game::Coins().Count() == 2 ? "server"
+                                                                 : "same";
         EXPECT_EQ(outcome, c.outcome);
         if (outcome == "choose") {
             EXPECT_FALSE(new_user) << "the load waits for the player";
-            peaks::ChooseSavingPopup::Choose(peaks::ChooseSavingType::Server);
+            peaks::ChooseSavingPopup* choice = Choice();
+            choice->Item(1)->OnClick();
+            choice->OnBtnOkClick();
+            FramesUntil([] { return Game::Popups().CountOpened() == 0; });
             EXPECT_EQ(Game::Coins().Count(), 2);
         } else {
             EXPECT_EQ(new_user, false);

@@ -9,6 +9,7 @@
 #include "locations/mult_location.h"
 #include "popups/shop/buy_lives_popup.h"
 #include "popups/shop/shop_popup.h"
+#include "support/shop_on_top.h"
 #include "ui/panels/hud/button_panels.h"
 #include "ui/panels/hud/counter_panels.h"
 #include "ui/panels/panels_list.h"
@@ -62,9 +63,8 @@ TEST_F(HudPanelsTest, OnlyAnInteractiveCoinsPanelShowsItsPlusAndOpensTheShop) {
             list.Add(std::make_unique<peaks::CoinsPanel>(peaks::CoinsPanelPrefabName::TopLeft, interactive, true));
         list.Open();
         Run(0.3f);
-        const int before = peaks::ShopPopup::OpenCount();
         Tap(coins->Interactive.Peek());
-        EXPECT_EQ(peaks::ShopPopup::OpenCount() - before, interactive ? 1 : 0);
+        EXPECT_EQ(test::ShopOnTop(), interactive);
         EXPECT_EQ(coins->Plus->ActiveSelf(), interactive);
     }
 }
