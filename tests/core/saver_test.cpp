@@ -36,10 +36,11 @@ protected:
         FramesUntil([this] { return new_user_.has_value() || Choice(); });
         return new_user_;
     }
-    // The save choice once it is up for the player.
-    static peaks::ChooseSavingPopup* Choice() {
-        auto* popup = dynamic_cast<peaks::ChooseSavingPopup*>(Game::Popups().Top());
-        return popup && popup->GetStage() == peaks::Popup::Stage::Open ? popup : nullptr;
+    // Whether the load asked the player to choose. The choice's view is not loaded here (the
+    // popup's own tests show it), so it leaves for its pool at once: being there tells.
+    static bool Choice() {
+        return dynamic_cast<peaks::ChooseSavingPopup*>(Game::Popups().Top()) ||
+               !Game::Popups().Pool().GetStack(peaks::ChooseSavingPopup::PopupName).empty();
     }
     std::optional<bool> new_user_;
     // Saves as on a pause and waits until the upload, if any, has arrived.
@@ -101,10 +102,8 @@ TEST_F(Saver, ComparesTheLocalAndTheCloudSaving) {
         EXPECT_EQ(outcome, c.outcome);
         if (outcome == "choose") {
             EXPECT_FALSE(new_user) << "the load waits for the player";
-            peaks::ChooseSavingPopup* choice = Choice();
-            choice->Item(1)->OnClick();
-            choice->OnBtnOkClick();
-            FramesUntil([] { return Game::Popups().CountOpened() == 0; });
+            // As the popup's confirmed server item does.
+            Game::Saver().ApplyServerState();
             EXPECT_EQ(Game::Coins().Count(), 2);
         } else {
             EXPECT_EQ(new_user, false);

@@ -92,8 +92,9 @@ def coin_slot(name, kind, special):
         pill("Green", "BtnBuy", (0, -170), (240, 96)),
     ]
     if special:
-        children.append(node("Title", (0, h / 2 - 34), (w - 40, 52), [text(36, "#FFFFFF", outline="#3A2A1E",
-                                                                           wrap=False)]))
+        # Left of the discount badge, which stands at the icon's top right corner.
+        children.append(node("Title", (-52, h / 2 - 34), (w - 130, 52), [text(36, "#FFFFFF", outline="#3A2A1E",
+                                                                              wrap=False)]))
     return card_root(name, kind, COIN_CARD, "shop_slot_card", children)
 
 

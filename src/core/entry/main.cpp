@@ -31,8 +31,8 @@
 #include "locations/locations_manager.h"
 #include "popups/level/level_popup_kinds.h"
 #include "popups/shop/daily_bonus_popup.h"
-#include "popups/story/diary_popups.h"
 #include "popups/shop/shop_popup.h"
+#include "popups/story/diary_popups.h"
 #include "ui/interfaces_manager.h"
 #include "ui/popups/test_purchase_sheet.h"
 #include "ui/ui_component_kinds.h"
@@ -87,8 +87,8 @@ std::unique_ptr<Main::Host> Main::Boot(const std::string& data_dir, const std::s
     RegisterUiComponentKinds();
     RegisterLevelPopupKinds();
     RegisterDailyBonusKinds();
-    RegisterStoryPopupKinds();
     RegisterShopKinds();
+    RegisterStoryPopupKinds();
     Game::Build();
     // Drawing layers, back to front: the locations' scenes (map, table), the map's clouds, the
     // interface (HUD, popups) and the tutorial's shade over everything.

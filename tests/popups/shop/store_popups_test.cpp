@@ -11,21 +11,26 @@
 #include "core/player/player_manager.h"
 #include "core/rating/app_rating_manager.h"
 #include "core/settings/game_settings.h"
+#include "core/state/game_state.h"
 #include "economy/buying_settings.h"
 #include "economy/coins_manager.h"
+#include "economy/levels_manager.h"
 #include "economy/reward.h"
 #include "economy/shop_manager.h"
 #include "engine/canvas/text_input.h"
+#include "engine/scene/node.h"
 #include "engine/services/desktop.h"
 #include "engine/services/reachability.h"
 #include "engine/services/services.h"
 #include "engine/text/text.h"
 #include "popups/level/level_popups_fixture.h"
 #include "popups/shop/app_rating_popup.h"
+#include "popups/shop/choose_saving_popup.h"
 #include "popups/shop/lost_connection_popup.h"
 #include "popups/shop/profile_popup.h"
 #include "popups/shop/purchase_popups.h"
 #include "popups/shop/shop_popup.h"
+#include "ui/buttons/kiv_button.h"
 #include "ui/popups/popups_manager.h"
 
 namespace {
@@ -215,6 +220,47 @@ TEST_F(StorePopups, AnyProfileNameShowsAsTypedAndSurvivesTheSaving) {
         popup->OnBtnCloseClick();
         ASSERT_TRUE(RunUntilClosed());
     }
+}
+
+// Both savings start unchosen, at most one is chosen, OK follows the last tap, and only a
+// confirmed choice closes the popup, running that saving's callback once it has gone.
+TEST_F(StorePopups, TheSaveChoiceTakesOneSavingAndCannotBeDismissed) {
+    peaks::GameState local;
+    local.States = boost::json::parse(R"({"levels": {"num_completed": 0}, "coins": {"count": 12}})").as_object();
+    peaks::GameState server;
+    server.States = boost::json::parse(R"({"levels": {"num_completed": 100000}})").as_object();
+    Calls chose_local;
+    Calls chose_server;
+    auto* popup =
+        peaks::ChooseSavingPopup::Open({peaks::ChooseSavingType::Local, &local, {&chose_local, &Calls::On}},
+                                       {peaks::ChooseSavingType::Server, &server, {&chose_server, &Calls::On}});
+    ASSERT_TRUE(RunUntilOpen(popup));
+    peaks::ChooseSavingPopupItem* first = popup->Item(0);
+    peaks::ChooseSavingPopupItem* second = popup->Item(1);
+    EXPECT_EQ(first->DescLevel()->GetText(), "Level 1");
+    EXPECT_EQ(first->DescCoins()->GetText(), "<sprite=1> 12");
+    EXPECT_EQ(second->DescLevel()->GetText(), "Level " + std::to_string(Game::Levels().Settings.NumTotal));
+    EXPECT_FALSE(second->Time()->GetNode()->ActiveSelf()) << "a saving without a time";
+    EXPECT_TRUE(popup->BtnOk()->Disabled());
+
+    first->OnClick();
+    second->OnClick();
+    EXPECT_FALSE(first->Selected());
+    EXPECT_TRUE(second->Selected());
+    EXPECT_FALSE(popup->BtnOk()->Disabled());
+    second->OnClick();
+    EXPECT_TRUE(popup->BtnOk()->Disabled());
+    popup->OnBtnOkClick();
+    Game::Keys().OnBackListeners();
+    Run(1.0f);
+    EXPECT_EQ(popup->GetStage(), Stage::Open) << "nothing chosen, and the back key does not close it";
+
+    second->OnClick();
+    popup->OnBtnOkClick();
+    EXPECT_EQ(chose_server.count, 0) << "after the disappearing";
+    ASSERT_TRUE(RunUntilClosed());
+    EXPECT_EQ(chose_server.count, 1);
+    EXPECT_EQ(chose_local.count, 0);
 }
 
 // Records the addresses the game asks the system to open.

@@ -6,6 +6,7 @@
 #include "economy/lives_manager.h"
 #include "engine/canvas/canvas_group.h"
 #include "hud_fixture.h"
+#include "locations/locations_manager.h"
 #include "locations/mult_location.h"
 #include "popups/shop/buy_lives_popup.h"
 #include "popups/shop/shop_popup.h"
@@ -132,11 +133,11 @@ TEST_F(HudPanelsTest, TheSkipPanelCoversTheMapButCannotBeSkipped) {
     EXPECT_EQ(panels_->Child(panels_->ChildCount() - 1), skip.GameObject()) << "drawn above everything";
     Tap(skip.Interactive.Peek()); // taps do nothing
     // It follows the cartoons while shown, and only then.
-    EXPECT_EQ(peaks::MultLocation::Get().OnStartListeners.Count(), 1u);
-    EXPECT_EQ(peaks::MultLocation::Get().OnEndListeners.Count(), 1u);
+    EXPECT_EQ(peaks::Game::Locations().Mult().OnStartListeners.Count(), 1u);
+    EXPECT_EQ(peaks::Game::Locations().Mult().OnEndListeners.Count(), 1u);
     skip.Hide();
-    EXPECT_EQ(peaks::MultLocation::Get().OnStartListeners.Count(), 0u);
-    EXPECT_EQ(peaks::MultLocation::Get().OnEndListeners.Count(), 0u);
+    EXPECT_EQ(peaks::Game::Locations().Mult().OnStartListeners.Count(), 0u);
+    EXPECT_EQ(peaks::Game::Locations().Mult().OnEndListeners.Count(), 0u);
     Run(0.3f);
     EXPECT_FALSE(skip.Showed);
     EXPECT_FALSE(skip.GameObject()->ActiveSelf());
