@@ -215,8 +215,6 @@ TEST_F(StoryLocationTest, ViewsShowNearTheCameraAndGoWhenItLeaves) {
 // pseudo-login sales.
 TEST_F(StoryLocationTest, ANewPlayerMeetsTheIntroThenTheFirstTutorial) {
     ASSERT_TRUE(LoadDialogueScene());
-    auto& calls = peaks::unbuilt::worldmap::calls();
-    calls = {};
     auto& dialogues = peaks::Game::Dialogues();
     const auto& tutorials = peaks::Game::Tutorial().ShownNow;
     Enter(LocationId::Au18);
@@ -235,7 +233,6 @@ TEST_F(StoryLocationTest, ANewPlayerMeetsTheIntroThenTheFirstTutorial) {
     EXPECT_EQ(store.GetInt("countShowIntroDialogue"), 1);
     EXPECT_EQ(store.GetInt("countShowIntroTutorial"), 1);
     EXPECT_EQ(tutorials, (std::vector<int32_t>{21035})) << "once the panels are back";
-    EXPECT_EQ(calls.sales_triggers, (std::vector<int>{0}));
     Enter(LocationId::Au19);
     Run(2);
     EXPECT_FALSE(dialogues.IsActive) << "later entries skip the dialogue";
@@ -243,7 +240,6 @@ TEST_F(StoryLocationTest, ANewPlayerMeetsTheIntroThenTheFirstTutorial) {
     Enter(LocationId::Au18);
     Run(2);
     EXPECT_EQ(tutorials, (std::vector<int32_t>{21035, 21036, 21036}));
-    EXPECT_EQ(calls.sales_triggers, (std::vector<int>{0, 0, 3, 0})) << "the second start of Au18";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/purchases/purchases_manager.h"
 #include "core/game.h"
 #include "core/texts_manager.h"
 #include "engine/scene/node.h"
@@ -14,7 +15,11 @@ namespace peaks {
 void TestPurchaseSheet::Install() {
     engine::SandboxStore::SetSheetPresenter(
         [](const engine::StoreProduct&, std::function<void(engine::SandboxStore::Answer)> answer) {
+            // The purchase holds the input while it runs, and the sheet is how it goes on: its
+            // buttons take taps until the player has answered.
+            Game::Purchases().MouseLocker.Unlock();
             Open([answer = std::move(answer)](bool buy) {
+                Game::Purchases().MouseLocker.Lock();
                 answer(buy ? engine::SandboxStore::Answer::Buy : engine::SandboxStore::Answer::Cancel);
             });
         });

@@ -1,12 +1,9 @@
 #include "core/game.h"
-#include "economy/sale.h"
-#include "economy/sales_manager.h"
 #include "engine/scene/node.h"
 #include "events/challenge_fortune_wheel.h"
 #include "ui/effects/code_effects.h"
 #include "ui/panels/hud/event_icons.h"
 #include "ui/panels/hud/fortune_wheel_panel.h"
-#include "ui/panels/hud/sale_icons.h"
 
 namespace peaks {
 
@@ -36,25 +33,6 @@ glm::vec3 AdventureIcon::GetWorldPosition() const {
 }
 AdventureIcon::~AdventureIcon() = default;
 void AdventureIcon::PlayPulse() {
-    Pulse(*this, pulse_);
-}
-
-// UNBUILT: the sale's own countdown; until the sale icons are in, the icon counts down by itself
-// and ends the sale when it runs out.
-void SaleIcon::UpdateTimer() {
-    const int32_t id = SaleId;
-    SidebarIconWithTimer::UpdateTimer();
-    if (Duration <= 0 && !TimerTween) Game::Sales().TryFinishByTime(id);
-}
-
-glm::vec3 SaleSafeIcon::GetWorldPosition() const {
-    return WorldPositionOf(*this);
-}
-SaleSafeIcon::~SaleSafeIcon() = default;
-void SaleSafeIcon::SetSale(peaks::Sale* sale) {
-    Sale = sale;
-}
-void SaleSafeIcon::PlayPulse() {
     Pulse(*this, pulse_);
 }
 
