@@ -190,7 +190,7 @@ def item(name, size, icon=120, count_px=38):
 def item_places(n, spacing, y=0):
     """The places under "Items" that a pack's items go into, in a centred row."""
     width = spacing * (n - 1)
-    return [node(f"Place{i + 1}", (-width / 2 + i * spacing, y), (ITEM[0], ITEM[1]), [image("sale_item_plate")])
+    return [node(f"Place{i + 1}", (-width / 2 + i * spacing, y), (170, 170), [image("sale_item_plate")])
             for i in range(n)]
 
 
@@ -265,14 +265,14 @@ def huge_pack():
             node("Substrate", (0, 10), (w - 80, 330), [image("sale_pack_substrate", "Sliced")])]),
         node("Coins", (0, h / 2 - 90), (600, 110), children=[
             label("Text", (0, 0), (600, 110), 84, "#FFE27A", outline=ORCHID_DARK)]),
-        node("Items", (0, 100), (4 * HUGE_ITEM[0] + 3 * ROW_SPACING, HUGE_ITEM[1])),
+        node("Items", (0, 10), (4 * HUGE_ITEM[0] + 3 * ROW_SPACING, HUGE_ITEM[1])),
         badge((w / 2 - 60, h / 2 - 50)),
         old_price((-200, -h / 2 + 80)),
         buy_button((130, -h / 2 + 80), (360, 124)),
     ])
 
 
-def slight_pack(name, coins_whole):
+def slight_pack(name, coins_whole, places):
     w, h = 980, 560
     coins_children = [label("Text", (0, 0), (560, 100), 76, "#FFE27A", outline=WOOD)]
     if coins_whole:
@@ -282,7 +282,7 @@ def slight_pack(name, coins_whole):
         coins = node("Coins", (0, 150), (560, 120), children=coins_children)
     return node(name, size=(w, h), comps=[image("sale_pack_card_lagoon", "Sliced")], children=[
         coins,
-        node("Items", (0, -10), (w - 100, 200), children=item_places(3, 200)),
+        node("Items", (0, -10), (w - 100, 200), children=item_places(places, 200)),
         badge((w / 2 - 60, h / 2 - 50)),
         old_price((-190, -h / 2 + 75)),
         buy_button((130, -h / 2 + 75), (340, 120)),
@@ -301,8 +301,8 @@ def triple_pack():
         badge((w / 2 - 40, h / 2 - 30)),
         old_price((0, -h / 2 + 160)),
         buy_button((0, -h / 2 + 74), (320, 116)),
-        node("Lock", (0, 60), (w - 50, 380), [image("sale_pack_substrate", "Sliced", color="#3A2A1E99")], children=[
-            node("Padlock", (0, 0), (130, 150), [image("sale_lock")])]),
+        node("Lock", (0, 60), (w - 50, 380), [image("sale_pack_substrate", "Sliced", color="#3A2A1E44")], children=[
+            node("Padlock", (w / 2 - 90, -130), (104, 120), [image("sale_lock")])]),
     ])
 
 
@@ -311,8 +311,8 @@ def packs():
     for count in (4, 6):
         write_template(novice_pack(count))
     write_template(huge_pack())
-    write_template(slight_pack("SalePopupPackLifebuoy", coins_whole=False))
-    write_template(slight_pack("SalePopupPackSpecialOffer", coins_whole=True))
+    write_template(slight_pack("SalePopupPackLifebuoy", coins_whole=False, places=2))
+    write_template(slight_pack("SalePopupPackSpecialOffer", coins_whole=True, places=3))
     write_template(triple_pack())
 
 
@@ -324,12 +324,13 @@ def frame_popup(name, size, children):
 
 
 def popups():
-    write_template(frame_popup("SaleNovicePopup", (1560, 900), [
-        close_button((730, 400)),
-        node("RaccoonAnim", (-560, -330), (10, 10), scale=(100, 100, 1)),
-        node("Packs", (170, -20), (1120, NOVICE_PACK[1]), [{"Kind": "HorizontalLayout", "Spacing": 30,
-                                                          "ChildAlignment": "MiddleCenter"}]),
-        timer((-560, 300)),
+    # The raccoon stands beside the frame, as in the level popups.
+    write_template(frame_popup("SaleNovicePopup", (1240, 900), [
+        close_button((570, 400)),
+        node("RaccoonAnim", (-790, -360), (10, 10), scale=(100, 100, 1)),
+        node("Packs", (0, -40), (1120, NOVICE_PACK[1]), [{"Kind": "HorizontalLayout", "Spacing": 30,
+                                                        "ChildAlignment": "MiddleCenter"}]),
+        timer((-440, 390)),
     ]))
     write_template(node("SaleOneDayPopup", size=(1100, 760), children=[
         node("Pack", (0, -40), (1040, 640)),
@@ -350,7 +351,7 @@ def popups():
             overrides={"Image/Text": {"Components": [{"Kind": "Text", "Text": "?", "Size": 56}]}}),
     ]
     write_template(frame_popup("SaleSafeEmptyPopup", (1100, 860), safe_common + [
-        label("CoinsCurrent", (190, 170), (420, 100), 72, GOLD_DARK, outline=None),
+        label("CoinsCurrent", (190, 170), (420, 100), 72, "#FFE27A", outline=WOOD),
         label("TextEmpty", (190, 60), (440, 120), 34, INK, wrap=True),
         node("ProgressBar", (0, -130), (800, 64), [image("bar_track", "Sliced")], children=[
             node("ProgressColor", (0, 0), (780, 46), [dict(image("bar_fill"), Type="Filled", FillMethod="Horizontal",
@@ -361,7 +362,7 @@ def popups():
         buy_button((0, -300), (380, 124), "Gold"),
     ]))
     write_template(frame_popup("SaleSafeFullPopup", (1100, 860), safe_common + [
-        label("CoinsFull", (190, 170), (420, 100), 72, GOLD_DARK),
+        label("CoinsFull", (190, 170), (420, 100), 72, "#FFE27A", outline=WOOD),
         label("TextFull", (190, 60), (440, 120), 34, INK, wrap=True),
         node("Arrow", (-40, -120), (420, 130), [image("sale_arrow")], children=[
             label("Text", (-30, 0), (320, 80), 46, "#FFFFFF", outline=CORAL_DARK)]),
@@ -480,21 +481,20 @@ def settings():
                                      [coins(9000), prestart("Fan", 2), prestart("Plane", 2)])]}]),
         triple("Lovely", 4, "Sale_Triple_Head", 25,
                pack(2, 50, product("sale_triple_2", 1.99), [coins(4000), booster("AdditionalCard", 3)]),
-               pack(3, 60, product("sale_triple_3", 4.99), [coins(10000), {"Type": "PrestartBoosterInfin",
-                                                                          "Count": 7200, "Id": "Jokers"}])),
+               pack(3, 60, product("sale_triple_3", 4.99), [coins(10000), prestart("Jokers", 3)])),
         {"Type": "SpecialOffer", "Name": "TipTop", "Id": 5, "IsQueued": True, "Access": queued("TipTop", 30, gap=False),
          "Duration": 21600, "UseLimit": -1, "Cooldown": 259200, "NotBoughtCooldown": 86400,
          "UI": ui("sale_special_offer_icon", "SalesIcon_Offer", "Sale_SpecialOffer_Head", "SaleSpecialOfferPopup"),
          "StartTriggers": ["OnShopExit"],
          "Options": [{"Id": 1, "Packs": [pack(1, 40, product("sale_special_offer", 3.99),
-                                              [coins(7000), booster("Joker", 2), booster("Undo", 2)])]}]},
+                                              [coins(7000), booster("Joker", 2), booster("Undo", 2),
+                                               prestart("Fan", 2)])]}]},
         one_day("Blueprint", 7, "Sale_Blueprint_Head", [
             {"Id": 1, "Packs": [pack(1, 50, product("sale_blueprint", 3.99),
                                      [coins(6000), booster("Undo", 3), booster("Joker", 2)])]}]),
         triple("Maestro", 8, "Sale_Maestro_Head", 30,
                pack(2, 50, product("sale_maestro_2", 2.99), [coins(5000), booster("Joker", 2)]),
-               pack(3, 60, product("sale_maestro_3", 5.99), [coins(12000), {"Type": "PrestartBoosterInfin",
-                                                                           "Count": 7200, "Id": "Fan"}])),
+               pack(3, 60, product("sale_maestro_3", 5.99), [coins(12000), prestart("Fan", 3), prestart("Plane", 2)])),
         one_day("Honey", 9, "Sale_Honey_Head", [
             {"Id": 1, "Packs": [pack(1, 50, product("sale_honey", 4.99),
                                      [coins(8000), {"Type": "LivesInfin", "Count": 3600}, prestart("Plane", 2)])]}]),

@@ -95,7 +95,15 @@ void SalePopup::Show() {
             // Read by an earlier sale popup.
         }
     }
+    const bool had_view = GameObject() != nullptr;
+    Action on_close = OnClose;
     Popup::Show();
+    // Without its template the popup has already left; the opener still goes on (the lifebuoy's
+    // opener is the way to the pre-lose popup).
+    if (!had_view && !GameObject()) {
+        OnClose = nullptr;
+        on_close();
+    }
 }
 
 void SalePopup::CreateGameObject() {
