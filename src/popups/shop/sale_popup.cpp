@@ -3,9 +3,9 @@
 #include "content/purchases/purchases_manager.h"
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
-#include "core/texts_manager.h"
 #include "core/game.h"
 #include "core/server_time.h"
+#include "core/texts_manager.h"
 #include "economy/reward.h"
 #include "economy/sale_settings.h"
 #include "economy/sales_manager.h"
@@ -16,7 +16,7 @@
 #include "popups/level/level_exit_popups_common.h"
 #include "popups/level/reward_popup.h"
 #include "popups/shop/lost_connection_popup.h"
-#include "popups/shop/purchase_sale_cancelled_popup.h"
+#include "popups/shop/purchase_popups.h"
 #include "ui/buttons/kiv_button.h"
 
 namespace peaks {

@@ -146,10 +146,15 @@ void StoryLocation::Start() {
     LoadDialogues();
     // UNBUILT: Game::Challenges().SetEnabled(true).
     StartThemed();
+    FinishInterruptedRedraw();
+}
+
+// The sales start before the start acts, which can run through to the distributor at once: the
+// popups and icons it shows are those of the sales this arrival started.
+void StoryLocation::OnStarted() {
     // The second arrival in a run counts as coming back to the game.
     if (EnterCounts == 2) Game::Sales().StartByTrigger(SaleTriggerType::OnPseudoLogin);
     Game::Sales().StartByTrigger(SaleTriggerType::OnMapEnter);
-    FinishInterruptedRedraw();
 }
 
 void StoryLocation::PlayActs() {

@@ -21,7 +21,7 @@
 #include "engine/text/text.h"
 #include "popups/level/level_popups_fixture.h"
 #include "popups/level/reward_popup.h"
-#include "popups/shop/purchase_sale_cancelled_popup.h"
+#include "popups/shop/purchase_popups.h"
 #include "popups/shop/sale_popup_packs.h"
 #include "popups/shop/sale_popups.h"
 #include "ui/buttons/kiv_button.h"
@@ -73,9 +73,9 @@ protected:
         LevelPopupsTest::TearDown();
     }
     void UseSales(const std::string& records) {
-        for (const auto& [id, json] : {std::pair<std::string, std::string>{"SalesListsContainer",
-                                                                            R"({"List": [{"List": "SalesT"}]})"},
-                                       {"SalesT", R"({"List": [)" + records + "]}"}}) {
+        for (const auto& [id, json] :
+             {std::pair<std::string, std::string>{"SalesListsContainer", R"({"List": [{"List": "SalesT"}]})"},
+              {"SalesT", R"({"List": [)" + records + "]}"}}) {
             peaks::Res::ScriptableObjects().Remove(id);
             peaks::Res::ScriptableObjects().Add(
                 id, std::make_shared<const peaks::ResSettingsAsset>(peaks::ResSettingsAsset{id, json}));
@@ -104,11 +104,10 @@ TEST(SaleOldPrice, IsTheCeilingOfTheExactQuotient) {
 
 // A pooled popup opened for another sale or option must not sell the goods it showed before.
 TEST_F(SalePopups, APooledPopupBuildsThePacksOfItsNewSale) {
-    UseSales(Sale("OneDaySale", 1, "SaleOneDayPopup", R"({"Id": 1, "Packs": [)" + CoinsPack(1, 10, 700) + "]}") +
-             "," +
+    UseSales(Sale("OneDaySale", 1, "SaleOneDayPopup", R"({"Id": 1, "Packs": [)" + CoinsPack(1, 10, 700) + "]}") + "," +
              Sale("OneDaySale", 2, "SaleOneDayPopup",
-                  R"({"Id": 1, "Packs": [)" + CoinsPack(1, 10, 900, R"(, {"Type": "Booster", "Id": "Joker", "Count": 2})") +
-                      "]}"));
+                  R"({"Id": 1, "Packs": [)" +
+                      CoinsPack(1, 10, 900, R"(, {"Type": "Booster", "Id": "Joker", "Count": 2})") + "]}"));
     auto* first = peaks::SaleOneDayPopup::Open(*SaleOf(1).Settings, nullptr);
     ASSERT_TRUE(RunUntilOpen(first));
     auto* huge = dynamic_cast<peaks::SalePopupPackHuge*>(first->GetPack());
@@ -142,7 +141,8 @@ TEST_F(SalePopups, APooledPopupBuildsThePacksOfItsNewSale) {
 // Running out closes the popup with the opener's callback, before or after its pop-in, and
 // never while a store purchase is still on its way.
 TEST_F(SalePopups, RunningOutClosesOnceAndNeverUnderAPendingPurchase) {
-    UseSales(Sale("SpecialOffer", 5, "SaleSpecialOfferPopup", R"({"Id": 1, "Packs": [)" + CoinsPack(1, 10, 700) + "]}"));
+    UseSales(
+        Sale("SpecialOffer", 5, "SaleSpecialOfferPopup", R"({"Id": 1, "Packs": [)" + CoinsPack(1, 10, 700) + "]}"));
     Closed closed;
     auto* popup = peaks::SaleSpecialOfferPopup::Open(*SaleOf(5).Settings, {&closed, &Closed::On});
     Frame();
@@ -160,9 +160,16 @@ TEST_F(SalePopups, RunningOutClosesOnceAndNeverUnderAPendingPurchase) {
     RunOut(5);
     Run(1.0f);
     EXPECT_EQ(popup->GetStage(), Stage::Open) << "the store has not answered yet";
-    const int cancelled = peaks::PurchaseSaleCancelledPopup::OpenCount();
     popup->OnBuyPackComplete(false, nullptr);
-    EXPECT_EQ(peaks::PurchaseSaleCancelledPopup::OpenCount(), cancelled + 1);
+    peaks::PurchaseSaleCancelledPopup* notice = nullptr;
+    for (int i = 0; i < 300 && !notice; ++i) {
+        Frame();
+        notice = dynamic_cast<peaks::PurchaseSaleCancelledPopup*>(Game::Popups().Top());
+    }
+    ASSERT_NE(notice, nullptr) << "the cancelled notice takes the popup's place";
+    ASSERT_TRUE(RunUntilOpen(notice));
+    EXPECT_EQ(closed.count, 1) << "the opener waits for the notice";
+    notice->TryBackClick();
     ASSERT_TRUE(RunUntilClosed());
     EXPECT_EQ(closed.count, 2) << "the cancelled notice carried the callback";
     EXPECT_EQ(Game::Popups().CountOpened(), 0);
@@ -223,7 +230,8 @@ TEST_F(SalePopups, TheTriplePopupSellsOnlyTheCurrentPackAndLocksTheRest) {
 }
 
 TEST_F(SalePopups, TheFillingPiggyBankShowsItsWayToTheTargetAndComesBackFromHelp) {
-    UseSales(R"({"Type": "Safe", "Name": "Pig", "Id": 2, "Duration": 100, "UseLimit": -1, "StartTriggers": ["OnMapEnter"],
+    UseSales(
+        R"({"Type": "Safe", "Name": "Pig", "Id": 2, "Duration": 100, "UseLimit": -1, "StartTriggers": ["OnMapEnter"],
                  "Options": [{"Id": 1, "Packs": [{"Id": 1, "Discount": 60, "Buying": {"Price": {"Type": "Coins", "Count": 5},
                  "Reward": {"Items": [{"Type": "Coins", "Count": 400}]}}}]}]})");
     auto& safe = static_cast<peaks::SaleSafe&>(SaleOf(2));
