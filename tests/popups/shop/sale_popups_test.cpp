@@ -26,6 +26,7 @@
 #include "popups/shop/sale_popups.h"
 #include "ui/buttons/kiv_button.h"
 #include "ui/panels/hud/sale_icons.h"
+#include "ui/panels/hud/sidebar_panel.h"
 #include "ui/popups/popups_manager.h"
 
 namespace {
@@ -257,6 +258,56 @@ TEST_F(SalePopups, TheFillingPiggyBankShowsItsWayToTheTargetAndComesBackFromHelp
     ASSERT_TRUE(Tap("BtnClose"));
     ASSERT_TRUE(RunUntilClosed());
     EXPECT_EQ(closed.count, 1) << "the opener's callback survived the detour";
+}
+
+// The filling bank's icon shows what it holds, no more than its target, and counts up to the
+// coins of a won level when they land.
+TEST_F(SalePopups, ThePiggyBankIconCountsTheLandedCoinsUpToWhatTheBankHolds) {
+    UseSales(
+        R"({"Type": "Safe", "Name": "Pig", "Id": 2, "Duration": 100, "UseLimit": -1, "StartTriggers": ["OnMapEnter"],
+                 "Options": [{"Id": 1, "Packs": [{"Id": 1, "Discount": 60, "Buying": {"Price": {"Type": "Coins", "Count": 5},
+                 "Reward": {"Items": [{"Type": "Coins", "Count": 100}]}}}]}]})");
+    auto& safe = static_cast<peaks::SaleSafe&>(SaleOf(2));
+    safe.TargetCoins = 100;
+    safe.CoinsCount = 40;
+    struct Right : peaks::SidebarPanel {
+        Right() : peaks::SidebarPanel("SidebarRightPanel") {}
+        void Open() { Show(0.25f); }
+    } sidebar;
+    ASSERT_TRUE(Load({"SidebarRightPanel", "SidebarIcon", safe.GetIconPrefab()}));
+    sidebar.Open();
+    const auto add = [&](const std::string& id) {
+        auto* icon = sidebar.AddIcon<peaks::SaleSafeIcon>(id, safe.GetIconTexture(), nullptr);
+        icon->SetSale(&safe);
+        icon->SetPrefab(safe.GetIconPrefab());
+        sidebar.UpdateIcons();
+        for (int i = 0; i < 300 && !icon->HasAppeared; ++i) {
+            Frame();
+            sidebar.UpdateIcons();
+        }
+        return icon;
+    };
+    peaks::SaleSafeIcon* icon = add("Filling");
+    ASSERT_TRUE(icon->HasAppeared);
+    EXPECT_EQ(TextOf(icon->CoinsText()), "40");
+
+    safe.CoinsCount = 50;
+    safe.CoinsReceived = 10;
+    icon->UpdateView();
+    Run(0.15f);
+    const int halfway = std::stoi(TextOf(icon->CoinsText()));
+    EXPECT_GT(halfway, 40);
+    EXPECT_LT(halfway, 50);
+    Run(0.25f);
+    EXPECT_EQ(TextOf(icon->CoinsText()), "50");
+
+    safe.CoinsCount = 120;
+    peaks::SaleSafeIcon* late = add("Overfull");
+    ASSERT_TRUE(late->HasAppeared);
+    EXPECT_EQ(TextOf(late->CoinsText()), "100") << "no more than the target on appearing";
+    late->UpdateView();
+    Run(0.4f);
+    EXPECT_EQ(TextOf(late->CoinsText()), "120") << "then all it holds";
 }
 
 TEST_F(SalePopups, ASaleIconCountsTheSaleDownAndEndsIt) {
