@@ -36,8 +36,8 @@ constexpr const char* kFreePack = R"({"Id": 1, "Buying": {"Price": {"Type": "Fre
 std::string SaleRecord(const std::string& type, int id, const std::string& rules,
                        const std::string& packs = kFreePack) {
     return R"({"Type": ")" + type + R"(", "Name": "S)" + std::to_string(id) + R"(", "Id": )" + std::to_string(id) +
-           R"(, "UI": {"Popup": {"PrefabName": "Sale)" + type + R"(Popup"}}, "StartTriggers": ["OnMapEnter"], )" + rules +
-           R"(, "Options": [{"Id": 1, "Packs": [)" + packs + "]}]}";
+           R"(, "UI": {"Popup": {"PrefabName": "Sale)" + type + R"(Popup"}}, "StartTriggers": ["OnMapEnter"], )" +
+           rules + R"(, "Options": [{"Id": 1, "Packs": [)" + packs + "]}]}";
 }
 
 // Keeps the sale reports (title and status) that reach the product analytics.

@@ -19,8 +19,8 @@
 #include "economy/reward_items.h"
 #include "economy/sale_settings.h"
 #include "economy/sales_manager.h"
-#include "engine/canvas/aspect_fitter.h"
 #include "engine/assets/template.h"
+#include "engine/canvas/aspect_fitter.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
@@ -127,8 +127,8 @@ void SalePopupPack::UpdateView() {
     SetPriceTexts();
     SetPackItems();
     if (Settings) {
-        SetLabel(discount_text_.Peek(), ReplaceAll(Game::Texts().Get(DiscountBadgeTextId), "[discount]",
-                                                   std::to_string(Settings->Discount)));
+        SetLabel(discount_text_.Peek(),
+                 ReplaceAll(Game::Texts().Get(DiscountBadgeTextId), "[discount]", std::to_string(Settings->Discount)));
     }
 }
 

@@ -106,7 +106,8 @@ void SaleSinglePackPopup::CreateGameObject() {
 void SaleSinglePackPopup::BuildPack() {
     if (!Settings || !Option) return;
     if (pack_ && built_sale_ == Settings->Id && built_option_ == Option->Id) return;
-    if (Option->Packs.empty()) throw std::invalid_argument("Sale option " + std::to_string(Option->Id) + " has no pack");
+    if (Option->Packs.empty())
+        throw std::invalid_argument("Sale option " + std::to_string(Option->Id) + " has no pack");
     DestroyView(pack_.get());
     engine::Node* view = GameObject();
     pack_ = MakePackView(MakePack(), PackPrefab(), view ? view->Find("Pack") : nullptr, Option->Packs.front(),
@@ -257,8 +258,8 @@ void SaleNovicePopup::Disappear() {
 void SaleNovicePopup::SetMouseListening(bool value) {
     if (value == MouseListening()) return;
     SalePopup::SetMouseListening(value);
-    if (KivButton* button = BtnClose()) Listen(&button->OnClickListeners, value, static_cast<SalePopup*>(this),
-                                               &SaleNovicePopup::CloseByButton);
+    if (KivButton* button = BtnClose())
+        Listen(&button->OnClickListeners, value, static_cast<SalePopup*>(this), &SaleNovicePopup::CloseByButton);
     for (auto& pack : packs_) ListenPack(*pack, this, value);
 }
 
@@ -314,7 +315,8 @@ void SaleSafeBasePopup::OnInfographicClose() {
 }
 
 SaleSafePopup* SaleSafePopup::Open(SaleSafe& sale, Action on_close) {
-    auto* popup = Prepare<SaleSafePopup>(PopupName, TextsFile, *sale.Settings, sale.GetActiveOption(), std::move(on_close));
+    auto* popup =
+        Prepare<SaleSafePopup>(PopupName, TextsFile, *sale.Settings, sale.GetActiveOption(), std::move(on_close));
     popup->sale_ = &sale;
     popup->LoadAndShow();
     return popup;
@@ -336,10 +338,10 @@ void SaleSafePopup::CreateGameObject() {
 void SaleSafePopup::Appear() {
     if (SaleSafe* sale = sale_.Peek()) {
         SetLabel(coins_text_.Peek(), "<sprite=1> " + std::to_string(sale->CoinsCount));
-        const float fill = sale->TargetCoins > 0
-                               ? std::min(static_cast<float>(sale->CoinsCount) / static_cast<float>(sale->TargetCoins),
-                                          1.0f)
-                               : 1.0f;
+        const float fill =
+            sale->TargetCoins > 0
+                ? std::min(static_cast<float>(sale->CoinsCount) / static_cast<float>(sale->TargetCoins), 1.0f)
+                : 1.0f;
         if (auto* bar = progress_.Peek()) bar->SetFillAmount(fill);
         SetLabel(half_.Peek(), std::to_string(sale->TargetCoins / 2));
         SetLabel(full_.Peek(), std::to_string(sale->TargetCoins));
@@ -353,7 +355,8 @@ void SaleSafePopup::Appear() {
 }
 
 SaleSafeFullPopup* SaleSafeFullPopup::Open(SaleSafe& sale, Action on_close) {
-    auto* popup = Prepare<SaleSafeFullPopup>(PopupName, TextsFile, *sale.Settings, sale.GetActiveOption(), std::move(on_close));
+    auto* popup =
+        Prepare<SaleSafeFullPopup>(PopupName, TextsFile, *sale.Settings, sale.GetActiveOption(), std::move(on_close));
     popup->sale_ = &sale;
     popup->LoadAndShow();
     return popup;
@@ -373,8 +376,8 @@ void SaleSafeFullPopup::Appear() {
     if (SaleSafe* sale = sale_.Peek()) SetLabel(coins_text_.Peek(), "<sprite=1> " + std::to_string(sale->TargetCoins));
     SetLabel(title_.Peek(), Game::Texts().Get(TitleTextId));
     SetLabel(text_.Peek(), Game::Texts().Get(TextTextId));
-    SetLabel(arrow_.Peek(), ReplaceAll(Game::Texts().Get(ArrowTextId), "[discount]",
-                                       std::to_string(Option->Packs.front().Discount)));
+    SetLabel(arrow_.Peek(),
+             ReplaceAll(Game::Texts().Get(ArrowTextId), "[discount]", std::to_string(Option->Packs.front().Discount)));
     SetBuyCaption();
     if (auto* button = btn_buy_.Peek()) button->SetDisabled(false);
     SalePopup::Appear();
@@ -466,8 +469,8 @@ void SaleTriplePopup::BuildPacks() {
     engine::Node* view = GameObject();
     engine::Node* parent = view ? view->Find("Packs") : nullptr;
     for (const auto& settings : Option->Packs) {
-        if (packs_.count(settings.Id)) throw std::invalid_argument("Triple sale pack id repeated: " +
-                                                                   std::to_string(settings.Id));
+        if (packs_.count(settings.Id))
+            throw std::invalid_argument("Triple sale pack id repeated: " + std::to_string(settings.Id));
         packs_[settings.Id] = MakePackView(std::make_unique<SalePopupPackTriple>(), SalePopupPackTriple::PrefabName,
                                            parent, settings, Settings->Id, Option->Id);
     }
@@ -495,8 +498,8 @@ void SaleTriplePopup::Appear() {
 void SaleTriplePopup::SetMouseListening(bool value) {
     if (value == MouseListening()) return;
     SalePopup::SetMouseListening(value);
-    if (KivButton* button = BtnClose()) Listen(&button->OnClickListeners, value, static_cast<SalePopup*>(this),
-                                               &SaleTriplePopup::CloseByButton);
+    if (KivButton* button = BtnClose())
+        Listen(&button->OnClickListeners, value, static_cast<SalePopup*>(this), &SaleTriplePopup::CloseByButton);
     for (auto& [id, pack] : packs_) ListenPack(*pack, this, value);
 }
 
