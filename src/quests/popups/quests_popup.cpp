@@ -305,7 +305,8 @@ void QuestsPopup::BuyQuest() {
     if (Map) Map->IconsManager().SetLockByBuyQuestEffect(true);
     if (BoughtQuest->Reward) BoughtQuest->Reward->TakeWithStatisticsTrack("QuestReward");
     if (Price* price = BoughtQuest->GetPrice()) price->Spend();
-    Game::Quests().Complete(BoughtQuest->Id, Game::ServerTime().Now());
+    bought_time_ = Game::ServerTime().Now();
+    Game::Quests().Complete(BoughtQuest->Id, bought_time_);
     Game::Quests().SaveQuestsVersion(Game::Locations().GetCurrentLocationId());
     PlayBuyEffect();
 }
@@ -326,9 +327,10 @@ void QuestsPopup::PlayBuyEffect() {
 
 void QuestsPopup::OnBuyEffectComplete() {
     const LocationId location = Game::Locations().GetCurrentLocationId();
-    const int64_t now = Game::ServerTime().Now();
     CompletedChapter = Game::Chapters().FindWantsComplete(location);
-    if (CompletedChapter > 0) Game::Chapters().Complete(CompletedChapter, now);
+    // The chapter ends with its last quest, in the second it was bought, whatever the row's
+    // animation took.
+    if (CompletedChapter > 0) Game::Chapters().Complete(CompletedChapter, bought_time_);
     Game::Quests().StartNew(location);
     Hide({this, &QuestsPopup::StartCompleteEffect});
 }

@@ -103,6 +103,7 @@ private:
     engine::Ref<QuestsPopupItem> bought_item_;
     // Held from a buy button until the popup has closed and the quest's scene is started.
     MouseLocker buy_mouse_{"QuestsPopupBuy"};
+    int64_t bought_time_ = 0;
     std::string next_location_group_;
     KivTween* tutorial_tween_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "economy/price.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/scroll_view.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "locations/locations_manager.h"
@@ -233,6 +234,13 @@ void QuestsPopupScrollArea::Init(engine::RecyclingList* scroller, const QuestsPo
 void QuestsPopupScrollArea::Start() {
     FillQuests();
     if (engine::RecyclingList* list = scroller_.Peek()) {
+        // A popup made this frame has not been laid out yet, and the list would see no room for
+        // more than its first row.
+        std::vector<engine::RectTransform*> chain;
+        for (engine::Node* node = list->GetNode(); node; node = node->Parent())
+            if (auto* rect = node->GetComponent<engine::RectTransform>()) chain.push_back(rect);
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Layout();
+        if (engine::ScrollView* scroll = list->Scroller(); scroll && scroll->Content()) scroll->Content()->Layout();
         list->ReloadData();
         list->RefreshActiveCellViews();
     }
