@@ -102,7 +102,7 @@ def quests_popup():
                 "TooltipOffsetX": 0, "TooltipOffsetY": 80}
     template = popup("QuestsPopup", (920, 860), [
         close_button((418, 350)),
-        node("ChapterTitle", (0, 292), (700, 56), [text(40, WOOD, wrap=False)]),
+        node("ChapterTitle", (0, 280), (700, 52), [text(40, WOOD, wrap=False)]),
         node("ProgressBarTrack", (0, 226), BAR, [image("bar_track", "Sliced")], children=[
             {"Name": "ProgressBar", "Components": [rect((0, 0), BAR, ([0, 0.5], [0, 0.5]), pivot=(0, 0.5)),
                                                     image("bar_fill", "Sliced")]},
