@@ -16,6 +16,7 @@
 #include "economy/levels_manager.h"
 #include "economy/lives_manager.h"
 #include "engine/scene/node.h"
+#include "level_solver.h"
 #include "locations/distributor.h"
 #include "locations/location.h"
 #include "locations/locations_manager.h"
@@ -190,13 +191,16 @@ private:
         return Tap("BtnPlayPanel/BtnPlay", 1.0f);
     }
 
-    // The table's own hint when a card fits, else the top of the draw pile; with neither, the
-    // level is given up through the pre-loss's exit button.
+    // The careful player's card (the one that frees the most others), else the table's own hint,
+    // else the top of the draw pile; with none, the level is given up through the pre-loss's exit
+    // button.
     bool PlayCard() {
         if (!Game::Locations().IsSolitaire()) return false;
         peaks::SolitaireGame* game = Game::Locations().Solitaire().CardGame();
         peaks::Field* field = game ? game->Field() : nullptr;
         if (!field || !field->Logic->IsPlaying()) return false;
+        if (const peaks::Card* card = peaks::LevelSolver::BestMatch(*field))
+            return Tap("CardView_" + std::to_string(card->Id), kAfterCardSeconds);
         if (const peaks::Card* hint = field->Hints->FindHint())
             return Tap("CardView_" + std::to_string(hint->Id), kAfterCardSeconds);
         if (!field->Hand->Library.empty())
