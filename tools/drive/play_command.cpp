@@ -7,6 +7,7 @@
 
 #include "cardgame/logic/card.h"
 #include "cardgame/logic/field.h"
+#include "cardgame/logic/field_board.h"
 #include "cardgame/logic/field_hand.h"
 #include "cardgame/logic/field_hints.h"
 #include "cardgame/logic/field_logic.h"
@@ -44,6 +45,10 @@ constexpr double kLifeWaitSeconds = 60.0;
 // circles: a button that does nothing, a screen it keeps answering the same way.
 constexpr float kLevelLimitSeconds = 20 * 60.0f;
 constexpr int kFramesPerSecond = 60;
+// How often the way on from the first map is taken before the plan says it leads nowhere.
+constexpr int kWaysOn = 3;
+// Taps on the table that change nothing before the plan tries its next way.
+constexpr int kUnchangedTaps = 2;
 // After opening the quests, a moment for the purchase and its scene before they are opened again.
 constexpr int kQuestSceneSeconds = 2;
 constexpr int kQuestButtonWaitSeconds = 5;
@@ -78,6 +83,12 @@ constexpr PopupAnswer kPopupAnswers[] = {
 // What closes a popup the plan does not know yet.
 constexpr const char* kAnyPopupButtons[] = {"BtnClose", "BtnOk", "BtnContinue", "TapToContinue", "TapToTake"};
 
+// Every quest of the story map is bought.
+bool MapDone(LocationId id) {
+    const peaks::QuestsLocationSettings* map = Game::Quests().Settings.FindLocation(id);
+    return map && Game::Quests().GetNumCompletedQuest(id) >= static_cast<int32_t>(map->Quests.size());
+}
+
 // The plan: each step looks at the screen and either acts (true) or leaves it to the next step.
 // Later screens of the game join as steps of their own.
 class Planner {
@@ -106,6 +117,9 @@ public:
         ++frames_;
         ++played_;
     }
+    // The way on from the first map was taken and the game stayed there.
+    bool WayOnLeadsNowhere() const { return ways_on_ > kWaysOn; }
+
     // Frames played since the count was last reset.
     int Frames() const { return frames_; }
     void ResetFrames() { frames_ = 0; }
@@ -163,7 +177,11 @@ private:
     bool BuyQuest() {
         const LocationId id = Game::Locations().GetCurrentLocationId();
         if (id != LocationId::Au18 && id != LocationId::Au19) return false;
-        if (!Game::Quests().CanBuyQuest() || quests_scene_ + kQuestSceneSeconds * kFramesPerSecond > played_)
+        // With the first map done, the quests popup also holds the way on to the next.
+        const bool way_on = id == LocationId::Au18 && MapDone(LocationId::Au18);
+        if (way_on && WayOnLeadsNowhere()) return false;
+        if ((!way_on && !Game::Quests().CanBuyQuest()) ||
+            quests_scene_ + kQuestSceneSeconds * kFramesPerSecond > played_)
             return false;
         if (!Tap("BtnQuests")) {
             // Back from a level the panels are still sliding in: the player waits for the button
@@ -173,6 +191,7 @@ private:
             return true;
         }
         quests_button_wait_ = 0;
+        if (way_on) ++ways_on_;
         // The scene after a purchase runs with the map's input held; it is waited for, not played.
         quests_scene_ = played_;
         return true;
@@ -193,20 +212,27 @@ private:
 
     // The careful player's card (the one that frees the most others), else the table's own hint,
     // else the top of the draw pile; with none, the level is given up through the pre-loss's exit
-    // button.
+    // button. A tap that changes nothing on the table (a card that waits for something the plan
+    // does not see) moves the choice on to the next of these, as a player tries something else.
     bool PlayCard() {
         if (!Game::Locations().IsSolitaire()) return false;
         peaks::SolitaireGame* game = Game::Locations().Solitaire().CardGame();
         peaks::Field* field = game ? game->Field() : nullptr;
         if (!field || !field->Logic->IsPlaying()) return false;
-        if (const peaks::Card* card = peaks::LevelSolver::BestMatch(*field))
-            return Tap("CardView_" + std::to_string(card->Id), kAfterCardSeconds);
-        if (const peaks::Card* hint = field->Hints->FindHint())
-            return Tap("CardView_" + std::to_string(hint->Id), kAfterCardSeconds);
-        if (!field->Hand->Library.empty())
-            return Tap("CardView_" + std::to_string(field->Hand->Library.front()->Id), kAfterCardSeconds);
+        const std::array<int32_t, 2> table{field->Board->CardsCount(), field->Hand->LibraryCount()};
+        unchanged_taps_ = table == last_table_ ? unchanged_taps_ + 1 : 0;
+        last_table_ = table;
+        const peaks::Card* careful = unchanged_taps_ < kUnchangedTaps ? peaks::LevelSolver::BestMatch(*field) : nullptr;
+        if (careful && TapCard(*careful)) return true;
+        const peaks::Card* hint = unchanged_taps_ < 2 * kUnchangedTaps ? field->Hints->FindHint() : nullptr;
+        if (hint && TapCard(*hint)) return true;
+        if (!field->Hand->Library.empty() && unchanged_taps_ < 3 * kUnchangedTaps &&
+            TapCard(*field->Hand->Library.front()))
+            return true;
         return Tap("ExitPanel/BtnExit");
     }
+
+    bool TapCard(const peaks::Card& card) { return Tap("CardView_" + std::to_string(card.Id), kAfterCardSeconds); }
 
     Driver& driver_;
     int frames_ = 0;
@@ -214,13 +240,12 @@ private:
     int played_ = 0;
     int quests_scene_ = -1000000;
     int quests_button_wait_ = 0;
+    int ways_on_ = 0;
+    // The board's and the draw pile's card counts at the last card tapped, and how many taps in a
+    // row have left them so.
+    std::array<int32_t, 2> last_table_{-1, -1};
+    int unchanged_taps_ = 0;
 };
-
-// Every quest of the last story map is bought.
-bool StoryDone() {
-    const peaks::QuestsLocationSettings* last = Game::Quests().Settings.FindLocation(LocationId::Au19);
-    return last && Game::Quests().GetNumCompletedQuest(LocationId::Au19) >= static_cast<int32_t>(last->Quests.size());
-}
 
 } // namespace
 
@@ -228,7 +253,7 @@ bool PlayLevels(Driver& driver, int32_t levels, std::string* error) {
     const int32_t first = Game::Levels().NumCompleted();
     const int32_t target = first + levels;
     auto won = [first] { return Game::Levels().NumCompleted() - first; };
-    auto done = [&] { return levels > 0 ? Game::Levels().NumCompleted() >= target : StoryDone(); };
+    auto done = [&] { return levels > 0 ? Game::Levels().NumCompleted() >= target : MapDone(LocationId::Au19); };
     auto goal = [&] {
         return levels > 0 ? fmt::format("{} of {} levels won", won(), levels)
                           : fmt::format("{} levels won, story not done", won());
@@ -240,6 +265,10 @@ bool PlayLevels(Driver& driver, int32_t levels, std::string* error) {
         if (won() != won_before) {
             won_before = won();
             planner.ResetFrames();
+        }
+        if (levels <= 0 && planner.WayOnLeadsNowhere()) {
+            *error = fmt::format("the way on from the first map leads nowhere ({}; {})", planner.Screen(), goal());
+            return false;
         }
         if (planner.Frames() > static_cast<int>(kLevelLimitSeconds * kFramesPerSecond)) {
             *error = fmt::format("no level won in {} s of play ({}; {})", kLevelLimitSeconds, planner.Screen(), goal());
