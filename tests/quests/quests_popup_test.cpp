@@ -65,6 +65,16 @@ protected:
     }
 
     // The quests tutorial, due on the first affordable visit, holds the popup a second longer.
+    // Whether the gems explanation stands in the closed popup's place; it is closed again.
+    bool InfographicShown() {
+        Run(0.5f);
+        peaks::Popup* top = Game::Popups().Top();
+        if (!top || top->Name != peaks::InfographicPopup::PopupName) return false;
+        top->TryBackClick();
+        Run(0.5f);
+        return true;
+    }
+
     QuestsPopup* OpenList() {
         peaks::QuestPopupManager::OpenQuestPopup();
         Run(1.5f);
@@ -136,14 +146,12 @@ TEST_F(QuestsPopupTest, BuyingARowPaysRecordsAndHandsTheSceneToTheMap) {
 }
 
 TEST_F(QuestsPopupTest, TooFewGemsClosesTheListAndExplainsGemsInstead) {
-    const int shown = peaks::InfographicPopup::OpenCount();
     QuestsPopup* popup = OpenList();
     ASSERT_TRUE(popup);
     ASSERT_EQ(Game::Gems().Count(), 0);
     Row(*popup, 0)->BtnBuy()->Click();
-    Run(0.5f);
+    EXPECT_TRUE(InfographicShown());
     EXPECT_EQ(Game::Popups().CountOpened(), 0);
-    EXPECT_EQ(peaks::InfographicPopup::OpenCount(), shown + 1);
     EXPECT_FALSE(Game::Quests().Completed(FirstQuest));
 }
 
@@ -290,7 +298,7 @@ TEST_F(QuestsPopupTest, TheMapIconsPopupBuysAtOnceAndPlaysTheSceneOnceItHasGone)
 }
 
 TEST_F(QuestsPopupTest, TheMapIconsPopupClosesWithoutBuyingOnATapBesideOrTooFewGems) {
-    const int shown = peaks::InfographicPopup::OpenCount();
+    int shown = 0;
     for (bool tap_beside : {true, false}) {
         peaks::MapQuestPopup* popup = OpenSmall(FirstQuest);
         ASSERT_TRUE(popup);
@@ -299,10 +307,10 @@ TEST_F(QuestsPopupTest, TheMapIconsPopupClosesWithoutBuyingOnATapBesideOrTooFewG
         } else {
             popup->Button()->Click();
         }
-        Run(0.4f);
+        shown += InfographicShown();
         EXPECT_EQ(Game::Popups().CountOpened(), 0);
     }
-    EXPECT_EQ(peaks::InfographicPopup::OpenCount(), shown + 1);
+    EXPECT_EQ(shown, 1);
     EXPECT_FALSE(Game::Quests().Completed(FirstQuest));
 }
 
@@ -311,7 +319,6 @@ TEST_F(QuestsPopupTest, TheMapIconsPopupClosesWithoutBuyingOnATapBesideOrTooFewG
 TEST_F(QuestsPopupTest, PuzzlesInProgressContinueAndUnpricedQuestsShowNoPrice) {
     peaks::QuestSettings* quest = Game::Quests().Settings.Find(FirstQuest);
     quest->SetPlainPrice(nullptr);
-    const int shown = peaks::InfographicPopup::OpenCount();
     Game::Gems().Add(5);
     QuestsPopup* list = OpenList();
     ASSERT_TRUE(list);
@@ -319,8 +326,7 @@ TEST_F(QuestsPopupTest, PuzzlesInProgressContinueAndUnpricedQuestsShowNoPrice) {
     ASSERT_TRUE(row);
     EXPECT_EQ(ButtonCaption(row->BtnBuy()), "");
     row->BtnBuy()->Click();
-    Run(0.5f);
-    EXPECT_EQ(peaks::InfographicPopup::OpenCount(), shown + 1);
+    EXPECT_TRUE(InfographicShown());
     EXPECT_FALSE(Game::Quests().Completed(FirstQuest));
     EXPECT_EQ(Game::Gems().Count(), 5);
 
@@ -331,9 +337,8 @@ TEST_F(QuestsPopupTest, PuzzlesInProgressContinueAndUnpricedQuestsShowNoPrice) {
     ASSERT_TRUE(popup);
     EXPECT_EQ(ButtonCaption(popup->Button()), Game::Texts().Get("quest_continue"));
     popup->Button()->Click();
-    Run(0.4f);
     // Handed to the puzzle, which is where such a quest is paid for and completed.
-    EXPECT_EQ(peaks::InfographicPopup::OpenCount(), shown + 1);
+    EXPECT_FALSE(InfographicShown());
     EXPECT_EQ(Game::Gems().Count(), 0);
     quest->InteractiveItemId.reset();
 }

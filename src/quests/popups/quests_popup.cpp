@@ -21,6 +21,7 @@
 #include "engine/text/text.h"
 #include "locations/locations_manager.h"
 #include "locations/mult_location.h"
+#include "locations/mults_manager.h"
 #include "popups/level/level_exit_popups_common.h"
 #include "popups/shop/download_content_popup.h"
 #include "popups/shop/infographic_popup.h"
@@ -356,8 +357,8 @@ void QuestsPopup::OnGotoNextLocation() {
 }
 
 void QuestsPopup::PlayIntroCartoon() {
-    MultLocation& mult = MultLocation::Get();
-    mult.SetSettings(MultLocation::IntroId);
+    MultLocation& mult = Game::Locations().Mult();
+    mult.SetSettings(MultId::Intro);
     mult.StartMult();
 }
 

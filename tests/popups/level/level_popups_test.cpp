@@ -64,7 +64,8 @@ protected:
 
     peaks::TournamentGoldCardsAdventure& Tournament(int64_t streak) {
         auto tournament = std::make_unique<peaks::TournamentGoldCardsAdventure>();
-        tournament->Active = true;
+        tournament->StartTime = Game::ServerTime().Now();
+        tournament->Duration = 3600;
         tournament->WinStreak = streak;
         auto* raw = tournament.get();
         Game::Adventures().Adventures[peaks::TournamentGoldCardsAdventure::kId] = std::move(tournament);
