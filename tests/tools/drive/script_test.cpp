@@ -39,7 +39,8 @@ TEST(DriveScript, ReadsEveryCommand) {
     for (const auto& c : script.commands) kinds.push_back(c.kind);
     EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Wait, Kind::Until, Kind::TapNode, Kind::TapPoint, Kind::Drag, Kind::Wheel,
                                         Kind::Key, Kind::Type, Kind::Clock, Kind::Network, Kind::Pause, Kind::Resume,
-                                        Kind::Tree, Kind::Shot, Kind::Monkey, Kind::Bench, Kind::Play, Kind::Expect, Kind::Idle}));
+                                        Kind::Tree, Kind::Shot, Kind::Monkey, Kind::Bench, Kind::Play, Kind::Expect,
+                                        Kind::Idle}));
     const auto& c = script.commands;
     EXPECT_EQ(c[0].numbers, std::vector<double>{1.5});
     EXPECT_EQ(c[0].line, 2);
