@@ -251,7 +251,7 @@ def leaderboard_row(name, bg):
 def finish_popup(name, count_name, currency_icon):
     # No frame: the mascot, the title and the exchange stand on the black screen.
     return {"Name": name, "Components": [rect((0, 0), (1200, 800))], "Children": [
-        node("RaccoonAnim", (-560, -300), (10, 10), scale=(100, 100, 1)),
+        node("RaccoonAnim", (-640, -330), (10, 10), scale=(55, 55, 1)),
         node("TitleText", (0, 300), (1100, 130), [text(90, GOLD, outline=WOOD, wrap=False)]),
         node("SubtitleText", (0, 190), (1000, 80), [text(46, "#FFFFFF", outline=INK)]),
         node("ExchangeIcons", (0, 0), (900, 240), [{"Kind": "CanvasGroup"}], children=[
@@ -292,8 +292,8 @@ def templates():
         node("PopUp", size=(900, 640), children=[main([
             # On the frame's ribbon.
             node("Title", (0, 318), (560, 100), [text(58, "#FFFFFF", outline=LAGOON_LO, wrap=False)]),
-            node("Cup", (0, 80), (260, 260), [image("gold_cards_cup")]),
-            node("Desc", (0, -120), (760, 110), [text(36, INK)]),
+            node("Cup", (0, 100), (230, 230), [image("gold_cards_cup")]),
+            node("Desc", (0, -88), (760, 110), [text(36, INK)]),
             node("кнопка", (0, -240), (400, 132), children=[use("BtnPillGreen", "BtnStart", (0, 0), (400, 132))]),
         ])])]))
     write(info_popup("TournamentGoldCardsInfographicPopup",
