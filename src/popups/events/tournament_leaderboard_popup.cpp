@@ -228,9 +228,9 @@ void TournamentGoldCardsLeaderboardPopup::Load() {
 }
 
 void TournamentGoldCardsLeaderboardPopup::OnLoadError() {
-    // The lost-connection notice takes over; this popup goes back to the pool unseen.
-    LostConnectionPopup::Open(nullptr);
-    Kill();
+    // The lost-connection notice takes over this popup's black screen and loading icon; this
+    // popup goes back to the pool unseen.
+    ReplaceWithLostConnection(*this, nullptr);
 }
 
 void TournamentGoldCardsLeaderboardPopup::CreateGameObject() {
