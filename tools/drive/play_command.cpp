@@ -66,6 +66,8 @@ struct PopupAnswer {
 };
 constexpr PopupAnswer kPopupAnswers[] = {
     {"LevelStartPopup", {"BtnOk", nullptr}},
+    // The same popup while the gold-cards tournament runs.
+    {"TournamentGoldCardsLevelStartPopup", {"BtnOk", nullptr}},
     {"LevelWinPopup", {kAnywhere, nullptr}},
     {"RewardPopup", {kAnywhere, nullptr}},
     {"DailyRewardPopup", {kAnywhere, nullptr}},
