@@ -31,6 +31,7 @@
 #include "locations/locations_manager.h"
 #include "popups/level/level_popup_kinds.h"
 #include "popups/shop/daily_bonus_popup.h"
+#include "popups/shop/shop_popup.h"
 #include "popups/story/diary_popups.h"
 #include "ui/interfaces_manager.h"
 #include "ui/popups/test_purchase_sheet.h"
@@ -86,6 +87,7 @@ std::unique_ptr<Main::Host> Main::Boot(const std::string& data_dir, const std::s
     RegisterUiComponentKinds();
     RegisterLevelPopupKinds();
     RegisterDailyBonusKinds();
+    RegisterShopKinds();
     RegisterStoryPopupKinds();
     Game::Build();
     // Drawing layers, back to front: the locations' scenes (map, table), the map's clouds, the
