@@ -162,4 +162,17 @@ TEST_F(CartoonAndClip, AnUnknownClipIsLoggedPlaysNothingAndGoesOnAtOnce) {
     EXPECT_EQ(Game::Timestamps().Timestamps.Size(), stamps);
 }
 
+TEST_F(CartoonAndClip, AClipThatCannotPlayCountsAsFinished) {
+    Game::Mults().Settings.Read(R"({"List": [{"Id": 77, "SkipDelay": 0, "VideoName": "mult_missing",
+        "SaveTimestampOnComplete": 20, "LocationSwitchEffectType": "BlackScreen"}]})");
+    test::LogCapture log;
+    peaks::MultLocation& mult = Game::Locations().Mult();
+    mult.SetSettings(77);
+    ASSERT_TRUE(mult.Settings);
+    mult.StartMult();
+    ASSERT_TRUE(RunUntilIn(LocationId::Au19)) << "on to the second map, as after its end";
+    EXPECT_TRUE(Game::Timestamps().Has(TimestampId::Au19FirstVisit));
+    EXPECT_FALSE(log.Problems().empty()) << "the reason is logged";
+}
+
 } // namespace
