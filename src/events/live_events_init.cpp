@@ -6,15 +6,11 @@
 #include "economy/reward.h"
 #include "events/adventures_manager.h"
 #include "events/battlepass_manager.h"
-#include "events/challenges_manager.h"
 
 namespace peaks {
 
 void AdventuresManager::Init() {
     Game::CheaterChecker().OnCheatLevelListeners.Add(this, &AdventuresManager::OnLevelLose);
-}
-void ChallengesManager::Init() {
-    Game::CheaterChecker().OnCheatLevelListeners.Add(this, &ChallengesManager::UpdateAfterLoseLevel);
 }
 void BattlepassManager::Init() {
     Game::CheaterChecker().OnCheatLevelListeners.Add(this, &BattlepassManager::OnLastGameLost);

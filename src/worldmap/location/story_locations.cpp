@@ -11,6 +11,7 @@
 #include "engine/services/services.h"
 #include "engine/services/settings_store.h"
 #include "engine/system/application.h"
+#include "events/challenges_manager.h"
 #include "locations/distributor.h"
 #include "locations/locations_factory.h"
 #include "locations/sidebar_manager.h"
@@ -145,7 +146,7 @@ void StoryLocation::AddToScene() {
 
 void StoryLocation::Start() {
     LoadDialogues();
-    // UNBUILT: Game::Challenges().SetEnabled(true).
+    Game::Challenges().SetEnabled(true);
     StartThemed();
     if (EnterCounts == 2) unbuilt::worldmap::calls().sales_triggers.push_back(OnPseudoLogin);
     unbuilt::worldmap::calls().sales_triggers.push_back(OnMapEnter); // Game::Sales().StartByTrigger

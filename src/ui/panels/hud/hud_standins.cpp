@@ -2,10 +2,8 @@
 #include "economy/sale.h"
 #include "economy/sales_manager.h"
 #include "engine/scene/node.h"
-#include "events/challenge_fortune_wheel.h"
 #include "ui/effects/code_effects.h"
 #include "ui/panels/hud/event_icons.h"
-#include "ui/panels/hud/fortune_wheel_panel.h"
 #include "ui/panels/hud/sale_icons.h"
 
 namespace peaks {
@@ -56,20 +54,6 @@ void SaleSafeIcon::SetSale(peaks::Sale* sale) {
 }
 void SaleSafeIcon::PlayPulse() {
     Pulse(*this, pulse_);
-}
-
-// UNBUILT: the challenge's own activity; until the challenges run, the wheel never shows.
-bool FortuneWheelPanel::IsEnabled() const {
-    return false;
-}
-
-void ChallengeFortuneWheel::SetPanel(FortuneWheelPanel* panel) {
-    Panel = panel;
-}
-
-glm::vec3 FortuneWheelPanel::GetPosition() const {
-    engine::Node* node = GameObject();
-    return node ? node->WorldPosition() : glm::vec3(0.0f);
 }
 
 } // namespace peaks
