@@ -129,6 +129,25 @@ def main():
         pill("Lagoon", "BtnTerms", (170, -210), (320, 110)),
     ]))
 
+    write(popup("LostConnectionPopup", (760, 560), [
+        close_button((340, 240)),
+        title((0, 270)),
+        node("Picture", (0, 110), (180, 180), [image("lost_connection_icon")]),
+        node("Text", (0, -40), (640, 120), [text(36, INK)]),
+        pill("Green", "BtnOk", (0, -190), (380, 132)),
+    ]))
+
+    # The purchase notices: what was bought on its glow, "+count" at its foot, and OK.
+    for name in ("PurchaseSuccessfulPopup", "PurchaseShopCancelledPopup", "PurchaseSaleCancelledPopup"):
+        write(popup(name, (760, 620), [
+            title((0, 300)),
+            node("Glow", (0, 130), (340, 340), [image("reward_glow")]),
+            node("Icon", (0, 130), (220, 220), [image("sales_purchase_cancelled_icon")]),
+            node("Count", (0, 20), (400, 80), [text(60, "#FFFFFF", outline=INK, wrap=False)]),
+            node("Desc", (0, -80), (640, 100), [text(34, INK)]),
+            pill("Green", "BtnOk", (0, -220), (380, 132)),
+        ]))
+
     write(popup("QuitPopup", (760, 560), [
         title((0, 270)),
         node("Desc", (0, 100), (640, 140), [text(38, INK)]),

@@ -1,44 +1,71 @@
 // UNBUILT: stand-ins of the system popups until they can be shown.
 #include "popups/shop/app_rating_popup.h"
 #include "popups/shop/choose_saving_popup.h"
-#include "popups/shop/lost_connection_popup.h"
-#include "popups/shop/purchase_shop_item_successful_popup.h"
+#include "popups/shop/download_content_popup.h"
+#include "popups/shop/profile_popup.h"
+#include "popups/shop/shop_popup.h"
 #include "tween/kiv_tween.h"
 
 namespace peaks {
 namespace {
-int lost_connection_opened = 0;
-KivTween* close_timer = nullptr;
 int app_rating_opened = 0;
 KivTween* app_rating_timer = nullptr;
 std::optional<ChooseSavingData> waiting_local;
 std::optional<ChooseSavingData> waiting_server;
-int purchase_success_opened = 0;
 } // namespace
 
-void LostConnectionPopup::Open(engine::Callback<void()> on_close) {
-    ++lost_connection_opened;
-    close_timer = KivTween::Reset(close_timer, nullptr);
-    close_timer->DoAfter(std::move(on_close), kStandInCloseSeconds);
+bool ShopPopup::opened_ = false;
+
+ShopPopup* ShopPopup::Open() {
+    ++OpenCount();
+    return nullptr;
 }
 
-int LostConnectionPopup::OpenCount() {
-    return lost_connection_opened;
+int& ShopPopup::OpenCount() {
+    static int count = 0;
+    return count;
 }
 
-void AppRatingPopup::Open(engine::Callback<void()> on_close) {
+void ShopPopup::SetOpened(bool value) {
+    opened_ = value;
+    OnChangeListeners()();
+}
+
+engine::Event<>& ShopPopup::OnChangeListeners() {
+    static engine::Event<> event;
+    return event;
+}
+
+ProfilePopup* ProfilePopup::Open() {
+    ++OpenCount();
+    return nullptr;
+}
+
+int& ProfilePopup::OpenCount() {
+    static int count = 0;
+    return count;
+}
+
+DownloadContentPopup* DownloadContentPopup::Open(const std::string&, Done on_download_complete) {
+    on_download_complete();
+    return nullptr;
+}
+
+AppRatingPopup* AppRatingPopup::Open(Done on_close) {
     ++app_rating_opened;
     app_rating_timer = KivTween::Reset(app_rating_timer, nullptr);
     app_rating_timer->DoAfter(std::move(on_close), kStandInCloseSeconds);
+    return nullptr;
 }
 
 int AppRatingPopup::OpenCount() {
     return app_rating_opened;
 }
 
-void ChooseSavingPopup::Open(ChooseSavingData local, ChooseSavingData server) {
+ChooseSavingPopup* ChooseSavingPopup::Open(ChooseSavingData local, ChooseSavingData server) {
     waiting_local = std::move(local);
     waiting_server = std::move(server);
+    return nullptr;
 }
 
 bool ChooseSavingPopup::IsOpen() {
@@ -51,15 +78,6 @@ void ChooseSavingPopup::Choose(ChooseSavingType type) {
     waiting_local.reset();
     waiting_server.reset();
     chosen.OnChoose();
-}
-
-void PurchaseShopItemSuccessfulPopup::Open(const ShopSlotSettings&, engine::Callback<void()> callback) {
-    ++purchase_success_opened;
-    if (callback) callback();
-}
-
-int PurchaseShopItemSuccessfulPopup::OpenCount() {
-    return purchase_success_opened;
 }
 
 } // namespace peaks

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/base/event.h"
+#include "engine/base/routine.h"
+#include "engine/scene/component.h"
+
+namespace peaks {
+struct TutorialSettings;
+class TutorialSettingsDict;
+class TutorialsManager;
+} // namespace peaks
+
+namespace peaks::tutorials {
+
+class TutorialPresenter;
+
+// Runs one tutorial at a time: waits for its start condition, has the presenter show it, watches
+// the pointer each frame against its end condition, advances the speech, hides it, marks it seen
+// and goes on to the next tutorial of its chain; then reports completion. It stores nothing: the
+// manager keeps what was seen. A component on the manager's "TutorialManager" object.
+class TutorialSystem : public engine::Component {
+public:
+    static inline const glm::vec3 DefaultCellPosition{-2.56f, 2.56f, 0.0f};
+    static constexpr const char* UnknownIdError = "Cant find tutorial id = ";
+    // The tutorial layer stands this far beyond the camera's near plane.
+    static constexpr float LayerDistanceBeyondNear = 0.2f;
+
+    TutorialSystem();
+    ~TutorialSystem() override;
+
+    // The manager whose settings and seen list this system uses; the registry's by default.
+    void SetManager(TutorialsManager* manager) { manager_ = manager; }
+    void Init();
+    bool OnLevelStart(const std::string& level_name);
+    engine::Routine StartTutorialByIdAsync(int32_t id);
+    void StartTutorialById(int32_t id);
+    void FinishTutorialAsync();
+    void FinishTutorialCheat();
+    void OnMatch();
+    void OnFieldCalm() { WaitingForFieldCalm = false; }
+    bool IsCellInActiveArea(int32_t, int32_t) const { return false; }
+
+    tutorials::TutorialPresenter* Presenter() const { return TutorialPresenter.get(); }
+
+    glm::vec3 FieldZeroCellPosition = DefaultCellPosition;
+    float FieldCellSide = 0.0f;
+    std::unique_ptr<tutorials::TutorialPresenter> TutorialPresenter;
+    int32_t CurrentTutorialId = 0;
+    bool HasLoadedTutorials = false;
+    bool IsFading = false;
+    bool Pressed = false;
+    bool WaitingForFieldCalm = false;
+    engine::Event<> OnCompleteListeners;
+
+protected:
+    void Update(float dt) override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine StartNextTutorial();
+    engine::Routine FinishCurrentTutorial(float timeout);
+    void Complete();
+    int32_t GetNextTutorialId() const;
+    const TutorialSettings* CurrentSettings() const;
+    TutorialSettingsDict& Settings() const;
+    TutorialsManager& Manager() const;
+
+    bool IsPointerDown(bool ignore_mouse_lock) const;
+    bool IsPointerUp();
+    bool ClickedActiveArea() const;
+    bool PressedOnActiveArea();
+    bool ReleasedOnActiveArea();
+    bool OverActiveArea() const;
+    void CheckCompletion();
+
+    bool IsPresenterFading() const;
+    bool StillFading() const { return IsFading; }
+    bool AwaitingFieldCalm() const { return WaitingForFieldCalm; }
+
+    TutorialsManager* manager_ = nullptr;
+};
+
+} // namespace peaks::tutorials
