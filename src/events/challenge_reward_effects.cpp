@@ -175,7 +175,15 @@ void ChallengeRewardPopupEffect::Start(Done callback) {
         return;
     }
     pre->SetBlackScreen(BlackScreen.Peek());
-    challenge->OpenPreRewardPopup({this, &ChallengeRewardPopupEffect::OpenRewardPopup});
+    challenge->OpenPreRewardPopup({this, &ChallengeRewardPopupEffect::OnPreRewardPopupClosed});
+}
+
+// The pre-reward popup fades the dimming out as it goes; the reward popup is accepted by a tap on
+// that dimming, so it comes back first.
+void ChallengeRewardPopupEffect::OnPreRewardPopupClosed() {
+    if (peaks::BlackScreen* black = BlackScreen.Peek())
+        black->Show(PopupsSettings::BlackScreenDuration, PopupsSettings::BlackScreenAlpha);
+    OpenRewardPopup();
 }
 
 void ChallengeRewardPopupEffect::OpenRewardPopup() {

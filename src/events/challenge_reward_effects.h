@@ -91,6 +91,7 @@ public:
     engine::Ref<peaks::Popup> PreRewardPopup;
 
 private:
+    void OnPreRewardPopupClosed();
     void OpenRewardPopup();
     std::shared_ptr<peaks::Reward> shown_;
 };

@@ -64,8 +64,10 @@ constexpr PopupAnswer kPopupAnswers[] = {
     {"LevelLosePopup", {"BtnClose", nullptr}},
     {"BuyLivesPopup", {"BtnClose", nullptr}},
 };
-// What closes a popup the plan does not know yet.
-constexpr const char* kAnyPopupButtons[] = {"BtnClose", "BtnOk", "BtnContinue", "TapToContinue", "TapToTake"};
+// What closes a popup the plan does not know yet. A scratch card is skipped; a fortune wheel that
+// cannot be closed yet is spun.
+constexpr const char* kAnyPopupButtons[] = {"BtnClose",  "BtnOk",      "BtnContinue", "TapToContinue",
+                                            "TapToTake", "SkipButton", "BtnSpin"};
 
 // The plan: each step looks at the screen and either acts (true) or leaves it to the next step.
 // Later screens of the game join as steps of their own.

@@ -155,8 +155,9 @@ void ChallengeLotteryPopup::OnAppearComplete() {
         SetImageAlpha(hand, kHandStartAlpha);
         hand_tween_ = KivTween::Reset(hand_tween_, nullptr);
         hand_tween_->AlphaTo(hand, 1.0f, kHandFadeDuration);
-        hand_tween_->MoveFromTo(node, HandStartPosition, HandStartPosition + glm::vec2(kHandMoveDistance, 0.0f),
-                                kHandMoveDuration)
+        hand_tween_
+            ->MoveFromTo(node, HandStartPosition, HandStartPosition + glm::vec2(kHandMoveDistance, 0.0f),
+                         kHandMoveDuration)
             ->SetEase(EaseType::SineIn)
             ->SetRepeat(-1, RepeatType::Yoyo);
     }
@@ -317,8 +318,10 @@ void ChallengeLotteryPopup::OnCoverFaded() {
     }
     engine::Node* extras = extra_slots_.Peek();
     for (size_t i = 0; extras && i < extras->ChildCount(); ++i) {
-        if (engine::Image* image = ImageAt(extras->Child(i), "Image")) reward_tween_->AlphaTo(image, 0.0f, kOtherFadeDuration);
-        if (engine::Text* text = TextAt(extras->Child(i), "Image/Text")) reward_tween_->AlphaTo(text, 0.0f, kOtherFadeDuration);
+        if (engine::Image* image = ImageAt(extras->Child(i), "Image"))
+            reward_tween_->AlphaTo(image, 0.0f, kOtherFadeDuration);
+        if (engine::Text* text = TextAt(extras->Child(i), "Image/Text"))
+            reward_tween_->AlphaTo(text, 0.0f, kOtherFadeDuration);
     }
     if (engine::Image* ticket = ticket_.Peek()) {
         reward_tween_->ScaleTo(ticket->GetNode(), kTicketScale, kOtherFadeDuration);

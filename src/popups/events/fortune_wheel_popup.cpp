@@ -348,11 +348,8 @@ void FortuneWheelPopup::CreateGameObject() {
     }
     built_sectors_ = false;
     Spinner = std::make_unique<FortuneWheelSpinner>(&Sectors, Arrow.Peek());
+    // Binding also moves the mascot down on square screens.
     level_popups::BindMascot(*RaccoonAnim, view);
-    if (MobileAdaptationScreen::IsSquareScreen()) {
-        if (engine::Node* mascot = view->Find("RaccoonAnim"))
-            mascot->SetLocalPosition(mascot->LocalPosition() + OffsetSquareScreen);
-    }
 }
 
 const FortuneWheelUnit* FortuneWheelPopup::FindUnit(const std::string& ratio) const {
