@@ -32,6 +32,8 @@ namespace peaks {
 namespace {
 
 constexpr const char* kRiskTemplate = "ChallengePanelRisk";
+// What the bar's pieces glow with; templates give images no material of their own.
+constexpr const char* kHighlightMaterial = "ImageHighlight";
 
 engine::RectTransform* RectOf(engine::Node* node) {
     return node ? node->GetComponent<engine::RectTransform>() : nullptr;
@@ -45,6 +47,13 @@ void PlaceRisk(engine::RectTransform* risk, const glm::vec3& position, const glm
     if (!risk) return;
     SetPlace(risk->GetNode(), position);
     risk->SetSizeDelta(size);
+}
+
+// Gives the image a highlight material of its own, so that its glow lights it alone.
+void OwnHighlight(engine::Image* image) {
+    if (!image) return;
+    if (!image->GetMaterial()) image->SetMaterial(ui_res::FindMaterial(kHighlightMaterial));
+    TweenHighlight::ReplaceMaterial(image);
 }
 
 int32_t RowsReached(const Challenge& challenge, int32_t levels_completed) {
@@ -87,11 +96,11 @@ void ChallengePanelFillBarPumpkin::Init(engine::Node* parent) {
         mark->SetActive(false);
         mark->SetParent(parent, false);
         mark->SetSiblingIndex(min->SiblingIndex());
-        TweenHighlight::ReplaceMaterial(ImageOf(mark));
+        OwnHighlight(ImageOf(mark));
         Risks.emplace_back(RectOf(mark));
     }
-    TweenHighlight::ReplaceMaterial(Arrow.Peek());
-    TweenHighlight::ReplaceMaterial(Fill.Peek());
+    OwnHighlight(Arrow.Peek());
+    OwnHighlight(Fill.Peek());
 }
 
 glm::vec3 ChallengePanelFillBarPumpkin::CalcPos(float progress) const {
@@ -107,7 +116,7 @@ engine::RectTransform* ChallengePanelFillBarPumpkin::GetRisk(size_t index) {
     made->SetName("risk");
     if (engine::RectTransform* first = Risks.empty() ? nullptr : Risks[0].Peek())
         made->SetSiblingIndex(first->GetNode()->SiblingIndex());
-    TweenHighlight::ReplaceMaterial(ImageOf(made));
+    OwnHighlight(ImageOf(made));
     Risks.emplace_back(RectOf(made));
     return Risks.back().Peek();
 }

@@ -280,9 +280,9 @@ def wheel():
 
 
 def main():
-    pumpkin("pumpkin_stage_1", 34, 1, 2, False)
-    pumpkin("pumpkin_stage_2", 54, 3, 2, False)
-    pumpkin("pumpkin_stage_3", 76, 5, 3, True)
+    pumpkin("pumpkin_stage_1", 48, 1, 2, False)
+    pumpkin("pumpkin_stage_2", 64, 3, 2, False)
+    pumpkin("pumpkin_stage_3", 80, 5, 3, True)
     pumpkin("pumpkin_stage_4", 96, 5, 4, True)
     gift("daily_bonus_gift_small", 90, 90, "#1FB5C9", "#0E5A7A", "#FFC533", "#A8620F")
     gift("daily_bonus_gift_big", 110, 110, "#F0564A", "#8C1F1A", "#FFC533", "#A8620F")

@@ -20,8 +20,8 @@ WHITE_ON_LAGOON = dict(color="#FFFFFF", outline="#0E5A7A")
 WHITE_ON_WOOD = dict(color="#FFFFFF", outline="#6B3A19")
 
 # The pumpkin panel: a vertical bar whose arrow climbs from ArrowMin to ArrowMax, gifts on its left.
-PUMPKIN_PANEL = (300, 540)
-BAR_X, BAR_BOTTOM, BAR_TOP = 60, -215, 55
+PUMPKIN_PANEL = (320, 650)
+BAR_X, BAR_BOTTOM, BAR_TOP = 70, -215, 40
 ARROW_X = BAR_X + 38
 # The scratch card's six windows, in the prize layer's space, and each one's size.
 SLOT_SIZE = (220, 170)
@@ -53,9 +53,9 @@ def pumpkin_panel():
     stages = [node(f"Stage{i + 1}", (0, 0), (260, 230), [image(f"pumpkin_stage_{i + 1}")], active=(i == 0))
               for i in range(4)]
     bar_h = BAR_TOP - BAR_BOTTOM + 40
-    return {"Name": "ChallengePumpkinPanel", "Components": [rect((790, 30), PUMPKIN_PANEL)], "Children": [
+    return {"Name": "ChallengePumpkinPanel", "Components": [rect((790, 20), PUMPKIN_PANEL)], "Children": [
         *panel_bg(PUMPKIN_PANEL),
-        node("Pumpkin", (0, 150), (260, 230), children=[
+        node("Pumpkin", (0, 200), (260, 230), children=[
             node("Anim", size=(260, 230), comps=[{"Kind": "Animator", "Controller": "pumpkin_animator"}],
                  children=stages)]),
         node("BgTrack", (BAR_X, (BAR_TOP + BAR_BOTTOM) / 2), (48, bar_h), [image("challenge_bar_track", "Sliced")]),
@@ -65,8 +65,13 @@ def pumpkin_panel():
             node("RiskSmall", (BAR_X - ARROW_X, 0), (30, 8), [image("challenge_bar_mark")])]),
         node("ArrowMax", (ARROW_X, BAR_TOP), (64, 52), [image("challenge_bar_arrow")], children=[
             node("RiskBig", (BAR_X - ARROW_X, 0), (46, 12), [image("challenge_bar_mark", color="#FFE27A")])]),
-        timer((0, -242)),
+        timer((0, -282)),
     ]}
+
+
+def pumpkin_risk():
+    """A mark of the pumpkin's bar beyond the two the panel carries; the bar sizes and places it."""
+    return {"Name": "ChallengePanelRisk", "Components": [rect((0, 0), (30, 8)), image("challenge_bar_mark")]}
 
 
 def pumpkin_gift():
@@ -240,6 +245,7 @@ def pumpkin_animator():
 def main():
     write(TEMPLATES, pumpkin_panel())
     write(TEMPLATES, pumpkin_gift())
+    write(TEMPLATES, pumpkin_risk())
     write(TEMPLATES, hat_panel("Start", (-700, 40), True))
     write(TEMPLATES, hat_panel("Lose", (700, 40), False))
     write(TEMPLATES, hat_gift())

@@ -57,7 +57,8 @@ public:
     ChallengeLotteryPopup();
     ~ChallengeLotteryPopup() override;
 
-    static ChallengeLotteryPopup* Create(ChallengeLottery* lottery, const std::vector<ChallengeLotteryTicketSlot>& slots);
+    static ChallengeLotteryPopup* Create(ChallengeLottery* lottery,
+                                         const std::vector<ChallengeLotteryTicketSlot>& slots);
     void Open(const peaks::Reward* reward, engine::Callback<void()> callback);
 
     // The quarters rubbed so far.

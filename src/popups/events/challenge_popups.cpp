@@ -90,7 +90,8 @@ void ChallengePopup::SetMouseListening(bool value) {
     if (value == MouseListening()) return;
     Popup::SetMouseListening(value);
     using system_popups::Listen;
-    if (KivButton* close = BtnClose.Peek()) Listen(&close->OnClickListeners, value, this, &ChallengePopup::OnBtnCloseClick);
+    if (KivButton* close = BtnClose.Peek())
+        Listen(&close->OnClickListeners, value, this, &ChallengePopup::OnBtnCloseClick);
     if (KivButton* ok = BtnOk.Peek()) Listen(&ok->OnClickListeners, value, this, &ChallengePopup::OnBtnOkClick);
 }
 

@@ -48,6 +48,13 @@ void FitSprite(engine::Image* image, const std::string& sprite_id) {
     image->SetPreserveAspect(true);
 }
 
+// The tickets' picture from the interface's own icons, which every label can draw.
+constexpr const char* kTicketsIcon = "<sprite=3>";
+
+std::string WithTicketsIcon(std::string text) {
+    return ReplaceAll(std::move(text), CurrencyHelper::GetFontIcon(CurrencyType::FortuneTickets), kTicketsIcon);
+}
+
 bool IsCash(const Price* price) {
     return price && price->Type == PriceType::Cash;
 }
@@ -92,7 +99,8 @@ void FortuneWheelPopupSector::Redraw(const std::string& ratio) {
     } else if (item) {
         FitSprite(item->GetComponent<engine::Image>(), sprite);
         if (engine::Text* value = ComponentAt<engine::Text>(item, "Value"))
-            value->SetText(CurrentReward && CurrentReward->ItemsCount() > 0 ? CurrentReward->First().GetIconText() : "");
+            value->SetText(CurrentReward && CurrentReward->ItemsCount() > 0 ? CurrentReward->First().GetIconText()
+                                                                            : "");
     }
 }
 
@@ -153,7 +161,7 @@ void FortuneWheelRightPanel::SetTicketsText() {
     std::string line = Game::Texts().Get(kCountTextId);
     line = ReplaceAll(line, "[Count]", std::to_string(challenge->TicketsCount()));
     line = ReplaceAll(line, "[Total]", std::to_string(challenge->GetCurrentTicketsToSpin()));
-    text->SetText(CurrencyHelper::GetFontIcon(CurrencyType::FortuneTickets) + " " + line);
+    text->SetText(std::string(kTicketsIcon) + " " + line);
 }
 
 void FortuneWheelRightPanel::SetBtnTexts() {
@@ -164,7 +172,7 @@ void FortuneWheelRightPanel::SetBtnTexts() {
     if (!price) return;
     // The caption shows what the click will charge.
     if (auto* tickets = dynamic_cast<PriceCurrency*>(price)) tickets->ChangeCount(challenge->GetCurrentTicketsToSpin());
-    button->SetText(ReplaceAll(Game::Texts().Get(kSpinCashTextId), "[Price]", price->GetBtnText()));
+    button->SetText(WithTicketsIcon(ReplaceAll(Game::Texts().Get(kSpinCashTextId), "[Price]", price->GetBtnText())));
     button->SetDisabled(!price->CanSpend());
 }
 
@@ -199,7 +207,8 @@ void FortuneWheelTopPanel::SetMouseListening(bool value) {
 
 // The spinner.
 
-FortuneWheelSpinner::FortuneWheelSpinner(std::vector<std::unique_ptr<FortuneWheelPopupSector>>* sectors, engine::Node* arrow)
+FortuneWheelSpinner::FortuneWheelSpinner(std::vector<std::unique_ptr<FortuneWheelPopupSector>>* sectors,
+                                         engine::Node* arrow)
     : sectors_(sectors), arrow_(arrow) {}
 
 FortuneWheelSpinner::~FortuneWheelSpinner() {
@@ -416,7 +425,8 @@ void FortuneWheelPopup::OnAppearComplete() {
         Spin();
     }
     TutorialsManager& tutorials = Game::Tutorial();
-    if (!tutorials.IsShowed(TutorialId::AdventureFortuneWheelStart)) tutorials.Show(TutorialId::AdventureFortuneWheelStart);
+    if (!tutorials.IsShowed(TutorialId::AdventureFortuneWheelStart))
+        tutorials.Show(TutorialId::AdventureFortuneWheelStart);
 }
 
 void FortuneWheelPopup::SetMouseListening(bool value) {
@@ -475,7 +485,8 @@ bool FortuneWheelPopup::GrantSpin() {
 void FortuneWheelPopup::OnSpinComplete(int32_t position) {
     if (spin_lock_.Locked()) spin_lock_.Unlock();
     peaks::ChallengeFortuneWheel* wheel = ChallengeFortuneWheel.Peek();
-    std::shared_ptr<Reward> reward = wheel && CurrentUnit ? wheel->GetRewardByWinningSector(*CurrentUnit, position) : nullptr;
+    std::shared_ptr<Reward> reward =
+        wheel && CurrentUnit ? wheel->GetRewardByWinningSector(*CurrentUnit, position) : nullptr;
     const bool reopen = !AutoSpin && !IsCashSpin;
     Action on_close = reopen ? Action(this, &FortuneWheelPopup::ReOpen) : OnClose;
     if (reward) {
