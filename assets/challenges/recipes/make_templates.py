@@ -130,7 +130,7 @@ def challenge_popup(name, art, art_size):
 
 def lottery_slot(i, glow):
     x, y = SLOTS[i]
-    children = [node("Image", size=(150, 130), children=[
+    children = [node("Image", size=(150, 130), comps=[dict(image("reward_icon_coins"), PreserveAspect=True)], children=[
         node("Text", (0, -62), (200, 50), [text(36, "#FFFFFF", outline="#4E2472", wrap=False)])])]
     if glow:
         children.insert(0, node("Glow", size=(260, 200), comps=[image("lottery_slot_glow")], active=False,
