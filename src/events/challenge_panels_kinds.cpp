@@ -396,6 +396,8 @@ void ChallengePanelGiftHat::SetPosition() {
 ChallengeHatPanel::ChallengeHatPanel(ChallengeHat& challenge, ChallengePanelMode mode)
     : ChallengePanel(challenge), hat_(challenge) {
     FillBar = std::make_unique<ChallengePanelFillBarHat>();
+    // Its title and warning come from the panels' own text table, read as the panel loads.
+    SetTextsFile(kTextsFile);
     SetMode(mode);
 }
 
