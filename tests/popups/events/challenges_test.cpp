@@ -39,6 +39,7 @@
 #include "ui/buttons/kiv_button.h"
 #include "ui/buttons/kiv_button_parts.h"
 #include "ui/placement.h"
+#include "ui/popups/black_screen.h"
 #include "ui/popups/popups_manager.h"
 
 namespace {
@@ -350,6 +351,9 @@ TEST_F(FortuneWheelTest, TheTicketWheelCanBeLeftOnlyWhileTicketsAreShort) {
     engine::Services::Network().SetOverride(false);
     Game::Currencies().SetCount(CurrencyType::FortuneTickets, 3);
     peaks::FortuneWheelPopup* popup = OpenWheel();
+    ASSERT_TRUE(popup->GetBlackScreen());
+    Run(0.5f);
+    EXPECT_GT(popup->GetBlackScreen()->Alpha(), 0.5f);
     EXPECT_FALSE(popup->IsCashSpin);
     EXPECT_TRUE(popup->CanClose());
     EXPECT_TRUE(popup->TopPanel->BtnClose->GetNode()->ActiveSelf());
