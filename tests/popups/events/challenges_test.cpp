@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "core/game.h"
 #include "core/server_time.h"
 #include "economy/coins_manager.h"
@@ -58,7 +60,8 @@ protected:
     void SetUp() override {
         LevelPopupsTest::SetUp();
         if (!open_) return;
-        ASSERT_TRUE(Load({ChallengesManager::kSettingsAsset, "ChallengesList_Main"}));
+        ASSERT_TRUE(Load({ChallengesManager::kSettingsAsset, "ChallengesList_Main", "currencies_settings"}));
+        Game::Currencies().ReadSettings(*peaks::Res::TextFiles().Find("currencies_settings"));
         Game::ServerTime().SetNow(kNow);
         Challenges().Init();
         ASSERT_TRUE(Challenges().Enabled());
@@ -377,6 +380,21 @@ TEST_F(FortuneWheelTest, TheSpinButtonShowsWhatTheNextSpinCosts) {
     const std::string caption = popup->RightPanel->BtnSpin->GetText()->TextField()->GetText();
     EXPECT_NE(caption.find("15"), std::string::npos) << caption;
     EXPECT_EQ(caption.find("10"), std::string::npos) << caption;
+
+    // The spin takes that cost, and pays the sector the arrow comes to rest on.
+    ASSERT_EQ(Game::Popups().Top(), popup);
+    const int32_t coins = Game::Coins().Count();
+    ASSERT_TRUE(Tap("BtnSpin"));
+    Run(7.0f);
+    EXPECT_EQ(Game::Currencies().GetCount(CurrencyType::FortuneTickets), 0);
+    EXPECT_EQ(wheel_->GetNumberOfSpins(), 6);
+    const int32_t at = popup->Spinner->SectorAt(popup->Spinner->CurrentArrowValue);
+    EXPECT_EQ(at, popup->Spinner->WinningSector);
+    int32_t paid = 0;
+    if (auto reward = wheel_->GetRewardByWinningSector(*popup->CurrentUnit, at))
+        for (const auto& item : reward->GetItems())
+            if (item->Type == peaks::RewardType::Coins) paid += item->GetCount();
+    EXPECT_EQ(Game::Coins().Count() - coins, paid);
 }
 
 TEST_F(FortuneWheelTest, ALateBoughtSpinDrawsBySectorWeightsAndCannotBeClosed) {
