@@ -83,9 +83,9 @@ def pumpkin_gift():
 
 
 def hat_panel(mode, pos, help_button):
-    size = (340, 470)
+    size = (340, 520)
     marks = 6
-    mark_y = -50
+    mark_y = -38
     risks_off = [node(f"Off{i}", (-125 + 50 * i, mark_y), (46, 46), [image("challenge_hat_star_off")])
                  for i in range(marks)]
     risks_on = [node(f"Risk{i}", (-125 + 50 * i, mark_y), (50, 50), [image("challenge_hat_star_on")], active=False)
@@ -95,8 +95,8 @@ def hat_panel(mode, pos, help_button):
              for n in (2, 4, 6)]
     children = [
         *panel_bg(size),
-        node("Title", (0, 190), (290, 56), [text(36, **WHITE_ON_LAGOON, wrap=False)]),
-        node("Hat", (0, 90), (150, 138), [image("challenge_hat")]),
+        node("Title", (0, 215), (290, 56), [text(36, **WHITE_ON_LAGOON, wrap=False)]),
+        node("Hat", (0, 118), (140, 128), [image("challenge_hat")]),
         node("ProgressBar", (0, 0), (320, 200), children=[
             node("Track", (0, mark_y), (320, 60), [image("bar_track", "Sliced")]),
             node("RisksOff", size=(320, 200), children=risks_off),
@@ -104,17 +104,18 @@ def hat_panel(mode, pos, help_button):
             node("Risks", size=(320, 200), children=risks_on),
             node("Gifts", size=(320, 200)),
         ]),
-        node("Desc", (0, -130), (300, 100), [text(28, INK)]),
-        timer((0, -200)),
+        node("Desc", (0, -118), (300, 92), [text(26, INK, min_size=16)]),
+        timer((0, -218)),
     ]
     if help_button:
-        children.append(use("BtnPillLagoon", "BtnHelp", (132, 192), (70, 70),
+        children.append(use("BtnPillLagoon", "BtnHelp", (132, 218), (70, 70),
                             overrides={"Image/Text": {"Components": [{"Kind": "Text", "Text": "?", "Size": 44}]}}))
     return {"Name": "ChallengeHatPanel" + mode, "Components": [rect(pos, size)], "Children": children}
 
 
 def hat_gift():
-    return {"Name": "ChallengePanelGiftHat", "Components": [rect((0, 0), (70, 70))], "Children": [
+    # The gift's picture is drawn at its own size, a reward icon's; the gift shrinks it to a slot's.
+    return {"Name": "ChallengePanelGiftHat", "Scale": [0.5, 0.5, 1], "Components": [rect((0, 0), (70, 70))], "Children": [
         node("Icon", size=(66, 66), comps=[dict(image("reward_icon_infin_fan"), PreserveAspect=True)])]}
 
 
