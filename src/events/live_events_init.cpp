@@ -4,14 +4,10 @@
 #include "core/game.h"
 #include "core/player/cheater_checker.h"
 #include "economy/reward.h"
-#include "events/adventures_manager.h"
 #include "events/battlepass_manager.h"
 
 namespace peaks {
 
-void AdventuresManager::Init() {
-    Game::CheaterChecker().OnCheatLevelListeners.Add(this, &AdventuresManager::OnLevelLose);
-}
 void BattlepassManager::Init() {
     Game::CheaterChecker().OnCheatLevelListeners.Add(this, &BattlepassManager::OnLastGameLost);
 }

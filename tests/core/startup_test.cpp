@@ -26,6 +26,7 @@
 #include "engine/assets/bundle_cache.h"
 #include "engine/net/http.h"
 #include "events/adventures_manager.h"
+#include "events/battlepass_manager.h"
 #include "game_fixture.h"
 #include "local_server.h"
 #include "locations/location.h"
@@ -112,14 +113,14 @@ TEST_F(Startup, ALevelLeftUnfinishedCountsAsLostOnce) {
     saver.LocalStorage().Save(saver.LocalState());
     Game::Teardown();
     Run();
-    EXPECT_EQ(Game::Adventures().LevelsLost(), 1);
+    EXPECT_EQ(Game::Battlepass().LevelsLost(), 1);
     EXPECT_FALSE(Game::CheaterChecker().LastGameIsNotFinished());
     // The saving itself must hold the level as finished, not only the running game.
     const auto& stored = Game::CheaterChecker().GetState();
     EXPECT_EQ(peaks::DictUtils::ReadLong(stored, "StartTime", 0), 2000);
     EXPECT_GE(peaks::DictUtils::ReadLong(stored, "EndTime", 0), 2000);
     Run();
-    EXPECT_EQ(Game::Adventures().LevelsLost(), 0);
+    EXPECT_EQ(Game::Battlepass().LevelsLost(), 0);
 }
 
 namespace {

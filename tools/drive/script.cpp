@@ -134,7 +134,9 @@ bool ReadLine(LineReader& in, Command& out) {
     }
     if (name == "play") {
         out.kind = Kind::Play;
-        if (!in.Count(1, "play N")) return false;
+        // Without a count: until the story of both maps is done.
+        if (in.args.empty()) return true;
+        if (!in.Count(1, "play [N]")) return false;
         auto value = in.Whole(in.args[0], 1.0, 1000.0);
         if (!value) return false;
         out.numbers.push_back(*value);
@@ -198,6 +200,10 @@ bool ReadLine(LineReader& in, Command& out) {
     }
     if (name == "pause" || name == "resume" || name == "tree") {
         out.kind = name == "pause" ? Kind::Pause : name == "resume" ? Kind::Resume : Kind::Tree;
+        return in.Count(0, "no arguments");
+    }
+    if (name == "idle") {
+        out.kind = Kind::Idle;
         return in.Count(0, "no arguments");
     }
     if (name == "kill") {

@@ -28,11 +28,11 @@ public:
     ~AppRatingPopup() override;
 
     static AppRatingPopup* Open(Done callback);
-    // UNBUILT: until it shows, it closes itself after a pause as if "later" was chosen.
-    static constexpr float kStandInCloseSeconds = 2.0f;
-    static int OpenCount();
     // Hides with the callback, like "later" but without counting as a dismissal.
-    void Close();
+    void Close() { Hide(); }
+    // Every way out runs the opener's callback once, even a request that could not show: the
+    // act that opened it waits on it.
+    void Hide(Done callback = nullptr) override;
 
     void OnBtnOkClick();
     void OnBtnLaterClick();
@@ -58,6 +58,11 @@ private:
     engine::Ref<KivButton> btn_close_;
     engine::Ref<KivButton> btn_ok_;
     engine::Ref<BtnCheck> btn_check_;
+    // Only a request the player saw decides whether to ask again.
+    bool shown_ = false;
 };
+
+// Opens the game's page in the store; an empty address in the settings opens nothing.
+void OpenAppStorePage();
 
 } // namespace peaks

@@ -42,6 +42,8 @@ public:
     void Fill(const ChooseSavingData& data);
     void SetSelected(bool value);
     void SetMouseListening(bool on);
+    // A tap on the item: flips its selection.
+    void OnClick();
     bool Selected() const { return selected_; }
     engine::Text* Time() const { return time_.Peek(); }
     engine::Text* DescLevel() const { return desc_level_.Peek(); }
@@ -50,7 +52,6 @@ public:
     engine::Event<ChooseSavingPopupItem*> OnChangeSelectedByClickListeners;
 
 private:
-    void OnClick();
     engine::Ref<engine::Node> object_;
     engine::Ref<engine::Text> title_;
     engine::Ref<engine::Text> desc_level_;
@@ -76,9 +77,6 @@ public:
 
     // The saver passes the local saving first.
     static ChooseSavingPopup* Open(ChooseSavingData data1, ChooseSavingData data2);
-    // UNBUILT: until it shows, the choice waits here and Choose makes it.
-    static bool IsOpen();
-    static void Choose(ChooseSavingType type);
 
     void OnBtnOkClick();
     ChooseSavingPopupItem* Item(int i) const { return items_[i].get(); }

@@ -105,6 +105,7 @@ private:
     KivTween* hint_tween_ = nullptr;
     LoadingIcon* res_loading_icon_ = nullptr;
     bool manifest_loading_ = false;
+    MouseLocker manifest_lock_{"DownloadContentPopup"};
 };
 
 } // namespace peaks

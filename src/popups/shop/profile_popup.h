@@ -47,8 +47,6 @@ public:
     static constexpr const char* TextsFile = "profile_popup_texts";
 
     static ProfilePopup* Open();
-    // UNBUILT: until it shows, openings are counted.
-    static int& OpenCount();
 
     void UpdateAvatars(int32_t index);
     void OnBtnOkClick();

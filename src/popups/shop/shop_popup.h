@@ -86,6 +86,8 @@ public:
               const std::vector<ShopPopupBlockSettings>* block_settings);
     void Show();
     void Hide();
+    // Whether the slots of every block made so far, and of those made later, take purchases.
+    void SetSelling(bool value);
 
     int NumberOfCells(engine::RecyclingList& list) override;
     float CellSize(engine::RecyclingList& list, int data_index) override;
@@ -100,6 +102,8 @@ private:
         OnBuyCompleteListeners(success, settings);
     }
     engine::Ref<engine::RecyclingList> scroller_;
+    std::vector<engine::Ref<ShopPopupBlock>> views_;
+    bool selling_ = false;
 };
 
 // The shop: coins and packs for real money, in blocks side by side in a scrolling list. It
@@ -116,6 +120,8 @@ public:
     static constexpr int64_t SaleActiveCooldown = 5;
     static constexpr float TablePanelsDuration = 0.2f;
     static constexpr float PanelsCloseDuration = 0.15f;
+    // The gap between blocks, and before the first and after the last.
+    static constexpr float BlockSpacing = 40.0f;
 
     ShopPopup();
     ~ShopPopup() override;
@@ -124,8 +130,6 @@ public:
     static bool Opened() { return opened_; }
     static void SetOpened(bool value);
     static engine::Event<>& OnChangeListeners();
-    // UNBUILT: until the shop shows, openings are counted.
-    static int& OpenCount();
 
     void OnClosePanelClick();
     void OnBuyComplete(bool success, const ShopSlotSettings* slot_settings);
@@ -159,5 +163,8 @@ private:
     ClosePanel* close_panel_ = nullptr;
     bool waiting_store_ = false;
 };
+
+// The component kinds of the shop's templates.
+void RegisterShopKinds();
 
 } // namespace peaks

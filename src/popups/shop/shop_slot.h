@@ -96,6 +96,8 @@ public:
     engine::Text* PriceText() const { return price_text_.Peek(); }
     ShopSlotIcon* Icon() const { return icon_.get(); }
     const ShopSlotSettings* SlotSettings = nullptr;
+    // Off while the shop around it is not open to taps.
+    bool Selling = true;
     engine::Event<bool, const ShopSlotSettings*> OnBuyCompleteListeners;
 
 protected:

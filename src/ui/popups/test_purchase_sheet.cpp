@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/purchases/purchases_manager.h"
 #include "core/game.h"
 #include "core/texts_manager.h"
 #include "engine/scene/node.h"
@@ -14,7 +15,12 @@ namespace peaks {
 void TestPurchaseSheet::Install() {
     engine::SandboxStore::SetSheetPresenter(
         [](const engine::StoreProduct&, std::function<void(engine::SandboxStore::Answer)> answer) {
-            Open([answer = std::move(answer)](bool buy) {
+            // A purchase of the game holds the input while it runs, and the sheet is how it goes
+            // on: its buttons take taps until the player has answered, then the lock is back.
+            const bool held = Game::Purchases().MouseLocker.Locked();
+            if (held) Game::Purchases().MouseLocker.Unlock();
+            Open([held, answer = std::move(answer)](bool buy) {
+                if (held) Game::Purchases().MouseLocker.Lock();
                 answer(buy ? engine::SandboxStore::Answer::Buy : engine::SandboxStore::Answer::Cancel);
             });
         });
@@ -67,7 +73,27 @@ void TestPurchaseSheet::Choose(bool buy) {
     if (chosen_) return;
     chosen_ = true;
     buy_ = buy;
+    RestorePurchaseLock();
     Hide();
+}
+
+void TestPurchaseSheet::OnAppearComplete() {
+    Popup::OnAppearComplete();
+    LiftPurchaseLock();
+}
+
+void TestPurchaseSheet::LiftPurchaseLock() {
+    if (!Game::Built()) return;
+    MouseLocker& lock = Game::Purchases().MouseLocker;
+    if (!lock.Locked()) return;
+    lock.Unlock();
+    lock_lifted_ = true;
+}
+
+void TestPurchaseSheet::RestorePurchaseLock() {
+    if (!lock_lifted_) return;
+    lock_lifted_ = false;
+    if (Game::Built()) Game::Purchases().MouseLocker.Lock();
 }
 
 void TestPurchaseSheet::OnDisappearComplete() {
@@ -76,6 +102,7 @@ void TestPurchaseSheet::OnDisappearComplete() {
     Answer answer = std::move(answer_);
     answer_ = nullptr;
     const bool buy = chosen_ && buy_;
+    RestorePurchaseLock();
     Popup::OnDisappearComplete();
     if (answer) answer(buy);
 }

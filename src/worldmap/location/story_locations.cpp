@@ -6,6 +6,8 @@
 #include "content/resources/res_dicts.h"
 #include "core/game.h"
 #include "economy/levels_manager.h"
+#include "economy/sale_settings.h"
+#include "economy/sales_manager.h"
 #include "economy/timestamp_id.h"
 #include "economy/timestamps_manager.h"
 #include "engine/services/services.h"
@@ -39,9 +41,6 @@ constexpr int32_t IntroDialogue = 92651;
 constexpr TutorialId MapTutorialBeforeFirstLevel = TutorialId::MapTutorialBeforeFirstLevel;
 constexpr TutorialId MapTutorialBeforeFirstLevelPlayBtn = TutorialId::MapTutorialBeforeFirstLevelPlayBtn;
 constexpr TutorialId MapTutorialAfterFirstLevel = TutorialId::MapTutorialAfterFirstLevel;
-// SaleTriggerType values.
-constexpr int OnMapEnter = 0;
-constexpr int OnPseudoLogin = 3;
 
 int LevelsCompleted() {
     return Game::Levels().NumCompleted();
@@ -148,9 +147,15 @@ void StoryLocation::Start() {
     LoadDialogues();
     Game::Challenges().SetEnabled(true);
     StartThemed();
-    if (EnterCounts == 2) unbuilt::worldmap::calls().sales_triggers.push_back(OnPseudoLogin);
-    unbuilt::worldmap::calls().sales_triggers.push_back(OnMapEnter); // Game::Sales().StartByTrigger
     FinishInterruptedRedraw();
+}
+
+// The sales start before the start acts, which can run through to the distributor at once: the
+// popups and icons it shows are those of the sales this arrival started.
+void StoryLocation::OnStarted() {
+    // The second arrival in a run counts as coming back to the game.
+    if (EnterCounts == 2) Game::Sales().StartByTrigger(SaleTriggerType::OnPseudoLogin);
+    Game::Sales().StartByTrigger(SaleTriggerType::OnMapEnter);
 }
 
 void StoryLocation::PlayActs() {

@@ -10,7 +10,7 @@
 #include "engine/text/text.h"
 #include "events/challenge_fortune_wheel.h"
 #include "events/challenges_manager.h"
-#include "popups/events/fortune_wheel_infographic_popup.h"
+#include "popups/events/event_info_popups.h"
 #include "popups/level/level_exit_popups_common.h"
 #include "scripted/tutorial_id.h"
 #include "scripted/tutorials_manager.h"
@@ -100,7 +100,7 @@ void FortuneWheelPanel::Disappear(float duration) {
 }
 
 void FortuneWheelPanel::ShowTooltip() {
-    FortuneWheelInfographicPopup::Open();
+    FortuneWheelInfographicPopup::Open(nullptr);
 }
 
 glm::vec3 FortuneWheelPanel::GetPosition() const {
