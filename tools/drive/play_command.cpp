@@ -100,8 +100,9 @@ public:
     explicit Planner(Driver& driver) : driver_(driver) {}
 
     bool Act() {
-        for (bool (Planner::*step)() : {&Planner::AnswerPopup, &Planner::AnswerDialogue, &Planner::LeaveCartoon,
-                                        &Planner::BuyQuest, &Planner::StartFromMap, &Planner::PlayCard})
+        for (bool (Planner::*step)() :
+             {&Planner::AnswerPopup, &Planner::AnswerDialogue, &Planner::LeaveCartoon, &Planner::StartAdventure,
+              &Planner::BuyQuest, &Planner::StartFromMap, &Planner::PlayCard})
             if ((this->*step)()) return true;
         return false;
     }
@@ -175,6 +176,12 @@ private:
     bool LeaveCartoon() {
         const LocationId id = Game::Locations().GetCurrentLocationId();
         return (id == LocationId::IntroCartoon || id == LocationId::Mult) && Tap("CloseBtn");
+    }
+
+    // The second map's story waits for its start button, in the quests button's place: until it
+    // is tapped, that map offers no quest to buy.
+    bool StartAdventure() {
+        return Game::Locations().GetCurrentLocationId() == LocationId::Au19 && Tap("BtnStartAdventure");
     }
 
     // The quests button's mark says a quest can be paid for: the player opens the quests then.
