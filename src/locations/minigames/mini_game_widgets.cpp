@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "cardgame/display/card_motion.h"
+#include "cardgame/display/table_component_kinds.h"
 #include "cardgame/display/table_math.h"
 #include "cardgame/logic/card_enums.h"
 #include "content/resources/res.h"
@@ -27,6 +28,7 @@
 #include "tween/kiv_tween.h"
 #include "ui/buttons/interactive_object.h"
 #include "ui/interfaces_manager.h"
+#include "ui/ui_component_kinds.h"
 
 namespace peaks {
 
@@ -571,6 +573,8 @@ void ReadCard(T& card, engine::TemplateFields& f) {
 } // namespace
 
 void RegisterMiniGameComponentKinds() {
+    RegisterTableComponentKinds();
+    RegisterUiComponentKinds();
     if (engine::ComponentKinds::Has("MiniGameCard")) return;
     engine::ComponentKinds::Add<MiniGameCard>("MiniGameCard", &ReadCard<MiniGameCard>);
     engine::ComponentKinds::Add<MiniGameStreakCard>("MiniGameStreakCard", &ReadCard<MiniGameStreakCard>);
