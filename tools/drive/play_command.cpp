@@ -18,6 +18,7 @@
 #include "locations/location.h"
 #include "locations/locations_manager.h"
 #include "locations/solitaire_location.h"
+#include "minigame_play.h"
 #include "scripted/dialogues_manager.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popups_manager.h"
@@ -63,6 +64,8 @@ constexpr PopupAnswer kPopupAnswers[] = {
     // Replayed while a life is left (below); given up otherwise.
     {"LevelLosePopup", {"BtnClose", nullptr}},
     {"BuyLivesPopup", {"BtnClose", nullptr}},
+    {"MiniGameStartPopup", {kAnywhere, nullptr}},
+    {"MiniGameWinPopup", {kAnywhere, nullptr}},
 };
 // What closes a popup the plan does not know yet.
 constexpr const char* kAnyPopupButtons[] = {"BtnClose", "BtnOk", "BtnContinue", "TapToContinue", "TapToTake"};
@@ -75,7 +78,7 @@ public:
 
     bool Act() {
         for (bool (Planner::*step)() : {&Planner::AnswerPopup, &Planner::AnswerDialogue, &Planner::LeaveCartoon,
-                                        &Planner::StartFromMap, &Planner::PlayCard})
+                                        &Planner::StartFromMap, &Planner::PlayCard, &Planner::PlayMiniGame})
             if ((this->*step)()) return true;
         return false;
     }
@@ -159,6 +162,8 @@ private:
             return Tap("CardView_" + std::to_string(field->Hand->Library.front()->Id), kAfterCardSeconds);
         return Tap("ExitPanel/BtnExit");
     }
+
+    bool PlayMiniGame() { return PlayMiniGameStep(driver_); }
 
     Driver& driver_;
     int frames_ = 0;

@@ -224,9 +224,11 @@ def named(node, name, pos):
 
 
 def tap_to_start(y=-4.9):
-    return {"Name": "TapToStartPanel", "Position": [0, 0, -1], "Components": [
-        {"Kind": "BoxCollider2D", "Size": [40, 20]}, {"Kind": "InteractiveObject"}],
-            "Children": [{"Name": "Text", "Position": [0, y, 0], "Components": [
+    # A clear sheet over the whole table: any tap on it starts.
+    return {"Name": "TapToStartPanel", "Position": [0, 0, -1], "Scale": [125, 70, 1], "Components": [
+        {"Kind": "SpriteRenderer", "Sprite": {"$sprite": "ui_white"}, "Color": "#FFFFFF00", "SortingOrder": 40},
+        {"Kind": "BoxCollider2D", "Size": [0.32, 0.29]}, {"Kind": "InteractiveObject"}],
+            "Children": [{"Name": "Text", "Position": [0, y / 70, 0], "Scale": [1 / 125, 1 / 70, 1], "Components": [
                 world_text("", 80, "#FFFFFF", [12, 1.2], SortingOrder=50)]}]}
 
 

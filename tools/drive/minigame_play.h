@@ -1,0 +1,13 @@
+#pragma once
+
+namespace drive {
+
+class Driver;
+
+// One move of the mini-game on screen, as a player who remembers every card would make it: the
+// start panels are tapped, pairs are found, the strong card or the richest card is picked, the
+// streak takes a neighbouring rank and falling cards are dragged to their suit's side. False when
+// no mini-game is on screen or it waits for nothing the player can do.
+bool PlayMiniGameStep(Driver& driver);
+
+} // namespace drive
