@@ -118,6 +118,18 @@ bool PlaySwipe(Driver& driver, peaks::MiniGameSwipe& game) {
 
 } // namespace
 
+bool OpenMiniGame(const std::string& name, std::string* error) {
+    for (auto type : {peaks::MiniGameType::Memory, peaks::MiniGameType::Guess, peaks::MiniGameType::Shuffle,
+                      peaks::MiniGameType::Streak, peaks::MiniGameType::Swipe}) {
+        if (peaks::MiniGameTypeName(type) != name) continue;
+        peaks::MiniGameLocation::NextMiniGameType = type;
+        Game::Locations().Goto(peaks::LocationId::MiniGame);
+        return true;
+    }
+    *error = "no mini-game " + name;
+    return false;
+}
+
 bool PlayMiniGameStep(Driver& driver) {
     if (Game::Locations().GetCurrentLocationId() != peaks::LocationId::MiniGame) return false;
     if (Game::Popups().Top() || driver.InputLocked() || Game::Locations().Effect()) return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace drive {
 
 class Driver;
@@ -9,5 +11,9 @@ class Driver;
 // streak takes a neighbouring rank and falling cards are dragged to their suit's side. False when
 // no mini-game is on screen or it waits for nothing the player can do.
 bool PlayMiniGameStep(Driver& driver);
+
+// "minigame NAME": goes to that mini-game as a developer's shortcut does, whatever the schedule
+// says. False, with the reason, for a name that is no mini-game.
+bool OpenMiniGame(const std::string& name, std::string* error);
 
 } // namespace drive

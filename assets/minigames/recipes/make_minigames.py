@@ -282,12 +282,12 @@ def templates():
         rank, suit = ("rank_s_13", "suit_spades") if strong else (f"rank_{'hdcs'[i % 4]}_{2 + i}",
                                                                   f"suit_{['hearts', 'diamonds', 'clubs', 'spades'][i % 4]}")
         guess.append(named(card_base("MiniGameCard", strong, rank, suit), f"Card{i}",
-                           (-5 + 2.3 * (i % 3) + 4.4, 1.6 - 3.1 * (i // 3), 0)))
+                           (-0.3 + 2.3 * (i % 3), 1.3 - 2.9 * (i // 3), 0)))
     save({"Name": "MiniGameGuess", "Children": [
         {"Name": "CardsContainer", "Children": guess + [
-            {"Name": "ComparePosition", "Position": [-2.6, -0.6, 0], "Components": [
+            {"Name": "ComparePosition", "Position": [-2.6, -0.15, 0], "Components": [
                 {"Kind": "SpriteRenderer", "Sprite": {"$sprite": "mg_compare_spot"}, "SortingOrder": -5}]}]},
-        named(card_base("MiniGameCard", 0, "rank_h_12", "suit_hearts"), "ComparingCard", (-6.4, -0.6, 0))]})
+        named(card_base("MiniGameCard", 0, "rank_h_12", "suit_hearts"), "ComparingCard", (-5.6, -0.15, 0))]})
 
     # Shuffle: five cards of growing value.
     shuffle = []
@@ -304,9 +304,9 @@ def templates():
     save({"Name": "MiniGameShuffle", "Scale": [1.15, 1.15, 1], "Children": shuffle + [tap_to_start(-3.6)]})
 
     # Streak: the hand card and twelve board cards in two rows of six.
-    board = [named(card_base("MiniGameStreakCard"), f"Card{i}", (-6.25 + 2.5 * (i % 6), 2.6 - 3.0 * (i // 6), 0))
+    board = [named(card_base("MiniGameStreakCard"), f"Card{i}", (-6.25 + 2.5 * (i % 6), 2.05 - 2.9 * (i // 6), 0))
              for i in range(12)]
-    hand = named(card_base("MiniGameStreakCard"), "CardInHand", (0, -3.6, 0.2))
+    hand = named(card_base("MiniGameStreakCard"), "CardInHand", (0, -3.95, 0.2))
     save({"Name": "MiniGameStreak", "Children": [{"Name": "Board", "Children": board}, hand,
                                                  canvas([progress_bar("StreakBar", [0.25, 0.5, 0.75, 0.99], 25)])]})
 
@@ -326,7 +326,7 @@ def templates():
         {"Name": "RightStack", "Position": [5.2, -4.4, 0.4], "Components": [{"Kind": "CardsStack"}]},
         sprite("LeftArrow", "mg_arrow", (-2.6, -1.2, 0.5), -9),
         sprite("RightArrow", "mg_arrow", (2.6, -1.2, 0.5), -9, scale=(-1, 1)),
-        {"Name": "Suits", "Children": [sprite(s, f"suit_{s.lower()}", (0, 0, 0.4), -8, scale=(1.6, 1.6))
+        {"Name": "Suits", "Children": [sprite(s, f"suit_{s.lower()}", (0, 0, 0.4), -8)
                                        for s in ("Hearts", "Diamonds", "Clubs", "Spades")]},
         {"Name": "Cards", "Children": swipe_cards}]})
 
