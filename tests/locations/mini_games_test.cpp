@@ -134,6 +134,25 @@ TEST_F(MiniGamesTest, SwipeWaitsForAHeldCardPastAMinuteAndPaysItOnce) {
     EXPECT_EQ(host_->CoinsCollected, peaks::MiniGameSwipe::CardReward);
 }
 
+TEST_F(MiniGamesTest, GuessPaysEveryCardStillStandingWhenTheStrongOneIsFound) {
+    auto* game = static_cast<peaks::MiniGameGuess*>(Begin(MiniGameType::Guess, "MiniGameGuess"));
+    const int n = static_cast<int>(game->Cards.size());
+    ASSERT_GT(n, 1);
+    Run(1);
+    peaks::MiniGameCard* weak = nullptr;
+    peaks::MiniGameCard* strong = nullptr;
+    for (auto* card : game->Cards) (card->Group > 0 ? strong : weak) = card;
+    ASSERT_TRUE(weak && strong) << "the shipped table has a strong card";
+    game->OnCardClick(weak);
+    Run(1.2f);
+    EXPECT_TRUE(weak->Flag);
+    EXPECT_EQ(locks, 0) << "the next card may be taken while the weak one falls";
+    game->OnCardClick(strong);
+    Run(5);
+    EXPECT_EQ(finishes_.count, 1);
+    EXPECT_EQ(host_->CoinsCollected, peaks::MiniGameGuess::CardReward * n);
+}
+
 TEST_F(MiniGamesTest, StopTwiceClearsEveryTweenAndTheNextEntryStartsFresh) {
     peaks::MiniGame* game = Begin(MiniGameType::Swipe, "MiniGameSwipe");
     Run(0.5f);

@@ -322,7 +322,7 @@ bool Driver::Execute(const Command& command) {
             ::_exit(0);
         case Kind::MiniGame: {
             std::string why;
-            if (!OpenMiniGame(command.text, &why)) return Fail(command, why);
+            if (!MiniGameCommand(*this, command.text, &why)) return Fail(command, why);
             return true;
         }
         case Kind::Quest: {

@@ -13,6 +13,7 @@
 #include "locations/minigames/mini_game_games.h"
 #include "ui/buttons/interactive_object.h"
 #include "ui/interfaces_manager.h"
+#include "ui/popups/popup.h"
 #include "ui/popups/popups_manager.h"
 
 namespace drive {
@@ -23,6 +24,7 @@ using peaks::Game;
 
 constexpr float kAfterMove = 0.5f;
 constexpr int kFramesPerSecond = 60;
+constexpr float kPlayLimitSeconds = 180;
 
 void Settle(Driver& driver, float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * kFramesPerSecond); ++i) driver.Step();
@@ -118,7 +120,24 @@ bool PlaySwipe(Driver& driver, peaks::MiniGameSwipe& game) {
 
 } // namespace
 
-bool OpenMiniGame(const std::string& name, std::string* error) {
+bool PlayToWinPopup(Driver& driver, std::string* error) {
+    for (int frame = 0; frame < static_cast<int>(kPlayLimitSeconds * kFramesPerSecond); ++frame) {
+        const peaks::Popup* top = Game::Popups().Top();
+        const bool free = !driver.InputLocked() && !Game::Locations().Effect();
+        if (top && top->Name == "MiniGameWinPopup" && top->GetStage() == peaks::Popup::Stage::Open) return true;
+        if (free && top && top->Name == "MiniGameStartPopup" && top->GetStage() == peaks::Popup::Stage::Open &&
+            driver.TapVisibleAt("BlackScreen", 0.97f, 0.5f)) {
+            Settle(driver, kAfterMove);
+            continue;
+        }
+        if (!PlayMiniGameStep(driver)) driver.Step();
+    }
+    *error = "the mini-game did not reach its win popup";
+    return false;
+}
+
+bool MiniGameCommand(Driver& driver, const std::string& name, std::string* error) {
+    if (name == "play") return PlayToWinPopup(driver, error);
     for (auto type : {peaks::MiniGameType::Memory, peaks::MiniGameType::Guess, peaks::MiniGameType::Shuffle,
                       peaks::MiniGameType::Streak, peaks::MiniGameType::Swipe}) {
         if (peaks::MiniGameTypeName(type) != name) continue;

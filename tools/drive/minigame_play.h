@@ -13,7 +13,8 @@ class Driver;
 bool PlayMiniGameStep(Driver& driver);
 
 // "minigame NAME": goes to that mini-game as a developer's shortcut does, whatever the schedule
-// says. False, with the reason, for a name that is no mini-game.
-bool OpenMiniGame(const std::string& name, std::string* error);
+// says; "minigame play" plays the one on screen from its rules to its win popup, which it leaves
+// open. False, with the reason, for a name that is no mini-game or a game that does not end.
+bool MiniGameCommand(Driver& driver, const std::string& name, std::string* error);
 
 } // namespace drive

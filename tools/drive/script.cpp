@@ -168,7 +168,7 @@ bool ReadLine(LineReader& in, Command& out) {
     }
     if (name == "minigame") {
         out.kind = Kind::MiniGame;
-        if (!in.Count(1, "minigame Memory|Guess|Shuffle|Streak|Swipe")) return false;
+        if (!in.Count(1, "minigame Memory|Guess|Shuffle|Streak|Swipe|play")) return false;
         out.text = std::string(in.args[0]);
         return true;
     }

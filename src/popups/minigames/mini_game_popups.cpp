@@ -188,7 +188,9 @@ void MiniGameWinPopup::Appear() {
         // Granted already; the counter shows them once they land.
         peaks::Game::Coins().AddHidden(coins);
         hidden_coins_ = coins;
-        reward_icon_->Appear(coins, 0, {});
+        // The level's icon shows its vault for a win with a gem; a mini-game's has coins alone.
+        reward_icon_->Appear(coins, coins > 0 ? 1 : 0, {});
+        if (engine::Node* gem = reward_icon_->GemIcon()) gem->SetActive(false);
         panels_->Open();
     } else {
         reward_icon_->Appear(0, 0, {});
