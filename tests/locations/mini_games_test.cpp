@@ -202,6 +202,18 @@ TEST_F(MiniGamesTest, StreakRanksAlwaysAllowTakingAllTwelve) {
     }
 }
 
+TEST_F(MiniGamesTest, ShippedTablesHoldWhatTheirRulesNeed) {
+    auto* shuffle = static_cast<peaks::MiniGameShuffle*>(Begin(MiniGameType::Shuffle, "MiniGameShuffle"));
+    ASSERT_EQ(shuffle->Cards.size(), 5u);
+    for (size_t i = 1; i < shuffle->Cards.size(); ++i)
+        EXPECT_LT(shuffle->Cards[i - 1]->Group, shuffle->Cards[i]->Group) << "valued, cheapest first";
+    EXPECT_GT(shuffle->Cards[0]->Group, 0);
+    shuffle->Stop();
+    auto* streak = static_cast<peaks::MiniGameStreak*>(Begin(MiniGameType::Streak, "MiniGameStreak"));
+    EXPECT_EQ(streak->CardsOnBoard.size(), static_cast<size_t>(peaks::MiniGameStreak::BoardSize));
+    EXPECT_NE(streak->CardInHand, nullptr);
+}
+
 TEST_F(MiniGamesTest, FactoryRefusesAnUnknownKind) {
     Host host(scene_->Root());
     EXPECT_THROW(peaks::MiniGameFactory::Create(MiniGameType::Unknown, &host), std::out_of_range);

@@ -25,6 +25,7 @@
 #include "engine/services/random_source.h"
 #include "engine/services/services.h"
 #include "engine/text/text.h"
+#include "popups/level/level_exit_popups_common.h"
 #include "tween/kiv_tween.h"
 #include "ui/buttons/interactive_object.h"
 #include "ui/interfaces_manager.h"
@@ -37,12 +38,6 @@ using table_math::AngleAxis;
 
 float RandomRange(float min, float max) {
     return engine::Services::Random().Range(min, max);
-}
-
-template <class T>
-T* ComponentAt(const engine::Node* root, std::string_view path) {
-    engine::Node* node = root ? root->Find(path) : nullptr;
-    return node ? node->GetComponent<T>() : nullptr;
 }
 
 constexpr float kBounceScale = 1.2f;
@@ -66,7 +61,7 @@ void MiniGameCard::Awake() {
 
 void MiniGameCard::OnAwake() {
     engine::Node* node = GetNode();
-    interactive_ = ComponentAt<InteractiveObject>(node, "InteractiveObject");
+    interactive_ = level_popups::ComponentAt<InteractiveObject>(node, "InteractiveObject");
     if (interactive_) interactive_->OnClickListeners.Add(this, &MiniGameCard::OnInteractiveClick);
     trail_ = node->Find("Trail");
     sorting_ = node->GetComponent<engine::SortingGroup>();
@@ -240,8 +235,8 @@ void MiniGameCard::PlaySound(const std::string& name) {
 
 void MiniGameStreakCard::OnAwake() {
     MiniGameCard::OnAwake();
-    rank_sprite_ = ComponentAt<engine::SpriteRenderer>(GetNode(), "CardRank");
-    suit_sprite_ = ComponentAt<engine::SpriteRenderer>(GetNode(), "CardSuit");
+    rank_sprite_ = level_popups::ComponentAt<engine::SpriteRenderer>(GetNode(), "CardRank");
+    suit_sprite_ = level_popups::ComponentAt<engine::SpriteRenderer>(GetNode(), "CardSuit");
 }
 
 void MiniGameStreakCard::UpdateSprites() {
@@ -263,7 +258,7 @@ void MiniGameStreakCard::UpdateSprites() {
 
 GameStartTimer::GameStartTimer(engine::Node* object) : object_(object) {
     if (object_) {
-        text_ = ComponentAt<engine::WorldText>(object_, "TimerText");
+        text_ = level_popups::ComponentAt<engine::WorldText>(object_, "TimerText");
         object_->SetActive(false);
     }
 }
@@ -298,8 +293,8 @@ void GameStartTimer::PlayScaleBounceAnim(KivTween* tween, float delay) {
 // ---- bar ----
 
 void ProgressBarIcon::Awake() {
-    icon_ = ComponentAt<engine::Image>(GetNode(), "Icon");
-    text_ = ComponentAt<engine::Text>(GetNode(), "Text");
+    icon_ = level_popups::ComponentAt<engine::Image>(GetNode(), "Icon");
+    text_ = level_popups::ComponentAt<engine::Text>(GetNode(), "Text");
     trail_ = GetNode()->Find("Trail");
     toggle_particles_ = GetNode()->Find("ToggleParticles");
     HideTrail();
@@ -348,8 +343,8 @@ void ProgressBarIcon::HideTrail() {
 }
 
 void ProgressBar::Awake() {
-    fill_ = ComponentAt<engine::RectTransform>(GetNode(), "Fill");
-    auto* fill_bg = ComponentAt<engine::RectTransform>(GetNode(), "FillBg");
+    fill_ = level_popups::ComponentAt<engine::RectTransform>(GetNode(), "Fill");
+    auto* fill_bg = level_popups::ComponentAt<engine::RectTransform>(GetNode(), "FillBg");
     MaxFillWidth = fill_bg ? fill_bg->SizeDelta().x - kBarFillInset : 0;
     rect_ = GetNode()->GetComponent<engine::RectTransform>();
     VisiblePos = rect_ ? rect_->AnchoredPosition() : glm::vec2(0);
@@ -538,10 +533,10 @@ void MiniGameSwipeCard::OnSwipeUp() {
 
 void MiniGameShuffleCard::OnAwake() {
     MiniGameCard::OnAwake();
-    not_claimed_ = ComponentAt<engine::SpriteRenderer>(GetNode(), "NotClaimed");
-    claimed_ = ComponentAt<engine::SpriteRenderer>(GetNode(), "Claimed");
-    claimed_text_ = ComponentAt<engine::WorldText>(GetNode(), "ClaimedText");
-    coins_text_ = ComponentAt<engine::WorldText>(GetNode(), "CoinsText");
+    not_claimed_ = level_popups::ComponentAt<engine::SpriteRenderer>(GetNode(), "NotClaimed");
+    claimed_ = level_popups::ComponentAt<engine::SpriteRenderer>(GetNode(), "Claimed");
+    claimed_text_ = level_popups::ComponentAt<engine::WorldText>(GetNode(), "ClaimedText");
+    coins_text_ = level_popups::ComponentAt<engine::WorldText>(GetNode(), "CoinsText");
     if (claimed_text_ && Game::Built()) claimed_text_->SetText(Game::Texts().Get(ClaimedTextId));
     if (coins_text_) coins_text_->SetText("<sprite=1>" + std::to_string(Group));
 }

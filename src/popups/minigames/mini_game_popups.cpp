@@ -27,12 +27,6 @@
 namespace peaks {
 
 namespace {
-template <class T>
-T* ComponentAt(engine::Node* root, std::string_view path) {
-    engine::Node* node = root ? root->Find(path) : nullptr;
-    return node ? node->GetComponent<T>() : nullptr;
-}
-
 constexpr float kCoinsHitAt = 1.2f;
 constexpr float kCoinsFlightLength = 1.7f;
 constexpr float kBlackScreenHide = 0.1f;
@@ -74,10 +68,10 @@ void MiniGameStartPopup::CreateGameObject() {
     engine::Node* view = GameObject();
     if (!view) return;
     canvas_group_ = view->GetComponent<engine::CanvasGroup>();
-    raccoon_image_ = ComponentAt<engine::Image>(view, "RaccoonImage");
-    desc_image_ = ComponentAt<engine::Image>(view, "DescImage");
-    title_text_ = ComponentAt<engine::Text>(view, "TitleText");
-    desc_text_ = ComponentAt<engine::Text>(view, "DescText");
+    raccoon_image_ = level_popups::ComponentAt<engine::Image>(view, "RaccoonImage");
+    desc_image_ = level_popups::ComponentAt<engine::Image>(view, "DescImage");
+    title_text_ = level_popups::ComponentAt<engine::Text>(view, "TitleText");
+    desc_text_ = level_popups::ComponentAt<engine::Text>(view, "DescText");
 }
 
 void MiniGameStartPopup::Appear() {
@@ -162,9 +156,9 @@ void MiniGameWinPopup::CreateGameObject() {
     Popup::CreateGameObject();
     engine::Node* view = GameObject();
     if (!view) return;
-    title_ = ComponentAt<engine::Text>(view, "Title");
+    title_ = level_popups::ComponentAt<engine::Text>(view, "Title");
     level_popups::BindMascot(*raccoon_, view);
-    tap_to_continue_->Init(ComponentAt<engine::Text>(view, "TapToContinue"),
+    tap_to_continue_->Init(level_popups::ComponentAt<engine::Text>(view, "TapToContinue"),
                            peaks::Game::Texts().Get(TapToContinueTextId));
     reward_icon_->Init(view);
     // The level's own bubble and gem have no part here.
