@@ -2,11 +2,14 @@
 
 #include <stdexcept>
 
+#include "cardgame/logic/field.h"
+#include "cardgame/logic/random.h"
 #include "content/resources/replacer.h"
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "core/audio/sounds_manager.h"
 #include "core/game.h"
+#include "core/server_time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "locations/mini_game_location.h"
@@ -96,6 +99,12 @@ glm::vec3 MiniGame::VaultPos() const {
 
 void MiniGame::AddCoinsToVault(int coins) {
     if (location_) location_->AddCoinsToVault(coins);
+}
+
+void ReseedCardGameRandom() {
+    const int64_t now = Game::Built() ? Game::ServerTime().Now() : 0;
+    const auto bits = static_cast<uint64_t>(now);
+    Field::Random().Prepare(static_cast<int32_t>(static_cast<uint32_t>(bits) ^ static_cast<uint32_t>(bits >> 32)));
 }
 
 std::unique_ptr<MiniGame> MiniGameFactory::Create(MiniGameType type, MiniGameLocation* location) {

@@ -74,6 +74,9 @@ private:
     bool finished_ = false;
 };
 
+// The card game's shared generator restarts from the game clock, its 64 bits folded to 32.
+void ReseedCardGameRandom();
+
 // The game's own canvas draws through the interface camera, just in front of it.
 void BindCanvasToInterfaceCamera(engine::Node* root);
 

@@ -75,6 +75,7 @@ void MiniGameStreak::Prepare() {
     for (auto& stage : ProgressRewards) stage.IsTaken = false;
     CurrentDepth = 0;
     Over = false;
+    ReseedCardGameRandom();
     deck_ = NewDeck();
     if (CardInHand) {
         CardInHand->Pair = deck_->TakeRandomCard();

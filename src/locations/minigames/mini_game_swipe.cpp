@@ -127,6 +127,7 @@ void MiniGameSwipe::Prepare() {
     if (LeftStack) LeftStack->Reset();
     if (RightStack) RightStack->Reset();
     RandomizeSuits();
+    ReseedCardGameRandom();
     deck_ = std::make_unique<CardRandomDeck>(
         SubtractiveGenerator(engine::Services::Random().Range(0, SubtractiveGenerator::kMax)));
     for (size_t i = 0; i < Cards.size(); ++i) {
