@@ -239,8 +239,8 @@ def progress_bar(name, thresholds, coins):
         icons.append({"Name": f"Icon{i}", "Components": [centre([x, 0], [84, 84]), {"Kind": "ProgressBarIcon",
                                                                                     "EnableAtValue": at}],
                       "Children": [{"Name": "Icon", "Components": [full(), image("icon_coin")]},
-                                   {"Name": "Text", "Components": [centre([0, -62], [120, 40]),
-                                                                   text(34, "#FFFFFF", GOLD_LO, str(coins))]},
+                                   {"Name": "Text", "Components": [centre([0, -4], [76, 40]),
+                                                                   text(32, "#FFFFFF", GOLD_LO, str(coins))]},
                                    {"Name": "ToggleParticles", "Active": False,
                                     "Components": [centre([0, 0], [130, 130]), image("reward_glow")]},
                                    sprite("Trail", "mg_coin_big", (0, 0, 0), 30, scale=(0.6, 0.6), active=False)]})
@@ -270,7 +270,7 @@ def templates():
         x, y = -4.5 + 3 * (i % 4), 1.95 - 2.65 * (i // 4)
         cards.append(named(card_base("MiniGameCard", i // 2, rank, suit), f"Card{i}", (x, y, 0)))
     save({"Name": "MiniGameMemory", "Children": cards + [
-        tap_to_start(),
+        tap_to_start(0),
         {"Name": "GameStartTimer", "Position": [0, 0, -3], "Children": [
             {"Name": "TimerText", "Components": [world_text("3", 260, GOLD, [6, 3], SortingOrder=60)]}]},
         canvas([progress_bar("ProgressBar", [0, 0.25, 0.5, 0.75, 0.99], 20)])]})
