@@ -99,6 +99,7 @@ private:
     void OnCoinsFlown();
     void OnAnimDisappearComplete();
     void RevealHidden();
+    void StopTitle();
 
     std::unique_ptr<RaccoonAnim> raccoon_;
     std::unique_ptr<LevelWinPopupRewardIcon> reward_icon_;
@@ -108,6 +109,7 @@ private:
     engine::Ref<engine::Text> title_;
     Action callback_;
     KivTween* tween_ = nullptr;
+    KivTween* title_tween_ = nullptr;
     int32_t hidden_coins_ = 0;
 };
 
