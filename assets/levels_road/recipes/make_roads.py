@@ -201,7 +201,7 @@ def popup_chest(index, size):
                          image("Opened", f"road_chest_{size.lower()}_open", False),
                          {"Name": "RewardsContainer",
                           "Components": [rect(0, px * 0.75, 900, 200),
-                                         {"Kind": "HorizontalLayoutGroup", "Spacing": 30,
+                                         {"Kind": "HorizontalLayout", "Spacing": 30,
                                           "ChildAlignment": "MiddleCenter"}]}]}
 
 
