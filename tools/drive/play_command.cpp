@@ -89,6 +89,7 @@ constexpr const char* kAnyPopupButtons[] = {"BtnClose", "BtnOk", "BtnContinue", 
 
 // The levels road's own progress while its event runs; none otherwise.
 peaks::LevelsManager* RoadLevels() {
+    if (!Game::Adventures().HasAdventure(peaks::LevelsRoadAdventure::kId)) return nullptr;
     auto* road = Game::Adventures().GetAdventure<peaks::LevelsRoadAdventure>(peaks::LevelsRoadAdventure::kId);
     return road ? road->LevelsManager.get() : nullptr;
 }
