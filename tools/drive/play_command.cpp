@@ -68,6 +68,8 @@ struct PopupAnswer {
 };
 constexpr PopupAnswer kPopupAnswers[] = {
     {"LevelStartPopup", {"BtnOk", nullptr}},
+    // The same popup while the gold-cards tournament runs.
+    {"TournamentGoldCardsLevelStartPopup", {"BtnOk", nullptr}},
     {"LevelWinPopup", {kAnywhere, nullptr}},
     {"RewardPopup", {kAnywhere, nullptr}},
     {"DailyRewardPopup", {kAnywhere, nullptr}},
@@ -84,8 +86,10 @@ constexpr PopupAnswer kPopupAnswers[] = {
     // The won road chest: a tap opens it, the next one closes it.
     {"LevelRoadRewardPopup", {kAnywhere, nullptr}},
 };
-// What closes a popup the plan does not know yet.
-constexpr const char* kAnyPopupButtons[] = {"BtnClose", "BtnOk", "BtnContinue", "TapToContinue", "TapToTake"};
+// What closes a popup the plan does not know yet. A scratch card is skipped; a fortune wheel that
+// cannot be closed yet is spun.
+constexpr const char* kAnyPopupButtons[] = {"BtnClose",  "BtnOk",      "BtnContinue", "TapToContinue",
+                                            "TapToTake", "SkipButton", "BtnSpin"};
 
 // The levels road's own progress while its event runs; none otherwise.
 peaks::LevelsManager* RoadLevels() {

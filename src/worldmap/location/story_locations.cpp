@@ -14,6 +14,7 @@
 #include "engine/services/services.h"
 #include "engine/services/settings_store.h"
 #include "engine/system/application.h"
+#include "events/challenges_manager.h"
 #include "locations/distributor.h"
 #include "locations/locations_factory.h"
 #include "locations/sidebar_manager.h"
@@ -145,7 +146,7 @@ void StoryLocation::AddToScene() {
 
 void StoryLocation::Start() {
     LoadDialogues();
-    // UNBUILT: Game::Challenges().SetEnabled(true).
+    Game::Challenges().SetEnabled(true);
     StartThemed();
     FinishInterruptedRedraw();
 }
