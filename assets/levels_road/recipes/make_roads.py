@@ -45,6 +45,15 @@ CHEST_REWARDS = {
           {"Type": "Booster", "Count": 1, "Id": "AdditionalCard"}, {"Type": "LivesInfin", "Count": 3600}],
 }
 UNIT = 100.0
+# The markers and chests keep to the middle 14.4 units, which a 4:3 screen still shows whole; the
+# ground reaches the sides of a 16:9 one.
+SAFE_LEFT, SAFE_WIDTH = 300, 1060
+
+
+def safe(points):
+    lo = min(x for x, _ in points)
+    hi = max(x for x, _ in points)
+    return [(round(SAFE_LEFT + (x - lo) * SAFE_WIDTH / (hi - lo)), y) for x, y in points]
 
 
 def write(folder, name, text):
@@ -103,9 +112,9 @@ def indonesia_ground(points):
             + f'<path d="{path_d(points)}" stroke="#CFA85C" stroke-width="8" fill="none" stroke-dasharray="2 26" '
               f'stroke-linecap="round"/>'
             # a pagoda
-            + '<g filter="url(#s)"><rect x="1550" y="640" width="90" height="110" fill="#C0392B"/>'
-            '<path d="M1520 650 L1595 590 L1670 650 Z" fill="#6B3A19"/><path d="M1530 600 L1595 545 L1660 600 Z" '
-            'fill="#6B3A19"/><rect x="1582" y="690" width="26" height="60" fill="#3A2A1E"/></g>'
+            + '<g filter="url(#s)"><rect x="1700" y="700" width="90" height="110" fill="#C0392B"/>'
+            '<path d="M1670 710 L1745 650 L1820 710 Z" fill="#6B3A19"/><path d="M1680 660 L1745 605 L1810 660 Z" '
+            'fill="#6B3A19"/><rect x="1732" y="750" width="26" height="60" fill="#3A2A1E"/></g>'
             + palm(150, 700, 1.0) + palm(900, 560, 0.9) + palm(1300, 420, 0.85) + palm(300, 250, 0.8)
             + palm(1720, 420, 0.9) + palm(1080, 980, 1.1))
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">'
@@ -215,7 +224,7 @@ def main():
     most_levels = 0
     for road, spec in ROADS.items():
         prefix = spec["prefix"]
-        points = spec["path"]
+        points = safe(spec["path"])
         ground = prefix + "_ground"
         draw = indonesia_ground if road == "Indonesia" else garden_ground
         write("pictures", ground + ".svg", draw(points))
