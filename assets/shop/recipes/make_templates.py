@@ -223,12 +223,15 @@ def main():
              active=False),
     ]))
 
-    write(popup("AboutGamePopup", (760, 640), [
+    # No title here: the frame goes without its ribbon.
+    about = popup("AboutGamePopup", (760, 640), [
         close_button((340, 280)),
         node("Desc", (0, 70), (640, 320), [text(34, INK)]),
         pill("Lagoon", "BtnPolicy", (-170, -210), (320, 110)),
         pill("Lagoon", "BtnTerms", (170, -210), (320, 110)),
-    ]))
+    ])
+    about["Children"][0]["Overrides"] = {"Bg/Head": {"Active": False}}
+    write(about)
 
     # The frame's ribbon carries the title of these notices.
     write(popup("LostConnectionPopup", (760, 560), [
