@@ -82,8 +82,10 @@ constexpr PopupAnswer kPopupAnswers[] = {
     {"QuestsPopup", {"BtnBuy", "BtnGotoNextLocation", "BtnClose"}},
     {"MapQuestPopup", {"BtnBuy", nullptr}},
 };
-// What closes a popup the plan does not know yet.
-constexpr const char* kAnyPopupButtons[] = {"BtnClose", "BtnOk", "BtnContinue", "TapToContinue", "TapToTake"};
+// What closes a popup the plan does not know yet. A scratch card is skipped; a fortune wheel that
+// cannot be closed yet is spun.
+constexpr const char* kAnyPopupButtons[] = {"BtnClose",  "BtnOk",      "BtnContinue", "TapToContinue",
+                                            "TapToTake", "SkipButton", "BtnSpin"};
 
 // Every quest of the story map is bought.
 bool MapDone(LocationId id) {
