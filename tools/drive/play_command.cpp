@@ -22,6 +22,7 @@
 #include "locations/location.h"
 #include "locations/locations_manager.h"
 #include "locations/solitaire_location.h"
+#include "minigame_play.h"
 #include "quests/quests_manager.h"
 #include "scripted/dialogues_manager.h"
 #include "ui/popups/popup.h"
@@ -81,6 +82,8 @@ constexpr PopupAnswer kPopupAnswers[] = {
     // the island is done, the map icon's popup.
     {"QuestsPopup", {"BtnBuy", "BtnGotoNextLocation", "BtnClose"}},
     {"MapQuestPopup", {"BtnBuy", nullptr}},
+    {"MiniGameStartPopup", {kAnywhere, nullptr}},
+    {"MiniGameWinPopup", {kAnywhere, nullptr}},
 };
 // What closes a popup the plan does not know yet. A scratch card is skipped; a fortune wheel that
 // cannot be closed yet is spun.
@@ -102,7 +105,7 @@ public:
     bool Act() {
         for (bool (Planner::*step)() :
              {&Planner::AnswerPopup, &Planner::AnswerDialogue, &Planner::LeaveCartoon, &Planner::StartAdventure,
-              &Planner::BuyQuest, &Planner::StartFromMap, &Planner::PlayCard})
+              &Planner::BuyQuest, &Planner::StartFromMap, &Planner::PlayCard, &Planner::PlayMiniGame})
             if ((this->*step)()) return true;
         return false;
     }
@@ -244,6 +247,8 @@ private:
     }
 
     bool TapCard(const peaks::Card& card) { return Tap("CardView_" + std::to_string(card.Id), kAfterCardSeconds); }
+
+    bool PlayMiniGame() { return PlayMiniGameStep(driver_); }
 
     Driver& driver_;
     int frames_ = 0;
