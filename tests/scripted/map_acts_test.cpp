@@ -10,6 +10,7 @@
 #include "economy/coins_manager.h"
 #include "engine/base/json_reader.h"
 #include "popups/story/chapter_popup.h"
+#include "quests/chapters_manager.h"
 #include "quests/upgrades_manager.h"
 #include "scripted/acts/act.h"
 #include "scripted/acts/act_json.h"
@@ -250,6 +251,52 @@ TEST_F(MapActsTest, AScriptOfEveryOtherKindRunsToItsEnd) {
     EXPECT_FALSE(Game::Mouse().Locked());
     EXPECT_FALSE(peaks::ActShowMult::Active()) << "the cartoon ended with the map's start";
     EXPECT_EQ(peaks::ChapterPopup::LastOpenedPopup(), nullptr);
+}
+
+// The chapter and quest rewards of the story's settings: each is granted once, the popup kinds
+// wait for the player, and a skip while a popup is up grants nothing more.
+TEST_F(MapActsTest, RewardsAreGrantedOnceAndThePopupKindsWaitForThePlayer) {
+    if (!map_) GTEST_SKIP() << "no packed content";
+    auto close_popups = [this](int expected) {
+        for (int frame = 0; frame < 60 * 5 && completed_ < expected; ++frame) {
+            Frame();
+            if (peaks::Popup* top = Game::Popups().Top(); top && top->GetStage() == peaks::Popup::Stage::Open)
+                Game::Keys().OnBackListeners();
+        }
+    };
+    const int32_t coins = Game::Coins().Count();
+    auto give = Build(R"({"Type": "GiveChapterReward", "Id": "1", "Value": "1"})");
+    give->Start(Counter());
+    EXPECT_EQ(Game::Coins().Count(), coins + 150) << "granted as the popup opens";
+    EXPECT_EQ(completed_, 0) << "the popup waits";
+    close_popups(1);
+    EXPECT_EQ(completed_, 1);
+    EXPECT_FALSE(Game::Chapters().RewardAccepted(1, 1)) << "only the taking kind marks it";
+
+    auto final_reward = Build(R"({"Type": "GiveChapterFinalReward", "Id": "1", "Value": "2"})");
+    final_reward->Start(Counter());
+    EXPECT_EQ(Game::Coins().Count(), coins + 450);
+    close_popups(2);
+    EXPECT_EQ(completed_, 2);
+
+    auto take = Build(R"({"Type": "TakeChapterReward", "Id": "1", "Value": "1"})");
+    take->Start(Counter());
+    EXPECT_EQ(completed_, 3) << "no popup";
+    EXPECT_EQ(Game::Coins().Count(), coins + 600);
+    EXPECT_TRUE(Game::Chapters().RewardAccepted(1, 1));
+    take->Cancel();
+    EXPECT_EQ(Game::Coins().Count(), coins + 600) << "skipped after it ran: nothing more";
+
+    auto quest = Build(R"({"Type": "OpenRewardPopup", "Reward": {"Items": [{"Type": "Coins", "Count": 30}]}})");
+    quest->Start(Counter());
+    EXPECT_EQ(Game::Coins().Count(), coins + 630);
+    for (int frame = 0; frame < 60 && !Game::Popups().Top(); ++frame) Frame();
+    ASSERT_NE(Game::Popups().Top(), nullptr);
+    quest->Cancel();
+    EXPECT_EQ(Game::Coins().Count(), coins + 630) << "skipped while its popup is up: nothing more";
+    EXPECT_FALSE(quest->Playing());
+    close_popups(99);
+    EXPECT_EQ(completed_, 3) << "a skipped act does not complete when its popup closes";
 }
 
 } // namespace
