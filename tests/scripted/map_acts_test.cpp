@@ -4,11 +4,14 @@
 
 #include <glm/geometric.hpp>
 
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "core/game.h"
 #include "core/input/keys_manager.h"
 #include "core/input/mouse.h"
 #include "economy/coins_manager.h"
 #include "engine/base/json_reader.h"
+#include "engine/scene/node.h"
 #include "popups/story/chapter_popup.h"
 #include "quests/chapters_manager.h"
 #include "quests/upgrades_manager.h"
@@ -28,6 +31,8 @@
 #include "worldmap/map_fixture.h"
 #include "worldmap/views/loc_view.h"
 #include "worldmap/views/loc_view_anim_modify.h"
+#include "worldmap/views/loc_view_speech.h"
+#include "worldmap/views/loc_views_dict.h"
 
 namespace test {
 namespace {
@@ -297,6 +302,64 @@ TEST_F(MapActsTest, RewardsAreGrantedOnceAndThePopupKindsWaitForThePlayer) {
     EXPECT_FALSE(quest->Playing());
     close_popups(99);
     EXPECT_EQ(completed_, 3) << "a skipped act does not complete when its popup closes";
+}
+
+// A bubble over a character: it grows there and stays, one with a duration shrinks by itself,
+// and a stop during its wait shrinks it without completing.
+TEST_F(MapActsTest, ASpeechBubbleShowsOverItsCharacterUntilItIsHidden) {
+    if (!map_) GTEST_SKIP() << "no packed content";
+    peaks::LocCharacter* quenla = map_->Characters().Find("quenla");
+    ASSERT_TRUE(quenla);
+    map_->World().SetCameraPosition(glm::vec2(quenla->GetCurrentViewPosition()));
+    Run(0.5f);
+    // The story's bubbles are plain ones; the acts put words in an emoji bubble.
+    peaks::Res::TextFiles().Add("emoji_bubble_views", R"({"List": [{"Id": "emoji_quenla", "Type": "EmojiSpeech",
+        "X": 4.9, "Y": 4.1, "Width": 3.2, "Height": 1.2}]})");
+    map_->World().Views().AddViews("emoji_bubble_views", &map_->World().Touch(), 5000);
+    auto* bubble = dynamic_cast<peaks::LocViewEmojiSpeech*>(map_->World().FindView("emoji_quenla"));
+    ASSERT_TRUE(bubble);
+    auto load = Build(R"({"Type": "Load", "View": "emoji_quenla"})");
+    load->Start(Counter());
+    Run(0.5f);
+    ASSERT_EQ(completed_, 1);
+    completed_ = 0;
+    auto scale = [bubble] {
+        engine::Node* object = bubble->GetSceneObject();
+        return object ? object->LocalScale().x : 0.0f;
+    };
+
+    auto show = Build(R"({"Type": "ShowSpeechBubble", "Id": "quenla", "View": "emoji_quenla",
+        "Value": "map_loading", "Position": {"x": 0, "y": 1}})");
+    show->Start(Counter());
+    EXPECT_EQ(completed_, 0) << "it grows first";
+    Run(1);
+    EXPECT_EQ(completed_, 1);
+    EXPECT_FLOAT_EQ(scale(), 1);
+    EXPECT_NEAR(bubble->Position().y, quenla->GetCurrentViewPosition().y + 1, 0.01f);
+    Run(2);
+    EXPECT_FLOAT_EQ(scale(), 1) << "it stays until a hide";
+    auto hide = Build(R"({"Type": "HideSpeechBubble", "View": "emoji_quenla"})");
+    hide->Start(Counter());
+    Run(1);
+    EXPECT_EQ(completed_, 2);
+    EXPECT_FLOAT_EQ(scale(), 0);
+
+    auto timed = Build(R"({"Type": "ShowSpeechBubbleWithDuration", "Id": "quenla", "View": "emoji_quenla",
+        "Value": "map_loading", "Duration": 2})");
+    timed->Start(Counter());
+    Run(1);
+    EXPECT_FLOAT_EQ(scale(), 1);
+    timed->Stop();
+    Run(1);
+    EXPECT_FLOAT_EQ(scale(), 0) << "stopped while it waited: it shrinks";
+    Run(3);
+    EXPECT_EQ(completed_, 2);
+    timed->Start(Counter());
+    Run(2.5f);
+    EXPECT_EQ(completed_, 2) << "two seconds up before it shrinks";
+    Run(1);
+    EXPECT_EQ(completed_, 3);
+    EXPECT_FLOAT_EQ(scale(), 0);
 }
 
 } // namespace
