@@ -362,5 +362,32 @@ TEST_F(MapActsTest, ASpeechBubbleShowsOverItsCharacterUntilItIsHidden) {
     EXPECT_FLOAT_EQ(scale(), 0);
 }
 
+// The timed kinds last their time scale's share: a fade at scale 2 takes 1.5 s, a held
+// animation at scale 2 twice its duration, and a stopped hold never completes.
+TEST_F(MapActsTest, FadesAndAnimationHoldsLastTheirScaledTime) {
+    if (!map_) GTEST_SKIP() << "no packed content";
+    auto fade = Build(R"({"Type": "ViewAlphaEffect", "Id": "Appear", "Views": ["au18_pier_ruined"], "TimeScale": 2})");
+    fade->Start(Counter());
+    Run(1.4f);
+    EXPECT_EQ(completed_, 0);
+    Run(0.2f);
+    EXPECT_EQ(completed_, 1);
+
+    auto hold = Build(R"({"Type": "PlayCharacterAnim", "Id": "raccoon", "Value": "Happy", "Duration": 1,
+        "TimeScale": 2})");
+    hold->Start(Counter());
+    auto* raccoon = dynamic_cast<peaks::LocCharacter3D*>(map_->Characters().Find("raccoon"));
+    ASSERT_TRUE(raccoon);
+    EXPECT_FLOAT_EQ(raccoon->TimeScale(), 2) << "the character takes the act's time scale";
+    Run(1.9f);
+    EXPECT_EQ(completed_, 1);
+    Run(0.2f);
+    EXPECT_EQ(completed_, 2);
+    hold->Start(Counter());
+    hold->Stop();
+    Run(3);
+    EXPECT_EQ(completed_, 2);
+}
+
 } // namespace
 } // namespace test
