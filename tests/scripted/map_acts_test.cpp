@@ -12,6 +12,7 @@
 #include "economy/coins_manager.h"
 #include "engine/base/json_reader.h"
 #include "engine/scene/node.h"
+#include "locations/locations_manager.h"
 #include "popups/story/chapter_popup.h"
 #include "quests/chapters_manager.h"
 #include "quests/upgrades_manager.h"
@@ -387,6 +388,18 @@ TEST_F(MapActsTest, FadesAndAnimationHoldsLastTheirScaledTime) {
     hold->Stop();
     Run(3);
     EXPECT_EQ(completed_, 2);
+}
+
+// A go-to completes at once and the switch goes on by itself.
+TEST_F(MapActsTest, AGotoCompletesAtOnceAndTheGameSwitchesThere) {
+    if (!map_) GTEST_SKIP() << "no packed content";
+    auto& locations = Game::Locations();
+    auto go = Build(R"({"Type": "Goto", "Value": "Au19"})");
+    go->Start(Counter());
+    EXPECT_EQ(completed_, 1);
+    for (int frame = 0; frame < 600 && locations.GetCurrentLocationId() != LocationId::Au19; ++frame) Frame();
+    EXPECT_EQ(locations.GetCurrentLocationId(), LocationId::Au19);
+    EXPECT_EQ(locations.CancelGotoId, LocationId::None) << "only a skip before it writes the skip's target";
 }
 
 } // namespace
