@@ -13,6 +13,7 @@
 #include "engine/base/json_reader.h"
 #include "engine/scene/node.h"
 #include "locations/locations_manager.h"
+#include "popups/level/reward_popup.h"
 #include "popups/story/chapter_popup.h"
 #include "quests/chapters_manager.h"
 #include "quests/upgrades_manager.h"
@@ -282,6 +283,10 @@ TEST_F(MapActsTest, RewardsAreGrantedOnceAndThePopupKindsWaitForThePlayer) {
     auto final_reward = Build(R"({"Type": "GiveChapterFinalReward", "Id": "1", "Value": "2"})");
     final_reward->Start(Counter());
     EXPECT_EQ(Game::Coins().Count(), coins + 450);
+    for (int frame = 0; frame < 60 && !Game::Popups().Top(); ++frame) Frame();
+    auto* chapter_form = dynamic_cast<peaks::RewardPopup*>(Game::Popups().Top());
+    ASSERT_NE(chapter_form, nullptr);
+    EXPECT_EQ(chapter_form->ChapterId, 1) << "the final reward shows in the chapter's form";
     close_popups(2);
     EXPECT_EQ(completed_, 2);
 
