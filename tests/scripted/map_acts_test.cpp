@@ -9,9 +9,12 @@
 #include "core/game.h"
 #include "core/input/keys_manager.h"
 #include "core/input/mouse.h"
+#include "core/rating/app_rating_manager.h"
 #include "economy/coins_manager.h"
+#include "economy/levels_manager.h"
 #include "engine/base/json_reader.h"
 #include "engine/scene/node.h"
+#include "locations/location.h"
 #include "locations/locations_manager.h"
 #include "popups/level/reward_popup.h"
 #include "popups/story/chapter_popup.h"
@@ -405,6 +408,26 @@ TEST_F(MapActsTest, AGotoCompletesAtOnceAndTheGameSwitchesThere) {
     for (int frame = 0; frame < 600 && locations.GetCurrentLocationId() != LocationId::Au19; ++frame) Frame();
     EXPECT_EQ(locations.GetCurrentLocationId(), LocationId::Au19);
     EXPECT_EQ(locations.CancelGotoId, LocationId::None) << "only a skip before it writes the skip's target";
+}
+
+// Once a seasoned player has played a level in this run, the rating act asks and waits for the
+// answer; asked, it does not ask again within the cooldown.
+TEST_F(MapActsTest, TheRatingActAsksOnlyWhenTheRatingMayBeAsked) {
+    if (!map_) GTEST_SKIP() << "no packed content";
+    Game::Levels().CheatSetNumCompleted(peaks::AppRatingManager::MinLevelsCompleted);
+    Game::Locations().FindOrCreate(LocationId::Solitaire)->EnterCounts = 1;
+    ASSERT_TRUE(Game::AppRating().CanShowSetRatingPopup());
+    auto ask = Build(R"({"Type": "OpenAppRatingPopup"})");
+    ask->Start(Counter());
+    EXPECT_EQ(completed_, 0) << "the popup waits for the player";
+    for (int frame = 0; frame < 60 * 5 && !completed_; ++frame) {
+        Frame();
+        if (peaks::Popup* top = Game::Popups().Top(); top && top->GetStage() == peaks::Popup::Stage::Open)
+            Game::Keys().OnBackListeners();
+    }
+    EXPECT_EQ(completed_, 1);
+    ask->Start(Counter());
+    EXPECT_EQ(completed_, 2) << "asked already: at once";
 }
 
 } // namespace
