@@ -79,6 +79,9 @@ constexpr PopupAnswer kPopupAnswers[] = {
     // the island is done, the map icon's popup.
     {"QuestsPopup", {"BtnBuy", "BtnGotoNextLocation", "BtnClose"}},
     {"MapQuestPopup", {"BtnBuy", nullptr}},
+    // A quest's puzzle is skipped, which completes the quest; its comments are read first.
+    {"IntItOrnamentPopup", {"BtnSkip", nullptr}},
+    {"IntItCommonSpeechPopup", {"ExitFromSpeech", nullptr}},
 };
 // What closes a popup the plan does not know yet.
 constexpr const char* kAnyPopupButtons[] = {"BtnClose", "BtnOk", "BtnContinue", "TapToContinue", "TapToTake"};
