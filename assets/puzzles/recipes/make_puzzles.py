@@ -149,11 +149,11 @@ def ornament_pictures():
     # The glued amulet: whole again, its cracks filled with gold.
     seams = "".join(
         f'<path d="{crack_path(c, v)}" transform="translate(200 200)" fill="none" stroke="{color}" '
-        f'stroke-width="{w}" stroke-linejoin="round" stroke-linecap="round" clip-path="url(#disc)"/>'
+        f'stroke-width="{w}" stroke-linejoin="round" stroke-linecap="round"/>'
         for c, v in ((CRACK_V, True), (CRACK_H, False)) for color, w in ((GOLD_DARK, 12), (GOLD, 7), ("#FFF3B0", 2)))
     svg("int_it_ornament_whole", 400, 400,
         f'<clipPath id="disc"><circle cx="200" cy="200" r="{R - 3}"/></clipPath>'
-        f'<g filter="url(#s)">{amulet(200, 200)}{seams}</g>', stone_defs())
+        f'<g filter="url(#s)">{amulet(200, 200)}<g clip-path="url(#disc)">{seams}</g></g>', stone_defs())
     # Rays behind the glued amulet.
     rays = "".join(
         f'<path d="M 0 0 L {300 * math.cos(a - 0.09):.1f} {300 * math.sin(a - 0.09):.1f} '
