@@ -81,6 +81,8 @@ constexpr PopupAnswer kPopupAnswers[] = {
     {"MapQuestPopup", {"BtnBuy", nullptr}},
     // A quest's puzzle is skipped, which completes the quest; its comments are read first.
     {"IntItOrnamentPopup", {"BtnSkip", nullptr}},
+    {"IntItBackPackPopup", {"BtnSkip", nullptr}},
+    {"PhotoPopup", {"BtnZone", nullptr}},
     {"IntItCommonSpeechPopup", {"ExitFromSpeech", nullptr}},
 };
 // What closes a popup the plan does not know yet.

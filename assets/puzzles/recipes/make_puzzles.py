@@ -197,6 +197,259 @@ def ornament_pictures():
         'stroke-width="3"/></pattern>')
 
 
+# ---- the backpack ----
+
+SAND_DEFS = ('<linearGradient id="sandbg" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#FFF0C4"/>'
+             '<stop offset="1" stop-color="#E8C77A"/></linearGradient>'
+             '<linearGradient id="sea" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#8FE3EE"/>'
+             f'<stop offset="1" stop-color="{TEAL}"/></linearGradient>'
+             '<linearGradient id="canvas" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#D9A25E"/>'
+             '<stop offset="1" stop-color="#9A5B2E"/></linearGradient>'
+             '<linearGradient id="flap" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#C98A52"/>'
+             '<stop offset="1" stop-color="#7A4520"/></linearGradient>'
+             '<radialGradient id="glow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#E6FFF4"/>'
+             '<stop offset="0.5" stop-color="#5FE0B0"/><stop offset="1" stop-color="#1F6B45"/></radialGradient>')
+
+
+def backpack_pictures():
+    # The shore: sand with a strip of sea at the top, a few shells and a piece of driftwood.
+    svg("int_it_backpack_bg", 1300, 820,
+        '<g filter="url(#s)"><rect x="10" y="10" width="1280" height="796" rx="70" fill="#7A4520" '
+        'stroke="#5E3417" stroke-width="8"/>'
+        '<clipPath id="in"><rect x="50" y="48" width="1200" height="720" rx="44"/></clipPath>'
+        '<g clip-path="url(#in)"><rect x="50" y="48" width="1200" height="720" fill="url(#sandbg)"/>'
+        '<path d="M 50 48 H 1250 V 190 C 1100 230 980 170 820 200 C 640 236 480 170 300 206 C 190 228 110 200 50 210 Z" '
+        'fill="url(#sea)"/>'
+        '<path d="M 50 214 C 120 204 190 232 300 210 C 480 174 640 240 820 204 C 980 174 1100 234 1250 194" '
+        'fill="none" stroke="#FFFFFF" stroke-width="10" stroke-linecap="round" opacity="0.8"/>'
+        '<path d="M 120 110 q 30 -16 60 0 M 700 90 q 30 -16 60 0 M 1000 130 q 24 -12 48 0" fill="none" '
+        'stroke="#FFFFFF" stroke-width="5" stroke-linecap="round" opacity="0.6"/>'
+        '<g fill="#F4B8A8" stroke="#C9786A" stroke-width="3"><path d="M 1120 640 l 20 -34 l 20 34 z"/>'
+        '<circle cx="240" cy="700" r="14"/></g>'
+        '<path d="M 880 700 C 960 680 1060 690 1150 720 L 1146 738 C 1060 712 960 704 884 718 Z" fill="#A47448" '
+        'stroke="#6B4528" stroke-width="4"/>'
+        '<g fill="#E3B96A" opacity="0.6"><circle cx="400" cy="640" r="5"/><circle cx="760" cy="600" r="4"/>'
+        '<circle cx="1000" cy="560" r="6"/><circle cx="180" cy="420" r="4"/></g></g></g>', SAND_DEFS)
+    # The open backpack: a canvas bag, its flap thrown back, three pockets.
+    svg("int_it_backpack", 560, 600,
+        '<g filter="url(#s)">'
+        '<path d="M 120 90 C 120 20 440 20 440 90 L 460 120 L 100 120 Z" fill="url(#flap)" stroke="#5E3417" '
+        'stroke-width="6" stroke-linejoin="round"/>'
+        '<path d="M 80 150 C 80 110 480 110 480 150 L 500 540 C 500 580 60 580 60 540 Z" fill="url(#canvas)" '
+        'stroke="#5E3417" stroke-width="7" stroke-linejoin="round"/>'
+        '<path d="M 110 150 C 160 136 400 136 450 150" fill="none" stroke="#3A2A1E" stroke-width="18" '
+        'stroke-linecap="round" opacity="0.55"/>'
+        # Pockets.
+        '<rect x="40" y="300" width="150" height="180" rx="30" fill="#B9773E" stroke="#5E3417" stroke-width="6"/>'
+        '<rect x="370" y="300" width="150" height="180" rx="30" fill="#B9773E" stroke="#5E3417" stroke-width="6"/>'
+        '<rect x="190" y="380" width="180" height="150" rx="30" fill="#C98A52" stroke="#5E3417" stroke-width="6"/>'
+        '<g fill="none" stroke="#FFF0C4" stroke-width="4" stroke-dasharray="12 10" opacity="0.7">'
+        '<rect x="52" y="312" width="126" height="156" rx="22"/><rect x="382" y="312" width="126" height="156" rx="22"/>'
+        '<rect x="202" y="392" width="156" height="126" rx="22"/></g>'
+        # Straps and buckles.
+        '<path d="M 200 120 L 200 300 M 360 120 L 360 300" stroke="#6B3E1E" stroke-width="22"/>'
+        '<rect x="186" y="280" width="28" height="30" rx="5" fill="#FFC533" stroke="#C98F12" stroke-width="4"/>'
+        '<rect x="346" y="280" width="28" height="30" rx="5" fill="#FFC533" stroke="#C98F12" stroke-width="4"/>'
+        '<path d="M 100 170 C 140 160 180 158 220 160" fill="none" stroke="#FFFFFF" stroke-opacity="0.35" '
+        'stroke-width="8" stroke-linecap="round"/></g>', SAND_DEFS)
+    svg("int_it_backpack_pouch", 150, 130,
+        '<g filter="url(#s)"><path d="M 30 40 C 10 120 140 120 120 40 C 110 20 40 20 30 40 Z" fill="#5CB947" '
+        'stroke="#1F6B45" stroke-width="5"/><path d="M 40 36 C 60 46 90 46 110 36" fill="none" stroke="#FFC533" '
+        'stroke-width="7" stroke-linecap="round"/><circle cx="75" cy="78" r="14" fill="#FFC533" '
+        'stroke="#C98F12" stroke-width="4"/></g>')
+    svg("quest_items_strange_gem", 140, 140,
+        '<g filter="url(#s)"><circle cx="70" cy="70" r="58" fill="#5FE0B0" opacity="0.25"/>'
+        '<path d="M 70 16 L 112 56 L 92 120 L 48 120 L 28 56 Z" fill="url(#glow)" stroke="#1F6B45" '
+        'stroke-width="5" stroke-linejoin="round"/><path d="M 28 56 L 112 56 M 70 16 L 58 56 L 70 120 L 82 56 Z" '
+        'fill="none" stroke="#E6FFF4" stroke-width="3" opacity="0.8"/></g>', SAND_DEFS)
+    # The photo: a lighthouse on the cliff, a family waving at its foot.
+    photo = ('<rect x="10" y="10" width="{w}" height="{h}" rx="8" fill="#FFFBEE" stroke="#C79A5B" stroke-width="4"/>'
+             '<rect x="{ix}" y="{iy}" width="{iw}" height="{ih}" fill="url(#sky)"/>'
+             '<path d="M {ix} {gy} C {q1} {g2} {q2} {g3} {ix2} {gy} L {ix2} {iy2} L {ix} {iy2} Z" fill="#7DAE5A"/>'
+             '<path d="M {lx} {ly} L {lx2} {ly} L {lx3} {lt} L {lx4} {lt} Z" fill="#FFFFFF" stroke="#6B4528" '
+             'stroke-width="3"/><path d="M {lx} {lm} L {lx2} {lm}" stroke="#F0564A" stroke-width="{sw}"/>'
+             '<rect x="{lx4}" y="{lc}" width="{lw}" height="{lh}" fill="#FFC533" stroke="#6B4528" stroke-width="3"/>')
+    def photo_svg(name, scale):
+        w, h = 300 * scale, 240 * scale
+        ix, iy, iw, ih = 24 * scale, 24 * scale, 272 * scale, 180 * scale
+        vals = dict(w=w, h=h, ix=ix, iy=iy, iw=iw, ih=ih, ix2=ix + iw, iy2=iy + ih, gy=iy + ih * 0.7,
+                    q1=ix + iw * 0.3, g2=iy + ih * 0.55, q2=ix + iw * 0.7, g3=iy + ih * 0.8,
+                    lx=ix + iw * 0.62, lx2=ix + iw * 0.76, ly=iy + ih * 0.7, lx3=ix + iw * 0.73, lx4=ix + iw * 0.65,
+                    lt=iy + ih * 0.22, lm=iy + ih * 0.46, sw=8 * scale, lc=iy + ih * 0.12, lw=iw * 0.08, lh=ih * 0.1)
+        people = "".join(
+            f'<circle cx="{ix + iw * x}" cy="{iy + ih * 0.66}" r="{7 * scale}" fill="#6B4528"/>'
+            f'<path d="M {ix + iw * x - 8 * scale} {iy + ih * 0.9} L {ix + iw * x} {iy + ih * 0.69} '
+            f'L {ix + iw * x + 8 * scale} {iy + ih * 0.9} Z" fill="{c}"/>'
+            for x, c in ((0.2, "#F0564A"), (0.28, "#1FB5C9"), (0.35, "#9B59D0")))
+        svg(name, w + 20, h + 20,
+            '<g filter="url(#s)">' + photo.format(**vals) + people
+            + '</g>',
+            '<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#F6C98A"/>'
+            '<stop offset="1" stop-color="#8FD3E0"/></linearGradient>')
+    photo_svg("quest_items_photo_icon", 0.5)
+    photo_svg("int_it_backpack_photo", 2.2)
+    svg("int_it_backpack_map", 170, 120,
+        '<g filter="url(#s)"><rect x="14" y="20" width="142" height="80" rx="10" fill="#F6DFA4" '
+        'stroke="#9A5B2E" stroke-width="5"/><ellipse cx="22" cy="60" rx="14" ry="42" fill="#E3B96A" '
+        'stroke="#9A5B2E" stroke-width="5"/><path d="M 60 50 q 20 -20 40 0 t 40 0" fill="none" stroke="#F0564A" '
+        'stroke-width="4" stroke-dasharray="8 6"/><path d="M 124 46 l 10 10 m 0 -10 l -10 10" stroke="#F0564A" '
+        'stroke-width="4"/></g>')
+    svg("int_it_backpack_pearl", 130, 110,
+        '<g filter="url(#s)"><path d="M 14 70 C 14 20 116 20 116 70 Z" fill="#F4B8A8" stroke="#C9786A" '
+        'stroke-width="5"/><path d="M 40 68 L 52 34 M 65 68 L 65 28 M 90 68 L 78 34" stroke="#C9786A" '
+        'stroke-width="4"/><circle cx="65" cy="82" r="16" fill="#FFFFFF" stroke="#C7C0D8" stroke-width="3"/>'
+        '<circle cx="60" cy="77" r="5" fill="#FFFFFF"/><path d="M 14 70 C 30 100 100 100 116 70" fill="#F4B8A8" '
+        'stroke="#C9786A" stroke-width="5"/></g>')
+    # The hermit crab's parts, for its frame-by-frame clips.
+    svg("int_it_crab_shell", 190, 170,
+        '<g filter="url(#s)"><path d="M 20 150 C 0 70 60 10 120 20 C 180 30 190 110 160 150 Z" fill="url(#shell)" '
+        'stroke="#8A5128" stroke-width="6"/><path d="M 100 130 C 60 120 60 70 100 60 C 130 54 146 84 126 100 '
+        'C 112 110 96 96 106 86" fill="none" stroke="#8A5128" stroke-width="6" stroke-linecap="round"/>'
+        '<path d="M 50 50 C 70 30 100 26 120 30" fill="none" stroke="#FFFFFF" stroke-opacity="0.5" '
+        'stroke-width="7" stroke-linecap="round"/></g>',
+        '<linearGradient id="shell" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#FFE2B8"/>'
+        '<stop offset="1" stop-color="#E39A5A"/></linearGradient>')
+    svg("int_it_crab_body", 150, 90,
+        '<ellipse cx="75" cy="50" rx="66" ry="34" fill="#F0564A" stroke="#A8332B" stroke-width="5"/>'
+        '<path d="M 34 40 C 54 28 96 28 116 40" fill="none" stroke="#FFFFFF" stroke-opacity="0.4" stroke-width="6" '
+        'stroke-linecap="round"/>')
+    svg("int_it_crab_claw", 90, 80,
+        '<path d="M 10 60 C 10 20 50 6 70 20 L 50 40 L 80 44 C 76 70 40 80 10 60 Z" fill="#F0564A" '
+        'stroke="#A8332B" stroke-width="5" stroke-linejoin="round"/>')
+    svg("int_it_crab_eye", 40, 70,
+        '<path d="M 20 68 L 20 30" stroke="#A8332B" stroke-width="6"/><circle cx="20" cy="20" r="16" '
+        'fill="#FFFFFF" stroke="#3A2A1E" stroke-width="4"/><circle cx="16" cy="20" r="7" fill="#3A2A1E"/>')
+    svg("int_it_crab_eye_closed", 40, 70,
+        '<path d="M 20 68 L 20 30" stroke="#A8332B" stroke-width="6"/><circle cx="20" cy="20" r="16" '
+        'fill="#F0564A" stroke="#A8332B" stroke-width="4"/><path d="M 8 20 Q 20 28 32 20" fill="none" '
+        'stroke="#3A2A1E" stroke-width="4" stroke-linecap="round"/>')
+
+
+def part(sprite, x, y, rot=0.0, sx=1.0, sy=1.0):
+    return {"Sprite": sprite, "X": round(x, 3), "Y": round(y, 3), "Rotation": round(rot, 2), "ScaleX": sx,
+            "ScaleY": sy}
+
+
+def crab_frame(t, body=1.0, eyes="open", claw=0.0, hop=0.0, peek=0.0, wobble=0.0):
+    """One frame: t the phase (0..1) of the breathing; body 1 is out of the shell, 0 inside."""
+    bob = 0.02 * math.sin(2 * math.pi * t) + hop
+    # The shell first; the crab comes out of its opening on the lower left, in front of it.
+    parts = [part("int_it_crab_shell", 0.25, 0.6 + bob * 0.5, wobble)]
+    if body > 0:
+        y = 0.05 + 0.3 * body + bob
+        parts.append(part("int_it_crab_claw", -0.75, y + 0.05, 10 + claw, 1, 1))
+        parts.append(part("int_it_crab_body", -0.2, y, 0, 1, 1))
+        parts.append(part("int_it_crab_claw", 0.3, y + 0.02, -10 - claw, -1, 1))
+    if body > 0 or peek > 0:
+        eye = "int_it_crab_eye" if eyes == "open" else "int_it_crab_eye_closed"
+        ey = (0.45 + 0.25 * body + bob) if body > 0 else (0.3 + 0.25 * peek)
+        parts.append(part(eye, -0.38, ey))
+        parts.append(part(eye, -0.05, ey))
+    return {"Parts": parts}
+
+
+def crab_clips():
+    n = 24
+    clips = {
+        "int_it_backpack_crab_idle": [crab_frame(i / n) for i in range(n)],
+        "int_it_backpack_crab_idle_blink": [crab_frame(i / n, eyes="closed" if 10 <= i <= 12 else "open")
+                                            for i in range(n)],
+        "int_it_backpack_crab_idle_trick": [crab_frame(i / n, claw=30 * math.sin(math.pi * i / n)) for i in range(n)],
+        "int_it_backpack_crab_click_reaction": [
+            crab_frame(i / 16, body=max(0.0, 1 - max(0, i - 5) / 6), claw=40 if i < 6 else 0,
+                       hop=0.12 * math.sin(math.pi * min(i, 6) / 6), wobble=8 * math.sin(i)) for i in range(16)],
+        "int_it_backpack_crab_shell": [crab_frame(i / n, body=0, wobble=2 * math.sin(2 * math.pi * i / n))
+                                       for i in range(n)],
+        "int_it_backpack_crab_shell_blink": [crab_frame(i / n, body=0, peek=math.sin(math.pi * (i - 6) / 12)
+                                                        if 6 <= i <= 18 else 0) for i in range(n)],
+        "int_it_backpack_crab_shell_trick": [crab_frame(i / n, body=0, wobble=10 * math.sin(4 * math.pi * i / n))
+                                             for i in range(n)],
+    }
+    for name, frames in clips.items():
+        write_json(f"clips/{name}.json", {"Name": name, "Rate": 16, "Frames": frames})
+
+
+BACKPACK_ZONES = {
+    # zone: (what lies there, where on the backpack, where its icon shows)
+    "RewardZone1": ("int_it_backpack_pouch", (-200, -70), (-420, 240)),
+    "RewardZone2": ("quest_items_strange_gem", (0, 170), (-140, 290)),
+    "RewardZone3": ("quest_items_photo_icon", (200, -60), (140, 290)),
+    "RewardZone4": ("int_it_backpack_map", (0, -150), None),
+}
+BACKPACK_AT = (-60, -40)
+
+
+def backpack_controller():
+    clips, states, transitions, params = [], [{"Name": "Idle"}], [], []
+    for i, (zone, (_, _, icon)) in enumerate(BACKPACK_ZONES.items(), 1):
+        item = f"Item{i}"
+        found = [curve(item, "Active", [(0, 1), (0.5, 0)])]
+        pre = [curve(item, "Active", [(0, 0)])]
+        if icon:
+            found += [curve(f"Icon_{i}", "Active", [(0, 0), (0.4, 1)]),
+                      curve(f"Icon_{i}", "ScaleX", [(0.4, 0), (0.6, 1.15), (0.75, 1)]),
+                      curve(f"Icon_{i}", "ScaleY", [(0.4, 0), (0.6, 1.15), (0.75, 1)])]
+            pre += [curve(f"Icon_{i}", "Active", [(0, 1)])]
+        found += [curve(item, "ScaleX", [(0, 1), (0.2, 1.3), (0.5, 0.2)]),
+                  curve(item, "ScaleY", [(0, 1), (0.2, 1.3), (0.5, 0.2)]),
+                  curve(item, "Alpha", [(0, 1), (0.3, 1), (0.5, 0)])]
+        for name, curves, length in ((f"Zone{i}Clicked", found, 0.8), (f"Zone{i}PreShoot", pre, 0.05)):
+            params.append({"Name": name, "Type": "Bool"})
+            clips.append({"Name": name, "Length": length, "Curves": curves})
+            states.append({"Name": name, "Clip": name})
+            transitions.append({"From": "Idle", "To": name, "Conditions": [{"Parameter": name, "Mode": "If"}]})
+            transitions.append({"From": name, "To": "Idle", "ExitTime": 1})
+    params.append({"Name": "EasterEggClicked", "Type": "Bool"})
+    clips.append({"Name": "EasterEggClicked", "Length": 0.8, "Curves": [
+        curve("Icon_4", "Active", [(0, 1)]),
+        curve("Icon_4", "ScaleX", [(0, 0), (0.3, 1.2), (0.5, 1)]),
+        curve("Icon_4", "ScaleY", [(0, 0), (0.3, 1.2), (0.5, 1)])]})
+    states.append({"Name": "EasterEggClicked", "Clip": "EasterEggClicked"})
+    transitions += [{"From": "Idle", "To": "EasterEggClicked",
+                     "Conditions": [{"Parameter": "EasterEggClicked", "Mode": "If"}]},
+                    {"From": "EasterEggClicked", "To": "Idle", "ExitTime": 1}]
+    write_json("settings/int_it_backpack_controller.json",
+               {"Name": "int_it_backpack_controller", "Parameters": params, "Clips": clips, "States": states,
+                "DefaultState": "Idle", "Transitions": transitions})
+
+
+def backpack_template():
+    items, icons, zones = [], [], []
+    sizes = {"int_it_backpack_pouch": (150, 130), "quest_items_strange_gem": (140, 140),
+             "quest_items_photo_icon": (170, 140), "int_it_backpack_map": (170, 120)}
+    for i, (zone, (sprite, at, icon)) in enumerate(BACKPACK_ZONES.items(), 1):
+        items.append(node(f"Item{i}", at, sizes[sprite], [image(sprite)]))
+        if icon:
+            icons.append(reward_icon(f"Icon_{i}", (icon[0] - BACKPACK_AT[0], icon[1] - BACKPACK_AT[1])))
+        zones.append(tap_zone(zone, (BACKPACK_AT[0] + at[0], BACKPACK_AT[1] + at[1]), (190, 170)))
+    icons.append(reward_icon("Icon_4", (-430 - BACKPACK_AT[0], -230 - BACKPACK_AT[1])))
+    backpack = node("interactive_item_backpack", BACKPACK_AT, (560, 600), [animator("int_it_backpack_controller")],
+                    children=[node("Bag", (0, 0), (560, 600), [image("int_it_backpack")])] + items + icons)
+    # The crab only looks on: taps go through it to the sand.
+    crab = node("Crab", (560, -170), (10, 10), [{"Kind": "CanvasGroup", "BlocksRaycasts": False}], scale=(75, 75, 1))
+    egg = tap_zone("EasterEgg1", (390, -280), (130, 110), sprite="int_it_backpack_pearl")
+    write_json("templates/IntItBackPackPopup.json", {
+        "Name": "IntItBackPackPopup", "Components": [{"Kind": "RectTransform", "AnchorMin": [0.5, 0.5],
+                                                      "AnchorMax": [0.5, 0.5], "AnchoredPosition": [0, 0],
+                                                      "SizeDelta": [1920, 1080]}],
+        "Children": [
+            node("Scene", (0, 20), (1300, 820), [image("int_it_backpack_bg")]),
+            backpack,
+            crab,
+            logic_holder(eggs=[egg], zones=zones),
+            node("ReadyText", (0, -462), (900, 70), [text(48, WHITE, outline=INK, wrap=False)], active=False),
+            hint_marker()]})
+    write_json("templates/QuestItemsBackPackPhotoPopup.json", {
+        "Name": "QuestItemsBackPackPhotoPopup", "Components": [
+            {"Kind": "RectTransform", "AnchorMin": [0.5, 0.5], "AnchorMax": [0.5, 0.5], "AnchoredPosition": [0, 0],
+             "SizeDelta": [1920, 1080]}],
+        "Children": [
+            node("Shade", (0, 0), (0, 0), [{"Kind": "Image", "Color": "#00000099", "RaycastTarget": False}],
+                 anchors=([0, 0], [1, 1])),
+            node("Photo", (0, 120), (680, 550), [image("int_it_backpack_photo")], children=[]),
+            tap_zone("BtnZone", (0, 0), (1920, 1080))]})
+
+
 # ---- shared puzzle pieces ----
 
 def shared_pictures():
@@ -456,6 +709,10 @@ def main():
     ornament_controller()
     hint_controller()
     ornament_template()
+    backpack_pictures()
+    crab_clips()
+    backpack_controller()
+    backpack_template()
     speech_template()
     cheat_template()
     write_json("texts/interactive_items_popups_texts.json",

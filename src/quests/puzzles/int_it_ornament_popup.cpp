@@ -1,7 +1,6 @@
 #include "quests/puzzles/int_it_ornament_popup.h"
 
 #include "economy/reward.h"
-#include "engine/animation/animator_controller.h"
 #include "engine/base/log.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
@@ -63,12 +62,7 @@ void IntItOrnamentPopup::CreateGameObject() {
     anim_ = ornament ? ornament->GetComponent<engine::Animator>() : nullptr;
     flash_ = view->Find("flash_ornament");
     // Each piece's state sets its parameter back when it ends, so the pieces play one by one.
-    if (engine::Animator* anim = anim_.Peek(); anim && anim->Controller()) {
-        for (auto& [id, button] : OrnamentZones) {
-            if (anim->Controller()->FindState(id) >= 0)
-                anim->AddStateHook(id, std::make_unique<BoolsUncheck>(std::vector<std::string>{id}));
-        }
-    }
+    if (engine::Animator* anim = anim_.Peek()) AddParameterResets(*anim);
     if (ornament) {
         EasterEggImage = ComponentAt<engine::Image>(ornament, "Icon_1/Item");
         EasterEggText = ComponentAt<engine::Text>(ornament, "Icon_1/text");

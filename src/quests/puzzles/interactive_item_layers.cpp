@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/texts_manager.h"
 #include "economy/reward.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/base/log.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
@@ -44,6 +45,16 @@ std::unique_ptr<BoolsUncheck> BoolsUncheck::ArrowBoolUncheck() {
 
 std::unique_ptr<BoolsUncheck> BoolsUncheck::IntItButtonFalseUncheck() {
     return std::make_unique<BoolsUncheck>(std::vector<std::string>{"1f", "2f", "3f", "4f", "5f"});
+}
+
+void AddParameterResets(engine::Animator& animator) {
+    const engine::AnimatorControllerPtr& controller = animator.Controller();
+    if (!controller) return;
+    for (const engine::AnimatorParameter& parameter : controller->parameters) {
+        if (parameter.kind != engine::AnimatorParameterKind::Bool || controller->FindState(parameter.name) < 0)
+            continue;
+        animator.AddStateHook(parameter.name, std::make_unique<BoolsUncheck>(std::vector<std::string>{parameter.name}));
+    }
 }
 
 // ---- hints ----

@@ -16,6 +16,7 @@
 #include "popups/level/reward_popup.h"
 #include "quests/chapters_manager.h"
 #include "quests/interactive_item_manager.h"
+#include "quests/puzzles/int_it_backpack_popup.h"
 #include "quests/puzzles/int_it_ornament_popup.h"
 #include "quests/quest_effects.h"
 #include "quests/quest_settings.h"
@@ -39,7 +40,7 @@ void ClearIconsLock() {
     }
 }
 
-// UNBUILT: the backpack, compass and totem puzzles. Until they are in, their quests pay at the
+// UNBUILT: the compass and totem puzzles. Until they are in, their quests pay at the
 // first opening, grant the puzzle's reward zones and finish as though skipped at once, so that the
 // story goes on past them.
 InteractiveItemPopup* SkipUnbuiltPuzzle(QuestSettings& quest) {
@@ -93,7 +94,11 @@ InteractiveItemPopup* InteractiveItemPopup::CreateInteractivePopup(QuestSettings
         ++OpenCount();
         return IntItOrnamentPopup::Open(quest);
     }
-    if (id == Backpack || id == Compas || id == Totem) return SkipUnbuiltPuzzle(quest);
+    if (id == Backpack) {
+        ++OpenCount();
+        return IntItBackPackPopup::Open(quest);
+    }
+    if (id == Compas || id == Totem) return SkipUnbuiltPuzzle(quest);
     return nullptr;
 }
 
