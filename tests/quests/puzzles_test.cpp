@@ -12,12 +12,14 @@
 #include "locations/locations_manager.h"
 #include "popups/level/reward_popup.h"
 #include "quests/interactive_item_manager.h"
+#include "quests/puzzles/int_it_backpack_popup.h"
 #include "quests/puzzles/int_it_ornament_popup.h"
 #include "quests/puzzles/int_it_speech_popup.h"
 #include "quests/quest_effects.h"
 #include "quests/quest_settings.h"
 #include "quests/quests_manager.h"
 #include "ui/buttons/kiv_button.h"
+#include "ui/interfaces_manager.h"
 #include "ui/popups/popups_manager.h"
 #include "worldmap/location/story_locations.h"
 #include "worldmap/map_fixture.h"
@@ -39,6 +41,16 @@ constexpr const char* OrnamentSettings = R"({"List": [{"Id": "Ornament", "HelpCo
 const char* const Pieces[] = {"Piece1", "Piece2", "Piece3", "Piece4"};
 
 class PuzzlesTest : public test::MapTest {
+public:
+    // A press and a release on a button, as the input delivers them.
+    static void Tap(KivButton* button) {
+        ASSERT_TRUE(button);
+        engine::PointerEvent event;
+        button->OnPointerEnter(event);
+        button->OnPointerDown(event);
+        button->OnPointerUp(event);
+    }
+
 protected:
     void SetUp() override {
         MapTest::SetUp();
@@ -57,14 +69,6 @@ protected:
         MapTest::TearDown();
     }
 
-    // A press and a release on a button, as the input delivers them.
-    static void Tap(KivButton* button) {
-        ASSERT_TRUE(button);
-        engine::PointerEvent event;
-        button->OnPointerEnter(event);
-        button->OnPointerDown(event);
-        button->OnPointerUp(event);
-    }
     static KivButton* Zone(IntItOrnamentPopup& popup, const char* name) {
         engine::Node* node = popup.GameObject()->Find(std::string("LogicHolder/Buttons/") + name);
         return node ? node->GetComponent<KivButton>() : nullptr;
@@ -242,6 +246,131 @@ TEST(InteractiveItemSettingsTest, ReadsZonesInOrderAndRefusesRepeatedIds) {
     EXPECT_THROW(settings.Read(R"({"List": [{"Id": "Totem", "InteractiveZones": [{"Id": "A"}, {"Id": "A"}]}]})"),
                  std::exception);
     EXPECT_FALSE(settings.GetSettings("Totem"));
+}
+
+} // namespace
+
+namespace {
+
+using peaks::IntItBackPackPopup;
+using peaks::IntItCrabAnimation;
+
+constexpr int32_t BackpackQuest = 1806;
+constexpr const char* BackpackSettings = R"({"List": [{"Id": "BackPack", "HelpCooldown": 10,
+    "InteractiveZones": [
+        {"Id": "RewardZone1", "Reward": {"Items": [{"Type": "Coins", "Count": 100}]}},
+        {"Id": "RewardZone2", "Reward": {"Items": [{"Type": "QuestItems", "Id": "quest_items_strange_gem"},
+                                                   {"Type": "Coins", "Count": 7}]}},
+        {"Id": "RewardZone3", "Reward": {"Items": [{"Type": "QuestItems", "Id": "quest_items_photo_icon"}]}},
+        {"Id": "RewardZone4", "Reward": {"Items": [{"Type": "Coins", "Count": 50}]}}],
+    "EasterEggs": [{"Id": "EasterEgg1", "Reward": {"Items": [{"Type": "Coins", "Count": 50}]}}]}]})";
+
+class BackpackTest : public test::MapTest {
+protected:
+    void SetUp() override {
+        MapTest::SetUp();
+        if (!open_) GTEST_SKIP() << "no packed content or GL";
+        map_ = Enter(peaks::LocationId::Au18);
+        ASSERT_TRUE(map_);
+        if (!Game::InteractiveItems().GetSettings("BackPack")) Game::InteractiveItems().Settings.Read(BackpackSettings);
+        quest_ = Game::Quests().Settings.Find(BackpackQuest);
+        ASSERT_TRUE(quest_);
+        if (!Game::Quests().States.Started(BackpackQuest)) Game::Quests().States.Start(BackpackQuest, 1);
+        Game::Gems().Add(20);
+    }
+    void TearDown() override {
+        if (map_) map_->QuestCompleteEffect().Cancel();
+        MapTest::TearDown();
+    }
+    IntItBackPackPopup* Open() {
+        auto* popup = dynamic_cast<IntItBackPackPopup*>(peaks::InteractiveItemPopup::CreateInteractivePopup(*quest_));
+        Run(0.5f);
+        EXPECT_TRUE(popup && popup->GetStage() == Popup::Stage::Open);
+        return popup;
+    }
+    static void Find(IntItBackPackPopup& popup, const char* zone) {
+        engine::Node* node = popup.GameObject()->Find(std::string("LogicHolder/RewardZones/") + zone);
+        ASSERT_TRUE(node);
+        engine::PointerEvent press;
+        node->GetComponent<KivButton>()->OnPointerDown(press);
+    }
+    static IntItCommonSpeechPopup* Bubble() { return dynamic_cast<IntItCommonSpeechPopup*>(Game::Popups().Top()); }
+
+    peaks::StoryLocation* map_ = nullptr;
+    peaks::QuestSettings* quest_ = nullptr;
+};
+
+// The first bubble asks for a hint when it closes; a puzzle skipped under it takes it along, so
+// the quest is finished and paid once.
+TEST_F(BackpackTest, SkippingUnderTheFirstBubbleFinishesOnce) {
+    IntItBackPackPopup* popup = Open();
+    ASSERT_TRUE(popup);
+    Run(1.2f);
+    IntItCommonSpeechPopup* bubble = Bubble();
+    ASSERT_TRUE(bubble);
+    const int32_t coins = Game::Coins().Count();
+    PuzzlesTest::Tap(popup->SkipButton());
+    EXPECT_TRUE(Game::Quests().Completed(BackpackQuest));
+    Run(0.5f);
+    EXPECT_EQ(bubble->GetStage(), Popup::Stage::Pooled);
+    bubble->ExitSpeech();
+    Run(0.5f);
+    // Every zone once, the strange gem's coins included; the pearl was not found.
+    EXPECT_EQ(Game::Coins().Count(), coins + 100 + 7 + 50);
+}
+
+// The gem's comment and the photo hold the puzzle open until they are closed, and a quest-item
+// zone gives its quest item alone.
+TEST_F(BackpackTest, TheGemAndThePhotoCountOnceClosed) {
+    IntItBackPackPopup* popup = Open();
+    ASSERT_TRUE(popup);
+    Run(1.2f);
+    ASSERT_TRUE(Bubble());
+    Bubble()->ExitSpeech();
+    Run(0.5f);
+    // The free hint points at a zone and the hint button rests.
+    EXPECT_TRUE(popup->HintTransform()->ActiveInHierarchy());
+    EXPECT_FALSE(popup->HintReady());
+
+    for (const char* zone : {"RewardZone1", "RewardZone4"}) {
+        Find(*popup, zone);
+        Run(1.9f);
+    }
+    Find(*popup, "RewardZone2");
+    EXPECT_EQ(popup->RewardCount, 2);
+    Run(1.9f);
+    ASSERT_TRUE(Bubble());
+    Bubble()->ExitSpeech();
+    Run(0.5f);
+    EXPECT_EQ(popup->RewardCount, 1);
+    Find(*popup, "RewardZone3");
+    Run(2.5f);
+    // The photo, large, with Tamsel's comment over it.
+    engine::Node* photo = Game::Interfaces().CanvasNode()->Find("PhotoPopup/BtnZone");
+    ASSERT_TRUE(photo && photo->ActiveInHierarchy());
+    ASSERT_TRUE(Bubble());
+    Bubble()->ExitSpeech();
+    EXPECT_FALSE(popup->ReadyToClose);
+    Run(1.5f);
+    PuzzlesTest::Tap(photo->GetComponent<KivButton>());
+    Run(0.3f);
+    EXPECT_TRUE(popup->ReadyToClose);
+    // Coins of both plain zones merge; the gem's zone gave its quest item alone.
+    ASSERT_EQ(popup->FinalReward->ItemsCount(), 3);
+    EXPECT_EQ(popup->FinalReward->First().GetCount(), 150);
+    // The pearl is still hidden, so the puzzle waits for the player.
+    EXPECT_FALSE(popup->SelfClosing());
+}
+
+TEST(CrabTest, BlinksWhenTheDrawIsAboveTheChance) {
+    struct Case {
+        bool shell;
+        int draw;
+        const char* clip;
+    };
+    for (const Case& c : {Case{false, 20, IntItCrabAnimation::Idle}, Case{false, 21, IntItCrabAnimation::IdleBlink},
+                          Case{true, 0, IntItCrabAnimation::Shell}, Case{true, 99, IntItCrabAnimation::ShellBlink}})
+        EXPECT_STREQ(IntItCrabAnimation::CycleClip(c.shell, c.draw), c.clip) << c.draw;
 }
 
 } // namespace
