@@ -66,6 +66,8 @@ struct PopupAnswer {
 };
 constexpr PopupAnswer kPopupAnswers[] = {
     {"LevelStartPopup", {"BtnOk", nullptr}},
+    // The same popup while the gold-cards tournament runs.
+    {"TournamentGoldCardsLevelStartPopup", {"BtnOk", nullptr}},
     {"LevelWinPopup", {kAnywhere, nullptr}},
     {"RewardPopup", {kAnywhere, nullptr}},
     {"DailyRewardPopup", {kAnywhere, nullptr}},
@@ -85,8 +87,10 @@ constexpr PopupAnswer kPopupAnswers[] = {
     {"PhotoPopup", {"BtnZone", nullptr}},
     {"IntItCommonSpeechPopup", {"ExitFromSpeech", nullptr}},
 };
-// What closes a popup the plan does not know yet.
-constexpr const char* kAnyPopupButtons[] = {"BtnClose", "BtnOk", "BtnContinue", "TapToContinue", "TapToTake"};
+// What closes a popup the plan does not know yet. A scratch card is skipped; a fortune wheel that
+// cannot be closed yet is spun.
+constexpr const char* kAnyPopupButtons[] = {"BtnClose",  "BtnOk",      "BtnContinue", "TapToContinue",
+                                            "TapToTake", "SkipButton", "BtnSpin"};
 
 // Every quest of the story map is bought.
 bool MapDone(LocationId id) {
@@ -101,8 +105,9 @@ public:
     explicit Planner(Driver& driver) : driver_(driver) {}
 
     bool Act() {
-        for (bool (Planner::*step)() : {&Planner::AnswerPopup, &Planner::AnswerDialogue, &Planner::LeaveCartoon,
-                                        &Planner::BuyQuest, &Planner::StartFromMap, &Planner::PlayCard})
+        for (bool (Planner::*step)() :
+             {&Planner::AnswerPopup, &Planner::AnswerDialogue, &Planner::LeaveCartoon, &Planner::StartAdventure,
+              &Planner::BuyQuest, &Planner::StartFromMap, &Planner::PlayCard})
             if ((this->*step)()) return true;
         return false;
     }
@@ -176,6 +181,12 @@ private:
     bool LeaveCartoon() {
         const LocationId id = Game::Locations().GetCurrentLocationId();
         return (id == LocationId::IntroCartoon || id == LocationId::Mult) && Tap("CloseBtn");
+    }
+
+    // The second map's story waits for its start button, in the quests button's place: until it
+    // is tapped, that map offers no quest to buy.
+    bool StartAdventure() {
+        return Game::Locations().GetCurrentLocationId() == LocationId::Au19 && Tap("BtnStartAdventure");
     }
 
     // The quests button's mark says a quest can be paid for: the player opens the quests then.

@@ -13,6 +13,7 @@
 #include "engine/services/services.h"
 #include "engine/services/settings_store.h"
 #include "engine/system/application.h"
+#include "events/challenges_manager.h"
 #include "locations/distributor.h"
 #include "locations/locations_factory.h"
 #include "locations/sidebar_manager.h"
@@ -144,7 +145,7 @@ void StoryLocation::AddToScene() {
 
 void StoryLocation::Start() {
     LoadDialogues();
-    // UNBUILT: Game::Challenges().SetEnabled(true).
+    Game::Challenges().SetEnabled(true);
     StartThemed();
     FinishInterruptedRedraw();
 }
