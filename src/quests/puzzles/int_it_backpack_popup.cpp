@@ -279,20 +279,17 @@ void QuestItemsBackPackPhotoPopup::CreateGameObject() {
     Popup::CreateGameObject();
     engine::Node* view = GameObject();
     if (!view) return;
-    if (engine::Node* canvas = Game::Interfaces().CanvasNode()) view->SetParent(canvas, false);
+    MoveUnderCanvas(*this);
     exit_button_ = ComponentAt<KivButton>(view, "BtnZone");
 }
 
 void QuestItemsBackPackPhotoPopup::Appear() {
-    if (engine::Node* view = GameObject(); view && view->Parent())
-        view->SetSiblingIndex(static_cast<int>(view->Parent()->ChildCount()) - 1);
+    MoveOnTop(*this);
     EscClosingAllowed = false;
     Speech = IntItCommonSpeechPopup::Open(SpeechText, EnumFaceType::TamselThink, nullptr, Owner());
     Speech->OnSpeechClosing.Add(this, &QuestItemsBackPackPhotoPopup::OnSpeechClosing);
     Popup::Appear();
-    // The black screen made for the photo was never shown; it goes, so no tap on it is heard.
-    if (BlackScreen* screen = GetBlackScreen()) screen->Kill();
-    SetBlackScreen(nullptr);
+    LetGoOfBlackScreen(*this);
     Timer = Game::ServerTime().Now();
 }
 

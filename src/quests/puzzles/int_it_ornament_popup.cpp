@@ -4,8 +4,6 @@
 #include "engine/base/log.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
-#include "engine/services/random_source.h"
-#include "engine/services/services.h"
 #include "engine/text/text.h"
 #include "popups/level/level_exit_popups_common.h"
 #include "quests/interactive_item_manager.h"
@@ -140,15 +138,7 @@ void IntItOrnamentPopup::OnEasterEggsZoneClick(KivButton* button, const std::str
 
 void IntItOrnamentPopup::OnHelpButtonClick() {
     InteractiveItemEasterEgg::OnHelpButtonClick();
-    if (OrnamentZones.Size() == 0) return;
-    const auto index = engine::Services::Random().Range(0, static_cast<int32_t>(OrnamentZones.Size()));
-    size_t i = 0;
-    for (auto& [id, ref] : OrnamentZones) {
-        if (i++ != static_cast<size_t>(index)) continue;
-        if (KivButton* button = ref.Peek()) MakeHint(button->GetNode()->WorldPosition());
-        break;
-    }
-    StartHelpCooldown();
+    HintAtRandom(OrnamentZones);
 }
 
 void IntItOrnamentPopup::SetAnimations() {

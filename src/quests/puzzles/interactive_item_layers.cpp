@@ -182,6 +182,13 @@ void InteractiveItemHints::MakeHint(const glm::vec3& world_position) {
     if (engine::Animator* animator = hint_animator_.Peek()) animator->SetBool("Hint", true);
 }
 
+void InteractiveItemHints::HintAtRandom(engine::OrderedMap<std::string, engine::Ref<KivButton>>& zones) {
+    if (zones.Size() == 0) return;
+    const auto index = static_cast<size_t>(engine::Services::Random().Range(0, static_cast<int32_t>(zones.Size())));
+    if (KivButton* button = zones.Items()[index].second.Peek()) MakeHint(button->GetNode()->WorldPosition());
+    StartHelpCooldown();
+}
+
 void InteractiveItemHints::StartHelpCooldown() {
     if (engine::Image* area = hint_button_area_.Peek()) area->SetRaycastTarget(false);
     HintButtonFill = -0.1f;
@@ -384,15 +391,7 @@ void InteractiveItemRewards::OnRewardZoneClick(KivButton*, const std::string&) {
 
 void InteractiveItemRewards::OnHelpButtonClick() {
     InteractiveItemEasterEgg::OnHelpButtonClick();
-    if (RewardZones.Size() == 0) return;
-    const auto index = engine::Services::Random().Range(0, static_cast<int32_t>(RewardZones.Size()));
-    size_t i = 0;
-    for (auto& [id, ref] : RewardZones) {
-        if (i++ != static_cast<size_t>(index)) continue;
-        if (KivButton* button = ref.Peek()) MakeHint(button->GetNode()->WorldPosition());
-        break;
-    }
-    StartHelpCooldown();
+    HintAtRandom(RewardZones);
 }
 
 } // namespace peaks

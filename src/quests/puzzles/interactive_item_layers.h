@@ -66,6 +66,8 @@ public:
 
     void OnHelpButtonClickNoPos();
     void MakeHint(const glm::vec3& world_position);
+    // Marks one of the zones, each as likely, and starts the cooldown; nothing with none left.
+    void HintAtRandom(engine::OrderedMap<std::string, engine::Ref<KivButton>>& zones);
     void StartHelpCooldown();
     // The hint button can be tapped (not cooling down).
     bool HintReady() const;

@@ -22,6 +22,8 @@
 #include "quests/quest_settings.h"
 #include "quests/quests_manager.h"
 #include "ui/buttons/kiv_button.h"
+#include "ui/interfaces_manager.h"
+#include "ui/popups/black_screen.h"
 #include "worldmap/icons/map_icons_manager.h"
 #include "worldmap/location/themed_location.h"
 
@@ -72,6 +74,21 @@ void IntItFollowUp::SetOwner(InteractiveItemPopup* owner) {
 
 void IntItFollowUp::ReleaseOwner() {
     if (owner_) owner_->RemoveFollowUp(*this);
+}
+
+void IntItFollowUp::MoveUnderCanvas(Popup& popup) {
+    engine::Node* view = popup.GameObject();
+    if (engine::Node* canvas = Game::Interfaces().CanvasNode(); view && canvas) view->SetParent(canvas, false);
+}
+
+void IntItFollowUp::MoveOnTop(Popup& popup) {
+    if (engine::Node* view = popup.GameObject(); view && view->Parent())
+        view->SetSiblingIndex(static_cast<int>(view->Parent()->ChildCount()) - 1);
+}
+
+void IntItFollowUp::LetGoOfBlackScreen(Popup& popup) {
+    if (BlackScreen* screen = popup.GetBlackScreen()) screen->Kill();
+    popup.SetBlackScreen(nullptr);
 }
 
 // ---- the frame ----
