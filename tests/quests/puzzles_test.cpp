@@ -13,6 +13,7 @@
 #include "popups/level/reward_popup.h"
 #include "quests/interactive_item_manager.h"
 #include "quests/puzzles/int_it_backpack_popup.h"
+#include "quests/puzzles/int_it_compas_popup.h"
 #include "quests/puzzles/int_it_ornament_popup.h"
 #include "quests/puzzles/int_it_speech_popup.h"
 #include "quests/quest_effects.h"
@@ -371,6 +372,32 @@ TEST(CrabTest, BlinksWhenTheDrawIsAboveTheChance) {
     for (const Case& c : {Case{false, 20, IntItCrabAnimation::Idle}, Case{false, 21, IntItCrabAnimation::IdleBlink},
                           Case{true, 0, IntItCrabAnimation::Shell}, Case{true, 99, IntItCrabAnimation::ShellBlink}})
         EXPECT_STREQ(IntItCrabAnimation::CycleClip(c.shell, c.draw), c.clip) << c.draw;
+}
+
+} // namespace
+
+namespace {
+
+using peaks::IntItCompasPopup;
+using peaks::IntItCompasStageEnum;
+
+// The note and the secret lead to the same stage in either order; the arrow is marked apart.
+TEST(CompasStageTest, NoteAndSecretInEitherOrder) {
+    for (const auto& order :
+         {std::vector<std::string>{"RewardZone1", "EasterEgg"}, std::vector<std::string>{"EasterEgg", "RewardZone1"}}) {
+        IntItCompasPopup compas;
+        compas.CurrentState = IntItCompasStageEnum::LidOpened;
+        compas.AnimatorSetState(order[0], nullptr);
+        EXPECT_NE(compas.CurrentState, IntItCompasStageEnum::NoteTakenSecretOpened);
+        compas.AnimatorSetState(order[1], nullptr);
+        EXPECT_EQ(compas.CurrentState, IntItCompasStageEnum::NoteTakenSecretOpened) << order[0];
+    }
+    IntItCompasPopup compas;
+    compas.CurrentState = IntItCompasStageEnum::LidOpened;
+    // An arrow whose reward is not two items still counts as turned.
+    compas.AnimatorSetState("RewardZone2", nullptr);
+    EXPECT_EQ(compas.CurrentState, IntItCompasStageEnum::LidOpened);
+    EXPECT_TRUE(compas.ItemInfo.Find("ArrowTurned"));
 }
 
 } // namespace

@@ -85,6 +85,8 @@ constexpr PopupAnswer kPopupAnswers[] = {
     {"IntItOrnamentPopup", {"BtnSkip", nullptr}},
     {"IntItBackPackPopup", {"BtnSkip", nullptr}},
     {"PhotoPopup", {"BtnZone", nullptr}},
+    {"IntItCompasPopup", {"BtnSkip", nullptr}},
+    {"CompasNotePopup", {"BtnZone", nullptr}},
     {"IntItCommonSpeechPopup", {"ExitFromSpeech", nullptr}},
 };
 // What closes a popup the plan does not know yet. A scratch card is skipped; a fortune wheel that

@@ -450,6 +450,180 @@ def backpack_template():
             tap_zone("BtnZone", (0, 0), (1920, 1080))]})
 
 
+# ---- the compass ----
+
+BRASS = ('<radialGradient id="brass" cx="0.4" cy="0.35" r="0.75"><stop offset="0" stop-color="#FFF0B0"/>'
+         '<stop offset="0.55" stop-color="#E0A93A"/><stop offset="1" stop-color="#8A5A14"/></radialGradient>'
+         '<radialGradient id="face" cx="0.45" cy="0.4" r="0.7"><stop offset="0" stop-color="#FFFBEE"/>'
+         '<stop offset="1" stop-color="#EAD7A8"/></radialGradient>'
+         '<linearGradient id="desk" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#6B3E1E"/>'
+         '<stop offset="1" stop-color="#3F2410"/></linearGradient>'
+         '<linearGradient id="chart" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#F6E3B4"/>'
+         '<stop offset="1" stop-color="#D9BE82"/></linearGradient>')
+
+
+def compas_pictures():
+    # An old sea chart on a dark desk.
+    svg("int_it_compas_bg", 1300, 820,
+        '<g filter="url(#s)"><rect x="10" y="10" width="1280" height="796" rx="70" fill="url(#desk)" '
+        'stroke="#2A180A" stroke-width="8"/>'
+        '<path d="M 120 90 L 1180 70 L 1210 740 L 90 760 Z" fill="url(#chart)" stroke="#9A5B2E" stroke-width="5"/>'
+        '<g fill="none" stroke="#9A5B2E" stroke-width="2" opacity="0.35">'
+        + "".join(f'<path d="M {120 + i * 90} 90 L {100 + i * 92} 760"/>' for i in range(12))
+        + "".join(f'<path d="M 110 {140 + j * 80} L 1200 {120 + j * 80}"/>' for j in range(8))
+        + '</g><path d="M 200 600 C 260 520 360 560 400 480 C 440 400 520 420 560 360" fill="none" '
+        'stroke="#F0564A" stroke-width="6" stroke-dasharray="16 12"/>'
+        '<path d="M 900 200 C 960 160 1040 180 1080 240 C 1120 300 1060 360 980 340 C 900 320 860 260 900 200 Z" '
+        'fill="#B7D98A" stroke="#7A9A4A" stroke-width="4" opacity="0.8"/></g>', BRASS)
+    # The open case: a brass ring round the compass rose.
+    rose = "".join(
+        f'<path d="M 0 0 L {r * math.cos(a - 0.12):.1f} {r * math.sin(a - 0.12):.1f} L {L * math.cos(a):.1f} '
+        f'{L * math.sin(a):.1f} L {r * math.cos(a + 0.12):.1f} {r * math.sin(a + 0.12):.1f} Z" fill="{c}" '
+        'stroke="#6B4528" stroke-width="2"/>'
+        for k in range(8) for a, L, r, c in [(math.pi * k / 4 - math.pi / 2, 150 if k % 2 == 0 else 100, 28,
+                                              "#9A5B2E" if k % 2 == 0 else "#C98A52")])
+    ticks = "".join(f'<path d="M {176 * math.cos(2 * math.pi * i / 32):.1f} {176 * math.sin(2 * math.pi * i / 32):.1f} '
+                    f'L {186 * math.cos(2 * math.pi * i / 32):.1f} {186 * math.sin(2 * math.pi * i / 32):.1f}" '
+                    'stroke="#6B4528" stroke-width="3"/>' for i in range(32))
+    svg("int_it_compas_case", 460, 460,
+        '<g filter="url(#s)"><circle cx="230" cy="230" r="220" fill="url(#brass)" stroke="#6B4214" stroke-width="7"/>'
+        '<circle cx="230" cy="230" r="192" fill="url(#face)" stroke="#8A5A14" stroke-width="5"/>'
+        f'<g transform="translate(230 230)">{ticks}{rose}</g>'
+        # North: a red mark at the top of the rim.
+        '<path d="M 230 46 L 244 70 L 216 70 Z" fill="#F0564A" stroke="#8A2A22" stroke-width="3"/>'
+        '<circle cx="230" cy="20" r="14" fill="url(#brass)" stroke="#6B4214" stroke-width="4"/></g>', BRASS)
+    svg("int_it_compas_arrow", 60, 320,
+        '<path d="M 30 6 L 50 160 L 30 150 L 10 160 Z" fill="#F0564A" stroke="#8A2A22" stroke-width="4" '
+        'stroke-linejoin="round"/><path d="M 30 314 L 50 160 L 30 170 L 10 160 Z" fill="#EDE6D8" stroke="#6B6458" '
+        'stroke-width="4" stroke-linejoin="round"/><circle cx="30" cy="160" r="14" fill="url(#brass)" '
+        'stroke="#6B4214" stroke-width="4"/>', BRASS)
+    # The lid, shut (a domed brass cover) and thrown open (seen edge on above the case).
+    svg("int_it_compas_lid", 460, 460,
+        '<g filter="url(#s)"><circle cx="230" cy="230" r="220" fill="url(#brass)" stroke="#6B4214" stroke-width="7"/>'
+        '<circle cx="230" cy="230" r="170" fill="none" stroke="#8A5A14" stroke-width="5"/>'
+        '<circle cx="230" cy="230" r="120" fill="none" stroke="#FFF0B0" stroke-width="3" opacity="0.6"/>'
+        '<path d="M 230 120 L 250 210 L 340 230 L 250 250 L 230 340 L 210 250 L 120 230 L 210 210 Z" '
+        'fill="#C98F12" stroke="#6B4214" stroke-width="4"/>'
+        '<path d="M 90 150 A 170 170 0 0 1 200 70" fill="none" stroke="#FFFFFF" stroke-opacity="0.6" '
+        'stroke-width="12" stroke-linecap="round"/>'
+        '<rect x="210" y="430" width="40" height="24" rx="8" fill="url(#brass)" stroke="#6B4214" '
+        'stroke-width="4"/></g>', BRASS)
+    svg("int_it_compas_lid_open", 480, 120,
+        '<g filter="url(#s)"><ellipse cx="240" cy="60" rx="228" ry="44" fill="url(#brass)" stroke="#6B4214" '
+        'stroke-width="6"/><ellipse cx="240" cy="56" rx="180" ry="28" fill="#F6DFA4" stroke="#8A5A14" '
+        'stroke-width="4"/><path d="M 120 56 Q 240 30 360 56" fill="none" stroke="#9A5B2E" stroke-width="3" '
+        'opacity="0.6"/></g>', BRASS)
+    svg("int_it_compas_note", 120, 90,
+        '<g filter="url(#s)"><path d="M 10 20 L 100 10 L 110 70 L 20 80 Z" fill="#FFFBEE" stroke="#C79A5B" '
+        'stroke-width="4"/><path d="M 55 15 L 65 75" stroke="#C79A5B" stroke-width="3"/>'
+        '<path d="M 24 36 L 50 33 M 26 50 L 48 48 M 70 32 L 96 29 M 72 46 L 98 43" stroke="#6B4528" '
+        'stroke-width="3" stroke-linecap="round" opacity="0.6"/><path d="M 86 64 l 12 -2 l -2 10 z" '
+        'fill="#F0564A"/></g>')
+    svg("int_it_compas_secret", 110, 60,
+        '<g filter="url(#s)"><rect x="8" y="8" width="94" height="44" rx="10" fill="url(#brass)" '
+        'stroke="#6B4214" stroke-width="4"/><circle cx="55" cy="30" r="7" fill="#6B4214"/></g>', BRASS)
+    # The note, folded and open, and its written lines as two pictures.
+    svg("quest_item_note_compas_folded", 420, 320,
+        '<g filter="url(#s)"><path d="M 20 40 L 380 20 L 400 280 L 40 300 Z" fill="#FFFBEE" stroke="#C79A5B" '
+        'stroke-width="6"/><path d="M 200 30 L 220 290" stroke="#C79A5B" stroke-width="4"/>'
+        '<path d="M 330 24 L 380 20 L 386 90 Z" fill="#EAD7A8" stroke="#C79A5B" stroke-width="4"/></g>')
+    svg("quest_item_note_compas_open", 820, 560,
+        '<g filter="url(#s)"><path d="M 30 50 L 790 24 L 800 520 L 20 540 Z" fill="#FFFBEE" stroke="#C79A5B" '
+        'stroke-width="6"/><path d="M 410 40 L 410 530" stroke="#EAD7A8" stroke-width="5"/>'
+        '<path d="M 30 290 L 800 270" stroke="#EAD7A8" stroke-width="5"/></g>')
+    lines = lambda y0: "".join(
+        f'<path d="M 20 {y0 + 52 * i} C 140 {y0 + 52 * i - 12} 260 {y0 + 52 * i + 10} 380 {y0 + 52 * i - 4} '
+        f'S 600 {y0 + 52 * i + 8} {640 - 90 * (i % 2)} {y0 + 52 * i}" fill="none" stroke="#3A2A1E" '
+        'stroke-width="5" stroke-linecap="round" opacity="0.75"/>' for i in range(3))
+    svg("quest_item_note_compas_text_up", 680, 190, lines(40))
+    svg("quest_item_note_compas_text_down", 680, 190,
+        lines(30) + '<path d="M 470 150 l 40 -30 l 10 40 l 40 -30" fill="none" stroke="#F0564A" stroke-width="6" '
+        'stroke-linecap="round"/>')
+
+
+def compas_controller():
+    states, transitions, clips = [{"Name": "Idle"}], [], []
+    lid_open = [curve("Lid", "ScaleY", [(0, 1), (0.4, 0)]), curve("Lid", "Active", [(0, 1), (0.4, 0)]),
+                curve("LidOpen", "Active", [(0, 0), (0.35, 1)]),
+                curve("LidOpen", "ScaleY", [(0.35, 0.2), (0.55, 1.1), (0.7, 1)])]
+    note = [curve("Note", "ScaleX", [(0, 1), (0.2, 1.3), (0.5, 0)]), curve("Note", "ScaleY", [(0, 1), (0.2, 1.3), (0.5, 0)]),
+            curve("Note", "Active", [(0, 1), (0.5, 0)])]
+    secret = [curve("SecretDoor", "ScaleX", [(0, 1), (0.3, 0)]), curve("SecretDoor", "Active", [(0, 1), (0.3, 0)]),
+              curve("Icon_3", "Active", [(0, 0), (0.3, 1)]), curve("Icon_3", "ScaleX", [(0.3, 0), (0.5, 1.15), (0.65, 1)]),
+              curve("Icon_3", "ScaleY", [(0.3, 0), (0.5, 1.15), (0.65, 1)])]
+    arrow = [curve("Arrow", "RotationZ", [(0, 0), (0.5, -200), (0.9, -135), (1.2, -160)])] + [
+        curve(icon, prop, keys) for icon in ("Icon_1", "Icon_22")
+        for prop, keys in (("Active", [(0, 0), (0.8, 1)]), ("ScaleX", [(0.8, 0), (1.0, 1.15), (1.15, 1)]),
+                           ("ScaleY", [(0.8, 0), (1.0, 1.15), (1.15, 1)]))]
+    def pre(curves):
+        # The found pose at once: every curve's last value.
+        return [dict(c, Keys=[[0, c["Keys"][-1][1]]]) for c in curves]
+    moves = {"Lid_Opened": (lid_open, 0.8), "Note_Taken": (note, 0.6), "Secret_Opened": (secret, 0.7),
+             "Arrow_Turn": (arrow, 1.3), "Lid_PreShoot": (pre(lid_open), 0.05),
+             "Note_PreShoot": (pre(lid_open) + pre(note), 0.05), "Secret_PreShoot": (pre(lid_open) + pre(secret), 0.05),
+             "Note+Secret_PreShoot": (pre(lid_open) + pre(note) + pre(secret), 0.05)}
+    for name, (curves, length) in moves.items():
+        clips.append({"Name": name, "Length": length, "Curves": curves})
+        states.append({"Name": name, "Clip": name})
+        transitions.append({"From": "Idle", "To": name, "Conditions": [{"Parameter": name, "Mode": "If"}]})
+        transitions.append({"From": name, "To": "Idle", "ExitTime": 1})
+    write_json("settings/int_it_compas_controller.json",
+               {"Name": "int_it_compas_controller",
+                "Parameters": [{"Name": n, "Type": "Bool"} for n in moves], "Clips": clips, "States": states,
+                "DefaultState": "Idle", "Transitions": transitions})
+    write_json("settings/int_it_compas_note_controller.json", {
+        "Name": "int_it_compas_note_controller", "Parameters": [{"Name": "Corner", "Type": "Bool"}],
+        "Clips": [{"Name": "folded", "Length": 0.1, "Curves": [curve("Note", "Active", [(0, 0)]),
+                                                              curve("Folded", "Active", [(0, 1)])]},
+                  {"Name": "unfold", "Length": 0.5, "Curves": [
+                      curve("Folded", "Active", [(0, 1), (0.2, 0)]), curve("Note", "Active", [(0, 0), (0.2, 1)]),
+                      curve("Note", "ScaleX", [(0.2, 0.3), (0.4, 1.05), (0.5, 1)])]}],
+        "States": [{"Name": "Folded", "Clip": "folded"}, {"Name": "Unfolded", "Clip": "unfold"}],
+        "DefaultState": "Folded",
+        "Transitions": [{"From": "Folded", "To": "Unfolded", "Conditions": [{"Parameter": "Corner", "Mode": "If"}]}]})
+
+
+COMPAS_AT = (0, 40)
+
+
+def compas_template():
+    compas = node("interactive_item_compas", COMPAS_AT, (460, 460), [animator("int_it_compas_controller")], children=[
+        node("LidOpen", (0, 250), (480, 120), [image("int_it_compas_lid_open")], active=False),
+        node("Case", (0, 0), (460, 460), [image("int_it_compas_case")]),
+        node("Note", (-90, -70), (120, 90), [image("int_it_compas_note")]),
+        node("SecretDoor", (0, -150), (110, 60), [image("int_it_compas_secret")]),
+        node("Arrow", (0, 0), (60, 320), [image("int_it_compas_arrow")]),
+        node("Lid", (0, 0), (460, 460), [image("int_it_compas_lid")]),
+        reward_icon("Icon_1", (-420, -60)), reward_icon("Icon_22", (420, -60)), reward_icon("Icon_3", (420, 190))])
+    zones = [tap_zone("RewardZone1", (COMPAS_AT[0] - 90, COMPAS_AT[1] - 70), (140, 110)),
+             tap_zone("RewardZone2", (COMPAS_AT[0] + 40, COMPAS_AT[1] + 70), (120, 180))]
+    egg = tap_zone("EasterEgg1", (COMPAS_AT[0], COMPAS_AT[1] - 150), (130, 80))
+    write_json("templates/IntItCompasPopup.json", {
+        "Name": "IntItCompasPopup", "Components": [{"Kind": "RectTransform", "AnchorMin": [0.5, 0.5],
+                                                    "AnchorMax": [0.5, 0.5], "AnchoredPosition": [0, 0],
+                                                    "SizeDelta": [1920, 1080]}],
+        "Children": [
+            node("Scene", (0, 20), (1300, 820), [image("int_it_compas_bg")]),
+            compas,
+            node("LidHintPos", (COMPAS_AT[0], COMPAS_AT[1] - 40), (10, 10)),
+            logic_holder(eggs=[egg], zones=zones),
+            tap_zone("OpenZone", COMPAS_AT, (440, 440)),
+            node("ReadyText", (0, -462), (900, 70), [text(48, WHITE, outline=INK, wrap=False)], active=False),
+            hint_marker()]})
+    write_json("templates/QuestItemsCompasNote.json", {
+        "Name": "QuestItemsCompasNote", "Components": [
+            {"Kind": "RectTransform", "AnchorMin": [0.5, 0.5], "AnchorMax": [0.5, 0.5], "AnchoredPosition": [0, 0],
+             "SizeDelta": [1920, 1080]}, animator("int_it_compas_note_controller")],
+        "Children": [
+            node("Shade", (0, 0), (0, 0), [{"Kind": "Image", "Color": "#00000099", "RaycastTarget": False}],
+                 anchors=([0, 0], [1, 1])),
+            node("Folded", (0, 120), (420, 320), [image("quest_item_note_compas_folded")]),
+            node("Note", (0, 120), (820, 560), [image("quest_item_note_compas_open")], active=False, children=[
+                node("text_up", (0, 120), (680, 190), [image("quest_item_note_compas_text_up")]),
+                node("text_down", (0, -130), (680, 190), [image("quest_item_note_compas_text_down")])]),
+            tap_zone("BtnZone", (0, 0), (1920, 1080))]})
+
+
 # ---- shared puzzle pieces ----
 
 def shared_pictures():
@@ -713,6 +887,9 @@ def main():
     crab_clips()
     backpack_controller()
     backpack_template()
+    compas_pictures()
+    compas_controller()
+    compas_template()
     speech_template()
     cheat_template()
     write_json("texts/interactive_items_popups_texts.json",

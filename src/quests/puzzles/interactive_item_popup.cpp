@@ -17,6 +17,7 @@
 #include "quests/chapters_manager.h"
 #include "quests/interactive_item_manager.h"
 #include "quests/puzzles/int_it_backpack_popup.h"
+#include "quests/puzzles/int_it_compas_popup.h"
 #include "quests/puzzles/int_it_ornament_popup.h"
 #include "quests/quest_effects.h"
 #include "quests/quest_settings.h"
@@ -42,9 +43,9 @@ void ClearIconsLock() {
     }
 }
 
-// UNBUILT: the compass and totem puzzles. Until they are in, their quests pay at the
-// first opening, grant the puzzle's reward zones and finish as though skipped at once, so that the
-// story goes on past them.
+// UNBUILT: the totem puzzle and its mini-game. Until they are in, its quest pays at the
+// first opening, grants the puzzle's reward zones and finishes as though skipped at once, so that
+// the story goes on past it.
 InteractiveItemPopup* SkipUnbuiltPuzzle(QuestSettings& quest) {
     ++InteractiveItemPopup::OpenCount();
     QuestsManager& quests = Game::Quests();
@@ -115,7 +116,11 @@ InteractiveItemPopup* InteractiveItemPopup::CreateInteractivePopup(QuestSettings
         ++OpenCount();
         return IntItBackPackPopup::Open(quest);
     }
-    if (id == Compas || id == Totem) return SkipUnbuiltPuzzle(quest);
+    if (id == Compas) {
+        ++OpenCount();
+        return IntItCompasPopup::Open(quest);
+    }
+    if (id == Totem) return SkipUnbuiltPuzzle(quest);
     return nullptr;
 }
 
