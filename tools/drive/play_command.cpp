@@ -14,11 +14,16 @@
 #include "driver.h"
 #include "economy/levels_manager.h"
 #include "economy/lives_manager.h"
+#include "engine/scene/node.h"
 #include "locations/distributor.h"
 #include "locations/location.h"
 #include "locations/locations_manager.h"
 #include "locations/solitaire_location.h"
 #include "scripted/dialogues_manager.h"
+#include "scripted/tutorials/tutorial_areas.h"
+#include "scripted/tutorials/tutorial_presenter.h"
+#include "scripted/tutorials/tutorial_system.h"
+#include "scripted/tutorials_manager.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popups_manager.h"
 
@@ -43,6 +48,8 @@ constexpr int kFramesPerSecond = 60;
 
 // The dimming behind popups: a popup that waits for "a tap anywhere" takes it there, beside it.
 constexpr const char* kDimming = "BlackScreen";
+// The tutorials' layer over the interface, where what a tutorial points at is lifted.
+constexpr const char* kTutorialCanvas = "TutorialCanvas";
 constexpr const char* kAnywhere = "";
 constexpr float kBesideX = 0.97f;
 
@@ -59,7 +66,8 @@ constexpr PopupAnswer kPopupAnswers[] = {
     {"DailyRewardPopup", {kAnywhere, nullptr}},
     // The planner only leaves a level it cannot go on with: it gives up.
     {"LevelExitPopup", {"BtnLose", nullptr}},
-    {"LevelPreLosePopup", {"BtnExit", nullptr}},
+    // Its own leave button: the exit panel below it has one of the same name.
+    {"LevelPreLosePopup", {"LevelPreLosePopup/BtnExit", nullptr}},
     // Replayed while a life is left (below); given up otherwise.
     {"LevelLosePopup", {"BtnClose", nullptr}},
     {"BuyLivesPopup", {"BtnClose", nullptr}},
@@ -74,8 +82,8 @@ public:
     explicit Planner(Driver& driver) : driver_(driver) {}
 
     bool Act() {
-        for (bool (Planner::*step)() : {&Planner::AnswerPopup, &Planner::AnswerDialogue, &Planner::LeaveCartoon,
-                                        &Planner::StartFromMap, &Planner::PlayCard})
+        for (bool (Planner::*step)() : {&Planner::FollowTutorial, &Planner::AnswerPopup, &Planner::AnswerDialogue,
+                                        &Planner::LeaveCartoon, &Planner::StartFromMap, &Planner::PlayCard})
             if ((this->*step)()) return true;
         return false;
     }
@@ -120,6 +128,43 @@ private:
         for (const char* button : kAnyPopupButtons)
             if (Tap(button)) return true;
         return false;
+    }
+
+    // A tutorial is followed where it points: its first active area that is on screen (on the
+    // table the card that fits, when it is one of them), else a tap anywhere. While it comes
+    // and goes the player waits.
+    bool FollowTutorial() {
+        peaks::tutorials::TutorialSystem* system = Game::Tutorial().System.Peek();
+        if (!system || !Game::Tutorial().Active()) return false;
+        peaks::tutorials::TutorialPresenter* presenter = system->Presenter();
+        if (!presenter || !system->HasLoadedTutorials || system->IsFading || presenter->IsFading ||
+            presenter->IsBubbleScaling) {
+            Step();
+            return true;
+        }
+        std::string hint;
+        if (Game::Locations().IsSolitaire()) {
+            peaks::SolitaireGame* game = Game::Locations().Solitaire().CardGame();
+            peaks::Field* field = game ? game->Field() : nullptr;
+            if (const peaks::Card* card = field ? field->Hints->FindHint() : nullptr)
+                hint = "CardView_" + std::to_string(card->Id);
+        }
+        std::string target;
+        std::string first_card;
+        for (peaks::tutorials::AreaPresenter* area : presenter->Model->ActiveAreas()) {
+            const engine::Node* object = area->Object();
+            if (!object || area->IsPointOnArea) continue;
+            const bool lifted = object->Parent() && object->Parent()->Name() == kTutorialCanvas;
+            if (area->Model->IsCanvasArea && lifted && target.empty()) {
+                target = std::string(kTutorialCanvas) + "/" + object->Name();
+            } else if (area->Model->IsSolitaireArea) {
+                if (object->Name() == hint) target = hint;
+                if (first_card.empty()) first_card = object->Name();
+            }
+        }
+        if (target.empty()) target = first_card;
+        if (!target.empty() && Tap(target)) return true;
+        return Tap(kTutorialCanvas);
     }
 
     // A dialogue is read through by taps on its darkened screen.
