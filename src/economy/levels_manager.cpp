@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <stdexcept>
 
 #include "cardgame/logic/solitaire_level_data.h"
@@ -64,6 +65,13 @@ engine::json::object LevelsStates::GetStates() const {
 
 LevelsManager::LevelsManager() = default;
 LevelsManager::~LevelsManager() = default;
+
+void LevelsManager::ClearSettings() {
+    // The settings own parts that cannot be copied or moved; they are made afresh in place.
+    std::destroy_at(&Settings);
+    std::construct_at(&Settings);
+    level_data_.clear();
+}
 
 int32_t LevelsManager::NormalizedRotatedLevel() {
     // The rotation always follows the main road, also for another road's states.

@@ -86,6 +86,8 @@ public:
     int32_t GetCurrentLevelIndex() const;
 
     void Clear() { States.Clear(); }
+    // Forgets the settings and the levels read with them, before another road's are read in.
+    void ClearSettings();
     void ReadStates(const engine::json::object* data) { States.ReadStates(data); }
     engine::json::object GetStates() const { return States.GetStates(); }
 

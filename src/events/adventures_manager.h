@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/state/kept_state.h"
+#include "engine/base/event.h"
+#include "engine/base/json.h"
+#include "engine/base/object.h"
 #include "engine/base/ordered_map.h"
 #include "events/adventure.h"
 
@@ -15,24 +17,42 @@ namespace peaks {
 enum class CurrencyType : int32_t;
 struct CurrencySettings;
 
-// UNBUILT: the adventures; their states pass through the saved game unchanged. Init listens for a level
-// left unfinished by the previous run. No adventure is configured until their settings are read;
-// tests register the ones they need in Adventures.
-class AdventuresManager : public KeptState {
+// The registry of adventures. It makes the adventures of the run from the settings asset, keeps
+// their stored states under "adventures", finishes, stops and starts them one step at a time on
+// map entry, hands every level's start, win and loss to the active ones, gathers the event
+// currencies they put into a level, and announces each change of what it stores.
+class AdventuresManager : public engine::Object {
 public:
+    static constexpr const char* kSettingsAsset = "AdventuresListsContainer";
+
+    AdventuresManager();
+    ~AdventuresManager() override;
+
+    // Start-up: the stored tree first, then Init builds the adventures and applies it.
+    void ReadStates(const engine::json::object* data);
     void Init();
-    // Level reports to the active adventures. With none configured only the losses are counted.
-    void OnLevelStart() {}
-    void OnLevelWin(const engine::OrderedMap<CurrencyType, int32_t>& currencies) { (void)currencies; }
-    void OnLevelLose() { ++levels_lost_; }
-    int LevelsLost() const { return levels_lost_; }
-    // The event currency that each adventure puts into a level at its start.
-    engine::OrderedMap<CurrencyType, int32_t> GetCurrenciesAtStart() const { return {}; }
+    engine::json::object GetStates() const;
+
+    // One map-entry step: a finish popup opened, the season pass finished or an adventure
+    // started; false when none of these happened (the last call stops what has ended).
+    bool TryUpdateAdventures();
+    bool TryFinishAdventures();
+    void TryStopAdventures();
+    // Update of every active adventure, on every map entry.
+    void Refresh();
+
+    void StartAdventure(const std::string& id);
+    void StopAdventure(const std::string& id);
+
+    // Level reports from the card table.
+    void OnLevelStart();
+    // The event currencies to put into the level about to start, by adventure, active or not.
+    engine::OrderedMap<CurrencyType, int32_t> GetCurrenciesAtStart();
+    int32_t GetCurrencyCountAtStart(CurrencyType type) const;
+    void OnLevelWin(const engine::OrderedMap<CurrencyType, int32_t>& currencies);
+    void OnLevelLose();
     // What a win's statistics source gets appended off the main road.
-    std::string GetWinLevelStatSourceSuffix() const { return {}; }
-    // One map-entry step: an adventure finished, showed or started; false when none did.
-    bool TryUpdateAdventures() { return false; }
-    void Refresh() {}
+    std::string GetWinLevelStatSourceSuffix() const;
 
     bool HasAdventure(const std::string& id) const { return Adventures.Find(id) != nullptr; }
     // An unregistered id is an error.
@@ -41,48 +61,39 @@ public:
         if (!found || !*found) throw std::out_of_range("no adventure \"" + id + "\"");
         return **found;
     }
-    // None when the adventure is of another kind.
+    // Of kind T; an adventure of another kind is an error.
     template <class T>
     T* GetAdventure(const std::string& id) const {
-        return dynamic_cast<T*>(&GetAdventure(id));
+        Adventure& adventure = GetAdventure(id);
+        T* kind = dynamic_cast<T*>(&adventure);
+        if (!kind) throw std::logic_error("adventure \"" + id + "\" is of another kind");
+        return kind;
     }
-    bool IsActive(const std::string& id) const { return HasAdventure(id) && GetAdventure(id).IsActive(); }
+    bool IsActive(const std::string& id) const;
+    // In the settings' order.
+    std::vector<Adventure*> GetAll() const;
+    int64_t GetRemainingTime(const Adventure& adventure) const;
+    // The event currency of the first active adventure; none when none is active.
+    const CurrencySettings* GetActiveCurrencySettings() const;
+    // Some active adventure wants the difficulty held back.
+    bool WantsToStopProgress() const;
     // The adventure after the last active one in the queue, wrapping; the queue's first when none
     // of the queue ran last.
-    std::string GetNextAdventureInQueue() const {
-        for (size_t at = 0; at < AdventuresQueue.size(); ++at) {
-            if (AdventuresQueue[at] == LastActiveAdventure) return AdventuresQueue[(at + 1) % AdventuresQueue.size()];
-        }
-        return AdventuresQueue.front();
-    }
-    // Some active adventure wants the difficulty held back.
-    bool WantsToStopProgress() const {
-        for (const auto& [id, adventure] : Adventures) {
-            if (adventure && adventure->IsActive() && adventure->WantsToStopProgress()) return true;
-        }
-        return false;
-    }
-
-    // In the settings' order.
-    std::vector<Adventure*> GetAll() const {
-        std::vector<Adventure*> all;
-        for (const auto& [id, adventure] : Adventures)
-            if (adventure) all.push_back(adventure.get());
-        return all;
-    }
-
-    // UNBUILT: the event currency of the first active adventure; none until adventures carry one.
-    const CurrencySettings* GetActiveCurrencySettings() const { return nullptr; }
+    std::string GetNextAdventureInQueue() const;
+    void OnChange();
 
     // By settings id, in the settings' order.
     engine::OrderedMap<std::string, std::unique_ptr<Adventure>> Adventures;
+    // The stored states read at start-up, by adventure id.
+    engine::OrderedMap<std::string, engine::json::object> AdventureStates;
     // The adventures that take turns.
     const std::vector<std::string> AdventuresQueue{"Chests", "TournamentGoldCards", "LevelsRoad"};
+    // A level runs; stored, so that a level left open by the last run counts as lost.
+    bool LevelStarted = false;
     // The last adventure started other than the season pass; empty until one starts.
     std::string LastActiveAdventure;
-
-private:
-    int levels_lost_ = 0;
+    engine::OrderedMap<CurrencyType, int32_t> CurrenciesAtStart;
+    engine::Event<> OnChangeListeners;
 };
 
 } // namespace peaks

@@ -36,6 +36,11 @@ public:
     std::string GetIconByCondition(const DailyMission&) const { return {}; }
     std::string GetIconBGByCondition(const DailyMission&) const { return {}; }
     std::vector<std::string> GetIconsNames() const { return {}; }
+    // UNBUILT: the season's mission and reward flags read by the adventures' map step and the
+    // sidebar icon; until the pass is in, every reward counts as claimed and nothing is shown.
+    bool RewardsClaimed = true;
+    DailyMission* TrackedMission = nullptr;
+    bool HaveSmthToShow() const { return false; }
 
     BattlepassSettings Settings;
 

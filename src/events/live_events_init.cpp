@@ -4,15 +4,11 @@
 #include "core/game.h"
 #include "core/player/cheater_checker.h"
 #include "economy/reward.h"
-#include "events/adventures_manager.h"
 #include "events/battlepass_manager.h"
 #include "events/challenges_manager.h"
 
 namespace peaks {
 
-void AdventuresManager::Init() {
-    Game::CheaterChecker().OnCheatLevelListeners.Add(this, &AdventuresManager::OnLevelLose);
-}
 void ChallengesManager::Init() {
     Game::CheaterChecker().OnCheatLevelListeners.Add(this, &ChallengesManager::UpdateAfterLoseLevel);
 }

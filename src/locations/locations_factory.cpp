@@ -4,7 +4,9 @@
 #include <stdexcept>
 
 #include "locations/dummy_location.h"
+#include "locations/intro_cartoon.h"
 #include "locations/load_screen.h"
+#include "locations/mult_location.h"
 #include "locations/solitaire_location.h"
 
 namespace peaks {
@@ -16,6 +18,12 @@ std::unique_ptr<Location> MakeLoadScreen(LocationId id) {
 std::unique_ptr<Location> MakeDummy(LocationId id) {
     return std::make_unique<DummyLocation>(id);
 }
+std::unique_ptr<Location> MakeIntroCartoon(LocationId id) {
+    return std::make_unique<IntroCartoon>(id);
+}
+std::unique_ptr<Location> MakeMult(LocationId id) {
+    return std::make_unique<MultLocation>(id);
+}
 std::unique_ptr<Location> MakeSolitaire(LocationId) {
     return std::make_unique<SolitaireLocation>();
 }
@@ -25,6 +33,8 @@ std::map<LocationId, LocationsFactory::Maker>& Makers() {
         {LocationId::LoadScreen, &MakeLoadScreen},
         {LocationId::Dummy, &MakeDummy},
         {LocationId::Solitaire, &MakeSolitaire},
+        {LocationId::IntroCartoon, &MakeIntroCartoon},
+        {LocationId::Mult, &MakeMult},
     };
     return makers;
 }

@@ -1,5 +1,7 @@
 #include "locations/locations_manager.h"
 
+#include <stdexcept>
+
 #include "content/statistics/statistics_manager.h"
 #include "core/game.h"
 #include "core/player/player_manager.h"
@@ -8,6 +10,7 @@
 #include "locations/effects/location_switch_effects_manager.h"
 #include "locations/location.h"
 #include "locations/locations_factory.h"
+#include "locations/mult_location.h"
 #include "locations/solitaire_location.h"
 
 namespace peaks {
@@ -87,6 +90,12 @@ Location* LocationsManager::FindOrCreate(LocationId id) {
     std::unique_ptr<Location> location = LocationsFactory::Create(id);
     location->SetManager(this);
     return locations_.emplace(id, std::move(location)).first->second.get();
+}
+
+MultLocation& LocationsManager::Mult() {
+    auto* mult = dynamic_cast<MultLocation*>(FindOrCreate(LocationId::Mult));
+    if (!mult) throw std::logic_error("The clip location is not a MultLocation");
+    return *mult;
 }
 
 bool LocationsManager::Created(LocationId id) const {

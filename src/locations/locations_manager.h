@@ -15,6 +15,7 @@ namespace peaks {
 
 class LoadScreen;
 class Location;
+class MultLocation;
 class SolitaireLocation;
 class LocationSwitchEffect;
 class LocationSwitchEffectsManager;
@@ -40,6 +41,8 @@ public:
     bool CanShowLocation(LocationId id);
     // The card table, whose data tells the managers which level is being dealt.
     SolitaireLocation& Solitaire();
+    // The clip location, made on first use, so that a caller may set its clip before going there.
+    MultLocation& Mult();
     // The world map the player is on; also remembered as the player's last location.
     void UpdateMap(LocationId id);
     // Makes a load screen whose object is already in the scene current, with no effect.

@@ -1,38 +1,99 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/base/event.h"
-#include "engine/base/object.h"
+#include "locations/location.h"
+#include "ui/panels/panel.h"
 
 namespace peaks {
 
-// UNBUILT: the cartoon location. Until it is in, a cartoon plays nothing and ends as soon as it
-// starts, and the game never leaves the map for it.
-class MultLocation : public engine::Object {
+class KivButton;
+class KivTween;
+class MultClipPlayer;
+class MultLocation;
+class PanelsList;
+struct MultSettings;
+
+// The skip button over a playing clip.
+class MultSkipPanel : public Panel {
 public:
-    static constexpr int32_t IntroId = 1;
+    static constexpr const char* PrefabName = "MultSkipPanel";
+    static constexpr const char* BtnSkipTextId = "dialogue_skip_button_label";
 
-    // UNBUILT: LocationsManager.Mult, the cartoon location made on first use.
-    static MultLocation& Get() {
-        static MultLocation mult;
-        return mult;
-    }
+    explicit MultSkipPanel(MultLocation* mult);
+    void SetMult(MultLocation* mult) { Mult = mult; }
+    KivButton* BtnSkip() const { return btn_skip_.Peek(); }
 
-    void SetSettings(int32_t mult_id) { MultId = mult_id; }
-    void StartMult() {
-        ++StartCount;
-        OnStartListeners.Invoke();
-        OnCompleteListeners.Invoke();
-    }
-    void EndMult() { OnEndListeners.Invoke(); }
+    MultLocation* Mult = nullptr;
 
-    int32_t MultId = 0;
-    int StartCount = 0;
+protected:
+    void CreateGameObject() override;
+    void SetMouseListening(bool value) override;
+
+private:
+    void OnBtnSkipClick();
+
+    engine::Ref<KivButton> btn_skip_;
+};
+
+// A story clip played full screen in a location of its own. Whoever wants a clip sets its
+// settings by id, may listen to its completion to decide what follows, and starts it; without
+// a listener the player goes on to the second map. The clip's scene is made anew on every visit
+// and destroyed on leaving. A skip button slides in after the clip's delay, when it may be
+// skipped at all.
+class MultLocation : public Location {
+public:
+    static constexpr const char* TemplateName = "MultLocation";
+    static constexpr const char* VideoPath = "Videos/[FILE_NAME]";
+    static constexpr const char* VideoChildName = "Video";
+
+    explicit MultLocation(LocationId id = LocationId::Mult);
+    ~MultLocation() override;
+
+    // Chooses the clip to play next; an id without settings is logged and plays nothing.
+    void SetSettings(int32_t mult_id);
+    void StartMult();
+    void EndMult();
+    void Skip();
+
+    const MultSettings* Settings = nullptr;
+
+    std::vector<std::string> GetIdsToLoad() const override;
+    void AddToScene() override;
+    void CreateGameObject() override;
+    void DestroyGameObject() override;
+    void Start() override;
+    void Stop() override;
+    void RemoveFromScene() override;
+
+    MultClipPlayer* VideoPlayer() const { return video_player_.Peek(); }
+    PanelsList* Panels() const { return panels_.get(); }
+    MultSkipPanel* SkipPanel() const { return skip_panel_; }
+    int64_t TimeStarted = 0;
+    int32_t SleepTimeoutWas = 0;
+
+    // A clip was asked for; its return has finished; it has completed (end, error or skip).
     engine::Event<> OnStartListeners;
     engine::Event<> OnEndListeners;
-    // Raised when the cartoon was played to its end or skipped.
     engine::Event<> OnCompleteListeners;
+
+private:
+    void Complete();
+    void OnVideoComplete();
+    void OnVideoError(const std::string& message);
+    void WatchPrepared();
+    void OpenPanels();
+
+    engine::Ref<MultClipPlayer> video_player_;
+    std::unique_ptr<PanelsList> panels_;
+    MultSkipPanel* skip_panel_ = nullptr;
+    KivTween* video_timer_ = nullptr;
+    KivTween* panels_timer_ = nullptr;
+    bool completed_ = false;
 };
 
 } // namespace peaks

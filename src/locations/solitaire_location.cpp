@@ -74,9 +74,6 @@ namespace {
 
 constexpr const char* kTableTemplate = "SolitaireTable";
 constexpr const char* kCanvasChild = "Canvas";
-// The table is 19.2 by 10.8 units; screens narrower than 16:9 widen the view so that the table's
-// sides (the streak counter, the piles) stay on screen.
-constexpr float kTableHalfWidth = 9.6f;
 // The dimming that the level-end banner lays over the field.
 constexpr const char* kBlackScreen = "BlackScreen";
 constexpr const char* kFortuneWheel = "FortuneWheel";
@@ -96,12 +93,7 @@ PrematchBoosterType FlagOf(PrestartBoosterId id) {
 class SolitaireFraming : public engine::Component {
 public:
     // Half the height that the view shows at the table's depth.
-    static float HalfHeight() {
-        const glm::vec2 screen = engine::Camera::ScreenSize();
-        float half_height = engine::Camera::kDefaultOrthographicSize;
-        if (screen.x > 0 && screen.y > 0) half_height = std::max(half_height, kTableHalfWidth * screen.y / screen.x);
-        return half_height;
-    }
+    static float HalfHeight() { return FieldView::VisibleHalfHeight(); }
     static float FieldOfView() {
         return engine::Camera::MatchingFieldOfView(HalfHeight(), engine::Camera::kFieldDistance);
     }
@@ -235,8 +227,8 @@ SolitaireLocationData& SolitaireLocationData::SetPrestartBoosters(
 SolitaireLocation::SolitaireLocation()
     : Location(LocationId::Solitaire, TemplateName, MusicName),
       CoinsSettings(std::make_unique<SolitaireCoinsSettings>()),
-      // The options' cheat buttons are not in the content yet.
-      Panels(std::make_unique<SolitaireLevelPanels>(false)) {}
+      // Development builds flag the player as a cheater: the options then carry the cheat buttons.
+      Panels(std::make_unique<SolitaireLevelPanels>(PlayerManager::Cheater())) {}
 
 SolitaireLocation::~SolitaireLocation() {
     if (Game::Built()) Game::Tutorial().OnCompleteListeners.RemoveAll(this);

@@ -16,7 +16,9 @@ void InterfacesManager::Init(engine::Canvas* canvas, engine::Camera* camera, eng
         canvas->SetRenderMode(engine::Canvas::Mode::ScreenSpaceCamera);
         canvas->SetWorldCamera(camera);
         canvas->SetSortingLayer(SortingLayerName::Interfaces);
-        // The scaler always expands: the whole reference area stays on screen.
+        // The scaler always expands: the whole reference area stays on screen. On a portrait
+        // screen the area turns, so the popups and panels keep their size on the narrow side.
+        canvas->SetTurnsWithScreen(true);
         loot_container_ = canvas->GetNode()->Find(kLootContainerName);
     }
     camera_ = camera;

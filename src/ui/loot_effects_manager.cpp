@@ -34,7 +34,7 @@ glm::vec3 RandomStart() {
     return {radius * std::cos(angle), radius * std::sin(angle), 0.0f};
 }
 
-AdventureIcon* ChestsIcon() {
+AdventureIcon* FindChestsIcon() {
     AdventuresManager& adventures = Game::Adventures();
     if (!adventures.HasAdventure(kChestsAdventureId)) return nullptr;
     return adventures.GetAdventure(kChestsAdventureId).AdventureIcon.Peek();
@@ -94,12 +94,12 @@ std::vector<std::string> ChestsLootEffect::GetIdsToLoad() const {
 }
 
 void ChestsLootEffect::Show(Done callback) {
-    AdventureIcon* icon = ChestsIcon();
+    AdventureIcon* icon = FindChestsIcon();
     const glm::vec3 target = icon ? icon->GetWorldPosition() : glm::vec3(0.0f);
     Fly(LootFlyEffect::KeyPrefabName, target, Count, HitDelay, 0.0f,
         {this,
          [] {
-             if (AdventureIcon* hit = ChestsIcon()) hit->PlayPulse();
+             if (AdventureIcon* hit = FindChestsIcon()) hit->PlayPulse();
          }},
         std::move(callback));
 }

@@ -9,11 +9,14 @@
 #include "cardgame/display/card_motion.h"
 #include "cardgame/display/card_state_effects.h"
 #include "cardgame/display/coins_view.h"
+#include "cardgame/display/field_view.h"
 #include "cardgame/display/level_end_effects.h"
 #include "cardgame/display/particle_views.h"
 #include "cardgame/display/table_math.h"
+#include "cardgame/logic/field_hand.h"
 #include "cardgame/logic/field_lottery.h"
 #include "cardgame/logic/field_vault.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "table_fixture.h"
@@ -201,6 +204,26 @@ TEST_F(TableTest, TheLastBlastPaysMoreForEachCardUpToFive) {
     auto* empty = NewEffect<LastBlastEffect>(EffectType::LastBlast);
     empty->Start({});
     EXPECT_TRUE(empty->IsDead());
+}
+
+// Hiding the piles takes the draw pile's card below the view's bottom edge on a wide screen and on
+// a tall one, which shows that much more below the table.
+TEST_F(TableTest, HiddenPilesLeaveTheViewOnEveryScreenShape) {
+    Build(kTablePeak);
+    ASSERT_TRUE(RunUntilCalm());
+    ASSERT_FALSE(field->Hand->GetLibrary().empty());
+    Card* current = field->Hand->GetLibrary().front();
+    engine::Node* node = ViewOf(current)->GetNode();
+    const glm::vec3 start = node->LocalPosition();
+    constexpr float kCardHalfHeight = 1.25f;
+    for (glm::vec2 screen : {glm::vec2(1920, 1080), glm::vec2(1440, 1080), glm::vec2(720, 1280)}) {
+        engine::Camera::SetScreenSize(screen);
+        node->SetLocalPosition(start);
+        NewEffect<HidePilesEffect>(EffectType::HidePiles)->Start(std::vector<Card*>{current});
+        ASSERT_TRUE(RunUntilCalm());
+        EXPECT_LT(node->WorldPosition().y + kCardHalfHeight, -FieldView::VisibleHalfHeight()) << screen.y;
+    }
+    engine::Camera::SetScreenSize({1920, 1080});
 }
 
 // The banner rises, holds and sinks in 2.05 s; a very hard level names its bonus.

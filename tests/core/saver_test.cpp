@@ -10,6 +10,7 @@
 #include "game_fixture.h"
 #include "popups/shop/choose_saving_popup.h"
 #include "support/log_capture.h"
+#include "ui/popups/popups_manager.h"
 
 using peaks::Game;
 using peaks::GameStateSaver;
@@ -32,8 +33,14 @@ protected:
     std::optional<bool> Load() {
         new_user_.reset();
         Game::Saver().Load(engine::Callback<void(bool)>::Free([this](bool is_new) { new_user_ = is_new; }));
-        FramesUntil([this] { return new_user_.has_value() || peaks::ChooseSavingPopup::IsOpen(); });
+        FramesUntil([this] { return new_user_.has_value() || Choice(); });
         return new_user_;
+    }
+    // Whether the load asked the player to choose. The choice's view is not loaded here (the
+    // popup's own tests show it), so it leaves for its pool at once: being there tells.
+    static bool Choice() {
+        return dynamic_cast<peaks::ChooseSavingPopup*>(Game::Popups().Top()) ||
+               !Game::Popups().Pool().GetStack(peaks::ChooseSavingPopup::PopupName).empty();
     }
     std::optional<bool> new_user_;
     // Saves as on a pause and waits until the upload, if any, has arrived.
@@ -88,14 +95,15 @@ TEST_F(Saver, ComparesTheLocalAndTheCloudSaving) {
         const auto new_user = Load();
         FramesUntil([] { return engine::Http::Running() == 0; });
         const bool uploaded = CloudVersion(id) != c.sv;
-        const std::string outcome = peaks::ChooseSavingPopup::IsOpen() ? "choose"
-                                    : uploaded                         ? "upload"
-                                    : Game::Coins().Count() == 2       ? "server"
-                                                                       : "same";
+        const std::string outcome = Choice()                     ? "choose"
+                                    : uploaded                   ? "upload"
+                                    : Game::Coins().Count() == 2 ? "server"
+                                                                 : "same";
         EXPECT_EQ(outcome, c.outcome);
         if (outcome == "choose") {
             EXPECT_FALSE(new_user) << "the load waits for the player";
-            peaks::ChooseSavingPopup::Choose(peaks::ChooseSavingType::Server);
+            // As the popup's confirmed server item does.
+            Game::Saver().ApplyServerState();
             EXPECT_EQ(Game::Coins().Count(), 2);
         } else {
             EXPECT_EQ(new_user, false);

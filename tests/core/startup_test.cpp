@@ -26,12 +26,14 @@
 #include "engine/assets/bundle_cache.h"
 #include "engine/net/http.h"
 #include "events/adventures_manager.h"
+#include "events/battlepass_manager.h"
 #include "game_fixture.h"
 #include "local_server.h"
 #include "locations/location.h"
 #include "locations/locations_manager.h"
 #include "popups/shop/lost_connection_popup.h"
 #include "support/log_capture.h"
+#include "ui/popups/popups_manager.h"
 
 using peaks::Game;
 using peaks::LocationId;
@@ -52,7 +54,15 @@ protected:
         for (int i = 0; i < kMaxFrames && !host_->GetMain().Started(); ++i) Frames(1);
         ASSERT_TRUE(host_->GetMain().Started()) << "start-up never completed";
     }
+    // The player closes the lost-connection notice once it is up; counts the notices closed.
+    void CloseLostConnection() {
+        auto* popup = dynamic_cast<peaks::LostConnectionPopup*>(Game::Popups().Top());
+        if (!popup || popup->GetStage() != peaks::Popup::Stage::Open) return;
+        ++lost_connection_closed_;
+        popup->Close();
+    }
     std::unique_ptr<peaks::Main::Host> host_;
+    int lost_connection_closed_ = 0;
 };
 
 TEST_F(Startup, AFirstStartGivesTheGiftOnceAndASecondDoesNot) {
@@ -103,14 +113,14 @@ TEST_F(Startup, ALevelLeftUnfinishedCountsAsLostOnce) {
     saver.LocalStorage().Save(saver.LocalState());
     Game::Teardown();
     Run();
-    EXPECT_EQ(Game::Adventures().LevelsLost(), 1);
+    EXPECT_EQ(Game::Battlepass().LevelsLost(), 1);
     EXPECT_FALSE(Game::CheaterChecker().LastGameIsNotFinished());
     // The saving itself must hold the level as finished, not only the running game.
     const auto& stored = Game::CheaterChecker().GetState();
     EXPECT_EQ(peaks::DictUtils::ReadLong(stored, "StartTime", 0), 2000);
     EXPECT_GE(peaks::DictUtils::ReadLong(stored, "EndTime", 0), 2000);
     Run();
-    EXPECT_EQ(Game::Adventures().LevelsLost(), 0);
+    EXPECT_EQ(Game::Battlepass().LevelsLost(), 0);
 }
 
 namespace {
@@ -171,7 +181,6 @@ TEST_F(Startup, AFailedDownloadWaitsOnTheLostConnectionPopupAndTriesAgain) {
         engine::BundleCache cache((dir_ / "external_resources").string());
         ASSERT_TRUE(cache.Store(kBundle, engine::Version128::FromText(kOldVersion), "old bundle"));
     }
-    const int popups_before = peaks::LostConnectionPopup::OpenCount();
     UseStore();
     host_ = peaks::Main::Boot(dir_.string(), "en");
     // The first download finds nothing on the server; the bundle is there once the player has
@@ -187,6 +196,7 @@ TEST_F(Startup, AFailedDownloadWaitsOnTheLostConnectionPopupAndTriesAgain) {
             published = true;
         }
         Frames(1);
+        if (published) CloseLostConnection();
         EXPECT_GE(Game::FirstLoader().Progress(), before) << "the bar never moves back";
         if (paused && Game::FirstLoader().ProgressPaused() && Game::FirstLoader().Progress() != before) {
             frozen_while_open = false;
@@ -199,7 +209,7 @@ TEST_F(Startup, AFailedDownloadWaitsOnTheLostConnectionPopupAndTriesAgain) {
     EXPECT_TRUE(published) << "the first download failed and waited on the popup";
     EXPECT_TRUE(frozen_while_open);
     EXPECT_EQ(shown, 1.0f);
-    EXPECT_EQ(peaks::LostConnectionPopup::OpenCount(), popups_before + 1);
+    EXPECT_EQ(lost_connection_closed_, 1);
     EXPECT_TRUE(peaks::Res::Cache().IsCachedVersion(kBundle, kNewVersion)) << "the new version is in the cache";
     EXPECT_FALSE(peaks::Res::Cache().IsCachedVersion(kBundle, kOldVersion)) << "and the old one is gone";
 }
@@ -322,7 +332,6 @@ TEST_F(Startup, ADownloadCutOffHalfWayIsFetchedAgainOnceTheServerIsBack) {
         engine::BundleCache cache((dir_ / "external_resources").string());
         ASSERT_TRUE(cache.Store(kBundle, engine::Version128::FromText(kOldVersion), "old bundle"));
     }
-    const int popups_before = peaks::LostConnectionPopup::OpenCount();
     UseStore();
     host_ = peaks::Main::Boot(dir_.string(), "en");
     auto& updater = Game::FirstLoader().GetExternalResourcesUpdater();
@@ -339,10 +348,13 @@ TEST_F(Startup, ADownloadCutOffHalfWayIsFetchedAgainOnceTheServerIsBack) {
     server = std::make_unique<peaks::server::LocalServer>(options);
     ASSERT_TRUE(server->Start());
     peaks::Res::Settings().SetContentServer(server->BaseUrl() + peaks::server::LocalServer::kContentPath);
-    const bool started = FramesUntil([&] { return host_->GetMain().Started(); });
+    const bool started = FramesUntil([&] {
+        CloseLostConnection();
+        return host_->GetMain().Started();
+    });
     server->Stop();
     ASSERT_TRUE(started);
-    EXPECT_EQ(peaks::LostConnectionPopup::OpenCount(), popups_before + 1);
+    EXPECT_EQ(lost_connection_closed_, 1);
     EXPECT_TRUE(peaks::Res::Cache().IsCachedVersion(kBundle, kNewVersion));
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/game.h"
+#include "core/server_time.h"
 #include "economy/game_factor_inputs.h"
 #include "economy/prestart_booster_id.h"
 #include "economy_fixture.h"
@@ -34,7 +35,8 @@ TEST_F(GameFactorInputsOfTheGame, ReadTheCardTableAndTheTournament) {
     running->WinStreak = 6;
     EXPECT_EQ(inputs().TournamentWinStreak(), 6);
     EXPECT_FALSE(inputs().AdventureWantsToStopProgress()) << "only an active adventure holds progress back";
-    running->Active = true;
+    running->StartTime = Game::ServerTime().Now();
+    running->Duration = 3600;
     EXPECT_TRUE(inputs().AdventureWantsToStopProgress());
     running->WinStreak = 5;
     EXPECT_FALSE(inputs().AdventureWantsToStopProgress());

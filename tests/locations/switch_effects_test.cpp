@@ -109,16 +109,17 @@ TEST_F(SwitchEffectsTest, MiniGameGuideShowsItsHelpPicture) {
 
 TEST_F(SwitchEffectsTest, ChapterPopupStaysAtLeastItsTimeEvenWhenAskedToGoEarly) {
     auto* chapters = Make<peaks::LocationSwitchEffectCompleteChapters>(LocationSwitchEffectType::CompleteChapters);
-    const int opened = peaks::ChapterPopup::OpenCount();
     chapters->Appear();
-    EXPECT_EQ(done_.calls, 1);
     // The chapter card covers the switch.
-    EXPECT_EQ(peaks::ChapterPopup::OpenCount(), opened + 1);
+    EXPECT_NE(peaks::ChapterPopup::LastOpenedPopup(), nullptr);
+    // Without its picture here the card is up at once; the switch goes on behind it.
+    Run(0.1f);
+    EXPECT_EQ(done_.calls, 1);
     chapters->Disappear();
     EXPECT_TRUE(chapters->IsGetDisappear);
-    Run(1.9f);
+    Run(peaks::LocationSwitchEffectCompleteChapters::TimeShow - 0.3f);
     EXPECT_EQ(done_.calls, 1);
-    Run(0.2f);
+    Run(0.4f);
     EXPECT_EQ(done_.calls, 2);
     EXPECT_TRUE(chapters->IsAfterDisappear);
 

@@ -14,6 +14,8 @@
 #include "quests/quests_manager.h"
 #include "quests/upgrades_manager.h"
 #include "support/log_capture.h"
+#include "ui/popups/popup.h"
+#include "ui/popups/popups_manager.h"
 
 namespace {
 
@@ -191,11 +193,13 @@ TEST_F(QuestsTest, TheDiaryOpensKnownPagesAndLetsAMissingOneGoAtOnce) {
     diary.OpenPopup(9, nullptr);
     EXPECT_EQ(diary_closed, 1);
     EXPECT_TRUE(log.Contains("Undefined Diary with id=9"));
-    // The developer walk shows every page in turn and ends where it began.
+    // The developer walk starts with the first page, shown by its own kind of popup; each page's
+    // closing shows the next.
     diary.CheatOpenAll();
     EXPECT_TRUE(log.Contains("Show cheat diary with id=4"));
-    EXPECT_TRUE(log.Contains("Show cheat diary with id=6"));
-    EXPECT_EQ(diary.CurrentCheatDiary, nullptr);
+    EXPECT_EQ(diary.CurrentCheatDiary, &diary.List[0]);
+    ASSERT_TRUE(Game::Popups().Top());
+    EXPECT_EQ(Game::Popups().Top()->Name, "DiaryPopupNote");
     EXPECT_ANY_THROW(diary.Read(R"({"List": [{"Id": 1, "PopupType": "Scroll"}]})"));
 }
 

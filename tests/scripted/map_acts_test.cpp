@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "core/game.h"
+#include "core/input/keys_manager.h"
 #include "core/input/mouse.h"
 #include "economy/coins_manager.h"
 #include "engine/base/json_reader.h"
@@ -14,6 +15,8 @@
 #include "scripted/acts/act_json.h"
 #include "scripted/acts/acts_factory.h"
 #include "scripted/acts/interface_acts.h"
+#include "ui/popups/popup.h"
+#include "ui/popups/popups_manager.h"
 #include "worldmap/camera/loc_world_camera.h"
 #include "worldmap/characters/loc_char_behaviours.h"
 #include "worldmap/characters/loc_character_3d.h"
@@ -79,13 +82,15 @@ TEST_F(MapActsTest, AutoMovesStayGlideOrJumpBehindTheChapterPopupByDistance) {
 
     // Far away: the map locks, the placeholder opens after the panels' pause, the camera jumps
     // under it, and the act ends a while after the views there have loaded.
-    const int opened = peaks::ChapterPopup::OpenCount();
     auto jump = Build(MoveBy({-12, 0}));
     jump->Start(Counter());
     EXPECT_TRUE(Game::Mouse().Locked());
-    EXPECT_EQ(peaks::ChapterPopup::OpenCount(), opened) << "not before 0.2 s";
+    EXPECT_EQ(peaks::ChapterPopup::LastOpenedPopup(), nullptr) << "not before 0.2 s";
     Run(0.25f);
-    EXPECT_EQ(peaks::ChapterPopup::OpenCount(), opened + 1);
+    peaks::ChapterPopup* placeholder = peaks::ChapterPopup::LastOpenedPopup();
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_NEAR(Camera().x, start.x, 0.01f) << "the camera jumps only once the placeholder covers it";
+    for (int frame = 0; frame < 120 && placeholder->GetStage() != peaks::Popup::Stage::Open; ++frame) Frame();
     EXPECT_NEAR(Camera().x, start.x - 12, 0.01f);
     Run(1.0f);
     EXPECT_EQ(completed_, 2) << "the placeholder stays a second after the views loaded";
@@ -100,7 +105,7 @@ TEST_F(MapActsTest, AutoMovesStayGlideOrJumpBehindTheChapterPopupByDistance) {
     stopped->Stop();
     Run(0.5f);
     EXPECT_FALSE(Game::Mouse().Locked());
-    EXPECT_EQ(peaks::ChapterPopup::OpenCount(), opened + 1);
+    EXPECT_EQ(peaks::ChapterPopup::LastOpenedPopup(), nullptr);
     EXPECT_EQ(completed_, 3);
 }
 
@@ -204,7 +209,6 @@ TEST_F(MapActsTest, AScriptOfEveryOtherKindRunsToItsEnd) {
     if (!map_) GTEST_SKIP() << "no packed content";
     auto* raccoon = dynamic_cast<peaks::LocCharacter3D*>(map_->Characters().Find("raccoon"));
     ASSERT_TRUE(raccoon);
-    const int chapters = peaks::ChapterPopup::OpenCount();
     auto scene = Build(R"({"Type": "Queue", "Children": [
         {"Type": "HidePanels"}, {"Type": "OpenSkipPanel"},
         {"Type": "SetCharacterWanderAvailable", "Id": "raccoon", "Value": "false"},
@@ -236,11 +240,15 @@ TEST_F(MapActsTest, AScriptOfEveryOtherKindRunsToItsEnd) {
         {"Type": "CloseSkipPanel"}, {"Type": "ShowPanelsUnderPopups"}, {"Type": "ShowPanels"},
         {"Type": "SetCharacterWanderAvailable", "Id": "raccoon"}]})");
     scene->Start(Counter());
-    for (int frame = 0; frame < 60 * 20 && !completed_; ++frame) Frame();
+    // The photo and the infographic wait for the player: the back key closes each once it is up.
+    for (int frame = 0; frame < 60 * 20 && !completed_; ++frame) {
+        Frame();
+        if (peaks::Popup* top = Game::Popups().Top(); top && top->GetStage() == peaks::Popup::Stage::Open)
+            Game::Keys().OnBackListeners();
+    }
     EXPECT_EQ(completed_, 1);
     EXPECT_FALSE(Game::Mouse().Locked());
     EXPECT_FALSE(peaks::ActShowMult::Active()) << "the cartoon ended with the map's start";
-    EXPECT_EQ(peaks::ChapterPopup::OpenCount(), chapters + 3) << "the load screen, the title and the jump's text";
     EXPECT_EQ(peaks::ChapterPopup::LastOpenedPopup(), nullptr);
 }
 

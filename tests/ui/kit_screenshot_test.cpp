@@ -26,6 +26,7 @@
 #include "engine/scene/scene.h"
 #include "engine/system/application.h"
 #include "engine/text/text.h"
+#include "support/shot_stage.h"
 #include "tween/kiv_tween.h"
 #include "ui/buttons/kiv_button.h"
 #include "ui/interfaces_manager.h"
@@ -44,14 +45,6 @@ protected:
     void OnBackClick() override { Hide(); }
     void OnBlackScreenClick() override {}
 };
-
-std::string ContentDir() {
-    char path[4096] = {};
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    if (n <= 0) return {};
-    return (std::filesystem::path(std::string(path, static_cast<size_t>(n))).parent_path().parent_path() / "content")
-        .string();
-}
 
 engine::RectTransform* Place(engine::Node* node, glm::vec2 anchor, glm::vec2 position, glm::vec2 size = {0, 0}) {
     auto* rect = node->GetComponent<engine::RectTransform>();
@@ -148,64 +141,20 @@ engine::Node* BuildSheet(engine::Node* parent) {
 TEST(KitScreenshots, PopupOverADimmedScreenAtThreeShapes) {
     const char* out = std::getenv("PEAKS_UI_SHOTS");
     if (!out) GTEST_SKIP() << "set PEAKS_UI_SHOTS to a folder to write the kit's screenshots";
-    const std::string content = ContentDir();
-    ASSERT_TRUE(std::filesystem::exists(content + "/resources_common.json")) << content;
     engine::RegisterBuiltinComponentKinds();
     peaks::RegisterUiComponentKinds();
 
     const glm::ivec2 shapes[] = {{1920, 1080}, {2400, 1080}, {1440, 1080}};
     for (const auto shape : shapes) {
-        engine::Application app;
-        engine::AppOptions options;
-        options.width = shape.x;
-        options.height = shape.y;
-        options.headless = true;
-        options.audio = false;
-        std::string error;
-        ASSERT_TRUE(app.Init(options, &error)) << error;
-        // The loop does not poll the web requests yet, which bring the packaged files too.
-        app.SetUpdateHook(engine::Callback<void()>([] {
-            engine::Http::Poll();
-            peaks::KivTween::Update();
-        }));
-        peaks::Game::Teardown();
-        peaks::Game::SetDataPath(std::filesystem::temp_directory_path().string());
-        peaks::Game::Build();
-        peaks::Game::Mouse().Init();
         // The middle shape in Russian; the language decides which texts the catalogue names.
         const bool russian = shape.x == 2400;
-        peaks::Game::Localization().Init(russian ? peaks::Language::Ru : peaks::Language::En);
-        engine::Camera::SetScreenSize({static_cast<float>(shape.x), static_cast<float>(shape.y)});
-        engine::Scene scene;
-        engine::Scene::SetCurrent(&scene);
-
-        engine::Node* camera_node = scene.Root()->CreateChild("Camera");
-        camera_node->SetLocalPosition({0, 0, -engine::Camera::kFieldDistance});
-        auto* camera = camera_node->AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetBackground(engine::Color::FromHex("#0E5A7A"));
-        engine::Node* canvas_node = scene.Root()->CreateChild("Canvas");
-        canvas_node->AddComponent<engine::RectTransform>();
-        auto* canvas = canvas_node->AddComponent<engine::Canvas>();
-        canvas_node->CreateChild("LootContainer")->AddComponent<engine::RectTransform>();
-        auto* runner = scene.Root()->CreateChild("Resources")->AddComponent<peaks::ResRunner>();
-        peaks::Res::Init(content + "/", "1", runner);
-
-        bool ready = false;
-        bool failed = false;
-        peaks::Res::Assets().LoadSettings("resources_common", false,
-                                          engine::Callback<void()>::Free([&ready] { ready = true; }),
-                                          engine::Callback<void()>::Free([&failed] { failed = true; }));
-        for (int i = 0; i < 600 && !ready && !failed; ++i) app.Frame(1.0f / 60, false);
-        ASSERT_TRUE(ready) << (failed ? "the manifest failed" : "the manifest never came");
-        bool loaded = false;
-        peaks::ResLoader* loader = peaks::ResLoader::Create();
-        loader->Add(std::vector<std::string>{"PopupFrame", "BtnClose", "BtnPillGreen", "BtnPillLagoon", "BtnPillGold",
-                                             "BtnPillCoral", "FillBar", "Badge", "BlackScreen", "Image", "loading_icon",
-                                             "icon_coin", "GrayscaleMaterial"});
-        loader->Load(engine::Callback<void()>::Free([&loaded] { loaded = true; }), nullptr);
-        for (int i = 0; i < 600 && !loaded; ++i) app.Frame(1.0f / 60, false);
-        ASSERT_TRUE(loaded);
+        test::ShotStage stage;
+        ASSERT_TRUE(
+            stage.Open(shape, russian ? peaks::Language::Ru : peaks::Language::En, "#0E5A7A",
+                       {"PopupFrame", "BtnClose", "BtnPillGreen", "BtnPillLagoon", "BtnPillGold", "BtnPillCoral",
+                        "FillBar", "Badge", "BlackScreen", "Image", "loading_icon", "icon_coin", "GrayscaleMaterial"}));
+        engine::Application& app = stage.app;
+        engine::Node* canvas_node = stage.canvas_node;
 
         // A quiet beach behind: sky, sea and sand, with the HUD's counters at the top.
         engine::Node* backdrop = canvas_node->CreateChild("Backdrop");
@@ -230,25 +179,14 @@ TEST(KitScreenshots, PopupOverADimmedScreenAtThreeShapes) {
             Place(Icon(counter, icons[i], {0, 0}, 100), {0, 0.5f}, {10, 0});
         }
 
-        engine::Node* panels = canvas_node->CreateChild("Panels");
-        auto* panels_rect = panels->AddComponent<engine::RectTransform>();
-        panels_rect->SetAnchors({0, 0}, {1, 1});
-        panels_rect->SetSizeDelta({0, 0});
-        peaks::Game::Interfaces().Init(canvas, camera, panels);
+        stage.AddPanels();
         peaks::ui_res::SetBuilder("KitSheetPopup", [](engine::Node* parent) { return BuildSheet(parent); });
 
         auto* popup = peaks::Popup::CreateToOpen<KitSheetPopup>();
         popup->LoadAndShow();
         for (int i = 0; i < 40; ++i) app.Frame(1.0f / 60, false);
         EXPECT_EQ(popup->GetStage(), peaks::Popup::Stage::Open);
-        // The loop does not draw yet either: collect and draw here, in the window's context.
-        engine::FrameCollector collector;
-        engine::Renderer renderer;
-        ASSERT_TRUE(renderer.Init(&error)) << error;
-        renderer.Draw(collector.Collect(scene), shape.x, shape.y);
-        const std::string file =
-            std::string(out) + "/ui_kit_" + std::to_string(shape.x) + "x" + std::to_string(shape.y) + ".png";
-        EXPECT_TRUE(engine::WritePng(file, shape.x, shape.y, renderer.ReadPixels(shape.x, shape.y))) << file;
+        stage.Shoot(std::string(out) + "/ui_kit_" + std::to_string(shape.x) + "x" + std::to_string(shape.y) + ".png");
 
         popup->Kill();
 
@@ -257,17 +195,9 @@ TEST(KitScreenshots, PopupOverADimmedScreenAtThreeShapes) {
         for (int i = 0; i < 60 && sheet->GetStage() != peaks::Popup::Stage::Open; ++i) app.Frame(1.0f / 60, false);
         for (int i = 0; i < 20; ++i) app.Frame(1.0f / 60, false);
         EXPECT_EQ(sheet->GetStage(), peaks::Popup::Stage::Open);
-        renderer.Draw(collector.Collect(scene), shape.x, shape.y);
-        const std::string sheet_file = std::string(out) + "/ui_purchase_sheet_" + (russian ? "ru_" : "en_") +
-                                       std::to_string(shape.x) + "x" + std::to_string(shape.y) + ".png";
-        EXPECT_TRUE(engine::WritePng(sheet_file, shape.x, shape.y, renderer.ReadPixels(shape.x, shape.y)))
-            << sheet_file;
+        stage.Shoot(std::string(out) + "/ui_purchase_sheet_" + (russian ? "ru_" : "en_") + std::to_string(shape.x) +
+                    "x" + std::to_string(shape.y) + ".png");
         sheet->Kill();
-        peaks::ui_res::ClearBuilders();
-        peaks::Game::Teardown();
-        engine::Scene::SetCurrent(nullptr);
-        peaks::Res::Shutdown();
-        app.Shutdown();
     }
 }
 

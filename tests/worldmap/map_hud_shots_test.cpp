@@ -39,9 +39,9 @@ TEST_P(MapHudShots, CountersRiseAsTheWonCoinsLand) {
     Game::Lives().RecoverStartTime = Game::ServerTime().Now();
     // A running adventure shows on the left sidebar with its time left.
     auto chests = std::make_unique<peaks::Adventure>("Chests");
-    chests->Active = true;
     chests->IconName = "icon_key";
-    chests->EndTime = Game::ServerTime().Now() + 2 * 3600;
+    chests->StartTime = Game::ServerTime().Now();
+    chests->Duration = 2 * 3600;
     Game::Adventures().Adventures.Set("Chests", std::move(chests));
     peaks::StoryLocation* map = Enter(LocationId::Au18);
     ASSERT_TRUE(map);

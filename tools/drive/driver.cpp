@@ -155,6 +155,15 @@ bool Driver::Until(const Command& command) {
     return Fail(command, fmt::format("{} was not visible with input free after 60 s", command.text));
 }
 
+bool Driver::Idle(const Command& command) {
+    for (int frame = 0;; ++frame) {
+        if (CardTableIdle(*this)) return true;
+        if (frame == kUntilLimitFrames) break;
+        Step();
+    }
+    return Fail(command, "the card table was not still after 60 s");
+}
+
 void Driver::Tree() {
     engine::Scene* scene = engine::Scene::Current();
     if (!scene) return;
@@ -235,6 +244,7 @@ bool Driver::Execute(const Command& command) {
             for (int i = FramesFor(n[0]); i > 0; --i) Step();
             return true;
         case Kind::Until: return Until(command);
+        case Kind::Idle: return Idle(command);
         case Kind::TapNode: {
             engine::Node* node = FindVisible(command.text);
             if (!node) return Fail(command, fmt::format("no visible node {}", command.text));

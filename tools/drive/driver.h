@@ -48,6 +48,8 @@ private:
     bool Tap(float x, float y);
     void Drag(float x1, float y1, float x2, float y2);
     bool Until(const Command& command);
+    // Waits until the card table is still (see CardTableIdle), at most 60 s.
+    bool Idle(const Command& command);
     void Tree();
     bool Monkey(const Command& command);
     void Bench(const Command& command);

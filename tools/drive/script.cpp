@@ -200,6 +200,10 @@ bool ReadLine(LineReader& in, Command& out) {
         out.kind = name == "pause" ? Kind::Pause : name == "resume" ? Kind::Resume : Kind::Tree;
         return in.Count(0, "no arguments");
     }
+    if (name == "idle") {
+        out.kind = Kind::Idle;
+        return in.Count(0, "no arguments");
+    }
     if (name == "kill") {
         out.kind = Kind::Kill;
         return in.Count(0, "no arguments");

@@ -34,6 +34,7 @@ struct Command {
         Quest,
         Kill,
         Act,
+        Idle,
     };
     Kind kind = Kind::Wait;
     int line = 0;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "cardgame/display/field_effects.h"
+#include "cardgame/display/field_view.h"
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_vault.h"
 #include "cardgame/logic/solitaire_game.h"
@@ -117,6 +119,14 @@ bool ParseTableExtras(const std::vector<std::string_view>& words, TableExtras* e
         }
     }
     return true;
+}
+
+bool CardTableIdle(Driver& driver) {
+    if (driver.InputLocked()) return false;
+    if (!Game::Built() || !Game::Locations().IsSolitaire()) return true;
+    peaks::SolitaireGame* game = Game::Locations().Solitaire().CardGame();
+    peaks::FieldEffects* effects = game && game->FieldView ? game->FieldView->Effects() : nullptr;
+    return !effects || !effects->Playing();
 }
 
 bool OpenCardTable(Driver& driver, int32_t level_number, int32_t seed, const TableExtras& extras, std::string* error) {

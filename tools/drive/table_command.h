@@ -27,4 +27,8 @@ bool ParseTableExtras(const std::vector<std::string_view>& words, TableExtras* e
 // plays a level by taps. False, with the reason, when the level or the table cannot be opened.
 bool OpenCardTable(Driver& driver, int32_t level_number, int32_t seed, const TableExtras& extras, std::string* error);
 
+// Whether the card table is still: no effect holds its rules and the input is free, so that the
+// next tap is taken against the cards as the rules left them. True off the table.
+bool CardTableIdle(Driver& driver);
+
 } // namespace drive

@@ -47,9 +47,10 @@ int PrintTaps(const std::filesystem::path& path, int32_t seed) {
     const auto result = LevelSolver::Play(level, seed, StreaksOn(level));
     std::cout << fmt::format("# {} dealt from seed {}: {} by the careful player's taps\n", path.filename().string(),
                              seed, result.Won ? "won" : "lost");
-    // Each tap waits out the longest step it can start, a claimed streak whose reward card flies
-    // into the draw pile; a tap that came sooner would find the table still locked.
-    for (int32_t id : result.TappedIds) std::cout << fmt::format("tap CardView_{}\nwait 2.5\n", id);
+    // The rules play each tap to its end before the next; on the table the next tap waits until
+    // no effect holds the rules any more (a flying petard, a streak's reward card, the bubble
+    // scene), else it would find the table locked or the cards not yet where the rules put them.
+    for (int32_t id : result.TappedIds) std::cout << fmt::format("tap CardView_{}\nwait 0.1\nidle\n", id);
     return 0;
 }
 

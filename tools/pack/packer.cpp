@@ -63,6 +63,7 @@ struct Feature {
     std::vector<Member> members;
     std::vector<std::string> sprite_ids;
     std::string atlas_id;
+    std::string atlas_name;
     std::vector<TextTable> texts;
     std::vector<std::pair<std::string, std::shared_ptr<const engine::Template>>> templates; // source file, template
     std::string BundleId() const { return bundle + "_bundle"; }
@@ -226,6 +227,10 @@ private:
                         throw Fault(file, "\"Manifest\" is \"common\" or \"extended\"");
                     }
                     f.extended = v.get_string() == "extended";
+                } else if (key == "Atlas") {
+                    // An atlas that code loads by a name of its own rather than the feature's.
+                    if (!v.is_string() || v.get_string().empty()) throw Fault(file, "\"Atlas\" must be a text");
+                    f.atlas_name = std::string(v.get_string());
                 } else if (key == "Bundle" || key == "Group") {
                     if (!v.is_string()) throw Fault(file, "\"" + key + "\" must be a text");
                     (key == "Bundle" ? f.bundle : f.group) = std::string(v.get_string());
@@ -323,7 +328,7 @@ private:
             sprites[i]["Rect"] = json::array{places[i].x, places[i].y, images[i].width, images[i].height};
             sprite_list.push_back(std::move(sprites[i]));
         }
-        f.atlas_id = f.name + "_atlas";
+        f.atlas_id = f.atlas_name.empty() ? f.name + "_atlas" : f.atlas_name;
         Claim(f.atlas_id, dir.string());
         atlases_[f.atlas_id] = f.name;
         Member atlas{

@@ -127,7 +127,7 @@ def full():
 def glint():
     """The sweeping glow: "Highlight" clips it to the icon's disc, "HighlightImage" moves."""
     return {"Name": "Highlight", "Components": [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [96, 96]), {"Kind": "RectMask"}],
-            "Children": [{"Name": "HighlightImage", "Components": [rect([0.5, 0.5], [0.5, 0.5], [0, 200], [150, 150]),
+            "Children": [{"Name": "HighlightImage", "Components": [rect([0.5, 0.5], [0.5, 0.5], [0, 26], [100, 100]),
                                                                    image("panel_booster_glint")]}]}
 
 
@@ -158,6 +158,11 @@ def booster_button(name, kind, icon, pos, arrow=None, icon_pos=(0, 4)):
                                                                image("btn_pill_gold", Type="Sliced")],
              "Children": [{"Name": "TmpPrice", "Components": [full(), text(32, "#FFFFFF", "#9A5B12")]}]},
         ]}
+
+
+def load_template(name):
+    with open(os.path.join(TEMPLATES, name + ".json")) as f:
+        return json.load(f)
 
 
 def save(node):
@@ -194,6 +199,17 @@ def templates():
                                       "Children": [{"Name": "Gear", "Components": [
                                           rect([0.5, 0.5], [0.5, 0.5], [0, 4], [100, 100]),
                                           image("panel_options_icon")]}]}]}]})
+
+    # Development builds: the same button with the cheats that end the level at once in a column
+    # above it, over the exit button, where no card lies.
+    def cheat(name, y):
+        return {"Name": name, "Components": [rect([0.5, 0.5], [0.5, 0.5], [0, y], [190, 60]), {"Kind": "KivButton"}],
+                "Children": [{"Name": "Image", "Components": [full(), image("btn_pill_coral", True, Type="Sliced")],
+                              "Children": [{"Name": "Text", "Components": [full(), text(26, "#FFFFFF", "#8F2016")]}]}]}
+    save({"Name": "Match3OptionsPanelWithCheats", "Components": [rect([0, 0], [0, 0], [120, 110], [150, 150])],
+          "Children": [*load_template("Match3OptionsPanel")["Children"],
+                       *[cheat(name, 300 + 70 * i) for i, name in enumerate(
+                           ["BtnWin", "BtnWinByStep", "BtnLoseNoSteps", "BtnLoseNoAvailableTurns"])]]})
 
     def switch(name, kind, on, off, x):
         return {"Name": name, "Components": [rect([0.5, 0.5], [0.5, 0.5], [x, 60], [170, 170]),

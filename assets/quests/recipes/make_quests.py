@@ -138,12 +138,15 @@ def price(map_name, index):
     return {'Type': 'Gems', 'Count': gems}
 
 
-def scene(x, y):
+def scene(x, y, chapter_end=None):
     before = {'Type': 'Queue', 'Children': [
         {'Type': 'MoveTo', 'Coords': {'x': x, 'y': y, 'z': 0}},
         {'Type': 'Wait', 'Duration': 0.3},
     ]}
     after = {'Type': 'Wait', 'Duration': 0.8}
+    if chapter_end:
+        # The chapter's last quest goes on to the story's pages, written in the map's acts file.
+        after = {'Type': 'Queue', 'Children': [after, {'Type': 'CallAct', 'Id': chapter_end}]}
     return before, after
 
 
@@ -161,7 +164,10 @@ def quests(map_name, rows, chapters):
         view = all_views[view_id]
         x = round(view['X'], 2)
         y = round(view['Y'] + view['Height'] / 2, 2)
-        before, after = scene(x, y)
+        last_of_chapter = index + 1 < len(rows) and chapter_of.get(rows[index + 1][0]) != chapter_of[upgrade] \
+            or index + 1 == len(rows)
+        end = f'{map_name}Chapter{chapter_of[upgrade]}End' if last_of_chapter else None
+        before, after = scene(x, y, end)
         # One quest after another, so the next chapter opens with the last quest of the one before.
         access = {'Type': 'True'} if previous is None else {'Type': 'QuestCompleted', 'Id': str(previous)}
         items = [{'Type': 'UpgradeStage', 'Id': str(upgrade), 'Value': '1'}]

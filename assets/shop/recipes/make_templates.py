@@ -10,7 +10,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "templates")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "popups", "recipes"))
-from make_templates import INK, WOOD, close_button, image, mascot, node, pill, popup, text  # noqa: E402
+from make_templates import INK, WOOD, close_button, image, mascot, node, pill, popup, rect, text, use  # noqa: E402
 
 WHITE_ON_LAGOON = dict(color="#FFFFFF", outline="#0E5A7A")
 # A day card of the daily bonus; the row's pitch is the grid's cell width plus its spacing.
@@ -45,6 +45,107 @@ def gift(name, scale, foot_y, reward_y):
         {"Name": "Anim", "Position": [0, foot_y, 0], "Scale": [100, 100, 1]},
         {"Name": "Rewards", "Position": [0, reward_y, 0]},
     ]}
+
+
+# The shop's cards: a block's grid cell is its card's size.
+COIN_CARD = (300, 440)
+PACK_CARD = (440, 620)
+CARD_GAP = 24
+TOP = ([0.5, 1], [0.5, 1])
+FILL = ([0, 0], [1, 1])
+
+
+def block(name, card):
+    """A block of the shop: one row of cards, as wide as its cards; the list sets its width."""
+    return {"Name": name, "Components": [
+        {"Kind": "RectTransform", "AnchorMin": [0, 0], "AnchorMax": [0, 1], "AnchoredPosition": [0, 0],
+         "SizeDelta": [card[0], 0]},
+        {"Kind": "ShopPopupBlock"},
+        {"Kind": "GridLayout", "CellSize": list(card), "Spacing": [CARD_GAP, CARD_GAP], "Constraint": "FixedRowCount",
+         "ConstraintCount": 1, "ChildAlignment": "MiddleLeft"}]}
+
+
+def slot_icon(pos, size, badge_pos):
+    """The icon with its discount badge; the badge shows only with a discount."""
+    return node("ShopSlotIcon", pos, size, children=[
+        node("Icon", (0, 0), size, [image("shop_coins_pack_1")]),
+        node("Discount", badge_pos, (104, 104), [image("shop_discount_badge")], children=[
+            node("Text", (0, 2), (96, 60), [text(30, "#FFFFFF", outline="#8E1B2C", wrap=False)])]),
+    ])
+
+
+def card_root(name, kind, size, back, children):
+    return {"Name": name, "Components": [
+        {"Kind": "RectTransform", "AnchorMin": [0.5, 0.5], "AnchorMax": [0.5, 0.5], "AnchoredPosition": [0, 0],
+         "SizeDelta": list(size)},
+        image(back, "Sliced"), {"Kind": kind}], "Children": children}
+
+
+def coin_slot(name, kind, special):
+    w, h = COIN_CARD
+    children = []
+    if special:
+        children.append(node("Bg", (0, 0), (w, h), [image("Shop_Item_Pack_Choice_Bg", "Sliced")]))
+    children += [
+        slot_icon((0, 60), (230, 230), (86, 86)),
+        node("Item", (0, -100), (220, 64)),
+        pill("Green", "BtnBuy", (0, -170), (240, 96)),
+    ]
+    if special:
+        # Left of the discount badge, which stands at the icon's top right corner.
+        children.append(node("Title", (-52, h / 2 - 34), (w - 130, 52), [text(36, "#FFFFFF", outline="#3A2A1E",
+                                                                              wrap=False)]))
+    return card_root(name, kind, COIN_CARD, "shop_slot_card", children)
+
+
+def pack_slot(name, kind, back, huge):
+    w, h = PACK_CARD
+    children = [
+        node("Title", (0, h / 2 - 50), (w - 10, 96), [image("shop_title_lagoon", "Sliced")], children=[
+            node("Text", (0, 4), (w - 100, 60), [text(40, "#FFFFFF", outline=INK, wrap=False)])]),
+        slot_icon((0, 130), (200, 200), (130, 50)),
+        node("CoinsPanel", (0, 0), (w - 30, 64), [{"Kind": "HorizontalLayout", "Spacing": 8,
+                                                  "ChildAlignment": "MiddleCenter"}]),
+        node("Items", (0, -100), (w - 24, 110), [{"Kind": "HorizontalLayout", "Spacing": 4,
+                                                "ChildAlignment": "MiddleCenter"}]),
+        pill("Green", "BtnBuy", (0, -232), (290, 104)),
+    ]
+    if huge:
+        children.append(node("BestDeal", (-120, 200), (180, 52), [text(34, "#FFE58A", outline="#5E2F8A", wrap=False)]))
+    return card_root(name, kind, PACK_CARD, back, children)
+
+
+def shop_item(name, size, glow):
+    children = []
+    if glow:
+        children.append(node("Glow", (0, 6), (size[0] + 10, size[1] + 10), [image("reward_glow")]))
+    children += [
+        node("Icon", (0, 8), (size[0] - 14, size[1] - 24), [image("reward_icon_coins"),
+                                                           {"Kind": "AspectFitter", "Mode": "HeightControlsWidth"}]),
+        node("Count", (0, -size[1] / 2 + 12), (size[0] + 10, 32), [text(26, "#FFFFFF", outline=INK, wrap=False)]),
+    ]
+    return node(name, (0, 0), size, children=children)
+
+
+def avatar(number):
+    """One avatar to choose: its picture takes taps; the frame shows on the chosen one."""
+    return node("Avatar%d" % number, size=(140, 140), comps=[image("icon_avatar_%d" % number, raycast=True),
+                                                            {"Kind": "InteractiveObject"}], children=[
+        node("SelectedFrame", size=(150, 150), comps=[image("selected_frame")], active=False)])
+
+
+def saving_item(name, pos):
+    """One saving of the choice: a paper card that takes taps, with its tick box."""
+    return node(name, pos, (420, 330), [image("popup_paper", "Sliced", raycast=True), {"Kind": "InteractiveObject"}],
+                children=[
+                    node("Title", (0, 110), (380, 60), [text(40, WOOD, wrap=False)]),
+                    node("Time", (0, 62), (380, 44), [text(28, "#6B4A2E", wrap=False)]),
+                    node("DescLevel", (0, 0), (380, 56), [text(36, INK, wrap=False)]),
+                    # White, so that the inline coin keeps its own colours.
+                    node("DescDiamonds", (0, -58), (380, 56), [text(36, "#FFFFFF", outline=INK, wrap=False)]),
+                    node("Toggle", (0, -122), (72, 72), [image("check_box")], children=[
+                        node("Mark", (0, 4), (64, 64), [image("check_mark")], active=False)]),
+                ])
 
 
 def write(template):
@@ -127,6 +228,93 @@ def main():
         node("Desc", (0, 70), (640, 320), [text(34, INK)]),
         pill("Lagoon", "BtnPolicy", (-170, -210), (320, 110)),
         pill("Lagoon", "BtnTerms", (170, -210), (320, 110)),
+    ]))
+
+    # The frame's ribbon carries the title of these notices.
+    write(popup("LostConnectionPopup", (760, 560), [
+        close_button((340, 240)),
+        node("Picture", (0, 110), (180, 180), [image("lost_connection_icon")]),
+        node("Text", (0, -40), (640, 120), [text(36, INK)]),
+        pill("Green", "BtnOk", (0, -190), (380, 132)),
+    ]))
+
+    # The purchase notices: what was bought on its glow, "+count" at its foot, and OK.
+    for name in ("PurchaseSuccessfulPopup", "PurchaseShopCancelledPopup", "PurchaseSaleCancelledPopup"):
+        write(popup(name, (760, 620), [
+            node("Glow", (0, 140), (340, 340), [image("reward_glow")]),
+            node("Icon", (0, 150), (220, 220), [image("sales_purchase_cancelled_icon")]),
+            node("Count", (0, 20), (400, 80), [text(60, "#FFFFFF", outline=INK, wrap=False)]),
+            node("Desc", (0, -80), (640, 100), [text(34, INK)]),
+            pill("Green", "BtnOk", (0, -220), (380, 132)),
+        ]))
+
+    # The shop fills the screen but for a margin; its list scrolls sideways through the blocks.
+    write({"Name": "ShopPopup", "Components": [
+        {"Kind": "RectTransform", "AnchorMin": [0.5, 0.5], "AnchorMax": [0.5, 0.5], "AnchoredPosition": [0, -30],
+         "SizeDelta": [1760, 900]}],
+        "Children": [
+            {"Template": "PopupFrame"},
+            node("Title", (0, -62), (620, 100), [text(62, wrap=False, **WHITE_ON_LAGOON)], anchors=TOP),
+            node("ScrollArea", (0, -50), (-90, -200), anchors=FILL),
+        ]})
+    write(block("ShopBlockCoins", COIN_CARD))
+    write(block("ShopBlockPacks", PACK_CARD))
+    write(coin_slot("ShopSlotCoins", "ShopSlotCoins", False))
+    write(coin_slot("ShopSlotCoinsSpecial", "ShopSlotCoinsSpecial", True))
+    write(pack_slot("ShopSlotPackSlight", "ShopSlotPack", "shop_pack_card", False))
+    write(pack_slot("ShopSlotPackHuge", "ShopSlotPackHuge", "shop_pack_huge_card", True))
+    write(shop_item("ShopItem", (96, 108), False))
+    write(shop_item("ShopItemSpecial", (104, 112), True))
+    write({"Name": "ShopItemCoins", "Components": [
+        {"Kind": "RectTransform", "AnchorMin": [0.5, 0.5], "AnchorMax": [0.5, 0.5], "AnchoredPosition": [0, 0],
+         "SizeDelta": [180, 56]}], "Children": [
+        node("Icon", (0, 0), (180, 56), [image("Shop_coins_bg")]),
+        node("Count", (0, 0), (170, 50), [text(36, "#FFFFFF", outline=INK, wrap=False)]),
+    ]})
+
+    write(popup("ProfilePopup", (900, 780), [
+        close_button((410, 330)),
+        node("Desc", (0, 248), (700, 60), [text(40, INK, wrap=False)]),
+        node("Name", (0, 165), (600, 84), [image("popup_paper", "Sliced", raycast=True),
+                                           {"Kind": "TextInput", "CharacterLimit": 20}], children=[
+            node("Text", (0, 0), (560, 64), [text(38, INK, wrap=False)]),
+            node("Placeholder", (0, 0), (560, 64), [text(34, "#A08A70", wrap=False)]),
+        ]),
+        node("Avatars", (0, -60), (780, 300), [{"Kind": "GridLayout", "CellSize": [140, 140], "Spacing": [16, 16],
+                                              "Constraint": "FixedColumnCount", "ConstraintCount": 5,
+                                              "ChildAlignment": "MiddleCenter"}],
+             children=[avatar(n) for n in range(1, 11)]),
+        pill("Green", "BtnOk", (0, -290), (380, 120)),
+    ]))
+
+    # No close button: the player must pick a saving.
+    write(popup("ChooseSavingPopup", (1040, 740), [
+        node("Desc", (0, 204), (900, 96), [text(34, INK)]),
+        saving_item("Item1", (-240, -20)),
+        saving_item("Item2", (240, -20)),
+        pill("Green", "BtnOk", (0, -290), (380, 120)),
+    ]))
+
+    write(popup("AppRatingPopup", (820, 640), [
+        node("Desc", (0, 150), (700, 200), [text(38, INK)]),
+        use("BtnCheck", "BtnCheck", (-250, -60), (84, 84)),
+        node("DoNotReminderText", (60, -60), (520, 60), [text(32, "#6B4A2E", wrap=False, align="Left")]),
+        pill("Lagoon", "BtnLate", (-180, -220), (320, 116)),
+        pill("Green", "BtnOk", (180, -220), (320, 116)),
+        *mascot((-640, -300), (-440, 160))[:1],
+    ]))
+
+    write(popup("DownloadContentPopup", (900, 660), [
+        close_button((410, 290)),
+        node("Picture", (0, 190), (180, 180), [image("download_content_icon")]),
+        node("Description", (0, 50), (780, 110), [text(34, INK)]),
+        node("ProgressTrack", (0, -60), (720, 48), [image("bar_track", "Sliced")]),
+        {"Name": "ProgressBar", "Components": [rect((-360, -60), (720, 48), pivot=(0, 0.5)),
+                                               image("bar_fill", "Sliced")]},
+        node("PercentCounter", (0, -60), (400, 44), [text(30, "#FFFFFF", outline=INK, wrap=False)]),
+        node("FilesCounter", (-190, -125), (360, 44), [text(30, "#6B4A2E", wrap=False)]),
+        node("SizeCounter", (190, -125), (360, 44), [text(30, "#6B4A2E", wrap=False)]),
+        pill("Green", "BtnStart", (0, -230), (380, 120)),
     ]))
 
     write(popup("QuitPopup", (760, 560), [

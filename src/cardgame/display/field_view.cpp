@@ -1,5 +1,7 @@
 #include "cardgame/display/field_view.h"
 
+#include <algorithm>
+
 #include "cardgame/display/audio_helper.h"
 #include "cardgame/display/board_view.h"
 #include "cardgame/display/booster_views.h"
@@ -10,9 +12,17 @@
 #include "cardgame/display/streaks_counter_view.h"
 #include "cardgame/logic/card.h"
 #include "cardgame/logic/field.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 
 namespace peaks {
+
+float FieldView::VisibleHalfHeight() {
+    const glm::vec2 screen = engine::Camera::ScreenSize();
+    float half_height = engine::Camera::kDefaultOrthographicSize;
+    if (screen.x > 0 && screen.y > 0) half_height = std::max(half_height, TableHalfWidth * screen.y / screen.x);
+    return half_height;
+}
 
 namespace {
 template <class T>

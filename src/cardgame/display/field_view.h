@@ -27,6 +27,11 @@ class StreaksCounterView;
 class FieldView : public engine::Component {
 public:
     static inline const glm::vec3 StreaksHiddenOffset{0, 2.5f, 0};
+    // The table is 19.2 by 10.8 units; a screen narrower than 16:9 shows more height, so that the
+    // table's sides (the streak counter, the piles) stay on screen.
+    static constexpr float TableHalfWidth = 9.6f;
+    // Half the height that the table's camera shows at the table's depth on the current screen.
+    static float VisibleHalfHeight();
 
     FieldView();
     ~FieldView() override;

@@ -11,6 +11,7 @@
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_vault.h"
 #include "cardgame/logic/solitaire_game_data.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "tween/kiv_tween.h"
 
@@ -34,11 +35,15 @@ void HidePilesEffect::Start(std::span<Card* const> cards) {
         Tween()->MoveFromTo3(counter->GetNode(), field_view->StreaksStartPos(), field_view->StreaksHiddenPos(),
                              Duration);
     }
+    // The drop clears a 16:9 view; a taller view shows as much more below, so the piles drop as
+    // much further.
+    glm::vec3 offset = Offset;
+    offset.y -= FieldView::VisibleHalfHeight() - engine::Camera::kDefaultOrthographicSize;
     for (Card* card : cards) {
         if (!field_view->Views()->Has(card->Id)) continue;
         engine::Node* node = field_view->Views()->Get(card->Id)->GetNode();
         glm::vec3 from = node->LocalPosition();
-        Tween()->MoveFromTo3(node, from, from + Offset, Duration);
+        Tween()->MoveFromTo3(node, from, from + offset, Duration);
     }
     // Nothing to move still ends on the next frame, as the tracks would.
     if (!Tween()->Active()) Tween()->Wait(0);

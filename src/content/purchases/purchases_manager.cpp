@@ -22,7 +22,7 @@
 #include "events/battlepass_manager.h"
 #include "events/challenge_fortune_wheel.h"
 #include "events/challenges_manager.h"
-#include "popups/shop/purchase_shop_item_successful_popup.h"
+#include "popups/shop/purchase_popups.h"
 
 namespace peaks {
 

@@ -443,7 +443,7 @@ int64_t DevToDevStatistics::GetTimeUntilFinish(const std::string* currencyName) 
     if (*currencyName == StatAdventureCurrencies::BattlepassPoints) adventure = "Battlepass";
     if (!adventure) return -1;
     const Adventure* found = Facts().FindAdventure(adventure);
-    return found ? found->EndTime - statistics_clock::Now() : -1;
+    return found ? found->EndTime() - statistics_clock::Now() : -1;
 }
 
 } // namespace peaks

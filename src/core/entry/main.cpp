@@ -17,7 +17,6 @@
 #include "core/server_time.h"
 #include "core/startup/first_loader.h"
 #include "core/state/game_state_saver.h"
-#include "demo/demo_location.h"
 #include "engine/assets/files.h"
 #include "engine/assets/template.h"
 #include "engine/base/log.h"
@@ -32,6 +31,8 @@
 #include "locations/locations_manager.h"
 #include "popups/level/level_popup_kinds.h"
 #include "popups/shop/daily_bonus_popup.h"
+#include "popups/shop/shop_popup.h"
+#include "popups/story/diary_popups.h"
 #include "ui/interfaces_manager.h"
 #include "ui/popups/test_purchase_sheet.h"
 #include "ui/ui_component_kinds.h"
@@ -86,6 +87,8 @@ std::unique_ptr<Main::Host> Main::Boot(const std::string& data_dir, const std::s
     RegisterUiComponentKinds();
     RegisterLevelPopupKinds();
     RegisterDailyBonusKinds();
+    RegisterShopKinds();
+    RegisterStoryPopupKinds();
     Game::Build();
     // Drawing layers, back to front: the locations' scenes (map, table), the map's clouds, the
     // interface (HUD, popups) and the tutorial's shade over everything.
@@ -129,7 +132,6 @@ void Main::Awake() {
     Game::Interfaces().Init(root->Find("Canvas")->GetComponent<engine::Canvas>(),
                             root->Find("Camera")->GetComponent<engine::Camera>(), root->Find("Canvas/Panels"));
     Game::Mouse().Init();
-    DemoLocation::RegisterForUnbuiltLocations();
     RegisterStoryLocations();
     // The sandbox store asks before each purchase with the game's own sheet.
     TestPurchaseSheet::Install();

@@ -171,7 +171,7 @@ void FirstLoader::OnPlayerLoaded() {
 void FirstLoader::OpenLostConnection() {
     progress_paused_ = true;
     lost_connection_closed_ = false;
-    LostConnectionPopup::Open({this, &FirstLoader::OnLostConnectionClosed});
+    LostConnectionPopup::Open(nullptr, nullptr, {this, &FirstLoader::OnLostConnectionClosed});
 }
 
 void FirstLoader::OnLostConnectionClosed() {

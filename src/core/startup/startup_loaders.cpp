@@ -76,7 +76,8 @@ const std::vector<std::string>& SettingsLoader::TextTableIds() {
                                                  "au18_speeches_texts",
                                                  "sales_icon_texts",
                                                  "levels_texts",
-                                                 "download_content_hint_texts"};
+                                                 "download_content_hint_texts",
+                                                 "economy_texts"};
     return ids;
 }
 

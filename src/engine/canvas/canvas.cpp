@@ -132,10 +132,12 @@ void Canvas::FitToScreen() {
     }
     // Expanding: the reference area fits whole, the screen's longer side gets the extra room.
     glm::vec4 area = ScreenArea(WorldCamera());
-    float factor = std::min(SafeDivide(area.z, reference_.x), SafeDivide(area.w, reference_.y));
+    glm::vec2 reference = reference_;
+    if (turns_with_screen_ && (area.z < area.w) != (reference.x < reference.y)) reference = {reference.y, reference.x};
+    float factor = std::min(SafeDivide(area.z, reference.x), SafeDivide(area.w, reference.y));
     if (!(factor > 0.0f)) factor = 1.0f;
     scale_factor_ = factor;
-    size_ = area.z > 0.0f && area.w > 0.0f ? glm::vec2(area.z, area.w) / factor : reference_;
+    size_ = area.z > 0.0f && area.w > 0.0f ? glm::vec2(area.z, area.w) / factor : reference;
     if (rect) {
         rect->size_ = size_;
         rect->size_delta_ = size_;

@@ -28,6 +28,10 @@ public:
     void SetPlaneDistance(float distance) { plane_distance_ = distance; }
     const glm::vec2& ReferenceResolution() const { return reference_; }
     void SetReferenceResolution(glm::vec2 reference) { reference_ = reference; }
+    // A reference drawn for one orientation is turned for a screen of the other, so that a
+    // portrait screen fits a portrait area rather than shrinking the landscape one to its width.
+    bool TurnsWithScreen() const { return turns_with_screen_; }
+    void SetTurnsWithScreen(bool value) { turns_with_screen_ = value; }
     // Canvas units per screen pixel follow from the scaler; this is the factor applied.
     float ScaleFactor() const { return scale_factor_; }
     // The canvas rectangle's size in canvas units.
@@ -76,6 +80,7 @@ private:
     float plane_distance_ = 1.0f;
     glm::vec2 reference_{1920, 1080};
     float scale_factor_ = 1.0f;
+    bool turns_with_screen_ = false;
     bool override_sorting_ = false;
     std::string sorting_layer_ = "Default";
     int sorting_order_ = 0;

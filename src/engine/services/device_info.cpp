@@ -121,6 +121,20 @@ std::string DeviceInfo::SystemLanguage() const {
     return "en";
 }
 
+int DeviceInfo::SleepTimeout() const {
+    return sleep_timeout_;
+}
+
+void DeviceInfo::SetSleepTimeout(int timeout) {
+    sleep_timeout_ = timeout;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (timeout == kSleepNever) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
 DeviceInfo::Size DeviceInfo::ScreenSize() const {
     SDL_DisplayMode mode{};
     if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {

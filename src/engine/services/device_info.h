@@ -28,11 +28,19 @@ public:
     // The desktop's size once the video system runs, else the design resolution.
     virtual Size ScreenSize() const;
 
+    // How long the screen may stay on without input before it sleeps: the system's own setting
+    // or never. A desktop knows only whether its screen saver is allowed.
+    static constexpr int kSleepSystemSetting = -2;
+    static constexpr int kSleepNever = -1;
+    virtual int SleepTimeout() const;
+    virtual void SetSleepTimeout(int timeout);
+
     static constexpr const char* kIdFile = "device_id";
 
 private:
     std::string data_dir_;
     std::string id_;
+    int sleep_timeout_ = kSleepSystemSetting;
 };
 
 // The two-letter code of a locale name such as "ru_RU.UTF-8" or "en-GB"; empty for "C", "POSIX"

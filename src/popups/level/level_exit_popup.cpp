@@ -122,20 +122,9 @@ void LevelExitPopup::OnAppearClipEnd() {
 void LevelExitPopup::SetMouseListening(bool value) {
     if (value == MouseListening()) return;
     Popup::SetMouseListening(value);
-    if (auto* b = btn_play_.Peek()) {
-        if (value) {
-            b->OnClickListeners.Add(this, &LevelExitPopup::OnContinueClick);
-        } else {
-            b->OnClickListeners.Remove(this, &LevelExitPopup::OnContinueClick);
-        }
-    }
-    if (auto* b = btn_lose_.Peek()) {
-        if (value) {
-            b->OnClickListeners.Add(this, &LevelExitPopup::OnExitClick);
-        } else {
-            b->OnClickListeners.Remove(this, &LevelExitPopup::OnExitClick);
-        }
-    }
+    level_popups::ListenButtons(
+        this, value,
+        {{btn_play_.Peek(), &LevelExitPopup::OnContinueClick}, {btn_lose_.Peek(), &LevelExitPopup::OnExitClick}});
 }
 
 void LevelExitPopup::OnContinueClick() {
@@ -335,20 +324,9 @@ void LevelPreLosePopup::OnAppearClipEnd() {
 void LevelPreLosePopup::SetMouseListening(bool value) {
     if (value == MouseListening()) return;
     Popup::SetMouseListening(value);
-    if (auto* b = btn_continue_.Peek()) {
-        if (value) {
-            b->OnClickListeners.Add(this, &LevelPreLosePopup::OnContinueClick);
-        } else {
-            b->OnClickListeners.Remove(this, &LevelPreLosePopup::OnContinueClick);
-        }
-    }
-    if (auto* b = btn_exit_.Peek()) {
-        if (value) {
-            b->OnClickListeners.Add(this, &LevelPreLosePopup::OnExitClick);
-        } else {
-            b->OnClickListeners.Remove(this, &LevelPreLosePopup::OnExitClick);
-        }
-    }
+    level_popups::ListenButtons(this, value,
+                                {{btn_continue_.Peek(), &LevelPreLosePopup::OnContinueClick},
+                                 {btn_exit_.Peek(), &LevelPreLosePopup::OnExitClick}});
 }
 
 void LevelPreLosePopup::OnContinueClick() {

@@ -1,9 +1,12 @@
 #include "popups/level/level_exit_popups_common.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/screen/mobile_adaptation_screen.h"
 #include "economy/prestart_booster_id.h"
 #include "economy/prestart_boosters_manager.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/text/text.h"
@@ -11,6 +14,7 @@
 #include "popups/level/level_exit_popup.h"
 #include "popups/level/raccoon_anim.h"
 #include "ui/buttons/kiv_button.h"
+#include "ui/interfaces_manager.h"
 #include "ui/panels/level/btn_prestart_booster.h"
 #include "ui/ui_names.h"
 #include "ui/ui_resources.h"
@@ -19,6 +23,11 @@ namespace peaks::level_popups {
 
 namespace {
 constexpr std::string_view kIcon = "[icon]";
+// The mascot stands on its feet, this tall above them; the gap keeps it off the popup and the
+// screen's edge.
+constexpr float kMascotHeight = 440.0f;
+constexpr float kPortraitMascotMargin = 40.0f;
+constexpr glm::vec2 kPortraitBubbleOffset{300.0f, 330.0f};
 constexpr const char* kLifeSprite = FontIcon::Lives;
 } // namespace
 
@@ -71,10 +80,26 @@ void PlaceAtWorld(engine::Node* node, const glm::vec3& world) {
     node->SetLocalPosition({local.x, local.y, now.z});
 }
 
+bool StandMascotBelow(engine::Node* view, engine::Node* mascot, glm::vec2 canvas) {
+    if (!(canvas.x < canvas.y)) return false;
+    // A portrait screen has no room beside the popup but plenty below it: the mascot stands
+    // there, centred, with its bubble by its head, clear of the popup's buttons and captions.
+    auto* rect = view->GetComponent<engine::RectTransform>();
+    const float bottom = rect ? -rect->SizeDelta().y / 2 : 0.0f;
+    const float lowest = -canvas.y / 2 + kPortraitMascotMargin;
+    const float feet = std::max(bottom - kPortraitMascotMargin - kMascotHeight, lowest);
+    PlaceAt(mascot, {0.0f, feet, mascot->LocalPosition().z});
+    if (engine::Node* bubble = view->Find("RaccoonBubble"))
+        PlaceAt(bubble, {kPortraitBubbleOffset.x, feet + kPortraitBubbleOffset.y, bubble->LocalPosition().z});
+    return true;
+}
+
 void BindMascot(RaccoonAnim& mascot, engine::Node* view) {
     engine::Node* node = view ? view->Find("RaccoonAnim") : nullptr;
     if (!node) return;
     mascot.SetGameObject(node);
+    engine::Canvas* canvas = Game::Built() ? Game::Interfaces().Canvas() : nullptr;
+    if (canvas && StandMascotBelow(view, node, canvas->Size())) return;
     if (!MobileAdaptationScreen::IsSquareScreen()) return;
     auto* rect = node->GetComponent<engine::RectTransform>();
     const glm::vec3 at = rect ? glm::vec3(rect->AnchoredPosition(), node->LocalPosition().z) : node->LocalPosition();

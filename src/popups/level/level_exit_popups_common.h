@@ -1,10 +1,13 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/ordered_map.h"
@@ -36,8 +39,12 @@ void PlaceAt(engine::Node* node, const glm::vec3& position);
 // Puts a node at a world point. A canvas node is placed by its anchored position, which its
 // layout would otherwise put back on the next frame.
 void PlaceAtWorld(engine::Node* node, const glm::vec3& world);
-// Binds the mascot to "RaccoonAnim" and lowers it on squarish screens.
+// Binds the mascot to "RaccoonAnim" and lowers it on squarish screens; on a portrait canvas it
+// stands centred below the popup instead.
 void BindMascot(RaccoonAnim& mascot, engine::Node* view);
+// On a portrait canvas (its size in canvas units), puts the mascot and the popup's bubble below
+// the popup and answers true; otherwise leaves them.
+bool StandMascotBelow(engine::Node* view, engine::Node* mascot, glm::vec2 canvas);
 // "[icon]" becomes the life's sprite while a life is at stake; otherwise " [icon]" goes.
 std::string LifeCaption(const std::string& text, bool life_at_stake);
 // Lets a text show the counters' icons of its sprite tags (life, coins, gems, keys and the event
@@ -46,6 +53,11 @@ void UseFontIcons(engine::Text* text);
 // The caption and both materials of a level popup's play button.
 void StylePlayButton(KivButton* button, const std::string& caption, const std::string& material,
                      const std::string& text_material);
+
+// Subscribes (true) or removes (false) each of the owner's handlers on its button's clicks; an
+// absent button is skipped.
+template <class Owner>
+void ListenButtons(Owner* owner, bool value, std::initializer_list<std::pair<KivButton*, void (Owner::*)()>> buttons);
 
 // Every prestart-booster button below the popup, in hierarchy order.
 std::vector<BtnPrestartBooster*> FindBoosterButtons(engine::Node* view);
@@ -62,8 +74,21 @@ void CollectPrestartBoosters(const std::vector<BtnPrestartBooster*>& buttons, st
 } // namespace peaks
 
 #include "engine/scene/node.h"
+#include "ui/buttons/kiv_button.h"
 
 namespace peaks::level_popups {
+
+template <class Owner>
+void ListenButtons(Owner* owner, bool value, std::initializer_list<std::pair<KivButton*, void (Owner::*)()>> buttons) {
+    for (const auto& [button, method] : buttons) {
+        if (!button) continue;
+        if (value) {
+            button->OnClickListeners.Add(owner, method);
+        } else {
+            button->OnClickListeners.Remove(owner, method);
+        }
+    }
+}
 
 template <class T>
 T* ComponentAt(engine::Node* root, std::string_view path) {

@@ -170,19 +170,10 @@ void LevelLosePopup::OnPopupsChange() {
 void LevelLosePopup::SetMouseListening(bool value) {
     if (value == MouseListening()) return;
     Popup::SetMouseListening(value);
-    const std::pair<KivButton*, void (LevelLosePopup::*)()> buttons[] = {
-        {btn_play_.Peek(), &LevelLosePopup::OnPlayClick},
-        {btn_lose_.Peek(), &LevelLosePopup::OnLoseClick},
-        {btn_help_.Peek(), &LevelLosePopup::OnHelpClick},
-    };
-    for (const auto& [button, method] : buttons) {
-        if (!button) continue;
-        if (value) {
-            button->OnClickListeners.Add(this, method);
-        } else {
-            button->OnClickListeners.Remove(this, method);
-        }
-    }
+    level_popups::ListenButtons(this, value,
+                                {{btn_play_.Peek(), &LevelLosePopup::OnPlayClick},
+                                 {btn_lose_.Peek(), &LevelLosePopup::OnLoseClick},
+                                 {btn_help_.Peek(), &LevelLosePopup::OnHelpClick}});
     if (value && !popups_listening_) {
         popups_listening_ = true;
         Game::Popups().OnChangeListeners.Add(this, &LevelLosePopup::OnPopupsChange);

@@ -250,20 +250,11 @@ void LevelStartPopup::OnAppearComplete() {
 void LevelStartPopup::SetMouseListening(bool value) {
     if (value == MouseListening()) return;
     Popup::SetMouseListening(value);
-    const std::pair<KivButton*, void (LevelStartPopup::*)()> buttons[] = {
-        {btn_close_.Peek(), &LevelStartPopup::OnCloseClick},
-        {btn_ok_.Peek(), &LevelStartPopup::OnPlayClick},
-        {btn_help_.Peek(), &LevelStartPopup::OnHelpClick},
-        {btn_mission_.Peek(), &LevelStartPopup::OnMissionClick},
-    };
-    for (const auto& [button, method] : buttons) {
-        if (!button) continue;
-        if (value) {
-            button->OnClickListeners.Add(this, method);
-        } else {
-            button->OnClickListeners.Remove(this, method);
-        }
-    }
+    level_popups::ListenButtons(this, value,
+                                {{btn_close_.Peek(), &LevelStartPopup::OnCloseClick},
+                                 {btn_ok_.Peek(), &LevelStartPopup::OnPlayClick},
+                                 {btn_help_.Peek(), &LevelStartPopup::OnHelpClick},
+                                 {btn_mission_.Peek(), &LevelStartPopup::OnMissionClick}});
 }
 
 void LevelStartPopup::OnPlayClick() {

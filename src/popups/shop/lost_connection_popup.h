@@ -1,16 +1,58 @@
 #pragma once
 
-#include "engine/base/callback.h"
+#include <string>
+#include <vector>
+
+#include "ui/popups/popup.h"
+
+namespace engine {
+class Text;
+}
 
 namespace peaks {
 
-// UNBUILT: the lost-connection popup. Until it can be shown it closes itself after a pause as if
-// the player had tapped it, so a loading that waits on it tries again.
-class LostConnectionPopup {
+class BlackScreen;
+class KivButton;
+class LoadingIcon;
+
+// The one notice for a missing connection: a title, a line, a close and an OK button. Every way
+// out closes it and runs the opener's callback once; what happens next is the opener's choice.
+// A popup that could not get its store or data hands over its black screen and loading icon, so
+// the notice takes its place without the screen flickering.
+class LostConnectionPopup : public Popup {
 public:
-    static constexpr float kStandInCloseSeconds = 2.0f;
-    static void Open(engine::Callback<void()> on_close);
-    static int OpenCount();
+    static constexpr const char* PopupName = "LostConnectionPopup";
+    static constexpr const char* TextsFile = "lost_connection_popup_texts";
+
+    // Either of black_screen and loading_icon may be null: the popup then makes its own.
+    static LostConnectionPopup* Open(BlackScreen* black_screen, LoadingIcon* loading_icon, Done on_close);
+    static LostConnectionPopup* Open(Done on_close) { return Open(nullptr, nullptr, std::move(on_close)); }
+
+    // The same as a tap on OK.
+    void Close() { Hide(); }
+    // Every way out runs the opener's callback once, even a notice that could not show: the
+    // start-up waits on it.
+    void Hide(Done callback = nullptr) override;
+
+    Done OnCloseCallback;
+
+protected:
+    void CreateGameObject() override;
+    void Appear() override;
+    void SetMouseListening(bool value) override;
+    void OnBlackScreenClick() override { Close(); }
+    void OnBackClick() override { Close(); }
+    void Clear() override;
+
+private:
+    engine::Ref<engine::Text> title_;
+    engine::Ref<engine::Text> desc_;
+    engine::Ref<KivButton> btn_close_;
+    engine::Ref<KivButton> btn_ok_;
 };
+
+// Hands a popup that cannot show over to the lost-connection notice: its black screen and
+// loading icon move to the notice, and the popup leaves the pool's count and frees its input.
+void ReplaceWithLostConnection(Popup& popup, Popup::Done on_close);
 
 } // namespace peaks

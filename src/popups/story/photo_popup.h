@@ -1,24 +1,77 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/base/callback.h"
+#include "ui/popups/popup.h"
+
+namespace engine {
+class Image;
+} // namespace engine
 
 namespace peaks {
 
-// UNBUILT: the photo popup of the story. Until it is in, nothing is shown and it counts as
-// closed by the player at once.
-class PhotoPopup {
+class KivButton;
+
+// A story photo in full, by its number, with an OK button.
+class PhotoPopup : public Popup {
 public:
-    static void Open(int32_t index, engine::Callback<void()> on_complete) {
-        (void)index;
-        ++OpenCount();
-        if (on_complete) on_complete();
-    }
-    static int& OpenCount() {
-        static int count = 0;
-        return count;
-    }
+    static constexpr const char* PopupName = "PhotoPopup";
+    static constexpr const char* TextsFile = "photo_popup_texts";
+    static constexpr const char* BgTextureFormat = "photo_bg_{0}";
+    static constexpr const char* BtnOkTextId = "PhotoPopup_BtnOk";
+    static constexpr const char* TitleId = "PhotoPopup_Title";
+
+    static PhotoPopup* Open(int32_t index, Done on_complete);
+
+    Done OnCompleteCallback;
+    std::string BgTexture;
+    KivButton* BtnOk() const { return btn_ok_.Peek(); }
+    engine::Image* Bg() const { return bg_.Peek(); }
+
+protected:
+    std::vector<std::string> GetIdsToLoad() const override;
+    void CreateGameObject() override;
+    void Appear() override;
+    void SetMouseListening(bool value) override;
+    void OnBlackScreenClick() override {}
+    void OnBackClick() override { OnBtnOkClick(); }
+    void OnDisappearComplete() override;
+    void Clear() override;
+
+private:
+    void OnBtnOkClick();
+
+    engine::Ref<KivButton> btn_ok_;
+    engine::Ref<engine::Image> bg_;
+};
+
+// Plain popups with a close button and nothing else.
+class PlainPopup : public Popup {
+public:
+    KivButton* BtnClose() const { return btn_close_.Peek(); }
+
+protected:
+    void CreateGameObject() override;
+    void SetMouseListening(bool value) override;
+    void OnBlackScreenClick() override { Hide(); }
+    void OnBackClick() override { Hide(); }
+
+private:
+    engine::Ref<KivButton> btn_close_;
+};
+
+class BoosterPopup : public PlainPopup {
+public:
+    static constexpr const char* PopupName = "BoosterPopup";
+    static BoosterPopup* Open();
+};
+
+class TestPopup : public PlainPopup {
+public:
+    static constexpr const char* PopupName = "TestPopup";
+    static TestPopup* Open();
 };
 
 } // namespace peaks

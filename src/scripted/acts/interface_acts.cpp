@@ -269,7 +269,7 @@ void ActShowMult::Start() {
     peaks::ThemedLocation* map = ActMap();
     ThemedLocation = map;
     if (map) map->OnStartListeners.Add(this, &ActShowMult::OnLocationStart);
-    MultLocation& mult = MultLocation::Get();
+    MultLocation& mult = Game::Locations().Mult();
     Mult = &mult;
     mult.SetSettings(Id == 0 ? IntroMultId : Id);
     mult.OnCompleteListeners.Add(this, &ActShowMult::OnMultComplete);

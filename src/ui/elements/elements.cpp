@@ -206,7 +206,8 @@ std::unique_ptr<LockedAreaEffect>& SharedLockedArea() {
 LockedAreaEffect::~LockedAreaEffect() {
     if (tween_) tween_->Kill();
     if (loader_) loader_->Kill();
-    if (listening_) Game::Popups().OnChangeListeners.Remove(this, &LockedAreaEffect::OnPopupsChange);
+    // The shared message outlives the registry when the program exits.
+    if (listening_ && Game::Built()) Game::Popups().OnChangeListeners.Remove(this, &LockedAreaEffect::OnPopupsChange);
 }
 
 LockedAreaEffect* LockedAreaEffect::Instance() {

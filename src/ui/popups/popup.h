@@ -64,6 +64,8 @@ public:
 
     void SetTextFile(std::string text_file_name) { TextsFileName = std::move(text_file_name); }
     void SetBlackScreen(BlackScreen* black_screen);
+    // A loading icon already on screen, kept until the resources are in; null for none.
+    void SetLoadingIcon(LoadingIcon* loading_icon) { loading_icon_ = loading_icon; }
 
     virtual void Reborn(const std::string& name);
     virtual void LoadAndShow();

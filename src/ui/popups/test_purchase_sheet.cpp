@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/purchases/purchases_manager.h"
 #include "core/game.h"
 #include "core/texts_manager.h"
 #include "engine/scene/node.h"
@@ -67,7 +68,27 @@ void TestPurchaseSheet::Choose(bool buy) {
     if (chosen_) return;
     chosen_ = true;
     buy_ = buy;
+    RestorePurchaseLock();
     Hide();
+}
+
+void TestPurchaseSheet::OnAppearComplete() {
+    Popup::OnAppearComplete();
+    LiftPurchaseLock();
+}
+
+void TestPurchaseSheet::LiftPurchaseLock() {
+    if (!Game::Built()) return;
+    MouseLocker& lock = Game::Purchases().MouseLocker;
+    if (!lock.Locked()) return;
+    lock.Unlock();
+    lock_lifted_ = true;
+}
+
+void TestPurchaseSheet::RestorePurchaseLock() {
+    if (!lock_lifted_) return;
+    lock_lifted_ = false;
+    if (Game::Built()) Game::Purchases().MouseLocker.Lock();
 }
 
 void TestPurchaseSheet::OnDisappearComplete() {
@@ -76,6 +97,7 @@ void TestPurchaseSheet::OnDisappearComplete() {
     Answer answer = std::move(answer_);
     answer_ = nullptr;
     const bool buy = chosen_ && buy_;
+    RestorePurchaseLock();
     Popup::OnDisappearComplete();
     if (answer) answer(buy);
 }

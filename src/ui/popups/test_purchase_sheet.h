@@ -37,15 +37,21 @@ protected:
     void CreateGameObject() override;
     void OnBlackScreenClick() override { Cancel(); }
     void OnBackClick() override { Cancel(); }
+    void OnAppearComplete() override;
     void OnDisappearComplete() override;
 
 private:
     void Choose(bool buy);
+    // The purchase's input lock is set aside while the sheet asks, as a store's own sheet
+    // stands outside the game, and taken back once the player has answered.
+    void LiftPurchaseLock();
+    void RestorePurchaseLock();
     void SetLabel(const char* path, const char* text_id);
 
     Answer answer_;
     bool chosen_ = false;
     bool buy_ = false;
+    bool lock_lifted_ = false;
 };
 
 } // namespace peaks

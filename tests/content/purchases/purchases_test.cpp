@@ -22,8 +22,9 @@
 #include "events/battlepass_manager.h"
 #include "events/challenge_fortune_wheel.h"
 #include "events/challenges_manager.h"
-#include "popups/shop/purchase_shop_item_successful_popup.h"
+#include "popups/shop/purchase_popups.h"
 #include "support/log_capture.h"
+#include "ui/popups/popups_manager.h"
 
 namespace {
 
@@ -217,7 +218,6 @@ TEST_F(PurchasesTest, OlderPurchaseArrivingDuringAnotherIsKeptNotPaidOutInstead)
 }
 
 TEST_F(PurchasesTest, PurchaseDeliveredAfterRestartIsGrantedExactlyOnce) {
-    const int popups = peaks::PurchaseShopItemSuccessfulPopup::OpenCount();
     Run(/*hold=*/true);
     Buyer buyer;
     Purchases().Execute("coins_1", buyer.Answer());
@@ -240,8 +240,12 @@ TEST_F(PurchasesTest, PurchaseDeliveredAfterRestartIsGrantedExactlyOnce) {
     EXPECT_FALSE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
     // The shop slot's reward, reported with its source before the payment, and its popup.
     EXPECT_EQ(Game::Coins().Count(), 1200);
-    EXPECT_EQ(peaks::PurchaseShopItemSuccessfulPopup::OpenCount(), popups + 1);
-    EXPECT_EQ(buyer.closed, 1);
+    auto* popup = dynamic_cast<peaks::PurchaseShopItemSuccessfulPopup*>(Game::Popups().Top());
+    ASSERT_NE(popup, nullptr) << "the success notice is up";
+    EXPECT_EQ(popup->ItemCountText, "+1200");
+    EXPECT_EQ(buyer.closed, 0) << "the act waits for the notice";
+    popup->OnBtnOkClick();
+    ASSERT_TRUE(test::PumpUntil([&] { return buyer.closed == 1; }, 2));
     EXPECT_THAT(analytics_.Of("predefined"),
                 ElementsAre("earn_virtual_currency virtual_currency_name='Coins' value=1200L",
                             ::testing::StartsWith("purchase transaction_id=")));
@@ -290,10 +294,11 @@ TEST_F(PurchasesTest, LostPurchasesGoToTheFirstSellerAndUnsoldOnesStay) {
     EXPECT_EQ(Purchases().LostPurchases()[1].Price, 4.99f);
 
     Buyer buyer;
-    const int shop_popups = peaks::PurchaseShopItemSuccessfulPopup::OpenCount();
     // The shop comes before the wheel; the product the settings no longer list is dropped.
     EXPECT_TRUE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
-    EXPECT_EQ(peaks::PurchaseShopItemSuccessfulPopup::OpenCount(), shop_popups + 1);
+    auto* shop_notice = dynamic_cast<peaks::PurchaseShopItemSuccessfulPopup*>(Game::Popups().Top());
+    ASSERT_NE(shop_notice, nullptr);
+    shop_notice->OnBtnOkClick();
     EXPECT_EQ(Game::Coins().Count(), 1200);
     // The ticket: its reward gives the coins and marks the ticket bought.
     EXPECT_TRUE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
@@ -304,6 +309,7 @@ TEST_F(PurchasesTest, LostPurchasesGoToTheFirstSellerAndUnsoldOnesStay) {
     EXPECT_EQ(Game::Coins().Count(), 6200);
     EXPECT_EQ(Game::Sales().FindSaleByName("S1")->UsingCount, 0);
     EXPECT_FALSE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
+    test::PumpUntil([&] { return buyer.closed == 3; }, 2);
     EXPECT_EQ(buyer.closed, 3);
     EXPECT_EQ(Purchases().PurchasesMade(), 7);
     EXPECT_EQ(Payments(), (std::vector<std::string>{"coins_1", "golden_ticket", "coins_2"}));

@@ -7,6 +7,7 @@
 #include "content/statistics/game_facts.h"
 #include "content/statistics/statistics_fixture.h"
 #include "core/game.h"
+#include "core/server_time.h"
 #include "economy/levels_manager.h"
 #include "events/adventures_manager.h"
 #include "events/challenge.h"
@@ -48,7 +49,8 @@ TEST_F(GameFactsTest, AdventuresAreFoundByIdAndCountOnlyWhileActive) {
     adventures.Set("Chests", std::make_unique<peaks::Adventure>("Chests"));
     ASSERT_NE(facts().FindAdventure("Chests"), nullptr);
     EXPECT_EQ(facts().FindActiveAdventure("Chests"), nullptr);
-    adventures.Find("Chests")->get()->Active = true;
+    adventures.Find("Chests")->get()->StartTime = Game::ServerTime().Now();
+    adventures.Find("Chests")->get()->Duration = 3600;
     EXPECT_EQ(facts().FindActiveAdventure("Chests"), facts().FindAdventure("Chests"));
 
     // The levels road's own road, beside the main one.

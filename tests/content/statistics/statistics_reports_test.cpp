@@ -62,7 +62,6 @@ void SetRun(peaks::Adventure& adventure, int64_t start_number, int64_t start_tim
     adventure.StartNumber = start_number;
     adventure.StartTime = start_time;
     adventure.Duration = duration;
-    adventure.EndTime = start_time + duration;
 }
 
 // A challenge in the middle of a run.

@@ -55,12 +55,13 @@ TEST(GameAccessSourcesTest, AnswersFollowTheirManagers) {
     // The season pass alone is not "some adventure".
     auto& adventures = Game::Adventures();
     auto pass = std::make_unique<BattlepassAdventure>();
-    pass->Active = true;
+    pass->StartTime = Game::ServerTime().Now();
+    pass->Duration = 3600;
     adventures.Adventures.Set(BattlepassAdventure::kId, std::move(pass));
     EXPECT_FALSE(Holds("SomeAdventureIsActive"));
     auto chests = std::make_unique<Adventure>("Chests");
-    chests->Active = true;
     chests->StartTime = 999'000;
+    chests->Duration = 3600;
     adventures.Adventures.Set("Chests", std::move(chests));
     adventures.LastActiveAdventure = "Chests";
     EXPECT_TRUE(Holds("SomeAdventureIsActive"));

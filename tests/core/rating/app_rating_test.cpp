@@ -9,6 +9,7 @@
 #include "engine/system/frame_time.h"
 #include "popups/shop/app_rating_popup.h"
 #include "tween/kiv_tween.h"
+#include "ui/popups/popups_manager.h"
 
 namespace peaks {
 namespace {
@@ -55,13 +56,14 @@ TEST_F(AppRatingTest, AsksAfterFiftyLevelsPlayedThisRun) {
 
 TEST_F(AppRatingTest, APostponedRequestWaitsThreeDays) {
     rating.OnChangeListeners.Add(this, &AppRatingTest::Changed);
-    const int opened_before = AppRatingPopup::OpenCount();
     rating.ShowSetRatingPopups({this, &AppRatingTest::Closed});
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(rating.LastTimePopupShow, 1'000'000);
     EXPECT_EQ(closed, 0); // the callback waits for the popup
-    EXPECT_EQ(AppRatingPopup::OpenCount(), opened_before + 1);
-    Run(AppRatingPopup::kStandInCloseSeconds + 0.2f);
+    auto* popup = dynamic_cast<AppRatingPopup*>(Game::Popups().Top());
+    ASSERT_NE(popup, nullptr);
+    popup->Close();
+    Run(0.5f);
     EXPECT_EQ(closed, 1);
     // "Later": the popup leaves the flag on.
     rating.SetNeedShowAgain(true);

@@ -75,6 +75,25 @@ TEST(CanvasScaler, ExpandsTheLongerSide) {
     }
 }
 
+TEST(CanvasScaler, TurnsTheReferenceWithThePortraitScreen) {
+    struct Screen {
+        glm::vec2 pixels;
+        bool turns;
+        float factor;
+        glm::vec2 size;
+    };
+    for (const Screen& s :
+         {Screen{{720, 1280}, false, 0.375f, {1920, 3413.3333f}}, Screen{{720, 1280}, true, 0.6666667f, {1080, 1920}},
+          Screen{{1080, 2400}, true, 1.0f, {1080, 2400}}, Screen{{1920, 1080}, true, 1.0f, {1920, 1080}}}) {
+        CanvasScene ui(s.pixels);
+        ui.canvas->SetTurnsWithScreen(s.turns);
+        ui.canvas->Layout();
+        EXPECT_FLOAT_EQ(ui.canvas->ScaleFactor(), s.factor) << s.pixels.y << " turns " << s.turns;
+        EXPECT_NEAR(ui.canvas->Size().x, s.size.x, 0.01f) << s.pixels.y << " turns " << s.turns;
+        EXPECT_NEAR(ui.canvas->Size().y, s.size.y, 0.01f) << s.pixels.y << " turns " << s.turns;
+    }
+}
+
 TEST(LayoutGroups, RowPlacesChildrenSideBySide) {
     CanvasScene ui;
     engine::Node* row = ui.Rect("Row", {400, 100});

@@ -13,6 +13,7 @@
 #include "engine/scene/node.h"
 #include "popups/level/level_popup_kinds.h"
 #include "popups/shop/daily_bonus_popup.h"
+#include "popups/shop/shop_popup.h"
 #include "ui/interfaces_manager.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popups_manager.h"
@@ -29,6 +30,7 @@ void LevelPopupsTest::OpenAt(int width, int height, peaks::Language language) {
     if (IsSkipped()) return;
     peaks::RegisterLevelPopupKinds();
     peaks::RegisterDailyBonusKinds();
+    peaks::RegisterShopKinds();
     ASSERT_TRUE(
         Load({"BlackScreen", "levels_settings", "lives_settings", "prestart_boosters_settings", "level_1", "level_2"}));
     auto& files = peaks::Res::TextFiles();

@@ -24,6 +24,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "events/adventures_manager.h"
 #include "events/tournament_gold_cards_adventure.h"
 #include "locations/dummy_location.h"
@@ -64,7 +65,8 @@ protected:
 
     peaks::TournamentGoldCardsAdventure& Tournament(int64_t streak) {
         auto tournament = std::make_unique<peaks::TournamentGoldCardsAdventure>();
-        tournament->Active = true;
+        tournament->StartTime = Game::ServerTime().Now();
+        tournament->Duration = 3600;
         tournament->WinStreak = streak;
         auto* raw = tournament.get();
         Game::Adventures().Adventures[peaks::TournamentGoldCardsAdventure::kId] = std::move(tournament);
@@ -251,6 +253,34 @@ TEST(LevelExitCaptions, TheLifeIconShowsOnlyWhileALifeIsAtStake) {
     EXPECT_EQ(LifeCaption("Leave [icon]", false), "Leave");
     EXPECT_EQ(LifeCaption("[icon] Leave", false), " Leave");
     EXPECT_EQ(LifeCaption("Leave", true), "Leave");
+}
+
+// On a portrait screen the mascot stands centred below its popup (never below the screen's
+// edge) with its bubble by its head; in landscape it stays where the popup has it.
+TEST(LevelPopupMascot, StandsBelowThePopupOnAPortraitScreen) {
+    struct Case {
+        glm::vec2 canvas;
+        bool moved;
+        glm::vec2 mascot, bubble;
+    };
+    for (const Case& c :
+         {Case{{1080, 1920}, true, {0, -860}, {300, -530}}, Case{{1080, 1440}, true, {0, -680}, {300, -350}},
+          Case{{1920, 1080}, false, {-430, -330}, {-200, 180}}}) {
+        engine::Scene scene;
+        engine::Node* view = scene.Root()->CreateChild("LevelWinPopup");
+        view->AddComponent<engine::RectTransform>()->SetSizeDelta({1200, 760});
+        auto place = [view](const char* name, glm::vec2 at) {
+            engine::Node* node = view->CreateChild(name);
+            node->AddComponent<engine::RectTransform>()->SetAnchoredPosition(at);
+            node->SetLocalPosition({at.x, at.y, 0});
+            return node;
+        };
+        engine::Node* mascot = place("RaccoonAnim", {-430, -330});
+        engine::Node* bubble = place("RaccoonBubble", {-200, 180});
+        EXPECT_EQ(peaks::level_popups::StandMascotBelow(view, mascot, c.canvas), c.moved) << c.canvas.y;
+        EXPECT_EQ(mascot->GetComponent<engine::RectTransform>()->AnchoredPosition(), c.mascot) << c.canvas.y;
+        EXPECT_EQ(bubble->GetComponent<engine::RectTransform>()->AnchoredPosition(), c.bubble) << c.canvas.y;
+    }
 }
 
 TEST(LevelPreLoseLosses, CurrenciesInOrderThenCoinsThenTheTicket) {

@@ -29,19 +29,13 @@
 #include "engine/system/application.h"
 #include "popups/level/daily_bonus_reward_popup.h"
 #include "popups/level/reward_popup.h"
+#include "support/shot_stage.h"
 #include "tween/kiv_tween.h"
 #include "ui/interfaces_manager.h"
 #include "ui/ui_component_kinds.h"
 #include "ui/ui_resources.h"
 
 namespace {
-
-// The reward popups on screen, landscape in English and portrait in Russian: the reward popup
-// with one to seven items (seven has no arrangement of its own) and the daily-bonus reward
-// popup. Writes PNGs into $PEAKS_REWARD_SHOTS; skipped when that is not set.
-std::string ContentDir() {
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content").string();
-}
 
 std::shared_ptr<peaks::Reward> Sample(int count) {
     const char* kinds[][3] = {{"Coins", "250", ""},
@@ -63,74 +57,26 @@ std::shared_ptr<peaks::Reward> Sample(int count) {
     return peaks::Reward::TryCreate(json);
 }
 
+// The reward popups on screen, landscape in English and portrait in Russian: the reward popup
+// with one to seven items (seven has no arrangement of its own) and the daily-bonus reward
+// popup. Writes PNGs into $PEAKS_REWARD_SHOTS; skipped when that is not set.
 TEST(RewardShots, RewardPopupsAtBothShapes) {
     const char* out = std::getenv("PEAKS_REWARD_SHOTS");
     if (!out) GTEST_SKIP() << "set PEAKS_REWARD_SHOTS to a folder to write the reward popups' screenshots";
-    const std::string content = ContentDir();
-    ASSERT_TRUE(std::filesystem::exists(content + "/resources_common.json")) << content;
     engine::RegisterBuiltinComponentKinds();
     peaks::RegisterUiComponentKinds();
 
     const glm::ivec2 shapes[] = {{1280, 720}, {720, 1280}};
     for (const auto shape : shapes) {
-        engine::Application app;
-        engine::AppOptions options;
-        options.width = shape.x;
-        options.height = shape.y;
-        options.headless = true;
-        options.audio = false;
-        std::string error;
-        ASSERT_TRUE(app.Init(options, &error)) << error;
-        app.SetUpdateHook(engine::Callback<void()>([] {
-            engine::Http::Poll();
-            peaks::KivTween::Update();
-        }));
-        peaks::Game::Teardown();
-        peaks::Game::SetDataPath(std::filesystem::temp_directory_path().string());
-        peaks::Game::Build();
-        peaks::Game::Mouse().Init();
         const bool russian = shape.y > shape.x;
-        peaks::Game::Localization().Init(russian ? peaks::Language::Ru : peaks::Language::En);
-        engine::Camera::SetScreenSize({static_cast<float>(shape.x), static_cast<float>(shape.y)});
-        engine::Scene scene;
-        engine::Scene::SetCurrent(&scene);
-        engine::Node* camera_node = scene.Root()->CreateChild("Camera");
-        camera_node->SetLocalPosition({0, 0, -engine::Camera::kFieldDistance});
-        auto* camera = camera_node->AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetBackground(engine::Color::FromHex("#2E7D5B"));
-        engine::Node* canvas_node = scene.Root()->CreateChild("Canvas");
-        canvas_node->AddComponent<engine::RectTransform>();
-        auto* canvas = canvas_node->AddComponent<engine::Canvas>();
-        canvas_node->CreateChild("LootContainer")->AddComponent<engine::RectTransform>();
-        auto* runner = scene.Root()->CreateChild("Resources")->AddComponent<peaks::ResRunner>();
-        peaks::Res::Init(content + "/", "1", runner);
-        bool ready = false;
-        peaks::Res::Assets().LoadSettings("resources_common", false,
-                                          engine::Callback<void()>::Free([&ready] { ready = true; }), nullptr);
-        for (int i = 0; i < 600 && !ready; ++i) app.Frame(1.0f / 60, false);
-        ASSERT_TRUE(ready);
-        bool loaded = false;
-        peaks::ResLoader* loader = peaks::ResLoader::Create();
-        loader->Add(std::vector<std::string>{"BlackScreen", "Image", "loading_icon", "GrayscaleMaterial"});
-        loader->Load(engine::Callback<void()>::Free([&loaded] { loaded = true; }), nullptr);
-        for (int i = 0; i < 600 && !loaded; ++i) app.Frame(1.0f / 60, false);
-        ASSERT_TRUE(loaded);
-        engine::Node* panels = canvas_node->CreateChild("Panels");
-        auto* panels_rect = panels->AddComponent<engine::RectTransform>();
-        panels_rect->SetAnchors({0, 0}, {1, 1});
-        panels_rect->SetSizeDelta({0, 0});
-        peaks::Game::Interfaces().Init(canvas, camera, panels);
-        engine::FrameCollector collector;
-        engine::Renderer renderer;
-        ASSERT_TRUE(renderer.Init(&error)) << error;
+        test::ShotStage stage;
+        ASSERT_TRUE(stage.Open(shape, russian ? peaks::Language::Ru : peaks::Language::En, "#2E7D5B",
+                               {"BlackScreen", "Image", "loading_icon", "GrayscaleMaterial"}));
+        stage.AddPanels();
+        engine::Application& app = stage.app;
         const std::string suffix =
             std::string(russian ? "ru_" : "en_") + std::to_string(shape.x) + "x" + std::to_string(shape.y) + ".png";
-        auto shoot = [&](const std::string& name) {
-            renderer.Draw(collector.Collect(scene), shape.x, shape.y);
-            const std::string file = std::string(out) + "/" + name + "_" + suffix;
-            EXPECT_TRUE(engine::WritePng(file, shape.x, shape.y, renderer.ReadPixels(shape.x, shape.y))) << file;
-        };
+        auto shoot = [&](const std::string& name) { stage.Shoot(std::string(out) + "/" + name + "_" + suffix); };
 
         for (int count : {1, 2, 3, 4, 5, 6, 7}) {
             peaks::RewardPopup* popup = peaks::RewardPopup::Open(count == 3 ? 2 : -1, Sample(count), nullptr);
@@ -151,11 +97,6 @@ TEST(RewardShots, RewardPopupsAtBothShapes) {
         for (int i = 0; i < 42; ++i) app.Frame(1.0f / 60, false);
         shoot("daily_reward_flight");
         for (int i = 0; i < 200; ++i) app.Frame(1.0f / 60, false);
-        peaks::ui_res::ClearBuilders();
-        peaks::Game::Teardown();
-        engine::Scene::SetCurrent(nullptr);
-        peaks::Res::Shutdown();
-        app.Shutdown();
     }
 }
 

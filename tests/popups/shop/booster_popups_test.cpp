@@ -17,6 +17,7 @@
 #include "popups/shop/about_booster_popup.h"
 #include "popups/shop/buy_booster_popup.h"
 #include "popups/shop/shop_popup.h"
+#include "support/shop_on_top.h"
 #include "ui/popups/popups_manager.h"
 
 namespace {
@@ -66,13 +67,13 @@ TEST_F(BoosterPopups, PrestartOfferOpensTheShopWhenShortThenBuysOnceAndSelects) 
     EXPECT_FALSE(popup->CountText()->GetNode()->ActiveSelf()) << "a pack of one";
     ASSERT_NE(popup->Icon(), nullptr);
     EXPECT_NE(popup->Icon()->GetSprite(), nullptr) << "popup_icon_prestart_booster_1";
-    const int shops = peaks::ShopPopup::OpenCount();
     popup->OnBtnBuyClick();
-    EXPECT_EQ(peaks::ShopPopup::OpenCount(), shops + 1);
+    EXPECT_TRUE(test::ShopOnTop());
     EXPECT_EQ(popup->GetStage(), Stage::Open) << "the offer waits under the shop";
     EXPECT_EQ(calls.count, 0);
 
-    // Coins bought in the shop: the second tap buys.
+    // Coins bought in the shop, which closes: the second tap buys.
+    Game::Popups().Top()->Hide();
     Game::Coins().SetCount(5000);
     const int owned = Game::PrestartBoosters().GetCount(PrestartBoosterId::Fan);
     popup->OnBtnBuyClick();
@@ -114,9 +115,8 @@ TEST_F(BoosterPopups, BoosterOfferShowsThePackAndBuysIt) {
 TEST_F(BoosterPopups, BuyingWithoutAPopupPaysTheGivenPriceOrOpensTheShop) {
     Calls calls;
     Game::Coins().SetCount(500);
-    const int shops = peaks::ShopPopup::OpenCount();
     peaks::BuyBoosterPopup::BuyWithoutPopup(Game::Boosters(), BoosterId::Undo, 0, {&calls, &Calls::On});
-    EXPECT_EQ(peaks::ShopPopup::OpenCount(), shops + 1) << "900 coins are more than 500";
+    EXPECT_TRUE(test::ShopOnTop()) << "900 coins are more than 500";
     EXPECT_EQ(calls.count, 0);
 
     const int owned = Game::Boosters().GetCount(BoosterId::Undo);

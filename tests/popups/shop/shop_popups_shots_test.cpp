@@ -8,6 +8,7 @@
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "core/game.h"
+#include "core/state/game_state.h"
 #include "economy/boosters_manager.h"
 #include "economy/coins_manager.h"
 #include "economy/daily_bonus_manager.h"
@@ -17,8 +18,14 @@
 #include "locations/location_id.h"
 #include "popups/level/level_popups_fixture.h"
 #include "popups/shop/about_booster_popup.h"
+#include "popups/shop/app_rating_popup.h"
 #include "popups/shop/buy_booster_popup.h"
+#include "popups/shop/choose_saving_popup.h"
 #include "popups/shop/daily_bonus_popup.h"
+#include "popups/shop/download_content_popup.h"
+#include "popups/shop/lost_connection_popup.h"
+#include "popups/shop/profile_popup.h"
+#include "popups/shop/purchase_popups.h"
 #include "ui/popups/black_screen.h"
 #include "ui/popups/popup.h"
 
@@ -92,6 +99,29 @@ TEST_P(ShopPopupShots, EveryPopup) {
     Picture("daily_bonus_flight");
     Run(1.5f);
     Picture("daily_bonus_reward");
+}
+
+// The system popups that come with the network, the savings and the store.
+TEST_P(ShopPopupShots, SystemPopups) {
+    ShowAndShoot(peaks::ProfilePopup::Open(), "profile");
+    ShowAndShoot(peaks::AppRatingPopup::Open(nullptr), "app_rating");
+    ShowAndShoot(peaks::LostConnectionPopup::Open(nullptr), "lost_connection");
+    ShowAndShoot(peaks::DownloadContentPopup::Open("Chapter2", nullptr), "download_content");
+    ShowAndShoot(peaks::PurchaseSaleCancelledPopup::Open(nullptr), "purchase_sale_cancelled");
+
+    peaks::GameState local;
+    local.States = boost::json::parse(R"({"levels": {"num_completed": 41}, "coins": {"count": 12500}})").as_object();
+    local.Time = 1767225600;
+    peaks::GameState server;
+    server.States = boost::json::parse(R"({"levels": {"num_completed": 0}, "coins": {"count": 300}})").as_object();
+    auto* choice = peaks::ChooseSavingPopup::Open({peaks::ChooseSavingType::Local, &local, nullptr},
+                                                  {peaks::ChooseSavingType::Server, &server, nullptr});
+    ASSERT_TRUE(RunUntilOpen(choice));
+    choice->Item(1)->OnClick();
+    Run(0.5f);
+    Picture("choose_saving");
+    choice->Kill();
+    Run(0.2f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShopPopupShots,

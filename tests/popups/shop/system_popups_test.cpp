@@ -18,6 +18,7 @@
 #include "popups/shop/options_popup.h"
 #include "popups/shop/quit_popup.h"
 #include "popups/shop/shop_popup.h"
+#include "support/shop_on_top.h"
 #include "ui/popups/popups_manager.h"
 
 namespace {
@@ -61,9 +62,8 @@ TEST_F(SystemPopups, WithoutCoinsTheShopOpensAndNothingIsSpent) {
     Game::Coins().SetCount(0);
     auto* popup = peaks::BuyLivesPopup::Open();
     ASSERT_TRUE(RunUntilOpen(popup));
-    const int shops = peaks::ShopPopup::OpenCount();
     popup->OnBtnBuyClick();
-    EXPECT_EQ(peaks::ShopPopup::OpenCount(), shops + 1);
+    EXPECT_TRUE(test::ShopOnTop());
     EXPECT_EQ(Game::Lives().Count(), 1);
     EXPECT_EQ(popup->GetStage(), Stage::Open) << "the offer stays under the shop";
 }

@@ -15,6 +15,9 @@ wait 0.3" "key Escape
 wait 1.5"; do
     rm -rf "$data" && mkdir -p "$data"
     out="$data.out"
+    # Emptied here, not by the background run's redirection: a run that starts late would
+    # otherwise let the previous point's state line through, and the fresh game die at once.
+    : > "$out"
     printf '%s\n%s\nstate\nwait 600\n' "$win" "$point" > "$data.drive"
     "$drive" --data-dir "$data" "$data.drive" > "$out" 2>/dev/null &
     pid=$!

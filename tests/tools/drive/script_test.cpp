@@ -31,13 +31,14 @@ TEST(DriveScript, ReadsEveryCommand) {
         "shot out/shot one.png\n"
         "monkey 50\n"
         "bench 2\r\n"
-        "expect Taps  Taps: 1 \n");
+        "expect Taps  Taps: 1 \n"
+        "idle\n");
     ASSERT_EQ(script.error, "");
     std::vector<Kind> kinds;
     for (const auto& c : script.commands) kinds.push_back(c.kind);
     EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Wait, Kind::Until, Kind::TapNode, Kind::TapPoint, Kind::Drag, Kind::Wheel,
                                         Kind::Key, Kind::Type, Kind::Clock, Kind::Network, Kind::Pause, Kind::Resume,
-                                        Kind::Tree, Kind::Shot, Kind::Monkey, Kind::Bench, Kind::Expect}));
+                                        Kind::Tree, Kind::Shot, Kind::Monkey, Kind::Bench, Kind::Expect, Kind::Idle}));
     const auto& c = script.commands;
     EXPECT_EQ(c[0].numbers, std::vector<double>{1.5});
     EXPECT_EQ(c[0].line, 2);
@@ -81,6 +82,7 @@ TEST(DriveScript, RejectsBadLinesWithTheirNumber) {
         {"monkey 0\n", "line 1: monkey: 0 is out of range"},
         {"bench 0\n", "line 1: bench: 0 is out of range"},
         {"state now\n", "line 1: state: expected no arguments"},
+        {"idle 2\n", "line 1: idle: expected no arguments"},
         {"expect Taps\n", "line 1: expect: expected expect NODE TEXT"},
         {"table\n", "line 1: table: expected table LEVEL [SEED] [gold N] [lottery] [fan] [jokers]"},
         {"table 5 gold\n", "line 1: table: expected gold N, N from 1 to 99"},

@@ -17,8 +17,10 @@
 #include "economy/currencies_manager.h"
 #include "economy/currency_type.h"
 #include "engine/canvas/aspect_fitter.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_mask.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "ui/buttons/kiv_button_parts.h"
@@ -26,6 +28,7 @@
 #include "ui/panels/level/btn_booster.h"
 #include "ui/panels/level/level_panel_kinds.h"
 #include "ui/panels/level/solitaire_currency_vault_panel.h"
+#include "ui/panels/level/solitaire_prelose_panels.h"
 #include "ui/placement.h"
 
 namespace {
@@ -69,34 +72,76 @@ TEST_F(BoosterArtTest, EachButtonsGlintSweepsInsideItsMaskAndReturns) {
         peaks::BtnBooster* button;
         BoosterId id;
         const char* glint;
-        float start;
     } cases[] = {
-        {Make<peaks::BtnUndo>("BoostersPanel", "BtnUndo"), BoosterId::Undo, "Arrow/Highlight/HighlightImage", 200},
-        {Make<peaks::BtnJoker>("BoostersPanel", "BtnJoker"), BoosterId::Joker, "Image/Highlight/HighlightImage", 200},
+        {Make<peaks::BtnUndo>("BoostersPanel", "BtnUndo"), BoosterId::Undo, "Arrow/Highlight/HighlightImage"},
+        {Make<peaks::BtnJoker>("BoostersPanel", "BtnJoker"), BoosterId::Joker, "Image/Highlight/HighlightImage"},
         {Make<peaks::BtnAdditionalCards>("AdditionalCardPanel", "AdditionalCardPanel"), BoosterId::AdditionalCard,
-         "Image/Highlight/HighlightImage", 220}};
+         "Image/Highlight/HighlightImage"}};
     for (const Case& c : cases) {
         ASSERT_NE(c.button, nullptr);
         engine::Node* glow = c.button->GetNode()->Find(c.glint);
         ASSERT_NE(glow, nullptr) << c.glint;
         ASSERT_NE(glow->Parent()->GetComponent<engine::RectMask>(), nullptr) << "clipped to the icon";
+        auto* picture = glow->GetComponent<engine::Image>();
+        ASSERT_NE(picture, nullptr);
+        const float start = peaks::PlaceOf(glow).y;
+        EXPECT_EQ(picture->GetColor().a, 0.0f) << "no glint on the icon at rest";
         c.button->Booster = c.id; // as the owning panel sets it
         boosters.SetCount(c.id, 1);
         c.button->StartListeningBooster(30);
         c.button->Highlight(true);
-        Run(0.2f);
-        const float mid = peaks::PlaceOf(glow).y;
-        EXPECT_LT(mid, c.start);
-        EXPECT_GT(mid, -c.start);
-        glm::vec4 clip;
-        EXPECT_TRUE(engine::RectMask::ClipAt(*glow, &clip)) << "visible while it crosses the icon";
-        Run(0.3f);
-        EXPECT_NEAR(peaks::PlaceOf(glow).y, -c.start, 1.0f);
+        // Frame by frame, the bright part of the glint (its oval, within the picture's middle
+        // 80 by 43 per cent) stays inside the clip, so the clip's straight edges never cut it.
+        float brightest = 0.0f;
+        for (int frame = 0; frame < 25; ++frame) {
+            Step(20);
+            glow->GetComponent<engine::RectTransform>()->Layout();
+            brightest = std::max(brightest, picture->GetColor().a);
+            glm::vec4 clip;
+            ASSERT_TRUE(engine::RectMask::ClipAt(*glow, &clip));
+            glm::vec3 corners[4];
+            glow->GetComponent<engine::RectTransform>()->WorldCorners(corners);
+            const glm::vec3 mid = (corners[0] + corners[2]) * 0.5f;
+            const glm::vec3 half = (corners[2] - corners[0]) * 0.5f;
+            const float oval_x = std::abs(half.x) * 0.75f, oval_y = std::abs(half.y) * 0.43f;
+            if (picture->GetColor().a <= 0.0f) continue;
+            EXPECT_GE(mid.x - oval_x, clip.x - 1e-4f) << frame;
+            EXPECT_LE(mid.x + oval_x, clip.z + 1e-4f) << frame;
+            EXPECT_GE(mid.y - oval_y, clip.y - 1e-4f) << c.glint << " frame " << frame;
+            EXPECT_LE(mid.y + oval_y, clip.w + 1e-4f) << c.glint << " frame " << frame;
+        }
+        EXPECT_GT(brightest, 0.9f) << "it shows while it sweeps";
+        EXPECT_NEAR(peaks::PlaceOf(glow).y, -start, 1.0f);
         c.button->Highlight(false);
         Run(3.0f);
-        EXPECT_NEAR(peaks::PlaceOf(glow).y, c.start, 0.01f) << "back at its start once stopped";
+        EXPECT_NEAR(peaks::PlaceOf(glow).y, start, 0.01f) << "back at its start once stopped";
+        EXPECT_EQ(picture->GetColor().a, 0.0f);
         c.button->StopListeningBooster();
     }
+}
+
+// The extra-cards button stands beside the draw pile. A portrait screen turns the canvas to 1080
+// units wide and shows the table that much smaller: the button keeps its place beside the pile
+// instead of landing on the options button in the bottom-left corner.
+TEST_F(BoosterArtTest, TheExtraCardsButtonFollowsThePileOnEveryScreenShape) {
+    struct Panel : peaks::SolitaireAdditionalCardPanel {
+        using SolitaireAdditionalCardPanel::CreateGameObject;
+    };
+    canvas_->SetReferenceResolution({1920, 1080});
+    canvas_->SetTurnsWithScreen(true);
+    for (glm::vec2 screen : {glm::vec2(1920, 1080), glm::vec2(1440, 1080), glm::vec2(720, 1280)}) {
+        engine::Camera::SetScreenSize(screen);
+        canvas_->Layout();
+        const float width = std::min(canvas_->Size().x, 1920.0f);
+        Panel panel;
+        panel.SetParent(panels_);
+        panel.CreateGameObject();
+        ASSERT_NE(panel.GameObject(), nullptr);
+        EXPECT_NEAR(panel.ShowedPosition.x, -420.0f * width / 1920.0f, 0.5f) << screen.x << "x" << screen.y;
+        EXPECT_NEAR(panel.HiddenPosition.x, panel.ShowedPosition.x, 0.01f) << "it slides straight down";
+        panel.GameObject()->Destroy();
+    }
+    engine::Camera::SetScreenSize({1920, 1080});
 }
 
 TEST_F(BoosterArtTest, TheUndoArrowSpinsAndGreysOverTheDisc) {

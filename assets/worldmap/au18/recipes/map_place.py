@@ -212,7 +212,10 @@ class World:
         map_art.write_json(os.path.join(self.settings, f"{p}_views.json"), {"List": views})
         map_art.write_json(os.path.join(self.settings, f"{p}_views_modify.json"), {"List": self.modifies})
         map_art.write_json(os.path.join(self.settings, f"{p}_areas.json"), {"List": self.area_list})
-        map_art.write_json(os.path.join(self.settings, f"{p}_acts.json"), {"List": []})
+        # The story's scripts are written by hand in the acts file: only a missing one starts empty.
+        acts_file = os.path.join(self.settings, f"{p}_acts.json")
+        if not os.path.exists(acts_file):
+            map_art.write_json(acts_file, {"List": []})
         map_art.write_json(os.path.join(self.settings, f"{p}_world_settings.json"), {
             "Files": {"Acts": [f"{p}_acts"], "Anims": anims, "Views": f"{p}_views", "ViewsModify": f"{p}_views_modify",
                       "Speeches": residents["Files"].get("Speeches", ""),

@@ -20,6 +20,7 @@
 #include "locations/locations_manager.h"
 #include "locations/mini_game_location.h"
 #include "locations/mini_games_manager.h"
+#include "locations/mult_location.h"
 #include "popups/level/level_start_popup.h"
 #include "popups/level/reward_widgets.h"
 #include "popups/shop/buy_lives_popup.h"
@@ -389,7 +390,8 @@ void SkipPanel::SetListeners(bool on) {
         Game::Dialogues().OnCompleteListeners.Add(this, &SkipPanel::UpdateContainer);
         Game::Tutorial().OnCompleteListeners.Add(this, &SkipPanel::UpdateContainer);
         Game::Mouse().OnChangeListeners.Add(this, &SkipPanel::UpdateContainer);
-        // UNBUILT: the cartoon location's start and end events, once the cartoons are in.
+        Game::Locations().Mult().OnStartListeners.Add(this, &SkipPanel::UpdateContainer);
+        Game::Locations().Mult().OnEndListeners.Add(this, &SkipPanel::UpdateContainer);
     } else {
         if (interactive) interactive->OnClickListeners.Remove(this, &SkipPanel::OnClick);
         Game::Popups().OnChangeListeners.Remove(this, &SkipPanel::UpdateContainer);
@@ -397,6 +399,8 @@ void SkipPanel::SetListeners(bool on) {
         Game::Dialogues().OnCompleteListeners.Remove(this, &SkipPanel::UpdateContainer);
         Game::Tutorial().OnCompleteListeners.Remove(this, &SkipPanel::UpdateContainer);
         Game::Mouse().OnChangeListeners.Remove(this, &SkipPanel::UpdateContainer);
+        Game::Locations().Mult().OnStartListeners.Remove(this, &SkipPanel::UpdateContainer);
+        Game::Locations().Mult().OnEndListeners.Remove(this, &SkipPanel::UpdateContainer);
     }
 }
 

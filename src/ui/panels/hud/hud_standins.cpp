@@ -24,21 +24,6 @@ void Pulse(const SidebarIcon& icon, std::unique_ptr<PulseEffect>& pulse) {
 }
 } // namespace
 
-// UNBUILT: the adventures' own icon kinds; every adventure gets the plain timed icon.
-AdventureIcon* AdventureIconsFactory::Create(const std::string& adventure_id, const std::string& id, int64_t duration,
-                                             SidebarIcon::Action on_appear, SidebarIcon::Action on_timer_complete) {
-    (void)adventure_id;
-    return new AdventureIcon(id, duration, std::move(on_appear), std::move(on_timer_complete));
-}
-
-glm::vec3 AdventureIcon::GetWorldPosition() const {
-    return WorldPositionOf(*this);
-}
-AdventureIcon::~AdventureIcon() = default;
-void AdventureIcon::PlayPulse() {
-    Pulse(*this, pulse_);
-}
-
 // UNBUILT: the sale's own countdown; until the sale icons are in, the icon counts down by itself
 // and ends the sale when it runs out.
 void SaleIcon::UpdateTimer() {

@@ -391,7 +391,7 @@ void SidebarLeftPanel::AddIconsWithTimer() {
         }
         if (HasIcon(id)) continue;
         SidebarIcon* icon = AddAdventureIcon(
-            adventure->Id, id, adventure->IconName, adventure->EndTime - now, {adventure, &Adventure::OnIconAppear},
+            adventure->Id, id, adventure->IconName, adventure->EndTime() - now, {adventure, &Adventure::OnIconAppear},
             {adventure, &Adventure::OnSidebarClick}, {adventure, &Adventure::GetAttentionStatus});
         if (auto* adventure_icon = dynamic_cast<AdventureIcon*>(icon)) {
             adventure_icon->Adventure = adventure;

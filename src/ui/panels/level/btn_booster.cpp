@@ -36,6 +36,13 @@ constexpr float kGlowSweep = 0.4f;
 constexpr float kHopLeg = 0.2f;
 constexpr float kHopHeight = 10.0f;
 
+// The glint shows only while it sweeps: it fades in and out as it goes, so it never lies on the
+// icon at rest.
+void SetGlintAlpha(engine::Node* glint, float alpha) {
+    auto* image = glint ? glint->GetComponent<engine::Image>() : nullptr;
+    if (image) image->SetColor(image->GetColor().WithAlpha(alpha));
+}
+
 engine::Node* FindChild(engine::Node* node, const char* path) {
     return node ? node->Find(path) : nullptr;
 }
@@ -125,6 +132,7 @@ void BtnBooster::Init() {
     UnlockEffect = FindChild(GetNode(), "UnlockEffect");
     SetActive(UnlockEffect, false);
     FrontGlow = FindChild(GetNode(), "Image/Highlight/HighlightImage");
+    SetGlintAlpha(FrontGlow, 0.0f);
 }
 
 void BtnBooster::Clear() {
@@ -274,12 +282,15 @@ void BtnBooster::PlayHighlightCycle() {
     HighlightTween->Reset(nullptr);
     if (FrontGlow) {
         // The canvas lays its nodes out from their anchored positions every frame, so the glint
-        // is moved by its place, not by its local position.
+        // is moved by its place, not by its local position. Its path keeps it whole inside the
+        // icon's clip, so the clip's straight edges never cut it.
         SetPlace(FrontGlow, glow_start_);
+        SetGlintAlpha(FrontGlow, 0.0f);
         HighlightTween->DoProgress({FrontGlow,
                                     [this](float t) {
                                         const float eased = EaseFunctions::SineOut(t);
                                         SetPlace(FrontGlow, glow_start_ + (glow_end_ - glow_start_) * eased);
+                                        SetGlintAlpha(FrontGlow, std::sin(3.14159265f * eased));
                                     }},
                                    kGlowSweep);
     }
@@ -293,6 +304,7 @@ void BtnBooster::ClearHighlightEffect() {
     HighlightTween = nullptr;
     WantsToStopHighlight = false;
     if (FrontGlow) SetPlace(FrontGlow, glow_start_);
+    SetGlintAlpha(FrontGlow, 0.0f);
     ResetParts();
 }
 
@@ -409,6 +421,7 @@ void BtnUndo::Init() {
     // The arrow lies over the disc as a sibling, so it hops with the icon rather than on top of it.
     BtnUndoArrow = FindChild(GetNode(), "Arrow");
     FrontGlow = FindChild(BtnUndoArrow, "Highlight/HighlightImage");
+    SetGlintAlpha(FrontGlow, 0.0f);
     if (auto* arrow = BtnUndoArrow ? BtnUndoArrow->GetComponent<engine::Image>() : nullptr) {
         ArrowEffect = KivButtonEffect::Create();
         ArrowEffect->Init(arrow, 1.0f, 0.0f);
@@ -457,8 +470,6 @@ void BtnUndo::ResetParts() {
 
 void BtnAdditionalCards::Init() {
     BtnBooster::Init();
-    glow_start_ = {0, 220, 0};
-    glow_end_ = {0, -220, 0};
     ImageTransform = FindChild(GetNode(), "Image");
 }
 

@@ -109,8 +109,10 @@ protected:
     KivTween* UnlockTween = nullptr;
     KivTween* HighlightTween = nullptr;
     bool WantsToStopHighlight = false;
-    glm::vec3 glow_start_{0, 200, 0};
-    glm::vec3 glow_end_{0, -200, 0};
+    // The glint's path across the icon's 96-pixel clip: its picture is 100 pixels wide and its
+    // bright oval about 43 high, so from 26 above the middle to 26 below it stays inside.
+    glm::vec3 glow_start_{0, 26, 0};
+    glm::vec3 glow_end_{0, -26, 0};
 
 private:
     bool listening_ = false;

@@ -1,6 +1,11 @@
 #include "ui/panels/level/solitaire_options_panel.h"
 
+#include "cardgame/logic/solitaire_game_data.h"
+#include "core/game.h"
+#include "economy/currency_type.h"
 #include "engine/scene/node.h"
+#include "locations/locations_manager.h"
+#include "locations/solitaire_location.h"
 #include "ui/buttons/kiv_button.h"
 #include "ui/buttons/standard_buttons.h"
 #include "ui/panels/panels_list.h"
@@ -135,6 +140,27 @@ void SolitaireOptionsPanel::Close() {
     opened_ = false;
     PanelsOpened->Close();
     Show(ShowDuration);
+}
+
+void SolitaireOptionsPanel::OnWinClick() {
+    if (!Game::Built()) return;
+    SolitaireLocation& table = Game::Locations().Solitaire();
+    const SolitaireGameData* data = table.GetCurrentGameData();
+    if (!data) return;
+    SolitaireLocation::Currencies currencies;
+    if (table.ActiveCurrencyId() != CurrencyType::None) currencies.Set(table.ActiveCurrencyId(), 1);
+    if (table.IsFortuneWheelActive()) currencies.Set(CurrencyType::FortuneTickets, 1);
+    // A copy: the win replaces the table's data while it runs.
+    const SolitaireGameData game_data = *data;
+    table.OnLevelWin(game_data, false, 1, currencies);
+}
+
+void SolitaireOptionsPanel::OnLoseNoStepsClick() {
+    if (!Game::Built()) return;
+    SolitaireLocation& table = Game::Locations().Solitaire();
+    const SolitaireGameData* data = table.GetCurrentGameData();
+    if (!data || !data->Tasks) return;
+    table.OnLevelLose(*data->Tasks);
 }
 
 void SolitaireOptionsPanel::OnExitClick() {

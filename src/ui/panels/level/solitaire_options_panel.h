@@ -64,8 +64,6 @@ public:
     KivButton* BtnLoseNoAvailableTurns = nullptr;
     engine::Event<> OnExitClickListeners;
     // The cheat buttons' requests: win at once, lose at once; the owner acts on them.
-    engine::Event<> OnWinClickListeners;
-    engine::Event<> OnLoseClickListeners;
 
     bool Opened() const { return opened_; }
     std::vector<std::string> GetIdsToLoad() const override;
@@ -81,8 +79,10 @@ private:
     void OnBtnOptionsClick() { Open(); }
     void OnCloseClick() { Close(); }
     void OnExitClick();
-    void OnWinClick() { OnWinClickListeners.Invoke(); }
-    void OnLoseNoStepsClick() { OnLoseClickListeners.Invoke(); }
+    // The cheat buttons: the level ends at once, won with a coin (and one of each event currency
+    // the level can drop) or lost.
+    void OnWinClick();
+    void OnLoseNoStepsClick();
     bool opened_ = false;
 };
 

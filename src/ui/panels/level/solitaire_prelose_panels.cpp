@@ -14,6 +14,7 @@
 #include "economy/sale.h"
 #include "economy/sale_settings.h"
 #include "economy/sales_manager.h"
+#include "engine/canvas/canvas.h"
 #include "engine/scene/node.h"
 #include "popups/level/level_exit_popup.h"
 #include "scripted/tutorials_manager.h"
@@ -101,6 +102,17 @@ SolitaireAdditionalCardPanel::SolitaireAdditionalCardPanel() : Panel("Additional
 void SolitaireAdditionalCardPanel::CreateGameObject() {
     Panel::CreateGameObject();
     if (!GameObject()) return;
+    // The button stands beside the draw pile. A canvas narrower than the table's 1920 units (a
+    // portrait screen) shows the table that much smaller, so the button moves in with the pile
+    // rather than onto the options button in the corner.
+    constexpr float kTableCanvasWidth = 1920.0f;
+    if (auto* canvas = engine::Canvas::RootOf(*GameObject())) {
+        const float width = canvas->Size().x;
+        if (width > 0.0f && width < kTableCanvasWidth) {
+            ShowedPosition.x *= width / kTableCanvasWidth;
+            HiddenPosition = CalcHiddenPosition();
+        }
+    }
     BtnBooster = GameObject()->GetComponent<BtnAdditionalCards>();
     if (BtnBooster) {
         BtnBooster->Booster = BoosterId::AdditionalCard;

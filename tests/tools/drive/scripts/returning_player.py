@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Turns the saving of a first run into a returning player's: the intro cartoon seen, four levels
-won, 1250 coins and 35 gems and today's gift already taken, so that the next run enters the story
-map with nothing due on it."""
+won (or as many as the second argument says), 1250 coins and 35 gems and today's gift already
+taken, so that the next run enters the story map with nothing due on it."""
 import gzip
 import json
 import sys
@@ -10,7 +10,7 @@ path = sys.argv[1]
 with open(path, "rb") as f:
     state = json.loads(gzip.decompress(f.read()))
 state["timestamps"]["2"] = state["time"]  # the intro cartoon
-state["levels"]["num_completed"] = 4
+state["levels"]["num_completed"] = int(sys.argv[2]) if len(sys.argv) > 2 else 4
 state["coins"]["count"] = 1250
 state["gems"]["count"] = 35
 state["daily_bonus"] = {"time": state["time"], "day": 1}

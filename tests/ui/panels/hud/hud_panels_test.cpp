@@ -6,8 +6,11 @@
 #include "economy/lives_manager.h"
 #include "engine/canvas/canvas_group.h"
 #include "hud_fixture.h"
+#include "locations/locations_manager.h"
+#include "locations/mult_location.h"
 #include "popups/shop/buy_lives_popup.h"
 #include "popups/shop/shop_popup.h"
+#include "support/shop_on_top.h"
 #include "ui/panels/hud/button_panels.h"
 #include "ui/panels/hud/counter_panels.h"
 #include "ui/panels/panels_list.h"
@@ -61,9 +64,8 @@ TEST_F(HudPanelsTest, OnlyAnInteractiveCoinsPanelShowsItsPlusAndOpensTheShop) {
             list.Add(std::make_unique<peaks::CoinsPanel>(peaks::CoinsPanelPrefabName::TopLeft, interactive, true));
         list.Open();
         Run(0.3f);
-        const int before = peaks::ShopPopup::OpenCount();
         Tap(coins->Interactive.Peek());
-        EXPECT_EQ(peaks::ShopPopup::OpenCount() - before, interactive ? 1 : 0);
+        EXPECT_EQ(test::ShopOnTop(), interactive);
         EXPECT_EQ(coins->Plus->ActiveSelf(), interactive);
     }
 }
@@ -130,7 +132,12 @@ TEST_F(HudPanelsTest, TheSkipPanelCoversTheMapButCannotBeSkipped) {
     EXPECT_EQ(views, 1);
     EXPECT_EQ(panels_->Child(panels_->ChildCount() - 1), skip.GameObject()) << "drawn above everything";
     Tap(skip.Interactive.Peek()); // taps do nothing
+    // It follows the cartoons while shown, and only then.
+    EXPECT_EQ(peaks::Game::Locations().Mult().OnStartListeners.Count(), 1u);
+    EXPECT_EQ(peaks::Game::Locations().Mult().OnEndListeners.Count(), 1u);
     skip.Hide();
+    EXPECT_EQ(peaks::Game::Locations().Mult().OnStartListeners.Count(), 0u);
+    EXPECT_EQ(peaks::Game::Locations().Mult().OnEndListeners.Count(), 0u);
     Run(0.3f);
     EXPECT_FALSE(skip.Showed);
     EXPECT_FALSE(skip.GameObject()->ActiveSelf());

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "ui/popups/popup.h"
+
+namespace engine {
+class Text;
+}
+
+namespace peaks {
+
+// What tells one information popup from the other.
+struct EventInfoPopupKind {
+    const char* PopupName;
+    const char* TextsFile;
+    std::array<const char*, 3> Texts;
+    const char* TapText;
+};
+
+// An event explained on one page of three texts; the first tap closes it.
+class EventInfoPopup : public Popup {
+public:
+    explicit EventInfoPopup(const EventInfoPopupKind& kind) : Kind(kind) {}
+    ~EventInfoPopup() override;
+
+    Done OnClose;
+    const EventInfoPopupKind& Kind;
+
+protected:
+    template <class T>
+    static T* OpenKind(Done on_close);
+
+    void CreateGameObject() override;
+    void Appear() override;
+    void OnBlackScreenClick() override;
+    void OnBackClick() override { OnBlackScreenClick(); }
+    void Clear() override;
+
+private:
+    std::array<engine::Ref<engine::Text>, 3> texts_;
+    engine::Ref<engine::Text> text_tap_;
+};
+
+class ChestsInfographicPopup : public EventInfoPopup {
+public:
+    static constexpr const char* PopupName = "AdventureChestsInfographicPopup";
+    static const EventInfoPopupKind KindInfo;
+    ChestsInfographicPopup() : EventInfoPopup(KindInfo) {}
+    static ChestsInfographicPopup* Open(Done on_close);
+};
+
+class FortuneWheelInfographicPopup : public EventInfoPopup {
+public:
+    static constexpr const char* PopupName = "FortuneWheelInfographicPopup";
+    static const EventInfoPopupKind KindInfo;
+    FortuneWheelInfographicPopup() : EventInfoPopup(KindInfo) {}
+    static FortuneWheelInfographicPopup* Open(Done on_close);
+};
+
+} // namespace peaks
