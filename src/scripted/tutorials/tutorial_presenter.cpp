@@ -132,6 +132,14 @@ void TutorialView::FadeOut(float duration) {
     Tween->FromTo({this, &TutorialView::OnFade}, 1.0f, 0.0f, duration);
 }
 
+void TutorialView::StopFade() {
+    if (Tween) Tween = KivTween::Reset(Tween, nullptr);
+    if (SpriteGroup) {
+        SpriteGroup->Children.clear();
+        SpriteGroup->ChildrenAlphas.clear();
+    }
+}
+
 void TutorialView::SetActive(bool active) {
     if (active) FitToCamera();
     if (engine::Node* node = tutorial_.Peek()) node->SetActive(active);
@@ -216,6 +224,7 @@ void TutorialPresenter::DestroyAreas() {
 }
 
 void TutorialPresenter::Reset() {
+    if (View) View->StopFade();
     DestroyAreas();
     if (Tween) Tween->Reset();
     if (Characters) Characters->Clear();

@@ -111,6 +111,8 @@ public:
     // Frames the tutorial layer as the field plane is framed: the layer stands just beyond the
     // camera's near plane, and its units stay design units however the camera zooms.
     void FitToCamera();
+    // Ends a fade under way and forgets the pieces it faded: they may be gone with a reset.
+    void StopFade();
 
 private:
     void OnFade(float alpha);
