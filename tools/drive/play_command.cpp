@@ -45,6 +45,8 @@ constexpr double kLifeWaitSeconds = 60.0;
 // circles: a button that does nothing, a screen it keeps answering the same way.
 constexpr float kLevelLimitSeconds = 20 * 60.0f;
 constexpr int kFramesPerSecond = 60;
+// After the last win the map must stay quiet this long before the command ends.
+constexpr float kQuietSeconds = 1.0f;
 
 // The dimming behind popups: a popup that waits for "a tap anywhere" takes it there, beside it.
 constexpr const char* kDimming = "BlackScreen";
@@ -240,12 +242,20 @@ bool PlayLevels(Driver& driver, int32_t levels, std::string* error) {
         }
         idle_frames = 0;
     }
-    // The won level's popups are answered too, so that the game is back on the map.
+    // The won level's popups and the map's tutorials are answered too, so that the game is back
+    // on the map and stays quiet for a moment (a tutorial comes once the map's buttons are in).
+    int quiet_frames = 0;
     for (int frame = 0; frame < static_cast<int>(kStuckSeconds * kFramesPerSecond); ++frame) {
         const LocationId id = Game::Locations().GetCurrentLocationId();
         const bool on_map = (id == LocationId::Au18 || id == LocationId::Au19) && !Game::Locations().Effect();
-        if (on_map && !Game::Distributor().IsDistributing && !Game::Popups().Top() && !driver.InputLocked())
-            return true;
+        const bool quiet = on_map && !Game::Distributor().IsDistributing && !Game::Popups().Top() &&
+                           !driver.InputLocked() && !Game::Tutorial().Active();
+        quiet_frames = quiet ? quiet_frames + 1 : 0;
+        if (quiet_frames > static_cast<int>(kQuietSeconds * kFramesPerSecond)) return true;
+        if (quiet) {
+            planner.Step();
+            continue;
+        }
         if (driver.InputLocked() || !planner.Act()) planner.Step();
     }
     *error = fmt::format("the game did not come back to the map after the last win ({})", planner.Screen());

@@ -27,10 +27,15 @@ def say(text_id, en, ru):
 
 
 def guide(side, y=800, anim=False):
-    """The raccoon in a lower corner; side "Left" stands it at the left edge, facing the screen."""
+    """The raccoon low at the left edge, facing the screen, or at the right edge above the play
+    button."""
     left = side == "Left"
+    x = 230 if left else 1690
+    # A mirrored clip is shifted right by its width.
+    if anim and left:
+        x -= 340
     return {"Type": "AnimHead" if anim else "EmotionHead", "Sprite": RACCOON_ANIM if anim else RACCOON,
-            "X": 230 if left else 1690, "Y": y, "Width": 340, "Height": 340, "Flip": left}
+            "X": x, "Y": y if left else y - 260, "Width": 340, "Height": 340, "Flip": left}
 
 
 def bubble(text_id, side):
@@ -149,9 +154,12 @@ def level_start_boosters():
 def map_tutorials():
     play = canvas("BtnPlay", parent="BtnPlayPanel")
     return [
+        # A line to read, then the button to press: a click on the area ends its own tutorial.
         tutorial(21035, "Left", [
             (say("Tutorial_MapWelcome", "Welcome to the island! Every level you win helps us mend it.",
                  "Добро пожаловать на остров! Каждый пройденный уровень помогает его восстановить."), "happy"),
+        ], end="OnClickAnywhere", nxt=21040),
+        tutorial(21040, "Left", [
             (say("Tutorial_MapPlay", "Tap Play to start your first level.",
                  "Нажми «Играть», чтобы начать первый уровень."), "default"),
         ], areas=[play], nxt=21039),
@@ -167,6 +175,8 @@ def map_tutorials():
         tutorial(21037, "Right", [
             (say("Tutorial_MapAfterFirstLevel", "Well played! The coins you won buy quests that bring the island back.",
                  "Отлично! На монеты за уровни покупаются задания, которые оживляют остров."), "happy"),
+        ], end="OnClickAnywhere", nxt=21045),
+        tutorial(21045, "Right", [
             (say("Tutorial_MapOpenQuests", "Open the quests here.", "Задания открываются здесь."), "default"),
         ], areas=[canvas("BtnQuests", parent="BtnQuestsPanel")]),
         tutorial(21038, "Right", [

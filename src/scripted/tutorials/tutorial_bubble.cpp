@@ -51,10 +51,22 @@ void BubbleView::RenderText(const std::string& text) {
     engine::SpriteRenderer* body = BubbleSprite.Peek();
     if (!label) return;
     const float max_width = CustomMaxWidth != 0.0f ? CustomMaxWidth : BubbleMaxWidth;
-    label->SetText(text);
-    // The size the text would take on one line.
+    // No box is narrower than the longest word, which would be cut in two otherwise.
     label->Style().wrap = false;
     label->SetBox({0.0f, 0.0f});
+    float widest_word = 0.0f;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find_first_of(" \n", start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) {
+            label->SetText(text.substr(start, end - start));
+            widest_word = std::max(widest_word, label->ForceLayout().size.x);
+        }
+        start = end + 1;
+    }
+    label->SetText(text);
+    // The size the text would take on one line.
     const glm::vec2 preferred = label->ForceLayout().size;
     label->Style().wrap = true;
     float width = preferred.x;
@@ -70,6 +82,8 @@ void BubbleView::RenderText(const std::string& text) {
             height = d / BubbleRatio;
         }
     }
+    const glm::vec4& box_margins = label->Style().margins;
+    width = std::max(width, box_margins.x + widest_word + box_margins.z + LineSafeMargin);
     label->SetBox({width, height});
     const engine::TextLayout& layout = label->ForceLayout();
     float line_width = 0.0f;

@@ -46,7 +46,6 @@ void CharacterView::Init(engine::Node* parent) {
     engine::Node* node = Res::Prefabs().Instantiate(TemplateName, parent);
     if (node) node->SetName(TemplateName);
     object_ = node;
-    Loader = ResLoader::Create();
     Tween = KivTween::Create();
     Renderer = node ? node->GetComponent<engine::SpriteRenderer>() : nullptr;
     if (auto* renderer = Renderer.Peek()) DefaultTransparency = renderer->GetColor().a;
@@ -96,15 +95,19 @@ void CharacterView::Reposition(float x, float y, float w, float h, bool flipped)
 void CharacterView::LoadSprite(const std::string& path, Done callback) {
     path_ = path;
     loaded_ = std::move(callback);
-    if (!Loader) {
-        OnSpriteLoaded();
-        return;
-    }
+    // A loader only while loading: none may outlive the resources, which go first at the end.
+    if (!Loader) Loader = ResLoader::Create();
     Loader->Add(path);
     Loader->Load({this, &CharacterView::OnSpriteLoaded}, nullptr);
 }
 
+void CharacterView::DropLoader() {
+    if (Loader) Loader->Kill();
+    Loader = nullptr;
+}
+
 void CharacterView::OnSpriteLoaded() {
+    DropLoader();
     if (auto* renderer = Renderer.Peek()) {
         if (auto sprite = ui_res::FindSprite(path_)) {
             renderer->SetSprite(std::move(sprite));
@@ -161,7 +164,6 @@ void SwfCharacterView::Init(engine::Node* parent) {
     engine::Node* node = Res::Prefabs().Instantiate(TemplateName, parent);
     if (node) node->SetName(TemplateName);
     object_ = node;
-    Loader = ResLoader::Create();
     Tween = KivTween::Create();
     engine::Node* clip_node = node ? node->Find(ClipChild) : nullptr;
     if (auto* clip = clip_node ? clip_node->GetComponent<engine::VectorClip>() : nullptr) {
@@ -230,15 +232,13 @@ void SwfCharacterView::Reposition(float x, float y, float w, float h, bool flipp
 void SwfCharacterView::LoadSprite(const std::string& path, Done callback) {
     path_ = path;
     loaded_ = std::move(callback);
-    if (!Loader) {
-        OnClipLoaded();
-        return;
-    }
+    if (!Loader) Loader = ResLoader::Create();
     Loader->Add(path);
     Loader->Load({this, &SwfCharacterView::OnClipLoaded}, nullptr);
 }
 
 void SwfCharacterView::OnClipLoaded() {
+    DropLoader();
     if (Swf) {
         if (auto clip = FindSwfClip(path_)) {
             Swf->SetMc(std::move(clip));
@@ -313,8 +313,7 @@ void EmotionCharacterView::Reposition(float x, float y, float w, float h, bool f
 
 // ---- presenter ----
 
-CharacterPresenter::CharacterPresenter()
-    : Loader(ResLoader::Create()), CharacterModel(std::make_unique<tutorials::CharacterModel>()) {}
+CharacterPresenter::CharacterPresenter() : CharacterModel(std::make_unique<tutorials::CharacterModel>()) {}
 
 CharacterPresenter::~CharacterPresenter() {
     Kill();

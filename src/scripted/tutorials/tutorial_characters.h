@@ -73,6 +73,8 @@ public:
     void FadeIn(float duration);
     void FadeOut(float duration);
     engine::Node* GameObject() const { return object_.Peek(); }
+    // Kills the loader once its picture is in.
+    void DropLoader();
 
     engine::Ref<engine::SpriteRenderer> Renderer;
     glm::vec3 ScaleMovePos{0.0f};
