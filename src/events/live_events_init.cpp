@@ -5,13 +5,9 @@
 #include "core/player/cheater_checker.h"
 #include "economy/reward.h"
 #include "events/battlepass_manager.h"
-#include "events/challenges_manager.h"
 
 namespace peaks {
 
-void ChallengesManager::Init() {
-    Game::CheaterChecker().OnCheatLevelListeners.Add(this, &ChallengesManager::UpdateAfterLoseLevel);
-}
 void BattlepassManager::Init() {
     Game::CheaterChecker().OnCheatLevelListeners.Add(this, &BattlepassManager::OnLastGameLost);
 }

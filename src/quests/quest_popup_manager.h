@@ -1,19 +1,24 @@
 #pragma once
 
+#include <string>
+
 namespace peaks {
 
-// UNBUILT: opens the quests popup, or the content download when the quests' content is missing.
-// Until the quests popup can be shown, opening it is only counted.
+class QuestMapIcon;
+class QuestSettings;
+
+// The gate before the popups about quests: when the current chapter or an offered quest needs
+// content that is not downloaded yet, the download is offered in place of the popup.
 class QuestPopupManager {
 public:
-    static void OpenQuestPopup() { ++OpenCount(); }
-    // Opens the content download when the chapter's or the offered quests' content is missing
-    // and says so. UNBUILT: nothing is asked for until the quests name their content.
-    static bool TryOpenDownloadContentPopup() { return false; }
-    static int& OpenCount() {
-        static int count = 0;
-        return count;
-    }
+    // From the quests button.
+    static void OpenQuestPopup();
+    // From a quest's map icon.
+    static void OpenMapQuestPopup(const QuestSettings& quest, QuestMapIcon* icon);
+    // True when the download popup was opened.
+    static bool TryOpenDownloadContentPopup();
+    // The resource group to download first for the current map; empty when none.
+    static std::string FindResGroupForDownload();
 };
 
 } // namespace peaks

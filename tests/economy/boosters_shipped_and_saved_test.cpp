@@ -39,7 +39,9 @@ protected:
         EconomyFixture::TearDown();
     }
     std::string Text(const std::string& path) {
-        std::ifstream file(SourceAssets() + "/economy/" + path);
+        // The sales keep their settings with the rest of their content.
+        const bool sales = path.rfind("objects/Sales", 0) == 0;
+        std::ifstream file(SourceAssets() + (sales ? "/sales/" : "/economy/") + path);
         std::stringstream text;
         text << file.rdbuf();
         EXPECT_FALSE(text.str().empty()) << path;

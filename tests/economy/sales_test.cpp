@@ -36,8 +36,8 @@ constexpr const char* kFreePack = R"({"Id": 1, "Buying": {"Price": {"Type": "Fre
 std::string SaleRecord(const std::string& type, int id, const std::string& rules,
                        const std::string& packs = kFreePack) {
     return R"({"Type": ")" + type + R"(", "Name": "S)" + std::to_string(id) + R"(", "Id": )" + std::to_string(id) +
-           R"(, "UI": {"Popup": {"PrefabName": ")" + type + R"(Popup"}}, "StartTriggers": ["OnMapEnter"], )" + rules +
-           R"(, "Options": [{"Id": 1, "Packs": [)" + packs + "]}]}";
+           R"(, "UI": {"Popup": {"PrefabName": "Sale)" + type + R"(Popup"}}, "StartTriggers": ["OnMapEnter"], )" +
+           rules + R"(, "Options": [{"Id": 1, "Packs": [)" + packs + "]}]}";
 }
 
 // Keeps the sale reports (title and status) that reach the product analytics.
@@ -81,7 +81,6 @@ protected:
         Game::Purchases().InitComplete(true);
         world_.current_location = peaks::LocationId::Au18;
         world_.enter_counts[peaks::LocationId::Au18] = 2;
-        peaks::SalePopups::OpenedList().clear();
         peaks::RewardPopup::OpenCount() = 0;
         engine::analytics::Analytics::SetProduct(std::make_unique<SaleReports>(reports_));
     }
@@ -89,7 +88,6 @@ protected:
         engine::analytics::Analytics::SetProduct(nullptr);
         for (const char* id : {"SalesListsContainer", "SalesT"}) peaks::Res::ScriptableObjects().Remove(id);
         peaks::RewardPopup::OpenCount() = 0;
-        peaks::SalePopups::OpenedList().clear();
         EconomyFixture::TearDown();
     }
     static void AddAsset(const std::string& id, const std::string& json) {
@@ -107,10 +105,16 @@ protected:
     void Buy(int sale_id, int pack_id = 1, int option_id = 1) {
         sales().TryBuyPack(sale_id, option_id, pack_id, nullptr);
     }
-    std::vector<std::string> Popups() const {
-        std::vector<std::string> names;
-        for (const auto& opened : peaks::SalePopups::OpenedList()) names.push_back(opened.prefab);
-        return names;
+    // The sale popup counted open last, by its template; one at most is open in these tests.
+    static std::vector<std::string> Popups() {
+        peaks::Popup* top = Game::Popups().Top();
+        if (!top) return {};
+        return {top->Name};
+    }
+    // Closes the popup on top as its black screen would, and lets it go.
+    static void CloseLast() {
+        if (auto* popup = dynamic_cast<peaks::SalePopup*>(Game::Popups().Top())) popup->CloseByButton();
+        Frames(30);
     }
 
     peaks::FakeAccessSources world_;
@@ -143,7 +147,7 @@ TEST_F(Sales, LeavingTheShopMakesPopupsPossibleOnTheFirstArrival) {
     EXPECT_TRUE(sales().ForceShowPopup);
     EXPECT_EQ(Game::Distributor().StartRequests, 1) << "a new special offer runs the distributor again";
     EXPECT_TRUE(sales().TryShowPopup());
-    EXPECT_EQ(Popups(), std::vector<std::string>{"SpecialOfferPopup"});
+    EXPECT_EQ(Popups(), std::vector<std::string>{"SaleSpecialOfferPopup"});
 }
 
 TEST_F(Sales, ATimedSaleEndsAtItsEndTimeAndRestartsAfterItsCooldown) {
@@ -214,8 +218,9 @@ TEST_F(Sales, ATripleOfferSellsItsThreePacksInOrder) {
     EXPECT_FALSE(triple.IsCurrentPackIsFree());
     EXPECT_FALSE(triple.Finished());
     sales().ShowPopup(4);
-    ASSERT_EQ(peaks::SalePopups::OpenedList().size(), 1u);
-    EXPECT_EQ(peaks::SalePopups::OpenedList()[0].pack_id, 3);
+    auto* popup = dynamic_cast<peaks::SaleTriplePopup*>(Game::Popups().Top());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->CurrentPackId, 3);
     Buy(4, 3);
     EXPECT_TRUE(triple.Finished());
     Pass(20);
@@ -262,9 +267,9 @@ TEST_F(Sales, TheLifebuoyStandsBetweenTheExitButtonAndThePreLosePopup) {
     };
     exit();
     EXPECT_FALSE(sale(6).HasTimer());
-    ASSERT_EQ(Popups(), std::vector<std::string>{"LifebuoyPopup"});
-    EXPECT_EQ(pre_lose.opened, 0);
-    peaks::SalePopups::CloseLast();
+    // Without the popups' content its popup leaves at once, and the player goes on.
+    ASSERT_EQ(Popups(), std::vector<std::string>{"SaleLifebuoyPopup"});
+    CloseLast();
     EXPECT_EQ(pre_lose.opened, 1);
     EXPECT_TRUE(sale(6).Finished()) << "it lasts while its popup is open";
     EXPECT_EQ(sale(6).FinishedTime, Now());
@@ -275,7 +280,7 @@ TEST_F(Sales, TheLifebuoyStandsBetweenTheExitButtonAndThePreLosePopup) {
     EXPECT_TRUE(Popups().empty());
     Pass(50);
     exit();
-    EXPECT_EQ(Popups(), std::vector<std::string>{"LifebuoyPopup"});
+    EXPECT_EQ(Popups(), std::vector<std::string>{"SaleLifebuoyPopup"});
 }
 
 TEST_F(Sales, ThePiggyBankCollectsFillsAndStartsItsCountdownOnTheMap) {

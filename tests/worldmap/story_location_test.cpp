@@ -4,22 +4,28 @@
 
 #include <algorithm>
 
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "content/resources/res_loader.h"
 #include "core/game.h"
 #include "core/input/mouse.h"
+#include "core/player/player_manager.h"
 #include "core/texts_manager.h"
+#include "economy/sales_manager.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/services/services.h"
 #include "engine/services/settings_store.h"
 #include "locations/dummy_location.h"
 #include "locations/locations_manager.h"
+#include "locations/sidebar_manager.h"
 #include "map_fixture.h"
 #include "quests/quests_manager.h"
 #include "quests/upgrades_manager.h"
 #include "scripted/dialogues/dialogue.h"
 #include "scripted/dialogues_manager.h"
 #include "scripted/tutorials_manager.h"
+#include "ui/panels/hud/sidebar_panel.h"
 #include "ui/popups/black_screen.h"
 #include "worldmap/camera/loc_world_camera.h"
 #include "worldmap/camera/loc_zoom.h"
@@ -215,8 +221,6 @@ TEST_F(StoryLocationTest, ViewsShowNearTheCameraAndGoWhenItLeaves) {
 // pseudo-login sales.
 TEST_F(StoryLocationTest, ANewPlayerMeetsTheIntroThenTheFirstTutorial) {
     ASSERT_TRUE(LoadDialogueScene());
-    auto& calls = peaks::unbuilt::worldmap::calls();
-    calls = {};
     auto& dialogues = peaks::Game::Dialogues();
     auto& tutorials = peaks::Game::Tutorial();
     tutorials.Init();
@@ -237,7 +241,6 @@ TEST_F(StoryLocationTest, ANewPlayerMeetsTheIntroThenTheFirstTutorial) {
     EXPECT_EQ(store.GetInt("countShowIntroTutorial"), 1);
     EXPECT_EQ(tutorials.Current(), 21035) << "once the panels are back";
     tutorials.SkipCurrent();
-    EXPECT_EQ(calls.sales_triggers, (std::vector<int>{0}));
     Enter(LocationId::Au19);
     Run(2);
     EXPECT_FALSE(dialogues.IsActive) << "later entries skip the dialogue";
@@ -246,7 +249,6 @@ TEST_F(StoryLocationTest, ANewPlayerMeetsTheIntroThenTheFirstTutorial) {
     Enter(LocationId::Au18);
     Run(2);
     EXPECT_EQ(tutorials.Current(), 21036);
-    EXPECT_EQ(calls.sales_triggers, (std::vector<int>{0, 0, 3, 0})) << "the second start of Au18";
 }
 
 } // namespace
@@ -275,6 +277,38 @@ TEST_F(StoryLocationTest, PassThroughPutsTheCameraOnTheActiveQuestAtBaseZoom) {
     EXPECT_FLOAT_EQ(world.Camera().GetSize(), base);
     const glm::vec2 quest = peaks::Game::Quests().GetCameraPositionToActiveQuest(LocationId::Au19);
     EXPECT_EQ(map->ExitCameraPosition, quest);
+}
+
+// Every arrival on a story map starts the map-enter sales before the distributor runs, so their
+// icons show on that arrival; the second arrival on a map in a run also starts the pseudo-login
+// ones.
+TEST_F(StoryLocationTest, ArrivalsStartTheSalesOfTheirTriggers) {
+    const auto sale = [](int id, const char* trigger) {
+        return R"({"Type": "NovicePack", "Name": "S)" + std::to_string(id) + R"(", "Id": )" + std::to_string(id) +
+               R"(, "Duration": 1000, "UseLimit": -1, "StartTriggers": [")" + trigger + R"("], "Options": []})";
+    };
+    for (const auto& [id, json] :
+         {std::pair<std::string, std::string>{"SalesListsContainer", R"({"List": [{"List": "SalesT"}]})"},
+          {"SalesT", R"({"List": [)" + sale(1, "OnMapEnter") + "," + sale(2, "OnPseudoLogin") + "]}"}}) {
+        peaks::Res::ScriptableObjects().Remove(id);
+        peaks::Res::ScriptableObjects().Add(
+            id, std::make_shared<const peaks::ResSettingsAsset>(peaks::ResSettingsAsset{id, json}));
+    }
+    peaks::Game::Player().SessionNum = 2;
+    peaks::SalesManager& sales = peaks::Game::Sales();
+    sales.Init();
+    ASSERT_TRUE(Enter(LocationId::Au18));
+    EXPECT_TRUE(sales.IsActive(1));
+    EXPECT_FALSE(sales.IsActive(2));
+    bool icon = false;
+    for (auto* panel : peaks::Game::Sidebars().GetPanels(LocationId::Au18))
+        icon = icon || panel->HasIcon("SaleWithTimer_1");
+    EXPECT_TRUE(icon) << "the distributor filed the icon of the sale just started";
+    ASSERT_TRUE(Enter(LocationId::Au19));
+    EXPECT_FALSE(sales.IsActive(2)) << "a first arrival on the other map";
+    ASSERT_TRUE(Enter(LocationId::Au18));
+    EXPECT_TRUE(sales.IsActive(2)) << "the second arrival on Au18";
+    for (const char* id : {"SalesListsContainer", "SalesT"}) peaks::Res::ScriptableObjects().Remove(id);
 }
 
 } // namespace

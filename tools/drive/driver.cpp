@@ -292,7 +292,7 @@ bool Driver::Execute(const Command& command) {
         case Kind::Bench: Bench(command); return true;
         case Kind::Play: {
             std::string why;
-            if (!PlayLevels(*this, static_cast<int32_t>(n[0]), &why)) return Fail(command, why);
+            if (!PlayLevels(*this, n.empty() ? 0 : static_cast<int32_t>(n[0]), &why)) return Fail(command, why);
             return true;
         }
         case Kind::Table: {

@@ -1,11 +1,13 @@
 #include "play_command.h"
 
 #include <array>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "cardgame/logic/card.h"
 #include "cardgame/logic/field.h"
+#include "cardgame/logic/field_board.h"
 #include "cardgame/logic/field_hand.h"
 #include "cardgame/logic/field_hints.h"
 #include "cardgame/logic/field_logic.h"
@@ -15,10 +17,12 @@
 #include "economy/levels_manager.h"
 #include "economy/lives_manager.h"
 #include "engine/scene/node.h"
+#include "level_solver.h"
 #include "locations/distributor.h"
 #include "locations/location.h"
 #include "locations/locations_manager.h"
 #include "locations/solitaire_location.h"
+#include "quests/quests_manager.h"
 #include "scripted/dialogues_manager.h"
 #include "scripted/tutorials/tutorial_areas.h"
 #include "scripted/tutorials/tutorial_presenter.h"
@@ -47,6 +51,13 @@ constexpr float kLevelLimitSeconds = 20 * 60.0f;
 constexpr int kFramesPerSecond = 60;
 // After the last win the map must stay quiet this long before the command ends.
 constexpr float kQuietSeconds = 1.0f;
+// How often the way on from the first map is taken before the plan says it leads nowhere.
+constexpr int kWaysOn = 3;
+// Taps on the table that change nothing before the plan tries its next way.
+constexpr int kUnchangedTaps = 2;
+// After opening the quests, a moment for the purchase and its scene before they are opened again.
+constexpr int kQuestSceneSeconds = 2;
+constexpr int kQuestButtonWaitSeconds = 5;
 
 // The dimming behind popups: a popup that waits for "a tap anywhere" takes it there, beside it.
 constexpr const char* kDimming = "BlackScreen";
@@ -59,23 +70,37 @@ constexpr float kBesideX = 0.97f;
 // goes onto the dimming beside the popup.
 struct PopupAnswer {
     const char* popup;
-    std::array<const char*, 2> buttons;
+    std::array<const char*, 3> buttons;
 };
 constexpr PopupAnswer kPopupAnswers[] = {
     {"LevelStartPopup", {"BtnOk", nullptr}},
+    // The same popup while the gold-cards tournament runs.
+    {"TournamentGoldCardsLevelStartPopup", {"BtnOk", nullptr}},
     {"LevelWinPopup", {kAnywhere, nullptr}},
     {"RewardPopup", {kAnywhere, nullptr}},
     {"DailyRewardPopup", {kAnywhere, nullptr}},
     // The planner only leaves a level it cannot go on with: it gives up.
     {"LevelExitPopup", {"BtnLose", nullptr}},
-    // Its own leave button: the exit panel below it has one of the same name.
-    {"LevelPreLosePopup", {"LevelPreLosePopup/BtnExit", nullptr}},
+    // Its own leave button, looked up inside it: the exit panel below has one of the same name.
+    {"LevelPreLosePopup", {"BtnExit", nullptr}},
     // Replayed while a life is left (below); given up otherwise.
     {"LevelLosePopup", {"BtnClose", nullptr}},
     {"BuyLivesPopup", {"BtnClose", nullptr}},
+    // The quests are bought as soon as the gems allow: the top row of the list, the way on once
+    // the island is done, the map icon's popup.
+    {"QuestsPopup", {"BtnBuy", "BtnGotoNextLocation", "BtnClose"}},
+    {"MapQuestPopup", {"BtnBuy", nullptr}},
 };
-// What closes a popup the plan does not know yet.
-constexpr const char* kAnyPopupButtons[] = {"BtnClose", "BtnOk", "BtnContinue", "TapToContinue", "TapToTake"};
+// What closes a popup the plan does not know yet. A scratch card is skipped; a fortune wheel that
+// cannot be closed yet is spun.
+constexpr const char* kAnyPopupButtons[] = {"BtnClose",  "BtnOk",      "BtnContinue", "TapToContinue",
+                                            "TapToTake", "SkipButton", "BtnSpin"};
+
+// Every quest of the story map is bought.
+bool MapDone(LocationId id) {
+    const peaks::QuestsLocationSettings* map = Game::Quests().Settings.FindLocation(id);
+    return map && Game::Quests().GetNumCompletedQuest(id) >= static_cast<int32_t>(map->Quests.size());
+}
 
 // The plan: each step looks at the screen and either acts (true) or leaves it to the next step.
 // Later screens of the game join as steps of their own.
@@ -84,8 +109,9 @@ public:
     explicit Planner(Driver& driver) : driver_(driver) {}
 
     bool Act() {
-        for (bool (Planner::*step)() : {&Planner::FollowTutorial, &Planner::AnswerPopup, &Planner::AnswerDialogue,
-                                        &Planner::LeaveCartoon, &Planner::StartFromMap, &Planner::PlayCard})
+        for (bool (Planner::*step)() :
+             {&Planner::FollowTutorial, &Planner::AnswerPopup, &Planner::AnswerDialogue, &Planner::LeaveCartoon,
+              &Planner::BuyQuest, &Planner::StartFromMap, &Planner::PlayCard})
             if ((this->*step)()) return true;
         return false;
     }
@@ -103,7 +129,11 @@ public:
     void Step() {
         driver_.Step();
         ++frames_;
+        ++played_;
     }
+    // The way on from the first map was taken and the game stayed there.
+    bool WayOnLeadsNowhere() const { return ways_on_ > kWaysOn; }
+
     // Frames played since the count was last reset.
     int Frames() const { return frames_; }
     void ResetFrames() { frames_ = 0; }
@@ -123,12 +153,25 @@ private:
         for (const PopupAnswer& answer : kPopupAnswers) {
             if (top->Name != answer.popup) continue;
             for (const char* button : answer.buttons) {
-                if (button && Tap(button)) return true;
+                if (button && TapInPopup(*top, button)) return true;
             }
             return false;
         }
         for (const char* button : kAnyPopupButtons)
-            if (Tap(button)) return true;
+            if (TapInPopup(*top, button)) return true;
+        return false;
+    }
+
+    // A popup's own button, not one of the same name on a panel that it covers.
+    bool TapInPopup(const peaks::Popup& popup, const std::string& name) {
+        if (name.empty() || !popup.GameObject()) return Tap(name);
+        std::vector<std::string> paths;
+        popup.GameObject()->Walk(false, [&](const engine::Node& node) {
+            if (node.Name() == name) paths.push_back(node.Path());
+            return true;
+        });
+        for (const std::string& path : paths)
+            if (Tap(path)) return true;
         return false;
     }
 
@@ -175,9 +218,34 @@ private:
         return Tap("");
     }
 
-    // The cartoon's close button skips the rest of it.
+    // The cartoon's (and the clip's) close button skips the rest of it.
     bool LeaveCartoon() {
-        return Game::Locations().GetCurrentLocationId() == LocationId::IntroCartoon && Tap("CloseBtn");
+        const LocationId id = Game::Locations().GetCurrentLocationId();
+        return (id == LocationId::IntroCartoon || id == LocationId::Mult) && Tap("CloseBtn");
+    }
+
+    // The quests button's mark says a quest can be paid for: the player opens the quests then.
+    bool BuyQuest() {
+        const LocationId id = Game::Locations().GetCurrentLocationId();
+        if (id != LocationId::Au18 && id != LocationId::Au19) return false;
+        // With the first map done, the quests popup also holds the way on to the next.
+        const bool way_on = id == LocationId::Au18 && MapDone(LocationId::Au18);
+        if (way_on && WayOnLeadsNowhere()) return false;
+        if ((!way_on && !Game::Quests().CanBuyQuest()) ||
+            quests_scene_ + kQuestSceneSeconds * kFramesPerSecond > played_)
+            return false;
+        if (!Tap("BtnQuests")) {
+            // Back from a level the panels are still sliding in: the player waits for the button
+            // a moment rather than start the next level past an affordable quest.
+            if (++quests_button_wait_ > kQuestButtonWaitSeconds * kFramesPerSecond) return false;
+            Step();
+            return true;
+        }
+        quests_button_wait_ = 0;
+        if (way_on) ++ways_on_;
+        // The scene after a purchase runs with the map's input held; it is waited for, not played.
+        quests_scene_ = played_;
+        return true;
     }
 
     bool StartFromMap() {
@@ -193,22 +261,41 @@ private:
         return Tap("BtnPlayPanel/BtnPlay", 1.0f);
     }
 
-    // The table's own hint when a card fits, else the top of the draw pile; with neither, the
-    // level is given up through the pre-loss's exit button.
+    // The careful player's card (the one that frees the most others), else the table's own hint,
+    // else the top of the draw pile; with none, the level is given up through the pre-loss's exit
+    // button. A tap that changes nothing on the table (a card that waits for something the plan
+    // does not see) moves the choice on to the next of these, as a player tries something else.
     bool PlayCard() {
         if (!Game::Locations().IsSolitaire()) return false;
         peaks::SolitaireGame* game = Game::Locations().Solitaire().CardGame();
         peaks::Field* field = game ? game->Field() : nullptr;
         if (!field || !field->Logic->IsPlaying()) return false;
-        if (const peaks::Card* hint = field->Hints->FindHint())
-            return Tap("CardView_" + std::to_string(hint->Id), kAfterCardSeconds);
-        if (!field->Hand->Library.empty())
-            return Tap("CardView_" + std::to_string(field->Hand->Library.front()->Id), kAfterCardSeconds);
+        const std::array<int32_t, 2> table{field->Board->CardsCount(), field->Hand->LibraryCount()};
+        unchanged_taps_ = table == last_table_ ? unchanged_taps_ + 1 : 0;
+        last_table_ = table;
+        const peaks::Card* careful = unchanged_taps_ < kUnchangedTaps ? peaks::LevelSolver::BestMatch(*field) : nullptr;
+        if (careful && TapCard(*careful)) return true;
+        const peaks::Card* hint = unchanged_taps_ < 2 * kUnchangedTaps ? field->Hints->FindHint() : nullptr;
+        if (hint && TapCard(*hint)) return true;
+        if (!field->Hand->Library.empty() && unchanged_taps_ < 3 * kUnchangedTaps &&
+            TapCard(*field->Hand->Library.front()))
+            return true;
         return Tap("ExitPanel/BtnExit");
     }
 
+    bool TapCard(const peaks::Card& card) { return Tap("CardView_" + std::to_string(card.Id), kAfterCardSeconds); }
+
     Driver& driver_;
     int frames_ = 0;
+    // Every frame played, for pauses that must outlast a won level's reset of the count.
+    int played_ = 0;
+    int quests_scene_ = -1000000;
+    int quests_button_wait_ = 0;
+    int ways_on_ = 0;
+    // The board's and the draw pile's card counts at the last card tapped, and how many taps in a
+    // row have left them so.
+    std::array<int32_t, 2> last_table_{-1, -1};
+    int unchanged_taps_ = 0;
 };
 
 } // namespace
@@ -217,25 +304,32 @@ bool PlayLevels(Driver& driver, int32_t levels, std::string* error) {
     const int32_t first = Game::Levels().NumCompleted();
     const int32_t target = first + levels;
     auto won = [first] { return Game::Levels().NumCompleted() - first; };
+    auto done = [&] { return levels > 0 ? Game::Levels().NumCompleted() >= target : MapDone(LocationId::Au19); };
+    auto goal = [&] {
+        return levels > 0 ? fmt::format("{} of {} levels won", won(), levels)
+                          : fmt::format("{} levels won, story not done", won());
+    };
     Planner planner(driver);
     int idle_frames = 0;
     int32_t won_before = won();
-    while (Game::Levels().NumCompleted() < target) {
+    while (!done()) {
         if (won() != won_before) {
             won_before = won();
             planner.ResetFrames();
         }
+        if (levels <= 0 && planner.WayOnLeadsNowhere()) {
+            *error = fmt::format("the way on from the first map leads nowhere ({}; {})", planner.Screen(), goal());
+            return false;
+        }
         if (planner.Frames() > static_cast<int>(kLevelLimitSeconds * kFramesPerSecond)) {
-            *error = fmt::format("no level won in {} s of play ({}; {} of {} levels won)", kLevelLimitSeconds,
-                                 planner.Screen(), won(), levels);
+            *error = fmt::format("no level won in {} s of play ({}; {})", kLevelLimitSeconds, planner.Screen(), goal());
             return false;
         }
         const bool busy = driver.InputLocked() || Game::Locations().Effect() || !Game::Locations().Current();
         if (busy || !planner.Act()) {
             planner.Step();
             if (++idle_frames > static_cast<int>(kStuckSeconds * kFramesPerSecond)) {
-                *error = fmt::format("nothing to play for {} s ({}; {} of {} levels won)", kStuckSeconds,
-                                     planner.Screen(), won(), levels);
+                *error = fmt::format("nothing to play for {} s ({}; {})", kStuckSeconds, planner.Screen(), goal());
                 return false;
             }
             continue;

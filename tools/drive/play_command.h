@@ -10,7 +10,9 @@ class Driver;
 // "play N": plays the running game by taps alone, as a player would, until N more levels of the
 // main road are won. From whatever is on screen it goes on to the map, presses its play button,
 // starts the level, plays the cards by the table's own hints (the top of the draw pile when none
-// fits), answers the win, lose and reward popups, and waits for lives when none is left. False,
+// fits), answers the win, lose and reward popups, buys every quest it can pay for through the
+// quests button and popups, and waits for lives when none is left. With N 0 ("play"), it goes on
+// until every quest of both story maps is bought, taking the way on from the first. False,
 // with what was on screen, when nothing on screen can be acted on for a minute.
 bool PlayLevels(Driver& driver, int32_t levels, std::string* error);
 

@@ -134,7 +134,9 @@ bool ReadLine(LineReader& in, Command& out) {
     }
     if (name == "play") {
         out.kind = Kind::Play;
-        if (!in.Count(1, "play N")) return false;
+        // Without a count: until the story of both maps is done.
+        if (in.args.empty()) return true;
+        if (!in.Count(1, "play [N]")) return false;
         auto value = in.Whole(in.args[0], 1.0, 1000.0);
         if (!value) return false;
         out.numbers.push_back(*value);

@@ -30,7 +30,9 @@ int32_t CardsFreedBy(const Card* card) {
     return freed;
 }
 
-Card* BestMatch(Field& field) {
+} // namespace
+
+Card* LevelSolver::BestMatch(Field& field) {
     Card* best = nullptr;
     int32_t best_score = -1;
     for (Card* card : field.Board->GetCards()) {
@@ -49,8 +51,6 @@ Card* BestMatch(Field& field) {
     }
     return best;
 }
-
-} // namespace
 
 LevelSolver::Result LevelSolver::Play(const SolitaireLevelData& level, int32_t seed, bool streaks) {
     Result result;

@@ -5,6 +5,8 @@
 
 namespace peaks {
 
+class Field;
+class Card;
 class SolitaireLevelData;
 
 // Plays a level by the game's own rules, on a field without a table, the way a careful player
@@ -20,6 +22,9 @@ public:
         // The card tapped at each step, by id: a board card to take, or the top of the draw pile.
         std::vector<int32_t> TappedIds;
     };
+
+    // The open card that such a player takes next, or null when none fits (the draw pile then).
+    static Card* BestMatch(Field& field);
 
     // streaks: whether the level pays streak rewards (all but the first main-road level).
     static Result Play(const SolitaireLevelData& level, int32_t seed, bool streaks);

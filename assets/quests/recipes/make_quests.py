@@ -203,8 +203,8 @@ def chapter_records(map_name, rows):
         start += count
         half = count // 2
         gifts = [
-            (1, half, 'quests_chapter_gift_small', [{'Type': 'Coins', 'Count': 150}]),
-            (2, count, 'quests_chapter_gift', [{'Type': 'Coins', 'Count': 300}, {'Type': 'Lives', 'Count': 1}]),
+            (1, half, 'QuestsChapterGiftSmall', [{'Type': 'Coins', 'Count': 150}]),
+            (2, count, 'QuestsChapterGift', [{'Type': 'Coins', 'Count': 300}, {'Type': 'Lives', 'Count': 1}]),
         ]
         rewards = [{'Id': rid, 'RequireProgress': need, 'View': view, 'Reward': {'Items': items}}
                    for rid, need, view, items in gifts]

@@ -295,14 +295,17 @@ def main():
         pill("Green", "BtnOk", (0, -290), (380, 120)),
     ]))
 
-    write(popup("AppRatingPopup", (820, 640), [
+    rating = popup("AppRatingPopup", (820, 640), [
         node("Desc", (0, 150), (700, 200), [text(38, INK)]),
         use("BtnCheck", "BtnCheck", (-250, -60), (84, 84)),
         node("DoNotReminderText", (60, -60), (520, 60), [text(32, "#6B4A2E", wrap=False, align="Left")]),
         pill("Lagoon", "BtnLate", (-180, -220), (320, 116)),
         pill("Green", "BtnOk", (180, -220), (320, 116)),
         *mascot((-640, -300), (-440, 160))[:1],
-    ]))
+    ])
+    # The request has no title: the frame's ribbon stays away.
+    rating["Children"][0]["Overrides"] = {"Bg/Head": {"Active": False}}
+    write(rating)
 
     write(popup("DownloadContentPopup", (900, 660), [
         close_button((410, 290)),

@@ -84,8 +84,10 @@ std::string PurchasesManager::GetCurrencyCode(const std::string&) const {
     return "USD";
 }
 
-double PurchasesManager::GetPrice(const std::string&) const {
-    return 0.01;
+// Without the store's own figures the price is the listed one, as the price text says.
+double PurchasesManager::GetPrice(const std::string& name) const {
+    const PurchaseSettings* settings = settings_.Find(name);
+    return settings ? static_cast<double>(settings->Price) : 0.0;
 }
 
 void PurchasesManager::TryAddLostPurchase(const Purchase& purchase) {

@@ -15,7 +15,12 @@ namespace peaks {
 void TestPurchaseSheet::Install() {
     engine::SandboxStore::SetSheetPresenter(
         [](const engine::StoreProduct&, std::function<void(engine::SandboxStore::Answer)> answer) {
-            Open([answer = std::move(answer)](bool buy) {
+            // A purchase of the game holds the input while it runs, and the sheet is how it goes
+            // on: its buttons take taps until the player has answered, then the lock is back.
+            const bool held = Game::Purchases().MouseLocker.Locked();
+            if (held) Game::Purchases().MouseLocker.Unlock();
+            Open([held, answer = std::move(answer)](bool buy) {
+                if (held) Game::Purchases().MouseLocker.Lock();
                 answer(buy ? engine::SandboxStore::Answer::Buy : engine::SandboxStore::Answer::Cancel);
             });
         });

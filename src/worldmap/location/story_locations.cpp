@@ -6,11 +6,14 @@
 #include "content/resources/res_dicts.h"
 #include "core/game.h"
 #include "economy/levels_manager.h"
+#include "economy/sale_settings.h"
+#include "economy/sales_manager.h"
 #include "economy/timestamp_id.h"
 #include "economy/timestamps_manager.h"
 #include "engine/services/services.h"
 #include "engine/services/settings_store.h"
 #include "engine/system/application.h"
+#include "events/challenges_manager.h"
 #include "locations/distributor.h"
 #include "locations/locations_factory.h"
 #include "locations/sidebar_manager.h"
@@ -40,9 +43,6 @@ constexpr int32_t IntroDialogue = 92651;
 constexpr TutorialId MapTutorialBeforeFirstLevel = TutorialId::MapTutorialBeforeFirstLevel;
 constexpr TutorialId MapTutorialBeforeFirstLevelPlayBtn = TutorialId::MapTutorialBeforeFirstLevelPlayBtn;
 constexpr TutorialId MapTutorialAfterFirstLevel = TutorialId::MapTutorialAfterFirstLevel;
-// SaleTriggerType values.
-constexpr int OnMapEnter = 0;
-constexpr int OnPseudoLogin = 3;
 
 int LevelsCompleted() {
     return Game::Levels().NumCompleted();
@@ -153,11 +153,17 @@ void StoryLocation::AddToScene() {
 
 void StoryLocation::Start() {
     LoadDialogues();
-    // UNBUILT: Game::Challenges().SetEnabled(true).
+    Game::Challenges().SetEnabled(true);
     StartThemed();
-    if (EnterCounts == 2) unbuilt::worldmap::calls().sales_triggers.push_back(OnPseudoLogin);
-    unbuilt::worldmap::calls().sales_triggers.push_back(OnMapEnter); // Game::Sales().StartByTrigger
     FinishInterruptedRedraw();
+}
+
+// The sales start before the start acts, which can run through to the distributor at once: the
+// popups and icons it shows are those of the sales this arrival started.
+void StoryLocation::OnStarted() {
+    // The second arrival in a run counts as coming back to the game.
+    if (EnterCounts == 2) Game::Sales().StartByTrigger(SaleTriggerType::OnPseudoLogin);
+    Game::Sales().StartByTrigger(SaleTriggerType::OnMapEnter);
 }
 
 void StoryLocation::PlayActs() {

@@ -41,6 +41,7 @@ public:
     void ResetRenderList() override;
     void PlayActs() override;
     void StartAfterPopups() override;
+    void OnStarted() override;
     void OnPanelsAppear() override;
     void TryShowTutorial() override;
 

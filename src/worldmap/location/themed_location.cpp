@@ -191,6 +191,7 @@ void ThemedLocation::StartThemed() {
         characters_->Start();
         acts_->Start();
         icons_manager_->Start();
+        OnStarted();
         return;
     }
     Game::Quests().StartNew(Id());
@@ -199,6 +200,7 @@ void ThemedLocation::StartThemed() {
     characters_->Start();
     acts_->Start();
     icons_manager_->Start();
+    OnStarted();
     ExecuteStartLocationActs({this, &ThemedLocation::PlayActs});
 }
 

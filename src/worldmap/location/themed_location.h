@@ -94,6 +94,9 @@ protected:
     // FinishInterruptedRedraw last.
     void StartThemed();
     void FinishInterruptedRedraw();
+    // What a kind adds once the location has started, before its start acts can lead on to the
+    // popups due on arrival.
+    virtual void OnStarted() {}
 
 public:
     // Whether a quest effect or a cartoon holds the map: then the camera, the render set and

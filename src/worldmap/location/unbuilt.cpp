@@ -5,11 +5,6 @@
 
 namespace peaks::unbuilt::worldmap {
 
-Calls& calls() {
-    static Calls instance;
-    return instance;
-}
-
 std::vector<std::string> Existing(std::vector<std::string> ids) {
     std::erase_if(ids, [](const std::string& id) { return !Res::Assets().Has(id); });
     return ids;

@@ -31,6 +31,7 @@ TEST(DriveScript, ReadsEveryCommand) {
         "shot out/shot one.png\n"
         "monkey 50\n"
         "bench 2\r\n"
+        "play\n"
         "expect Taps  Taps: 1 \n"
         "idle\n");
     ASSERT_EQ(script.error, "");
@@ -38,7 +39,8 @@ TEST(DriveScript, ReadsEveryCommand) {
     for (const auto& c : script.commands) kinds.push_back(c.kind);
     EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Wait, Kind::Until, Kind::TapNode, Kind::TapPoint, Kind::Drag, Kind::Wheel,
                                         Kind::Key, Kind::Type, Kind::Clock, Kind::Network, Kind::Pause, Kind::Resume,
-                                        Kind::Tree, Kind::Shot, Kind::Monkey, Kind::Bench, Kind::Expect, Kind::Idle}));
+                                        Kind::Tree, Kind::Shot, Kind::Monkey, Kind::Bench, Kind::Play, Kind::Expect,
+                                        Kind::Idle}));
     const auto& c = script.commands;
     EXPECT_EQ(c[0].numbers, std::vector<double>{1.5});
     EXPECT_EQ(c[0].line, 2);
@@ -52,8 +54,9 @@ TEST(DriveScript, ReadsEveryCommand) {
     EXPECT_FALSE(c[9].on);
     EXPECT_EQ(c[13].text, "out/shot one.png");
     EXPECT_EQ(c[15].numbers, std::vector<double>{2});
-    EXPECT_EQ(c[16].text, "Taps");
-    EXPECT_EQ(c[16].expected, "Taps: 1");
+    EXPECT_TRUE(c[16].numbers.empty()); // until the story is done
+    EXPECT_EQ(c[17].text, "Taps");
+    EXPECT_EQ(c[17].expected, "Taps: 1");
 }
 
 TEST(DriveScript, RejectsBadLinesWithTheirNumber) {
@@ -83,6 +86,8 @@ TEST(DriveScript, RejectsBadLinesWithTheirNumber) {
         {"bench 0\n", "line 1: bench: 0 is out of range"},
         {"state now\n", "line 1: state: expected no arguments"},
         {"idle 2\n", "line 1: idle: expected no arguments"},
+        {"play 0\n", "line 1: play: 0 is out of range"},
+        {"play 2 3\n", "line 1: play: expected play [N]"},
         {"expect Taps\n", "line 1: expect: expected expect NODE TEXT"},
         {"table\n", "line 1: table: expected table LEVEL [SEED] [gold N] [lottery] [fan] [jokers]"},
         {"table 5 gold\n", "line 1: table: expected gold N, N from 1 to 99"},

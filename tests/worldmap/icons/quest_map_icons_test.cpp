@@ -14,6 +14,7 @@
 #include "quests/quest_settings.h"
 #include "quests/quests_manager.h"
 #include "ui/buttons/kiv_button.h"
+#include "ui/popups/popups_manager.h"
 #include "ui/ui_component_kinds.h"
 #include "worldmap/camera/loc_world_camera.h"
 #include "worldmap/camera/loc_zoom.h"
@@ -151,15 +152,16 @@ TEST_F(QuestIconsTest, ATapFliesToTheQuestWithInputLockedThenOpensItsPopup) {
         QuestMapIcon* icon = collection_->Find(id);
         ASSERT_NE(icon, nullptr);
         world.Zoom().SetZoom(3);
-        const int opened = peaks::MapQuestPopup::OpenCount();
         icon->Button()->Click();
         EXPECT_TRUE(icon->Mouse().Locked());
-        EXPECT_EQ(peaks::MapQuestPopup::OpenCount(), opened);
+        EXPECT_EQ(peaks::Game::Popups().Top(), nullptr);
         Run(0.3f);
         EXPECT_FALSE(icon->Mouse().Locked());
-        EXPECT_EQ(peaks::MapQuestPopup::OpenCount(), opened + 1);
-        EXPECT_EQ(peaks::MapQuestPopup::LastQuest(), &quest);
-        EXPECT_EQ(peaks::MapQuestPopup::LastIcon(), icon);
+        auto* popup = dynamic_cast<peaks::MapQuestPopup*>(peaks::Game::Popups().Top());
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->Icon, icon);
+        popup->Hide();
+        Run(0.3f);
         EXPECT_NEAR(world.Camera().GetPosition().x, quest.CameraPosition.x, 0.01f);
         EXPECT_NEAR(world.Camera().GetPosition().y, 2, 0.01f);
         EXPECT_NEAR(world.Camera().GetSize(), c.expected_size, 0.01f) << "zoom " << c.zoom;
