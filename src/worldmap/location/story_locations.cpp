@@ -1,4 +1,5 @@
 #include "worldmap/location/story_locations.h"
+#include "worldmap/location/levels_road_location.h"
 
 #include "worldmap/characters/loc_characters_manager.h"
 
@@ -265,6 +266,7 @@ std::unique_ptr<Location> Make(LocationId) {
 void RegisterStoryLocations() {
     LocationsFactory::Register(LocationId::Au18, &Make<Au18>);
     LocationsFactory::Register(LocationId::Au19, &Make<Au19>);
+    LocationsFactory::Register(LocationId::LevelsRoad, &Make<LevelsRoadLocation>);
 }
 
 } // namespace peaks
