@@ -160,6 +160,7 @@ bool Game::Built() {
 void Game::Teardown() {
     // The speakers' faces are kept beside the registry, for its lifetime.
     CharactersEmotions::Reset();
+    HeadsAnimations::Reset();
     registry.reset();
 }
 

@@ -283,7 +283,7 @@ void PrestartBoostersManager::TryShowTutorial(int32_t level_number) {
 void PrestartBoostersManager::TryShowReminder(LevelsManager& levels_manager) {
     const int32_t level = levels_manager.GetCurrLevelNumber();
     if (levels_manager.GetNumLosingThisSession(level) != kReminderLosses) return;
-    if (Game::Tutorial().Active) return;
+    if (Game::Tutorial().Active()) return;
     if (std::find(ShowedRemindersAtLevels.begin(), ShowedRemindersAtLevels.end(), level) !=
         ShowedRemindersAtLevels.end()) {
         return;

@@ -22,6 +22,7 @@
 #include "cardgame/logic/solitaire_preloader.h"
 #include "content/resources/res.h"
 #include "content/resources/res_assets_dict.h"
+#include "content/resources/res_dicts.h"
 #include "core/game.h"
 #include "core/input/keys_manager.h"
 #include "core/input/mouse.h"
@@ -54,6 +55,8 @@
 #include "popups/level/level_exit_popup.h"
 #include "popups/level/level_lose_popup.h"
 #include "popups/level/level_win_popup.h"
+#include "scripted/tutorials/tutorial_settings.h"
+#include "scripted/tutorials/tutorial_texts.h"
 #include "scripted/tutorials_manager.h"
 #include "ui/interfaces_manager.h"
 #include "ui/panels/level/btn_booster.h"
@@ -250,8 +253,8 @@ bool SolitaireLocation::IsMainRoad() const {
 
 std::vector<std::string> SolitaireLocation::GetIdsToLoad() const {
     std::vector<std::string> ids = {TemplateName, kTableTemplate, kBlackScreen};
-    // Views of kinds that no level of the content uses yet, and the tutorials' files until the
-    // tutorials come, may be missing: only what the content has is asked for.
+    // Views of kinds that no level of the content uses yet may be missing, and so may the
+    // tutorials' files: only what the content has is asked for.
     auto add_present = [&ids](const std::string& id) {
         if (Res::Assets().Has(id)) ids.push_back(id);
     };
@@ -262,6 +265,7 @@ std::vector<std::string> SolitaireLocation::GetIdsToLoad() const {
     for (const std::string& id : Panels->GetIdsToLoad()) ids.push_back(id);
     add_present(TutorialsSettings);
     add_present(TutorialsTexts);
+    add_present(TutorialHeadsFile);
     ids.push_back(FirstLevel);
     return ids;
 }
@@ -288,8 +292,9 @@ void SolitaireLocation::CreateGameObject() {
 void SolitaireLocation::AddToScene() {
     Location::AddToScene();
     ++NumVisitsThisSession;
-    // UNBUILT: the tutorials manager reads "solitaire_tutorials" into its settings once the
-    // tutorial runtime is in.
+    ReadTutorialTexts(TutorialsTexts);
+    ReadTutorialHeads();
+    if (Game::Built() && Res::TextFiles().Has(TutorialsSettings)) Game::Tutorial().Settings().Read(TutorialsSettings);
     SolitaireGame* game = CardGame();
     if (!game) return;
     peaks::LevelsManager& levels = Levels();
@@ -457,10 +462,11 @@ void SolitaireLocation::OnLevelReadyToPlay() {
         Game::Keys().Lock(KeysManager::kBackKey);
         escape_locked_ = true;
         Game::Tutorial().OnCompleteListeners.Add(this, &SolitaireLocation::OnTutorialsComplete);
-        // UNBUILT: the tutorials manager is told that level n starts; until the tutorial runtime
-        // is in, none starts, so the back key is free again at once.
-        Game::Keys().Unlock(KeysManager::kBackKey);
-        escape_locked_ = false;
+        // Without a tutorial the back key is free at once; the handler waits for the next one.
+        if (!Game::Tutorial().OnLevelStart(Data.LevelNumber)) {
+            Game::Keys().Unlock(KeysManager::kBackKey);
+            escape_locked_ = false;
+        }
     }
     start_lock_.Unlock();
 }

@@ -11,6 +11,8 @@
 #include "engine/base/log.h"
 #include "engine/base/object.h"
 #include "locations/location_id.h"
+#include "tween/animation/anims_logic.h"
+#include "worldmap/views/loc_view_anim.h"
 
 namespace peaks {
 
@@ -25,6 +27,27 @@ public:
 
     void OnLoadComplete();
 };
+
+// One head's clips loading, with everyone who asked for them meanwhile.
+class HeadLoad : public engine::Object {
+public:
+    std::string Name;
+    ResLoader* Loader = nullptr;
+    std::vector<HeadsAnimations::OnClips> Waiting;
+
+    void OnLoadComplete();
+};
+
+struct Heads {
+    std::map<std::string, std::unique_ptr<AnimsLogic>> anims;
+    std::map<std::string, HeadsAnimations::Clips> anims_mcs;
+    std::map<std::string, std::unique_ptr<HeadLoad>> loading;
+};
+
+Heads& H() {
+    static Heads heads;
+    return heads;
+}
 
 struct Registry {
     engine::OrderedMap<std::string, std::unique_ptr<EmotionsSet>> characters;
@@ -61,6 +84,27 @@ void SetLoad::OnLoadComplete() {
     for (auto& callback : waiting) callback(*set);
 }
 
+void HeadLoad::OnLoadComplete() {
+    std::vector<HeadsAnimations::OnClips> waiting = std::move(Waiting);
+    const std::string name = Name;
+    if (Loader) Loader->Kill();
+    Loader = nullptr;
+    auto found = H().loading.find(name);
+    std::unique_ptr<HeadLoad> self = std::move(found->second);
+    H().loading.erase(found);
+    HeadsAnimations::Clips clips;
+    if (auto logic = H().anims.find(name); logic != H().anims.end()) {
+        McsQueue queue;
+        logic->second->FillMcsQueue(queue);
+        for (const AnimsLogicMc* mc : queue) {
+            if (auto clip = FindSwfClip(mc->Mc())) clips.push_back(std::move(clip));
+        }
+    }
+    // An empty list is not kept: the head may get its program later.
+    if (!clips.empty()) H().anims_mcs[name] = clips;
+    for (auto& callback : waiting) callback(clips);
+}
+
 } // namespace
 
 void TutorialEmotionSettings::Init(const TutorialEmotionJson& json) {
@@ -93,6 +137,16 @@ void CharactersEmotions::Read(const std::string& content) {
     }
     const LocationId location = file.LocName.empty() ? LocationId::None : EnumUtils::ToEnum<LocationId>(file.LocName);
     for (const TutorialEmotionsSetJson& json : file.Emotions) AddNew(json, location);
+    for (const engine::json::value& value : file.Animations) {
+        AnimsLogicJson record;
+        engine::json::Reader anim_reader("heads animations");
+        if (!ReadAnimsLogicJson(value, anim_reader, record)) {
+            for (const auto& error : anim_reader.Errors()) engine::log::Error("{}", error.Text());
+            continue;
+        }
+        if (auto logic = AnimsLogicFactory::TryCreateByData(&record))
+            HeadsAnimations::Add(record.Name, std::move(logic));
+    }
 }
 
 void CharactersEmotions::AddNew(const TutorialEmotionsSetJson& json, LocationId location) {
@@ -173,6 +227,53 @@ engine::OrderedMap<std::string, std::unique_ptr<EmotionsSet>>& CharactersEmotion
 
 engine::OrderedMap<std::string, TutorialEmotionsSetSettings>& CharactersEmotions::CharactersData() {
     return R().data;
+}
+
+void HeadsAnimations::Add(const std::string& name, std::unique_ptr<AnimsLogic> logic) {
+    H().anims[name] = std::move(logic);
+}
+
+bool HeadsAnimations::HasProgram(const std::string& name) {
+    return H().anims.count(name) != 0;
+}
+
+void HeadsAnimations::GetAnimation(const std::string& name, OnClips on_complete) {
+    if (auto found = H().anims_mcs.find(name); found != H().anims_mcs.end()) {
+        on_complete(found->second);
+        return;
+    }
+    auto logic = H().anims.find(name);
+    if (logic == H().anims.end()) {
+        on_complete({});
+        return;
+    }
+    if (auto found = H().loading.find(name); found != H().loading.end()) {
+        found->second->Waiting.push_back(std::move(on_complete));
+        return;
+    }
+    std::vector<std::string> ids;
+    logic->second->GetIdsToLoad(ids);
+    auto load = std::make_unique<HeadLoad>();
+    HeadLoad* raw = load.get();
+    raw->Name = name;
+    raw->Waiting.push_back(std::move(on_complete));
+    raw->Loader = ResLoader::Create();
+    raw->Loader->Add(ids);
+    H().loading[name] = std::move(load);
+    raw->Loader->Load({raw, &HeadLoad::OnLoadComplete}, nullptr);
+}
+
+void HeadsAnimations::Clear() {
+    H().anims.clear();
+}
+
+void HeadsAnimations::Reset() {
+    for (auto& [name, load] : H().loading) {
+        if (load->Loader) load->Loader->Kill();
+    }
+    H().loading.clear();
+    H().anims.clear();
+    H().anims_mcs.clear();
 }
 
 } // namespace peaks

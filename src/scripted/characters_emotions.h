@@ -9,11 +9,17 @@
 #include <vector>
 
 #include "engine/base/callback.h"
+#include "engine/base/json.h"
 #include "engine/base/ordered_map.h"
 #include "engine/render/sprite.h"
 
+namespace engine {
+struct VectorClipData;
+}
+
 namespace peaks {
 
+class AnimsLogic;
 enum class LocationId : int32_t;
 
 struct EmotionVectorJson {
@@ -41,11 +47,13 @@ struct TutorialEmotionsSetJson {
 BOOST_DESCRIBE_STRUCT(TutorialEmotionsSetJson, (), (Name, NameText, HiddenName, ArrowOffset, SpriteOffset, Emotions))
 
 // The root of a heads file: the location its sets belong to (empty: any) and the sets.
+// Animations: the animated heads' clip programs, each named after its head.
 struct TutorialHeadsFileJson {
     std::string LocName;
+    std::vector<engine::json::value> Animations;
     std::vector<TutorialEmotionsSetJson> Emotions;
 };
-BOOST_DESCRIBE_STRUCT(TutorialHeadsFileJson, (), (LocName, Emotions))
+BOOST_DESCRIBE_STRUCT(TutorialHeadsFileJson, (), (LocName, Animations, Emotions))
 
 struct TutorialEmotionSettings {
     std::string Name;
@@ -124,6 +132,26 @@ public:
 
     // Builds one set from its settings and its loaded sprites.
     static EmotionsSet& SetEmotions(const TutorialEmotionsSetSettings& settings);
+};
+
+// The animated heads: a clip program per head, read from the heads files, and the clips it
+// plays, loaded the first time a head asks for them.
+class HeadsAnimations {
+public:
+    using Clips = std::vector<std::shared_ptr<const engine::VectorClipData>>;
+    using OnClips = engine::Callback<void(const Clips&)>;
+
+    // A later program of the same head replaces the earlier one.
+    static void Add(const std::string& name, std::unique_ptr<AnimsLogic> logic);
+    // Calls back with the head's clips in playing order, at once when they are loaded; an
+    // empty list for a head without a program or whose clips did not load, which then plays
+    // nothing.
+    static void GetAnimation(const std::string& name, OnClips on_complete);
+    // Forgets the programs; loaded clip lists stay.
+    static void Clear();
+    // Forgets everything: for a fresh registry.
+    static void Reset();
+    static bool HasProgram(const std::string& name);
 };
 
 } // namespace peaks

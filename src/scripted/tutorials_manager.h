@@ -1,54 +1,98 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-#include "core/state/kept_state.h"
 #include "engine/base/event.h"
+#include "engine/base/json.h"
+#include "engine/base/object.h"
 #include "scripted/tutorial_id.h"
+
+namespace engine {
+class Node;
+}
 
 namespace peaks {
 
-// UNBUILT: the tutorials; the shown ones pass through the saved game unchanged. Until the
-// tutorial runtime is in, a shown tutorial is only recorded: it counts as seen at once (for this
-// run only, so nothing is announced), and whoever waits for it waits for OnCompleteListeners,
-// which nothing raises yet.
-class TutorialsManager : public KeptState {
-public:
-    void Init() {}
+class TutorialSettingsDict;
 
+namespace tutorials {
+class TutorialSystem;
+}
+
+// The game's door to the tutorials. It remembers which ones the player has seen (saved under
+// "tutorials"), holds their definitions and owns the scene object whose TutorialSystem runs and
+// draws the current one; every request about a running tutorial is passed on to that system.
+class TutorialsManager : public engine::Object {
+public:
+    static constexpr const char* TemplateName = "TutorialManager";
+
+    TutorialsManager();
+    ~TutorialsManager() override;
+
+    // Once, when the game starts after loading: builds the runtime's scene object.
+    void Init();
+
+    // Starts the tutorial once its start condition holds; shown ones are not skipped here.
     void Show(TutorialId id) { Show(static_cast<int32_t>(id)); }
-    void Show(int32_t id) {
-        ShownNow.push_back(id);
-        SetShowed(id);
-    }
-    // UNBUILT: TutorialSettingsDict.Has(id); no tutorial settings are read yet, so none is held.
-    bool HasSettings(int32_t) const { return false; }
+    void Show(int32_t id);
     bool IsShowed(TutorialId id) const { return IsShowed(static_cast<int32_t>(id)); }
     bool IsShowed(int32_t id) const;
+    // Announces a change even when the id was there already.
+    void SetShowed(TutorialId id) { SetShowed(static_cast<int32_t>(id)); }
     void SetShowed(int32_t id);
+    void SetShowed(TutorialId id, bool showed) { SetShowed(static_cast<int32_t>(id), showed); }
+    void SetShowed(int32_t id, bool showed);
+    void ClearShowed();
 
-    // A tutorial is running; the back key and some taps are ignored meanwhile.
-    bool Active = false;
-    // The tutorial's shade is fading in or out; buttons wait meanwhile.
-    bool IsFading = false;
+    // The running tutorial's id, 0 when none.
+    int32_t Current() const;
+    bool Active() const { return Current() != 0; }
+    // The shade fades in or out; buttons take a release anywhere meanwhile.
+    bool IsFading() const;
+
+    // Ends the running tutorial as done: it counts as seen and its next one follows.
+    void FinishCurrentTutorial();
+    // Drops the running tutorial unseen; completion is announced in every case.
+    void SkipCurrent();
+    void Hide() { SkipCurrent(); }
+
+    // The card table's level is ready: true when a tutorial started and the table should wait
+    // for OnCompleteListeners.
+    bool OnLevelStart(int32_t level_number);
+    void OnMatch();
+    void OnFieldCalm();
+
+    void SetCellsSettings(const glm::vec3& zero_cell_position, float cell_side);
+    glm::vec3 GetCellPosition() const;
+    float GetCellSide() const;
+    bool IsCellInActiveArea(int32_t x, int32_t y) const;
+
+    engine::json::object GetStates() const;
+    // Null, a missing key or a value that is no list leaves nothing shown.
+    void ReadStates(const engine::json::object* data);
+
+    TutorialSettingsDict& Settings() { return *settings_; }
+    const TutorialSettingsDict& Settings() const { return *settings_; }
+
     // Ids marked as shown, in the order they were marked.
     std::vector<int32_t> ShowedIds;
-    // Every tutorial asked for, in order, until the runtime shows them.
-    std::vector<int32_t> ShownNow;
-    // Raised whenever the running tutorial chain has finished or was skipped.
+    engine::Ref<engine::Node> Container;
+    // The runtime on Container; null before Init.
+    engine::Ref<tutorials::TutorialSystem> System;
+    engine::Event<> OnChangeListeners;
+    // Raised whenever the runtime has finished a chain of tutorials or dropped one.
     engine::Event<> OnCompleteListeners;
+
+private:
+    void OnSystemComplete();
+
+    std::unique_ptr<TutorialSettingsDict> settings_;
+    // The runtime's object when there is no scene to put it in.
+    std::unique_ptr<engine::Node> owned_container_;
 };
-
-inline bool TutorialsManager::IsShowed(int32_t id) const {
-    for (int32_t showed : ShowedIds) {
-        if (showed == id) return true;
-    }
-    return false;
-}
-
-inline void TutorialsManager::SetShowed(int32_t id) {
-    if (!IsShowed(id)) ShowedIds.push_back(id);
-}
 
 } // namespace peaks

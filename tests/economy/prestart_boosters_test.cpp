@@ -11,6 +11,7 @@
 #include "economy_fixture.h"
 #include "locations/locations_manager.h"
 #include "locations/solitaire_location.h"
+#include "scripted/tutorials/tutorial_settings.h"
 #include "scripted/tutorials_manager.h"
 #include "support/log_capture.h"
 
@@ -39,6 +40,10 @@ protected:
     void SetUp() override {
         EconomyFixture::SetUp();
         Game::PrestartBoosters().ReadSettings(kSettings);
+        // The two tutorials, with nothing to show: only which one runs matters here.
+        tutorials().Settings().ReadText("solitaire_tutorials", R"({"Tutorials": [
+            {"Id": 21041, "Areas": [{"Type": "Rect"}]}, {"Id": 21088, "Areas": [{"Type": "Rect"}]}]})");
+        tutorials().Init();
     }
     // What the card table is told about the level being dealt.
     static peaks::SolitaireLocationData& table() { return Game::Locations().Solitaire().Data; }
@@ -126,12 +131,13 @@ TEST_F(PrestartBoosters, TheIntroducingTutorialLocksTheBackKeyUntilItEnds) {
     peaks::FakeAccessSources world;
     world.levels_completed = 10; // the fan is still locked and introduced on level 11
     prestart().TryShowTutorial(11);
-    ASSERT_EQ(tutorials().ShownNow, std::vector<int32_t>{21041}) << "named by its member name";
+    ASSERT_EQ(tutorials().Current(), 21041) << "named by its member name";
     EXPECT_TRUE(Game::Keys().IsLocked(peaks::KeysManager::kBackKey));
-    tutorials().OnCompleteListeners.Invoke();
+    tutorials().SetShowed(21041); // as its end would
+    tutorials().SkipCurrent();
     EXPECT_FALSE(Game::Keys().IsLocked(peaks::KeysManager::kBackKey));
     prestart().TryShowTutorial(11);
-    EXPECT_EQ(tutorials().ShownNow.size(), 1u) << "shown once";
+    EXPECT_FALSE(Game::Keys().IsLocked(peaks::KeysManager::kBackKey)) << "shown once";
 }
 
 TEST_F(PrestartBoosters, TheReminderFollowsTheThirdLossOnceARun) {
@@ -143,25 +149,25 @@ TEST_F(PrestartBoosters, TheReminderFollowsTheThirdLossOnceARun) {
     levels.Lose(40);
     levels.Lose(40);
     prestart().TryShowReminder(levels);
-    EXPECT_TRUE(tutorials().ShownNow.empty());
+    EXPECT_EQ(tutorials().Current(), 0);
     levels.Lose(40);
     // On the main road a running window of the fan holds it back.
     prestart().AddInfin(PrestartBoosterId::Fan, 60);
     prestart().TryShowReminder(levels);
-    EXPECT_TRUE(tutorials().ShownNow.empty());
+    EXPECT_EQ(tutorials().Current(), 0);
     prestart().RemoveInfin(PrestartBoosterId::Fan);
     prestart().TryShowReminder(levels);
-    EXPECT_EQ(tutorials().ShownNow, std::vector<int32_t>{peaks::PrestartBoostersManager::kPreBoostersReminderTutorial});
-    tutorials().OnCompleteListeners.Invoke();
+    EXPECT_EQ(tutorials().Current(), peaks::PrestartBoostersManager::kPreBoostersReminderTutorial);
+    tutorials().SkipCurrent();
     prestart().TryShowReminder(levels);
-    EXPECT_EQ(tutorials().ShownNow.size(), 1u) << "once per level in a run";
+    EXPECT_FALSE(Game::Keys().IsLocked(peaks::KeysManager::kBackKey)) << "once per level in a run";
 
     // A new run may remind again; a road that is not the main one ignores locks and windows.
     prestart().ShowedRemindersAtLevels.clear();
     levels.Settings.IsMainRoad = false;
     world.levels_completed = 3; // every booster locked
     prestart().TryShowReminder(levels);
-    EXPECT_EQ(tutorials().ShownNow.size(), 2u);
+    EXPECT_TRUE(Game::Keys().IsLocked(peaks::KeysManager::kBackKey)) << "reminded again";
 }
 
 TEST_F(PrestartBoosters, BadSettingsNameTheFileAndTheField) {

@@ -16,6 +16,7 @@
 #include "locations/effects/location_switch_effects_manager.h"
 #include "locations/locations_fixture.h"
 #include "scripted/dialogues_manager.h"
+#include "scripted/tutorials/tutorial_system.h"
 #include "scripted/tutorials_manager.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popups_manager.h"
@@ -272,7 +273,12 @@ TEST_F(LocationsManagerTest, BackKeyReachesOnlyAStartedLocationWithNothingInTheW
                  peaks::Game::Popups().DecCountOpened();
              }
          }},
-        {"tutorial", [](bool on) { peaks::Game::Tutorial().Active = on; }},
+        {"tutorial",
+         [](bool on) {
+             static peaks::tutorials::TutorialSystem running;
+             running.CurrentTutorialId = 1;
+             peaks::Game::Tutorial().System = on ? &running : nullptr;
+         }},
         {"dialogue", [](bool on) { peaks::Game::Dialogues().IsActive = on; }},
         {"distributor", [](bool on) { peaks::Game::Distributor().IsDistributing = on; }},
     };

@@ -54,6 +54,8 @@ protected:
     void SetUp() override {
         MapTest::SetUp();
         if (!open_) GTEST_SKIP() << "no packed content or GL";
+        // The quests tutorial runs for real: the popup waits for it on the first affordable visit.
+        Game::Tutorial().Init();
         map_ = Enter(LocationId::Au18);
         ASSERT_TRUE(map_);
     }
@@ -120,7 +122,7 @@ TEST_F(QuestsPopupTest, BuyingARowPaysRecordsAndHandsTheSceneToTheMap) {
     EXPECT_FALSE(Game::Tutorial().IsShowed(peaks::TutorialId::MapTutorialQuestsPopup));
     EXPECT_NE(popup->GetStage(), peaks::Popup::Stage::Open);
     Run(1.0f);
-    EXPECT_TRUE(Game::Tutorial().IsShowed(peaks::TutorialId::MapTutorialQuestsPopup));
+    EXPECT_EQ(Game::Tutorial().Current(), static_cast<int32_t>(peaks::TutorialId::MapTutorialQuestsPopup));
     EXPECT_EQ(popup->GetStage(), peaks::Popup::Stage::Open);
     ASSERT_EQ(popup->Quests().Quests.size(), 1u);
     peaks::QuestsPopupItem* row = Row(*popup, 0);

@@ -4,6 +4,7 @@
 #include "core/input/mouse.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/text/text.h"
+#include "scripted/tutorials/tutorial_system.h"
 #include "scripted/tutorials_manager.h"
 #include "support/log_capture.h"
 #include "ui/buttons/kiv_button.h"
@@ -64,11 +65,13 @@ TEST_F(ButtonsTest, PointerRules) {
     EXPECT_EQ(Clicks(), 0);
 
     // The same while a tutorial shades the screen counts.
-    peaks::Game::Tutorial().IsFading = true;
+    peaks::tutorials::TutorialSystem fading;
+    fading.IsFading = true;
+    peaks::Game::Tutorial().System = &fading;
     button->OnPointerDown(Pointer());
     button->OnPointerUp(Pointer());
     EXPECT_EQ(counter_.clicks, 1);
-    peaks::Game::Tutorial().IsFading = false;
+    peaks::Game::Tutorial().System = nullptr;
 
     // The lock taken during a press swallows the release; the button stays drawn pressed.
     button->OnPointerEnter(Pointer());

@@ -222,7 +222,8 @@ TEST_F(StoryLocationTest, ViewsShowNearTheCameraAndGoWhenItLeaves) {
 TEST_F(StoryLocationTest, ANewPlayerMeetsTheIntroThenTheFirstTutorial) {
     ASSERT_TRUE(LoadDialogueScene());
     auto& dialogues = peaks::Game::Dialogues();
-    const auto& tutorials = peaks::Game::Tutorial().ShownNow;
+    auto& tutorials = peaks::Game::Tutorial();
+    tutorials.Init();
     Enter(LocationId::Au18);
     Run(2);
     engine::SettingsStore& store = engine::Services::Store();
@@ -232,20 +233,22 @@ TEST_F(StoryLocationTest, ANewPlayerMeetsTheIntroThenTheFirstTutorial) {
     EXPECT_NEAR(shade->Alpha(), peaks::dialogues::Dialogue::DarkAlpha, 1e-4);
     EXPECT_TRUE(shade->GameObject()->ActiveInHierarchy());
     EXPECT_EQ(store.GetInt("countShowIntroDialogue"), 0);
-    EXPECT_TRUE(tutorials.empty()) << "the tutorial waits for the dialogue";
+    EXPECT_EQ(tutorials.Current(), 0) << "the tutorial waits for the dialogue";
     dialogues.Skip();
     Run(2);
     EXPECT_FALSE(dialogues.IsActive);
     EXPECT_EQ(store.GetInt("countShowIntroDialogue"), 1);
     EXPECT_EQ(store.GetInt("countShowIntroTutorial"), 1);
-    EXPECT_EQ(tutorials, (std::vector<int32_t>{21035})) << "once the panels are back";
+    EXPECT_EQ(tutorials.Current(), 21035) << "once the panels are back";
+    tutorials.SkipCurrent();
     Enter(LocationId::Au19);
     Run(2);
     EXPECT_FALSE(dialogues.IsActive) << "later entries skip the dialogue";
-    EXPECT_EQ(tutorials, (std::vector<int32_t>{21035, 21036}));
+    EXPECT_EQ(tutorials.Current(), 21036);
+    tutorials.SkipCurrent();
     Enter(LocationId::Au18);
     Run(2);
-    EXPECT_EQ(tutorials, (std::vector<int32_t>{21035, 21036, 21036}));
+    EXPECT_EQ(tutorials.Current(), 21036);
 }
 
 } // namespace

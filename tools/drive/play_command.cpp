@@ -27,6 +27,10 @@
 #include "minigame_play.h"
 #include "quests/quests_manager.h"
 #include "scripted/dialogues_manager.h"
+#include "scripted/tutorials/tutorial_areas.h"
+#include "scripted/tutorials/tutorial_presenter.h"
+#include "scripted/tutorials/tutorial_system.h"
+#include "scripted/tutorials_manager.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popups_manager.h"
 
@@ -48,6 +52,8 @@ constexpr double kLifeWaitSeconds = 60.0;
 // circles: a button that does nothing, a screen it keeps answering the same way.
 constexpr float kLevelLimitSeconds = 20 * 60.0f;
 constexpr int kFramesPerSecond = 60;
+// After the last win the map must stay quiet this long before the command ends.
+constexpr float kQuietSeconds = 1.0f;
 // How often the way on from the first map is taken before the plan says it leads nowhere.
 constexpr int kWaysOn = 3;
 // Taps on the table that change nothing before the plan tries its next way.
@@ -58,6 +64,8 @@ constexpr int kQuestButtonWaitSeconds = 5;
 
 // The dimming behind popups: a popup that waits for "a tap anywhere" takes it there, beside it.
 constexpr const char* kDimming = "BlackScreen";
+// The tutorials' layer over the interface, where what a tutorial points at is lifted.
+constexpr const char* kTutorialCanvas = "TutorialCanvas";
 constexpr const char* kAnywhere = "";
 constexpr float kBesideX = 0.97f;
 
@@ -76,6 +84,7 @@ constexpr PopupAnswer kPopupAnswers[] = {
     {"DailyRewardPopup", {kAnywhere, nullptr}},
     // The planner only leaves a level it cannot go on with: it gives up.
     {"LevelExitPopup", {"BtnLose", nullptr}},
+    // Its own leave button, looked up inside it: the exit panel below has one of the same name.
     {"LevelPreLosePopup", {"BtnExit", nullptr}},
     // Replayed while a life is left (below); given up otherwise.
     {"LevelLosePopup", {"BtnClose", nullptr}},
@@ -121,9 +130,10 @@ public:
     explicit Planner(Driver& driver) : driver_(driver) {}
 
     bool Act() {
-        for (bool (Planner::*step)() : {&Planner::AnswerPopup, &Planner::AnswerDialogue, &Planner::LeaveCartoon,
-                                        &Planner::StartAdventure, &Planner::BuyQuest, &Planner::StartFromMap,
-                                        &Planner::StartFromRoad, &Planner::PlayCard, &Planner::PlayMiniGame})
+        for (bool (Planner::*step)() :
+             {&Planner::FollowTutorial, &Planner::AnswerPopup, &Planner::AnswerDialogue, &Planner::LeaveCartoon,
+              &Planner::StartAdventure, &Planner::BuyQuest, &Planner::StartFromMap, &Planner::StartFromRoad,
+              &Planner::PlayCard, &Planner::PlayMiniGame})
             if ((this->*step)()) return true;
         return false;
     }
@@ -185,6 +195,43 @@ private:
         for (const std::string& path : paths)
             if (Tap(path)) return true;
         return false;
+    }
+
+    // A tutorial is followed where it points: its first active area that is on screen (on the
+    // table the card that fits, when it is one of them), else a tap anywhere. While it comes
+    // and goes the player waits.
+    bool FollowTutorial() {
+        peaks::tutorials::TutorialSystem* system = Game::Tutorial().System.Peek();
+        if (!system || !Game::Tutorial().Active()) return false;
+        peaks::tutorials::TutorialPresenter* presenter = system->Presenter();
+        if (!presenter || !system->HasLoadedTutorials || system->IsFading || presenter->IsFading ||
+            presenter->IsBubbleScaling) {
+            Step();
+            return true;
+        }
+        std::string hint;
+        if (Game::Locations().IsSolitaire()) {
+            peaks::SolitaireGame* game = Game::Locations().Solitaire().CardGame();
+            peaks::Field* field = game ? game->Field() : nullptr;
+            if (const peaks::Card* card = field ? field->Hints->FindHint() : nullptr)
+                hint = "CardView_" + std::to_string(card->Id);
+        }
+        std::string target;
+        std::string first_card;
+        for (peaks::tutorials::AreaPresenter* area : presenter->Model->ActiveAreas()) {
+            const engine::Node* object = area->Object();
+            if (!object || area->IsPointOnArea) continue;
+            const bool lifted = object->Parent() && object->Parent()->Name() == kTutorialCanvas;
+            if (area->Model->IsCanvasArea && lifted && target.empty()) {
+                target = std::string(kTutorialCanvas) + "/" + object->Name();
+            } else if (area->Model->IsSolitaireArea) {
+                if (object->Name() == hint) target = hint;
+                if (first_card.empty()) first_card = object->Name();
+            }
+        }
+        if (target.empty()) target = first_card;
+        if (!target.empty() && Tap(target)) return true;
+        return Tap(kTutorialCanvas);
     }
 
     // A dialogue is read through by taps on its darkened screen.
@@ -334,13 +381,21 @@ bool PlayLevels(Driver& driver, int32_t levels, std::string* error) {
         }
         idle_frames = 0;
     }
-    // The won level's popups are answered too, so that the game is back on the map.
+    // The won level's popups and the map's tutorials are answered too, so that the game is back
+    // on the map and stays quiet for a moment (a tutorial comes once the map's buttons are in).
+    int quiet_frames = 0;
     for (int frame = 0; frame < static_cast<int>(kStuckSeconds * kFramesPerSecond); ++frame) {
         const LocationId id = Game::Locations().GetCurrentLocationId();
         const bool on_map =
             (id == LocationId::Au18 || id == LocationId::Au19 || id == home) && !Game::Locations().Effect();
-        if (on_map && !Game::Distributor().IsDistributing && !Game::Popups().Top() && !driver.InputLocked())
-            return true;
+        const bool quiet = on_map && !Game::Distributor().IsDistributing && !Game::Popups().Top() &&
+                           !driver.InputLocked() && !Game::Tutorial().Active();
+        quiet_frames = quiet ? quiet_frames + 1 : 0;
+        if (quiet_frames > static_cast<int>(kQuietSeconds * kFramesPerSecond)) return true;
+        if (quiet) {
+            planner.Step();
+            continue;
+        }
         if (driver.InputLocked() || !planner.Act()) planner.Step();
     }
     *error = fmt::format("the game did not come back to the map after the last win ({})", planner.Screen());

@@ -31,7 +31,7 @@ void MagicBallCardView::UpdateView() {
 
 void MagicBallCardView::StartChangeParticles() {
     // A tutorial fading over the table keeps the ball as it is.
-    if ((Game::Built() && Game::Tutorial().IsFading) || !ParticleIdle) return;
+    if ((Game::Built() && Game::Tutorial().IsFading()) || !ParticleIdle) return;
     ParticleIdle->Stop();
     ParticleIdle->GetNode()->SetActive(false);
 }

@@ -11,7 +11,7 @@ void KeysManager::Update() {
     if (!engine::Input::KeyReleased(kBackKey)) return;
     if (IsLocked(kBackKey)) return;
     if (Game::Mouse().Locked()) return;
-    if (Game::Tutorial().Active) return;
+    if (Game::Tutorial().Active()) return;
     OnBackListeners.Invoke();
 }
 

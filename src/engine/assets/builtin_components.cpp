@@ -87,6 +87,7 @@ void ReadCanvas(Canvas& c, TemplateFields& f) {
     if (f.Has("PlaneDistance")) c.SetPlaneDistance(f.Float("PlaneDistance", 1.0f));
     if (f.Has("ReferenceResolution")) c.SetReferenceResolution(f.Vec2("ReferenceResolution", {1920, 1080}));
     if (f.Has("OverrideSorting")) c.SetOverrideSorting(f.Bool("OverrideSorting", false));
+    if (f.Has("SortingLayer")) c.SetSortingLayer(f.String("SortingLayer"));
     if (f.Has("SortingOrder")) c.SetSortingOrder(f.Int("SortingOrder", 0));
 }
 
@@ -106,6 +107,7 @@ void ReadStyle(TextStyle& s, TemplateFields& f) {
         s.overflow = static_cast<TextOverflow>(f.Choice("Overflow", {"Overflow", "Truncate", "Ellipsis"}, 0));
     }
     if (f.Has("LineSpacing")) s.line_spacing = f.Float("LineSpacing", 0.0f);
+    if (f.Has("Margins")) s.margins = f.Vec4("Margins", {0, 0, 0, 0});
     if (f.Has("CharacterSpacing")) s.character_spacing = f.Float("CharacterSpacing", 0.0f);
     if (f.Has("RichText")) s.rich_text = f.Bool("RichText", true);
     if (f.Has("OutlineWidth")) s.outline_width = f.Float("OutlineWidth", 0.0f);

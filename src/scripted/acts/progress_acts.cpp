@@ -14,6 +14,7 @@
 #include "quests/upgrades_manager.h"
 #include "scripted/acts/act_json.h"
 #include "scripted/dialogues_manager.h"
+#include "scripted/tutorials/tutorial_settings.h"
 #include "scripted/tutorials_manager.h"
 
 namespace peaks {
@@ -112,7 +113,7 @@ void ActShowTutorial::Start() {
         Game::Dialogues().Show(TutorialId);
         return;
     }
-    if (Game::Tutorial().HasSettings(TutorialId)) {
+    if (Game::Tutorial().Settings().Has(TutorialId)) {
         listening_tutorials_ = true;
         Game::Tutorial().OnCompleteListeners.Add(this, &ActShowTutorial::OnShownComplete);
         Game::Tutorial().Show(TutorialId);
@@ -127,7 +128,7 @@ void ActShowTutorial::OnShownComplete() {
 
 void ActShowTutorial::Cancel() {
     // Only a tutorial is marked; a dialogue that was skipped before it came is simply not seen.
-    if (Game::Tutorial().HasSettings(TutorialId) && TakeLastingEffect()) Game::Tutorial().SetShowed(TutorialId);
+    if (Game::Tutorial().Settings().Has(TutorialId) && TakeLastingEffect()) Game::Tutorial().SetShowed(TutorialId);
     Act::Cancel();
 }
 

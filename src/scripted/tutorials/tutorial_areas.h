@@ -30,6 +30,9 @@ namespace peaks::tutorials {
 
 class ArrowPresenter;
 
+// The screen in the tutorial layer's units: the interface canvas's size, 100 canvas units to one.
+glm::vec2 TutorialScreenUnits();
+
 // What an area lifts and whether it takes the tutorial's click.
 class AreaModel {
 public:
@@ -96,6 +99,16 @@ private:
     void AddArrow(const TutorialArrowSettings& arrow);
     void StopListening();
     engine::Image* ButtonImage() const;
+    void LiftOnto(engine::Node* canvas);
+    void PutBack(engine::Node* parent);
+
+    // Where a lifted interface object stood in its own parent's layout.
+    struct RectPlace {
+        glm::vec2 anchor_min{0.5f, 0.5f}, anchor_max{0.5f, 0.5f}, anchored_position{0, 0}, size_delta{0, 0};
+        int sibling_index = -1;
+        bool has_rect = false;
+    };
+    RectPlace old_place_;
 
     engine::Ref<engine::Node> object_;
     engine::Ref<CardView> card_view_;

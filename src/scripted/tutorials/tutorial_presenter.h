@@ -100,18 +100,26 @@ public:
     engine::Node* TutorialObject() const;
     engine::Node* CanvasObject() const;
 
-    // Once per run: the canvas stays for good, whoever builds the next view.
-    static inline bool IsInit = false;
+    // Built: a second Init does nothing. The canvas stays for the whole run and is found again
+    // by a later view.
+    bool IsInit = false;
     std::unique_ptr<tutorials::Shadow> Shadow;
     std::unique_ptr<TransparentGroup> SpriteGroup;
     tutorials::TutorialPresenter* Tutorial = nullptr;
     KivTween* Tween = nullptr;
+
+    // Frames the tutorial layer as the field plane is framed: the layer stands just beyond the
+    // camera's near plane, and its units stay design units however the camera zooms.
+    void FitToCamera();
+    // Ends a fade under way and forgets the pieces it faded: they may be gone with a reset.
+    void StopFade();
 
 private:
     void OnFade(float alpha);
 
     engine::Ref<engine::Node> tutorial_;
     engine::Ref<engine::Node> canvas_;
+    engine::Ref<engine::Node> blocker_;
 };
 
 // Builds one tutorial's overlay from its settings and animates it in and out; reused for every
@@ -144,7 +152,11 @@ public:
     bool CanBeFinished() const;
     bool IsFadingNow() const { return IsFading; }
     // A hide routine runs (from its start to its end or to a reset).
-    bool IsHiding() const { return hiding_ != 0; }
+    bool IsHiding() const { return hiding_; }
+    // The last hide was ended by a reset before it finished.
+    bool LastHideCancelled() const { return hide_cancelled_; }
+    // Counts the resets: a routine that saw another value before its wait was cut short.
+    uint64_t Generation() const { return generation_; }
 
     // The pointer test that a tutorial without areas able to report a click falls back on:
     // every active area lacks an object, lies in the world or has nothing to click.
@@ -171,14 +183,13 @@ private:
     std::vector<ITransparent*> GetTransparentChildren() const;
     void DestroyAreas();
     bool CharactersLoading() const;
-    bool StillFading() const { return IsFading; }
-    bool StillBubbleScaling() const { return IsBubbleScaling; }
-    bool HideCancelled(uint64_t hide) const { return hiding_ != hide; }
 
-    std::unique_ptr<LoadingIcon> loading_icon_;
-    // Which hide runs: a reset ends it by changing this.
-    uint64_t hiding_ = 0;
-    uint64_t next_hide_ = 0;
+    LoadingIcon* loading_icon_ = nullptr;
+    // A reset ends the running show and hide: each checks its generation after every wait.
+    uint64_t generation_ = 0;
+    bool showing_ = false;
+    bool hiding_ = false;
+    bool hide_cancelled_ = false;
     // The step that an area's click advanced; later steps take a tap anywhere.
     bool area_click_used_ = false;
 };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/object.h"
 #include "engine/base/ordered_map.h"
 
 namespace peaks {
@@ -226,7 +227,7 @@ struct TutorialSettings {
 
 // Every tutorial read from the tutorials files, by id, and which tutorial each level starts
 // with. A file is read once per run, even after Clear.
-class TutorialSettingsDict {
+class TutorialSettingsDict : public engine::Object {
 public:
     // A name read before is skipped; a text that is not loaded adds nothing; a bad enum name
     // ends the reading of that file (logged), keeping what came before it.

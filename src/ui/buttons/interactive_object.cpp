@@ -72,7 +72,7 @@ void InteractiveObject::OnPointerUp(const engine::PointerEvent& event) {
     }
     // A press that the lock caught stays drawn pressed until the next reset or release.
     if (Ignored(event)) return;
-    const bool click = mouse_down_ && (mouse_over_ || Game::Tutorial().IsFading);
+    const bool click = mouse_down_ && (mouse_over_ || Game::Tutorial().IsFading());
     SetMouseDown(false);
     if (!click) return;
     if (disabled_) {

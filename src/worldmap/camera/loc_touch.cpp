@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/input/mouse.h"
 #include "locations/locations_manager.h"
+#include "scripted/tutorials_manager.h"
 #include "ui/popups/popups_manager.h"
 #include "worldmap/camera/loc_world_camera.h"
 #include "worldmap/location/themed_location.h"
@@ -31,6 +32,8 @@ void LocTouch::Stop() {
 bool LocTouch::CanTouch() const {
     if (lock_by_acts_) return false;
     if (Game::Popups().CountOpened() > 0) return false;
+    // A tap on a tutorial's shade is the tutorial's, not the map's below it.
+    if (Game::Tutorial().Active()) return false;
     if (auto* map = dynamic_cast<ThemedLocation*>(Game::Locations().Map()); map && map->QuestEffectActive())
         return false;
     return true;

@@ -142,7 +142,7 @@ void LocZoom::UpdateZoom(glm::vec2 position, float zoom_delta) {
     const glm::vec2 screen = engine::Camera::ScreenSize();
     if (!enabled_ || mouse_lock_by_acts_ || !(std::abs(speed) > settings_.TouchSensitive)) return;
     if (!(position.x > 0 && position.x < screen.x && position.y > 0 && position.y < screen.y)) return;
-    if (Game::Tutorial().Active) return;
+    if (Game::Tutorial().Active()) return;
     if (!camera_->SceneCamera()) return;
 
     const glm::vec3 before = camera_->GetScreenToWorldPoint({position, 0});

@@ -24,6 +24,8 @@
 #include "quests/upgrades_manager.h"
 #include "scripted/characters_emotions.h"
 #include "scripted/dialogues_manager.h"
+#include "scripted/tutorials/tutorial_settings.h"
+#include "scripted/tutorials/tutorial_texts.h"
 #include "scripted/tutorials_manager.h"
 #include "ui/panels/hud/button_panels.h"
 #include "ui/panels/panels_list.h"
@@ -89,7 +91,7 @@ std::vector<std::string> StoryLocation::GetIdsToLoad() const {
     for (std::string& id : panels_->GetIdsToLoad()) ids.push_back(std::move(id));
     for (std::string& id : const_cast<StoryLocation*>(this)->Shadow().GetIdsToLoad()) ids.push_back(std::move(id));
     for (const char* id : {"map_tutorials", "map_tutorials_texts", "solitaire_tutorials", "solitaire_tutorials_texts",
-                           "reward_popup_texts"})
+                           TutorialHeadsFile, "reward_popup_texts"})
         ids.emplace_back(id);
     return unbuilt::worldmap::Existing(std::move(ids));
 }
@@ -136,8 +138,14 @@ void StoryLocation::SetCameraPosition() {
 
 void StoryLocation::AddToScene() {
     ThemedLocation::AddToScene();
-    // UNBUILT: TutorialSettingsDict.Read of "<map>_tutorials", "map_tutorials" and
-    // "solitaire_tutorials".
+    // The map's own tutorials first, then those shared by both maps and the card table's.
+    ReadTutorialTexts("map_tutorials_texts");
+    ReadTutorialTexts("solitaire_tutorials_texts");
+    ReadTutorialHeads();
+    for (const std::string& file :
+         {FileId("_tutorials"), std::string("map_tutorials"), std::string("solitaire_tutorials")}) {
+        if (Res::TextFiles().Has(file)) Game::Tutorial().Settings().Read(file);
+    }
     // The first map's residents set off while the switch effect still lifts (its legacy render
     // list starts the enabled ones as well).
     if (traits_.LegacyCharacters) Characters().Start();

@@ -11,6 +11,7 @@
 #include "core/test_registry.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
+#include "scripted/tutorials/tutorial_system.h"
 #include "scripted/tutorials_manager.h"
 #include "ui/interfaces_manager.h"
 
@@ -172,9 +173,11 @@ TEST_F(MouseTest, BackKeyOnlyWhenUnlockedEverywhere) {
     popup.Lock();
     press_back();
     popup.Unlock();
-    Game::Tutorial().Active = true;
+    peaks::tutorials::TutorialSystem running;
+    running.CurrentTutorialId = 1;
+    Game::Tutorial().System = &running;
     press_back();
-    Game::Tutorial().Active = false;
+    Game::Tutorial().System = nullptr;
     keys.Lock(KeysManager::kBackKey);
     press_back();
     EXPECT_EQ(rec.backs, 1);

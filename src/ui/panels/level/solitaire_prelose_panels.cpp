@@ -24,12 +24,13 @@
 
 namespace peaks {
 
-namespace unbuilt_prelose {
-// UNBUILT: finishing the running tutorial; the tutorials keep no running one yet.
-void FinishTutorialIfRunning(int32_t /*tutorial*/) {}
-} // namespace unbuilt_prelose
-
 namespace {
+// The panel's tutorial ends with the panel.
+void FinishTutorialIfRunning(int32_t tutorial) {
+    if (Game::Built() && Game::Tutorial().Current() == tutorial && Game::Tutorial().Active())
+        Game::Tutorial().FinishCurrentTutorial();
+}
+
 // Without the game's managers (the table shown alone) no tutorial is due.
 bool IsTutorialShown(int32_t tutorial) {
     return !Game::Built() || Game::Tutorial().IsShowed(tutorial);
@@ -156,7 +157,7 @@ void SolitaireAdditionalCardPanel::OnDisappearComplete() {
     }
     subscribed_ = false;
     HasAppeared = false;
-    unbuilt_prelose::FinishTutorialIfRunning(BoosterTutorial);
+    FinishTutorialIfRunning(BoosterTutorial);
 }
 
 } // namespace peaks

@@ -1,0 +1,254 @@
+#!/usr/bin/env python3
+"""Writes the tutorials files, their text tables and the guides' heads file.
+
+The guide is the island's raccoon: a speaking head in the lower corner of the screen whose
+bubble opens towards the middle. On the table it points at cards by their ids in the level's
+layout (level 1: cards 0..9 on the field, 10..19 in the pile, 19 turned up first). Every line
+is written in English and Russian below. Run from this folder after changing a tutorial.
+"""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SETTINGS = os.path.join(HERE, "..", "settings")
+TEXTS = os.path.join(HERE, "..", "texts")
+
+# The guide's heads: an emotion set (lines with faces) and an animated one (lines said in one go).
+RACCOON = "tutorial_raccoon"
+RACCOON_ANIM = "tutorial_raccoon_anim"
+FACES = ["default", "happy", "surprised"]
+
+texts = []
+
+
+def say(text_id, en, ru):
+    texts.append({"Id": text_id, "En": en, "Ru": ru})
+    return text_id
+
+
+def guide(side, y=800, anim=False):
+    """The raccoon low at the left edge, facing the screen, or at the right edge above the play
+    button."""
+    left = side == "Left"
+    x = 230 if left else 1690
+    # A mirrored clip is shifted right by its width.
+    if anim and left:
+        x -= 340
+    return {"Type": "AnimHead" if anim else "EmotionHead", "Sprite": RACCOON_ANIM if anim else RACCOON,
+            "X": x, "Y": y if left else y - 260, "Width": 340, "Height": 340, "Flip": left}
+
+
+def bubble(text_id, side):
+    # The bubble opens towards the middle of the screen: right of a guide on the left.
+    return {"Text": text_id, "Direction": "Right" if side == "Left" else "Left"}
+
+
+def steps(side, *lines):
+    return [{"HeadId": 0, "Emotion": face, "Bubble": bubble(text_id, side)} for text_id, face in lines]
+
+
+def canvas(name, parent="", active=True, arrow="Down"):
+    area = {"Type": "CanvasArea", "GameObjectName": name, "ParentName": parent, "Active": active}
+    if arrow:
+        area["Arrow"] = {"Type": "Single", "Direction": arrow}
+    return area
+
+
+def card(card_id, active=True, arrow="Down"):
+    area = {"Type": "SolitaireArea", "IdCard": card_id, "Active": active}
+    if arrow:
+        area["Arrow"] = {"Type": "Single", "Direction": arrow}
+    return area
+
+
+def tutorial(tid, side, lines, areas=(), end="OnActiveAreaClick", nxt=0, start="None", level="", wait=0.0,
+             skip=False, anim=False):
+    entry = {"Id": tid, "NextTutorial": nxt, "StartCondition": start, "EndCondition": end, "CanBeSkipped": skip,
+             "Areas": list(areas), "Characters": [guide(side, anim=anim)]}
+    if level:
+        entry["StartLevel"] = level
+    if wait:
+        entry["WaitSecond"] = wait
+    if anim:
+        # An animated head says its one line from its own bubble.
+        entry["Characters"][0]["Bubble"] = bubble(lines[0][0], side)
+    else:
+        entry["Steps"] = steps(side, *lines)
+    return entry
+
+
+def talk(tid, side, key, en, ru, face="default", nxt=0):
+    """A tutorial that only speaks: any tap goes on."""
+    return tutorial(tid, side, [(say(key, en, ru), face)], end="OnClickAnywhere", nxt=nxt, skip=True)
+
+
+def solitaire():
+    return [
+        # Level 1, on every start: the current card, the open cards, the pile, the goal.
+        tutorial(21001, "Left", [
+            (say("Tutorial_Level1_Hello", "Hi! Let's clear this table together.",
+                 "Привет! Давай вместе расчистим этот стол."), "happy"),
+            (say("Tutorial_Level1_Current", "This is your current card.", "Это твоя текущая карта."), "default"),
+        ], areas=[card(19, active=False)], end="OnClickAnywhere", start="OnLevelStart", level="level_1",
+            nxt=21002),
+        tutorial(21002, "Left", [
+            (say("Tutorial_Level1_Take",
+                 "Tap an open card one higher or one lower than yours. Ace and Two are neighbours too!",
+                 "Нажми на открытую карту на одну выше или ниже твоей. Туз и двойка тоже соседи!"), "default"),
+        ], areas=[card(6), card(7), card(8), card(9)], nxt=21003),
+        tutorial(21003, "Left", [
+            (say("Tutorial_Level1_Pile", "No card fits? Tap the pile to turn a new one.",
+                 "Ничего не подходит? Нажми на колоду, чтобы открыть новую карту."), "surprised"),
+        ], areas=[card(18, active=False)], end="OnClickAnywhere", nxt=21004),
+        tutorial(21004, "Left", [
+            (say("Tutorial_Level1_Goal", "Clear every card before the pile runs out, and the level is yours!",
+                 "Убери все карты, пока не кончилась колода, и уровень пройден!"), "happy"),
+        ], end="OnClickAnywhere"),
+        # The boosters, each on the level where it is first free.
+        tutorial(20, "Left", [
+            (say("Tutorial_BoosterUndo", "Made a wrong move? Undo takes it back. This one is on me!",
+                 "Ошибся? Отмена вернёт ход назад. Эта — в подарок!"), "happy"),
+        ], areas=[canvas("BtnUndo", active=False)], end="OnClickAnywhere"),
+        tutorial(19, "Left", [
+            (say("Tutorial_BoosterJoker", "A joker fits any card. Tap it and try!",
+                 "Джокер подходит к любой карте. Нажми и попробуй!"), "happy"),
+        ], areas=[canvas("BtnJoker")]),
+        tutorial(21044, "Left", [
+            (say("Tutorial_BoosterAdditionalCard", "Out of cards? This button gives you more to finish the table.",
+                 "Карты кончились? Эта кнопка даст ещё, чтобы доиграть."), "surprised"),
+        ], areas=[canvas("AdditionalCardPanel", active=False)], end="OnClickAnywhere", start="OnWaitSecond",
+            wait=0.6),
+        talk(21062, "Left", "Tutorial_AdventureChestsInGame", "Cards with a key open the chests. Collect them all!",
+             "Карты с ключом открывают сундуки. Собери их все!"),
+    ]
+
+
+def level_start_boosters():
+    # The prestart boosters are introduced in the level start popup, before the deal.
+    return [
+        tutorial(21041, "Left", [
+            (say("Tutorial_PrestartPinwheel", "The pinwheel blows three cards off the table at the start. Free this time!",
+                 "Вертушка сдует три карты со стола в начале уровня. Сейчас — бесплатно!"), "happy"),
+        ], areas=[canvas("BtnPrestartBoosterFan", active=False, arrow="Up")], end="OnClickAnywhere"),
+        tutorial(21042, "Left", [
+            (say("Tutorial_PrestartLens", "The magnifier shows you what lies under the cards.",
+                 "Лупа покажет, что лежит под картами."), "default"),
+        ], areas=[canvas("BtnPrestartBoosterPeek", active=False, arrow="Up")], end="OnClickAnywhere"),
+        tutorial(21043, "Left", [
+            (say("Tutorial_PrestartPlane", "The plane flies in and takes cards away for you. Try it now!",
+                 "Самолётик прилетит и заберёт карты за тебя. Попробуй!"), "happy"),
+        ], areas=[canvas("BtnPrestartBoosterPlane", active=False, arrow="Up")], end="OnClickAnywhere"),
+        tutorial(21090, "Left", [
+            (say("Tutorial_PrestartJokerCap", "Take jokers along: they wait beside the pile.",
+                 "Возьми с собой джокеров: они ждут рядом с колодой."), "default"),
+        ], areas=[canvas("PrestartBoosters", parent="LevelStartPopup", active=False, arrow="Up")],
+            end="OnClickAnywhere"),
+        tutorial(21088, "Left", [
+            (say("Tutorial_PreBoostersReminder", "A tricky one? Boosters taken along make it easier.",
+                 "Трудный уровень? Бустеры, взятые с собой, помогут."), "surprised"),
+        ], areas=[canvas("PrestartBoosters", parent="LevelStartPopup", active=False, arrow="Up")],
+            end="OnClickAnywhere"),
+    ]
+
+
+def map_tutorials():
+    play = canvas("BtnPlay", parent="BtnPlayPanel")
+    return [
+        # A line to read, then the button to press: a click on the area ends its own tutorial.
+        tutorial(21035, "Left", [
+            (say("Tutorial_MapWelcome", "Welcome to the island! Every level you win helps us mend it.",
+                 "Добро пожаловать на остров! Каждый пройденный уровень помогает его восстановить."), "happy"),
+        ], end="OnClickAnywhere", nxt=21040),
+        tutorial(21040, "Left", [
+            (say("Tutorial_MapPlay", "Tap Play to start your first level.",
+                 "Нажми «Играть», чтобы начать первый уровень."), "default"),
+        ], areas=[play], nxt=21039),
+        tutorial(21036, "Left", [
+            (say("Tutorial_MapPlayAgain", "The cards are waiting. Tap Play!", "Карты ждут. Нажми «Играть»!"),
+             "default"),
+        ], areas=[play], nxt=21039, anim=True),
+        # The level start popup's button, once the popup has come in.
+        tutorial(21039, "Left", [
+            (say("Tutorial_LevelStartPlay", "Here you see the level's goal. Tap Play and the cards are dealt.",
+                 "Здесь видна цель уровня. Нажми «Играть» — и карты разложат."), "default"),
+        ], areas=[canvas("BtnOk", parent="LevelStartPopup")], start="OnWaitSecond", wait=0.8),
+        tutorial(21037, "Right", [
+            (say("Tutorial_MapAfterFirstLevel", "Well played! The coins you won buy quests that bring the island back.",
+                 "Отлично! На монеты за уровни покупаются задания, которые оживляют остров."), "happy"),
+        ], end="OnClickAnywhere", nxt=21045),
+        tutorial(21045, "Right", [
+            (say("Tutorial_MapOpenQuests", "Open the quests here.", "Задания открываются здесь."), "default"),
+        ], areas=[canvas("BtnQuests", parent="BtnQuestsPanel")]),
+        tutorial(21038, "Right", [
+            (say("Tutorial_QuestsPopupBuy", "This quest is yours for the coins you have. Buy it!",
+                 "Этого задания хватит твоих монет. Купи его!"), "happy"),
+        ], areas=[canvas("BtnBuy")]),
+        talk(1, "Left", "Tutorial_Intro", "I'm the island's raccoon. I'll show you around!",
+             "Я енот с этого острова. Я тебе всё покажу!", "happy"),
+        talk(1000, "Left", "Tutorial_BattlepassStart", "The season has begun: win levels to climb its track!",
+             "Начался сезон: проходи уровни и поднимайся по его дорожке!", "happy"),
+        talk(1001, "Left", "Tutorial_BattlepassReward", "Every step of the track holds a reward. Take it!",
+             "На каждом шаге дорожки ждёт награда. Забирай!"),
+        talk(1002, "Left", "Tutorial_BattlepassMissions", "Daily missions move you up the track faster.",
+             "Ежедневные задания быстрее продвигают по дорожке."),
+        talk(21059, "Left", "Tutorial_AdventureChestsStart", "An adventure! Find keys in the levels and open chests.",
+             "Приключение! Находи ключи в уровнях и открывай сундуки.", "surprised"),
+        talk(21060, "Left", "Tutorial_AdventureChestsPopup", "Each chest needs its keys. The bigger, the richer!",
+             "Каждому сундуку нужны ключи. Чем больше сундук, тем богаче!"),
+        talk(21061, "Left", "Tutorial_AdventureChestsPopupBuy", "Short of keys? You can buy the rest here.",
+             "Не хватает ключей? Остальные можно купить здесь."),
+        talk(21063, "Left", "Tutorial_LevelCapReach", "You have played every level so far! New ones are on their way.",
+             "Ты прошёл все уровни! Новые уже в пути.", "surprised"),
+        talk(21064, "Left", "Tutorial_FortuneWheelStart", "The wheel of fortune is here: win levels to earn spins.",
+             "Колесо фортуны здесь: проходи уровни и получай вращения.", "happy"),
+        talk(21065, "Left", "Tutorial_FortuneWheelPanel", "This panel shows your spins.",
+             "На этой панели видны твои вращения."),
+        talk(21066, "Left", "Tutorial_FortuneWheelSpin", "Tap the wheel and see what it gives!",
+             "Нажми на колесо и посмотри, что выпадет!", "happy"),
+        talk(21067, "Left", "Tutorial_FortuneWheelReminder", "You have a spin waiting on the wheel!",
+             "Тебя ждёт вращение колеса!"),
+        talk(21087, "Left", "Tutorial_LevelsRoadStart", "A road of levels! Walk it to the end for the big prize.",
+             "Дорога уровней! Пройди её до конца за большим призом.", "surprised"),
+    ]
+
+
+def heads():
+    faces = [{"Name": face, "SpriteName": f"dialogue_head_raccoon_{face}", "OffsetX": 0, "OffsetY": 0}
+             for face in FACES]
+    return {
+        "LocName": "",
+        "Animations": [{"Name": RACCOON_ANIM, "Type": "Queue", "Children": [
+            {"Type": "Mc", "Mc": "tutorial_raccoon_talk", "Mass": 2},
+            {"Type": "Mc", "Mc": "tutorial_raccoon_blink", "Mass": 1}]}],
+        "Emotions": [{"Name": RACCOON, "NameText": "Character_Raccoon", "HiddenName": True,
+                      "ArrowOffset": {"x": 0, "y": 0}, "SpriteOffset": {"x": 0, "y": 0}, "Emotions": faces}],
+    }
+
+
+def clips():
+    # The animated head nods as it talks, and now and then looks surprised for a moment.
+    talk_frames = [{"Parts": [{"Sprite": "dialogue_head_raccoon_default" if i % 4 < 2 else "dialogue_head_raccoon_happy",
+                               "Y": 0.03 * (1 if i % 2 else 0), "Rotation": (-2, 0, 2, 0)[i % 4]}]} for i in range(8)]
+    blink = [{"Parts": [{"Sprite": "dialogue_head_raccoon_default"}]}] * 3 + \
+        [{"Parts": [{"Sprite": "dialogue_head_raccoon_surprised"}]}] * 2
+    return {"tutorial_raccoon_talk": {"Name": "tutorial_raccoon_talk", "Rate": 6, "Frames": talk_frames},
+            "tutorial_raccoon_blink": {"Name": "tutorial_raccoon_blink", "Rate": 4, "Frames": blink}}
+
+
+def write(folder, name, data):
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name + ".json"), "w") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    write(SETTINGS, "solitaire_tutorials", {"Tutorials": solitaire() + level_start_boosters()})
+    table = texts
+    texts = []
+    write(TEXTS, "solitaire_tutorials_texts", {"List": table})
+    write(SETTINGS, "map_tutorials", {"Tutorials": map_tutorials()})
+    write(TEXTS, "map_tutorials_texts", {"List": texts})
+    write(SETTINGS, "tutorial_heads_settings", heads())
+    for name, clip in clips().items():
+        write(os.path.join(HERE, "..", "clips"), name, clip)

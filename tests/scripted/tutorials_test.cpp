@@ -1,0 +1,298 @@
+// The tutorials over real content: their files, the shown list, the overlay's steps and chains,
+// and the ways a tutorial could be left hanging: a reset during a hide, an area that can never be
+// clicked, an area's one click under several steps, a skip while it still starts.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/input/mouse.h"
+#include "dialogues_fixture.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/scene/node.h"
+#include "scripted/tutorials/tutorial_areas.h"
+#include "scripted/tutorials/tutorial_characters.h"
+#include "scripted/tutorials/tutorial_presenter.h"
+#include "scripted/tutorials/tutorial_settings.h"
+#include "scripted/tutorials/tutorial_system.h"
+#include "scripted/tutorials_manager.h"
+#include "support/log_capture.h"
+#include "ui/buttons/kiv_button.h"
+#include "ui/interfaces_manager.h"
+
+namespace test {
+namespace {
+
+using peaks::EndCondition;
+using peaks::Game;
+using peaks::tutorials::TutorialPresenter;
+using peaks::tutorials::TutorialSystem;
+
+// The raccoon speaks from the lower left; ids 10 to 12 are a chain of three, one, one lines;
+// 20 and 21 say one line each; 30 waits a second before it comes.
+std::string Guide(const std::string& bubble = "") {
+    return R"({"Type": "Sprite", "Sprite": "tutorial_raccoon", "X": 230, "Y": 800, "Width": 300, "Height": 300)" +
+           (bubble.empty() ? std::string() : R"(, "Bubble": {"Text": ")" + bubble + R"(", "Direction": "Right"})") +
+           "}";
+}
+std::string Lines(int n) {
+    std::string steps;
+    for (int i = 0; i < n; ++i) {
+        steps += std::string(i ? ", " : "") + R"({"HeadId": 0, "Bubble": {"Text": "Tutorial_MapPlay"}})";
+    }
+    return "[" + steps + "]";
+}
+std::string Tutorial(int id, const std::string& rest) {
+    return R"({"Id": )" + std::to_string(id) + R"(, "Characters": [)" + Guide() + "], " + rest + "}";
+}
+
+class TutorialsTest : public ScriptedUiTest {
+protected:
+    void SetUp() override {
+        ScriptedUiTest::SetUp();
+        if (IsSkipped()) return;
+        ASSERT_TRUE(LoadIds({"TutorialManager", "Tutorial", "TutorialCanvas", "BubbleLeft", "BubbleRight", "Character",
+                             "Arrow", "tutorial_raccoon", "map_tutorials_texts"}));
+        Game::Tutorial().Init();
+        Game::Tutorial().OnCompleteListeners.Add(&completions_, &Count::Up);
+    }
+    void TearDown() override {
+        if (Game::Built() && Game::Tutorial().System) {
+            // The overlay's characters let go of their loaders while the resources still stand.
+            Game::Tutorial().SkipCurrent();
+            Run(0.5f);
+            Game::Tutorial().OnCompleteListeners.RemoveAll(&completions_);
+        }
+        ScriptedUiTest::TearDown();
+    }
+
+    static peaks::TutorialsManager& Tutorials() { return Game::Tutorial(); }
+    static TutorialSystem& System() { return *Game::Tutorial().System.Peek(); }
+    static TutorialPresenter& Presenter() { return *System().Presenter(); }
+    void Read(const std::string& tutorials) {
+        Tutorials().Settings().ReadText("test_tutorials", R"({"Tutorials": [)" + tutorials + "]}");
+    }
+    // Frames until the running tutorial is up and watched, at most two seconds.
+    bool UntilWatched() {
+        for (int i = 0; i < 120; ++i) {
+            if (System().HasLoadedTutorials && !System().IsFading && !Presenter().IsFading &&
+                !Presenter().IsBubbleScaling)
+                return true;
+            Frame();
+        }
+        return false;
+    }
+    bool OverlayUp() const {
+        const engine::Node* node = Presenter().View->TutorialObject();
+        return node && node->ActiveSelf();
+    }
+    glm::vec2 Anywhere() const { return Screen() * 0.1f; }
+    // A button in the middle of the interface.
+    peaks::KivButton* MakeButton(const std::string& name) {
+        engine::Node* node = Game::Interfaces().Panels()->CreateChild(name);
+        node->AddComponent<engine::RectTransform>()->SetSizeDelta({300, 200});
+        engine::Node* image = node->CreateChild("Image");
+        image->AddComponent<engine::RectTransform>()->SetSizeDelta({300, 200});
+        image->AddComponent<engine::Image>();
+        return node->AddComponent<peaks::KivButton>();
+    }
+
+    Count completions_;
+};
+
+TEST_F(TutorialsTest, FilesAreReadOnceSkippingEmptyEntriesAndStoppingAtABadName) {
+    LogCapture log;
+    Read(R"({"Id": 1, "Steps": )" + Lines(1) + R"(},
+        {"Id": 2, "Areas": [{"Type": "Rect", "Arrow": {}}], "Characters": [{"Type": "Sprite", "Bubble": {"Direction": "Right"}}],
+         "Steps": [{"HeadId": 0, "Bubble": {}}, {"HeadId": 0, "Bubble": {"Text": "a"}}]},
+        {"Id": 3, "StartCondition": "OnLevelStart", "StartLevel": "level_1", "Areas": [{"Type": "Rect"}]},
+        {"Id": 4, "EndCondition": "OnNothing", "Areas": [{"Type": "Rect"}]},
+        {"Id": 5, "Areas": [{"Type": "Rect"}]})");
+    peaks::TutorialSettingsDict& settings = Tutorials().Settings();
+    EXPECT_FALSE(settings.Has(1)) << "steps alone are no tutorial";
+    ASSERT_TRUE(settings.Has(2));
+    const peaks::TutorialSettings& two = *settings.Find(2);
+    EXPECT_EQ(two.EndCondition, EndCondition::OnActiveAreaClick);
+    EXPECT_FALSE(two.Areas[0].Arrow) << "an empty arrow record is none";
+    EXPECT_EQ(two.Steps.size(), 1u) << "a step without text is dropped";
+    ASSERT_EQ(two.Characters.size(), 1u);
+    EXPECT_FALSE(two.Characters[0].Bubble);
+    EXPECT_EQ(settings.GetOnLevelStart("level_1"), 3);
+    EXPECT_FALSE(settings.Has(4));
+    EXPECT_FALSE(settings.Has(5)) << "the rest of the file after a bad name";
+    EXPECT_TRUE(log.Contains("OnNothing"));
+
+    settings.Clear();
+    settings.Read("test_tutorials");
+    EXPECT_FALSE(settings.Has(2)) << "a file is read once a run, even after a clear";
+}
+
+TEST_F(TutorialsTest, TheShownListAnnouncesEveryChangeAndReadsOnlyAList) {
+    Count changes;
+    Tutorials().OnChangeListeners.Add(&changes, &Count::Up);
+    Tutorials().SetShowed(5);
+    Tutorials().SetShowed(5);
+    EXPECT_EQ(Tutorials().ShowedIds, std::vector<int32_t>{5});
+    Tutorials().SetShowed(9, false);
+    EXPECT_EQ(changes.n, 3);
+    EXPECT_EQ(engine::json::Write(Tutorials().GetStates()), R"({"showed_ids":[5]})");
+    const std::pair<const char*, std::vector<int32_t>> cases[] = {
+        {R"({"showed_ids": [3, 7]})", {3, 7}}, {R"({"showed_ids": {"a": 1}})", {}}, {R"({})", {}}};
+    for (const auto& [state, ids] : cases) {
+        const engine::json::object data = engine::json::Parse(state)->as_object();
+        Tutorials().ReadStates(&data);
+        EXPECT_EQ(Tutorials().ShowedIds, ids) << state;
+    }
+    Tutorials().OnChangeListeners.RemoveAll(&changes);
+}
+
+TEST_F(TutorialsTest, TapsAdvanceTheLinesTheLastEndsItAndTheChainCompletesOnce) {
+    Read(Tutorial(10, R"("EndCondition": "OnClickAnywhere", "NextTutorial": 11, "Steps": )" + Lines(3)) + "," +
+         Tutorial(11, R"("EndCondition": "OnClickAnywhere", "Steps": )" + Lines(1)));
+    Tutorials().Show(10);
+    EXPECT_TRUE(Tutorials().Active());
+    ASSERT_TRUE(UntilWatched());
+    EXPECT_TRUE(OverlayUp());
+    EXPECT_FALSE(Game::Mouse().Locked()) << "free while it is up";
+    for (int step = 1; step <= 2; ++step) {
+        Tap(Anywhere());
+        Run(0.8f);
+        EXPECT_EQ(Presenter().Characters->CurrentStep(), step);
+        EXPECT_EQ(Tutorials().Current(), 10);
+    }
+    Tap(Anywhere());
+    ASSERT_TRUE(UntilWatched());
+    EXPECT_EQ(Tutorials().Current(), 11) << "the next of the chain";
+    EXPECT_TRUE(Tutorials().IsShowed(10));
+    EXPECT_EQ(completions_.n, 0);
+    Tap(Anywhere());
+    Run(1);
+    EXPECT_FALSE(Tutorials().Active());
+    EXPECT_EQ(completions_.n, 1);
+    EXPECT_FALSE(OverlayUp());
+    EXPECT_FALSE(Game::Mouse().Locked());
+}
+
+TEST_F(TutorialsTest, AStartDuringAHideEndsTheHideAndTheNewTutorialStaysUp) {
+    Read(Tutorial(20, R"("EndCondition": "OnClickAnywhere", "Steps": )" + Lines(1)) + "," +
+         Tutorial(21, R"("EndCondition": "OnClickAnywhere", "Steps": )" + Lines(1)));
+    Tutorials().Show(20);
+    ASSERT_TRUE(UntilWatched());
+    Tap(Anywhere());
+    Frame();
+    ASSERT_TRUE(Presenter().IsHiding());
+    Tutorials().Show(21);
+    EXPECT_FALSE(Presenter().IsHiding());
+    ASSERT_TRUE(UntilWatched());
+    Run(2);
+    EXPECT_EQ(Tutorials().Current(), 21);
+    EXPECT_TRUE(OverlayUp()) << "the old hide does not take the new tutorial down";
+    EXPECT_FALSE(Presenter().IsFading);
+    EXPECT_FALSE(Game::Mouse().Locked());
+}
+
+TEST_F(TutorialsTest, AreasThatCanNeverBeClickedLetAnyTapEndTheTutorial) {
+    const char* conditions[] = {"OnActiveAreaClick", "OnPressAndRelease", "OnActiveAreaOver"};
+    int id = 40;
+    for (const char* condition : conditions) {
+        SCOPED_TRACE(condition);
+        Read(Tutorial(id, std::string(R"("EndCondition": ")") + condition +
+                              R"(", "Areas": [{"Type": "CanvasArea", "GameObjectName": "Nowhere", "Active": true},
+                               {"Type": "WorldArea", "GameObjectName": "Panels", "Active": true}], "Steps": )" +
+                              Lines(1)));
+        Tutorials().Show(id);
+        ASSERT_TRUE(UntilWatched());
+        Run(0.5f);
+        EXPECT_EQ(Tutorials().Current(), id) << "nothing was tapped";
+        Tap(Anywhere());
+        Run(1);
+        EXPECT_FALSE(Tutorials().Active());
+        ++id;
+    }
+}
+
+TEST_F(TutorialsTest, AnAreaClickAdvancesOneLineAndLaterLinesTakeATapAnywhere) {
+    peaks::KivButton* button = MakeButton("Target");
+    engine::Node* panels = Game::Interfaces().Panels();
+    Read(Tutorial(50, R"("Areas": [{"Type": "CanvasArea", "GameObjectName": "Target", "Active": true,
+                                    "Arrow": {"Type": "Single", "Direction": "Down"}}], "Steps": )" +
+                          Lines(2)));
+    Tutorials().Show(50);
+    ASSERT_TRUE(UntilWatched());
+    EXPECT_NE(button->GetNode()->Parent(), panels) << "lifted over the shade";
+    Tap(Anywhere());
+    Run(0.8f);
+    EXPECT_EQ(Presenter().Characters->CurrentStep(), 0) << "a tap beside the area does nothing";
+    Tap(Middle());
+    Run(1.5f);
+    EXPECT_EQ(button->GetNode()->Parent(), panels) << "put back at its click";
+    EXPECT_EQ(Presenter().Characters->CurrentStep(), 1) << "one line, not one every frame";
+    EXPECT_EQ(Tutorials().Current(), 50);
+    Tap(Anywhere());
+    Run(1);
+    EXPECT_FALSE(Tutorials().Active());
+    EXPECT_TRUE(Tutorials().IsShowed(50));
+}
+
+TEST_F(TutorialsTest, AnAreaLeftUnclickedLetsGoOfItsButtonWhenTheTutorialEnds) {
+    peaks::KivButton* button = MakeButton("Target");
+    const size_t listeners = button->OnClickListeners.Count();
+    Read(Tutorial(
+        60, R"("Areas": [{"Type": "CanvasArea", "GameObjectName": "Target", "Active": true}], "Steps": )" + Lines(1)));
+    Tutorials().Show(60);
+    ASSERT_TRUE(UntilWatched());
+    EXPECT_EQ(button->OnClickListeners.Count(), listeners + 1);
+    Tutorials().SkipCurrent();
+    Run(1);
+    EXPECT_EQ(button->OnClickListeners.Count(), listeners) << "no dead area hears a later click";
+    EXPECT_EQ(button->GetNode()->Parent(), Game::Interfaces().Panels());
+    EXPECT_FALSE(Tutorials().IsShowed(60)) << "a skip does not mark it";
+}
+
+TEST_F(TutorialsTest, ASkipWhileATutorialStillWaitsDropsIt) {
+    Read(Tutorial(30, R"("StartCondition": "OnWaitSecond", "WaitSecond": 1, "EndCondition": "OnClickAnywhere",
+                         "Steps": )" +
+                          Lines(1)));
+    Tutorials().Show(30);
+    Run(0.2f);
+    Tutorials().SkipCurrent();
+    EXPECT_EQ(completions_.n, 1);
+    Run(2);
+    EXPECT_FALSE(Tutorials().Active()) << "it does not come up after its end was announced";
+    EXPECT_FALSE(OverlayUp());
+    EXPECT_FALSE(Game::Mouse().Locked());
+}
+
+TEST_F(TutorialsTest, TheFirstLevelTeachesOnEveryStartOtherLevelsOnce) {
+    Read(Tutorial(70, R"("StartCondition": "OnLevelStart", "StartLevel": "level_1", "Steps": )" + Lines(1)) + "," +
+         Tutorial(71, R"("StartCondition": "OnLevelStart", "StartLevel": "level_2", "Steps": )" + Lines(1)));
+    Tutorials().SetShowed(70);
+    Tutorials().SetShowed(71);
+    EXPECT_TRUE(System().OnLevelStart("level_1"));
+    EXPECT_FALSE(System().OnLevelStart("level_2"));
+    EXPECT_FALSE(System().OnLevelStart("level_3"));
+    Tutorials().SkipCurrent();
+}
+
+TEST_F(TutorialsTest, HidingWhenNoBubbleIsUpCallsBackAtOnce) {
+    peaks::tutorials::CharactersController characters;
+    characters.Init(Presenter().View->TutorialObject());
+    peaks::TutorialSettings settings;
+    settings.Characters.resize(1);
+    settings.Characters[0].Type = peaks::CharacterType::Sprite;
+    settings.Characters[0].Sprite = "tutorial_raccoon";
+    settings.Characters[0].Bubble = peaks::TutorialBubbleSettings{"Tutorial_MapPlay", peaks::BubbleDirection::Right};
+    characters.SetData(settings.Characters, settings.Steps);
+    for (int i = 0; i < 60 && characters.IsLoading(); ++i) Frame();
+    ASSERT_TRUE(characters.HasBubble());
+    struct Calls : engine::Object {
+        int n = 0;
+        void On() { ++n; }
+    } calls;
+    characters.HideBubble({&calls, &Calls::On});
+    EXPECT_EQ(calls.n, 1) << "the bubble was never shown";
+    characters.Clear();
+}
+
+} // namespace
+} // namespace test
