@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "cardgame/display/bubbles_effects.h"
 #include "cardgame/logic/card.h"
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_board.h"
@@ -306,6 +307,9 @@ private:
         peaks::SolitaireGame* game = Game::Locations().Solitaire().CardGame();
         peaks::Field* field = game ? game->Field() : nullptr;
         if (!field || !field->Logic->IsPlaying()) return false;
+        // While a bubble scene holds the pointer only its bubbles take taps: the player lets it
+        // end rather than count the cards' unanswered taps as tries that changed nothing.
+        if (peaks::BubblesEffect::ScenesHoldingInput() > 0) return false;
         const std::array<int32_t, 2> table{field->Board->CardsCount(), field->Hand->LibraryCount()};
         unchanged_taps_ = table == last_table_ ? unchanged_taps_ + 1 : 0;
         last_table_ = table;
