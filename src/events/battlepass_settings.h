@@ -1,20 +1,67 @@
 #pragma once
 
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "economy/buying_settings.h"
+#include "events/daily_mission_reward.h"
 
 namespace peaks {
 
-// UNBUILT: the season pass's settings, as far as its neighbours read them: the golden ticket's
-// price and what it gives. These are the settings' own defaults; the asset that replaces them
-// comes with the season pass.
+struct BattlepassChestIconSerializable {
+    ChestType Type = ChestType::None;
+    std::string IconName;
+};
+BOOST_DESCRIBE_STRUCT(BattlepassChestIconSerializable, (), (Type, IconName))
+
+// One reward row of a track.
+struct BattlepassRewardSerializable {
+    int32_t PointsToGet = 0;
+    RewardPosition Position = RewardPosition::Top;
+    ChestType Chest = ChestType::None;
+    peaks::RewardJson RewardJson{.Items = {{.Type = "Booster", .Count = 1, .Id = "AdditionalCard"}}};
+};
+BOOST_DESCRIBE_STRUCT(BattlepassRewardSerializable, (), (PointsToGet, Position, Chest, RewardJson))
+
+// The season pass's settings asset "BattlepassSettings": the golden ticket, the mission rules,
+// the two reward tracks with their thresholds and the final reward. A new object holds the
+// defaults; the stored asset replaces them field by field.
+// UNBUILT: the mission table and its icon table come with the daily missions' kinds; until then
+// no mission is built and the icons named are the backgrounds and the chests.
 class BattlepassSettings {
 public:
+    static constexpr const char* FileName = "BattlepassSettings";
+
+    BattlepassSettings();
+
     BuyingSettingsJson Buying{
         .Price = {.Type = "Cash", .Count = 1, .Name = "GoldenTicketBattlepass"},
         .Reward = {.Items = {{.Type = "LivesInfin", .Count = 10800},
                              {.Type = "Battlepass", .Count = 1},
                              {.Type = "Coins", .Count = 5000}}},
     };
+    int32_t ActiveMissionsCount = 1;
+    int32_t MissionsCountByDifficulty = 2;
+    int64_t MissionsResetTime = 86400;
+    std::string MissionIconCoreBG = "battlepass_task_core_background";
+    std::string MissionIconNotCoreBG = "battlepass_task_not_core_background";
+    std::vector<BattlepassChestIconSerializable> ChestIcons;
+    std::vector<BattlepassRewardSerializable> Rewards;
+    BattlepassRewardSerializable FinalReward;
+
+    // The ticket's price and content, built anew.
+    std::unique_ptr<BuyingSettings> GetBuyingSettings() const;
+    // One entry per reward row, in row order; a negative threshold counts as 0.
+    std::vector<std::unique_ptr<DailyMissionReward>> InitRewards() const;
+    // None when the final row gives no reward. It always stands on the paid track.
+    std::unique_ptr<DailyMissionFinalReward> InitFinalReward() const;
 };
+BOOST_DESCRIBE_STRUCT(BattlepassSettings, (),
+                      (Buying, ActiveMissionsCount, MissionsCountByDifficulty, MissionsResetTime, MissionIconCoreBG,
+                       MissionIconNotCoreBG, ChestIcons, Rewards, FinalReward))
 
 } // namespace peaks

@@ -4,22 +4,12 @@
 #include "core/game.h"
 #include "core/player/cheater_checker.h"
 #include "economy/reward.h"
-#include "events/battlepass_manager.h"
 #include "events/challenges_manager.h"
 
 namespace peaks {
 
 void ChallengesManager::Init() {
     Game::CheaterChecker().OnCheatLevelListeners.Add(this, &ChallengesManager::UpdateAfterLoseLevel);
-}
-void BattlepassManager::Init() {
-    Game::CheaterChecker().OnCheatLevelListeners.Add(this, &BattlepassManager::OnLastGameLost);
-}
-
-void BattlepassManager::OnTicketPaid(engine::Callback<void()> on_popup_closed) {
-    if (auto reward = Reward::TryCreate(Settings.Buying.Reward))
-        reward->TakeWithStatisticsTrack(StatSource::GoldenTicket);
-    if (on_popup_closed) on_popup_closed();
 }
 
 } // namespace peaks

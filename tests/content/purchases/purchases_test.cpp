@@ -14,6 +14,7 @@
 #include "core/server_time.h"
 #include "economy/coins_manager.h"
 #include "economy/price.h"
+#include "economy/reward.h"
 #include "economy/sale.h"
 #include "economy/sales_manager.h"
 #include "economy/shop_manager.h"
@@ -22,6 +23,7 @@
 #include "events/battlepass_manager.h"
 #include "events/challenge_fortune_wheel.h"
 #include "events/challenges_manager.h"
+#include "popups/battlepass/battlepass_popups.h"
 #include "popups/shop/purchase_popups.h"
 #include "support/log_capture.h"
 #include "ui/popups/popups_manager.h"
@@ -304,6 +306,13 @@ TEST_F(PurchasesTest, LostPurchasesGoToTheFirstSellerAndUnsoldOnesStay) {
     EXPECT_TRUE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
     EXPECT_TRUE(Game::Battlepass().IsTicketBought());
     EXPECT_EQ(Game::Coins().Count(), 6200);
+    // The ticket's reward is shown; the walk goes on once it is closed.
+    auto* ticket_reward = dynamic_cast<peaks::RewardBattlepassPopup*>(Game::Popups().Top());
+    ASSERT_NE(ticket_reward, nullptr);
+    EXPECT_EQ(ticket_reward->Reward->ItemsCount(), 3);
+    const int closed_before = buyer.closed;
+    if (auto on_close = std::move(ticket_reward->OnCloseCallback)) on_close();
+    EXPECT_EQ(buyer.closed, closed_before + 1);
     // The wheel comes before the sale: one spin, nothing more given.
     EXPECT_TRUE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
     EXPECT_EQ(Game::Coins().Count(), 6200);
