@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the season pass's pictures and templates into ../pictures and ../templates: the mission
-badges' two backgrounds, the three chests of the paid track and the golden ticket, and the ticket, information and ticket-reward popups. Child names are the ones the
+badges' two backgrounds and a finished task, the three chests of the paid track and the golden ticket, and the ticket, information and ticket-reward popups. Child names are the ones the
 code looks up. Layout is in canvas pixels of the 1920 x 1080 reference screen. Run from this folder.
 """
 import json
@@ -38,6 +38,16 @@ def badge(name, top, bottom, rim):
         f'<circle cx="80" cy="78" r="58" fill="url(#g)"/></g>'
         f'<ellipse cx="60" cy="44" rx="26" ry="12" fill="#FFFFFF" fill-opacity="0.35" transform="rotate(-25 60 44)"/>',
         grad("g", top, bottom))
+
+
+def task_done(name):
+    """A finished daily task: the not-core badge with a white tick."""
+    svg(name, 160, 160,
+        f'<g filter="url(#s)"><circle cx="80" cy="78" r="68" fill="{LEAF_LO}"/>'
+        f'<circle cx="80" cy="78" r="58" fill="url(#g)"/>'
+        f'<path d="M50 80 L72 102 L112 56" fill="none" stroke="#FFFFFF" stroke-width="16" stroke-linecap="round" '
+        f'stroke-linejoin="round"/></g>',
+        grad("g", "#9BE07F", LEAF))
 
 
 def chest(name, body_top, body_bottom, band, band_lo, gem):
@@ -80,6 +90,7 @@ def ticket(name, w, h):
 def pictures():
     badge("battlepass_task_core_background", "#7FD8F0", LAGOON, LAGOON_LO)
     badge("battlepass_task_not_core_background", "#9BE07F", LEAF, LEAF_LO)
+    task_done("battlepass_info_task_done")
     chest("battlepass_chest_base", "#C98A52", WOOD, GOLD, GOLD_LO, LEAF)
     chest("battlepass_chest_second", SILVER, SILVER_LO, "#FFFFFF", SILVER_LO, LAGOON)
     chest("battlepass_chest_third", "#FFE27A", GOLD_LO, "#FFF4C2", GOLD_LO, CORAL)
@@ -147,10 +158,11 @@ def ticket_popup():
 
 
 def info_popup():
-    steps = [(-360, 120, "battlepass_task_not_core_background"), (0, 120, "battlepass_chest_base"),
+    steps = [(-360, 120, "battlepass_info_task_done"), (0, 120, "battlepass_chest_base"),
              (360, 120, "battlepass_premium_car_icon"), (-180, -140, "battlepass_golden_ticket"),
              (180, -140, "battlepass_chest_third")]
-    children = [{"Template": "PopupFrame"}]
+    # No title on this page: the frame's ribbon goes.
+    children = [{"Template": "PopupFrame", "Overrides": {"Bg/Head": {"Active": False}}}]
     for i, (x, y, sprite) in enumerate(steps):
         children.append(node(f"Step{i + 1}", (x, y + 60), (170, 130), [image(sprite)]))
         children.append(node(f"text_{i + 1}", (x, y - 50), (330, 100), [label(26)]))
