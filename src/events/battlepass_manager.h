@@ -13,7 +13,6 @@
 #include "engine/base/object.h"
 #include "events/battlepass_settings.h"
 #include "events/daily_mission_data.h"
-#include "events/daily_mission_reward.h"
 
 namespace peaks {
 

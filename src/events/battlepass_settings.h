@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
 
 #include <cstdint>
 #include <memory>
@@ -8,9 +9,13 @@
 #include <vector>
 
 #include "economy/buying_settings.h"
-#include "events/daily_mission_reward.h"
+#include "events/daily_mission.h"
 
 namespace peaks {
+
+// How a paid reward is drawn on the track: plainly, or as one of three chests.
+enum class ChestType : int32_t { None = 0, Base = 1, Second = 2, Third = 3 };
+BOOST_DESCRIBE_ENUM(ChestType, None, Base, Second, Third)
 
 struct BattlepassChestIconSerializable {
     ChestType Type = ChestType::None;

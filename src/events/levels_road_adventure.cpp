@@ -100,11 +100,11 @@ void LevelsRoadAdventure::Update() {
 }
 
 void LevelsRoadAdventure::OnSidebarClick() {
-    // UNBUILT: the road's map is not among the locations yet; the adventure keeps its own.
-    if (!location_) location_ = std::make_unique<LevelsRoadLocation>();
-    Location = location_.get();
-    location_->Adventure = this;
-    location_->PreLoad({this, &LevelsRoadAdventure::OnPreLoadComplete});
+    auto* location = dynamic_cast<LevelsRoadLocation*>(Game::Locations().FindOrCreate(LocationId::LevelsRoad));
+    if (!location) return;
+    Location = location;
+    location->SetAdventure(this);
+    location->PreLoad({this, &LevelsRoadAdventure::OnPreLoadComplete});
 }
 
 void LevelsRoadAdventure::OnIconAppear() {

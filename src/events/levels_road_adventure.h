@@ -82,7 +82,6 @@ public:
 private:
     void OnTutorialsComplete();
     bool waiting_tutorial_ = false;
-    std::unique_ptr<LevelsRoadLocation> location_;
 };
 
 BOOST_DESCRIBE_STRUCT(LevelsRoadAdventureSettingsFiles, (), (Name, LevelsSettingsFile, WorldSettingsFile))

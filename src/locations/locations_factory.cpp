@@ -6,6 +6,7 @@
 #include "locations/dummy_location.h"
 #include "locations/intro_cartoon.h"
 #include "locations/load_screen.h"
+#include "locations/mini_game_location.h"
 #include "locations/mult_location.h"
 #include "locations/solitaire_location.h"
 
@@ -24,6 +25,9 @@ std::unique_ptr<Location> MakeIntroCartoon(LocationId id) {
 std::unique_ptr<Location> MakeMult(LocationId id) {
     return std::make_unique<MultLocation>(id);
 }
+std::unique_ptr<Location> MakeMiniGame(LocationId) {
+    return std::make_unique<MiniGameLocation>();
+}
 std::unique_ptr<Location> MakeSolitaire(LocationId) {
     return std::make_unique<SolitaireLocation>();
 }
@@ -35,6 +39,7 @@ std::map<LocationId, LocationsFactory::Maker>& Makers() {
         {LocationId::Solitaire, &MakeSolitaire},
         {LocationId::IntroCartoon, &MakeIntroCartoon},
         {LocationId::Mult, &MakeMult},
+        {LocationId::MiniGame, &MakeMiniGame},
     };
     return makers;
 }

@@ -521,7 +521,7 @@ std::shared_ptr<Reward> SolitaireLocation::CreateWinReward(int32_t level_number,
     for (const auto& [type, count] : currencies) reward->Merge(RewardCurrency(type, count));
     if (const LevelSettings* settings = Levels().Settings.Find(level_number); settings && settings->Reward)
         reward->Merge(*settings->Reward);
-    if (std::shared_ptr<Reward> challenges = Game::Challenges().FindLevelReward(level_number))
+    if (std::shared_ptr<Reward> challenges = Game::Challenges().LevelReward.FindReward(level_number))
         reward->Merge(*challenges);
     return reward;
 }

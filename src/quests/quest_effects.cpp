@@ -152,7 +152,7 @@ void QuestInteractiveItemEffect::OnQueueComplete() {
 }
 
 void QuestInteractiveItemEffect::ShowInteractiveItemPopup() {
-    if (Quest) InteractiveItemPopup::Open(*Quest);
+    if (Quest) InteractiveItemPopup::CreateInteractivePopup(*Quest);
 }
 
 void QuestInteractiveItemEffect::Cancel() {

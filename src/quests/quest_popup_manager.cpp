@@ -1,8 +1,8 @@
 #include "quests/quest_popup_manager.h"
 
 #include "core/game.h"
+#include "core/startup/extended_resources.h"
 #include "locations/locations_manager.h"
-#include "popups/shop/download_content_popup.h"
 #include "quests/chapters_manager.h"
 #include "quests/popups/map_quest_popup.h"
 #include "quests/popups/quests_popup.h"
@@ -24,9 +24,9 @@ void QuestPopupManager::OpenMapQuestPopup(const QuestSettings& quest, QuestMapIc
 bool QuestPopupManager::TryOpenDownloadContentPopup() {
     const std::string group = FindResGroupForDownload();
     if (group.empty()) return false;
-    // Once it is in, the maps hear that the preloaded content changed; the player opens the
-    // quests again themselves.
-    DownloadContentPopup::Open(group, [] {});
+    // Once it is in, the manager tells the maps that the preloaded content changed; the player
+    // opens the quests again themselves.
+    Game::DownloadContent().Open(group);
     return true;
 }
 

@@ -82,10 +82,19 @@ TEST(DailyMissions, ALevelNotWonReportsBoosterUsesAndStreaksButNoCards) {
     EXPECT_EQ(missions.CardStreaks, 1);
     EXPECT_EQ(bridge.Count("UpdateDailyMissions"), 1);
 
-    missions.UpdateDataWithCard(card, false);
+    // The field taken down after the exit reports nothing more.
+    missions.UpdateMissionsValue();
+    EXPECT_EQ(bridge.Count("UpdateDailyMissions"), 1);
+
+    field.Clear();
+    missions.UpdateDataWithCard(card, true);
+    missions.UndoUsed();
+    missions.CardStreak();
     missions.Win();
     missions.UpdateMissionsValue();
     EXPECT_EQ(missions.TotalCards, 1);
+    missions.UpdateMissionsValue(); // taken down after the win
+    EXPECT_EQ(bridge.Count("UpdateDailyMissions"), 2);
 
     // The season pass's record takes the counters by name; it never counts down.
     missions.Two = -3;

@@ -12,6 +12,7 @@
 #include "content/server/service_config.h"
 #include "core/entry/main.h"
 #include "core/game.h"
+#include "core/startup/extended_resources.h"
 #include "engine/text/text.h"
 #include "game_fixture.h"
 #include "local_server.h"
@@ -189,3 +190,20 @@ TEST(DownloadContentFormats, MegabytesAndPercentWithOneDecimal) {
 }
 
 } // namespace
+
+// Opened the way the quest screens open it, a finished download tells the maps once the
+// finished popup closes, and not before.
+TEST_F(DownloadContent, TheManagersDownloadTellsTheMapsWhenItHasCome) {
+    Game::DownloadContent().OnChangePreloaded.Add(&calls_, &Calls::On);
+    Game::DownloadContent().Open("Chapter10");
+    auto* popup = dynamic_cast<DownloadContentPopup*>(Game::Popups().Top());
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(FramesUntil([popup] { return popup->GetStage() == Stage::Open; }));
+    popup->OnBtnStartClick();
+    ASSERT_TRUE(FramesUntil([popup] { return popup->IsComplete; }));
+    EXPECT_EQ(calls_.count, 0);
+    popup->OnBtnStartClick();
+    ASSERT_TRUE(FramesUntil([] { return Game::Popups().CountOpened() == 0; }));
+    EXPECT_EQ(calls_.count, 1);
+    Game::DownloadContent().OnChangePreloaded.RemoveAll(&calls_);
+}

@@ -8,6 +8,7 @@
 #include "content/resources/res_loader.h"
 #include "core/game.h"
 #include "core/player/player_manager.h"
+#include "economy/timestamp_id.h"
 #include "economy/timestamps_manager.h"
 #include "engine/base/object.h"
 #include "engine/canvas/canvas_group.h"
@@ -156,10 +157,30 @@ TEST_F(CartoonAndClip, AnUnknownClipIsLoggedPlaysNothingAndGoesOnAtOnce) {
     mult.SetSettings(4711);
     EXPECT_TRUE(log.Contains("Cant find mult settings id: 4711"));
     EXPECT_FALSE(mult.Settings);
-    const size_t stamps = Game::Timestamps().Timestamps.Size();
+    // The map entry afterwards notes when the challenges were last checked; nothing else is stamped.
+    const auto stamps = [] {
+        size_t count = 0;
+        for (const auto& [id, time] : Game::Timestamps().Timestamps)
+            count += id != static_cast<int32_t>(peaks::TimestampId::ChallengeIsActiveCheck) ? 1 : 0;
+        return count;
+    };
+    const size_t before = stamps();
     mult.StartMult();
     ASSERT_TRUE(RunUntilIn(LocationId::Au19)) << "no cover is left up";
-    EXPECT_EQ(Game::Timestamps().Timestamps.Size(), stamps);
+    EXPECT_EQ(stamps(), before);
+}
+
+TEST_F(CartoonAndClip, AClipThatCannotPlayCountsAsFinished) {
+    Game::Mults().Settings.Read(R"({"List": [{"Id": 77, "SkipDelay": 0, "VideoName": "mult_missing",
+        "SaveTimestampOnComplete": 20, "LocationSwitchEffectType": "BlackScreen"}]})");
+    test::LogCapture log;
+    peaks::MultLocation& mult = Game::Locations().Mult();
+    mult.SetSettings(77);
+    ASSERT_TRUE(mult.Settings);
+    mult.StartMult();
+    ASSERT_TRUE(RunUntilIn(LocationId::Au19)) << "on to the second map, as after its end";
+    EXPECT_TRUE(Game::Timestamps().Has(TimestampId::Au19FirstVisit));
+    EXPECT_FALSE(log.Problems().empty()) << "the reason is logged";
 }
 
 } // namespace

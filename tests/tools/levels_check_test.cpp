@@ -81,6 +81,8 @@ TEST(LevelCheck, RefusesEachBadCaseNamingTheCard) {
         // Clear of the vault on a 16:9 screen, but under it where a 4:3 screen brings it in.
         {"under the vault at 4:3", Card("Card", 3.0f, 3.4f, 0), kPile, "", "card 0 (Card): lies under the panels"},
         {"under the coins counter", Card("Card", -6.2f, 3.2f, 0), kPile, "", "card 0 (Card): lies under the panels"},
+        // Below the screen's top and clear of the coins counter, but its top under the streak counter.
+        {"under the streak counter", Card("Card", -4.5f, 3.5f, 0), kPile, "", "card 0 (Card): lies under the panels"},
     };
     for (const Fixture& f : fixtures) {
         const auto problems = ProblemsOf(f);

@@ -4,6 +4,7 @@
 
 #include "map_fixture.h"
 #include "worldmap/camera/loc_world_camera.h"
+#include "worldmap/icons/map_icons_manager.h"
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/story_locations.h"
 
@@ -32,6 +33,10 @@ TEST_P(MapInput, DragFlickAndPinchStayInsideTheWorld) {
     for (LocationId id : {LocationId::Au18, LocationId::Au19}) {
         peaks::StoryLocation* map = Enter(id);
         ASSERT_TRUE(map);
+        // A press on a quest icon is the icon's, not the map's: a scene's hold keeps them hidden here.
+        map->IconsManager().SetLockByAct(true);
+        map->IconsManager().UpdateIcons();
+        Run(0.5f);
         peaks::MapWorld& world = map->World();
         const glm::vec2 middle = Screen() * 0.5f;
         const glm::vec2 start = world.Camera().GetPositionMap();

@@ -1,5 +1,6 @@
 #include "driver.h"
 #include "act_command.h"
+#include "minigame_play.h"
 #include "play_command.h"
 #include "quest_command.h"
 #include "table_command.h"
@@ -319,6 +320,11 @@ bool Driver::Execute(const Command& command) {
             // As the system killing the game would: no pause, no closing, no saving.
             std::fflush(out_);
             ::_exit(0);
+        case Kind::MiniGame: {
+            std::string why;
+            if (!MiniGameCommand(*this, command.text, &why)) return Fail(command, why);
+            return true;
+        }
         case Kind::Quest: {
             std::string why;
             if (!BuyQuest(static_cast<int32_t>(n[0]), &why)) return Fail(command, why);

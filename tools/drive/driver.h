@@ -40,13 +40,14 @@ public:
     // Presses and releases a key; false for a name the window does not know.
     bool PressKey(const std::string& name);
     void AdvanceClock(double seconds);
+    // Presses at the first point, moves to the second over a few frames and lets go there.
+    void Drag(float x1, float y1, float x2, float y2);
 
     static constexpr float kStep = 1.0f / 60.0f;
 
 private:
     bool Fail(const Command& command, std::string message);
     bool Tap(float x, float y);
-    void Drag(float x1, float y1, float x2, float y2);
     bool Until(const Command& command);
     // Waits until the card table is still (see CardTableIdle), at most 60 s.
     bool Idle(const Command& command);

@@ -32,17 +32,30 @@ constexpr int kFailed = 1;
 constexpr int kBadScript = 2;
 constexpr int64_t kMillisPerSecond = 1000;
 
-// A second run on the same folder goes on from the saved game's time when that is later than the
-// fixed start; otherwise its clock would run behind the saving.
+std::string ClockFile(const std::string& data_dir) {
+    return data_dir + "/drive_clock";
+}
+
+// The device time that an earlier run's `clock` moved to, or 0.
+int64_t MovedClockMillis(const std::string& data_dir) {
+    std::ifstream file(ClockFile(data_dir));
+    int64_t millis = 0;
+    return file >> millis ? millis : 0;
+}
+
+// A second run on the same folder goes on from the saved game's time, or from the device clock
+// an earlier run moved ahead, when that is later than the fixed start; otherwise its clock would
+// run behind the saving.
 int64_t StartMillis(const std::string& data_dir) {
+    const int64_t moved = std::max(kStartMillis, MovedClockMillis(data_dir));
     peaks::GameStateLocalStorage storage(data_dir);
     const std::string text = storage.Load();
-    if (text.empty()) return kStartMillis;
+    if (text.empty()) return moved;
     const auto states = peaks::GameStateCrypto::Decode(text);
-    if (!states) return kStartMillis;
+    if (!states) return moved;
     const auto* time = states->if_contains("time");
-    if (!time || !time->is_int64()) return kStartMillis;
-    return std::max(kStartMillis, time->as_int64() * kMillisPerSecond);
+    if (!time || !time->is_int64()) return moved;
+    return std::max(moved, time->as_int64() * kMillisPerSecond);
 }
 
 } // namespace
@@ -102,6 +115,7 @@ int main(int argc, char** argv) {
     {
         auto game = peaks::Main::Boot(app, line.lang.empty() ? "en" : line.lang);
         drive::GameWorld world;
+        world.ClockFile = ClockFile(app.DataRoot());
         drive::Driver driver(app, world, seed, stdout);
         ok = driver.Run(script.commands);
         if (!ok) std::fprintf(stderr, "peaks-drive: %s\n", driver.Error().c_str());

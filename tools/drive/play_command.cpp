@@ -17,11 +17,14 @@
 #include "economy/levels_manager.h"
 #include "economy/lives_manager.h"
 #include "engine/scene/node.h"
+#include "events/adventures_manager.h"
+#include "events/levels_road_adventure.h"
 #include "level_solver.h"
 #include "locations/distributor.h"
 #include "locations/location.h"
 #include "locations/locations_manager.h"
 #include "locations/solitaire_location.h"
+#include "minigame_play.h"
 #include "quests/quests_manager.h"
 #include "scripted/dialogues_manager.h"
 #include "ui/popups/popup.h"
@@ -66,6 +69,8 @@ struct PopupAnswer {
 };
 constexpr PopupAnswer kPopupAnswers[] = {
     {"LevelStartPopup", {"BtnOk", nullptr}},
+    // The same popup while the gold-cards tournament runs.
+    {"TournamentGoldCardsLevelStartPopup", {"BtnOk", nullptr}},
     {"LevelWinPopup", {kAnywhere, nullptr}},
     {"RewardPopup", {kAnywhere, nullptr}},
     {"DailyRewardPopup", {kAnywhere, nullptr}},
@@ -79,9 +84,22 @@ constexpr PopupAnswer kPopupAnswers[] = {
     // the island is done, the map icon's popup.
     {"QuestsPopup", {"BtnBuy", "BtnGotoNextLocation", "BtnClose"}},
     {"MapQuestPopup", {"BtnBuy", nullptr}},
+    {"MiniGameStartPopup", {kAnywhere, nullptr}},
+    {"MiniGameWinPopup", {kAnywhere, nullptr}},
+    // The won road chest: a tap opens it, the next one closes it.
+    {"LevelRoadRewardPopup", {kAnywhere, nullptr}},
 };
-// What closes a popup the plan does not know yet.
-constexpr const char* kAnyPopupButtons[] = {"BtnClose", "BtnOk", "BtnContinue", "TapToContinue", "TapToTake"};
+// What closes a popup the plan does not know yet. A scratch card is skipped; a fortune wheel that
+// cannot be closed yet is spun.
+constexpr const char* kAnyPopupButtons[] = {"BtnClose",  "BtnOk",      "BtnContinue", "TapToContinue",
+                                            "TapToTake", "SkipButton", "BtnSpin"};
+
+// The levels road's own progress while its event runs; none otherwise.
+peaks::LevelsManager* RoadLevels() {
+    if (!Game::Adventures().HasAdventure(peaks::LevelsRoadAdventure::kId)) return nullptr;
+    auto* road = Game::Adventures().GetAdventure<peaks::LevelsRoadAdventure>(peaks::LevelsRoadAdventure::kId);
+    return road ? road->LevelsManager.get() : nullptr;
+}
 
 // Every quest of the story map is bought.
 bool MapDone(LocationId id) {
@@ -97,7 +115,8 @@ public:
 
     bool Act() {
         for (bool (Planner::*step)() : {&Planner::AnswerPopup, &Planner::AnswerDialogue, &Planner::LeaveCartoon,
-                                        &Planner::BuyQuest, &Planner::StartFromMap, &Planner::PlayCard})
+                                        &Planner::StartAdventure, &Planner::BuyQuest, &Planner::StartFromMap,
+                                        &Planner::StartFromRoad, &Planner::PlayCard, &Planner::PlayMiniGame})
             if ((this->*step)()) return true;
         return false;
     }
@@ -173,6 +192,12 @@ private:
         return (id == LocationId::IntroCartoon || id == LocationId::Mult) && Tap("CloseBtn");
     }
 
+    // The second map's story waits for its start button, in the quests button's place: until it
+    // is tapped, that map offers no quest to buy.
+    bool StartAdventure() {
+        return Game::Locations().GetCurrentLocationId() == LocationId::Au19 && Tap("BtnStartAdventure");
+    }
+
     // The quests button's mark says a quest can be paid for: the player opens the quests then.
     bool BuyQuest() {
         const LocationId id = Game::Locations().GetCurrentLocationId();
@@ -210,6 +235,14 @@ private:
         return Tap("BtnPlayPanel/BtnPlay", 1.0f);
     }
 
+    // On the levels road the next level's marker starts it.
+    bool StartFromRoad() {
+        if (!Game::Locations().IsLevelsRoad()) return false;
+        const peaks::LevelsManager* road = RoadLevels();
+        if (!road || !Game::Lives().CanPlay()) return false;
+        return Tap("level" + std::to_string(road->NumCompleted() + 1), 1.0f);
+    }
+
     // The careful player's card (the one that frees the most others), else the table's own hint,
     // else the top of the draw pile; with none, the level is given up through the pre-loss's exit
     // button. A tap that changes nothing on the table (a card that waits for something the plan
@@ -234,6 +267,8 @@ private:
 
     bool TapCard(const peaks::Card& card) { return Tap("CardView_" + std::to_string(card.Id), kAfterCardSeconds); }
 
+    bool PlayMiniGame() { return PlayMiniGameStep(driver_); }
+
     Driver& driver_;
     int frames_ = 0;
     // Every frame played, for pauses that must outlast a won level's reset of the count.
@@ -250,10 +285,17 @@ private:
 } // namespace
 
 bool PlayLevels(Driver& driver, int32_t levels, std::string* error) {
-    const int32_t first = Game::Levels().NumCompleted();
+    // Started on the levels road, the road's levels are played and counted.
+    const bool on_road = Game::Locations().IsLevelsRoad() && RoadLevels();
+    const LocationId home = on_road ? LocationId::LevelsRoad : LocationId::Au18;
+    auto completed = [on_road] {
+        const peaks::LevelsManager* road = on_road ? RoadLevels() : nullptr;
+        return road ? road->NumCompleted() : on_road ? 0 : Game::Levels().NumCompleted();
+    };
+    const int32_t first = completed();
     const int32_t target = first + levels;
-    auto won = [first] { return Game::Levels().NumCompleted() - first; };
-    auto done = [&] { return levels > 0 ? Game::Levels().NumCompleted() >= target : MapDone(LocationId::Au19); };
+    auto won = [&] { return completed() - first; };
+    auto done = [&] { return levels > 0 ? completed() >= target : MapDone(LocationId::Au19); };
     auto goal = [&] {
         return levels > 0 ? fmt::format("{} of {} levels won", won(), levels)
                           : fmt::format("{} levels won, story not done", won());
@@ -288,7 +330,8 @@ bool PlayLevels(Driver& driver, int32_t levels, std::string* error) {
     // The won level's popups are answered too, so that the game is back on the map.
     for (int frame = 0; frame < static_cast<int>(kStuckSeconds * kFramesPerSecond); ++frame) {
         const LocationId id = Game::Locations().GetCurrentLocationId();
-        const bool on_map = (id == LocationId::Au18 || id == LocationId::Au19) && !Game::Locations().Effect();
+        const bool on_map =
+            (id == LocationId::Au18 || id == LocationId::Au19 || id == home) && !Game::Locations().Effect();
         if (on_map && !Game::Distributor().IsDistributing && !Game::Popups().Top() && !driver.InputLocked())
             return true;
         if (driver.InputLocked() || !planner.Act()) planner.Step();

@@ -168,6 +168,12 @@ bool ReadLine(LineReader& in, Command& out) {
         if (out.text.empty()) return in.Fail("expected act NAME or act {RECORD}");
         return true;
     }
+    if (name == "minigame") {
+        out.kind = Kind::MiniGame;
+        if (!in.Count(1, "minigame Memory|Guess|Shuffle|Streak|Swipe|play")) return false;
+        out.text = std::string(in.args[0]);
+        return true;
+    }
     if (name == "quest") {
         out.kind = Kind::Quest;
         if (!in.Count(1, "quest ID")) return false;

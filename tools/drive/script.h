@@ -35,6 +35,7 @@ struct Command {
         Kill,
         Act,
         Idle,
+        MiniGame,
     };
     Kind kind = Kind::Wait;
     int line = 0;

@@ -1,6 +1,7 @@
 #include "world.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "core/entry/main.h"
 #include "core/game.h"
@@ -87,7 +88,12 @@ bool GameWorld::InputLocked() {
 
 void GameWorld::AdvanceClock(double seconds) {
     // The tool installs a virtual clock at start; a clock that someone else put in stays as it is.
-    if (auto* clock = dynamic_cast<engine::VirtualClock*>(&engine::Services::Clock())) clock->Advance(seconds);
+    auto* clock = dynamic_cast<engine::VirtualClock*>(&engine::Services::Clock());
+    if (!clock) return;
+    clock->Advance(seconds);
+    if (ClockFile.empty()) return;
+    std::ofstream file(ClockFile, std::ios::trunc);
+    file << clock->NowMillis() << "\n";
 }
 
 void GameWorld::SetNetwork(bool reachable) {

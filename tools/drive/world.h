@@ -38,6 +38,10 @@ public:
     void AdvanceClock(double seconds) override;
     void SetNetwork(bool reachable) override;
     std::string SavedGame() override;
+
+    // Where a moved device clock is noted, so that the next run on the same folder starts from
+    // it, as a player coming back later would; empty for none.
+    std::string ClockFile;
 };
 
 } // namespace drive

@@ -35,6 +35,8 @@ constexpr PanelPart kPanelParts[] = {
     {false, 102, -80, 62, 62},  // coin
     {false, 350, -80, 32, 32},  // plus
 };
+// The streak counter as the table template places it: beside the coins counter, along the top.
+constexpr TableRect kStreaksCounter{-5.76f, 4.64f, -3.24f, 5.36f};
 constexpr float kReferenceWidth = 1920, kReferenceHeight = 1080, kTableHeight = 10.8f;
 // A card's white rim may pass under a panel's edge: it hides nothing of the card's pictures.
 constexpr float kPanelSlack = 0.1f;
@@ -288,7 +290,7 @@ std::vector<std::string> LevelCheck::Problems(const SolitaireLevelData& level) {
     }
 
     // The outline, turned, must stay on the table between the counters and the piles, and clear
-    // of the panels in the top corners on every screen shape.
+    // of the streak counter and of the panels in the top corners on every screen shape.
     for (const CardData& card : level.Cards) {
         const float angle = card.Rotation * 3.14159265f / 180.0f;
         const float w = CardCovers::CardWidth * 0.5f * std::abs(card.Size.x);
@@ -298,7 +300,7 @@ std::vector<std::string> LevelCheck::Problems(const SolitaireLevelData& level) {
         const float x = card.Position.x, y = card.Position.y;
         if (x - ex < BoardArea::Left || x + ex > BoardArea::Right || y + ey > BoardArea::Top) {
             refuse(fmt::format("{}: lies off the screen at ({}, {})", Describe(card, false, level), x, y));
-        } else if (y - ey < BoardArea::Bottom ||
+        } else if (y - ey < BoardArea::Bottom || Overlaps(card, kStreaksCounter) ||
                    std::any_of(std::begin(kScreenAspects), std::end(kScreenAspects), [&card](float aspect) {
                        const auto panels = TopPanels(aspect);
                        return std::any_of(panels.begin(), panels.end(),

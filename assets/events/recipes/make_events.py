@@ -114,6 +114,27 @@ def pictures():
         f'<rect x="120" y="96" width="40" height="64" fill="#E6A36A" stroke="#8E4E22" stroke-width="4"/></g>'
         f'<path d="M90 20 L110 50 H98 V62 H82 V50 H70 Z" fill="{LEAF}" stroke="#1F6B45" stroke-width="4" '
         f'stroke-linejoin="round"/>')
+    # The exchange of a finish popup: a fat arrow from the currency to the coins.
+    svg("event_exchange_arrow", 150, 100,
+        f'<g filter="url(#s)"><path d="M10 34 H86 V10 L140 50 L86 90 V66 H10 Z" fill="url(#a)" stroke="{GOLD_LO}" '
+        f'stroke-width="5" stroke-linejoin="round"/></g>', grad("a", "#FFF1B0", GOLD, "#D9861A"))
+    # The level start popup's ribbon while the tournament runs, by the level's hardness: the kit's
+    # ribbon shape in gold, red and purple, with a gold card at each end.
+    for name, top, mid, low, tail in (("normal", "#FFE58A", GOLD, "#D9861A", GOLD_LO),
+                                      ("red", "#FF9A8A", "#E0463C", "#A62A22", "#7A1C16"),
+                                      ("purple", "#C9A2F0", "#8C5ACB", "#5A2F96", "#3D1D6B")):
+        cards = "".join(
+            f'<rect x="{x}" y="58" width="34" height="48" rx="6" fill="#FFF1B0" stroke="{GOLD_LO}" stroke-width="3" '
+            f'transform="rotate({a} {x + 17} 82)"/>' for x, a in ((26, -12), (452, 12)))
+        svg(f"gold_cards_ribbon_{name}", 512, 160,
+            f'<g filter="url(#s)"><path d="M10 48 L92 48 L92 132 L10 132 L40 90 Z" fill="{tail}" stroke="{INK}" '
+            f'stroke-opacity="0.5" stroke-width="4" stroke-linejoin="round"/>'
+            f'<path d="M502 48 L420 48 L420 132 L502 132 L472 90 Z" fill="{tail}" stroke="{INK}" stroke-opacity="0.5" '
+            f'stroke-width="4" stroke-linejoin="round"/>'
+            f'<path d="M64 24 Q256 6 448 24 L448 116 Q256 98 64 116 Z" fill="url(#r)" stroke="{tail}" stroke-width="5" '
+            f'stroke-linejoin="round"/></g>{cards}'
+            f'<path d="M84 36 Q256 20 428 36" fill="none" stroke="#FFFFFF" stroke-opacity="0.5" stroke-width="6" '
+            f'stroke-linecap="round"/>', grad("r", top, mid, low))
     # Sidebar pictures of the three adventures.
     svg("adventure_chests_icon", 150, 150,
         f'<g filter="url(#s)"><rect x="22" y="62" width="106" height="66" rx="8" fill="{WOOD}" stroke="{WOOD_LO}" '
@@ -144,12 +165,14 @@ def rect(pos=(0, 0), size=(100, 100), anchors=CENTER):
             "AnchoredPosition": list(pos), "SizeDelta": list(size)}
 
 
-def node(name, pos=(0, 0), size=(100, 100), comps=(), children=(), active=True, anchors=CENTER):
+def node(name, pos=(0, 0), size=(100, 100), comps=(), children=(), active=True, anchors=CENTER, scale=None):
     n = {"Name": name, "Components": [rect(pos, size, anchors)] + list(comps)}
     if children:
         n["Children"] = list(children)
     if not active:
         n["Active"] = False
+    if scale:
+        n["Scale"] = list(scale)
     return n
 
 
@@ -173,15 +196,22 @@ def text(size, color=INK, outline=None, wrap=True, align=None):
     return c
 
 
-def use(template, name, pos=(0, 0), size=None):
+def use(template, name, pos=(0, 0), size=None, overrides=None):
     n = {"Template": template, "Name": name}
+    o = dict(overrides or {})
     if size:
-        n["Overrides"] = {"": {"Components": [rect(pos, size)]}}
+        o[""] = {"Components": [rect(pos, size)]}
+    if o:
+        n["Overrides"] = o
     return n
 
 
-def popup(name, size, children):
-    return {"Name": name, "Components": [rect((0, 0), size)], "Children": [{"Template": "PopupFrame"}] + children}
+def popup(name, size, children, ribbon=True):
+    # The kit's wooden frame; without a title the ribbon goes.
+    frame = {"Template": "PopupFrame"}
+    if not ribbon:
+        frame["Overrides"] = {"Bg/Head": {"Active": False}}
+    return {"Name": name, "Components": [rect((0, 0), size)], "Children": [frame] + children}
 
 
 def write(template):
@@ -209,7 +239,7 @@ def leaderboard_row(name, bg):
         node("Medal", (-372, 4), (78, 92), [image("gold_cards_medal_gold")]),
         node("Head", (-290, 0), (74, 74), [image("gold_cards_head")]),
         node("Avatar", (-290, 0), (86, 86), [image("icon_avatar_0")]),
-        node("TextNamePlayer", (-60, 0), (340, 70), [text(38, INK, wrap=False, align="Left")]),
+        node("TextNamePlayer", (-78, 0), (290, 70), [text(38, INK, wrap=False, align="Left")]),
         node("TextScore", (200, 0), (160, 70), [text(44, "#FFFFFF", outline=GOLD_LO, wrap=False)], children=[
             node("CardIcon", (-96, 0), (52, 52), [image("icon_gold_card")])]),
         node("Gift", (350, 0), (96, 96), [image("gold_cards_gift", raycast=True), {"Kind": "InteractiveObject"}]),
@@ -221,13 +251,13 @@ def leaderboard_row(name, bg):
 def finish_popup(name, count_name, currency_icon):
     # No frame: the mascot, the title and the exchange stand on the black screen.
     return {"Name": name, "Components": [rect((0, 0), (1200, 800))], "Children": [
-        node("RaccoonAnim", (-420, -260), (10, 10)),
+        node("RaccoonAnim", (-640, -330), (10, 10), scale=(55, 55, 1)),
         node("TitleText", (0, 300), (1100, 130), [text(90, GOLD, outline=WOOD, wrap=False)]),
         node("SubtitleText", (0, 190), (1000, 80), [text(46, "#FFFFFF", outline=INK)]),
         node("ExchangeIcons", (0, 0), (900, 240), [{"Kind": "CanvasGroup"}], children=[
             node("CurrencyIcon", (-260, 20), (180, 180), [image(currency_icon)]),
             node(count_name, (-260, -100), (260, 80), [text(64, "#FFFFFF", outline=INK, wrap=False)]),
-            node("Arrow", (0, 20), (140, 80), [image("level_popup_arrow", color="#FFFFFF")]),
+            node("Arrow", (0, 20), (150, 100), [image("event_exchange_arrow")]),
             node("CoinsIcon", (260, 20), (180, 180), [image("icon_coin")]),
             node("CoinsCountText", (260, -100), (260, 80), [text(64, "#FFFFFF", outline=INK, wrap=False)]),
         ]),
@@ -244,7 +274,7 @@ def info_popup(name, pictures, text_names, tap_name):
         steps += [node(f"Step{i + 1}", (x, 60), (200, 200), [image(picture)]),
                   node(label, (x, -120), (300, 150), [text(32, INK)])]
     tap = [node(tap_name, (0, -260), (900, 60), [text(34, "#6B4A2E", wrap=False)])] if tap_name else []
-    return popup(name, (1100, 640), steps + tap)
+    return popup(name, (1100, 640), steps + tap, ribbon=False)
 
 
 def templates():
@@ -260,26 +290,28 @@ def templates():
     main = lambda children: node("main", size=(900, 640), children=children)
     write(popup("TournamentGoldCardsStartPopup", (900, 640), [
         node("PopUp", size=(900, 640), children=[main([
-            node("Title", (0, 250), (700, 90), [text(60, "#FFFFFF", outline=WOOD, wrap=False)]),
-            node("Cup", (0, 70), (260, 260), [image("gold_cards_cup")]),
-            node("Desc", (0, -120), (760, 110), [text(36, INK)]),
+            # On the frame's ribbon.
+            node("Title", (0, 318), (560, 100), [text(58, "#FFFFFF", outline=LAGOON_LO, wrap=False)]),
+            node("Cup", (0, 100), (230, 230), [image("gold_cards_cup")]),
+            node("Desc", (0, -88), (760, 110), [text(36, INK)]),
             node("кнопка", (0, -240), (400, 132), children=[use("BtnPillGreen", "BtnStart", (0, 0), (400, 132))]),
         ])])]))
     write(info_popup("TournamentGoldCardsInfographicPopup",
                      ("gold_cards_info_play", "icon_gold_card", "gold_cards_info_climb"),
                      ("Text_1", "Text_2", "Text_3"), None))
     write({"Name": "TournamentGoldCardsPopup", "Components": [rect((0, 0), (1000, 900))], "Children": [
-        {"Template": "PopupFrame"},
-        node("Bg", (0, 390), (720, 160), children=[
-            node("Title", size=(560, 100), comps=[text(60, "#FFFFFF", outline=WOOD, wrap=False)])]),
-        node("Timer", (0, 300), (300, 60), [image("hud_timer_bg", "Sliced")], children=[
+        {"Template": "PopupFrame", "Overrides": {"Bg/Head": {"Active": False}}},
+        node("Bg", (0, 444), (720, 160), [image("popup_ribbon")], children=[
+            node("Title", (0, 8), (520, 100), [text(60, "#FFFFFF", outline=LAGOON_LO, wrap=False)])]),
+        node("Timer", (0, 330), (300, 60), [image("hud_timer_bg", "Sliced")], children=[
             node("Text", size=(280, 54), comps=[text(38, "#FFFFFF", outline=INK, wrap=False)])]),
-        node("PopupBg_1", (0, -40), (900, 600), [image("popup_paper", "Sliced", color="#F3E2BE")], children=[
-            node("ScrollArea", size=(880, 580), children=[
-                node("Content", size=(880, 580), anchors=([0, 1], [1, 1]))])]),
-        use("BtnClose", "BtnClose", (440, 390), (124, 124)),
-        use("BtnPillLagoon", "BtnHelp", (-440, 390), (100, 100)),
-        use("BtnPillGreen", "BtnGet", (0, -400), (420, 132)),
+        node("PopupBg_1", (0, -50), (900, 620), [image("popup_paper", "Sliced", color="#F3E2BE")], children=[
+            node("ScrollArea", size=(880, 600), children=[
+                node("Content", size=(880, 600), anchors=([0, 1], [1, 1]))])]),
+        use("BtnClose", "BtnClose", (450, 400), (124, 124)),
+        use("BtnPillLagoon", "BtnHelp", (-450, 400), (100, 100),
+            overrides={"Image/Text": {"Components": [{"Kind": "Text", "Text": "?", "Size": 56}]}}),
+        use("BtnPillGreen", "BtnGet", (0, -420), (420, 132)),
     ]})
     write(leaderboard_row("TournamentGoldCardsPlayerPanel", "gold_cards_row"))
     write(leaderboard_row("TournamentGoldCardsPlayerPanelGreen", "gold_cards_row_player"))

@@ -214,12 +214,18 @@ def templates():
                                                         image("hud_clock_icon")]},
                        {"Name": "TmpTimer", "Components": [rect([0, 0], [1, 1], [40, 4], [-110, -30]),
                                                           text(44, "#FFFFFF", LAGOON_LO, "00:00")]}]})
-    # The fortune wheel's button under the counters on the left.
-    save({"Name": "FortuneWheelPanel", "Components": [rect([0, 1], [0, 1], [110, -220], [170, 170])],
-          "Children": [{"Name": "BtnFortuneWheel", "Components": [full(), {"Kind": "KivButton"}],
-                        "Children": [{"Name": "Image", "Components": [full(), image("hud_slot_wood", True)],
-                                      "Children": [{"Name": "Icon", "Components": [centre([0, 4], [110, 110]),
-                                                                                   image("hud_wheel_icon")]}]}]}]})
+    # The fortune wheel's button under the counters on the left, with the tickets held against the
+    # cost of a spin on a pill below the wheel.
+    save({"Name": "FortuneWheelPanel", "Components": [rect([0, 1], [0, 1], [110, -220], [170, 170]),
+                                                      {"Kind": "KivButton"}],
+          "Children": [{"Name": "Image", "Components": [full(), image("hud_slot_wood", True)],
+                        "Children": [{"Name": "Icon", "Components": [centre([0, 10], [110, 110]),
+                                                                     image("hud_wheel_icon")]},
+                                     {"Name": "ProgressBar", "Components": [rect([0.5, 0], [0.5, 0], [0, 8], [150, 50]),
+                                                                            image("hud_timer_bg")],
+                                      "Children": [{"Name": "Text",
+                                                    "Components": [rect([0, 0], [1, 1], [0, 2], [-16, -8]),
+                                                                   text(32, "#FFFFFF", WOOD_LO, "0/0")]}]}]}]})
     # The sidebars: columns of 191-pixel icons laid out from the container's top left corner.
     for name, anchor, x in (("SidebarLeftPanel", [0, 1], 20), ("SidebarRightPanel", [1, 1], -20)):
         save({"Name": name, "Components": [rect(anchor, anchor, [x, -330], [432, 700], [anchor[0], 1])],

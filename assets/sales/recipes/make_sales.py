@@ -162,10 +162,11 @@ def timer(pos):
         label("Text", (0, 2), (230, 56), 40, "#FFFFFF", outline="#6B3A19")])
 
 
-def old_price(pos):
+def old_price(pos, color=WOOD, outline=None):
+    """The price before the discount, struck through thinly enough to stay legible."""
     return node("OldPrice", pos, (240, 60), children=[
-        label("Text", (0, 0), (240, 56), 40, WOOD),
-        node("Strike", (0, 0), (210, 14), [image("sale_strike")], scale=None)])
+        label("Text", (0, 0), (240, 56), 40, color, outline=outline),
+        node("Strike", (0, 0), (210, 8), [image("sale_strike")], scale=None)])
 
 
 def badge(pos):
@@ -267,7 +268,7 @@ def huge_pack():
             label("Text", (0, 0), (600, 110), 84, "#FFE27A", outline=ORCHID_DARK)]),
         node("Items", (0, 10), (4 * HUGE_ITEM[0] + 3 * ROW_SPACING, HUGE_ITEM[1])),
         badge((w / 2 - 60, h / 2 - 50)),
-        old_price((-200, -h / 2 + 80)),
+        old_price((-200, -h / 2 + 80), "#FFFFFF", ORCHID_DARK),
         buy_button((130, -h / 2 + 80), (360, 124)),
     ])
 
@@ -284,7 +285,7 @@ def slight_pack(name, coins_whole, places):
         coins,
         node("Items", (0, -10), (w - 100, 200), children=item_places(places, 200)),
         badge((w / 2 - 60, h / 2 - 50)),
-        old_price((-190, -h / 2 + 75)),
+        old_price((-190, -h / 2 + 75), "#FFFFFF", WOOD),
         buy_button((130, -h / 2 + 75), (340, 120)),
     ])
 

@@ -100,18 +100,23 @@ def coin_slot(name, kind, special):
 
 def pack_slot(name, kind, back, huge):
     w, h = PACK_CARD
+    # The huge pack's icon makes room on its left for the caption.
+    icon = slot_icon((70, 116), (190, 190), (80, 50)) if huge else slot_icon((0, 130), (200, 200), (130, 50))
+    # Its row holds more items: smaller, so that they stay on the card.
+    items_scale = 0.76 if huge else 1.0
     children = [
         node("Title", (0, h / 2 - 50), (w - 10, 96), [image("shop_title_lagoon", "Sliced")], children=[
             node("Text", (0, 4), (w - 100, 60), [text(40, "#FFFFFF", outline=INK, wrap=False)])]),
-        slot_icon((0, 130), (200, 200), (130, 50)),
+        icon,
         node("CoinsPanel", (0, 0), (w - 30, 64), [{"Kind": "HorizontalLayout", "Spacing": 8,
                                                   "ChildAlignment": "MiddleCenter"}]),
-        node("Items", (0, -100), (w - 24, 110), [{"Kind": "HorizontalLayout", "Spacing": 4,
-                                                "ChildAlignment": "MiddleCenter"}]),
+        node("Items", (0, -100), ((w - 24) / items_scale, 110), [{"Kind": "HorizontalLayout", "Spacing": 4,
+                                                                "ChildAlignment": "MiddleCenter"}],
+             scale=(items_scale, items_scale, 1) if huge else None),
         pill("Green", "BtnBuy", (0, -232), (290, 104)),
     ]
     if huge:
-        children.append(node("BestDeal", (-120, 200), (180, 52), [text(34, "#FFE58A", outline="#5E2F8A", wrap=False)]))
+        children.append(node("BestDeal", (-120, 140), (160, 60), [text(34, "#FFE58A", outline="#5E2F8A", wrap=False)]))
     return card_root(name, kind, PACK_CARD, back, children)
 
 
@@ -223,12 +228,15 @@ def main():
              active=False),
     ]))
 
-    write(popup("AboutGamePopup", (760, 640), [
+    # No title here: the frame goes without its ribbon.
+    about = popup("AboutGamePopup", (760, 640), [
         close_button((340, 280)),
         node("Desc", (0, 70), (640, 320), [text(34, INK)]),
         pill("Lagoon", "BtnPolicy", (-170, -210), (320, 110)),
         pill("Lagoon", "BtnTerms", (170, -210), (320, 110)),
-    ]))
+    ])
+    about["Children"][0]["Overrides"] = {"Bg/Head": {"Active": False}}
+    write(about)
 
     # The frame's ribbon carries the title of these notices.
     write(popup("LostConnectionPopup", (760, 560), [
@@ -254,7 +262,8 @@ def main():
          "SizeDelta": [1760, 900]}],
         "Children": [
             {"Template": "PopupFrame"},
-            node("Title", (0, -62), (620, 100), [text(62, wrap=False, **WHITE_ON_LAGOON)], anchors=TOP),
+            # On the frame's ribbon, where the frame's own title would stand.
+            node("Title", (0, 2), (520, 110), [text(62, wrap=False, **WHITE_ON_LAGOON)], anchors=TOP),
             node("ScrollArea", (0, -50), (-90, -200), anchors=FILL),
         ]})
     write(block("ShopBlockCoins", COIN_CARD))

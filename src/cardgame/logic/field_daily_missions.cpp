@@ -24,6 +24,8 @@ void FieldDailyMissions::UpdateDataWithCard(const Card& card, bool is_joker_in_h
 }
 
 void FieldDailyMissions::UpdateMissionsValue() {
+    if (reported_) return;
+    reported_ = true;
     if (IsWin != DailyMissionIsWin::True) {
         for (int32_t* counter : {&TotalCards, &Hearts, &Diamonds, &Clubs, &Spades, &Two, &Three, &Four, &Five, &Six,
                                  &Seven, &Eight, &Nine, &Ten, &Jack, &Queen, &King, &Ace})
@@ -63,6 +65,7 @@ DailyMissionData DailyMissionConverter::Convert(const FieldDailyMissions& missio
 
 void FieldDailyMissions::Clear() {
     IsWin = DailyMissionIsWin::False;
+    reported_ = false;
     for (int32_t* counter : {&TotalCards, &Hearts, &Diamonds,        &Clubs,      &Spades, &Two,  &Three, &Four, &Five,
                              &Six,        &Seven,  &Eight,           &Nine,       &Ten,    &Jack, &Queen, &King, &Ace,
                              &Jokers,     &Undo,   &AdditionalCards, &CardStreaks})

@@ -30,9 +30,14 @@ public:
     void UndoUsed() { ++Undo; }
     void AdditionalCardsUsed() { ++AdditionalCards; }
     void CardStreak() { ++CardStreaks; }
-    // Drops the card counters of a level that was not won, then reports through the bridge.
+    // Drops the card counters of a level that was not won, then reports through the bridge; once a
+    // level: the win or the loss reports it, and taking the field down only a level left early.
     void UpdateMissionsValue();
     void Clear() override;
+    bool Reported() const { return reported_; }
+
+private:
+    bool reported_ = false;
 };
 
 // The season pass's record of a level's counters. The record's counters only ever rise, so a

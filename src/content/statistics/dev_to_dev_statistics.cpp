@@ -13,6 +13,7 @@
 #include "economy/levels_manager.h"
 #include "events/adventure.h"
 #include "events/challenge.h"
+#include "events/challenge_settings.h"
 #include "locations/location_id.h"
 
 namespace peaks {

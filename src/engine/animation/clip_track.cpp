@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/canvas/graphic.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
@@ -207,7 +208,14 @@ void ClipTrack::WritePose(float t) {
         if (!node) continue;
         uint32_t bits = nodes_[i].written;
         Work& w = work[i];
-        if (bits & kPositionBits) w.position = node->LocalPosition();
+        if (bits & kPositionBits) {
+            w.position = node->LocalPosition();
+            // An interface node's place is its anchored position: the layout puts the local one back.
+            if (const auto* rect = node->GetComponent<RectTransform>()) {
+                w.position.x = rect->AnchoredPosition().x;
+                w.position.y = rect->AnchoredPosition().y;
+            }
+        }
         if (bits & kRotationBits) w.euler = node->LocalEuler();
         if (bits & kScaleBits) w.scale = node->LocalScale();
         if (bits & kColorBits) ReadColor(*node, w.color);
@@ -252,7 +260,15 @@ void ClipTrack::WritePose(float t) {
         Node* node = nodes_[i].node.Peek();
         if (!node) continue;
         uint32_t bits = nodes_[i].written;
-        if (bits & kPositionBits) node->SetLocalPosition(work[i].position);
+        if (bits & kPositionBits) {
+            if (auto* rect = node->GetComponent<RectTransform>()) {
+                rect->SetAnchoredPosition({work[i].position.x, work[i].position.y});
+                const glm::vec3 local = node->LocalPosition();
+                if (local.z != work[i].position.z) node->SetLocalPosition({local.x, local.y, work[i].position.z});
+            } else {
+                node->SetLocalPosition(work[i].position);
+            }
+        }
         if (bits & kRotationBits) node->SetLocalEuler(work[i].euler);
         if (bits & kScaleBits) node->SetLocalScale(work[i].scale);
         if (bits & kColorBits) WriteColor(*node, work[i].color);

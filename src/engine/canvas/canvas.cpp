@@ -173,11 +173,12 @@ void Canvas::Layout() {
     FitToScreen();
     // Parents before children: a node's rectangle follows its parent's, its fitter adjusts it, and
     // its layout group then places its children before they are visited.
-    bool first = true;
-    node->Walk(false, [this, &first](const Node& n) {
+    // The root's own rectangle was sized by the fit; a root without one (a world-space canvas
+    // that only gathers others) leaves each child rectangle to stand where it was put.
+    node->Walk(false, [this, node](const Node& n) {
         auto* rect = n.GetComponent<RectTransform>();
         if (!rect) return true;
-        if (!first) {
+        if (&n != node) {
             rect->Layout();
             if (auto* fitter = n.GetComponent<AspectFitter>(); fitter && fitter->Enabled() && fitter->Fit(*rect)) {
                 rect->Layout();
@@ -188,7 +189,6 @@ void Canvas::Layout() {
                 nested->scale_factor_ = scale_factor_;
             }
         }
-        first = false;
         if (auto* group = n.GetComponent<LayoutGroup>(); group && group->Enabled()) group->Arrange(*rect);
         return true;
     });

@@ -1,21 +1,95 @@
 #pragma once
 
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/base/callback.h"
+#include "ui/popups/popup.h"
+
+namespace engine {
+class Node;
+class Text;
+} // namespace engine
 
 namespace peaks {
 
-// UNBUILT: the chests adventure's window with its three chests. Until it is in, opening it is
-// only counted.
-class AdventureChestsPopup {
+class ChestIcon;
+class ChestsAdventure;
+class InteractiveObject;
+class KivButton;
+class KivTween;
+enum class AdventureRewardSize : int32_t;
+
+// A chest's button: the price with a key icon, or the waiting time until it opens again.
+class ChestButton {
 public:
-    static void Open(engine::Callback<void()> on_close) {
-        (void)on_close;
-        ++OpenCount();
-    }
-    static int& OpenCount() {
-        static int count = 0;
-        return count;
-    }
+    explicit ChestButton(engine::Node* node);
+    void SetText(const std::string& text);
+    void SetTimerText(const std::string& text);
+
+    KivButton* Button = nullptr;
+    engine::Node* KeyIcon = nullptr;
+    engine::Text* TimerText = nullptr;
+};
+
+// The chests adventure's window: three chests, small, medium and large, each opened for keys with
+// its button. An opened chest lays out the reward it gave, which a tap anywhere clears; a chest
+// that cannot open again yet counts its waiting time down on its button.
+class AdventureChestsPopup : public Popup {
+public:
+    static constexpr const char* PopupName = "AdventureChestsPopup";
+    static constexpr const char* TextsFile = "adventure_chests_popup_texts";
+    static constexpr const char* StatSource = "AdventureChests";
+
+    AdventureChestsPopup();
+    ~AdventureChestsPopup() override;
+
+    static AdventureChestsPopup* Open(Done on_close);
+    void OnCloseButtonClick() { Hide(); }
+    void CloseChest(AdventureRewardSize size);
+    // What a tap on the size's button does.
+    void Buy(AdventureRewardSize size);
+
+    ChestsAdventure* Adventure = nullptr;
+    Done OnClose;
+    ChestIcon* GetChestIcon(AdventureRewardSize size) const;
+    ChestButton* GetChestButton(AdventureRewardSize size) const;
+    InteractiveObject* FullScreenClicker() const { return clicker_; }
+
+protected:
+    std::vector<std::string> GetIdsToLoad() const override;
+    void CreateGameObject() override;
+    void Appear() override;
+    void SetMouseListening(bool value) override;
+    void OnBlackScreenClick() override;
+    void OnBackClick() override;
+    void Clear() override;
+
+private:
+    void UpdateButtons();
+    void UpdateButton(AdventureRewardSize size);
+    void UpdateChests();
+    void UpdateKeys();
+    void OnUpdate();
+    void ShowClicker(bool on);
+    void OnRewardShown();
+    void OnClickerClick();
+    void OnSmallClick();
+    void OnMediumClick();
+    void OnLargeClick();
+    void OnHelpClick();
+    void OpenAgain();
+
+    std::array<std::unique_ptr<ChestIcon>, 3> chests_;
+    std::array<std::unique_ptr<ChestButton>, 3> buttons_;
+    InteractiveObject* clicker_ = nullptr;
+    bool clicker_listened_ = false;
+    KivButton* help_ = nullptr;
+    engine::Text* keys_text_ = nullptr;
+    engine::Text* title_ = nullptr;
+    KivTween* update_tween_ = nullptr;
 };
 
 } // namespace peaks

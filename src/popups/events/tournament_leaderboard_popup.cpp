@@ -191,7 +191,9 @@ void GoldCardsLeaderboardPopupScrollArea::Refresh() {
 TournamentGoldCardsLeaderboardPopup::TournamentGoldCardsLeaderboardPopup()
     : Scoreboard(std::make_unique<GoldCardsLeaderboardPopupScrollArea>()) {}
 TournamentGoldCardsLeaderboardPopup::~TournamentGoldCardsLeaderboardPopup() {
-    Game::ServerTime().OnChangeListeners.Remove(this, &TournamentGoldCardsLeaderboardPopup::UpdateTimer);
+    // The pool may outlive the managers at exit.
+    if (Game::Built())
+        Game::ServerTime().OnChangeListeners.Remove(this, &TournamentGoldCardsLeaderboardPopup::UpdateTimer);
 }
 
 TournamentGoldCardsLeaderboardPopup* TournamentGoldCardsLeaderboardPopup::Open(
@@ -226,9 +228,9 @@ void TournamentGoldCardsLeaderboardPopup::Load() {
 }
 
 void TournamentGoldCardsLeaderboardPopup::OnLoadError() {
-    // The lost-connection notice takes over; this popup goes back to the pool unseen.
-    LostConnectionPopup::Open(nullptr);
-    Kill();
+    // The lost-connection notice takes over this popup's black screen and loading icon; this
+    // popup goes back to the pool unseen.
+    ReplaceWithLostConnection(*this, nullptr);
 }
 
 void TournamentGoldCardsLeaderboardPopup::CreateGameObject() {
@@ -250,6 +252,7 @@ void TournamentGoldCardsLeaderboardPopup::CreateGameObject() {
         scroller->SetHorizontal(false);
         scroller->SetVertical(true);
         scroller->SetMovementType(engine::ScrollView::Movement::Clamped);
+        scroller->SetViewport(area->GetComponent<engine::RectTransform>());
         if (engine::Node* content = area->Find("Content"))
             scroller->SetContent(content->GetComponent<engine::RectTransform>());
         list = area->GetComponent<engine::RecyclingList>();
@@ -273,6 +276,14 @@ void TournamentGoldCardsLeaderboardPopup::Appear() {
         // A pooled popup serves the tournament it is opened for now.
         Scoreboard->Rewards = &tournament->Rewards();
         Scoreboard->Update(tournament->GetScores(), tournament->Place());
+    }
+    // A view made this frame is not laid out yet; the list measures its viewport now, so the
+    // rectangles down to it are laid out first.
+    if (engine::Node* view = GameObject()) {
+        for (const char* path : {"", "PopupBg_1", "PopupBg_1/ScrollArea"}) {
+            engine::Node* node = *path ? view->Find(path) : view;
+            if (auto* rect = node ? node->GetComponent<engine::RectTransform>() : nullptr) rect->Layout();
+        }
     }
     Scoreboard->Show();
     UpdateTimer();

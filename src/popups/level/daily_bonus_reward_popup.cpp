@@ -21,6 +21,7 @@ RewardDailyBonusPopup* RewardDailyBonusPopup::Create(const peaks::Reward* reward
     auto* popup = CreateToOpen<RewardDailyBonusPopup>(PopupName);
     popup->Reward = reward;
     popup->UseReverseScaling = false;
+    popup->RewardTaken = false;
     popup->TextsFileName = TextsFile;
     popup->SoundAppear = Sound;
     popup->SoundDisappear.clear();
@@ -82,7 +83,11 @@ void RewardDailyBonusPopup::Appear() {
 
 void RewardDailyBonusPopup::AcceptAndClose() {
     OnAcceptListeners.Invoke();
-    icons_->TakeHiddenReward();
+    if (RewardTaken) {
+        if (Reward) Reward->HideValue();
+    } else {
+        icons_->TakeHiddenReward();
+    }
     icons_->OnCompleteListeners.Add(this, &RewardDailyBonusPopup::OnIconsComplete);
     Hide({this, &RewardDailyBonusPopup::FlyIcons});
 }

@@ -49,6 +49,9 @@ public:
 
     const peaks::Reward* Reward = nullptr;
     bool UseReverseScaling = false;
+    // The reward was granted before the popup: accepting only holds its amounts back for the
+    // flight, so that it does not pay twice.
+    bool RewardTaken = false;
     engine::Event<> OnAcceptListeners;
     engine::Event<> OnCompleteListeners;
 

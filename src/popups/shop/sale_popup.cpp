@@ -62,13 +62,12 @@ void SalePopup::StopStoreWait() {
     Game::Purchases().OnInitializedListeners.Remove(this, &SalePopup::OnStoreInitialized);
 }
 
-// The store cannot sell now: the lost-connection notice takes this popup's place, and the
-// opener hears of the close when that notice closes.
+// The store cannot sell now: the lost-connection notice takes this popup's place under its
+// black screen and loading icon, and the opener hears of the close when that notice closes.
 void SalePopup::OnLoadError() {
     Action on_close = std::move(OnClose);
     OnClose = nullptr;
-    LostConnectionPopup::Open(std::move(on_close));
-    Kill();
+    ReplaceWithLostConnection(*this, std::move(on_close));
 }
 
 std::vector<std::string> SalePopup::GetIdsToLoad() const {

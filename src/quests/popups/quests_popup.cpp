@@ -7,6 +7,7 @@
 #include "content/resources/res_dicts.h"
 #include "core/game.h"
 #include "core/server_time.h"
+#include "core/startup/extended_resources.h"
 #include "core/texts_manager.h"
 #include "economy/levels_manager.h"
 #include "economy/price.h"
@@ -23,7 +24,6 @@
 #include "locations/mult_location.h"
 #include "locations/mults_manager.h"
 #include "popups/level/level_exit_popups_common.h"
-#include "popups/shop/download_content_popup.h"
 #include "popups/shop/infographic_popup.h"
 #include "popups/shop/system_popups_common.h"
 #include "quests/chapters_manager.h"
@@ -363,7 +363,7 @@ void QuestsPopup::PlayIntroCartoon() {
 }
 
 void QuestsPopup::OpenNextLocationDownload() {
-    DownloadContentPopup::Open(next_location_group_, [] {});
+    Game::DownloadContent().Open(next_location_group_);
 }
 
 } // namespace peaks

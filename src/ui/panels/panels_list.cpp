@@ -35,6 +35,17 @@ void PanelsList::AddPanel(std::unique_ptr<Panel> panel) {
     panels_.push_back(std::move(panel));
 }
 
+std::unique_ptr<Panel> PanelsList::Remove(Panel* panel) {
+    for (auto it = panels_.begin(); it != panels_.end(); ++it) {
+        if (it->get() != panel) continue;
+        std::unique_ptr<Panel> removed = std::move(*it);
+        panels_.erase(it);
+        disabled_.erase(panel);
+        return removed;
+    }
+    return nullptr;
+}
+
 std::vector<Panel*> PanelsList::GetAll() const {
     std::vector<Panel*> all;
     for (const auto& p : panels_) all.push_back(p.get());

@@ -36,6 +36,8 @@ public:
         AddPanel(std::move(panel));
         return raw;
     }
+    // Gives a panel back to the caller; null when the list does not hold it.
+    std::unique_ptr<Panel> Remove(Panel* panel);
     void Enable(Panel* panel) { disabled_.erase(panel); }
     void Disable(Panel* panel) { disabled_.insert(panel); }
 

@@ -61,6 +61,8 @@ void MapIcon::BuildGameObject() {
     engine::Node* object = GetNewGameObject();
     object_ = object;
     if (!object) return;
+    // Drawn by the camera that draws the canvas it stands in.
+    if (const engine::Node* parent = object->Parent()) object->SetLayer(parent->Layer(), true);
     object->SetLocalScale({0, 0, 1});
     Replacer::ReplaceImages(object);
 }

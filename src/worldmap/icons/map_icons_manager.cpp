@@ -19,6 +19,7 @@
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/themed_location.h"
 #include "worldmap/views/loc_view.h"
+#include "worldmap/views/loc_view_layer.h"
 
 namespace peaks {
 
@@ -73,6 +74,9 @@ void MapIconsManager::AddToScene(engine::Node* parent) {
         SharedCanvas() = canvas;
     }
     icons_canvas_ = canvas;
+    // The icons stand in the map world: only the map camera, which draws the map's layer alone,
+    // places them where the map is and lets a tap reach them.
+    canvas->SetLayer(LocViewLayer(), true);
     if (auto* component = canvas->GetComponent<engine::Canvas>())
         component->SetWorldCamera(owner_.World().Camera().SceneCamera());
 }

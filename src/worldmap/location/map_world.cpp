@@ -68,6 +68,19 @@ void MapWorld::Init(const WorldSettings& settings) {
     touch_->Init(camera_.get());
 }
 
+void MapWorld::Clear() {
+    views_ = std::make_unique<LocViewsDict>();
+    render_ = std::make_unique<LocViewsRenderWithCamera>();
+    camera_ = std::make_unique<LocWorldCamera>();
+    drag_ = std::make_unique<LocDrag>();
+    zoom_ = std::make_unique<LocZoom>();
+    touch_ = std::make_unique<LocTouch>();
+    clouds_ = std::make_unique<LocClouds>();
+    field_rect_ = LocRect();
+    settings_.reset();
+    inited_ = false;
+}
+
 void MapWorld::InitViews(const WorldSettings& settings) {
     const WorldFilesSettings& files = settings.FilesSettings;
     if (!files.Views.empty()) views_->AddViews(files.Views, touch_.get(), 0);

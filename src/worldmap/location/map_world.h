@@ -44,6 +44,9 @@ public:
     // Parses the text and sets the world up; does nothing once the world is set up.
     void Init(const std::string& settings_text);
     void InitViews(const WorldSettings& settings);
+    // Forgets the views, the settings and the camera's set-up, so that the next Init builds
+    // another world; only while the world is hidden.
+    void Clear();
     void SetFieldSizeSettings(const WorldFieldSizeSettings& settings);
 
     void Show(engine::Node* parent);

@@ -1,4 +1,5 @@
 #include "worldmap/location/story_locations.h"
+#include "worldmap/location/levels_road_location.h"
 
 #include "worldmap/characters/loc_characters_manager.h"
 
@@ -13,6 +14,7 @@
 #include "engine/services/services.h"
 #include "engine/services/settings_store.h"
 #include "engine/system/application.h"
+#include "events/challenges_manager.h"
 #include "locations/distributor.h"
 #include "locations/locations_factory.h"
 #include "locations/sidebar_manager.h"
@@ -144,7 +146,7 @@ void StoryLocation::AddToScene() {
 
 void StoryLocation::Start() {
     LoadDialogues();
-    // UNBUILT: Game::Challenges().SetEnabled(true).
+    Game::Challenges().SetEnabled(true);
     StartThemed();
     FinishInterruptedRedraw();
 }
@@ -256,6 +258,7 @@ std::unique_ptr<Location> Make(LocationId) {
 void RegisterStoryLocations() {
     LocationsFactory::Register(LocationId::Au18, &Make<Au18>);
     LocationsFactory::Register(LocationId::Au19, &Make<Au19>);
+    LocationsFactory::Register(LocationId::LevelsRoad, &Make<LevelsRoadLocation>);
 }
 
 } // namespace peaks

@@ -281,10 +281,10 @@ TEST_F(PurchasesTest, LostPurchasesGoToTheFirstSellerAndUnsoldOnesStay) {
     for (const char* name : {"coins_1", "coins_2"}) {
         auto price = std::make_shared<peaks::PriceCash>();
         price->Name = name;
-        wheel->Units.push_back({.TicketsCount = 3, .Price = price});
+        wheel->Units.push_back({.Price = price});
     }
     auto& challenges = Game::Challenges().Challenges;
-    challenges.push_back(std::move(wheel));
+    challenges.Set("FortuneWheel", std::move(wheel));
     auto add_asset = [](const std::string& id, const std::string& json) {
         peaks::Res::ScriptableObjects().Remove(id);
         peaks::Res::ScriptableObjects().Add(
@@ -330,7 +330,7 @@ TEST_F(PurchasesTest, LostPurchasesGoToTheFirstSellerAndUnsoldOnesStay) {
     EXPECT_TRUE(Purchases().LostPurchases().empty());
 
     // Without a wheel that sells it, the sale's pack does.
-    challenges.clear();
+    challenges.Clear();
     peaks::Purchase again;
     again.Name = "coins_2";
     Purchases().TryAddLostPurchase(again);

@@ -65,17 +65,17 @@ TEST_F(GameFactsTest, AdventuresAreFoundByIdAndCountOnlyWhileActive) {
 
 TEST_F(GameFactsTest, ChallengesCountOnlyWhileActive) {
     auto& challenges = Game::Challenges().Challenges;
-    challenges.push_back(std::make_unique<peaks::Challenge>(peaks::ChallengeType::Pumpkin));
+    challenges.Set("Pumpkin", std::make_unique<peaks::Challenge>(peaks::ChallengeType::Pumpkin));
     EXPECT_EQ(facts().ActivePumpkinLevels(), std::nullopt);
-    challenges.clear();
-    challenges.push_back(std::make_unique<RunningPumpkin>());
+    challenges.Clear();
+    challenges.Set("Pumpkin", std::make_unique<RunningPumpkin>());
     EXPECT_EQ(facts().ActivePumpkinLevels(), 3);
     EXPECT_EQ(facts().ActiveHatStage(), std::nullopt);
 
     EXPECT_EQ(facts().FortuneWheelStartNumber(), 0);
     auto wheel = std::make_unique<peaks::ChallengeFortuneWheel>();
     wheel->State.StartNumber = 4;
-    challenges.push_back(std::move(wheel));
+    challenges.Set("FortuneWheel", std::move(wheel));
     EXPECT_EQ(facts().FortuneWheelStartNumber(), 4);
     EXPECT_FALSE(facts().FortuneWheelActive());
 }

@@ -70,7 +70,7 @@ TEST(GameAccessSourcesTest, AnswersFollowTheirManagers) {
     EXPECT_TRUE(Holds("AdventureTimeSinceStart", "Chests", "", "1000", "1000"));
 
     // A challenge without duration never ends, so the time since its end is far below zero.
-    Game::Challenges().Challenges.push_back(std::make_unique<Challenge>(ChallengeType::Pumpkin));
+    Game::Challenges().Challenges.Set("Pumpkin", std::make_unique<Challenge>(ChallengeType::Pumpkin));
     EXPECT_TRUE(Holds("ChallengeTimeSinceEnd", "Pumpkin", "", "", "-1"));
     EXPECT_TRUE(Holds("ChallengeTimeSinceEnd", "Hat", "", "1000000", "1000000"));
 }

@@ -3,6 +3,7 @@
 #include "engine/animation/clip_track.h"
 #include "engine/base/json.h"
 #include "engine/base/json_reader.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 
@@ -54,6 +55,23 @@ TEST(Clip, SamplesLinearAndSteppedKeysAndKeepsUnanimatedAxes) {
         EXPECT_EQ(root->Find("Body")->ActiveSelf(), c.body_active) << c.time;
     }
     EXPECT_TRUE(track.Finished()); // a clip that does not loop stops at its end
+}
+
+TEST(Clip, APlaceCurveMovesAnInterfaceNodeByItsAnchoredPosition) {
+    engine::Scene scene;
+    Node* root = scene.Root()->CreateChild("Root");
+    Node* boat = root->CreateChild("Boat");
+    auto* rect = boat->AddComponent<engine::RectTransform>();
+    rect->SetAnchoredPosition({-500, 40});
+    ClipPtr clip = Clip(R"({"Name": "sail", "Curves": [
+        {"Path": "Boat", "Property": "PositionX", "Keys": [[0, -500], [2, 300]]}]})");
+    ASSERT_TRUE(clip);
+    ClipTrack track;
+    track.Bind(clip, root);
+    track.Seek(1, nullptr);
+    // The layout places the node from its anchored position, so that is what the clip moves.
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition().x, -100);
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, 40);
 }
 
 TEST(Clip, EventsFireOnceWhenTheirTimeIsPassedEvenBySkippingFrames) {

@@ -21,6 +21,7 @@
 #include "engine/text/text.h"
 #include "popups/level/level_popups_fixture.h"
 #include "popups/level/reward_popup.h"
+#include "popups/shop/lost_connection_popup.h"
 #include "popups/shop/purchase_popups.h"
 #include "popups/shop/sale_popup_packs.h"
 #include "popups/shop/sale_popups.h"
@@ -174,6 +175,26 @@ TEST_F(SalePopups, RunningOutClosesOnceAndNeverUnderAPendingPurchase) {
     ASSERT_TRUE(RunUntilClosed());
     EXPECT_EQ(closed.count, 2) << "the cancelled notice carried the callback";
     EXPECT_EQ(Game::Popups().CountOpened(), 0);
+}
+
+// Without a network the notice takes the sale popup's place, and the opener hears of the close
+// once, when the notice closes.
+TEST_F(SalePopups, WithoutANetworkTheNoticeTakesThePopupsPlaceAndItsCallback) {
+    UseSales(
+        Sale("SpecialOffer", 5, "SaleSpecialOfferPopup", R"({"Id": 1, "Packs": [)" + CoinsPack(1, 10, 700) + "]}"));
+    engine::Services::Network().SetOverride(false);
+    Closed closed;
+    peaks::SaleSpecialOfferPopup::Open(*SaleOf(5).Settings, {&closed, &Closed::On});
+    auto* notice = dynamic_cast<peaks::LostConnectionPopup*>(Game::Popups().Top());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(Game::Popups().CountOpened(), 1) << "the sale popup left the count";
+    EXPECT_NE(notice->GetBlackScreen(), nullptr);
+    ASSERT_TRUE(RunUntilOpen(notice));
+    EXPECT_EQ(closed.count, 0);
+    notice->Close();
+    ASSERT_TRUE(RunUntilClosed());
+    EXPECT_EQ(closed.count, 1);
+    EXPECT_FALSE(Game::Mouse().Locked());
 }
 
 TEST_F(SalePopups, TheTriplePopupSellsOnlyTheCurrentPackAndLocksTheRest) {

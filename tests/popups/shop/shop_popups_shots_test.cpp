@@ -9,6 +9,7 @@
 #include "content/resources/res_dicts.h"
 #include "core/game.h"
 #include "core/state/game_state.h"
+#include "core/texts_manager.h"
 #include "economy/boosters_manager.h"
 #include "economy/coins_manager.h"
 #include "economy/daily_bonus_manager.h"
@@ -48,8 +49,16 @@ protected:
         if (!std::getenv("PEAKS_SCREENSHOT_DIR")) GTEST_SKIP() << "set PEAKS_SCREENSHOT_DIR to look at the popups";
         OpenAt(GetParam().width, GetParam().height, GetParam().language);
         if (IsSkipped()) return;
-        ASSERT_TRUE(Load({"boosters_settings", "daily_bonus_settings", "economy_texts"}));
+        ASSERT_TRUE(Load({"boosters_settings", "daily_bonus_settings", "economy_texts", "boosters_texts",
+                          "prestart_boosters_texts"}));
         Game::Boosters().Settings.Read(*peaks::Res::TextFiles().Find("boosters_settings"));
+        // The items' names and descriptions, which the game reads at start-up.
+        for (const char* texts : {"boosters_texts", "prestart_boosters_texts"}) {
+            try {
+                Game::Texts().Read(*peaks::Res::TextFiles().Find(texts));
+            } catch (const peaks::DuplicateTextId&) {
+            }
+        }
         Game::Coins().SetCount(1250);
         Enter(peaks::LocationId::Au18);
         Run(0.5f);

@@ -604,8 +604,8 @@ def infographic():
               f'stroke-linecap="round"/><rect x="48" y="64" width="24" height="36" fill="{WOOD}"/></g>')
     write_svg("popups", "infographic_arrow", 80, 60,
               f'<path d="M 6 22 L 46 22 L 46 6 L 76 30 L 46 54 L 46 38 L 6 38 Z" fill="{GOLD}" stroke="#C98F12" stroke-width="4"/>')
-    steps = [((-420, 20), "infographic_icon_cards"), ((-140, 20), "icon_coin"), ((140, 20), "infographic_icon_quests"),
-             ((420, 20), "icon_gem")]
+    steps = [((-420, 20), "infographic_icon_cards"), ((-140, 20), "icon_gem"), ((140, 20), "infographic_icon_quests"),
+             ((420, 20), "icon_coin")]
     children = [{"Template": "PopupFrame"},
                 node("LocationImageAu18", [rect(pos=(0, 160), size=(480, 277)), image("infographic_au18")]),
                 node("LocationImageAu19", [rect(pos=(0, 160), size=(480, 277)), image("infographic_au19")], active=False)]
@@ -620,9 +620,9 @@ def infographic():
     texts("popups", "infographic_popup_texts", [
         ("InfographicPopup_Title", "How the island comes back", "Как оживить остров"),
         ("InfographicPopup_Text_1", "Clear the cards in a level", "Соберите карты в уровне"),
-        ("InfographicPopup_Text_2", "Win coins for every level", "Получайте монеты за каждый уровень"),
-        ("InfographicPopup_Text_3", "Spend them on quests to restore the island", "Тратьте их на задания: остров оживёт"),
-        ("InfographicPopup_Text_4", "Gems are rare: keep them for a hard level", "Кристаллы редки: берегите их для трудного уровня"),
+        ("InfographicPopup_Text_2", "Win a gem for every level", "Получайте кристалл за каждый уровень"),
+        ("InfographicPopup_Text_3", "Spend gems on quests to restore the island", "Тратьте кристаллы на задания: остров оживёт"),
+        ("InfographicPopup_Text_4", "Coins buy boosters and extra moves", "Монеты идут на бустеры и ходы"),
     ])
 
 

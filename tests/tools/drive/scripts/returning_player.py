@@ -14,5 +14,12 @@ state["levels"]["num_completed"] = int(sys.argv[2]) if len(sys.argv) > 2 else 4
 state["coins"]["count"] = 1250
 state["gems"]["count"] = 35
 state["daily_bonus"] = {"time": state["time"], "day": 1}
+# The challenges met before: the pumpkin and the hat over a moment ago, the lottery's next ticket
+# far ahead; the fortune wheel waits for its level.
+done = state["levels"]["num_completed"]
+ended = {"StartTime": state["time"] - 20, "FinishTime": state["time"] - 10, "StartedLevel": done, "StartNumber": 1}
+state["challenges"] = {"Pumpkin": dict(ended), "Hat": dict(ended),
+                       "Lottery": {"StartTime": state["time"] - 20, "StartedLevel": done, "StartNumber": 1,
+                                   "NextRewardedLevel": done + 1000}}
 with open(path, "wb") as f:
     f.write(gzip.compress(json.dumps(state).encode()))

@@ -13,5 +13,11 @@ state["timestamps"]["2"] = state["time"]  # the intro cartoon
 state["levels"]["num_completed"] = 10
 state["coins"]["count"] = 5000
 state["daily_bonus"] = {"time": state["time"], "day": 1}
+# The challenges met before, so that only the pack greets the player: the pumpkin and the hat over
+# a moment ago, the lottery's next ticket far ahead.
+ended = {"StartTime": state["time"] - 20, "FinishTime": state["time"] - 10, "StartedLevel": 10, "StartNumber": 1}
+state["challenges"] = {"Pumpkin": dict(ended), "Hat": dict(ended),
+                       "Lottery": {"StartTime": state["time"] - 20, "StartedLevel": 10, "StartNumber": 1,
+                                   "NextRewardedLevel": 1010}}
 with open(path, "wb") as f:
     f.write(gzip.compress(json.dumps(state).encode()))

@@ -9,5 +9,10 @@ path = sys.argv[1]
 with open(path, "rb") as f:
     state = json.loads(gzip.decompress(f.read()))
 state["levels"]["num_completed"] = 60
+# The fortune wheel met before, its tickets spent.
+state.setdefault("challenges", {})["FortuneWheel"] = {"StartTime": state["time"] - 20, "StartedLevel": 60,
+                                                      "StartNumber": 1}
+# A mini-game played at the sixtieth level, so the play button leads to a level.
+state["minigames"] = {"last_played_at": 60}
 with open(path, "wb") as f:
     f.write(gzip.compress(json.dumps(state).encode()))

@@ -1,0 +1,356 @@
+#!/usr/bin/env python3
+"""Writes the mini-games' pictures and templates into ../pictures and ../templates.
+
+The cards are the card game's own (face, back, rank and suit pictures); the location stands on
+the card table's mat. World layouts are in units of the field (1080 px = 10.8 units high);
+canvas layouts in pixels of the 1920 x 1080 reference screen. Run from this folder.
+"""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PICTURES = os.path.join(HERE, "..", "pictures")
+TEMPLATES = os.path.join(HERE, "..", "templates")
+INK, WOOD, WOOD_LO, SAND, GOLD, GOLD_LO = "#3A2A1E", "#9A5B2E", "#6B3A19", "#F6DFA4", "#FFC533", "#A8620F"
+LEAF, LAGOON, CORAL, FUR, FUR_LO, MASK = "#5CB947", "#2FB5D6", "#F0564A", "#9C9AA6", "#5E5B6B", "#2F2C3A"
+SHADOW = ('<filter id="s" x="-20%" y="-20%" width="140%" height="150%"><feGaussianBlur in="SourceAlpha" '
+          'stdDeviation="4"/><feOffset dy="5"/><feComponentTransfer><feFuncA type="linear" slope="0.35"/>'
+          '</feComponentTransfer><feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter>')
+SUIT_PATHS = {
+    "h": ("#E2403A", "M0 10 C-14 -2 -12 -14 -6 -16 C-2 -17 0 -14 0 -11 C0 -14 2 -17 6 -16 C12 -14 14 -2 0 10 Z"),
+    "d": ("#E2403A", "M0 -16 L11 0 L0 16 L-11 0 Z"),
+    "c": ("#2F2C3A", "M0 -16 A6 6 0 1 1 0 -4 A6 6 0 1 1 6 6 L2 2 L3 14 H-3 L-2 2 L-6 6 A6 6 0 1 1 0 -4 Z"),
+    "s": ("#2F2C3A", "M0 -16 C10 -6 14 0 8 6 C4 9 1 6 1 4 L3 14 H-3 L-1 4 C-1 6 -4 9 -8 6 C-14 0 -10 -6 0 -16 Z"),
+}
+
+
+def svg(name, w, h, body, defs=""):
+    os.makedirs(PICTURES, exist_ok=True)
+    with open(os.path.join(PICTURES, name + ".svg"), "w") as f:
+        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+                f'<defs>{SHADOW}{defs}</defs>{body}</svg>\n')
+
+
+def card(x, y, w=66, h=96, face=True, suit="h", label="A", rot=0, glow=None):
+    """A small card of the rules pictures, face up with a corner rank and a suit, or face down."""
+    t = f'transform="translate({x} {y}) rotate({rot})"'
+    if not face:
+        return (f'<g {t}><rect x="{-w/2}" y="{-h/2}" width="{w}" height="{h}" rx="8" fill="{LAGOON}" '
+                f'stroke="#16708A" stroke-width="4"/><rect x="{-w/2+8}" y="{-h/2+8}" width="{w-16}" height="{h-16}" '
+                f'rx="5" fill="none" stroke="#FFFFFF" stroke-opacity="0.6" stroke-width="3"/></g>')
+    colour, path = SUIT_PATHS[suit]
+    ring = f'<rect x="{-w/2-6}" y="{-h/2-6}" width="{w+12}" height="{h+12}" rx="12" fill="{glow}"/>' if glow else ""
+    return (f'<g {t}>{ring}<rect x="{-w/2}" y="{-h/2}" width="{w}" height="{h}" rx="8" fill="#FFFDF4" '
+            f'stroke="#C9B88E" stroke-width="3"/><text x="{-w/2+8}" y="{-h/2+26}" font-family="sans-serif" '
+            f'font-weight="bold" font-size="24" fill="{colour}">{label}</text>'
+            f'<path d="{path}" fill="{colour}" transform="translate(6 14) scale(1.2)"/></g>')
+
+
+def coin(x, y, r=18):
+    return (f'<g transform="translate({x} {y})"><circle r="{r}" fill="{GOLD}" stroke="{GOLD_LO}" stroke-width="4"/>'
+            f'<circle r="{r*0.55}" fill="none" stroke="#FFF3B8" stroke-width="3"/></g>')
+
+
+def arrow(x1, y1, x2, y2, colour=WOOD):
+    return (f'<path d="M{x1} {y1} Q{(x1+x2)/2} {min(y1, y2)-40} {x2} {y2}" fill="none" stroke="{colour}" '
+            f'stroke-width="7" stroke-linecap="round" stroke-dasharray="14 10"/>'
+            f'<circle cx="{x2}" cy="{y2}" r="9" fill="{colour}"/>')
+
+
+def rules_frame(name, body):
+    svg(name, 560, 320, f'<g filter="url(#s)"><rect x="10" y="8" width="540" height="296" rx="28" fill="#FFF4D6" '
+                         f'stroke="{WOOD}" stroke-width="6"/></g>{body}')
+
+
+def raccoon(name, prop):
+    """The mascot's head and paws over a prop of its game."""
+    ears = (f'<path d="M92 110 L104 40 L150 86 Z" fill="{FUR}" stroke="{FUR_LO}" stroke-width="5"/>'
+            f'<path d="M268 110 L256 40 L210 86 Z" fill="{FUR}" stroke="{FUR_LO}" stroke-width="5"/>')
+    head = (f'<ellipse cx="180" cy="150" rx="112" ry="92" fill="{FUR}" stroke="{FUR_LO}" stroke-width="6"/>'
+            f'<path d="M84 150 C110 112 150 124 180 140 C210 124 250 112 276 150 C250 176 214 172 180 160 '
+            f'C146 172 110 176 84 150 Z" fill="{MASK}"/>'
+            f'<ellipse cx="180" cy="206" rx="56" ry="34" fill="#EDEBF2"/>'
+            '<circle cx="136" cy="146" r="14" fill="#FFFFFF"/><circle cx="224" cy="146" r="14" fill="#FFFFFF"/>'
+            '<circle cx="139" cy="148" r="7" fill="#1B1A22"/><circle cx="221" cy="148" r="7" fill="#1B1A22"/>'
+            '<ellipse cx="180" cy="190" rx="14" ry="10" fill="#1B1A22"/>'
+            '<path d="M160 214 Q180 232 200 214" fill="none" stroke="#1B1A22" stroke-width="5" stroke-linecap="round"/>')
+    paws = (f'<ellipse cx="96" cy="300" rx="34" ry="24" fill="{FUR}" stroke="{FUR_LO}" stroke-width="5"/>'
+            f'<ellipse cx="264" cy="300" rx="34" ry="24" fill="{FUR}" stroke="{FUR_LO}" stroke-width="5"/>')
+    svg(name, 360, 360, f'<g filter="url(#s)">{ears}{head}{prop}{paws}</g>')
+
+
+def pictures():
+    raccoon("memory_raccoon", card(130, 282, face=False, rot=-14) + card(230, 282, suit="h", label="Q", rot=12))
+    raccoon("guess_raccoon", card(180, 286, suit="s", label="K") + '<text x="236" y="262" font-family="sans-serif" '
+            f'font-weight="bold" font-size="64" fill="{CORAL}" stroke="#FFFFFF" stroke-width="4">?</text>')
+    raccoon("shuffle_raccoon", card(110, 286, face=False, rot=-18) + card(180, 278, face=False)
+            + card(250, 286, face=False, rot=18))
+    raccoon("streak_raccoon", card(120, 286, suit="d", label="6", rot=-10) + card(180, 280, suit="c", label="7")
+            + card(240, 286, suit="h", label="8", rot=10))
+    raccoon("swipe_raccoon", card(180, 280, suit="c", label="J", rot=-8)
+            + f'<path d="M70 250 L40 280 L70 310" fill="none" stroke="{LEAF}" stroke-width="10" stroke-linecap="round"/>'
+            + f'<path d="M290 250 L320 280 L290 310" fill="none" stroke="{LEAF}" stroke-width="10" stroke-linecap="round"/>')
+    # The rules: what a tap does in each game.
+    rules_frame("memory_desc", card(90, 130, suit="h", label="A") + card(170, 130, face=False)
+                + card(250, 130, suit="h", label="A", glow="#9BE07A") + card(330, 130, face=False)
+                + card(410, 130, suit="s", label="9") + card(480, 130, face=False)
+                + arrow(90, 80, 250, 80, LEAF) + "".join(coin(170 + 55 * i, 250) for i in range(5)))
+    rules_frame("guess_desc", card(90, 170, suit="s", label="K", w=80, h=116)
+                + "".join(card(200 + 80 * i, 120, face=False) for i in range(4))
+                + card(320, 250, suit="h", label="2", rot=-25) + arrow(200, 80, 320, 200, CORAL)
+                + coin(470, 250) + coin(430, 262) + coin(510, 262))
+    rules_frame("shuffle_desc", card(150, 150, face=False) + card(280, 150, face=False) + card(410, 150, face=False)
+                + arrow(150, 90, 410, 90) + arrow(410, 230, 150, 230, LAGOON)
+                + coin(280, 150, 24) + '<text x="262" y="284" font-family="sans-serif" font-weight="bold" '
+                f'font-size="34" fill="{GOLD_LO}">x3</text>')
+    rules_frame("streak_desc", card(100, 220, suit="d", label="7", w=80, h=116)
+                + card(250, 110, suit="c", label="8", glow="#9BE07A") + card(340, 110, suit="h", label="6",
+                                                                         glow="#9BE07A")
+                + card(430, 110, suit="s", label="J") + arrow(250, 160, 110, 200, LEAF)
+                + "".join(coin(260 + 55 * i, 250) for i in range(4)))
+    rules_frame("swipe_desc", card(280, 100, suit="h", label="5")
+                + f'<rect x="40" y="160" width="140" height="130" rx="18" fill="#9BE07A" fill-opacity="0.35" '
+                f'stroke="{LEAF}" stroke-width="5"/><rect x="380" y="160" width="140" height="130" rx="18" '
+                f'fill="#FFFFFF" stroke="{WOOD}" stroke-width="5"/>'
+                + f'<path d="{SUIT_PATHS["h"][1]}" fill="{SUIT_PATHS["h"][0]}" transform="translate(85 225) scale(1.6)"/>'
+                + f'<path d="{SUIT_PATHS["c"][1]}" fill="{SUIT_PATHS["c"][0]}" transform="translate(135 225) scale(1.6)"/>'
+                + f'<path d="{SUIT_PATHS["d"][1]}" fill="{SUIT_PATHS["d"][0]}" transform="translate(425 225) scale(1.6)"/>'
+                + f'<path d="{SUIT_PATHS["s"][1]}" fill="{SUIT_PATHS["s"][0]}" transform="translate(475 225) scale(1.6)"/>'
+                + arrow(250, 120, 120, 170, LEAF))
+    # The swipe game's slots, their flash, the arrows, and the guess game's compare spot.
+    svg("mg_slot", 240, 320, f'<rect x="8" y="8" width="224" height="304" rx="22" fill="#FFFFFF" fill-opacity="0.25" '
+                             f'stroke="#FFFFFF" stroke-width="8" stroke-dasharray="22 14"/>')
+    svg("mg_slot_highlight", 260, 340, '<rect x="6" y="6" width="248" height="328" rx="28" fill="#FFFFFF" '
+                                       'fill-opacity="0.55" stroke="#FFFFFF" stroke-width="10"/>')
+    svg("mg_arrow", 160, 120, f'<g filter="url(#s)"><path d="M10 60 L70 10 V38 H150 V82 H70 V110 Z" fill="{SAND}" '
+                              f'stroke="{WOOD}" stroke-width="6" stroke-linejoin="round"/></g>')
+    svg("mg_compare_spot", 185, 270, '<rect x="6" y="6" width="173" height="258" rx="16" fill="#FFFFFF" '
+                                     'fill-opacity="0.2" stroke="#FFFFFF" stroke-width="6" stroke-dasharray="18 12"/>')
+    svg("mg_claimed", 120, 120, f'<circle cx="60" cy="60" r="50" fill="{LEAF}" stroke="#1F6B45" stroke-width="6"/>'
+                                '<path d="M34 62 L52 80 L88 42" fill="none" stroke="#FFFFFF" stroke-width="12" '
+                                'stroke-linecap="round" stroke-linejoin="round"/>')
+    svg("mg_coin_big", 120, 120, f'<g filter="url(#s)"><circle cx="60" cy="58" r="48" fill="{GOLD}" '
+                                 f'stroke="{GOLD_LO}" stroke-width="6"/><circle cx="60" cy="58" r="30" fill="none" '
+                                 'stroke="#FFF3B8" stroke-width="5"/></g>')
+
+
+# ---- templates ----
+
+def rect(anchor_min, anchor_max, pos, size, pivot=None):
+    r = {"Kind": "RectTransform", "AnchorMin": anchor_min, "AnchorMax": anchor_max, "AnchoredPosition": pos,
+         "SizeDelta": size}
+    if pivot:
+        r["Pivot"] = pivot
+    return r
+
+
+def full():
+    return rect([0, 0], [1, 1], [0, 0], [0, 0])
+
+
+def centre(pos, size):
+    return rect([0.5, 0.5], [0.5, 0.5], pos, size)
+
+
+def image(sprite, raycast=False, **extra):
+    d = {"Kind": "Image", "Sprite": {"$sprite": sprite}, "RaycastTarget": raycast}
+    d.update(extra)
+    return d
+
+
+def text(size, color, outline=None, value="", **extra):
+    d = {"Kind": "Text", "Text": value, "Size": size, "Color": color, "RaycastTarget": False, "AutoSize": True,
+         "MinSize": max(18, size // 2), "MaxSize": size, "Align": "Center", "VerticalAlign": "Middle"}
+    if outline:
+        d.update({"OutlineWidth": 0.1, "OutlineColor": outline})
+    d.update(extra)
+    return d
+
+
+def world_text(value, size, color, box, outline="#7A4208", **extra):
+    d = {"Kind": "WorldText", "Text": value, "Color": color, "Size": size, "Align": "Center",
+         "VerticalAlign": "Middle", "Box": box, "OutlineWidth": 0.12, "OutlineColor": outline}
+    d.update(extra)
+    return d
+
+
+def sprite(name, sprite_id, pos=(0, 0), order=0, facing=None, color=None, scale=None, active=True):
+    c = {"Kind": "SpriteRenderer", "Sprite": {"$sprite": sprite_id}, "SortingOrder": order}
+    if facing:
+        c["Facing"] = facing
+    if color:
+        c["Color"] = color
+    n = {"Name": name, "Position": list(pos), "Components": [c]}
+    if scale:
+        n["Scale"] = list(scale)
+    if not active:
+        n["Active"] = False
+    return n
+
+
+def save(node):
+    os.makedirs(TEMPLATES, exist_ok=True)
+    with open(os.path.join(TEMPLATES, node["Name"] + ".json"), "w") as f:
+        json.dump(node, f, indent=1)
+        f.write("\n")
+
+
+def trail():
+    return sprite("Trail", "mg_coin_big", (0, 0, -0.1), 20, scale=(0.6, 0.6), active=False)
+
+
+def card_base(kind, group=0, rank="rank_h_14", suit="suit_hearts", extra=None, touch="InteractiveObject"):
+    """A card of the card game's look: face, back, corner rank and suit."""
+    children = [sprite("CardShadow", "card_shadow", (0.09, -0.11), -2, "FrontOnly"),
+                sprite("CardBack", "card_back", (0, 0), 0, "BackOnly"),
+                sprite("CardRank", rank, (-0.3, 0.43), 1, "FrontOnly"),
+                sprite("CardSuit", suit, (0.3, -0.62), 1, "FrontOnly")] + (extra or []) + [trail()]
+    if touch == "InteractiveObject":
+        children.append({"Name": "InteractiveObject", "Components": [{"Kind": "BoxCollider2D", "Size": [1.65, 2.5]},
+                                                                     {"Kind": "InteractiveObject"}]})
+    else:
+        children.append({"Name": "Touch", "Components": [{"Kind": "BoxCollider2D", "Size": [1.9, 2.8]},
+                                                         {"Kind": "SwipeObject"}]})
+    return {"Name": "Card", "Components": [
+        {"Kind": "SpriteRenderer", "Sprite": {"$sprite": "card_face"}, "Facing": "FrontOnly", "SortingOrder": 0},
+        {"Kind": "SortingGroup"}, {"Kind": kind, "Group": group}], "Children": children}
+
+
+def named(node, name, pos):
+    node = dict(node)
+    node["Name"] = name
+    node["Position"] = list(pos)
+    return node
+
+
+def tap_to_start(y=-4.9):
+    # A clear sheet over the whole table: any tap on it starts.
+    return {"Name": "TapToStartPanel", "Position": [0, 0, -1], "Scale": [125, 70, 1], "Components": [
+        {"Kind": "SpriteRenderer", "Sprite": {"$sprite": "ui_white"}, "Color": "#FFFFFF00", "SortingOrder": 40},
+        {"Kind": "BoxCollider2D", "Size": [0.32, 0.29]}, {"Kind": "InteractiveObject"}],
+            "Children": [{"Name": "Text", "Position": [0, y / 70, 0], "Scale": [1 / 125, 1 / 70, 1], "Components": [
+                world_text("", 80, "#FFFFFF", [12, 1.2], SortingOrder=50)]}]}
+
+
+def progress_bar(name, thresholds, coins):
+    icons = []
+    for i, at in enumerate(thresholds):
+        x = -260 + 520 * at
+        icons.append({"Name": f"Icon{i}", "Components": [centre([x, 0], [84, 84]), {"Kind": "ProgressBarIcon",
+                                                                                    "EnableAtValue": at}],
+                      "Children": [{"Name": "Icon", "Components": [full(), image("icon_coin")]},
+                                   {"Name": "Text", "Components": [centre([0, -4], [76, 40]),
+                                                                   text(32, "#FFFFFF", GOLD_LO, str(coins))]},
+                                   {"Name": "ToggleParticles", "Active": False,
+                                    "Components": [centre([0, 0], [130, 130]), image("reward_glow")]},
+                                   sprite("Trail", "mg_coin_big", (0, 0, 0), 30, scale=(0.6, 0.6), active=False)]})
+    return {"Name": name, "Components": [rect([0.5, 1], [0.5, 1], [0, -150], [560, 60]), {"Kind": "ProgressBar"}],
+            "Children": [{"Name": "FillBg", "Components": [centre([0, 0], [540, 44]), image("bar_track", Type="Sliced")]},
+                         {"Name": "Fill", "Components": [rect([0, 0.5], [0, 0.5], [14, 0], [532, 36], [0, 0.5]),
+                                                         image("bar_fill", Type="Sliced")]}] + icons}
+
+
+def canvas(children):
+    return {"Name": "Canvas", "Components": [full(), {"Kind": "Canvas", "Mode": "ScreenSpaceCamera",
+                                                      "PlaneDistance": 1}], "Children": children}
+
+
+def templates():
+    save({"Name": "MiniGameLocation", "Children": [
+        sprite("Sky", "table_sky", (0, 0, 6), -100, scale=(2.8, 3.4)),
+        sprite("Mat", "table_mat", (0, -0.4, 5), -90, scale=(1.5, 1.5)),
+        {"Name": "Canvas", "Components": [full(), {"Kind": "Canvas", "Mode": "ScreenSpaceCamera"}]}]})
+
+    # Memory: six pairs in three rows of four.
+    faces = [("rank_h_14", "suit_hearts"), ("rank_s_13", "suit_spades"), ("rank_d_12", "suit_diamonds"),
+             ("rank_c_11", "suit_clubs"), ("rank_h_10", "suit_hearts"), ("rank_s_7", "suit_spades")]
+    cards = []
+    for i in range(12):
+        rank, suit = faces[i // 2]
+        x, y = -4.5 + 3 * (i % 4), 1.95 - 2.65 * (i // 4)
+        cards.append(named(card_base("MiniGameCard", i // 2, rank, suit), f"Card{i}", (x, y, 0)))
+    save({"Name": "MiniGameMemory", "Children": cards + [
+        tap_to_start(0),
+        {"Name": "GameStartTimer", "Position": [0, 0, -3], "Children": [
+            {"Name": "TimerText", "Components": [world_text("3", 260, GOLD, [6, 3], SortingOrder=60)]}]},
+        canvas([progress_bar("ProgressBar", [0, 0.25, 0.5, 0.75, 0.99], 20)])]})
+
+    # Guess: one strong king among weak cards.
+    guess = []
+    for i in range(6):
+        strong = 1 if i == 4 else 0
+        rank, suit = ("rank_s_13", "suit_spades") if strong else (f"rank_{'hdcs'[i % 4]}_{2 + i}",
+                                                                  f"suit_{['hearts', 'diamonds', 'clubs', 'spades'][i % 4]}")
+        guess.append(named(card_base("MiniGameCard", strong, rank, suit), f"Card{i}",
+                           (-0.3 + 2.3 * (i % 3), 1.3 - 2.9 * (i // 3), 0)))
+    save({"Name": "MiniGameGuess", "Children": [
+        {"Name": "CardsContainer", "Children": guess + [
+            {"Name": "ComparePosition", "Position": [-2.6, -0.15, 0], "Components": [
+                {"Kind": "SpriteRenderer", "Sprite": {"$sprite": "mg_compare_spot"}, "SortingOrder": -5}]}]},
+        named(card_base("MiniGameCard", 0, "rank_h_12", "suit_hearts"), "ComparingCard", (-5.6, -0.15, 0))]})
+
+    # Shuffle: five cards of growing value.
+    shuffle = []
+    for i, value in enumerate([10, 20, 30, 50, 100]):
+        extra = [sprite("NotClaimed", "mg_coin_big", (0, 0.1), 2, "FrontOnly", scale=(0.8, 0.8)),
+                 sprite("Claimed", "mg_claimed", (0, 0.1), 3, "FrontOnly", "#FFFFFF00", scale=(0.9, 0.9)),
+                 {"Name": "CoinsText", "Position": [0, -0.75, 0], "Components": [
+                     world_text("", 60, GOLD, [1.6, 0.6], SortingOrder=4)]},
+                 {"Name": "ClaimedText", "Position": [0, -0.75, 0], "Components": [
+                     world_text("", 40, "#FFFFFF00", [1.6, 0.6], "#1F6B45", SortingOrder=4)]}]
+        c = card_base("MiniGameShuffleCard", value, "rank_d_14", "suit_diamonds", extra)
+        c["Children"] = [ch for ch in c["Children"] if ch["Name"] not in ("CardRank", "CardSuit")]
+        shuffle.append(named(c, f"Card{i}", (-6 + 3 * i, 0, 0)))
+    save({"Name": "MiniGameShuffle", "Scale": [1.15, 1.15, 1], "Children": shuffle + [tap_to_start(-3.6)]})
+
+    # Streak: the hand card and twelve board cards in two rows of six.
+    board = [named(card_base("MiniGameStreakCard"), f"Card{i}", (-6.25 + 2.5 * (i % 6), 2.05 - 2.9 * (i // 6), 0))
+             for i in range(12)]
+    hand = named(card_base("MiniGameStreakCard"), "CardInHand", (0, -3.95, 0.2))
+    save({"Name": "MiniGameStreak", "Children": [{"Name": "Board", "Children": board}, hand,
+                                                 canvas([progress_bar("StreakBar", [0.25, 0.5, 0.75, 0.99], 25)])]})
+
+    # Swipe: fourteen cards falling down the middle between two slots.
+    slot_icons = [{"Name": "Icon0", "Position": [-0.5, 0.3, -0.05]}, {"Name": "Icon1", "Position": [0.5, 0.3, -0.05]}]
+
+    def slot(name, x):
+        return {"Name": name, "Position": [x, -1.2, 0.5], "Components": [
+            {"Kind": "SpriteRenderer", "Sprite": {"$sprite": "mg_slot"}, "SortingOrder": -10}],
+                "Children": slot_icons + [sprite("Highlight", "mg_slot_highlight", (0, 0), -11, color="#FFFFFF00")]}
+
+    swipe_cards = [named(card_base("MiniGameSwipeCard", touch="Swipe"), f"Card{i}", (0, 6 + 7.5 * i, 0))
+                   for i in range(14)]
+    save({"Name": "MiniGameSwipe", "Children": [
+        slot("LeftSlot", -5.2), slot("RightSlot", 5.2),
+        {"Name": "LeftStack", "Position": [-5.2, -4.4, 0.4], "Components": [{"Kind": "CardsStack"}]},
+        {"Name": "RightStack", "Position": [5.2, -4.4, 0.4], "Components": [{"Kind": "CardsStack"}]},
+        sprite("LeftArrow", "mg_arrow", (-2.6, -1.2, 0.5), -9),
+        sprite("RightArrow", "mg_arrow", (2.6, -1.2, 0.5), -9, scale=(-1, 1)),
+        {"Name": "Suits", "Children": [sprite(s, f"suit_{s.lower()}", (0, 0, 0.4), -8)
+                                       for s in ("Hearts", "Diamonds", "Clubs", "Spades")]},
+        {"Name": "Cards", "Children": swipe_cards}]})
+
+    # The vault at the top; the exit button is the card table's.
+    save({"Name": "MiniGamesVaultPanel", "Components": [rect([0.5, 1], [0.5, 1], [0, -72], [300, 96])],
+          "Children": [{"Name": "Bg", "Components": [rect([0, 0], [1, 1], [20, 0], [-40, -10]),
+                                                     image("btn_pill_gold", Type="Sliced")]},
+                       {"Name": "Text", "Components": [rect([0, 0], [1, 1], [40, 4], [-120, -30]),
+                                                       text(48, "#FFFFFF", GOLD_LO, "0")]},
+                       {"Name": "Icon", "Components": [rect([0, 0.5], [0, 0.5], [42, 0], [104, 104]),
+                                                       image("icon_coin")]}]})
+    # The rules before a game: the mascot on the left, the rules picture and texts on the paper.
+    save({"Name": "MiniGameStartPopup", "Components": [centre([0, 0], [1100, 680]), {"Kind": "CanvasGroup"}],
+          "Children": [{"Template": "PopupFrame"},
+                       {"Name": "TitleText", "Components": [centre([0, 282], [640, 90]),
+                                                            text(60, "#FFFFFF", "#7A3A12")]},
+                       {"Name": "RaccoonImage", "Components": [centre([-340, -20], [360, 360]),
+                                                               image("memory_raccoon")]},
+                       {"Name": "DescImage", "Components": [centre([150, 70], [560, 320]), image("memory_desc")]},
+                       {"Name": "DescText", "Components": [centre([150, -200], [640, 150]),
+                                                           text(36, INK, Wrap=True)]}]})
+    save({"Template": "LevelWinPopup", "Name": "MiniGameWinPopup"})
+
+
+if __name__ == "__main__":
+    pictures()
+    templates()

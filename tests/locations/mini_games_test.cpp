@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
+#include "engine/assets/files.h"
+#include "engine/assets/template.h"
+#include "engine/input/pointer.h"
+#include "engine/scene/node.h"
+#include "locations/locations_fixture.h"
+#include "locations/mini_game_location.h"
+#include "locations/minigames/mini_game_games.h"
+#include "tween/kiv_tween.h"
+#include "ui/ui_component_kinds.h"
+
+namespace {
+
+using peaks::MiniGameType;
+
+// The games' templates as the game ships them.
+void AddShippedTemplate(const std::string& id) {
+    if (peaks::Res::Prefabs().Has(id)) return;
+    engine::RegisterBuiltinComponentKinds();
+    peaks::RegisterUiComponentKinds();
+    peaks::RegisterMiniGameComponentKinds();
+    std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    if (root.is_relative()) root = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / root;
+    const auto path = std::filesystem::weakly_canonical(root) / "assets/minigames/templates" / (id + ".json");
+    auto text = engine::files::ReadText(path.string());
+    ASSERT_TRUE(text) << path;
+    std::string error;
+    auto parsed = engine::Template::Parse(id, *text, &error);
+    ASSERT_TRUE(parsed) << error;
+    peaks::Res::Prefabs().Add(id, parsed);
+}
+
+// The location without its switch: its scene object is a plain node the games are made under.
+class Host : public peaks::MiniGameLocation {
+public:
+    explicit Host(engine::Node* root) { SetGameObject(root->CreateChild("MiniGameLocation")); }
+};
+
+class MiniGamesTest : public test::LocationsTest {
+protected:
+    peaks::MiniGame* Begin(MiniGameType type, const char* prefab) {
+        AddShippedTemplate(prefab);
+        host_ = std::make_unique<Host>(scene_->Root());
+        peaks::MiniGameLocation::NextMiniGameType = type;
+        peaks::MiniGame* game = host_->FindOrCreateMiniGame();
+        game->OnFinishListeners.Add(&finishes_, &Finishes::On);
+        game->Prepare();
+        game->Start();
+        return game;
+    }
+    void TearDown() override {
+        if (host_ && host_->CurrentGame()) host_->CurrentGame()->Stop();
+        host_.reset();
+        peaks::KivTween::UnpauseGroup(peaks::KivTweenGroup::MiniGames);
+        test::LocationsTest::TearDown();
+    }
+    struct Finishes : engine::Object {
+        int count = 0;
+        void On() { ++count; }
+    };
+
+    std::unique_ptr<Host> host_;
+    Finishes finishes_;
+};
+
+TEST_F(MiniGamesTest, MemoryTurnedQuicklyEndsOnceAndPaysEveryLitIcon) {
+    auto* game = static_cast<peaks::MiniGameMemory*>(Begin(MiniGameType::Memory, "MiniGameMemory"));
+    ASSERT_EQ(game->Cards.size(), 12u);
+    Run(1);
+    game->OnTapToStartClick();
+    Run(4.5f);
+    ASSERT_EQ(locks, 0) << "the memorising time is over";
+    // Every pair turned at once: the last two pairs' checks land together.
+    for (size_t i = 0; i < game->Cards.size(); ++i) {
+        for (size_t j = i + 1; j < game->Cards.size(); ++j) {
+            if (game->Cards[i]->Group != game->Cards[j]->Group) continue;
+            game->OnCardClick(game->Cards[i]);
+            game->OnCardClick(game->Cards[j]);
+        }
+    }
+    Run(6);
+    EXPECT_EQ(finishes_.count, 1);
+    EXPECT_EQ(host_->CoinsCollected, 5 * peaks::MiniGameMemory::CoinsRewardPerStage);
+}
+
+TEST_F(MiniGamesTest, MemoryMistakesEmptyTheBarAndFaceUpCardsIgnoreClicks) {
+    auto* game = static_cast<peaks::MiniGameMemory*>(Begin(MiniGameType::Memory, "MiniGameMemory"));
+    Run(1);
+    game->OnTapToStartClick();
+    Run(4.5f);
+    peaks::MiniGameCard* first = game->Cards[0];
+    peaks::MiniGameCard* other = nullptr;
+    for (auto* card : game->Cards)
+        if (card->Group != first->Group) other = card;
+    for (int mistake = 0; mistake < 5; ++mistake) {
+        game->OnCardClick(first);
+        game->OnCardClick(first);
+        EXPECT_EQ(game->MistakesCount, mistake) << "a face-up card does nothing";
+        game->OnCardClick(other);
+        Run(1.6f);
+        EXPECT_FALSE(first->IsOpen);
+    }
+    EXPECT_FLOAT_EQ(game->CalcProgress(), 0);
+    EXPECT_EQ(locks, 0);
+}
+
+TEST_F(MiniGamesTest, SwipeWaitsForAHeldCardPastAMinuteAndPaysItOnce) {
+    auto* game = static_cast<peaks::MiniGameSwipe*>(Begin(MiniGameType::Swipe, "MiniGameSwipe"));
+    ASSERT_FALSE(game->Cards.empty());
+    peaks::MiniGameSwipeCard* held = game->Cards[0];
+    ASSERT_TRUE(held->Swipe);
+    Run(1);
+    engine::PointerEvent press;
+    held->Swipe->OnPointerDown(press);
+    ASSERT_TRUE(held->IsTaken);
+    Run(200);
+    EXPECT_EQ(finishes_.count, 0) << "the end waits for the held card";
+    EXPECT_FALSE(game->WantsToFinish);
+    // Let go over the side that shows its suit.
+    const bool left = game->Suits[0] == held->Pair.Suit || game->Suits[1] == held->Pair.Suit;
+    held->GetNode()->SetWorldPosition({left ? -3.0f : 0.0f, 0, 0});
+    held->Swipe->OnPointerUp(press);
+    Run(4);
+    EXPECT_EQ(finishes_.count, 1);
+    EXPECT_EQ(host_->CoinsCollected, peaks::MiniGameSwipe::CardReward);
+}
+
+TEST_F(MiniGamesTest, GuessPaysEveryCardStillStandingWhenTheStrongOneIsFound) {
+    auto* game = static_cast<peaks::MiniGameGuess*>(Begin(MiniGameType::Guess, "MiniGameGuess"));
+    const int n = static_cast<int>(game->Cards.size());
+    ASSERT_GT(n, 1);
+    Run(1);
+    peaks::MiniGameCard* weak = nullptr;
+    peaks::MiniGameCard* strong = nullptr;
+    for (auto* card : game->Cards) (card->Group > 0 ? strong : weak) = card;
+    ASSERT_TRUE(weak && strong) << "the shipped table has a strong card";
+    game->OnCardClick(weak);
+    Run(1.2f);
+    EXPECT_TRUE(weak->Flag);
+    EXPECT_EQ(locks, 0) << "the next card may be taken while the weak one falls";
+    game->OnCardClick(strong);
+    Run(5);
+    EXPECT_EQ(finishes_.count, 1);
+    EXPECT_EQ(host_->CoinsCollected, peaks::MiniGameGuess::CardReward * n);
+}
+
+TEST_F(MiniGamesTest, StopTwiceClearsEveryTweenAndTheNextEntryStartsFresh) {
+    peaks::MiniGame* game = Begin(MiniGameType::Swipe, "MiniGameSwipe");
+    Run(0.5f);
+    game->Stop();
+    game->Stop();
+    EXPECT_EQ(game->Tween(), nullptr);
+    EXPECT_FALSE(game->GameObject()->ActiveSelf());
+    EXPECT_EQ(locks, 0);
+    game->Prepare();
+    game->Start();
+    EXPECT_TRUE(game->GameObject()->ActiveSelf());
+    ASSERT_NE(game->Tween(), nullptr);
+    EXPECT_EQ(host_->FindOrCreateMiniGame(), game) << "a kind is made once";
+}
+
+TEST_F(MiniGamesTest, StreakRanksAlwaysAllowTakingAllTwelve) {
+    using peaks::CardRank;
+    using peaks::MiniGameStreak;
+    const auto example = MiniGameStreak::GenerateRanks(CardRank::Seven, 1, 1);
+    const std::array<int, 12> expected{7, 8, 9, 6, 5, 4, 3, 4, 5, 6, 7, 8};
+    for (size_t i = 0; i < 12; ++i) EXPECT_EQ(static_cast<int>(example[i]), expected[i]) << i;
+    EXPECT_TRUE(MiniGameStreak::AreNeighbours(CardRank::Ace, CardRank::Two));
+    EXPECT_FALSE(MiniGameStreak::AreNeighbours(CardRank::Five, CardRank::Five));
+    // Taken in the order hand+1..+2k, back to the hand's rank, then the other run: every step neighbours.
+    for (int hand = 2; hand <= 14; ++hand) {
+        for (int k = 1; k <= 5; ++k) {
+            for (int d : {1, -1}) {
+                const auto e = MiniGameStreak::GenerateRanks(static_cast<CardRank>(hand), k, d);
+                std::array<bool, 12> taken{};
+                CardRank current = static_cast<CardRank>(hand);
+                int count = 0;
+                // Depth-first search for an order that takes all twelve.
+                std::function<bool(CardRank, int)> search = [&](CardRank at, int n) {
+                    if (n == 12) return true;
+                    for (size_t i = 0; i < 12; ++i) {
+                        if (taken[i] || !MiniGameStreak::AreNeighbours(e[i], at)) continue;
+                        taken[i] = true;
+                        if (search(e[i], n + 1)) return true;
+                        taken[i] = false;
+                    }
+                    return false;
+                };
+                EXPECT_TRUE(search(current, count)) << hand << " " << k << " " << d;
+                EXPECT_EQ(e[1], e[11]) << "two first moves";
+            }
+        }
+    }
+}
+
+TEST_F(MiniGamesTest, ShippedTablesHoldWhatTheirRulesNeed) {
+    auto* shuffle = static_cast<peaks::MiniGameShuffle*>(Begin(MiniGameType::Shuffle, "MiniGameShuffle"));
+    ASSERT_EQ(shuffle->Cards.size(), 5u);
+    for (size_t i = 1; i < shuffle->Cards.size(); ++i)
+        EXPECT_LT(shuffle->Cards[i - 1]->Group, shuffle->Cards[i]->Group) << "valued, cheapest first";
+    EXPECT_GT(shuffle->Cards[0]->Group, 0);
+    shuffle->Stop();
+    auto* streak = static_cast<peaks::MiniGameStreak*>(Begin(MiniGameType::Streak, "MiniGameStreak"));
+    EXPECT_EQ(streak->CardsOnBoard.size(), static_cast<size_t>(peaks::MiniGameStreak::BoardSize));
+    EXPECT_NE(streak->CardInHand, nullptr);
+}
+
+TEST_F(MiniGamesTest, FactoryRefusesAnUnknownKind) {
+    Host host(scene_->Root());
+    EXPECT_THROW(peaks::MiniGameFactory::Create(MiniGameType::Unknown, &host), std::out_of_range);
+    EXPECT_THROW(peaks::MiniGameFactory::Create(static_cast<MiniGameType>(9), &host), std::out_of_range);
+}
+
+} // namespace

@@ -1,0 +1,451 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
+#include "core/game.h"
+#include "core/server_time.h"
+#include "economy/coins_manager.h"
+#include "economy/currencies_manager.h"
+#include "economy/currency_type.h"
+#include "economy/levels_manager.h"
+#include "economy/prestart_booster_id.h"
+#include "economy/prestart_boosters_manager.h"
+#include "economy/price.h"
+#include "economy/reward.h"
+#include "economy/reward_items.h"
+#include "engine/canvas/image.h"
+#include "engine/scene/node.h"
+#include "engine/services/reachability.h"
+#include "engine/services/services.h"
+#include "engine/text/text.h"
+#include "events/challenge_fortune_wheel.h"
+#include "events/challenge_hat.h"
+#include "events/challenge_lottery.h"
+#include "events/challenge_panel.h"
+#include "events/challenge_pumpkin.h"
+#include "events/challenge_reward_effects.h"
+#include "events/challenge_settings.h"
+#include "events/challenges_manager.h"
+#include "locations/location_id.h"
+#include "popups/events/challenge_lottery_popup.h"
+#include "popups/events/fortune_wheel_popup.h"
+#include "popups/level/daily_bonus_reward_popup.h"
+#include "popups/level/level_popups_fixture.h"
+#include "ui/buttons/kiv_button.h"
+#include "ui/buttons/kiv_button_parts.h"
+#include "ui/placement.h"
+#include "ui/popups/black_screen.h"
+#include "ui/popups/popups_manager.h"
+
+namespace {
+
+using peaks::Challenge;
+using peaks::ChallengePanelMode;
+using peaks::ChallengesManager;
+using peaks::CurrencyType;
+using peaks::Game;
+
+constexpr int64_t kNow = 1767225600; // 2026-01-01 00:00 UTC
+
+// The shipped challenges over the story map, with the clock set by hand.
+class ChallengesTest : public test::LevelPopupsTest {
+protected:
+    void SetUp() override {
+        LevelPopupsTest::SetUp();
+        if (!open_) return;
+        ASSERT_TRUE(Load({ChallengesManager::kSettingsAsset, "ChallengesList_Main", "currencies_settings"}));
+        Game::Currencies().ReadSettings(*peaks::Res::TextFiles().Find("currencies_settings"));
+        Game::ServerTime().SetNow(kNow);
+        Challenges().Init();
+        ASSERT_TRUE(Challenges().Enabled());
+    }
+    static ChallengesManager& Challenges() { return Game::Challenges(); }
+    static void SetCompleted(int32_t n) { Game::Levels().States.NumCompleted = n; }
+    static void Pass(int64_t seconds) { Game::ServerTime().SetNow(Game::ServerTime().Now() + seconds); }
+    template <class T>
+    static T& Get(peaks::ChallengeType type) {
+        return *Challenges().Find<T>(type);
+    }
+    // Wins the next level of the main road, started `started_ago` seconds before now.
+    static void WinLevel(int64_t started_ago = 0) {
+        SetCompleted(Game::Levels().NumCompleted() + 1);
+        Challenges().UpdateAfterWinLevel(Game::ServerTime().Now() - started_ago, {});
+    }
+};
+
+TEST_F(ChallengesTest, ShippedListRunsTheTimedOnesByTimeAndPaysTheHatInFreeTimeOnly) {
+    if (!open_) GTEST_SKIP();
+    std::vector<std::string> ids;
+    for (const Challenge* challenge : Challenges().GetAll()) ids.push_back(challenge->Id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"Pumpkin", "Hat", "Lottery", "FortuneWheel"}));
+    EXPECT_GT(Get<peaks::ChallengePumpkin>(peaks::ChallengeType::Pumpkin).Settings.Duration, 0);
+    EXPECT_GT(Get<peaks::ChallengeHat>(peaks::ChallengeType::Hat).Settings.Duration, 0);
+    EXPECT_EQ(Get<peaks::ChallengeLottery>(peaks::ChallengeType::Lottery).Settings.Duration, 0);
+    auto& wheel = Get<peaks::ChallengeFortuneWheel>(peaks::ChallengeType::FortuneWheel);
+    EXPECT_EQ(wheel.Settings.Duration, 0);
+
+    // A loss takes back seconds of every counted item: the hat may give nothing else.
+    for (const auto& row : Get<peaks::ChallengeHat>(peaks::ChallengeType::Hat).Settings.Levels)
+        for (const auto& item : row.Reward.Items)
+            EXPECT_TRUE(item.Type == "LivesInfin" || item.Type == "PrestartBoosterInfin") << item.Type;
+    const auto& lottery = static_cast<const peaks::ChallengeLotterySettings&>(
+        Get<peaks::ChallengeLottery>(peaks::ChallengeType::Lottery).Settings);
+    EXPECT_GE(lottery.Slots.size(), 3u);
+
+    bool tickets = false, cash = false;
+    for (const peaks::FortuneWheelUnit& unit : wheel.Units) {
+        ASSERT_TRUE(unit.Price);
+        tickets |= unit.Price->Type == peaks::PriceType::Currency;
+        cash |= unit.Price->Type == peaks::PriceType::Cash;
+        std::vector<bool> filled(8, false);
+        for (const auto& sector : unit.Sectors) {
+            ASSERT_GE(sector.Number, 1);
+            ASSERT_LE(sector.Number, 8);
+            EXPECT_TRUE(sector.Reward && sector.Reward->ItemsCount() > 0) << unit.Ratio << " " << sector.Number;
+            filled[static_cast<size_t>(sector.Number - 1)] = true;
+        }
+        EXPECT_EQ(filled, std::vector<bool>(8, true)) << unit.Ratio;
+    }
+    EXPECT_TRUE(tickets);
+    EXPECT_TRUE(cash);
+}
+
+TEST_F(ChallengesTest, TimeRulesOfATimedRunAndOfOneWithoutEnd) {
+    if (!open_) GTEST_SKIP();
+    auto& pumpkin = Get<peaks::ChallengePumpkin>(peaks::ChallengeType::Pumpkin);
+    auto& lottery = Get<peaks::ChallengeLottery>(peaks::ChallengeType::Lottery);
+    const int64_t duration = pumpkin.Settings.Duration;
+    // Never started: a timed run is over, one without end has none.
+    EXPECT_FALSE(pumpkin.IsActive());
+    EXPECT_EQ(pumpkin.EndTime(), duration);
+    EXPECT_EQ(lottery.EndTime(), std::numeric_limits<int64_t>::max());
+
+    pumpkin.Start(kNow, 0);
+    EXPECT_TRUE(pumpkin.IsActive());
+    Pass(duration);
+    // The end second counts for a level started then, not for being active now.
+    EXPECT_TRUE(pumpkin.IsActiveAt(kNow + duration));
+    EXPECT_FALSE(pumpkin.IsActive());
+    // A pending reward keeps it active past its end; a disabled manager stops everything.
+    pumpkin.CurrentReward = std::make_shared<peaks::Reward>();
+    EXPECT_TRUE(pumpkin.IsActive());
+    Challenges().SetEnabled(false);
+    EXPECT_FALSE(pumpkin.IsActive());
+    Challenges().SetEnabled(true);
+    pumpkin.CurrentReward = nullptr;
+
+    // Finished early: the finish is the end.
+    pumpkin.Start(Game::ServerTime().Now(), 0);
+    pumpkin.Finish(Game::ServerTime().Now() - 1);
+    EXPECT_FALSE(pumpkin.IsActive());
+}
+
+TEST_F(ChallengesTest, MapEntryStartsOneChallengeAtATimeAndFinishesARunThatRanOut) {
+    if (!open_) GTEST_SKIP();
+    SetCompleted(12);
+    auto& pumpkin = Get<peaks::ChallengePumpkin>(peaks::ChallengeType::Pumpkin);
+    auto& hat = Get<peaks::ChallengeHat>(peaks::ChallengeType::Hat);
+    Challenges().Refresh();
+    ASSERT_TRUE(Challenges().TryStartNew());
+    EXPECT_TRUE(pumpkin.IsActive());
+    // The hat waits for the pumpkin's end.
+    EXPECT_FALSE(hat.WantsStart());
+    ASSERT_TRUE(Challenges().TryStartNew()); // the lottery
+    ASSERT_TRUE(Challenges().TryStartNew()); // the wheel
+    EXPECT_FALSE(Challenges().TryStartNew());
+
+    Pass(pumpkin.Settings.Duration + 5);
+    Challenges().Refresh();
+    EXPECT_EQ(pumpkin.State.FinishTime, Game::ServerTime().Now());
+    // Both take turns: the hat now, the pumpkin again an hour after its end.
+    EXPECT_TRUE(hat.WantsStart());
+    ASSERT_TRUE(Challenges().TryStartNew());
+    EXPECT_TRUE(hat.IsActive());
+    Pass(hat.Settings.Duration);
+    Challenges().Refresh();
+    Pass(3600);
+    EXPECT_TRUE(pumpkin.WantsStart());
+    ASSERT_TRUE(Challenges().TryStartNew());
+    EXPECT_EQ(pumpkin.StartNumber(), 2);
+    EXPECT_EQ(pumpkin.CalcLevelsCompleted(), 0);
+}
+
+TEST_F(ChallengesTest, PumpkinPaysAtItsCountsAndCompletesAtTheLast) {
+    if (!open_) GTEST_SKIP();
+    auto& pumpkin = Get<peaks::ChallengePumpkin>(peaks::ChallengeType::Pumpkin);
+    Challenges().StartNew(pumpkin);
+    std::vector<int32_t> paid;
+    for (int32_t won = 1; won <= pumpkin.NumLevels; ++won) {
+        WinLevel();
+        if (pumpkin.CurrentReward) paid.push_back(won);
+        // The reward is handed out before the next level.
+        Challenges().Effects->Effects.clear();
+        pumpkin.CurrentReward = nullptr;
+    }
+    EXPECT_EQ(paid, (std::vector<int32_t>{2, 4, 6}));
+    EXPECT_TRUE(pumpkin.Finished());
+    EXPECT_FALSE(pumpkin.IsActive());
+    // A level started after the end does not count.
+    Pass(5);
+    WinLevel();
+    EXPECT_FALSE(pumpkin.CurrentReward);
+}
+
+TEST_F(ChallengesTest, HatGrantsFreeTimeForTheRestOfTheRunAndALossTakesItBack) {
+    if (!open_) GTEST_SKIP();
+    auto& hat = Get<peaks::ChallengeHat>(peaks::ChallengeType::Hat);
+    Challenges().StartNew(hat);
+    auto& boosters = Game::PrestartBoosters();
+    const auto fan = peaks::PrestartBoosterId::Fan;
+    WinLevel();
+    EXPECT_FALSE(hat.CurrentReward);
+    WinLevel();
+    ASSERT_TRUE(hat.CurrentReward);
+    Challenges().TryTakeRewards();
+    EXPECT_EQ(boosters.CalcInfinLeftSecs(fan), hat.RestTime());
+    hat.CurrentReward = nullptr;
+    Challenges().Effects->Effects.clear();
+
+    Pass(600);
+    Challenges().UpdateAfterLoseLevel();
+    EXPECT_EQ(boosters.CalcInfinLeftSecs(fan), 0);
+    EXPECT_EQ(hat.CalcLevelsCompleted(), 0);
+    // The lose-side popups show the panel only once a new streak has begun.
+    EXPECT_FALSE(hat.NeedShowPanel(ChallengePanelMode::Lose));
+    WinLevel();
+    EXPECT_TRUE(hat.NeedShowPanel(ChallengePanelMode::Lose));
+    EXPECT_FALSE(hat.NeedShowPanel(ChallengePanelMode::Win));
+}
+
+TEST_F(ChallengesTest, LotteryTicketsComeAfterTheStartThenAtARandomDistance) {
+    if (!open_) GTEST_SKIP();
+    SetCompleted(3);
+    auto& lottery = Get<peaks::ChallengeLottery>(peaks::ChallengeType::Lottery);
+    const auto& settings = static_cast<const peaks::ChallengeLotterySettings&>(lottery.Settings);
+    Challenges().StartNew(lottery);
+    EXPECT_TRUE(lottery.IsActiveOnCurrentLevel());
+    EXPECT_TRUE(Challenges().WantsToStopProgress());
+    WinLevel();
+    ASSERT_TRUE(lottery.CurrentReward);
+    // The first card pays everyone the same; three of its slots show the prize, then two and one.
+    EXPECT_EQ(lottery.CurrentReward->First().GetCount(), 300);
+    int prize = 0;
+    std::vector<std::string> others;
+    for (const auto& slot : lottery.Slots) {
+        if (slot.IsReward) {
+            ++prize;
+            EXPECT_EQ(slot.Settings->Icon, settings.FirstReward.Icon);
+        } else {
+            others.push_back(slot.Settings->Icon);
+        }
+    }
+    EXPECT_EQ(prize, 3);
+    ASSERT_EQ(others.size(), 3u);
+    std::sort(others.begin(), others.end());
+    EXPECT_TRUE(others[0] == others[1] || others[1] == others[2]);
+    EXPECT_NE(others[0], others[2]);
+    const int32_t distance = lottery.LotteryState().NextRewardedLevel - Game::Levels().NumCompleted();
+    EXPECT_GE(distance, settings.MinLevelRange);
+    EXPECT_LE(distance, settings.MaxLevelRange);
+}
+
+// The card rubbed by the pointer, skipped, and shown again: its prizes are back in their windows
+// under a whole cover.
+TEST_F(ChallengesTest, ALotteryCardClosesWithItsSlotsBackInPlaceAndItsCoverWhole) {
+    if (!open_) GTEST_SKIP();
+    SetCompleted(3);
+    auto& lottery = Get<peaks::ChallengeLottery>(peaks::ChallengeType::Lottery);
+    Challenges().StartNew(lottery);
+    WinLevel();
+    ASSERT_TRUE(lottery.CurrentReward);
+    for (int round = 0; round < 2; ++round) {
+        peaks::Popup* card = lottery.GetPreRewardPopup();
+        auto* popup = static_cast<peaks::ChallengeLotteryPopup*>(card);
+        bool closed = false;
+        popup->Open(lottery.CurrentReward.get(), engine::Callback<void()>::Free([&closed] { closed = true; }));
+        ASSERT_TRUE(RunUntilOpen(popup));
+        engine::Node* slots = popup->GameObject()->Find("Slots");
+        std::vector<glm::vec3> places;
+        for (size_t i = 0; i < slots->ChildCount(); ++i) places.push_back(peaks::PlaceOf(slots->Child(i)));
+        // A drag across the first window rubs its four quarters.
+        const glm::vec3 first = places[0];
+        for (float dx : {-50.0f, 50.0f})
+            for (float dy : {-40.0f, 40.0f}) popup->ScratchAt({first.x + dx, first.y + dy});
+        EXPECT_EQ(popup->ClearedCount(), 4);
+        popup->Skip();
+        Run(3.0f);
+        ASSERT_TRUE(closed);
+        for (size_t i = 0; i < slots->ChildCount(); ++i) {
+            EXPECT_EQ(peaks::PlaceOf(slots->Child(i)), places[i]) << "slot " << i << " round " << round;
+            EXPECT_EQ(slots->Child(i)->LocalScale(), glm::vec3(1.0f));
+        }
+        EXPECT_EQ(popup->ClearedCount(), 0);
+        engine::Node* cover = popup->GameObject()->Find("Cover");
+        for (size_t i = 0; i < cover->ChildCount(); ++i)
+            EXPECT_FLOAT_EQ(cover->Child(i)->GetComponent<engine::Image>()->GetColor().a, 1.0f) << i;
+    }
+}
+
+TEST_F(ChallengesTest, ALosePanelShowsTheRunsEndWithoutFollowingTheClock) {
+    if (!open_) GTEST_SKIP();
+    ASSERT_TRUE(Enter(peaks::LocationId::Au18));
+    Run(1.0f);
+    auto& hat = Get<peaks::ChallengeHat>(peaks::ChallengeType::Hat);
+    Challenges().StartNew(hat);
+    RunUntilClosed();
+    WinLevel();
+    hat.CurrentReward = nullptr;
+    Challenges().Effects->Effects.clear();
+    Pass(100);
+    Challenges().Panels.Refill(ChallengePanelMode::Lose);
+    ASSERT_EQ(Challenges().Panels.Count(), 1u);
+    Challenges().Panels.Open();
+    Run(1.0f);
+    peaks::ChallengePanel* panel = Challenges().Panels.Panels().front();
+    EXPECT_EQ(panel->EndTime, ChallengesManager::CalcEndTime(hat));
+    EXPECT_FALSE(panel->ListeningServerTime);
+    // Drawn once at the appearance, and left as it is while the clock runs.
+    const int64_t shown = panel->Timer.Secs();
+    EXPECT_GT(shown, 0);
+    EXPECT_LE(shown, hat.Settings.Duration);
+    Pass(50);
+    Run(1.5f);
+    EXPECT_EQ(panel->Timer.Secs(), shown);
+    Challenges().Panels.Close();
+    Run(1.0f);
+}
+
+class FortuneWheelTest : public ChallengesTest {
+protected:
+    void SetUp() override {
+        ChallengesTest::SetUp();
+        if (!open_) return;
+        wheel_ = &Get<peaks::ChallengeFortuneWheel>(peaks::ChallengeType::FortuneWheel);
+        Challenges().StartNew(*wheel_);
+        Game::Currencies().SetCount(CurrencyType::FortuneTickets, 0);
+    }
+    void TearDown() override {
+        engine::Services::Network().SetOverride(std::nullopt);
+        ChallengesTest::TearDown();
+    }
+    peaks::FortuneWheelPopup* OpenWheel() {
+        auto* popup = peaks::FortuneWheelPopup::Open(wheel_, nullptr);
+        EXPECT_TRUE(RunUntilOpen(popup));
+        return popup;
+    }
+    const peaks::FortuneWheelUnit& Unit(peaks::PriceType type) {
+        for (const auto& unit : wheel_->Units)
+            if (unit.Price->Type == type) return unit;
+        throw std::logic_error("no such unit");
+    }
+    peaks::ChallengeFortuneWheel* wheel_ = nullptr;
+};
+
+TEST_F(FortuneWheelTest, TheTicketWheelCanBeLeftOnlyWhileTicketsAreShort) {
+    if (!open_) GTEST_SKIP();
+    // Offline with too few tickets the ticket unit is offered, and cannot be spun.
+    engine::Services::Network().SetOverride(false);
+    Game::Currencies().SetCount(CurrencyType::FortuneTickets, 3);
+    peaks::FortuneWheelPopup* popup = OpenWheel();
+    ASSERT_TRUE(popup->GetBlackScreen());
+    Run(0.5f);
+    EXPECT_GT(popup->GetBlackScreen()->Alpha(), 0.5f);
+    EXPECT_FALSE(popup->IsCashSpin);
+    EXPECT_TRUE(popup->CanClose());
+    EXPECT_TRUE(popup->TopPanel->BtnClose->GetNode()->ActiveSelf());
+    Tap("BtnClose");
+    EXPECT_TRUE(RunUntilClosed());
+
+    Game::Currencies().SetCount(CurrencyType::FortuneTickets, wheel_->GetCurrentTicketsToSpin());
+    popup = OpenWheel();
+    EXPECT_FALSE(popup->CanClose());
+    EXPECT_FALSE(popup->TopPanel->BtnClose->GetNode()->ActiveSelf());
+}
+
+TEST_F(FortuneWheelTest, TheSpinButtonShowsWhatTheNextSpinCosts) {
+    if (!open_) GTEST_SKIP();
+    // After five spins a spin costs more: the caption shows what the click takes.
+    wheel_->WheelState().SpinsCount = 5;
+    const int32_t cost = wheel_->GetCurrentTicketsToSpin();
+    ASSERT_EQ(cost, 15);
+    Game::Currencies().SetCount(CurrencyType::FortuneTickets, cost);
+    peaks::FortuneWheelPopup* popup = OpenWheel();
+    const std::string caption = popup->RightPanel->BtnSpin->GetText()->TextField()->GetText();
+    EXPECT_NE(caption.find("15"), std::string::npos) << caption;
+    EXPECT_EQ(caption.find("10"), std::string::npos) << caption;
+
+    // The spin takes that cost, and pays the sector the arrow comes to rest on.
+    ASSERT_EQ(Game::Popups().Top(), popup);
+    const int32_t coins = Game::Coins().Count();
+    ASSERT_TRUE(Tap("BtnSpin"));
+    Run(7.0f);
+    EXPECT_EQ(Game::Currencies().GetCount(CurrencyType::FortuneTickets), 0);
+    EXPECT_EQ(wheel_->GetNumberOfSpins(), 6);
+    const int32_t at = popup->Spinner->SectorAt(popup->Spinner->CurrentArrowValue);
+    EXPECT_EQ(at, popup->Spinner->WinningSector);
+    int32_t paid = 0;
+    if (auto reward = wheel_->GetRewardByWinningSector(*popup->CurrentUnit, at))
+        for (const auto& item : reward->GetItems())
+            if (item->Type == peaks::RewardType::Coins) paid += item->GetCount();
+    EXPECT_EQ(Game::Coins().Count() - coins, paid);
+}
+
+TEST_F(FortuneWheelTest, ALateBoughtSpinDrawsBySectorWeightsAndCannotBeClosed) {
+    if (!open_) GTEST_SKIP();
+    const peaks::FortuneWheelUnit& cash = Unit(peaks::PriceType::Cash);
+    // Only the eighth sector can win.
+    auto& sectors = const_cast<std::vector<peaks::FortuneWheelUnitSector>&>(cash.Sectors);
+    for (auto& sector : sectors) sector.Mass = sector.Number == 8 ? 1 : 0;
+    bool closed = false;
+    auto* popup = peaks::FortuneWheelPopup::OpenToAutoSpin(
+        wheel_, cash, peaks::FortuneWheelPopup::Action::Free([&closed] { closed = true; }));
+    ASSERT_TRUE(RunUntilOpen(popup));
+    EXPECT_FALSE(popup->CanClose());
+    EXPECT_FALSE(popup->TopPanel->BtnClose->GetNode()->ActiveSelf());
+    Run(7.0f);
+    EXPECT_EQ(popup->Spinner->WinningSector, 7);
+    EXPECT_EQ(popup->Spinner->SectorAt(popup->Spinner->CurrentArrowValue), 7);
+    EXPECT_FALSE(closed);
+}
+
+// A gift effect on a challenge without a panel gift and a popup effect without a card open the
+// reward popup at once, and accepting it pays nothing more than the win popup already did.
+TEST_F(ChallengesTest, RewardEffectsWithoutTheirFirstStepShowTheRewardAndPayItOnce) {
+    if (!open_) GTEST_SKIP();
+    auto& pumpkin = Get<peaks::ChallengePumpkin>(peaks::ChallengeType::Pumpkin);
+    for (auto type : {peaks::ChallengeRewardEffectType::Gift, peaks::ChallengeRewardEffectType::Popup}) {
+        auto reward = std::make_shared<peaks::Reward>();
+        reward->Add(std::make_unique<peaks::RewardCoins>(70));
+        pumpkin.CurrentReward = reward;
+        auto effect = peaks::ChallengeRewardEffectsFactory::Create(type);
+        effect->Fill(pumpkin, reward, false);
+        Challenges().Effects->Add(std::move(effect));
+        ASSERT_TRUE(Load(Challenges().GetRewardEffectsIdsToLoad()));
+        const int32_t coins = Game::Coins().Count();
+        Challenges().TryReplaceGiftsAtPanel();
+        Challenges().TryTakeRewards();
+        EXPECT_EQ(Game::Coins().Count(), coins + 70);
+        bool done = false;
+        Challenges().SetEffectsCallback(engine::Callback<void()>::Free([&done] { done = true; }));
+        Challenges().PlayRewardsEffects();
+        Run(1.5f);
+        const peaks::Popup* top = Game::Popups().Top();
+        ASSERT_TRUE(top);
+        EXPECT_EQ(top->Name, "DailyRewardPopup");
+        ASSERT_TRUE(Tap("BlackScreen"));
+        Run(4.0f);
+        EXPECT_TRUE(done);
+        EXPECT_EQ(Game::Coins().Count(), coins + 70);
+        EXPECT_EQ(Game::Coins().CountHidden(), 0);
+        EXPECT_FALSE(pumpkin.CurrentReward);
+    }
+}
+
+} // namespace

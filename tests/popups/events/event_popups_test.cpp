@@ -1,0 +1,143 @@
+// The adventures' popups over the story map: the finish exchange and its pooled reuse, the
+// information pages, and pictures of every one in both languages.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
+#include "core/game.h"
+#include "economy/coins_manager.h"
+#include "economy/currencies_manager.h"
+#include "economy/currency_type.h"
+#include "economy/reward.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/node.h"
+#include "engine/system/application.h"
+#include "engine/text/text.h"
+#include "locations/location_id.h"
+#include "popups/events/event_finish_popups.h"
+#include "popups/events/event_info_popups.h"
+#include "popups/events/tournament_finish_popup.h"
+#include "popups/events/tournament_start_popups.h"
+#include "popups/level/level_popups_fixture.h"
+#include "ui/popups/popup.h"
+
+namespace {
+
+using peaks::CurrencyType;
+using peaks::Game;
+using peaks::Language;
+
+// The event currencies' settings, with their worth in coins.
+void ReadCurrencies() {
+    Game::Currencies().ReadSettings(*peaks::Res::TextFiles().Find(peaks::CurrenciesManager::SettingsFile));
+}
+
+class EventPopups : public test::LevelPopupsTest {
+protected:
+    void SetUp() override {
+        LevelPopupsTest::SetUp();
+        if (IsSkipped()) return;
+        ASSERT_TRUE(Load({peaks::CurrenciesManager::SettingsFile}));
+        ReadCurrencies();
+        Enter(peaks::LocationId::Au18);
+        Run(0.5f);
+    }
+    static float SubtitleAlpha(const peaks::Popup& popup) {
+        engine::Node* node = popup.GameObject() ? popup.GameObject()->Find("SubtitleText") : nullptr;
+        auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
+        return text ? text->GetColor().a : -1.0f;
+    }
+};
+
+TEST_F(EventPopups, TheKeysAreChangedOnceAndTheReusedPopupShowsItsSubtitleAgain) {
+    const int32_t cost = Game::Currencies().GetCurrencySettings(CurrencyType::Keys).CostInCoins;
+    ASSERT_GT(cost, 0);
+    for (int showing = 0; showing < 2; ++showing) {
+        Game::Currencies().SetCount(CurrencyType::Keys, 7);
+        const int32_t coins = Game::Coins().Count();
+        int hidden = 0;
+        auto* popup = peaks::AdventureChestsFinishPopup::Open(engine::Callback<void()>::Free([&hidden] { ++hidden; }));
+        ASSERT_TRUE(RunUntilOpen(popup));
+        EXPECT_FLOAT_EQ(SubtitleAlpha(*popup), 1.0f) << "showing " << showing;
+        EXPECT_EQ(Game::Currencies().GetCount(CurrencyType::Keys), 0);
+        EXPECT_EQ(Game::Coins().Count(), coins + 7 * cost) << "granted as the popup comes";
+        popup->TryBackClick(); // counts the exchange
+        Run(0.5f);
+        EXPECT_EQ(hidden, 0);
+        popup->TryBackClick(); // closes, with the coins flying
+        ASSERT_TRUE(RunUntilClosed());
+        EXPECT_EQ(hidden, 1);
+        EXPECT_EQ(Game::Coins().Count(), coins + 7 * cost) << "paid once";
+        EXPECT_EQ(Game::Coins().CountHidden(), 0) << "the flown coins show on the counter";
+    }
+}
+
+TEST_F(EventPopups, AnInformationPageClosesOnItsFirstTapWithItsCallback) {
+    int closed = 0;
+    auto* popup = peaks::ChestsInfographicPopup::Open(engine::Callback<void()>::Free([&closed] { ++closed; }));
+    ASSERT_TRUE(RunUntilOpen(popup));
+    popup->TryBackClick();
+    ASSERT_TRUE(RunUntilClosed());
+    EXPECT_EQ(closed, 1);
+}
+
+struct Shape {
+    int width;
+    int height;
+    Language language;
+};
+
+// Pictures of every adventure popup, written to PEAKS_SCREENSHOT_DIR; skipped without it, since
+// drawing on the software renderer takes a while.
+class EventPopupShots : public test::LevelPopupsTest, public ::testing::WithParamInterface<Shape> {
+protected:
+    void SetUp() override {
+        if (!std::getenv("PEAKS_SCREENSHOT_DIR")) GTEST_SKIP() << "set PEAKS_SCREENSHOT_DIR to look at the popups";
+        OpenAt(GetParam().width, GetParam().height, GetParam().language);
+        if (IsSkipped()) return;
+        ASSERT_TRUE(Load({peaks::CurrenciesManager::SettingsFile}));
+        ReadCurrencies();
+        Enter(peaks::LocationId::Au18);
+        Run(0.5f);
+    }
+    void ShowAndShoot(peaks::Popup* popup, const std::string& what, float extra = 1.5f) {
+        ASSERT_TRUE(RunUntilOpen(popup)) << what;
+        Run(extra);
+        const Shape& s = GetParam();
+        const char* dir = std::getenv("PEAKS_SCREENSHOT_DIR");
+        std::filesystem::create_directories(dir);
+        app_.CaptureNextFrame();
+        Frame(true);
+        const std::string path = std::string(dir) + "/event_popup_" + what +
+                                 (s.language == Language::Ru ? "_ru" : "_en") + "_" + std::to_string(width_) + "x" +
+                                 std::to_string(height_) + ".png";
+        ASSERT_TRUE(engine::WritePng(path, width_, height_, app_.CapturedPixels())) << path;
+        popup->Kill();
+        Run(0.2f);
+    }
+};
+
+TEST_P(EventPopupShots, EveryPopup) {
+    ShowAndShoot(peaks::TournamentGoldCardsStartPopup::Open(nullptr), "tournament_start");
+    ShowAndShoot(peaks::TournamentGoldCardsInfographicPopup::Open(nullptr), "tournament_info");
+    peaks::RewardJson prize{{{"Coins", 1000, {}, {}}, {"Booster", 2, "Joker", {}}, {"LivesInfin", 7200, {}, {}}}};
+    std::shared_ptr<const peaks::Reward> reward = peaks::Reward::TryCreate(prize);
+    ShowAndShoot(peaks::TournamentGoldCardsFinishPopup::Open(peaks::AdventureRewardSize::Large, reward, nullptr),
+                 "tournament_finish");
+    Game::Currencies().SetCount(CurrencyType::Keys, 7);
+    ShowAndShoot(peaks::AdventureChestsFinishPopup::Open(nullptr), "chests_finish");
+    ShowAndShoot(peaks::ChestsInfographicPopup::Open(nullptr), "chests_info");
+    Game::Currencies().SetCount(CurrencyType::FortuneTickets, 4);
+    ShowAndShoot(peaks::FortuneWheelFinishPopup::Open(nullptr), "wheel_finish");
+    ShowAndShoot(peaks::FortuneWheelInfographicPopup::Open(nullptr), "wheel_info");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EventPopupShots,
+                         ::testing::Values(Shape{1920, 1080, Language::En}, Shape{1920, 1080, Language::Ru}));
+
+} // namespace
