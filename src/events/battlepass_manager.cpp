@@ -1,7 +1,12 @@
 #include "events/battlepass_manager.h"
 
 #include <algorithm>
+#include <chrono>
+#include <limits>
+#include <random>
 
+#include "cardgame/logic/card_enums.h"
+#include "cardgame/logic/prematch_booster_type.h"
 #include "content/resources/res.h"
 #include "content/resources/res_read_json.h"
 #include "content/statistics/stat_constants.h"
@@ -9,6 +14,7 @@
 #include "core/dict_utils.h"
 #include "core/game.h"
 #include "core/player/cheater_checker.h"
+#include "economy/booster_id.h"
 #include "economy/currencies_manager.h"
 #include "economy/price.h"
 #include "economy/reward.h"
@@ -88,13 +94,17 @@ void BattlepassManager::Init() {
         Settings = std::move(*stored);
     GetFromSettings();
     InitRewardStates();
-    if (!IsMaxedPoints()) {
-        if (states_) TimeStampLast = states_->Time;
-        if (CheckTimePassed()) {
-            GetFromSettings();
-            InitRewardStates();
-            ResetMissions();
-        }
+    if (IsMaxedPoints()) {
+        Missions.clear();
+        return;
+    }
+    InitFromStates();
+    if (CheckTimePassed() || IsMissionsChanged()) {
+        CompleteMissions(ReadyMissions());
+        GetFromSettings();
+        InitRewardStates();
+        SetMissionsChosen();
+        SetNextActiveMission();
     }
     TryMakeAvailableRewards();
     TimeStampLast = BattlepassAdventure::Now();
@@ -102,18 +112,21 @@ void BattlepassManager::Init() {
 
 engine::json::object BattlepassManager::GetState() {
     auto states = std::make_unique<BattlepassStates>();
-    if (states_) {
-        // The missions' own states, as they were read.
-        states->Completed = states_->Completed;
-        states->Chosen = states_->Chosen;
-        states->Active = states_->Active;
+    for (const auto& mission : Missions) {
+        const std::string id = mission->GetId();
+        if (mission->IsChosen) states->Chosen.push_back(id);
+        if (mission->IsActive) {
+            states->Active[id] = mission->GetState();
+        } else if (mission->IsCompleted) {
+            states->Completed.push_back(id);
+        }
     }
     for (const DailyMissionReward* reward : GetRewards()) {
         if (reward->IsGiven) states->Given.push_back(reward->GetId());
     }
     states->Time = TimeStampLast;
     states->Ticket = ticket_bought_;
-    states->MissionsHash = MissionsHash;
+    states->MissionsHash = GetMissionsHash(Missions);
     states->RewardsClaimed = RewardsClaimed;
     states_ = std::move(states);
     return states_->ToDictionary();
@@ -121,11 +134,13 @@ engine::json::object BattlepassManager::GetState() {
 
 void BattlepassManager::Start() {
     GetFromSettings();
-    ResetMissions();
+    SetMissionsChosen();
+    SetNextActiveMission();
     TimeStampLast = BattlepassAdventure::Now();
 }
 
 void BattlepassManager::FinishBattlepass() {
+    CompleteMissions(ReadyMissions());
     GiveAllAvailableRewardsToPlayer();
     RewardsClaimed = true;
     ticket_bought_ = false;
@@ -151,6 +166,7 @@ int64_t BattlepassManager::SeasonStart() const {
 }
 
 void BattlepassManager::GetFromSettings() {
+    Missions = Settings.InitMissions();
     Rewards = Settings.InitRewards();
     std::stable_sort(Rewards.begin(), Rewards.end(),
                      [](const auto& a, const auto& b) { return a->CountToComplete < b->CountToComplete; });
@@ -165,14 +181,6 @@ void BattlepassManager::InitRewardStates() {
     if (FinalReward && Contains(states_->Given, FinalReward->GetId())) FinalReward->MakeGiven();
 }
 
-// A new period or season: the missions are chosen afresh.
-void BattlepassManager::ResetMissions() {
-    if (!states_) return;
-    states_->Completed.clear();
-    states_->Chosen.clear();
-    states_->Active = {};
-}
-
 // ---- missions ----
 
 void BattlepassManager::OnLastGameLost() {
@@ -180,8 +188,191 @@ void BattlepassManager::OnLastGameLost() {
     UpdateMissionsValue(DailyMissionData{.IsWin = DailyMissionIsWin::False});
 }
 
-void BattlepassManager::UpdateMissionsValue(const DailyMissionData&) {
+void BattlepassManager::UpdateMissionsValue(const DailyMissionData& data) {
     if (!IsActive()) return;
+    const std::vector<DailyMission*> missions = GetMissions();
+    TrackedMission = GetExecutableMission();
+    for (DailyMission* mission : missions) mission->Update(data);
+    SetNextActiveMission();
+    OnChangeListeners.Invoke();
+}
+
+void BattlepassManager::InitFromStates() {
+    if (!states_) return;
+    for (const auto& mission : Missions) {
+        const std::string id = mission->GetId();
+        if (Contains(states_->Chosen, id)) mission->SetChoosen();
+        if (Contains(states_->Completed, id)) {
+            mission->Complete();
+        } else if (states_->Active.contains(id)) {
+            mission->SetState(states_->Active);
+            mission->SetActive();
+        }
+    }
+    TimeStampLast = states_->Time;
+}
+
+bool BattlepassManager::IsMissionsChanged() const {
+    return GetMissionsHash(Missions) != MissionsHash;
+}
+
+int32_t BattlepassManager::GetMissionsHash(const std::vector<std::unique_ptr<DailyMission>>& missions) {
+    uint32_t sum = 0;
+    for (const auto& mission : missions) {
+        if (mission) sum += static_cast<uint32_t>(mission->GetHashCode());
+    }
+    return static_cast<int32_t>(sum);
+}
+
+void BattlepassManager::SetMissionsChosen() {
+    std::mt19937 random(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::uniform_int_distribution<int32_t> keys(0, std::numeric_limits<int32_t>::max());
+    std::vector<DailyMission*> chosen;
+    const auto pick = [&](DailyMissionDifficulty difficulty) {
+        // The kinds taken by the earlier difficulties; one difficulty may hold two of a kind.
+        std::vector<DailyMissionType> taken;
+        for (const DailyMission* mission : chosen) taken.push_back(mission->Type);
+        std::vector<std::pair<int32_t, DailyMission*>> candidates;
+        for (const auto& mission : Missions) {
+            if (mission->Difficulty != difficulty) continue;
+            if (std::find(taken.begin(), taken.end(), mission->Type) != taken.end()) continue;
+            candidates.emplace_back(keys(random), mission.get());
+        }
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        const size_t count = static_cast<size_t>(std::max(Settings.MissionsCountByDifficulty, 0));
+        for (size_t i = 0; i < candidates.size() && i < count; ++i) chosen.push_back(candidates[i].second);
+    };
+    pick(DailyMissionDifficulty::Easy);
+    pick(DailyMissionDifficulty::Normal);
+    pick(DailyMissionDifficulty::Hard);
+    for (DailyMission* mission : chosen) mission->SetChoosen();
+}
+
+void BattlepassManager::SetNextActiveMission() {
+    if (IsNextCompleteMaxedPoints()) return;
+    std::stable_sort(Missions.begin(), Missions.end(),
+                     [](const auto& a, const auto& b) { return a->Difficulty < b->Difficulty; });
+    int32_t counting = 0;
+    for (const auto& mission : Missions) {
+        if (mission->IsActive && !mission->IsReadyToComplete()) ++counting;
+    }
+    for (; counting < Settings.ActiveMissionsCount; ++counting) {
+        auto next = std::find_if(Missions.begin(), Missions.end(), [](const auto& mission) {
+            return mission->IsChosen && !mission->IsActive && !mission->IsCompleted;
+        });
+        if (next != Missions.end()) (*next)->SetActive();
+    }
+}
+
+std::vector<DailyMission*> BattlepassManager::GetMissions() {
+    if (CheckTimePassed()) {
+        CompleteMissions(ReadyMissions());
+        Missions = Settings.InitMissions();
+        SetMissionsChosen();
+        SetNextActiveMission();
+        TimeStampLast = BattlepassAdventure::Now();
+    }
+    std::vector<DailyMission*> chosen;
+    for (const auto& mission : Missions) {
+        if (mission->IsChosen) chosen.push_back(mission.get());
+    }
+    return chosen;
+}
+
+DailyMission* BattlepassManager::GetExecutableMission() {
+    for (DailyMission* mission : GetMissions()) {
+        if (mission->IsActive && !mission->IsReadyToComplete()) return mission;
+    }
+    return nullptr;
+}
+
+std::vector<DailyMission*> BattlepassManager::GetSortedMissionsForScroll() {
+    const std::vector<DailyMission*> missions = GetMissions();
+    const auto group = [](const DailyMission* mission) {
+        if (mission->IsReadyToComplete()) return 0;
+        if (mission->IsActive) return 1;
+        if (!mission->IsCompleted) return 2;
+        return 3;
+    };
+    std::vector<DailyMission*> sorted = missions;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](const DailyMission* a, const DailyMission* b) { return group(a) < group(b); });
+    return sorted;
+}
+
+bool BattlepassManager::HaveSmthToShow() {
+    const std::vector<DailyMission*> missions = GetMissions();
+    return std::any_of(missions.begin(), missions.end(), [](const DailyMission* m) { return m->IsReadyToComplete(); });
+}
+
+std::vector<DailyMission*> BattlepassManager::ReadyMissions() const {
+    std::vector<DailyMission*> ready;
+    for (const auto& mission : Missions) {
+        if (mission->IsReadyToComplete()) ready.push_back(mission.get());
+    }
+    return ready;
+}
+
+DailyMission* BattlepassManager::FindMission(const std::string& id) const {
+    for (const auto& mission : Missions) {
+        if (mission->GetId() == id) return mission.get();
+    }
+    return nullptr;
+}
+
+void BattlepassManager::MoveToEnd(const DailyMission* mission) {
+    auto at = std::find_if(Missions.begin(), Missions.end(), [&](const auto& m) { return m.get() == mission; });
+    if (at != Missions.end()) std::rotate(at, at + 1, Missions.end());
+}
+
+void BattlepassManager::CompleteMissions(const std::vector<DailyMission*>& missions) {
+    if (missions.empty()) return;
+    std::vector<std::string> ids;
+    for (const DailyMission* mission : missions) ids.push_back(mission->GetId());
+    Reward reward;
+    for (const std::string& id : ids) {
+        DailyMission* mission = FindMission(id);
+        if (!mission) continue;
+        if (mission->Reward) reward.Merge(*mission->Reward);
+        mission->Complete();
+        MoveToEnd(mission);
+    }
+    reward.TakeWithStatisticsTrack(StatSource::Battlepass);
+    if (TryMakeAvailableRewards()) {
+        if (BattlepassAdventure* pass = Adventure())
+            Game::Statistics().TrackAdventureProgress(*pass, pass->GetProgress());
+    }
+    if (IsMaxedPoints()) {
+        Missions.clear();
+    } else {
+        SetNextActiveMission();
+    }
+    OnChangeListeners.Invoke();
+}
+
+void BattlepassManager::CompleteMission(const std::string& id) {
+    DailyMission* mission = FindMission(id);
+    if (!mission || mission->IsCompleted || !mission->IsReadyToComplete()) return;
+    if (mission->Reward) mission->Reward->Take();
+    mission->Complete();
+    MoveToEnd(mission);
+    TryMakeAvailableRewards();
+    SetNextActiveMission();
+    OnChangeListeners.Invoke();
+}
+
+bool BattlepassManager::IsNextCompleteMaxedPoints() const {
+    int64_t points = Points();
+    for (const DailyMission* mission : ReadyMissions()) {
+        if (!mission->Reward) continue;
+        for (const auto& item : mission->Reward->GetItems()) points += item->GetCount();
+    }
+    return points >= FinalCount();
+}
+
+void BattlepassManager::MakeMissionsShown() {
+    for (const auto& mission : Missions) mission->SetShown();
     OnChangeListeners.Invoke();
 }
 
@@ -215,9 +406,71 @@ bool BattlepassManager::CheckTimePassed() const {
 }
 
 std::vector<std::string> BattlepassManager::GetIconsNames() const {
-    std::vector<std::string> names = {Settings.MissionIconCoreBG, Settings.MissionIconNotCoreBG};
+    std::vector<std::string> names;
+    for (const auto& row : Settings.Icons) names.push_back(row.IconName);
+    names.push_back(Settings.MissionIconCoreBG);
+    names.push_back(Settings.MissionIconNotCoreBG);
     for (const auto& row : Settings.ChestIcons) names.push_back(row.IconName);
     return names;
+}
+
+std::string BattlepassManager::GetIconByCondition(DailyMissionType type, CardRank rank, CardSuit suit,
+                                                  BoosterId booster, PrematchBoosterType prematch) const {
+    const auto first = [&](auto matches) -> std::string {
+        for (const auto& row : Settings.Icons) {
+            if (matches(row)) return row.IconName;
+        }
+        return {};
+    };
+    using T = DailyMissionType;
+    switch (type) {
+        case T::WinningStreak:
+        case T::Winning:
+        case T::FortuneWheel:
+        case T::UseJokers:
+        case T::EarnCoins:
+        case T::CollectCardStreaks: return first([&](const auto& row) { return row.BattlepassMissionType == type; });
+        case T::UsePrematchBoosters:
+            if (prematch != PrematchBoosterType::Fan && prematch != PrematchBoosterType::Plane &&
+                prematch != PrematchBoosterType::Jokers)
+                return {};
+            return first([&](const auto& row) { return row.PrematchBooster == prematch; });
+        case T::UseBoosters:
+            if (booster != BoosterId::AdditionalCard && booster != BoosterId::Undo) return {};
+            return first([&](const auto& row) { return row.Booster == booster; });
+        case T::CollectCards: {
+            const auto any_rank = [](CardRank r) { return r == CardRank::Default || r == CardRank::Unknown; };
+            if (any_rank(rank)) {
+                if (suit == CardSuit::Unknown) {
+                    return first([&](const auto& row) {
+                        return row.BattlepassMissionType == T::CollectCards && row.Suit == CardSuit::Unknown &&
+                               any_rank(row.Rank);
+                    });
+                }
+                if (suit < CardSuit::Hearts || suit > CardSuit::Spades) return {};
+                return first([&](const auto& row) { return row.Suit == suit; });
+            }
+            if (rank < CardRank::Two || rank > CardRank::Ace) return {};
+            return first([&](const auto& row) { return row.Rank == rank; });
+        }
+        default: return {};
+    }
+}
+
+std::string BattlepassManager::GetIconByCondition(const DailyMission& mission) const {
+    return GetIconByCondition(mission.Type, mission.CardRank, mission.CardSuit, mission.BoosterType,
+                              mission.PrematchBooster);
+}
+
+// The tasks of play itself have the core background; winning, streaks, the wheel and coins not.
+std::string BattlepassManager::GetIconBGByCondition(DailyMissionType type) const {
+    switch (type) {
+        case DailyMissionType::Winning:
+        case DailyMissionType::WinningStreak:
+        case DailyMissionType::FortuneWheel:
+        case DailyMissionType::EarnCoins: return Settings.MissionIconNotCoreBG;
+        default: return Settings.MissionIconCoreBG;
+    }
 }
 
 std::string BattlepassManager::GetChestIcon(ChestType type) const {

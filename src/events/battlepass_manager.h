@@ -12,6 +12,7 @@
 #include "engine/base/json.h"
 #include "engine/base/object.h"
 #include "events/battlepass_settings.h"
+#include "events/daily_mission.h"
 #include "events/daily_mission_data.h"
 
 namespace peaks {
@@ -38,9 +39,8 @@ struct BattlepassStates {
 // The season pass: the two reward tracks with their thresholds, the points (the currency
 // BattlepassPoints) that reach them, the golden ticket that opens the paid track, and the finish
 // of a season. The season itself is the adventure "Battlepass", which calls Start and
-// FinishBattlepass.
-// UNBUILT: the daily missions that earn the points; until their kinds are in, the stored mission
-// states pass through the saved game unchanged and no mission is chosen, counted or shown.
+// FinishBattlepass. The daily missions earn the points: a few are chosen per period, one counts
+// at a time, and a claimed one pays its points.
 class BattlepassManager : public engine::Object {
 public:
     using Action = engine::Callback<void()>;
@@ -64,16 +64,36 @@ public:
     void OnLastGameLost();
     int LevelsLost() const { return levels_lost_; }
     void UpdateMissionsValue(const DailyMissionData& data);
-    DailyMission* GetExecutableMission() const { return nullptr; }
-    bool HaveSmthToShow() const { return false; }
+    // The chosen missions in list order, after a period reset when one is due.
+    std::vector<DailyMission*> GetMissions();
+    DailyMission* GetExecutableMission();
+    // Ready to complete, then counting, then waiting, then completed.
+    std::vector<DailyMission*> GetSortedMissionsForScroll();
+    // Claims a batch of ready missions, paying their points in one reward.
+    void CompleteMissions(const std::vector<DailyMission*>& missions);
+    void CompleteMission(const std::string& id);
+    void CompleteMission(const DailyMission& mission) { CompleteMission(mission.GetId()); }
+    bool HaveSmthToShow();
     bool CanShowMissions() const;
     bool IsMaxedPoints() const;
+    // The points of the ready missions would complete the pass.
+    bool IsNextCompleteMaxedPoints() const;
+    void MakeMissionsShown();
+    void SetMissionsChosen();
+    void SetNextActiveMission();
+    bool IsMissionsChanged() const;
+    void InitFromStates();
+    // The sum, wrapping at 32 bits, of the missions' hashes.
+    static int32_t GetMissionsHash(const std::vector<std::unique_ptr<DailyMission>>& missions);
     // Seconds to the next mission period, counted from the season's start.
     int64_t GetTimeLeft() const;
     // A mission period boundary passed since the missions were last chosen.
     bool CheckTimePassed() const;
-    std::string GetIconByCondition(const DailyMission&) const { return {}; }
-    std::string GetIconBGByCondition(const DailyMission&) const { return {}; }
+    std::string GetIconByCondition(DailyMissionType type, CardRank rank, CardSuit suit, BoosterId booster,
+                                   PrematchBoosterType prematch) const;
+    std::string GetIconByCondition(const DailyMission& mission) const;
+    std::string GetIconBGByCondition(DailyMissionType type) const;
+    std::string GetIconBGByCondition(const DailyMission& mission) const { return GetIconBGByCondition(mission.Type); }
     std::vector<std::string> GetIconsNames() const;
     std::string GetChestIcon(ChestType type) const;
 
@@ -110,6 +130,7 @@ public:
 
     engine::Event<> OnChangeListeners;
     BattlepassSettings Settings;
+    std::vector<std::unique_ptr<DailyMission>> Missions;
     std::vector<std::unique_ptr<DailyMissionReward>> Rewards;
     std::unique_ptr<DailyMissionFinalReward> FinalReward;
     int64_t TimeStampLast = 0;
@@ -124,7 +145,10 @@ private:
     int32_t FinalCount() const;
     void GetFromSettings();
     void InitRewardStates();
-    void ResetMissions();
+    DailyMission* FindMission(const std::string& id) const;
+    // Moves the mission to the end of the list.
+    void MoveToEnd(const DailyMission* mission);
+    std::vector<DailyMission*> ReadyMissions() const;
     void OnTicketSpent(bool paid);
     void GrantTicketReward(Action on_popup_closed);
 

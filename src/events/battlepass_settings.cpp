@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "cardgame/logic/card_enums.h"
+#include "cardgame/logic/prematch_booster_type.h"
+#include "economy/booster_id.h"
 #include "economy/reward.h"
 
 namespace peaks {
@@ -83,12 +86,111 @@ std::vector<BattlepassRewardSerializable> DefaultRewards() {
     return rows;
 }
 
+using T = DailyMissionType;
+using D = DailyMissionDifficulty;
+
+BattlepassIconsSerializable Icon(std::string name, DailyMissionType type, CardRank rank = CardRank::Unknown,
+                                 CardSuit suit = CardSuit::Unknown, BoosterId booster = BoosterId::None,
+                                 PrematchBoosterType prematch = PrematchBoosterType::Unknown) {
+    return {std::move(name), type, rank, suit, booster, prematch};
+}
+
+std::vector<BattlepassIconsSerializable> DefaultIcons() {
+    const auto core = [](int i) { return "battlepass_task_core_icon_" + std::to_string(i); };
+    const auto not_core = [](int i) { return "battlepass_task_notcore_icon_" + std::to_string(i); };
+    const CardRank any = CardRank::Unknown;
+    std::vector<BattlepassIconsSerializable> icons = {
+        Icon(core(1), T::UsePrematchBoosters, any, {}, {}, PrematchBoosterType::Fan),
+        Icon(core(2), T::UsePrematchBoosters, any, {}, {}, PrematchBoosterType::Jokers),
+        Icon(core(3), T::UsePrematchBoosters, any, {}, {}, PrematchBoosterType::Plane),
+        Icon(core(4), T::UseBoosters, any, {}, BoosterId::AdditionalCard),
+        Icon(core(5), T::UseJokers),
+        Icon(core(6), T::UseBoosters, any, {}, BoosterId::Undo),
+        Icon(core(7), T::CollectCardStreaks),
+        Icon(core(8), T::CollectCards),
+        Icon(core(9), T::CollectCards, any, CardSuit::Clubs),
+        Icon(core(10), T::CollectCards, any, CardSuit::Hearts),
+        Icon(core(11), T::CollectCards, any, CardSuit::Spades),
+        Icon(core(12), T::CollectCards, any, CardSuit::Diamonds),
+    };
+    for (int rank = 2; rank <= 14; ++rank) icons.push_back(Icon(core(rank + 11), T::CollectCards, CardRank(rank)));
+    icons.push_back(Icon(not_core(1), T::Winning));
+    icons.push_back(Icon(not_core(2), T::WinningStreak));
+    icons.push_back(Icon(not_core(3), T::FortuneWheel));
+    icons.push_back(Icon(not_core(4), T::EarnCoins));
+    return icons;
+}
+
+// The points a mission of each difficulty pays.
+RewardJson MissionReward(DailyMissionDifficulty difficulty) {
+    const int32_t points = difficulty == D::Easy ? 100 : difficulty == D::Normal ? 150 : 200;
+    return {.Items = {{.Type = "Currency", .Count = points, .Id = "BattlepassPoints"}}};
+}
+
+struct MissionGroup {
+    DailyMissionType type;
+    std::initializer_list<int32_t> amounts; // Easy, Normal, Hard; a single one is Hard only
+    CardRank rank = CardRank::Default;
+    CardSuit suit = CardSuit::Unknown;
+    BoosterId booster = BoosterId::None;
+    PrematchBoosterType prematch = PrematchBoosterType::Unknown;
+};
+
+std::vector<BattlepassMissionSerializable> DefaultMissions() {
+    std::vector<MissionGroup> groups = {
+        {T::Winning, {3, 7, 15}},
+        {T::FortuneWheel, {1}},
+        {T::EarnCoins, {200, 400, 600}},
+        {T::WinningStreak, {3, 5, 7}},
+        {T::CollectCards, {20, 60, 100}, CardRank::Default, CardSuit::Diamonds},
+        {T::CollectCards, {20, 60, 100}, CardRank::Default, CardSuit::Hearts},
+        {T::CollectCards, {20, 60, 100}, CardRank::Default, CardSuit::Spades},
+        {T::CollectCards, {20, 60, 100}, CardRank::Default, CardSuit::Clubs},
+    };
+    for (int rank = 2; rank <= 14; ++rank) groups.push_back({T::CollectCards, {5, 10, 15}, CardRank(rank)});
+    const std::vector<MissionGroup> tail = {
+        {T::UseJokers, {2}},
+        {T::UseBoosters, {3}, CardRank::Default, CardSuit::Unknown, BoosterId::Undo},
+        {T::UseBoosters, {2}, CardRank::Default, CardSuit::Unknown, BoosterId::AdditionalCard},
+        {T::UsePrematchBoosters,
+         {2},
+         CardRank::Default,
+         CardSuit::Unknown,
+         BoosterId::None,
+         PrematchBoosterType::Plane},
+        {T::UsePrematchBoosters, {2}, CardRank::Default, CardSuit::Unknown, BoosterId::None, PrematchBoosterType::Fan},
+        {T::UsePrematchBoosters,
+         {2},
+         CardRank::Default,
+         CardSuit::Unknown,
+         BoosterId::None,
+         PrematchBoosterType::Jokers},
+        {T::CollectCardStreaks, {7, 15, 30}},
+        {T::CollectCards, {100, 200, 300}},
+    };
+    groups.insert(groups.end(), tail.begin(), tail.end());
+    std::vector<BattlepassMissionSerializable> rows;
+    for (const MissionGroup& group : groups) {
+        int difficulty = group.amounts.size() == 1 ? int(D::Hard) : int(D::Easy);
+        for (int32_t amount : group.amounts) {
+            const auto level = DailyMissionDifficulty(difficulty++);
+            // Only the collect-cards rows name a rank; the others leave it 0.
+            const CardRank rank = group.type == T::CollectCards ? group.rank : CardRank::Default;
+            rows.push_back(
+                {group.type, rank, group.suit, group.booster, group.prematch, level, amount, MissionReward(level)});
+        }
+    }
+    return rows;
+}
+
 } // namespace
 
 BattlepassSettings::BattlepassSettings()
-    : ChestIcons{{ChestType::Base, "battlepass_chest_base"},
+    : Icons(DefaultIcons()),
+      ChestIcons{{ChestType::Base, "battlepass_chest_base"},
                  {ChestType::Second, "battlepass_chest_second"},
                  {ChestType::Third, "battlepass_chest_third"}},
+      Missions(DefaultMissions()),
       Rewards(DefaultRewards()),
       FinalReward(
           Row(12600, RewardPosition::Top, ChestType::None,
@@ -98,6 +200,17 @@ std::unique_ptr<BuyingSettings> BattlepassSettings::GetBuyingSettings() const {
     auto buying = std::make_unique<BuyingSettings>();
     buying->Init(Buying);
     return buying;
+}
+
+std::vector<std::unique_ptr<DailyMission>> BattlepassSettings::InitMissions() const {
+    std::vector<std::unique_ptr<DailyMission>> missions;
+    missions.reserve(Missions.size());
+    for (const BattlepassMissionSerializable& row : Missions) {
+        missions.push_back(DailyMissionFactory::Create(row.BattlepassMissionType, row.Amount,
+                                                       Reward::TryCreate(row.RewardJson), row.DailyMissionDifficulty,
+                                                       row.Rank, row.Suit, row.Booster, row.PrematchBooster));
+    }
+    return missions;
 }
 
 std::vector<std::unique_ptr<DailyMissionReward>> BattlepassSettings::InitRewards() const {

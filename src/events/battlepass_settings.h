@@ -23,6 +23,32 @@ struct BattlepassChestIconSerializable {
 };
 BOOST_DESCRIBE_STRUCT(BattlepassChestIconSerializable, (), (Type, IconName))
 
+struct BattlepassIconsSerializable {
+    std::string IconName;
+    DailyMissionType BattlepassMissionType{};
+    CardRank Rank{};
+    CardSuit Suit{};
+    BoosterId Booster{};
+    PrematchBoosterType PrematchBooster{};
+};
+BOOST_DESCRIBE_STRUCT(BattlepassIconsSerializable, (),
+                      (IconName, BattlepassMissionType, Rank, Suit, Booster, PrematchBooster))
+
+// One mission row: its kind with what qualifies it, difficulty, target and reward.
+struct BattlepassMissionSerializable {
+    DailyMissionType BattlepassMissionType{};
+    CardRank Rank{};
+    CardSuit Suit{};
+    BoosterId Booster{};
+    PrematchBoosterType PrematchBooster{};
+    peaks::DailyMissionDifficulty DailyMissionDifficulty{};
+    int32_t Amount = 0;
+    peaks::RewardJson RewardJson{.Items = {{.Type = "None", .Count = 1000}}};
+};
+BOOST_DESCRIBE_STRUCT(BattlepassMissionSerializable, (),
+                      (BattlepassMissionType, Rank, Suit, Booster, PrematchBooster, DailyMissionDifficulty, Amount,
+                       RewardJson))
+
 // One reward row of a track.
 struct BattlepassRewardSerializable {
     int32_t PointsToGet = 0;
@@ -35,8 +61,6 @@ BOOST_DESCRIBE_STRUCT(BattlepassRewardSerializable, (), (PointsToGet, Position, 
 // The season pass's settings asset "BattlepassSettings": the golden ticket, the mission rules,
 // the two reward tracks with their thresholds and the final reward. A new object holds the
 // defaults; the stored asset replaces them field by field.
-// UNBUILT: the mission table and its icon table come with the daily missions' kinds; until then
-// no mission is built and the icons named are the backgrounds and the chests.
 class BattlepassSettings {
 public:
     static constexpr const char* FileName = "BattlepassSettings";
@@ -54,12 +78,16 @@ public:
     int64_t MissionsResetTime = 86400;
     std::string MissionIconCoreBG = "battlepass_task_core_background";
     std::string MissionIconNotCoreBG = "battlepass_task_not_core_background";
+    std::vector<BattlepassIconsSerializable> Icons;
     std::vector<BattlepassChestIconSerializable> ChestIcons;
+    std::vector<BattlepassMissionSerializable> Missions;
     std::vector<BattlepassRewardSerializable> Rewards;
     BattlepassRewardSerializable FinalReward;
 
     // The ticket's price and content, built anew.
     std::unique_ptr<BuyingSettings> GetBuyingSettings() const;
+    // One mission per row, in row order; an unknown mission type raises.
+    std::vector<std::unique_ptr<DailyMission>> InitMissions() const;
     // One entry per reward row, in row order; a negative threshold counts as 0.
     std::vector<std::unique_ptr<DailyMissionReward>> InitRewards() const;
     // None when the final row gives no reward. It always stands on the paid track.
@@ -67,6 +95,6 @@ public:
 };
 BOOST_DESCRIBE_STRUCT(BattlepassSettings, (),
                       (Buying, ActiveMissionsCount, MissionsCountByDifficulty, MissionsResetTime, MissionIconCoreBG,
-                       MissionIconNotCoreBG, ChestIcons, Rewards, FinalReward))
+                       MissionIconNotCoreBG, Icons, ChestIcons, Missions, Rewards, FinalReward))
 
 } // namespace peaks

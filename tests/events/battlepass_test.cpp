@@ -8,6 +8,7 @@
 #include "economy/reward.h"
 #include "events/battlepass_adventure.h"
 #include "events/battlepass_manager.h"
+#include "events/daily_mission.h"
 #include "events/events_fixture.h"
 #include "popups/level/reward_popup.h"
 
@@ -132,7 +133,7 @@ TEST_F(Battlepass, TheStateKeepsItsKeysAndMakesReachedRewardsAvailable) {
         {"Given", engine::json::array{"B0Bottom"}},
         {"Time", Now()},
         {"Ticket", true},
-        {"MissionsHash", 7},
+        {"MissionsHash", BattlepassManager::GetMissionsHash(BattlepassSettings().InitMissions())},
         {"rewards_claimed", true}};
     Season().Start();
     Manager().ReadStates(&stored);
@@ -156,7 +157,8 @@ TEST_F(Battlepass, WithoutThePassInTheListTheSeasonHasNeverStarted) {
     EXPECT_FALSE(Manager().IsActive());
     EXPECT_FALSE(Manager().CanBuyTicket());
     EXPECT_EQ(Manager().GetTimeLeft(), 86400 - Now() % 86400) << "the periods count from time 0";
-    EXPECT_EQ(Manager().GetState().at("Chosen"), engine::json::array{}) << "a period passed: the missions go";
+    EXPECT_EQ(Manager().GetState().at("Chosen").as_array().size(), 6u)
+        << "a period passed: six missions are chosen anew";
 }
 
 TEST_F(Battlepass, ASeasonStartsOpenEvenWhenTheLockedIconMarkedItFinishable) {
@@ -215,6 +217,69 @@ TEST_F(Battlepass, ASeasonThatEndedWhileClosedHandsOutWhatWasReachedInOnePopup) 
     EXPECT_TRUE(Find("B300Bottom")->IsGiven);
     EXPECT_FALSE(Find("P0Top")->IsGiven) << "paid rewards without the ticket stay";
     EXPECT_EQ(Points(), 0);
+}
+
+BattlepassMissionSerializable MissionRow(DailyMissionType type, int32_t amount, int32_t points) {
+    return {.BattlepassMissionType = type,
+            .Amount = amount,
+            .RewardJson = {.Items = {{.Type = "Currency", .Count = points, .Id = "BattlepassPoints"}}}};
+}
+
+TEST_F(Battlepass, ALevelWonMovesTheMissionAndClaimingItPaysItsPointsOnce) {
+    BattlepassAdventure& pass = Season();
+    Manager().Init();
+    Manager().Settings.Missions = {MissionRow(DailyMissionType::Winning, 2, 100),
+                                   MissionRow(DailyMissionType::EarnCoins, 500, 150)};
+    pass.Start();
+    ASSERT_EQ(Manager().GetMissions().size(), 2u);
+    DailyMission* winning = Manager().GetExecutableMission();
+    ASSERT_NE(winning, nullptr);
+    EXPECT_EQ(winning->GetId(), "WinningEasy");
+
+    const DailyMissionData won{.IsWin = DailyMissionIsWin::True};
+    Manager().UpdateMissionsValue(won);
+    EXPECT_EQ(winning->CurrentValue, 1);
+    EXPECT_FALSE(Manager().HaveSmthToShow());
+    Manager().UpdateMissionsValue(DailyMissionData{.IsWin = DailyMissionIsWin::False});
+    Manager().UpdateMissionsValue(won);
+    EXPECT_EQ(Manager().TrackedMission, winning);
+    EXPECT_TRUE(Manager().HaveSmthToShow());
+    EXPECT_EQ(Manager().GetExecutableMission()->GetId(), "EarnCoinsEasy") << "the next mission counts at once";
+
+    Manager().CompleteMission("WinningEasy");
+    Manager().CompleteMission("WinningEasy");
+    EXPECT_EQ(Points(), 100);
+    EXPECT_FALSE(Manager().HaveSmthToShow());
+    EXPECT_TRUE(Find("C100Bottom")->IsAvailable);
+
+    // The claimed mission stays claimed through the saved game.
+    engine::json::object state = Manager().GetState();
+    EXPECT_EQ(state.at("Completed"), engine::json::array{"WinningEasy"});
+    Manager().ReadStates(&state);
+    Manager().Init();
+    EXPECT_EQ(Points(), 100);
+    EXPECT_EQ(Manager().GetExecutableMission()->GetId(), "EarnCoinsEasy");
+}
+
+TEST_F(Battlepass, SixMissionsAreChosenAndEachDifficultyTakesNewKinds) {
+    Season().Start();
+    Manager().Init();
+    const std::vector<DailyMission*> chosen = Manager().GetMissions();
+    ASSERT_EQ(chosen.size(), 6u);
+    for (size_t i = 0; i < chosen.size(); ++i) {
+        EXPECT_EQ(chosen[i]->Difficulty, DailyMissionDifficulty(i / 2)) << "ordered Easy, Normal, Hard";
+        for (size_t j = 0; j < i / 2 * 2; ++j) EXPECT_NE(chosen[i]->Type, chosen[j]->Type) << chosen[i]->GetId();
+    }
+    EXPECT_EQ(std::count_if(chosen.begin(), chosen.end(), [](auto* m) { return m->IsActive; }), 1);
+}
+
+TEST_F(Battlepass, TheMissionsHashIgnoresOrderAndSeesAChangedTarget) {
+    BattlepassSettings settings;
+    const int32_t hash = BattlepassManager::GetMissionsHash(settings.InitMissions());
+    std::reverse(settings.Missions.begin(), settings.Missions.end());
+    EXPECT_EQ(BattlepassManager::GetMissionsHash(settings.InitMissions()), hash);
+    settings.Missions[0].Amount += 1;
+    EXPECT_NE(BattlepassManager::GetMissionsHash(settings.InitMissions()), hash);
 }
 
 } // namespace
