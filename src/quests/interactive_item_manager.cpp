@@ -56,7 +56,8 @@ void InteractiveItemSettings::Read(std::string_view text) {
             if (const engine::json::value* cooldown = item.if_contains("HelpCooldown");
                 cooldown && cooldown->is_number())
                 settings.HelpCooldown = static_cast<int32_t>(cooldown->to_number<double>());
-            read.Set(settings.Id, std::move(settings));
+            const std::string key = settings.Id;
+            read.Set(key, std::move(settings));
         }
     }
     for (auto& [id, settings] : read) Items.Set(id, std::move(settings));

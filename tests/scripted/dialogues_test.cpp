@@ -8,15 +8,20 @@
 #include "core/input/mouse.h"
 #include "core/texts_manager.h"
 #include "dialogues_fixture.h"
+#include "engine/base/json_reader.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "locations/location_id.h"
+#include "scripted/acts/act.h"
+#include "scripted/acts/act_json.h"
+#include "scripted/acts/acts_factory.h"
 #include "scripted/characters_emotions.h"
 #include "scripted/dialogues/dialogue.h"
 #include "scripted/dialogues/dialogue_components.h"
 #include "scripted/dialogues_manager.h"
+#include "scripted/tutorials_manager.h"
 #include "support/log_capture.h"
 #include "ui/popups/black_screen.h"
 
@@ -217,6 +222,53 @@ TEST_F(DialoguesTest, EmotionSetsAreBuiltOnceAndOutliveTheirSettings) {
     CharactersEmotions::GetEmotionsSet("p", {&catch_a, &Catch::On});
     EXPECT_EQ(first.n, 2) << "a built set comes at once, settings or not";
     EXPECT_THROW(CharactersEmotions::GetEmotionsSet("nobody", {&catch_a, &Catch::On}), std::out_of_range);
+}
+
+// A script waits for the whole chain, whichever of the two kinds shows it; a stopped or skipped
+// act stops waiting and leaves the dialogue on screen for the player to end.
+TEST_F(DialoguesTest, TheDialogueActsWaitForTheWholeChain) {
+    auto& dialogues = Game::Dialogues();
+    auto build = [](const std::string& json) {
+        engine::json::Reader reader("act");
+        peaks::ActJson record;
+        EXPECT_TRUE(engine::json::ReadText(json, record, reader)) << reader.ErrorText();
+        return peaks::ActsFactory::Create(record);
+    };
+    int ended = 0;
+    auto counter = [&ended] { return peaks::Act::Action::Free([&ended] { ++ended; }); };
+    auto end_chain = [&] {
+        for (int k = 0; k < 2 && dialogues.IsActive; ++k) {
+            Run(0.5f);
+            dialogues.Skip();
+        }
+        Run(0.5f);
+    };
+    for (const char* json : {R"({"Type": "ShowDialogue", "Id": "1"})", R"({"Type": "ShowTutorial", "Id": "1"})"}) {
+        auto act = build(json);
+        act->Start(counter());
+        EXPECT_TRUE(dialogues.IsActive) << json;
+        Run(0.5f);
+        dialogues.Skip();
+        Run(0.5f);
+        EXPECT_EQ(Scene().Settings.Id, 2) << json;
+        EXPECT_EQ(ended, 0) << "the chained dialogue still shows: " << json;
+        end_chain();
+        EXPECT_FALSE(dialogues.IsActive);
+        EXPECT_EQ(ended, 1) << json;
+        ended = 0;
+    }
+
+    auto skipped = build(R"({"Type": "ShowTutorial", "Id": "1"})");
+    skipped->Start(counter());
+    skipped->Cancel();
+    EXPECT_TRUE(dialogues.IsActive) << "the dialogue stays until the player ends it";
+    auto stopped = build(R"({"Type": "ShowDialogue", "Id": "2"})");
+    end_chain();
+    stopped->Start(counter());
+    stopped->Stop();
+    end_chain();
+    EXPECT_EQ(ended, 0);
+    EXPECT_FALSE(Game::Tutorial().IsShowed(1)) << "a dialogue is not marked as a tutorial";
 }
 
 } // namespace

@@ -4,12 +4,21 @@
 
 #include <glm/geometric.hpp>
 
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "core/game.h"
 #include "core/input/keys_manager.h"
 #include "core/input/mouse.h"
+#include "core/rating/app_rating_manager.h"
 #include "economy/coins_manager.h"
+#include "economy/levels_manager.h"
 #include "engine/base/json_reader.h"
+#include "engine/scene/node.h"
+#include "locations/location.h"
+#include "locations/locations_manager.h"
+#include "popups/level/reward_popup.h"
 #include "popups/story/chapter_popup.h"
+#include "quests/chapters_manager.h"
 #include "quests/upgrades_manager.h"
 #include "scripted/acts/act.h"
 #include "scripted/acts/act_json.h"
@@ -27,6 +36,8 @@
 #include "worldmap/map_fixture.h"
 #include "worldmap/views/loc_view.h"
 #include "worldmap/views/loc_view_anim_modify.h"
+#include "worldmap/views/loc_view_speech.h"
+#include "worldmap/views/loc_views_dict.h"
 
 namespace test {
 namespace {
@@ -250,6 +261,173 @@ TEST_F(MapActsTest, AScriptOfEveryOtherKindRunsToItsEnd) {
     EXPECT_FALSE(Game::Mouse().Locked());
     EXPECT_FALSE(peaks::ActShowMult::Active()) << "the cartoon ended with the map's start";
     EXPECT_EQ(peaks::ChapterPopup::LastOpenedPopup(), nullptr);
+}
+
+// The chapter and quest rewards of the story's settings: each is granted once, the popup kinds
+// wait for the player, and a skip while a popup is up grants nothing more.
+TEST_F(MapActsTest, RewardsAreGrantedOnceAndThePopupKindsWaitForThePlayer) {
+    if (!map_) GTEST_SKIP() << "no packed content";
+    auto close_popups = [this](int expected) {
+        for (int frame = 0; frame < 60 * 5 && completed_ < expected; ++frame) {
+            Frame();
+            if (peaks::Popup* top = Game::Popups().Top(); top && top->GetStage() == peaks::Popup::Stage::Open)
+                Game::Keys().OnBackListeners();
+        }
+    };
+    const int32_t coins = Game::Coins().Count();
+    auto give = Build(R"({"Type": "GiveChapterReward", "Id": "1", "Value": "1"})");
+    give->Start(Counter());
+    EXPECT_EQ(Game::Coins().Count(), coins + 150) << "granted as the popup opens";
+    EXPECT_EQ(completed_, 0) << "the popup waits";
+    close_popups(1);
+    EXPECT_EQ(completed_, 1);
+    EXPECT_FALSE(Game::Chapters().RewardAccepted(1, 1)) << "only the taking kind marks it";
+
+    auto final_reward = Build(R"({"Type": "GiveChapterFinalReward", "Id": "1", "Value": "2"})");
+    final_reward->Start(Counter());
+    EXPECT_EQ(Game::Coins().Count(), coins + 450);
+    for (int frame = 0; frame < 60 && !Game::Popups().Top(); ++frame) Frame();
+    auto* chapter_form = dynamic_cast<peaks::RewardPopup*>(Game::Popups().Top());
+    ASSERT_NE(chapter_form, nullptr);
+    EXPECT_EQ(chapter_form->ChapterId, 1) << "the final reward shows in the chapter's form";
+    close_popups(2);
+    EXPECT_EQ(completed_, 2);
+
+    auto take = Build(R"({"Type": "TakeChapterReward", "Id": "1", "Value": "1"})");
+    take->Start(Counter());
+    EXPECT_EQ(completed_, 3) << "no popup";
+    EXPECT_EQ(Game::Coins().Count(), coins + 600);
+    EXPECT_TRUE(Game::Chapters().RewardAccepted(1, 1));
+    take->Cancel();
+    EXPECT_EQ(Game::Coins().Count(), coins + 600) << "skipped after it ran: nothing more";
+
+    auto quest = Build(R"({"Type": "OpenRewardPopup", "Reward": {"Items": [{"Type": "Coins", "Count": 30}]}})");
+    quest->Start(Counter());
+    EXPECT_EQ(Game::Coins().Count(), coins + 630);
+    for (int frame = 0; frame < 60 && !Game::Popups().Top(); ++frame) Frame();
+    ASSERT_NE(Game::Popups().Top(), nullptr);
+    quest->Cancel();
+    EXPECT_EQ(Game::Coins().Count(), coins + 630) << "skipped while its popup is up: nothing more";
+    EXPECT_FALSE(quest->Playing());
+    close_popups(99);
+    EXPECT_EQ(completed_, 3) << "a skipped act does not complete when its popup closes";
+}
+
+// A bubble over a character: it grows there and stays, one with a duration shrinks by itself,
+// and a stop during its wait shrinks it without completing.
+TEST_F(MapActsTest, ASpeechBubbleShowsOverItsCharacterUntilItIsHidden) {
+    if (!map_) GTEST_SKIP() << "no packed content";
+    peaks::LocCharacter* quenla = map_->Characters().Find("quenla");
+    ASSERT_TRUE(quenla);
+    map_->World().SetCameraPosition(glm::vec2(quenla->GetCurrentViewPosition()));
+    Run(0.5f);
+    // The story's bubbles are plain ones; the acts put words in an emoji bubble.
+    peaks::Res::TextFiles().Add("emoji_bubble_views", R"({"List": [{"Id": "emoji_quenla", "Type": "EmojiSpeech",
+        "X": 4.9, "Y": 4.1, "Width": 3.2, "Height": 1.2}]})");
+    map_->World().Views().AddViews("emoji_bubble_views", &map_->World().Touch(), 5000);
+    auto* bubble = dynamic_cast<peaks::LocViewEmojiSpeech*>(map_->World().FindView("emoji_quenla"));
+    ASSERT_TRUE(bubble);
+    auto load = Build(R"({"Type": "Load", "View": "emoji_quenla"})");
+    load->Start(Counter());
+    Run(0.5f);
+    ASSERT_EQ(completed_, 1);
+    completed_ = 0;
+    auto scale = [bubble] {
+        engine::Node* object = bubble->GetSceneObject();
+        return object ? object->LocalScale().x : 0.0f;
+    };
+
+    auto show = Build(R"({"Type": "ShowSpeechBubble", "Id": "quenla", "View": "emoji_quenla",
+        "Value": "map_loading", "Position": {"x": 0, "y": 1}})");
+    show->Start(Counter());
+    EXPECT_EQ(completed_, 0) << "it grows first";
+    Run(1);
+    EXPECT_EQ(completed_, 1);
+    EXPECT_FLOAT_EQ(scale(), 1);
+    EXPECT_NEAR(bubble->Position().y, quenla->GetCurrentViewPosition().y + 1, 0.01f);
+    Run(2);
+    EXPECT_FLOAT_EQ(scale(), 1) << "it stays until a hide";
+    auto hide = Build(R"({"Type": "HideSpeechBubble", "View": "emoji_quenla"})");
+    hide->Start(Counter());
+    Run(1);
+    EXPECT_EQ(completed_, 2);
+    EXPECT_FLOAT_EQ(scale(), 0);
+
+    auto timed = Build(R"({"Type": "ShowSpeechBubbleWithDuration", "Id": "quenla", "View": "emoji_quenla",
+        "Value": "map_loading", "Duration": 2})");
+    timed->Start(Counter());
+    Run(1);
+    EXPECT_FLOAT_EQ(scale(), 1);
+    timed->Stop();
+    Run(1);
+    EXPECT_FLOAT_EQ(scale(), 0) << "stopped while it waited: it shrinks";
+    Run(3);
+    EXPECT_EQ(completed_, 2);
+    timed->Start(Counter());
+    Run(2.5f);
+    EXPECT_EQ(completed_, 2) << "two seconds up before it shrinks";
+    Run(1);
+    EXPECT_EQ(completed_, 3);
+    EXPECT_FLOAT_EQ(scale(), 0);
+}
+
+// The timed kinds last their time scale's share: a fade at scale 2 takes 1.5 s, a held
+// animation at scale 2 twice its duration, and a stopped hold never completes.
+TEST_F(MapActsTest, FadesAndAnimationHoldsLastTheirScaledTime) {
+    if (!map_) GTEST_SKIP() << "no packed content";
+    auto fade = Build(R"({"Type": "ViewAlphaEffect", "Id": "Appear", "Views": ["au18_pier_ruined"], "TimeScale": 2})");
+    fade->Start(Counter());
+    Run(1.4f);
+    EXPECT_EQ(completed_, 0);
+    Run(0.2f);
+    EXPECT_EQ(completed_, 1);
+
+    auto hold = Build(R"({"Type": "PlayCharacterAnim", "Id": "raccoon", "Value": "Happy", "Duration": 1,
+        "TimeScale": 2})");
+    hold->Start(Counter());
+    auto* raccoon = dynamic_cast<peaks::LocCharacter3D*>(map_->Characters().Find("raccoon"));
+    ASSERT_TRUE(raccoon);
+    EXPECT_FLOAT_EQ(raccoon->TimeScale(), 2) << "the character takes the act's time scale";
+    Run(1.9f);
+    EXPECT_EQ(completed_, 1);
+    Run(0.2f);
+    EXPECT_EQ(completed_, 2);
+    hold->Start(Counter());
+    hold->Stop();
+    Run(3);
+    EXPECT_EQ(completed_, 2);
+}
+
+// A go-to completes at once and the switch goes on by itself.
+TEST_F(MapActsTest, AGotoCompletesAtOnceAndTheGameSwitchesThere) {
+    if (!map_) GTEST_SKIP() << "no packed content";
+    auto& locations = Game::Locations();
+    auto go = Build(R"({"Type": "Goto", "Value": "Au19"})");
+    go->Start(Counter());
+    EXPECT_EQ(completed_, 1);
+    for (int frame = 0; frame < 600 && locations.GetCurrentLocationId() != LocationId::Au19; ++frame) Frame();
+    EXPECT_EQ(locations.GetCurrentLocationId(), LocationId::Au19);
+    EXPECT_EQ(locations.CancelGotoId, LocationId::None) << "only a skip before it writes the skip's target";
+}
+
+// Once a seasoned player has played a level in this run, the rating act asks and waits for the
+// answer; asked, it does not ask again within the cooldown.
+TEST_F(MapActsTest, TheRatingActAsksOnlyWhenTheRatingMayBeAsked) {
+    if (!map_) GTEST_SKIP() << "no packed content";
+    Game::Levels().CheatSetNumCompleted(peaks::AppRatingManager::MinLevelsCompleted);
+    Game::Locations().FindOrCreate(LocationId::Solitaire)->EnterCounts = 1;
+    ASSERT_TRUE(Game::AppRating().CanShowSetRatingPopup());
+    auto ask = Build(R"({"Type": "OpenAppRatingPopup"})");
+    ask->Start(Counter());
+    EXPECT_EQ(completed_, 0) << "the popup waits for the player";
+    for (int frame = 0; frame < 60 * 5 && !completed_; ++frame) {
+        Frame();
+        if (peaks::Popup* top = Game::Popups().Top(); top && top->GetStage() == peaks::Popup::Stage::Open)
+            Game::Keys().OnBackListeners();
+    }
+    EXPECT_EQ(completed_, 1);
+    ask->Start(Counter());
+    EXPECT_EQ(completed_, 2) << "asked already: at once";
 }
 
 } // namespace

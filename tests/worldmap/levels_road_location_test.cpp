@@ -10,6 +10,7 @@
 #include "economy/levels_manager.h"
 #include "economy/lives_manager.h"
 #include "events/adventures_manager.h"
+#include "events/challenges_manager.h"
 #include "events/levels_road_adventure.h"
 #include "locations/locations_manager.h"
 #include "map_fixture.h"
@@ -81,6 +82,7 @@ TEST_F(LevelsRoadLocationTest, ShowsTheRunningRoadWithItsChestsAndHidesTheCollec
     Enter(LocationId::Au18);
     peaks::LevelsRoadLocation* road = EnterRoad();
     ASSERT_NE(road, nullptr);
+    EXPECT_FALSE(Game::Challenges().Enabled()) << "no challenge runs on the road";
     EXPECT_EQ(road_->LastActiveLevelsRoad, "Indonesia");
     EXPECT_EQ(road_->LevelNamePrefix, "road_indonesia");
     ASSERT_EQ(road->Chests().Size(), 3u);
@@ -93,6 +95,7 @@ TEST_F(LevelsRoadLocationTest, ShowsTheRunningRoadWithItsChestsAndHidesTheCollec
 
     // Four levels later the first chest is collected: back on the road it is gone at once.
     Enter(LocationId::Au18);
+    EXPECT_TRUE(Game::Challenges().Enabled()) << "the story map switches them back on";
     road_->LevelsManager->States.NumCompleted = 4;
     road = EnterRoad();
     ASSERT_NE(road, nullptr);

@@ -88,6 +88,13 @@ constexpr PopupAnswer kPopupAnswers[] = {
     {"MiniGameWinPopup", {kAnywhere, nullptr}},
     // The won road chest: a tap opens it, the next one closes it.
     {"LevelRoadRewardPopup", {kAnywhere, nullptr}},
+    // A quest's puzzle is skipped, which completes the quest; its comments are read first.
+    {"IntItOrnamentPopup", {"BtnSkip", nullptr}},
+    {"IntItBackPackPopup", {"BtnSkip", nullptr}},
+    {"PhotoPopup", {"BtnZone", nullptr}},
+    {"IntItCompasPopup", {"BtnSkip", nullptr}},
+    {"CompasNotePopup", {"BtnZone", nullptr}},
+    {"IntItCommonSpeechPopup", {"ExitFromSpeech", nullptr}},
 };
 // What closes a popup the plan does not know yet. A scratch card is skipped; a fortune wheel that
 // cannot be closed yet is spun.

@@ -34,6 +34,11 @@ bool BuyQuest(int32_t quest_id, std::string* error) {
         *error = fmt::format("quest {} cannot be paid for now", quest_id);
         return false;
     }
+    // A quest with a puzzle is paid for and completed by its puzzle, which its lead-in opens.
+    if (quest->InteractiveItemId) {
+        map->QuestInteractiveItemEffect().Start(*quest);
+        return true;
+    }
     const int64_t now = Game::ServerTime().Now();
     if (quest->Reward) quest->Reward->TakeWithStatisticsTrack("QuestReward");
     price->Spend();

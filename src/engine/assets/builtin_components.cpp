@@ -87,6 +87,7 @@ void ReadCanvas(Canvas& c, TemplateFields& f) {
     if (f.Has("PlaneDistance")) c.SetPlaneDistance(f.Float("PlaneDistance", 1.0f));
     if (f.Has("ReferenceResolution")) c.SetReferenceResolution(f.Vec2("ReferenceResolution", {1920, 1080}));
     if (f.Has("OverrideSorting")) c.SetOverrideSorting(f.Bool("OverrideSorting", false));
+    if (f.Has("SortingOrder")) c.SetSortingOrder(f.Int("SortingOrder", 0));
 }
 
 void ReadStyle(TextStyle& s, TemplateFields& f) {

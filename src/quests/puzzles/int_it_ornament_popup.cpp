@@ -1,10 +1,9 @@
 #include "quests/puzzles/int_it_ornament_popup.h"
 
 #include "economy/reward.h"
+#include "engine/base/log.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
-#include "engine/services/random_source.h"
-#include "engine/services/services.h"
 #include "engine/text/text.h"
 #include "popups/level/level_exit_popups_common.h"
 #include "quests/interactive_item_manager.h"
@@ -60,6 +59,8 @@ void IntItOrnamentPopup::CreateGameObject() {
     engine::Node* ornament = view->Find("interactive_item_ornament");
     anim_ = ornament ? ornament->GetComponent<engine::Animator>() : nullptr;
     flash_ = view->Find("flash_ornament");
+    // Each piece's state sets its parameter back when it ends, so the pieces play one by one.
+    if (engine::Animator* anim = anim_.Peek()) AddParameterResets(*anim);
     if (ornament) {
         EasterEggImage = ComponentAt<engine::Image>(ornament, "Icon_1/Item");
         EasterEggText = ComponentAt<engine::Text>(ornament, "Icon_1/text");
@@ -137,15 +138,7 @@ void IntItOrnamentPopup::OnEasterEggsZoneClick(KivButton* button, const std::str
 
 void IntItOrnamentPopup::OnHelpButtonClick() {
     InteractiveItemEasterEgg::OnHelpButtonClick();
-    if (OrnamentZones.Size() == 0) return;
-    const auto index = engine::Services::Random().Range(0, static_cast<int32_t>(OrnamentZones.Size()));
-    size_t i = 0;
-    for (auto& [id, ref] : OrnamentZones) {
-        if (i++ != static_cast<size_t>(index)) continue;
-        if (KivButton* button = ref.Peek()) MakeHint(button->GetNode()->WorldPosition());
-        break;
-    }
-    StartHelpCooldown();
+    HintAtRandom(OrnamentZones);
 }
 
 void IntItOrnamentPopup::SetAnimations() {

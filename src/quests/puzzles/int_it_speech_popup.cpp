@@ -58,7 +58,7 @@ void IntItCommonSpeechPopup::CreateGameObject() {
     Popup::CreateGameObject();
     engine::Node* view = GameObject();
     if (!view) return;
-    if (engine::Node* canvas = Game::Interfaces().CanvasNode()) view->SetParent(canvas, false);
+    MoveUnderCanvas(*this);
     exit_button_ = ComponentAt<KivButton>(view, "ExitFromSpeech");
     text_ = ComponentAt<engine::Text>(view, "speech_bubble/text_bg/speech_text");
     face_ = ComponentAt<engine::Image>(view, "speech_bubble/face");
@@ -67,17 +67,14 @@ void IntItCommonSpeechPopup::CreateGameObject() {
 void IntItCommonSpeechPopup::Appear() {
     OpenTime = static_cast<float>(engine::FrameTime::RealSince());
     Popup::Appear();
-    // The black screen made for the bubble was never shown; it goes, so no tap on it is heard.
-    if (BlackScreen* screen = GetBlackScreen()) screen->Kill();
-    SetBlackScreen(nullptr);
+    LetGoOfBlackScreen(*this);
     if (engine::Text* text = text_.Peek()) text->SetText(Game::Texts().Get(TextName));
     if (engine::Image* face = face_.Peek()) {
         if (const char* sprite = FaceSprite(FaceType)) {
             if (engine::SpritePtr found = ui_res::FindSprite(sprite)) face->SetSprite(std::move(found));
         }
     }
-    if (engine::Node* view = GameObject(); view && view->Parent())
-        view->SetSiblingIndex(static_cast<int>(view->Parent()->ChildCount()) - 1);
+    MoveOnTop(*this);
 }
 
 void IntItCommonSpeechPopup::SetMouseListening(bool value) {

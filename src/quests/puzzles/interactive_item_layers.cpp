@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/texts_manager.h"
 #include "economy/reward.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/base/log.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
@@ -44,6 +45,16 @@ std::unique_ptr<BoolsUncheck> BoolsUncheck::ArrowBoolUncheck() {
 
 std::unique_ptr<BoolsUncheck> BoolsUncheck::IntItButtonFalseUncheck() {
     return std::make_unique<BoolsUncheck>(std::vector<std::string>{"1f", "2f", "3f", "4f", "5f"});
+}
+
+void AddParameterResets(engine::Animator& animator) {
+    const engine::AnimatorControllerPtr& controller = animator.Controller();
+    if (!controller) return;
+    for (const engine::AnimatorParameter& parameter : controller->parameters) {
+        if (parameter.kind != engine::AnimatorParameterKind::Bool || controller->FindState(parameter.name) < 0)
+            continue;
+        animator.AddStateHook(parameter.name, std::make_unique<BoolsUncheck>(std::vector<std::string>{parameter.name}));
+    }
 }
 
 // ---- hints ----
@@ -169,6 +180,13 @@ void InteractiveItemHints::MakeHint(const glm::vec3& world_position) {
     hint->SetWorldPosition(world_position);
     SetPlace(hint, hint->LocalPosition());
     if (engine::Animator* animator = hint_animator_.Peek()) animator->SetBool("Hint", true);
+}
+
+void InteractiveItemHints::HintAtRandom(engine::OrderedMap<std::string, engine::Ref<KivButton>>& zones) {
+    if (zones.Size() == 0) return;
+    const auto index = static_cast<size_t>(engine::Services::Random().Range(0, static_cast<int32_t>(zones.Size())));
+    if (KivButton* button = zones.Items()[index].second.Peek()) MakeHint(button->GetNode()->WorldPosition());
+    StartHelpCooldown();
 }
 
 void InteractiveItemHints::StartHelpCooldown() {
@@ -373,15 +391,7 @@ void InteractiveItemRewards::OnRewardZoneClick(KivButton*, const std::string&) {
 
 void InteractiveItemRewards::OnHelpButtonClick() {
     InteractiveItemEasterEgg::OnHelpButtonClick();
-    if (RewardZones.Size() == 0) return;
-    const auto index = engine::Services::Random().Range(0, static_cast<int32_t>(RewardZones.Size()));
-    size_t i = 0;
-    for (auto& [id, ref] : RewardZones) {
-        if (i++ != static_cast<size_t>(index)) continue;
-        if (KivButton* button = ref.Peek()) MakeHint(button->GetNode()->WorldPosition());
-        break;
-    }
-    StartHelpCooldown();
+    HintAtRandom(RewardZones);
 }
 
 } // namespace peaks

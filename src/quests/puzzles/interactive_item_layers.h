@@ -38,6 +38,10 @@ private:
     std::vector<std::string> parameters_;
 };
 
+// For every boolean parameter of the animator that names one of its states, a hook that sets the
+// parameter back when that state ends: one-shot animations that the puzzle starts by name.
+void AddParameterResets(engine::Animator& animator);
+
 // What every puzzle has: its settings, the hint button and its cooldown, the close button and
 // the caption that come once the puzzle is done, a short input block after each tap on a zone,
 // the marks of what was found, and the skip button that completes the puzzle at once.
@@ -62,6 +66,8 @@ public:
 
     void OnHelpButtonClickNoPos();
     void MakeHint(const glm::vec3& world_position);
+    // Marks one of the zones, each as likely, and starts the cooldown; nothing with none left.
+    void HintAtRandom(engine::OrderedMap<std::string, engine::Ref<KivButton>>& zones);
     void StartHelpCooldown();
     // The hint button can be tapped (not cooling down).
     bool HintReady() const;

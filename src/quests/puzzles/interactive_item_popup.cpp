@@ -16,11 +16,15 @@
 #include "popups/level/reward_popup.h"
 #include "quests/chapters_manager.h"
 #include "quests/interactive_item_manager.h"
+#include "quests/puzzles/int_it_backpack_popup.h"
+#include "quests/puzzles/int_it_compas_popup.h"
 #include "quests/puzzles/int_it_ornament_popup.h"
 #include "quests/quest_effects.h"
 #include "quests/quest_settings.h"
 #include "quests/quests_manager.h"
 #include "ui/buttons/kiv_button.h"
+#include "ui/interfaces_manager.h"
+#include "ui/popups/black_screen.h"
 #include "worldmap/icons/map_icons_manager.h"
 #include "worldmap/location/themed_location.h"
 
@@ -39,9 +43,9 @@ void ClearIconsLock() {
     }
 }
 
-// UNBUILT: the backpack, compass and totem puzzles. Until they are in, their quests pay at the
-// first opening, grant the puzzle's reward zones and finish as though skipped at once, so that the
-// story goes on past them.
+// UNBUILT: the totem puzzle and its mini-game. Until they are in, its quest pays at the
+// first opening, grants the puzzle's reward zones and finishes as though skipped at once, so that
+// the story goes on past it.
 InteractiveItemPopup* SkipUnbuiltPuzzle(QuestSettings& quest) {
     ++InteractiveItemPopup::OpenCount();
     QuestsManager& quests = Game::Quests();
@@ -73,6 +77,21 @@ void IntItFollowUp::ReleaseOwner() {
     if (owner_) owner_->RemoveFollowUp(*this);
 }
 
+void IntItFollowUp::MoveUnderCanvas(Popup& popup) {
+    engine::Node* view = popup.GameObject();
+    if (engine::Node* canvas = Game::Interfaces().CanvasNode(); view && canvas) view->SetParent(canvas, false);
+}
+
+void IntItFollowUp::MoveOnTop(Popup& popup) {
+    if (engine::Node* view = popup.GameObject(); view && view->Parent())
+        view->SetSiblingIndex(static_cast<int>(view->Parent()->ChildCount()) - 1);
+}
+
+void IntItFollowUp::LetGoOfBlackScreen(Popup& popup) {
+    if (BlackScreen* screen = popup.GetBlackScreen()) screen->Kill();
+    popup.SetBlackScreen(nullptr);
+}
+
 // ---- the frame ----
 
 InteractiveItemPopup::InteractiveItemPopup() : FinalReward(std::make_unique<Reward>()) {}
@@ -93,7 +112,15 @@ InteractiveItemPopup* InteractiveItemPopup::CreateInteractivePopup(QuestSettings
         ++OpenCount();
         return IntItOrnamentPopup::Open(quest);
     }
-    if (id == Backpack || id == Compas || id == Totem) return SkipUnbuiltPuzzle(quest);
+    if (id == Backpack) {
+        ++OpenCount();
+        return IntItBackPackPopup::Open(quest);
+    }
+    if (id == Compas) {
+        ++OpenCount();
+        return IntItCompasPopup::Open(quest);
+    }
+    if (id == Totem) return SkipUnbuiltPuzzle(quest);
     return nullptr;
 }
 

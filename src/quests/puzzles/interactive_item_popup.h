@@ -29,6 +29,12 @@ public:
 protected:
     // Called once the follow-up has closed, or when it is reused.
     void ReleaseOwner();
+    // Follow-ups stand on the interface canvas itself, above everything on it.
+    static void MoveUnderCanvas(Popup& popup);
+    static void MoveOnTop(Popup& popup);
+    // A follow-up dims nothing: the black screen made for it was never shown, and it goes, so no
+    // tap on it is heard.
+    static void LetGoOfBlackScreen(Popup& popup);
 
 private:
     friend class InteractiveItemPopup;

@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "economy/levels_manager.h"
 #include "events/adventures_manager.h"
+#include "events/challenges_manager.h"
 #include "events/levels_road_adventure.h"
 #include "locations/locations_manager.h"
 #include "popups/events/levels_road_reward_popup.h"
@@ -190,7 +191,8 @@ void LevelsRoadLocation::Start() {
     panels_->SetAutoHideByPopups(true);
     panels_->Timer->OnChangeListeners.Add(this, &LevelsRoadLocation::UpdateTimer);
     UpdateTimer();
-    // UNBUILT: Game::Challenges().SetEnabled(false), once the challenges can be switched off.
+    // No challenge runs on the road; the story maps switch them back on.
+    Game::Challenges().SetEnabled(false);
     const Location* previous = Manager() ? Manager()->Previous() : nullptr;
     const bool from_story = previous && (previous->Id() == LocationId::Au18 || previous->Id() == LocationId::Au19);
     if (from_story) {

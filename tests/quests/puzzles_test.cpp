@@ -1,0 +1,403 @@
+// The quest puzzles on the second island with their packed scenes: the ornament played by taps
+// from its quest to the reward, its hint, what a reopened puzzle keeps, and the ways a puzzle is
+// left, each of which completes the quest once.
+#include <gtest/gtest.h>
+
+#include "core/game.h"
+#include "economy/coins_manager.h"
+#include "economy/gems_manager.h"
+#include "economy/reward.h"
+#include "engine/input/pointer.h"
+#include "engine/scene/node.h"
+#include "locations/locations_manager.h"
+#include "popups/level/reward_popup.h"
+#include "quests/interactive_item_manager.h"
+#include "quests/puzzles/int_it_backpack_popup.h"
+#include "quests/puzzles/int_it_compas_popup.h"
+#include "quests/puzzles/int_it_ornament_popup.h"
+#include "quests/puzzles/int_it_speech_popup.h"
+#include "quests/quest_effects.h"
+#include "quests/quest_settings.h"
+#include "quests/quests_manager.h"
+#include "ui/buttons/kiv_button.h"
+#include "ui/interfaces_manager.h"
+#include "ui/popups/popups_manager.h"
+#include "worldmap/location/story_locations.h"
+#include "worldmap/map_fixture.h"
+
+namespace {
+
+using peaks::Game;
+using peaks::IntItCommonSpeechPopup;
+using peaks::IntItOrnamentPopup;
+using peaks::KivButton;
+using peaks::Popup;
+
+constexpr int32_t OrnamentQuest = 1908;
+// The start-up reads the puzzles' settings; the map alone does not.
+constexpr const char* OrnamentSettings = R"({"List": [{"Id": "Ornament", "HelpCooldown": 8,
+    "InteractiveZones": [{"Id": "RewardZone1", "Reward": {"Items": [{"Type": "Coins", "Count": 150},
+                                                                   {"Type": "Gems", "Count": 1}]}}],
+    "EasterEggs": [{"Id": "EasterEgg1", "Reward": {"Items": [{"Type": "Coins", "Count": 60}]}}]}]})";
+const char* const Pieces[] = {"Piece1", "Piece2", "Piece3", "Piece4"};
+
+class PuzzlesTest : public test::MapTest {
+public:
+    // A press and a release on a button, as the input delivers them.
+    static void Tap(KivButton* button) {
+        ASSERT_TRUE(button);
+        engine::PointerEvent event;
+        button->OnPointerEnter(event);
+        button->OnPointerDown(event);
+        button->OnPointerUp(event);
+    }
+
+protected:
+    void SetUp() override {
+        MapTest::SetUp();
+        if (!open_) GTEST_SKIP() << "no packed content or GL";
+        map_ = Enter(peaks::LocationId::Au19);
+        ASSERT_TRUE(map_);
+        if (!Game::InteractiveItems().GetSettings("Ornament")) Game::InteractiveItems().Settings.Read(OrnamentSettings);
+        ASSERT_TRUE(Game::InteractiveItems().GetSettings("Ornament"));
+        quest_ = Game::Quests().Settings.Find(OrnamentQuest);
+        ASSERT_TRUE(quest_ && quest_->InteractiveItemId);
+        if (!Game::Quests().States.Started(OrnamentQuest)) Game::Quests().States.Start(OrnamentQuest, 1);
+        Game::Gems().Add(20);
+    }
+    void TearDown() override {
+        if (map_) map_->QuestCompleteEffect().Cancel();
+        MapTest::TearDown();
+    }
+
+    static KivButton* Zone(IntItOrnamentPopup& popup, const char* name) {
+        engine::Node* node = popup.GameObject()->Find(std::string("LogicHolder/Buttons/") + name);
+        return node ? node->GetComponent<KivButton>() : nullptr;
+    }
+    IntItOrnamentPopup* Open() {
+        auto* popup = dynamic_cast<IntItOrnamentPopup*>(peaks::InteractiveItemPopup::CreateInteractivePopup(*quest_));
+        Run(0.5f);
+        EXPECT_TRUE(popup && popup->GetStage() == Popup::Stage::Open);
+        return popup;
+    }
+    // The first opening's bubble, closed once it may be.
+    void CloseBubble() {
+        Run(1.2f);
+        auto* bubble = dynamic_cast<IntItCommonSpeechPopup*>(Game::Popups().Top());
+        ASSERT_TRUE(bubble);
+        bubble->ExitSpeech();
+        Run(0.3f);
+    }
+    void PlacePieces(IntItOrnamentPopup& popup) {
+        for (const char* piece : Pieces) {
+            Tap(Zone(popup, piece));
+            Run(0.1f);
+        }
+    }
+
+    peaks::StoryLocation* map_ = nullptr;
+    peaks::QuestSettings* quest_ = nullptr;
+};
+
+TEST_F(PuzzlesTest, TheOrnamentIsGluedByTapsPaysOnceAndCompletesItsQuest) {
+    const int32_t gems = Game::Gems().Count();
+    IntItOrnamentPopup* popup = Open();
+    ASSERT_TRUE(popup);
+    // The first opening pays and stores stage 1; a bubble comments on the ornament.
+    EXPECT_LT(Game::Gems().Count(), gems);
+    EXPECT_EQ(Game::Quests().States.Find(OrnamentQuest)->ItemStage, 1);
+    const int32_t paid = Game::Gems().Count();
+    CloseBubble();
+    Shoot("puzzle_ornament_broken");
+
+    // A hint marks a piece still on the cloth, and the button rests for its cooldown.
+    Tap(popup->HintButton());
+    EXPECT_TRUE(popup->HintTransform()->ActiveInHierarchy());
+    EXPECT_FALSE(popup->HintReady());
+    // Tweens count whole milliseconds, so a test's 60 frames are a little short of a second.
+    Run(static_cast<float>(popup->Settings->HelpCooldown) + 0.6f);
+    EXPECT_TRUE(popup->HintReady());
+
+    PlacePieces(*popup);
+    EXPECT_EQ(popup->OrnamentZones.Size(), 0u);
+    EXPECT_EQ(popup->ItemInfo.Size(), 4u);
+    // Input is held from the last piece through the glue until the puzzle may close.
+    EXPECT_TRUE(popup->InputLock.Locked());
+    Run(1.0f);
+    EXPECT_EQ(popup->FinalReward->ItemsCount(), 2);
+    EXPECT_FALSE(popup->ReadyToClose);
+    Run(3.3f);
+    EXPECT_FALSE(popup->InputLock.Locked());
+    EXPECT_TRUE(popup->ReadyToClose);
+    EXPECT_TRUE(popup->TapToCloseText()->ActiveInHierarchy());
+    Shoot("puzzle_ornament_glued");
+
+    // The egg under the cloth adds its bonus; the puzzle still waits for the player.
+    engine::Node* egg = popup->GameObject()->Find("LogicHolder/EasterEggs/EasterEgg1");
+    ASSERT_TRUE(egg && egg->ActiveInHierarchy());
+    engine::PointerEvent press;
+    egg->GetComponent<KivButton>()->OnPointerDown(press);
+    EXPECT_FALSE(egg->ActiveSelf());
+    EXPECT_TRUE(popup->GameObject()->Find("flash_ornament")->ActiveSelf());
+    Run(1.0f);
+    Shoot("puzzle_ornament_egg");
+    Run(4.0f);
+    EXPECT_EQ(popup->GetStage(), Popup::Stage::Open);
+
+    const int32_t coins = Game::Coins().Count();
+    const int reward_popups = peaks::RewardPopup::OpenCount();
+    Tap(popup->CloseButton());
+    EXPECT_TRUE(Game::Quests().Completed(OrnamentQuest));
+    Run(0.5f);
+    // What was found is granted once and shown; the stored stage says the puzzle was played.
+    EXPECT_EQ(Game::Coins().Count(), coins + 150 + 60);
+    EXPECT_EQ(Game::Gems().Count(), paid + 1);
+    EXPECT_EQ(peaks::RewardPopup::OpenCount(), reward_popups + 1);
+    EXPECT_EQ(Game::Quests().States.Find(OrnamentQuest)->ItemStage, 2);
+}
+
+TEST_F(PuzzlesTest, AReopenedOrnamentKeepsItsPiecesAndPaysNothing) {
+    IntItOrnamentPopup* popup = Open();
+    ASSERT_TRUE(popup);
+    CloseBubble();
+    Tap(Zone(*popup, "Piece2"));
+    Run(0.2f);
+    // Left half done: nothing closes it but the skip, so the stage and marks are stored at the end.
+    popup->SaveProgress();
+    EXPECT_EQ(Game::Quests().States.Find(OrnamentQuest)->ItemInfo.Find("Piece2")->c_str(), std::string("1"));
+    popup->OnBackButtonClick();
+    Run(0.5f);
+    EXPECT_FALSE(Game::Quests().Completed(OrnamentQuest));
+
+    const int32_t gems = Game::Gems().Count();
+    popup = Open();
+    ASSERT_TRUE(popup);
+    // No bubble and no payment the second time; the placed piece stays placed.
+    EXPECT_EQ(Game::Gems().Count(), gems);
+    EXPECT_EQ(Game::Popups().Top(), popup);
+    EXPECT_EQ(popup->OrnamentZones.Size(), 3u);
+    EXPECT_FALSE(Zone(*popup, "Piece2")->GetNode()->ActiveSelf());
+}
+
+// A puzzle that closes takes its bubbles with it: their callbacks never reach the closed puzzle,
+// and the skip under them completes the quest once.
+TEST_F(PuzzlesTest, SkippingUnderABubbleClosesTheBubbleAndFinishesOnce) {
+    IntItOrnamentPopup* popup = Open();
+    ASSERT_TRUE(popup);
+    Run(1.2f);
+    auto* bubble = dynamic_cast<IntItCommonSpeechPopup*>(Game::Popups().Top());
+    ASSERT_TRUE(bubble);
+    int called = 0;
+    bubble->OnExit = engine::Callback<void()>::Free([&called] { ++called; });
+    bubble->OnSpeechClosing.Add(+[] { FAIL() << "the bubble spoke after its puzzle closed"; });
+    EXPECT_EQ(popup->FollowUpsCount(), 1u);
+
+    const int32_t coins = Game::Coins().Count();
+    Tap(popup->SkipButton());
+    EXPECT_TRUE(Game::Quests().Completed(OrnamentQuest));
+    EXPECT_EQ(popup->FollowUpsCount(), 0u);
+    Run(0.5f);
+    EXPECT_EQ(bubble->GetStage(), Popup::Stage::Pooled);
+    EXPECT_EQ(called, 0);
+    // The skip grants the reward zone alone.
+    EXPECT_EQ(Game::Coins().Count(), coins + 150);
+    bubble->ExitSpeech();
+    EXPECT_EQ(called, 0);
+}
+
+// The self-close of a finished puzzle dies as soon as the player closes it, so the quest and its
+// reward come once even when the tap falls just before the timer.
+TEST_F(PuzzlesTest, ClosingJustBeforeTheSelfCloseFinishesOnce) {
+    std::unique_ptr<peaks::Reward> kept = std::move(quest_->Reward);
+    quest_->Reward = peaks::Reward::TryCreate(peaks::RewardJson{{{"Coins", 1000, "", ""}}});
+    IntItOrnamentPopup* popup = Open();
+    ASSERT_TRUE(popup);
+    CloseBubble();
+    PlacePieces(*popup);
+    Run(4.5f);
+    ASSERT_TRUE(popup->ReadyToClose);
+    // With no egg left to find the puzzle closes by itself 3 s later.
+    popup->EasterEggsZones = {};
+    popup->AllowClosing();
+    EXPECT_TRUE(popup->SelfClosing());
+    Run(2.9f);
+    const int32_t coins = Game::Coins().Count();
+    Tap(popup->CloseButton());
+    EXPECT_FALSE(popup->SelfClosing());
+    Run(1.0f);
+    EXPECT_EQ(Game::Coins().Count(), coins + 1000 + 150);
+    quest_->Reward = std::move(kept);
+}
+
+} // namespace
+
+namespace {
+
+TEST(InteractiveItemSettingsTest, ReadsZonesInOrderAndRefusesRepeatedIds) {
+    peaks::InteractiveItemSettings settings;
+    settings.Read(OrnamentSettings);
+    const peaks::SingleItemSettings* item = settings.GetSettings("Ornament");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->HelpCooldown, 8);
+    ASSERT_EQ(item->InteractiveZones.Size(), 1u);
+    EXPECT_EQ((*item->InteractiveZones.Find("RewardZone1"))->ItemsCount(), 2);
+    EXPECT_EQ(item->EasterEggs.Size(), 1u);
+    // The same item again, or a zone named twice, is a broken file: nothing of it is taken.
+    EXPECT_THROW(settings.Read(OrnamentSettings), std::exception);
+    EXPECT_THROW(settings.Read(R"({"List": [{"Id": "Totem", "InteractiveZones": [{"Id": "A"}, {"Id": "A"}]}]})"),
+                 std::exception);
+    EXPECT_FALSE(settings.GetSettings("Totem"));
+}
+
+} // namespace
+
+namespace {
+
+using peaks::IntItBackPackPopup;
+using peaks::IntItCrabAnimation;
+
+constexpr int32_t BackpackQuest = 1806;
+constexpr const char* BackpackSettings = R"({"List": [{"Id": "BackPack", "HelpCooldown": 10,
+    "InteractiveZones": [
+        {"Id": "RewardZone1", "Reward": {"Items": [{"Type": "Coins", "Count": 100}]}},
+        {"Id": "RewardZone2", "Reward": {"Items": [{"Type": "QuestItems", "Id": "quest_items_strange_gem"},
+                                                   {"Type": "Coins", "Count": 7}]}},
+        {"Id": "RewardZone3", "Reward": {"Items": [{"Type": "QuestItems", "Id": "quest_items_photo_icon"}]}},
+        {"Id": "RewardZone4", "Reward": {"Items": [{"Type": "Coins", "Count": 50}]}}],
+    "EasterEggs": [{"Id": "EasterEgg1", "Reward": {"Items": [{"Type": "Coins", "Count": 50}]}}]}]})";
+
+class BackpackTest : public test::MapTest {
+protected:
+    void SetUp() override {
+        MapTest::SetUp();
+        if (!open_) GTEST_SKIP() << "no packed content or GL";
+        map_ = Enter(peaks::LocationId::Au18);
+        ASSERT_TRUE(map_);
+        if (!Game::InteractiveItems().GetSettings("BackPack")) Game::InteractiveItems().Settings.Read(BackpackSettings);
+        quest_ = Game::Quests().Settings.Find(BackpackQuest);
+        ASSERT_TRUE(quest_);
+        if (!Game::Quests().States.Started(BackpackQuest)) Game::Quests().States.Start(BackpackQuest, 1);
+        Game::Gems().Add(20);
+    }
+    void TearDown() override {
+        if (map_) map_->QuestCompleteEffect().Cancel();
+        MapTest::TearDown();
+    }
+    IntItBackPackPopup* Open() {
+        auto* popup = dynamic_cast<IntItBackPackPopup*>(peaks::InteractiveItemPopup::CreateInteractivePopup(*quest_));
+        Run(0.5f);
+        EXPECT_TRUE(popup && popup->GetStage() == Popup::Stage::Open);
+        return popup;
+    }
+    static void Find(IntItBackPackPopup& popup, const char* zone) {
+        engine::Node* node = popup.GameObject()->Find(std::string("LogicHolder/RewardZones/") + zone);
+        ASSERT_TRUE(node);
+        engine::PointerEvent press;
+        node->GetComponent<KivButton>()->OnPointerDown(press);
+    }
+    static IntItCommonSpeechPopup* Bubble() { return dynamic_cast<IntItCommonSpeechPopup*>(Game::Popups().Top()); }
+
+    peaks::StoryLocation* map_ = nullptr;
+    peaks::QuestSettings* quest_ = nullptr;
+};
+
+// The first bubble asks for a hint when it closes; a puzzle skipped under it takes it along, so
+// the quest is finished and paid once.
+TEST_F(BackpackTest, SkippingUnderTheFirstBubbleFinishesOnce) {
+    IntItBackPackPopup* popup = Open();
+    ASSERT_TRUE(popup);
+    Run(1.2f);
+    IntItCommonSpeechPopup* bubble = Bubble();
+    ASSERT_TRUE(bubble);
+    const int32_t coins = Game::Coins().Count();
+    PuzzlesTest::Tap(popup->SkipButton());
+    EXPECT_TRUE(Game::Quests().Completed(BackpackQuest));
+    Run(0.5f);
+    EXPECT_EQ(bubble->GetStage(), Popup::Stage::Pooled);
+    bubble->ExitSpeech();
+    Run(0.5f);
+    // Every zone once, the strange gem's coins included; the pearl was not found.
+    EXPECT_EQ(Game::Coins().Count(), coins + 100 + 7 + 50);
+}
+
+// The gem's comment and the photo hold the puzzle open until they are closed, and a quest-item
+// zone gives its quest item alone.
+TEST_F(BackpackTest, TheGemAndThePhotoCountOnceClosed) {
+    IntItBackPackPopup* popup = Open();
+    ASSERT_TRUE(popup);
+    Run(1.2f);
+    ASSERT_TRUE(Bubble());
+    Bubble()->ExitSpeech();
+    Run(0.5f);
+    // The free hint points at a zone and the hint button rests.
+    EXPECT_TRUE(popup->HintTransform()->ActiveInHierarchy());
+    EXPECT_FALSE(popup->HintReady());
+
+    for (const char* zone : {"RewardZone1", "RewardZone4"}) {
+        Find(*popup, zone);
+        Run(1.9f);
+    }
+    Find(*popup, "RewardZone2");
+    EXPECT_EQ(popup->RewardCount, 2);
+    Run(1.9f);
+    ASSERT_TRUE(Bubble());
+    Bubble()->ExitSpeech();
+    Run(0.5f);
+    EXPECT_EQ(popup->RewardCount, 1);
+    Find(*popup, "RewardZone3");
+    Run(2.5f);
+    // The photo, large, with Tamsel's comment over it.
+    engine::Node* photo = Game::Interfaces().CanvasNode()->Find("PhotoPopup/BtnZone");
+    ASSERT_TRUE(photo && photo->ActiveInHierarchy());
+    ASSERT_TRUE(Bubble());
+    Bubble()->ExitSpeech();
+    EXPECT_FALSE(popup->ReadyToClose);
+    Run(1.5f);
+    PuzzlesTest::Tap(photo->GetComponent<KivButton>());
+    Run(0.3f);
+    EXPECT_TRUE(popup->ReadyToClose);
+    // Coins of both plain zones merge; the gem's zone gave its quest item alone.
+    ASSERT_EQ(popup->FinalReward->ItemsCount(), 3);
+    EXPECT_EQ(popup->FinalReward->First().GetCount(), 150);
+    // The pearl is still hidden, so the puzzle waits for the player.
+    EXPECT_FALSE(popup->SelfClosing());
+}
+
+TEST(CrabTest, BlinksWhenTheDrawIsAboveTheChance) {
+    struct Case {
+        bool shell;
+        int draw;
+        const char* clip;
+    };
+    for (const Case& c : {Case{false, 20, IntItCrabAnimation::Idle}, Case{false, 21, IntItCrabAnimation::IdleBlink},
+                          Case{true, 0, IntItCrabAnimation::Shell}, Case{true, 99, IntItCrabAnimation::ShellBlink}})
+        EXPECT_STREQ(IntItCrabAnimation::CycleClip(c.shell, c.draw), c.clip) << c.draw;
+}
+
+} // namespace
+
+namespace {
+
+using peaks::IntItCompasPopup;
+using peaks::IntItCompasStageEnum;
+
+// The note and the secret lead to the same stage in either order; the arrow is marked apart.
+TEST(CompasStageTest, NoteAndSecretInEitherOrder) {
+    for (const auto& order :
+         {std::vector<std::string>{"RewardZone1", "EasterEgg"}, std::vector<std::string>{"EasterEgg", "RewardZone1"}}) {
+        IntItCompasPopup compas;
+        compas.CurrentState = IntItCompasStageEnum::LidOpened;
+        compas.AnimatorSetState(order[0], nullptr);
+        EXPECT_NE(compas.CurrentState, IntItCompasStageEnum::NoteTakenSecretOpened);
+        compas.AnimatorSetState(order[1], nullptr);
+        EXPECT_EQ(compas.CurrentState, IntItCompasStageEnum::NoteTakenSecretOpened) << order[0];
+    }
+    IntItCompasPopup compas;
+    compas.CurrentState = IntItCompasStageEnum::LidOpened;
+    // An arrow whose reward is not two items still counts as turned.
+    compas.AnimatorSetState("RewardZone2", nullptr);
+    EXPECT_EQ(compas.CurrentState, IntItCompasStageEnum::LidOpened);
+    EXPECT_TRUE(compas.ItemInfo.Find("ArrowTurned"));
+}
+
+} // namespace
