@@ -12,6 +12,7 @@
 #include "economy/gems_manager.h"
 #include "economy/levels_manager.h"
 #include "economy/price.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
@@ -31,6 +32,7 @@
 #include "ui/buttons/kiv_button.h"
 #include "ui/popups/black_screen.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/ui_resources.h"
 #include "worldmap/location/story_locations.h"
 #include "worldmap/map_fixture.h"
 
@@ -285,6 +287,12 @@ TEST_F(QuestsPopupTest, TheMapIconsPopupBuysAtOnceAndPlaysTheSceneOnceItHasGone)
     peaks::MapQuestPopup* popup = OpenSmall(FirstQuest);
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->Text()->GetText(), Game::Texts().Get("Quest1801"));
+    // The quest's own picture, and no second one where the quest names none.
+    ASSERT_TRUE(popup->QuestImage() && popup->QuestImageAdd());
+    const std::string& icon = Game::Quests().Settings.Find(FirstQuest)->Icon;
+    EXPECT_EQ(popup->QuestImage()->GetSprite(), peaks::ui_res::FindSprite(icon));
+    EXPECT_TRUE(popup->QuestImage()->GetNode()->ActiveSelf());
+    EXPECT_FALSE(popup->QuestImageAdd()->GetNode()->ActiveSelf());
     EXPECT_EQ(popup->GetBlackScreen()->Alpha(), 0.0f);
     Shoot("map_quest_popup");
     popup->Button()->Click();

@@ -33,6 +33,7 @@ namespace peaks {
 namespace {
 
 using level_popups::ComponentAt;
+using level_popups::ComponentDeep;
 
 ThemedLocation* CurrentMap() {
     return dynamic_cast<ThemedLocation*>(Game::Locations().Map());
@@ -97,8 +98,9 @@ void MapQuestPopup::CreateGameObject() {
     if (!view) return;
     button_ = ComponentAt<KivButton>(view, "BtnBuy");
     text_ = ComponentAt<engine::Text>(view, "Tmp");
-    quest_image_ = ComponentAt<engine::Image>(view, "Icon");
-    quest_image_add_ = ComponentAt<engine::Image>(view, "IconAdd");
+    // The pictures stand inside the template's header, not at its top level.
+    quest_image_ = ComponentDeep<engine::Image>(view, "Icon");
+    quest_image_add_ = ComponentDeep<engine::Image>(view, "IconAdd");
     if (auto* i = quest_image_.Peek()) icon_box_ = i->GetNode()->GetComponent<engine::RectTransform>()->SizeDelta();
     if (auto* i = quest_image_add_.Peek())
         icon_add_box_ = i->GetNode()->GetComponent<engine::RectTransform>()->SizeDelta();

@@ -54,6 +54,8 @@ public:
     const std::unique_ptr<PanelsList> Panels;
     KivButton* Button() const { return button_.Peek(); }
     engine::Text* Text() const { return text_.Peek(); }
+    engine::Image* QuestImage() const { return quest_image_.Peek(); }
+    engine::Image* QuestImageAdd() const { return quest_image_add_.Peek(); }
 
     void LoadAndShow() override;
 
