@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -191,6 +193,8 @@ struct DailyMissionFactory {
 
 // The two reward tracks of the pass: Top is the paid one, open with the golden ticket.
 enum class RewardPosition : int32_t { Top = 0, Bottom = 1 };
+BOOST_DESCRIBE_ENUM(RewardPosition, Top, Bottom)
+// How a paid reward is drawn on the track; defined with the pass's settings.
 enum class ChestType : int32_t;
 
 // One reward of a track, reached at a count of pass points.

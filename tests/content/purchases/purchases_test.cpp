@@ -13,15 +13,21 @@
 #include "core/input/mouse.h"
 #include "core/server_time.h"
 #include "economy/coins_manager.h"
+#include "economy/currencies_manager.h"
+#include "economy/currency_type.h"
 #include "economy/price.h"
+#include "economy/reward.h"
 #include "economy/sale.h"
 #include "economy/sales_manager.h"
 #include "economy/shop_manager.h"
 #include "engine/base/json.h"
 #include "engine/services/store.h"
+#include "events/adventures_manager.h"
+#include "events/battlepass_adventure.h"
 #include "events/battlepass_manager.h"
 #include "events/challenge_fortune_wheel.h"
 #include "events/challenges_manager.h"
+#include "popups/battlepass/battlepass_popups.h"
 #include "popups/shop/purchase_popups.h"
 #include "support/log_capture.h"
 #include "ui/popups/popups_manager.h"
@@ -304,6 +310,13 @@ TEST_F(PurchasesTest, LostPurchasesGoToTheFirstSellerAndUnsoldOnesStay) {
     EXPECT_TRUE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
     EXPECT_TRUE(Game::Battlepass().IsTicketBought());
     EXPECT_EQ(Game::Coins().Count(), 6200);
+    // The ticket's reward is shown; the walk goes on once it is closed.
+    auto* ticket_reward = dynamic_cast<peaks::RewardBattlepassPopup*>(Game::Popups().Top());
+    ASSERT_NE(ticket_reward, nullptr);
+    EXPECT_EQ(ticket_reward->Reward->ItemsCount(), 3);
+    const int closed_before = buyer.closed;
+    if (auto on_close = std::move(ticket_reward->OnCloseCallback)) on_close();
+    EXPECT_EQ(buyer.closed, closed_before + 1);
     // The wheel comes before the sale: one spin, nothing more given.
     EXPECT_TRUE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
     EXPECT_EQ(Game::Coins().Count(), 6200);
@@ -342,3 +355,34 @@ TEST_F(PurchasesTest, LostPurchasesGoToTheFirstSellerAndUnsoldOnesStay) {
 }
 
 } // namespace
+
+// The golden ticket bought through the store during a season: its reward marks the ticket bought,
+// its popup shows what it gave, and every paid reward already reached opens at once.
+TEST_F(PurchasesTest, TheGoldenTicketOpensThePaidTrackOnceTheStoreDelivers) {
+    Run(/*hold=*/true);
+    auto settings = std::make_shared<peaks::BattlepassAdventureSettings>();
+    settings->Id = peaks::BattlepassAdventure::kId;
+    settings->Duration = 86400;
+    auto pass = std::make_unique<peaks::BattlepassAdventure>(settings);
+    pass->Start();
+    const std::string id = pass->Id;
+    Game::Adventures().Adventures.Set(id, std::move(pass));
+    peaks::BattlepassManager& manager = Game::Battlepass();
+    manager.Settings.Buying.Price.Name = "golden_ticket";
+    manager.Init();
+    Game::Currencies().SetCount(peaks::CurrencyType::BattlepassPoints, 100);
+    ASSERT_TRUE(manager.CanBuyTicket());
+
+    manager.TryBuyTicket();
+    EXPECT_FALSE(manager.IsTicketBought()) << "nothing is granted before the store answers";
+    store_->SetHoldDeliveries(false);
+    store_->DeliverHeld();
+    EXPECT_TRUE(manager.IsTicketBought());
+    EXPECT_NE(dynamic_cast<peaks::RewardBattlepassPopup*>(Game::Popups().Top()), nullptr);
+    std::vector<std::string> available;
+    for (const peaks::DailyMissionReward* reward : manager.GetRewards())
+        if (reward->IsAvailable) available.push_back(reward->GetId());
+    EXPECT_EQ(available, (std::vector<std::string>{"P0Top", "B0Bottom", "CB100Top", "C100Bottom"}));
+    EXPECT_EQ(Payments(), std::vector<std::string>{"golden_ticket"});
+    manager.Settings.Buying.Price.Name = "GoldenTicketBattlepass";
+}

@@ -2,6 +2,7 @@
 #include "ui/panels/hud/event_icons.h"
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
+#include "core/access/access.h"
 #include "core/game.h"
 #include "core/server_time.h"
 #include "economy/currencies_manager.h"
@@ -112,7 +113,11 @@ TEST_F(EventIcons, AnEndedTournamentsIconStaysUntilItsRewardIsTaken) {
 }
 
 TEST_F(EventIcons, ASeasonPassIconStopsFollowingThePassWhenItsViewGoes) {
+    struct Shown : peaks::Access {
+        bool IsEnabled() override { return true; }
+    };
     auto& pass = Run(std::make_unique<peaks::BattlepassAdventure>(), 3600);
+    pass.IconAccess = std::make_unique<Shown>();
     Left sidebar;
     Show(sidebar);
     auto* icon = dynamic_cast<peaks::BattlepassIcon*>(sidebar.FindIcon("Adventure_Battlepass"));
@@ -121,8 +126,7 @@ TEST_F(EventIcons, ASeasonPassIconStopsFollowingThePassWhenItsViewGoes) {
     Game::Battlepass().OnChangeListeners.Invoke();
     EXPECT_FALSE(icon->IsIconShown) << "a change of the pass updates the mark while shown";
 
-    pass.Stop();
-    pass.StartTime = 0; // no longer shown
+    pass.IconAccess.reset(); // no longer shown
     ASSERT_FALSE(pass.CanShowIcon());
     Refresh(sidebar);
     EXPECT_FALSE(sidebar.HasIcon("Adventure_Battlepass"));

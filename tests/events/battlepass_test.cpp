@@ -1,0 +1,285 @@
+// The season pass: its tracks and thresholds, the golden ticket, the season as an adventure, and
+// what it stores.
+#include <gtest/gtest.h>
+
+#include "economy/coins_manager.h"
+#include "economy/currencies_manager.h"
+#include "economy/currency_type.h"
+#include "economy/reward.h"
+#include "events/battlepass_adventure.h"
+#include "events/battlepass_manager.h"
+#include "events/daily_mission.h"
+#include "events/events_fixture.h"
+#include "popups/level/reward_popup.h"
+
+namespace {
+
+using namespace peaks;
+
+class Battlepass : public test::EventsFixture {
+protected:
+    static BattlepassManager& Manager() { return Game::Battlepass(); }
+    BattlepassAdventure& Season(int64_t duration = 30 * 86400) {
+        auto settings = std::make_shared<BattlepassAdventureSettings>();
+        settings->Id = BattlepassAdventure::kId;
+        settings->Duration = static_cast<int32_t>(duration);
+        settings->CooldownTime = 86400;
+        return Register(std::make_unique<BattlepassAdventure>(settings));
+    }
+    static void SetPoints(int32_t points) { Game::Currencies().SetCount(CurrencyType::BattlepassPoints, points); }
+    static int32_t Points() { return Game::Currencies().GetCount(CurrencyType::BattlepassPoints); }
+    static DailyMissionReward* Find(const std::string& id) {
+        for (DailyMissionReward* reward : Manager().GetRewards()) {
+            if (reward->GetId() == id) return reward;
+        }
+        return nullptr;
+    }
+    static std::vector<std::string> Available() {
+        std::vector<std::string> ids;
+        for (DailyMissionReward* reward : Manager().GetRewards()) {
+            if (reward->IsAvailable) ids.push_back(reward->GetId());
+        }
+        return ids;
+    }
+};
+
+TEST_F(Battlepass, RewardIdsNameTheItemsTheThresholdAndTheTrack) {
+    BattlepassSettings settings;
+    auto rewards = settings.InitRewards();
+    ASSERT_EQ(rewards.size(), 62u);
+    EXPECT_EQ(rewards[0]->GetId(), "P0Top");
+    EXPECT_EQ(rewards[1]->GetId(), "B0Bottom");
+    EXPECT_EQ(rewards[2]->GetId(), "CB100Top");
+    EXPECT_EQ(rewards[2]->Chest, ChestType::Base);
+    EXPECT_EQ(rewards[3]->GetId(), "C100Bottom");
+    EXPECT_EQ(rewards[14]->Position, RewardPosition::Bottom) << "at 2200 the free row comes first";
+    EXPECT_EQ(settings.InitFinalReward()->GetId(), "FinalCBBBL12600Top");
+
+    settings.Rewards = {{.PointsToGet = -5, .Position = RewardPosition::Bottom}};
+    EXPECT_EQ(settings.InitRewards()[0]->CountToComplete, 0);
+    settings.FinalReward.RewardJson.Items.clear();
+    EXPECT_EQ(settings.InitFinalReward(), nullptr);
+}
+
+TEST_F(Battlepass, TheStoredAssetReplacesTheDefaultsFieldByField) {
+    AddAsset(BattlepassManager::SettingsFileName, R"({"MissionsResetTime": 3600,
+        "Rewards": [{"PointsToGet": 50, "Position": "Bottom", "RewardJson": {"Items": [{"Type": "Coins", "Count": 7}]}}]})");
+    Manager().Init();
+    EXPECT_EQ(Manager().Settings.MissionsResetTime, 3600);
+    EXPECT_EQ(Manager().Settings.ActiveMissionsCount, 1);
+    ASSERT_EQ(Manager().Rewards.size(), 1u);
+    EXPECT_EQ(Manager().Rewards[0]->GetId(), "C50Bottom");
+    EXPECT_EQ(Manager().FinalReward->CountToComplete, 12600) << "the final reward keeps its default";
+}
+
+TEST_F(Battlepass, TheStatusBarWalksTheThresholds) {
+    Manager().Init();
+    struct Case {
+        int32_t points;
+        std::array<int32_t, 4> bar;
+        int32_t vehicle;
+    };
+    const Case cases[] = {
+        {0, {0, 0, 100, 0}, 0},
+        {150, {100, 150, 300, 1}, 1},
+        {300, {300, 300, 650, 2}, 2},
+        {12600, {12100, 12600, 12600, 29}, 30},
+        {99999, {12100, 12600, 12600, 29}, 30},
+    };
+    for (const Case& c : cases) {
+        SetPoints(c.points);
+        EXPECT_EQ(Manager().GetStatusBarValues(), c.bar) << c.points << " points";
+        EXPECT_EQ(Manager().GetVehiclePosition(), c.vehicle) << c.points << " points";
+    }
+}
+
+TEST_F(Battlepass, TheTicketOpensThePaidTrackForEveryThresholdReached) {
+    Season().Start();
+    Manager().Init();
+    SetPoints(100);
+    EXPECT_EQ(Available(), (std::vector<std::string>{"B0Bottom", "C100Bottom"}));
+    EXPECT_FALSE(Find("FinalCBBBL12600Top")->IsAvailable);
+
+    Manager().OnTicketPaid(nullptr);
+    EXPECT_TRUE(Manager().IsTicketBought());
+    EXPECT_EQ(Available(), (std::vector<std::string>{"P0Top", "B0Bottom", "CB100Top", "C100Bottom"}));
+    SetPoints(12600);
+    EXPECT_TRUE(Find("FinalCBBBL12600Top")->IsAvailable) << "the final reward needs the ticket and its points";
+}
+
+TEST_F(Battlepass, ARewardIsGivenOnceAndOnlyWhenReached) {
+    Season().Start();
+    Manager().Init();
+    SetPoints(100);
+    const int32_t coins = Game::Coins().Count();
+    RewardPopup::OpenCount() = 0;
+    Manager().GiveRewardToPlayer("C100Bottom", nullptr);
+    Manager().GiveRewardToPlayer("C100Bottom", nullptr);
+    Manager().GiveRewardToPlayer("C300Bottom", nullptr);
+    Manager().GiveRewardToPlayer("NoSuchReward", nullptr);
+    Manager().GiveRewardToPlayer("B300Bottom", nullptr);
+    EXPECT_EQ(Game::Coins().Count(), coins + 250);
+    EXPECT_EQ(RewardPopup::OpenCount(), 1);
+    EXPECT_TRUE(Find("C100Bottom")->IsGiven);
+    Manager().GiveFinalRewardToPlayer();
+    EXPECT_EQ(RewardPopup::OpenCount(), 1) << "the final reward needs the ticket";
+}
+
+TEST_F(Battlepass, TheStateKeepsItsKeysAndMakesReachedRewardsAvailable) {
+    engine::json::object stored{
+        {"Completed", engine::json::array{"WinningEasy"}},
+        {"Chosen", engine::json::array{"WinningEasy", "EarnCoinsEasy"}},
+        {"Active", engine::json::object{{"EarnCoinsEasy", engine::json::object{{"CurrentValue", 120}}}}},
+        {"Given", engine::json::array{"B0Bottom"}},
+        {"Time", Now()},
+        {"Ticket", true},
+        {"MissionsHash", BattlepassManager::GetMissionsHash(BattlepassSettings().InitMissions())},
+        {"rewards_claimed", true}};
+    Season().Start();
+    Manager().ReadStates(&stored);
+    EXPECT_TRUE(Manager().RewardsClaimed);
+    Manager().Init();
+    SetPoints(100);
+    engine::json::object state = Manager().GetState();
+    EXPECT_EQ(state.at("Given"), (engine::json::array{"B0Bottom"}));
+    EXPECT_TRUE(Find("CB100Top")->IsAvailable) << "reading the state made the reached rewards available";
+    EXPECT_EQ(state.at("Chosen"), stored.at("Chosen"));
+    EXPECT_EQ(state.at("Active"), stored.at("Active"));
+    EXPECT_EQ(state.at("Ticket"), true);
+    EXPECT_EQ(state.at("rewards_claimed"), true);
+    EXPECT_FALSE(state.contains("RewardsClaimed"));
+}
+
+TEST_F(Battlepass, WithoutThePassInTheListTheSeasonHasNeverStarted) {
+    engine::json::object stored{{"Time", Now() - 3 * 86400}, {"Chosen", engine::json::array{"WinningEasy"}}};
+    Manager().ReadStates(&stored);
+    EXPECT_NO_THROW(Manager().Init());
+    EXPECT_FALSE(Manager().IsActive());
+    EXPECT_FALSE(Manager().CanBuyTicket());
+    EXPECT_EQ(Manager().GetTimeLeft(), 86400 - Now() % 86400) << "the periods count from time 0";
+    EXPECT_EQ(Manager().GetState().at("Chosen").as_array().size(), 6u)
+        << "a period passed: six missions are chosen anew";
+}
+
+TEST_F(Battlepass, ASeasonStartsOpenEvenWhenTheLockedIconMarkedItFinishable) {
+    BattlepassAdventure& pass = Season();
+    Manager().Init();
+    pass.CanBeFinished = true;
+    Manager().RewardsClaimed = true;
+    pass.Start();
+    EXPECT_TRUE(pass.IsActive());
+    EXPECT_FALSE(Manager().RewardsClaimed);
+    adventures().TryFinishAdventures();
+    EXPECT_FALSE(pass.Finished()) << "the map step leaves a running season alone";
+}
+
+TEST_F(Battlepass, ASeasonWhoseRewardsAreAllTakenEndsAtTheNextMapStep) {
+    BattlepassAdventure& pass = Season();
+    Manager().Init();
+    pass.Start();
+    Manager().OnTicketPaid(nullptr);
+    Pass(2 * 86400);
+    SetPoints(12600);
+    for (DailyMissionReward* reward : Manager().GetRewards()) {
+        if (reward != Manager().FinalReward.get()) Manager().GiveRewardToPlayer(*reward);
+    }
+    EXPECT_TRUE(pass.IsActive());
+    Manager().GiveFinalRewardToPlayer();
+    EXPECT_TRUE(pass.CanBeFinished);
+    EXPECT_FALSE(pass.IsActive());
+    EXPECT_TRUE(pass.IsLost() == false);
+
+    EXPECT_TRUE(adventures().TryFinishAdventures());
+    EXPECT_EQ(pass.FinishTime, Now());
+    EXPECT_FALSE(pass.CanBeFinished);
+    EXPECT_TRUE(Manager().RewardsClaimed);
+    EXPECT_FALSE(Manager().IsTicketBought());
+    EXPECT_EQ(Points(), 0);
+    EXPECT_EQ(pass.GetRemainingTimeToStart(), 86400) << "the cooldown counts from the finish";
+    adventures().TryFinishAdventures();
+    EXPECT_EQ(pass.StartNumber, 1);
+}
+
+TEST_F(Battlepass, ASeasonThatEndedWhileClosedHandsOutWhatWasReachedInOnePopup) {
+    BattlepassAdventure& pass = Season(86400);
+    Manager().Init();
+    pass.Start();
+    SetPoints(300);
+    Manager().GetState(); // the saving after the points came
+    Manager().GiveRewardToPlayer("B0Bottom", nullptr);
+    EXPECT_EQ(pass.GetRemainingTimeToStart(), 2 * 86400) << "before the finish, from the season's end";
+    Pass(86400 + 60);
+    const int32_t coins = Game::Coins().Count();
+    RewardPopup::OpenCount() = 0;
+    EXPECT_TRUE(adventures().TryFinishAdventures());
+    EXPECT_EQ(Game::Coins().Count(), coins + 250);
+    EXPECT_EQ(RewardPopup::OpenCount(), 1);
+    EXPECT_TRUE(Find("B300Bottom")->IsGiven);
+    EXPECT_FALSE(Find("P0Top")->IsGiven) << "paid rewards without the ticket stay";
+    EXPECT_EQ(Points(), 0);
+}
+
+BattlepassMissionSerializable MissionRow(DailyMissionType type, int32_t amount, int32_t points) {
+    return {.BattlepassMissionType = type,
+            .Amount = amount,
+            .RewardJson = {.Items = {{.Type = "Currency", .Count = points, .Id = "BattlepassPoints"}}}};
+}
+
+TEST_F(Battlepass, ALevelWonMovesTheMissionAndClaimingItPaysItsPointsOnce) {
+    BattlepassAdventure& pass = Season();
+    Manager().Init();
+    Manager().Settings.Missions = {MissionRow(DailyMissionType::Winning, 2, 100),
+                                   MissionRow(DailyMissionType::EarnCoins, 500, 150)};
+    pass.Start();
+    ASSERT_EQ(Manager().GetMissions().size(), 2u);
+    DailyMission* winning = Manager().GetExecutableMission();
+    ASSERT_NE(winning, nullptr);
+    EXPECT_EQ(winning->GetId(), "WinningEasy");
+
+    const DailyMissionData won{.IsWin = DailyMissionIsWin::True};
+    Manager().UpdateMissionsValue(won);
+    EXPECT_EQ(winning->CurrentValue, 1);
+    EXPECT_FALSE(Manager().HaveSmthToShow());
+    Manager().UpdateMissionsValue(DailyMissionData{.IsWin = DailyMissionIsWin::False});
+    Manager().UpdateMissionsValue(won);
+    EXPECT_EQ(Manager().TrackedMission, winning);
+    EXPECT_TRUE(Manager().HaveSmthToShow());
+    EXPECT_EQ(Manager().GetExecutableMission()->GetId(), "EarnCoinsEasy") << "the next mission counts at once";
+
+    Manager().CompleteMission("WinningEasy");
+    Manager().CompleteMission("WinningEasy");
+    EXPECT_EQ(Points(), 100);
+    EXPECT_FALSE(Manager().HaveSmthToShow());
+    EXPECT_TRUE(Find("C100Bottom")->IsAvailable);
+
+    // The claimed mission stays claimed through the saved game.
+    engine::json::object state = Manager().GetState();
+    EXPECT_EQ(state.at("Completed"), engine::json::array{"WinningEasy"});
+    Manager().ReadStates(&state);
+    Manager().Init();
+    EXPECT_EQ(Points(), 100);
+    EXPECT_EQ(Manager().GetExecutableMission()->GetId(), "EarnCoinsEasy");
+}
+
+TEST_F(Battlepass, SixMissionsAreChosenAndEachDifficultyTakesNewKinds) {
+    Season().Start();
+    Manager().Init();
+    const std::vector<DailyMission*> chosen = Manager().GetMissions();
+    ASSERT_EQ(chosen.size(), 6u);
+    for (size_t i = 0; i < chosen.size(); ++i) {
+        EXPECT_EQ(chosen[i]->Difficulty, DailyMissionDifficulty(i / 2)) << "ordered Easy, Normal, Hard";
+        for (size_t j = 0; j < i / 2 * 2; ++j) EXPECT_NE(chosen[i]->Type, chosen[j]->Type) << chosen[i]->GetId();
+    }
+    EXPECT_EQ(std::count_if(chosen.begin(), chosen.end(), [](auto* m) { return m->IsActive; }), 1);
+}
+
+TEST_F(Battlepass, TheMissionsHashIgnoresOrderAndSeesAChangedTarget) {
+    BattlepassSettings settings;
+    const int32_t hash = BattlepassManager::GetMissionsHash(settings.InitMissions());
+    std::reverse(settings.Missions.begin(), settings.Missions.end());
+    EXPECT_EQ(BattlepassManager::GetMissionsHash(settings.InitMissions()), hash);
+    settings.Missions[0].Amount += 1;
+    EXPECT_NE(BattlepassManager::GetMissionsHash(settings.InitMissions()), hash);
+}
+
+} // namespace
