@@ -129,7 +129,7 @@ RewardJson MissionReward(DailyMissionDifficulty difficulty) {
 
 struct MissionGroup {
     DailyMissionType type;
-    std::initializer_list<int32_t> amounts; // Easy, Normal, Hard; a single one is Hard only
+    std::vector<int32_t> amounts; // Easy, Normal, Hard; a single one is Hard only
     CardRank rank = CardRank::Default;
     CardSuit suit = CardSuit::Unknown;
     BoosterId booster = BoosterId::None;
