@@ -339,12 +339,14 @@ TEST_F(MapActsTest, ASpeechBubbleShowsOverItsCharacterUntilItIsHidden) {
 
     auto show = Build(R"({"Type": "ShowSpeechBubble", "Id": "quenla", "View": "emoji_quenla",
         "Value": "map_loading", "Position": {"x": 0, "y": 1}})");
+    // Placed above where the character stands when it is shown (she may walk on meanwhile).
+    const float shown_at = quenla->GetCurrentViewPosition().y;
     show->Start(Counter());
     EXPECT_EQ(completed_, 0) << "it grows first";
+    EXPECT_NEAR(bubble->Position().y, shown_at + 1, 0.01f);
     Run(1);
     EXPECT_EQ(completed_, 1);
     EXPECT_FLOAT_EQ(scale(), 1);
-    EXPECT_NEAR(bubble->Position().y, quenla->GetCurrentViewPosition().y + 1, 0.01f);
     Run(2);
     EXPECT_FLOAT_EQ(scale(), 1) << "it stays until a hide";
     auto hide = Build(R"({"Type": "HideSpeechBubble", "View": "emoji_quenla"})");
