@@ -41,7 +41,8 @@ in vec2 v_uv;
 in vec4 v_color;
 out vec4 o_color;
 void main() {
-    o_color = v_color * texture(u_texture, v_uv);
+    // The font atlas holds coverage only; everything else samples its white texel.
+    o_color = vec4(v_color.rgb, v_color.a * texture(u_texture, v_uv).r);
 }
 )";
 
@@ -153,7 +154,7 @@ struct ImGuiOverlay::Gl {
         ImGuiIO& io = ImGui::GetIO();
         unsigned char* pixels = nullptr;
         int width = 0, height = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+        io.Fonts->GetTexDataAsAlpha8(&pixels, &width, &height);
         glGenTextures(1, &font);
         glBindTexture(GL_TEXTURE_2D, font);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -162,7 +163,7 @@ struct ImGuiOverlay::Gl {
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
         glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
         glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
         io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(font)));
         ready = true;
     }
@@ -198,7 +199,7 @@ ImGuiOverlay::ImGuiOverlay() : gl_(std::make_unique<Gl>()) {
     // The atlas is laid out now, since every frame needs it; its texture goes up at the first draw.
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    io.Fonts->GetTexDataAsAlpha8(&pixels, &width, &height);
     ImGui::StyleColorsDark();
 }
 
@@ -305,6 +306,19 @@ void ImGuiOverlay::Draw(int width, int height) {
     if (!built_) return;
     ImDrawData* data = ImGui::GetDrawData();
     if (!data || data->CmdListsCount == 0 || width <= 0 || height <= 0) return;
+    // The game's renderer remembers what it bound; all of it is put back afterwards.
+    GLint last_active = 0, last_texture = 0, last_program = 0, last_vao = 0, last_buffer = 0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &last_active);
+    glActiveTexture(GL_TEXTURE0);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &last_texture);
+    glGetIntegerv(GL_CURRENT_PROGRAM, &last_program);
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &last_vao);
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &last_buffer);
+    const GLboolean last_blend = glIsEnabled(GL_BLEND);
+    const GLboolean last_cull = glIsEnabled(GL_CULL_FACE);
+    const GLboolean last_depth = glIsEnabled(GL_DEPTH_TEST);
+    const GLboolean last_stencil = glIsEnabled(GL_STENCIL_TEST);
+    const GLboolean last_scissor = glIsEnabled(GL_SCISSOR_TEST);
     if (!gl_->ready) gl_->Make();
 
     glEnable(GL_BLEND);
@@ -353,15 +367,26 @@ void ImGuiOverlay::Draw(int width, int height) {
             // GL's scissor counts from the lower left.
             glScissor(static_cast<GLint>(x0), static_cast<GLint>(static_cast<float>(height) - y1),
                       static_cast<GLsizei>(x1 - x0), static_cast<GLsizei>(y1 - y0));
-            glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<uintptr_t>(cmd.GetTexID())));
+            // A frame built before the first draw names no texture yet: it is the font's.
+            GLuint texture = static_cast<GLuint>(reinterpret_cast<uintptr_t>(cmd.GetTexID()));
+            glBindTexture(GL_TEXTURE_2D, texture ? texture : gl_->font);
             // Without a base vertex in GL ES 3.0, ImGui keeps each list's indices from zero.
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount),
                            sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(cmd.IdxOffset * sizeof(ImDrawIdx)));
         }
     }
-    glBindVertexArray(0);
-    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(static_cast<GLuint>(last_vao));
+    glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(last_buffer));
+    glUseProgram(static_cast<GLuint>(last_program));
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(last_texture));
+    glActiveTexture(static_cast<GLenum>(last_active));
+    auto restore = [](GLenum cap, GLboolean on) { on ? glEnable(cap) : glDisable(cap); };
+    restore(GL_BLEND, last_blend);
+    restore(GL_CULL_FACE, last_cull);
+    restore(GL_DEPTH_TEST, last_depth);
+    restore(GL_STENCIL_TEST, last_stencil);
+    restore(GL_SCISSOR_TEST, last_scissor);
 }
 
 } // namespace engine
