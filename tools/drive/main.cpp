@@ -23,6 +23,9 @@
 #include "engine/system/command_line.h"
 #include "script.h"
 #include "world.h"
+#ifdef PEAKS_DEV
+#include "devtools/devtools.h"
+#endif
 
 namespace {
 
@@ -113,6 +116,9 @@ int main(int argc, char** argv) {
     engine::files::SetPackagedRoot(PEAKS_CONTENT_DIR);
     bool ok = true;
     {
+#ifdef PEAKS_DEV
+        auto tools = peaks::devtools::Install(&app);
+#endif
         auto game = peaks::Main::Boot(app, line.lang.empty() ? "en" : line.lang);
         drive::GameWorld world;
         world.ClockFile = ClockFile(app.DataRoot());
