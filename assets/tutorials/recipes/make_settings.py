@@ -183,7 +183,8 @@ def map_tutorials():
             (say("Tutorial_QuestsPopupBuy", "Your gem is enough for this quest. Buy it!",
                  "На это задание хватит твоего кристалла. Купи его!"), "happy"),
         # Low on the right, so that the bubble keeps clear of the quest's row and its price.
-        ], areas=[canvas("BtnBuy")], y=1060),
+        # The first row's button: other popups, pooled out of sight, have buttons of that name too.
+        ], areas=[canvas("ScrollArea/Content/QuestsPopupItem/BtnBuy", parent="QuestsPopup")], y=1060),
         talk(1, "Left", "Tutorial_Intro", "I'm the island's raccoon. I'll show you around!",
              "Я енот с этого острова. Я тебе всё покажу!", "happy"),
         talk(1000, "Left", "Tutorial_BattlepassStart", "The season has begun: win levels to climb its track!",
