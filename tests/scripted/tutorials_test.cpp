@@ -407,5 +407,22 @@ TEST_F(TutorialsTest, ABubbleFoldsALongLineAndKeepsShortAndBrokenTextsAsTheyAre)
     }
 }
 
+// A timed tutorial goes at its time, counted from when it is up; a tap on an earlier line moves
+// the line on and leaves the time running.
+TEST_F(TutorialsTest, ATimedTutorialEndsAtItsTimeWhateverTheLinesSay) {
+    Read(Tutorial(95, R"("EndCondition": "OnTimeout", "EndTimeout": 2500, "Steps": )" + Lines(3)));
+    Tutorials().Show(95);
+    ASSERT_TRUE(UntilWatched());
+    Tap(Anywhere());
+    Run(1.5f);
+    EXPECT_EQ(Presenter().Characters->CurrentStep(), 1);
+    EXPECT_EQ(Tutorials().Current(), 95);
+    Run(1.1f);
+    EXPECT_EQ(Tutorials().Current(), 0) << "its time is up on a line not yet the last";
+    Run(1);
+    EXPECT_TRUE(Tutorials().IsShowed(95));
+    EXPECT_EQ(completions_.n, 1);
+}
+
 } // namespace
 } // namespace test
