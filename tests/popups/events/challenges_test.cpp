@@ -322,6 +322,37 @@ TEST_F(ChallengesTest, ALosePanelShowsTheRunsEndWithoutFollowingTheClock) {
     Run(1.0f);
 }
 
+// The level start popup's panel follows the clock: when the run's time is up there, the run is
+// lost at its end and the panel leaves the list.
+TEST_F(ChallengesTest, AStartPanelWhoseRunEndsLeavesTheList) {
+    if (!open_) GTEST_SKIP();
+    ASSERT_TRUE(Enter(peaks::LocationId::Au18));
+    Run(1.0f);
+    auto& pumpkin = Get<peaks::ChallengePumpkin>(peaks::ChallengeType::Pumpkin);
+    Challenges().StartNew(pumpkin);
+    RunUntilClosed();
+    Challenges().Panels.Refill(ChallengePanelMode::Start);
+    ASSERT_EQ(Challenges().Panels.Count(), 1u);
+    Challenges().Panels.Open();
+    Run(1.0f);
+    peaks::ChallengePanel* panel = Challenges().Panels.Panels().front();
+    EXPECT_TRUE(panel->ListeningServerTime);
+    EXPECT_GT(panel->Timer.Secs(), 0);
+
+    // One tick of the clock past the end; the next frame reads the clock afresh, so the moved time
+    // holds only until then.
+    Pass(pumpkin.Settings.Duration + 1);
+    Game::ServerTime().OnChangeListeners.Invoke();
+    EXPECT_EQ(panel->Timer.Secs(), 0);
+    EXPECT_EQ(pumpkin.State.FinishTime, ChallengesManager::CalcEndTime(pumpkin));
+    EXPECT_FALSE(pumpkin.IsActive());
+    EXPECT_EQ(Challenges().Panels.Count(), 0u);
+    Run(0.5f);
+    EXPECT_FALSE(panel->ListeningServerTime);
+    Challenges().Panels.Close();
+    Run(1.0f);
+}
+
 class FortuneWheelTest : public ChallengesTest {
 protected:
     void SetUp() override {
