@@ -608,4 +608,22 @@ TEST_F(TotemTest, SkippingUnderTheNoteFinishesOnce) {
     EXPECT_EQ(totem->GetStage(), Popup::Stage::Pooled);
 }
 
+// A skip a moment before the note is due: the totem is already closing when its delay would end,
+// and no note opens over the map.
+TEST_F(TotemTest, SkippingJustBeforeTheNoteOpensNothingAfter) {
+    IntItTotemPopup* totem = Open();
+    ASSERT_TRUE(totem);
+    totem->MinigamePassed();
+    Run(6.2f);
+    ASSERT_EQ(totem->FollowUpsCount(), 0u);
+    PuzzlesTest::Tap(totem->SkipButton());
+    ASSERT_EQ(totem->GetStage(), Popup::Stage::Disappearing);
+    Run(1.5f);
+    EXPECT_EQ(totem->GetStage(), Popup::Stage::Pooled);
+    // Only the reward popup is up: no note, and no comment of it.
+    EXPECT_EQ(totem->FollowUpsCount(), 0u);
+    EXPECT_EQ(Game::Popups().CountOpened(), 1);
+    EXPECT_TRUE(dynamic_cast<peaks::RewardPopup*>(Game::Popups().Top()));
+}
+
 } // namespace

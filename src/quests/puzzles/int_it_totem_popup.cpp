@@ -185,6 +185,13 @@ void IntItTotemPopup::SetAnimations() {
     if (engine::Animator* anim = anim_.Peek()) anim->SetBool("HintCheat", true);
 }
 
+void IntItTotemPopup::OnHiding() {
+    InteractiveItemEasterEgg::OnHiding();
+    // A totem skipped just before its note or photos are due opens neither over the map.
+    if (animation_delay_tween_) animation_delay_tween_->Kill();
+    animation_delay_tween_ = nullptr;
+}
+
 void IntItTotemPopup::Clear() {
     InteractiveItemEasterEgg::Clear();
     AnimationInProcess = false;

@@ -49,6 +49,7 @@ protected:
     void OnAppearComplete() override;
     void SetMouseListening(bool value) override;
     void OnBlackScreenClick() override;
+    void OnHiding() override;
     void Clear() override;
 
 private:
