@@ -1,6 +1,7 @@
-// The quest puzzles on the second island with their packed scenes: the ornament played by taps
-// from its quest to the reward, its hint, what a reopened puzzle keeps, and the ways a puzzle is
-// left, each of which completes the quest once.
+// The quest puzzles with their packed scenes: the ornament played by taps from its quest to the
+// reward, its hint, what a reopened puzzle keeps, and the ways a puzzle is left, each of which
+// completes the quest once; the backpack's follow-ups; the totem's memory game and the sequence
+// that follows it.
 #include <gtest/gtest.h>
 
 #include "core/game.h"
@@ -270,22 +271,33 @@ constexpr const char* BackpackSettings = R"({"List": [{"Id": "BackPack", "HelpCo
         {"Id": "RewardZone4", "Reward": {"Items": [{"Type": "Coins", "Count": 50}]}}],
     "EasterEggs": [{"Id": "EasterEgg1", "Reward": {"Items": [{"Type": "Coins", "Count": 50}]}}]}]})";
 
-class BackpackTest : public test::MapTest {
+// The first island with one of its puzzle quests on offer and gems enough to open it.
+class IslandPuzzleTest : public test::MapTest {
 protected:
-    void SetUp() override {
-        MapTest::SetUp();
-        if (!open_) GTEST_SKIP() << "no packed content or GL";
+    void Prepare(int32_t quest, const char* item, const char* settings) {
         map_ = Enter(peaks::LocationId::Au18);
         ASSERT_TRUE(map_);
-        if (!Game::InteractiveItems().GetSettings("BackPack")) Game::InteractiveItems().Settings.Read(BackpackSettings);
-        quest_ = Game::Quests().Settings.Find(BackpackQuest);
+        if (!Game::InteractiveItems().GetSettings(item)) Game::InteractiveItems().Settings.Read(settings);
+        quest_ = Game::Quests().Settings.Find(quest);
         ASSERT_TRUE(quest_);
-        if (!Game::Quests().States.Started(BackpackQuest)) Game::Quests().States.Start(BackpackQuest, 1);
+        if (!Game::Quests().States.Started(quest)) Game::Quests().States.Start(quest, 1);
         Game::Gems().Add(20);
     }
     void TearDown() override {
         if (map_) map_->QuestCompleteEffect().Cancel();
         MapTest::TearDown();
+    }
+
+    peaks::StoryLocation* map_ = nullptr;
+    peaks::QuestSettings* quest_ = nullptr;
+};
+
+class BackpackTest : public IslandPuzzleTest {
+protected:
+    void SetUp() override {
+        MapTest::SetUp();
+        if (!open_) GTEST_SKIP() << "no packed content or GL";
+        Prepare(BackpackQuest, "BackPack", BackpackSettings);
     }
     IntItBackPackPopup* Open() {
         auto* popup = dynamic_cast<IntItBackPackPopup*>(peaks::InteractiveItemPopup::CreateInteractivePopup(*quest_));
@@ -300,9 +312,6 @@ protected:
         node->GetComponent<KivButton>()->OnPointerDown(press);
     }
     static IntItCommonSpeechPopup* Bubble() { return dynamic_cast<IntItCommonSpeechPopup*>(Game::Popups().Top()); }
-
-    peaks::StoryLocation* map_ = nullptr;
-    peaks::QuestSettings* quest_ = nullptr;
 };
 
 // The first bubble asks for a hint when it closes; a puzzle skipped under it takes it along, so
@@ -419,22 +428,12 @@ constexpr const char* TotemSettings = R"({"List": [{"Id": "Totem", "HelpCooldown
                                                                    {"Type": "Gems", "Count": 1}]}}],
     "EasterEggs": [{"Id": "EasterEgg1", "Reward": {"Items": [{"Type": "Coins", "Count": 50}]}}]}]})";
 
-class TotemTest : public test::MapTest {
+class TotemTest : public IslandPuzzleTest {
 protected:
     void SetUp() override {
         MapTest::SetUp();
         if (!open_) GTEST_SKIP() << "no packed content or GL";
-        map_ = Enter(peaks::LocationId::Au18);
-        ASSERT_TRUE(map_);
-        if (!Game::InteractiveItems().GetSettings("Totem")) Game::InteractiveItems().Settings.Read(TotemSettings);
-        quest_ = Game::Quests().Settings.Find(TotemQuest);
-        ASSERT_TRUE(quest_);
-        if (!Game::Quests().States.Started(TotemQuest)) Game::Quests().States.Start(TotemQuest, 1);
-        Game::Gems().Add(20);
-    }
-    void TearDown() override {
-        if (map_) map_->QuestCompleteEffect().Cancel();
-        MapTest::TearDown();
+        Prepare(TotemQuest, "Totem", TotemSettings);
     }
     template <class T>
     static T* Top() {
@@ -464,9 +463,6 @@ protected:
         engine::PointerEvent press;
         egg->GetComponent<KivButton>()->OnPointerDown(press);
     }
-
-    peaks::StoryLocation* map_ = nullptr;
-    peaks::QuestSettings* quest_ = nullptr;
 };
 
 // The five symbols light in their order while taps are held off; a wrong tap fails the attempt
