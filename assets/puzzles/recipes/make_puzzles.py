@@ -439,15 +439,11 @@ def backpack_template():
             logic_holder(eggs=[egg], zones=zones),
             node("ReadyText", (0, -462), (900, 70), [text(48, WHITE, outline=INK, wrap=False)], active=False),
             hint_marker()]})
-    write_json("templates/QuestItemsBackPackPhotoPopup.json", {
-        "Name": "QuestItemsBackPackPhotoPopup", "Components": [
-            {"Kind": "RectTransform", "AnchorMin": [0.5, 0.5], "AnchorMax": [0.5, 0.5], "AnchoredPosition": [0, 0],
-             "SizeDelta": [1920, 1080]}],
-        "Children": [
-            node("Shade", (0, 0), (0, 0), [{"Kind": "Image", "Color": "#00000099", "RaycastTarget": False}],
-                 anchors=([0, 0], [1, 1])),
-            node("Photo", (0, 120), (680, 550), [image("int_it_backpack_photo")], children=[]),
-            tap_zone("BtnZone", (0, 0), (1920, 1080))]})
+    write_json("templates/QuestItemsBackPackPhotoPopup.json", dict(
+        screen_root("QuestItemsBackPackPhotoPopup"), Children=[
+        shade(),
+        node("Photo", (0, 120), (680, 550), [image("int_it_backpack_photo")], children=[]),
+        screen_zone("BtnZone")]))
 
 
 # ---- the compass ----
@@ -610,18 +606,14 @@ def compas_template():
             tap_zone("OpenZone", COMPAS_AT, (440, 440)),
             node("ReadyText", (0, -462), (900, 70), [text(48, WHITE, outline=INK, wrap=False)], active=False),
             hint_marker()]})
-    write_json("templates/QuestItemsCompasNote.json", {
-        "Name": "QuestItemsCompasNote", "Components": [
-            {"Kind": "RectTransform", "AnchorMin": [0.5, 0.5], "AnchorMax": [0.5, 0.5], "AnchoredPosition": [0, 0],
-             "SizeDelta": [1920, 1080]}, animator("int_it_compas_note_controller")],
-        "Children": [
-            node("Shade", (0, 0), (0, 0), [{"Kind": "Image", "Color": "#00000099", "RaycastTarget": False}],
-                 anchors=([0, 0], [1, 1])),
+    write_json("templates/QuestItemsCompasNote.json", dict(
+        screen_root("QuestItemsCompasNote", [animator("int_it_compas_note_controller")]), Children=[
+            shade(),
             node("Folded", (0, 120), (420, 320), [image("quest_item_note_compas_folded")]),
             node("Note", (0, 120), (820, 560), [image("quest_item_note_compas_open")], active=False, children=[
                 node("text_up", (0, 120), (680, 190), [image("quest_item_note_compas_text_up")]),
                 node("text_down", (0, -130), (680, 190), [image("quest_item_note_compas_text_down")])]),
-            tap_zone("BtnZone", (0, 0), (1920, 1080))]})
+            screen_zone("BtnZone")]))
 
 
 # ---- the totem ----
@@ -994,11 +986,6 @@ def minigame_controller():
                 "DefaultState": "Lit0", "Transitions": transitions})
 
 
-def shade():
-    return node("Shade", (0, 0), (0, 0), [{"Kind": "Image", "Color": "#00000099", "RaycastTarget": False}],
-                anchors=([0, 0], [1, 1]))
-
-
 def root(name, more=()):
     return {"Name": name, "Components": [{"Kind": "RectTransform", "AnchorMin": [0.5, 0.5], "AnchorMax": [0.5, 0.5],
                                           "AnchoredPosition": [0, 0], "SizeDelta": [1920, 1080]}] + list(more)}
@@ -1044,11 +1031,11 @@ def totem_template():
         node("your_turn_text", (0, -230), (700, 90), children=[
             node("text", (0, 0), (700, 90), [text(64, GOLD, outline=INK, wrap=False)])])]))
 
-    write_json("templates/QuestItemsTotemNote.json", dict(root("QuestItemsTotemNote"), Children=[
+    write_json("templates/QuestItemsTotemNote.json", dict(screen_root("QuestItemsTotemNote"), Children=[
         shade(),
         node("Note", (0, 120), (780, 560), [image("quest_item_totem_note")], children=[
             node("text_down", (10, -10), (600, 340), [image("quest_item_totem_note_text")])]),
-        tap_zone("BtnZone", (0, 0), (1920, 1080))]))
+        screen_zone("BtnZone")]))
 
     photos = []
     for i, (x, y, turn) in enumerate(((-420, 150, 6), (0, 190, -4), (420, 140, 5)), 1):
@@ -1056,8 +1043,8 @@ def totem_template():
             node("text", (0, -128), (200, 44), [image(f"quest_items_totem_photo_{i}")])])
         p["Rotation"] = [0, 0, turn]
         photos.append(p)
-    write_json("templates/QuestItemsPhotosPopup.json", dict(root("QuestItemsPhotosPopup"), Children=[
-        shade(), node("photos_holder", (0, 0), (1400, 500), children=photos), tap_zone("BtnZone", (0, 0), (1920, 1080))]))
+    write_json("templates/QuestItemsPhotosPopup.json", dict(screen_root("QuestItemsPhotosPopup"), Children=[
+        shade(), node("photos_holder", (0, 0), (1400, 500), children=photos), screen_zone("BtnZone")]))
 
 
 # ---- shared puzzle pieces ----
@@ -1084,6 +1071,26 @@ def shared_pictures():
         'stroke-linecap="round"/></g>',
         f'<linearGradient id="p" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{WHITE}"/>'
         f'<stop offset="1" stop-color="{PARCHMENT}"/></linearGradient>')
+
+
+STRETCH = ([0, 0], [1, 1])
+
+
+def screen_root(name, more=()):
+    """The root of a follow-up laid on the canvas itself: it covers the screen, whatever its shape."""
+    return {"Name": name, "Components": [{"Kind": "RectTransform", "AnchorMin": STRETCH[0], "AnchorMax": STRETCH[1],
+                                          "AnchoredPosition": [0, 0], "SizeDelta": [0, 0]}] + list(more)}
+
+
+def shade():
+    return node("Shade", (0, 0), (0, 0), [{"Kind": "Image", "Color": "#00000099", "RaycastTarget": False}],
+                anchors=STRETCH)
+
+
+def screen_zone(name):
+    """An invisible button over the whole screen."""
+    return node(name, (0, 0), (0, 0), [{"Kind": "KivButton"}], anchors=STRETCH, children=[
+        node("Image", (0, 0), (0, 0), [{"Kind": "Image", "Color": CLEAR, "RaycastTarget": True}], anchors=STRETCH)])
 
 
 # ---- animators ----
