@@ -23,6 +23,8 @@
 #include "popups/battlepass/battlepass_popups.h"
 #include "popups/level/reward_popup.h"
 #include "popups/shop/purchase_popups.h"
+#include "scripted/tutorial_id.h"
+#include "scripted/tutorials_manager.h"
 
 namespace peaks {
 
@@ -43,6 +45,11 @@ engine::json::array WriteTexts(const std::vector<std::string>& texts) {
 
 bool Contains(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+void ShowTutorialOnce(TutorialId id) {
+    TutorialsManager& tutorials = Game::Tutorial();
+    if (!tutorials.IsShowed(id)) tutorials.Show(id);
 }
 
 } // namespace
@@ -374,6 +381,14 @@ bool BattlepassManager::IsNextCompleteMaxedPoints() const {
 void BattlepassManager::MakeMissionsShown() {
     for (const auto& mission : Missions) mission->SetShown();
     OnChangeListeners.Invoke();
+}
+
+void BattlepassManager::ShowTutorialMissions() {
+    ShowTutorialOnce(TutorialId::BattlepassMissions);
+}
+
+void BattlepassManager::ShowTutorialReward() {
+    ShowTutorialOnce(TutorialId::BattlepassReward);
 }
 
 int32_t BattlepassManager::FinalCount() const {
