@@ -31,10 +31,10 @@ public:
     BattlepassLocationPanels();
     ~BattlepassLocationPanels() override;
 
-    BattlepassMissionsPanel* BattlepassMissionsPanel = nullptr;
-    BattlepassClosePanel* BattlepassClosePanel = nullptr;
-    BattlepassProgressPanel* BattlepassProgressPanel = nullptr;
-    BattlepassTicketPanel* BattlepassTicketPanel = nullptr;
+    BattlepassMissionsPanel* Missions = nullptr;
+    BattlepassClosePanel* Close = nullptr;
+    BattlepassProgressPanel* Progress = nullptr;
+    BattlepassTicketPanel* Ticket = nullptr;
     BtnPlayPanel* BtnPlay = nullptr;
 
 protected:

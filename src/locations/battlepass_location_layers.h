@@ -179,8 +179,8 @@ public:
     static constexpr float StopBefore = 0.45f;
     static constexpr float SwapFade = 0.5f;
 
-    BattlepassLocationLayerVehicle(const Layer& settings, engine::Node* parent, float velocity,
-                                   engine::Node* container, Clamp clamp_position, MoveTo move_to_vehicle);
+    BattlepassLocationLayerVehicle(const Layer& settings, engine::Node* parent, float velocity, engine::Node* container,
+                                   Clamp clamp_position, MoveTo move_to_vehicle);
     ~BattlepassLocationLayerVehicle() override;
 
     void Update(bool timed) override;

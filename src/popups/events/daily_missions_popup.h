@@ -197,7 +197,7 @@ private:
     void OnMedalArrived();
     void OnListShown();
     void UnlockAfterAppear();
-    static void Reopen(Done on_close);
+    void Reopen();
 
     std::unique_ptr<DailyMissionsPopupScrollArea> scroll_area_;
     std::unique_ptr<DailyMissionsPopupProgressBar> progress_bar_;
@@ -214,6 +214,7 @@ private:
     int64_t time_left_ = 0;
     int32_t medal_value_ = 0;
     MouseLocker appear_mouse_{"DailyMissionsPopup"};
+    Done help_close_;
 };
 
 } // namespace peaks
