@@ -421,9 +421,10 @@ bool BattlepassManager::CheckTimePassed() const {
 }
 
 std::vector<std::string> BattlepassManager::GetIconsNames() const {
-    // UNBUILT: the mission icons of the Icons table join this list when their art is drawn; until
-    // then only the backgrounds and the chests are preloaded.
     std::vector<std::string> names;
+    for (const auto& row : Settings.Icons) {
+        if (std::find(names.begin(), names.end(), row.IconName) == names.end()) names.push_back(row.IconName);
+    }
     names.push_back(Settings.MissionIconCoreBG);
     names.push_back(Settings.MissionIconNotCoreBG);
     for (const auto& row : Settings.ChestIcons) names.push_back(row.IconName);

@@ -1,8 +1,13 @@
 #include "locations/battlepass_location.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "core/game.h"
+#include "core/texts_manager.h"
+#include "economy/reward.h"
 #include "core/input/keys_manager.h"
 #include "core/input/mouse.h"
 #include "engine/base/log.h"
@@ -96,6 +101,15 @@ std::vector<std::string> BattlepassLocation::GetIdsToLoad() const {
     }
     for (std::string& id : panels_->GetIdsToLoad()) ids.push_back(std::move(id));
     for (std::string& id : Game::Battlepass().GetIconsNames()) ids.push_back(std::move(id));
+    // The pictures of every reward on the track.
+    for (const DailyMissionReward* reward : Game::Battlepass().GetRewards()) {
+        if (!reward->Reward) continue;
+        for (const auto& item : reward->Reward->GetItems()) {
+            std::string icon = item->GetIconTexture();
+            if (!icon.empty() && std::find(ids.begin(), ids.end(), icon) == ids.end()) ids.push_back(std::move(icon));
+        }
+    }
+    ids.emplace_back(TextsFile);
     ids.emplace_back(CheckSprite);
     return ids;
 }
@@ -108,6 +122,7 @@ void BattlepassLocation::AddToScene() {
 }
 
 void BattlepassLocation::CreateGameObject() {
+    ReadTexts();
     Location::CreateGameObject();
     engine::Node* node = GameObject();
     const BattlepassAdventureSettings* settings = PassSettings();
@@ -124,6 +139,15 @@ void BattlepassLocation::CreateGameObject() {
         }
     }
     container_->SetLocalPositionX(container_->X());
+}
+
+// The track's and the panels' captions join the game's texts once they are loaded.
+void BattlepassLocation::ReadTexts() {
+    if (!Res::TextFiles().Has(TextsFile)) return;
+    try {
+        Game::Texts().Read(*Res::TextFiles().Find(TextsFile));
+    } catch (const DuplicateTextId&) {
+    }
 }
 
 void BattlepassLocation::AddLayer(const Layer& layer, engine::Node* parent) {

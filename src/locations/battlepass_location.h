@@ -53,6 +53,7 @@ public:
     static constexpr const char* TemplateName = "BattlepassLocation";
     static constexpr const char* Music = "au18_music_solitaire";
     static constexpr const char* CheckSprite = "btn_check";
+    static constexpr const char* TextsFile = "battlepass_location_texts";
     // The glide loses this share of its speed per second, and stops below the minimum step.
     static constexpr float GlideDamping = 5.0f;
     static constexpr float MinDelta = 0.01f;
@@ -92,6 +93,7 @@ public:
 private:
     float PointerX(glm::vec2 screen) const;
     float Clamp(float x) const;
+    void ReadTexts();
     void OnTweenComplete();
 
     std::unique_ptr<BattlepassLocationPanels> panels_;
