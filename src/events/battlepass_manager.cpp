@@ -1,9 +1,7 @@
 #include "events/battlepass_manager.h"
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
-#include <random>
 
 #include "cardgame/logic/card_enums.h"
 #include "cardgame/logic/prematch_booster_type.h"
@@ -18,6 +16,8 @@
 #include "economy/currencies_manager.h"
 #include "economy/price.h"
 #include "economy/reward.h"
+#include "engine/services/random_source.h"
+#include "engine/services/services.h"
 #include "events/adventures_manager.h"
 #include "events/battlepass_adventure.h"
 #include "popups/battlepass/battlepass_popups.h"
@@ -232,8 +232,9 @@ int32_t BattlepassManager::GetMissionsHash(const std::vector<std::unique_ptr<Dai
 }
 
 void BattlepassManager::SetMissionsChosen() {
-    std::mt19937 random(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    std::uniform_int_distribution<int32_t> keys(0, std::numeric_limits<int32_t>::max());
+    // Through the game's one random source, so that a seeded run chooses the same missions.
+    engine::RandomSource& random = engine::Services::Random();
+    const auto keys = [&random] { return random.Range(0, std::numeric_limits<int32_t>::max()); };
     std::vector<DailyMission*> chosen;
     const auto pick = [&](DailyMissionDifficulty difficulty) {
         // The kinds taken by the earlier difficulties; one difficulty may hold two of a kind.
@@ -243,7 +244,7 @@ void BattlepassManager::SetMissionsChosen() {
         for (const auto& mission : Missions) {
             if (mission->Difficulty != difficulty) continue;
             if (std::find(taken.begin(), taken.end(), mission->Type) != taken.end()) continue;
-            candidates.emplace_back(keys(random), mission.get());
+            candidates.emplace_back(keys(), mission.get());
         }
         std::stable_sort(candidates.begin(), candidates.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -27,7 +27,7 @@ SHADOW = ('<filter id="s" x="-20%" y="-20%" width="140%" height="150%"><feGaussi
 
 # The track, in world units: the golden row above the road, the free row below it.
 TILE_W = 12.0
-TOP_Y, ROAD_Y, MARKER_Y, BOTTOM_Y = 2.35, -0.35, -1.55, -3.3
+TOP_Y, ROAD_Y, MARKER_Y, BOTTOM_Y = 2.4, -0.35, -1.45, -3.45
 STEP = 3.6
 REWARD_W = 2.6
 FIRST = 3.4  # the first reward tile's left edge
@@ -454,15 +454,15 @@ def get_button(y=-10, size=(210, 78)):
 def reward_slot(name, y, plate_sprite, chest_sprite):
     return group(name, (0, y), [
         sprite("Plate", plate_sprite, (0, 0, 0.02), 0),
-        group("Sprite", (0, 0.18), [
+        group("Sprite", (0, 0.26), [
             sprite("Icon", "reward_icon_coins", (0, 0), 2, 0.9),
             sprite("Chest", chest_sprite, (0, 0), 2, 0.8, active=False),
         ], touch(2.3, 1.9)),
         sprite("Lock", "battlepass_lock", (0.98, 0.86), 6),
         sprite("Got", "btn_check", (0.98, 0.86), 6, active=False),
         world_canvas((0, -0.8), (260, 90), [
-            node("RewardCount", (0, 44), (240, 60), [text(40, "#FFFFFF", outline=INK, wrap=False)]),
-            get_button(-8),
+            node("RewardCount", (0, 78), (240, 56), [text(40, "#FFFFFF", outline=INK, wrap=False)]),
+            get_button(-22),
         ]),
     ])
 
