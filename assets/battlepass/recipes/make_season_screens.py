@@ -131,7 +131,7 @@ def car(name, body_top, body_bottom, trim, roof):
         f'<rect x="18" y="86" width="230" height="14" rx="6" fill="{trim}"/>'
         f'<circle cx="236" cy="76" r="8" fill="#FFF4C2" stroke="{INK}" stroke-width="3"/>'
         f'<rect x="20" y="70" width="16" height="10" rx="3" fill="{CORAL}"/>'
-        f'<path d="M120 14 L132 2 L144 14" fill="none" stroke="{roof}" stroke-width="6" stroke-linecap="round"/>'
+        f'<rect x="112" y="14" width="60" height="10" rx="5" fill="{roof}"/>'
         f'</g>' + shine(120, 44, 46, 8, -6, 0.3),
         grad("b", body_top, body_bottom))
 
