@@ -10,6 +10,7 @@
 #include "core/texts_manager.h"
 #include "economy/reward.h"
 #include "engine/animation/animator.h"
+#include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
@@ -89,6 +90,9 @@ BattlepassLayerItem::BattlepassLayerItem(engine::Node* parent, float position, c
     SetLocalPositionX(position);
     Replacer::ReplaceSprites(node);
     Replacer::ReplaceImages(node);
+    // The buttons standing in the track are hit through the camera that shows it.
+    for (engine::Canvas* canvas : node->GetComponentsInChildren<engine::Canvas>(true))
+        canvas->SetWorldCamera(Game::Interfaces().Camera());
 }
 
 BattlepassLayerItem::~BattlepassLayerItem() = default;
