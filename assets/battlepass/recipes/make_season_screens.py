@@ -566,7 +566,8 @@ def track_layers():
         {"Type": "Rewards", "Prefabs": ["BattlepassRewardTile"], "Width": REWARD_W, "LeftPadding": FIRST,
          "Spacing": STEP - REWARD_W, "RightPadding": 0},
         {"Type": "FinalReward", "Prefabs": ["BattlepassFinalReward"], "Width": final_w,
-         "LeftPadding": FIRST + THRESHOLDS * STEP + 0.3, "Spacing": 0, "RightPadding": 0},
+         # In the middle of the last screen, where the track's end stops the view.
+         "LeftPadding": TILES * TILE_W - 8.0 - final_w / 2, "Spacing": 0, "RightPadding": 0},
         {"Type": "Vehicle", "Prefabs": ["BattlepassVehicle"], "Width": car_w,
          "LeftPadding": FIRST + (REWARD_W - car_w) / 2, "Spacing": STEP,
          "RightPadding": TRACK_END - FIRST - car_w},
