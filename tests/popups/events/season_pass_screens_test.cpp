@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "core/game.h"
 #include "core/input/mouse.h"
+#include "core/texts_manager.h"
 #include "economy/boosters_manager.h"
 #include "economy/currencies_manager.h"
 #include "economy/currency_type.h"
@@ -31,6 +34,7 @@
 #include "ui/buttons/kiv_button.h"
 #include "ui/panels/hud/battlepass_panels.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/ui_resources.h"
 
 namespace {
 
@@ -50,7 +54,8 @@ protected:
         Game::Adventures().StartAdventure(BattlepassAdventure::kId);
         ASSERT_TRUE(Game::Adventures().IsActive(BattlepassAdventure::kId));
         // The pass's tutorials are seen: nothing stands over the screens.
-        for (TutorialId id : {TutorialId::BattlepassStart, TutorialId::BattlepassReward, TutorialId::BattlepassMissions})
+        for (TutorialId id :
+             {TutorialId::BattlepassStart, TutorialId::BattlepassReward, TutorialId::BattlepassMissions})
             Game::Tutorial().SetShowed(id);
         Run(0.5f);
     }
@@ -99,9 +104,7 @@ protected:
         return pass;
     }
 
-    static float VehicleX(const BattlepassLocation& pass) {
-        return pass.VehicleLayer()->Vehicle()->LocalPosition().x;
-    }
+    static float VehicleX(const BattlepassLocation& pass) { return pass.VehicleLayer()->Vehicle()->LocalPosition().x; }
     template <class T>
     static T* LayerOf(const BattlepassLocation& pass) {
         for (const auto& layer : pass.Layers()) {
@@ -112,6 +115,22 @@ protected:
 };
 
 // ---- the daily-missions popup ----
+
+TEST_F(SeasonPassScreens, EveryMissionOfTheTableHasItsWordsAndItsBadge) {
+    ASSERT_TRUE(Load({DailyMissionsPopup::TextsFile}));
+    Game::Texts().Read(*Res::TextFiles().Find(DailyMissionsPopup::TextsFile));
+    std::vector<std::string> icons = Manager().GetIconsNames();
+    ASSERT_TRUE(Load(icons));
+    for (const auto& mission : Manager().Settings.InitMissions()) {
+        const std::string id = std::string(DailyMissionsPopup::TypePrefix) + mission->GetFullType();
+        EXPECT_TRUE(Game::Texts().Has(id)) << id;
+        EXPECT_NE(Game::Texts().Get(id).find("{0}"), std::string::npos) << id << " shows the target";
+        const std::string icon = Manager().GetIconByCondition(*mission);
+        EXPECT_NE(ui_res::FindSprite(icon), nullptr) << mission->GetId() << " " << icon;
+        EXPECT_NE(ui_res::FindSprite(Manager().GetIconBGByCondition(*mission)), nullptr) << mission->GetId();
+    }
+    EXPECT_TRUE(Game::Texts().Has(DailyMissionsPopup::BlockedText));
+}
 
 TEST_F(SeasonPassScreens, TheReadyMissionsArePaidOnceInOneClaimThatTheBlackScreenCannotStop) {
     const int32_t before = Points();
