@@ -22,6 +22,7 @@
 #include "tween/ease.h"
 #include "tween/kiv_tween.h"
 #include "ui/buttons/kiv_button.h"
+#include "ui/elements/vertical_list.h"
 #include "ui/ui_resources.h"
 
 namespace peaks {
@@ -420,23 +421,8 @@ void DailyMissionsPopup::CreateGameObject() {
     level_text_ = ComponentAt<engine::Text>(view, "ProgressBarContainer/ProgressBarIcon2/ProgressBarIcon2Level");
     for (size_t i = 0; i < MedalsCount; ++i) medals_[i] = view->Find("Medal" + std::to_string(i));
     if (auto* title = title_.Peek()) title->SetText(Game::Texts().Get(TitleText));
-    engine::RecyclingList* list = nullptr;
-    if (engine::Node* area = view->Find("ScrollAreaContainer/ScrollArea")) {
-        // The list's parts are put on in code: the area clips, scrolls up and down and recycles.
-        if (!area->GetComponent<engine::RectMask>()) area->AddComponent<engine::RectMask>();
-        auto* scroller = area->GetComponent<engine::ScrollView>();
-        if (!scroller) scroller = area->AddComponent<engine::ScrollView>();
-        scroller->SetHorizontal(false);
-        scroller->SetVertical(true);
-        scroller->SetMovementType(engine::ScrollView::Movement::Clamped);
-        scroller->SetViewport(area->GetComponent<engine::RectTransform>());
-        if (engine::Node* content = area->Find("Content"))
-            scroller->SetContent(content->GetComponent<engine::RectTransform>());
-        list = area->GetComponent<engine::RecyclingList>();
-        if (!list) list = area->AddComponent<engine::RecyclingList>();
-        list->SetAxis(engine::RecyclingList::Axis::Vertical);
-        list->SetSpacing(12);
-    }
+    engine::RecyclingList* list = MakeVerticalRecyclingList(view->Find("ScrollAreaContainer/ScrollArea"));
+    if (list) list->SetSpacing(12);
     scroll_area_->Init(list, {this, &DailyMissionsPopup::MoveMedal}, {this, &DailyMissionsPopup::OnBlackScreenClick});
     progress_bar_->Init(ComponentAt<engine::Text>(view, "ProgressBarContainer/ProgressTextStatus"),
                         ComponentAt<engine::Image>(view, "ProgressBarContainer/ProgressBarStatus"));
