@@ -192,6 +192,30 @@ TEST_F(SeasonPassScreens, TheTimerCountsDownToZeroAndStaysThere) {
     EXPECT_EQ(popup->TimerText()->GetText(), "00:00");
 }
 
+TEST_F(SeasonPassScreens, TheHelpPageReopensTheListWithTheSameCloseCallback) {
+    int closed = 0;
+    struct Counter : engine::Object {
+        int* n = nullptr;
+        void On() { ++*n; }
+    } counter;
+    counter.n = &closed;
+    auto* popup = DailyMissionsPopup::Open({&counter, &Counter::On});
+    ASSERT_TRUE(RunUntilOpen(popup));
+    Run(1.0f);
+    popup->OnHelpClick();
+    Run(1.0f);
+    auto* help = dynamic_cast<BattlepassInfographicPopup*>(Game::Popups().Top());
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(closed, 0);
+    help->Hide(std::move(help->OnComplete));
+    Run(1.5f);
+    auto* again = dynamic_cast<DailyMissionsPopup*>(Game::Popups().Top());
+    ASSERT_NE(again, nullptr);
+    again->TryBackClick();
+    ASSERT_TRUE(RunUntilClosed());
+    EXPECT_EQ(closed, 1);
+}
+
 // ---- the track ----
 
 TEST_F(SeasonPassScreens, TheCarDrivesToItsNewStepOnceThePopupThatPaidHasClosed) {
