@@ -352,7 +352,7 @@ def pictures():
     mission_icons()
 
 
-# ---- template helpers ----
+# ---- template pieces ----
 
 CENTER = ((0.5, 0.5), (0.5, 0.5))
 FULL = ((0, 0), (1, 1))
