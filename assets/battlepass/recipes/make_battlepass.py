@@ -158,7 +158,7 @@ def ticket_popup():
         slots.append(node(f"TextSlot{i + 1}", (x, -200), (270, 90), [label(28)]))
     save({"Name": "BattlepassTicketPopup", "Components": [rect((0, 0), (1120, 760))], "Children": [
         {"Template": "PopupFrame"},
-        node("TextHeader", (0, 298), (520, 80), [white(52, "#0B4A66", wrap=False)]),
+        node("TextHeader", (0, 376), (520, 80), [white(52, "#0B4A66", wrap=False)]),
         node("Ticket", (-380, 180), (220, 122), [image("battlepass_golden_ticket")]),
         node("TextUnderHeader", (110, 180), (700, 100), [label(32)]),
         node("TextColumns1", (-270, 100), (420, 60), [label(30, GOLD_LO)]),
