@@ -79,6 +79,9 @@ public:
     // The points of the ready missions would complete the pass.
     bool IsNextCompleteMaxedPoints() const;
     void MakeMissionsShown();
+    // The pass's tutorials of the missions and of the track's rewards, each shown once.
+    void ShowTutorialMissions();
+    void ShowTutorialReward();
     void SetMissionsChosen();
     void SetNextActiveMission();
     bool IsMissionsChanged() const;
