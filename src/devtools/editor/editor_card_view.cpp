@@ -81,9 +81,9 @@ void EditorCardView::Build() {
     collider_ = node->AddComponent<engine::BoxCollider2D>();
     collider_->SetSize({Width, Height});
     AddPicture("Mark", "", {0.0f, -0.1f}, 0, 1);
-    rank_text_ = AddLabel("RankText", {-0.45f, 0.9f}, 42);
-    suit_text_ = AddLabel("SuitText", {-0.45f, 0.5f}, 26);
-    layer_text_ = AddLabel("LayerText", {0.5f, -0.95f}, 36, {0.15f, 0.35f, 0.8f, 1});
+    rank_text_ = AddLabel("RankText", {0.0f, 0.95f}, 30);
+    suit_text_ = AddLabel("SuitText", {0.0f, 0.66f}, 20);
+    layer_text_ = AddLabel("LayerText", {0.55f, -1.0f}, 30, {0.15f, 0.35f, 0.8f, 1});
     const char* names[4] = {"Lines/Top", "Lines/Bottom", "Lines/Left", "Lines/Right"};
     engine::Node* lines = node->CreateChild("Lines");
     for (int i = 0; i < 4; ++i) {
@@ -451,7 +451,7 @@ std::string EditorGiftCardView::CountLabel() const {
 void EditorPetardCardView::Build() {
     EditorCardView::Build();
     for (int i = 0; i < MaxTasks; ++i) {
-        engine::WorldText* text = AddLabel("TaskText", {0.0f, 0.45f - 0.22f * static_cast<float>(i)}, 18);
+        engine::WorldText* text = AddLabel("TaskText", {0.0f, 0.35f - 0.2f * static_cast<float>(i)}, 16);
         text->GetNode()->SetActive(false);
         task_texts_.emplace_back(text);
     }

@@ -67,7 +67,8 @@ EditorButton* Button(engine::Node* parent, const char* name, const std::string& 
     auto* plate = node->AddComponent<engine::Image>();
     plate->SetColor(engine::Color::White());
     auto* button = node->AddComponent<EditorButton>();
-    engine::Text* text = Label(node, "Text", caption, 0, 0, w, h, caption.find('\n') != std::string::npos ? 18 : 22);
+    const bool two_lines = caption.find('\n') != std::string::npos || caption.size() > 20;
+    engine::Text* text = Label(node, "Text", caption, 2, 0, w - 4, h, two_lines ? 17 : 20);
     text->SetColor(kInk);
     text->SetRaycastTarget(false);
     return button;
