@@ -56,7 +56,13 @@ engine::Text* Label(engine::Node* parent, const char* name, const std::string& t
     engine::Node* node = Rect(parent, name, x, y, w, h);
     auto* label = node->AddComponent<engine::Text>();
     label->SetText(text);
-    label->Style().size = size;
+    engine::TextStyle& style = label->Style();
+    style.size = size;
+    // Shrinks rather than break a word.
+    style.auto_size = true;
+    style.wrap = text.find_first_of(" \n") != std::string::npos;
+    style.max_size = size;
+    style.min_size = 10.0f;
     label->SetColor(kPaper);
     return label;
 }
@@ -565,22 +571,23 @@ EditorButton* StreaksUiController::AddButton(StreakRewardType type) const {
 
 // The card counter.
 
-std::string CardsCounter::Caption() const {
-    if (!Views) return {};
-    return fmt::format("Стол: {0}\nРука: {1}", Views->CardViews.size(), Views->LibViews.size());
-}
-
+// Two labels, one for the board and one for the draw pile, drawn in the screen's corner.
 void CardsCounter::Update(float) {
     engine::Node* node = GetNode();
-    engine::Text* text = nullptr;
     if (node->ChildCount() == 0) {
-        text = editor_ui::Label(node, "Count", "", kRight + 10, 8, kColumn - 20, 60, 26);
-        text->Style().align = engine::TextAlign::Left;
-        text->SetRaycastTarget(false);
-    } else {
-        text = node->Child(0)->GetComponent<engine::Text>();
+        for (const char* name : {"Board", "Hand"}) {
+            engine::Text* text =
+                editor_ui::Label(node, name, "", kRight + 10, node->ChildCount() == 0 ? 8 : 38, kColumn - 20, 30, 26);
+            text->Style().align = engine::TextAlign::Left;
+            text->SetRaycastTarget(false);
+        }
     }
-    if (text) text->SetText(Caption());
+    if (!Views) return;
+    const std::string texts[] = {fmt::format("Стол: {0}", Views->CardViews.size()),
+                                 fmt::format("Рука: {0}", Views->LibViews.size())};
+    for (size_t i = 0; i < 2 && i < node->ChildCount(); ++i) {
+        if (auto* text = node->Child(i)->GetComponent<engine::Text>()) text->SetText(texts[i]);
+    }
 }
 
 } // namespace peaks

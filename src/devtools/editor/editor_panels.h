@@ -182,7 +182,6 @@ private:
 class CardsCounter : public engine::Component {
 public:
     EditorViews* Views = nullptr;
-    std::string Caption() const;
 
 protected:
     void Update(float dt) override;

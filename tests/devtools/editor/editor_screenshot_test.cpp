@@ -33,9 +33,10 @@ TEST(EditorScreenshot, AMirroredLayoutOnTwoLayers) {
     editor->ToggleSymmetry(peaks::SymmetryAxis::Y);
     editor->Symmetry.SymmetryCenter = {0.0f, 0.5f};
     const std::tuple<CardType, float, float, int> cards[] = {
-        {CardType::Card, -4.5f, 2.5f, 0},    {CardType::Card, -2.7f, 2.5f, 0}, {CardType::Key, -0.9f, 2.5f, 0},
-        {CardType::Card, -3.6f, 0.9f, 1},    {CardType::BombCard, -1.8f, 0.9f, 1},
-        {CardType::UnstableCard, -4.5f, -1.2f, 0}, {CardType::Curtain, -2.7f, -1.2f, 0},
+        {CardType::Card, -4.5f, 2.5f, 0},     {CardType::Card, -2.7f, 2.5f, 0},
+        {CardType::Key, -0.9f, 2.5f, 0},      {CardType::Card, -3.6f, 0.9f, 1},
+        {CardType::BombCard, -1.8f, 0.9f, 1}, {CardType::UnstableCard, -4.5f, -1.2f, 0},
+        {CardType::Curtain, -2.7f, -1.2f, 0},
     };
     for (auto [type, x, y, layer] : cards) {
         editor->Ui->CurrentLayer = layer;
@@ -43,7 +44,8 @@ TEST(EditorScreenshot, AMirroredLayoutOnTwoLayers) {
     }
     editor->Ui->CurrentLayer = -1;
     editor->ToggleSymmetry(peaks::SymmetryAxis::Y);
-    auto* petard = static_cast<peaks::EditorPetardCardView*>(editor->AddNewCardToBoard(CardType::Petard, {0, -1.2f, 0}));
+    auto* petard =
+        static_cast<peaks::EditorPetardCardView*>(editor->AddNewCardToBoard(CardType::Petard, {0, -1.2f, 0}));
     petard->SetTasks(2);
     editor->PinCardForPetard(0, editor->Views->CardViews[0]);
     petard->UpdateView();
