@@ -346,37 +346,34 @@ void EditorCardView::UpdateLines() {
     }
 }
 
-// Bombs.
+// Kinds with one value.
 
-void EditorBombCardView::Build() {
+void EditorMarkedCardView::Build() {
     EditorCardView::Build();
-    counter_ = AddLabel("Counter", {0.0f, -0.55f}, 40, {0.9f, 0.35f, 0.25f, 1});
+    label_ = AddLabel(LabelName(), {0.0f, -0.55f}, 40, LabelColor());
 }
 
-void EditorBombCardView::UpdateView() {
+void EditorMarkedCardView::UpdateView() {
     EditorCardView::UpdateView();
-    if (counter_) counter_->SetText(CounterLabel());
+    if (label_) label_->SetText(Label());
 }
 
-std::string EditorBombCardView::CounterLabel() const {
+std::string EditorBombCardView::Label() const {
     if (!Data) return {};
     return Data->Power == 0 ? fmt::format("{0}(default)", 15) : std::to_string(Data->Power);
 }
 
-// Keys and locks.
-
-void EditorGroupCardView::Build() {
-    EditorCardView::Build();
-    group_text_ = AddLabel("GroupText", {0.0f, -0.55f}, 44, {0.55f, 0.35f, 0.05f, 1});
-}
-
-void EditorGroupCardView::UpdateView() {
-    EditorCardView::UpdateView();
-    if (group_text_) group_text_->SetText(GroupLabel());
-}
-
-std::string EditorGroupCardView::GroupLabel() const {
+std::string EditorGroupCardView::Label() const {
     return Data ? std::to_string(Data->Group) : std::string();
+}
+
+std::string EditorCurtainCardView::Label() const {
+    if (!Data) return {};
+    return Data->Group > 0 ? "закрыта" : "открыта";
+}
+
+std::string EditorGiftCardView::Label() const {
+    return Data ? std::to_string(Data->Power) : std::string();
 }
 
 // Unstable cards.
@@ -413,39 +410,6 @@ std::string EditorUnstableCardView::StepLabel() const {
     return std::to_string(std::abs(Data->UnstableStep)) + " каждый " + std::to_string(Data->UnstableTimeout) + " ход";
 }
 
-// Curtains.
-
-void EditorCurtainCardView::Build() {
-    EditorCardView::Build();
-    status_ = AddLabel("LockedStatusText", {0.0f, -0.55f}, 30);
-}
-
-void EditorCurtainCardView::UpdateView() {
-    EditorCardView::UpdateView();
-    if (status_) status_->SetText(StatusLabel());
-}
-
-std::string EditorCurtainCardView::StatusLabel() const {
-    if (!Data) return {};
-    return Data->Group > 0 ? "закрыта" : "открыта";
-}
-
-// Gifts.
-
-void EditorGiftCardView::Build() {
-    EditorCardView::Build();
-    count_ = AddLabel("GiftCountText", {0.0f, -0.55f}, 44);
-}
-
-void EditorGiftCardView::UpdateView() {
-    EditorCardView::UpdateView();
-    if (count_) count_->SetText(CountLabel());
-}
-
-std::string EditorGiftCardView::CountLabel() const {
-    return Data ? std::to_string(Data->Power) : std::string();
-}
-
 // Petards.
 
 void EditorPetardCardView::Build() {
@@ -471,7 +435,6 @@ void EditorPetardCardView::UpdateView() {
     }
     const glm::vec2 scale = ScaleFor(static_cast<int>(tasks.size()));
     GetNode()->SetLocalScale({scale.x, scale.y, 1.0f});
-    if (IsSelected) EditorCardView::UpdateView();
 }
 
 void EditorPetardCardView::SetTasks(int count) {

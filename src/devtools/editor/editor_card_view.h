@@ -139,27 +139,41 @@ private:
     bool lines_shown_ = false;
 };
 
-// A bomb shows its counter: the power, or 15 by default when it has none.
-class EditorBombCardView : public EditorCardView {
+// A kind that writes one value of its card under the rank: the value's label, named after the
+// template's part that shows it.
+class EditorMarkedCardView : public EditorCardView {
 public:
-    static constexpr const char* TemplateName = "EditorBombCardView";
     void Build() override;
     void UpdateView() override;
-    std::string CounterLabel() const;
+    virtual std::string Label() const = 0;
+
+protected:
+    virtual const char* LabelName() const = 0;
+    virtual engine::Color LabelColor() const { return {0.1f, 0.1f, 0.15f, 1.0f}; }
 
 private:
-    engine::Ref<engine::WorldText> counter_;
+    engine::Ref<engine::WorldText> label_;
+};
+
+// A bomb shows its counter: the power, or 15 by default when it has none.
+class EditorBombCardView : public EditorMarkedCardView {
+public:
+    static constexpr const char* TemplateName = "EditorBombCardView";
+    std::string Label() const override;
+
+protected:
+    const char* LabelName() const override { return "Counter"; }
+    engine::Color LabelColor() const override { return {0.9f, 0.35f, 0.25f, 1.0f}; }
 };
 
 // Keys and locks show their group.
-class EditorGroupCardView : public EditorCardView {
+class EditorGroupCardView : public EditorMarkedCardView {
 public:
-    void Build() override;
-    void UpdateView() override;
-    std::string GroupLabel() const;
+    std::string Label() const override;
 
-private:
-    engine::Ref<engine::WorldText> group_text_;
+protected:
+    const char* LabelName() const override { return "GroupText"; }
+    engine::Color LabelColor() const override { return {0.55f, 0.35f, 0.05f, 1.0f}; }
 };
 
 class EditorLockCardView : public EditorGroupCardView {
@@ -190,27 +204,23 @@ private:
 };
 
 // A curtain says whether it starts closed.
-class EditorCurtainCardView : public EditorCardView {
+class EditorCurtainCardView : public EditorMarkedCardView {
 public:
     static constexpr const char* TemplateName = "EditorCurtainCardView";
-    void Build() override;
-    void UpdateView() override;
-    std::string StatusLabel() const;
+    std::string Label() const override;
 
-private:
-    engine::Ref<engine::WorldText> status_;
+protected:
+    const char* LabelName() const override { return "LockedStatusText"; }
 };
 
 // A gift shows how many cards it gives.
-class EditorGiftCardView : public EditorCardView {
+class EditorGiftCardView : public EditorMarkedCardView {
 public:
     static constexpr const char* TemplateName = "EditorGiftCardView";
-    void Build() override;
-    void UpdateView() override;
-    std::string CountLabel() const;
+    std::string Label() const override;
 
-private:
-    engine::Ref<engine::WorldText> count_;
+protected:
+    const char* LabelName() const override { return "GiftCountText"; }
 };
 
 // A petard lists its tasks, "auto" or the pinned card's id, and grows to hold them.

@@ -40,10 +40,10 @@ TEST_F(Editor, LayersStandInFrontAndACloudNeverShrinks) {
 
 TEST_F(Editor, KindsShowTheirValues) {
     auto* bomb = static_cast<EditorBombCardView*>(Add(CardType::BombCard, 0, 0));
-    EXPECT_EQ(bomb->CounterLabel(), "15(default)");
+    EXPECT_EQ(bomb->Label(), "15(default)");
     bomb->Data->Power = 4;
     bomb->UpdateView();
-    EXPECT_EQ(bomb->CounterLabel(), "4");
+    EXPECT_EQ(bomb->Label(), "4");
 
     auto* unstable = static_cast<EditorUnstableCardView*>(Add(CardType::UnstableCard, 0, 0));
     unstable->Data->UnstableStep = -2;
@@ -54,9 +54,9 @@ TEST_F(Editor, KindsShowTheirValues) {
     EXPECT_EQ(unstable->StepLabel(), "2 каждый 3 ход");
 
     auto* curtain = static_cast<EditorCurtainCardView*>(Add(CardType::Curtain, 0, 0));
-    EXPECT_EQ(curtain->StatusLabel(), "открыта");
+    EXPECT_EQ(curtain->Label(), "открыта");
     curtain->Data->Group = 1;
-    EXPECT_EQ(curtain->StatusLabel(), "закрыта");
+    EXPECT_EQ(curtain->Label(), "закрыта");
 
     View* card = Add(CardType::Card, 0, 0, 4);
     card->SetRank(peaks::CardRank::Ace);
