@@ -230,3 +230,33 @@ TEST_F(Editor, SelectingTheIsolatedLayerLeavesOnlyItsCards) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Editor, LeavingAndComingBackShowsTheKeptLevelAndANewLevelIsKeptToo) {
+    auto kept = std::make_unique<peaks::SolitaireLevelData>();
+    auto visit = [&] {
+        editor_->Clear();
+        editor_->Level = kept.get();
+        editor_->SetLevelOwner(&kept);
+        editor_->Init();
+    };
+    visit();
+    Add(peaks::CardType::Card, 1, 1);
+    editor_->ToggleSymmetry(peaks::SymmetryAxis::Y);
+    editor_->SetSymmetryCenter({2.0f, 0.0f});
+    visit();
+    ASSERT_EQ(Board().size(), 1u);
+    EXPECT_FALSE(editor_->Symmetry.IsSymmetryEnabled()) << "the axes start off on every visit";
+    EXPECT_EQ(editor_->Symmetry.SymmetryCenter.x, 2.0f) << "the centre stays";
+
+    editor_->CreateNewLevel();
+    EXPECT_EQ(editor_->Level, kept.get()) << "the new level is the one kept";
+    Add(peaks::CardType::Joker, 0, 0);
+    Add(peaks::CardType::Joker, 2, 0);
+    visit();
+    ASSERT_EQ(Board().size(), 2u);
+    EXPECT_EQ(Board()[0]->Type(), peaks::CardType::Joker);
+}
+
+} // namespace

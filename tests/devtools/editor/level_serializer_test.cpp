@@ -19,8 +19,14 @@ using peaks::CardType;
 using peaks::LevelSerializer;
 using peaks::SolitaireLevelData;
 
+// The source tree's assets, found from this file or from the build folder inside the tree.
 fs::path Assets() {
-    return fs::path(__FILE__).parent_path() / "../../../assets";
+    const fs::path from_source = fs::path(__FILE__).parent_path() / "../../../assets";
+    if (fs::exists(from_source / "levels/settings")) return from_source;
+    for (fs::path dir = fs::current_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
+        if (fs::exists(dir / "assets/levels/settings")) return dir / "assets";
+    }
+    return from_source;
 }
 
 std::string ReadFile(const fs::path& path) {
