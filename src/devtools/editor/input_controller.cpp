@@ -9,6 +9,7 @@
 #include "cardgame/logic/card_data.h"
 #include "devtools/editor/editor_card_view.h"
 #include "engine/canvas/text_input.h"
+#include "engine/dev/imgui_overlay.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -101,7 +102,9 @@ glm::vec3 InputController::SnapToGrid(glm::vec3 position) {
 }
 
 bool InputController::TextInputFocused() {
-    return dynamic_cast<engine::TextInput*>(engine::EventSystem::Focused()) != nullptr;
+    if (dynamic_cast<engine::TextInput*>(engine::EventSystem::Focused())) return true;
+    const engine::ImGuiOverlay* overlay = engine::ImGuiOverlay::Current();
+    return overlay && overlay->WantsKeyboard();
 }
 
 void InputController::OnPointerDown(EditorCardView* view, bool right) {
