@@ -36,8 +36,8 @@ void UseGameSprites(bool use) {
     use_game_sprites = use;
 }
 
-const char* KindPicture(int type) {
-    switch (static_cast<CardType>(type)) {
+const char* KindPicture(CardType type) {
+    switch (type) {
         case CardType::GoldCard: return "gold_shine";
         case CardType::Joker: return "joker_star";
         case CardType::PoweredCard: return "ivy_layer_1";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cardgame/logic/card_enums.h"
 #include "engine/render/sprite.h"
 
 namespace peaks::editor_art {
@@ -14,6 +15,6 @@ engine::SpritePtr Game(const std::string& name);
 // The editor location turns the game's pictures on once it has loaded them.
 void UseGameSprites(bool use);
 // The game's picture of a kind's mark, or an empty name for a kind drawn as a plain card.
-const char* KindPicture(int type);
+const char* KindPicture(CardType type);
 
 } // namespace peaks::editor_art

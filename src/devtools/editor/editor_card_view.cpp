@@ -545,7 +545,7 @@ EditorCardView* EditorRes::Instantiate(CardType type, engine::Node* parent) {
     view->Build();
     if (engine::Node* mark = node->Find("Mark")) {
         auto* sprite = mark->GetComponent<engine::SpriteRenderer>();
-        const char* picture = editor_art::KindPicture(static_cast<int>(type));
+        const char* picture = editor_art::KindPicture(type);
         if (sprite && *picture) {
             sprite->SetSprite(editor_art::Game(picture));
             const glm::vec2 size = sprite->GetSprite()->WorldSize();

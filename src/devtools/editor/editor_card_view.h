@@ -122,7 +122,7 @@ protected:
     engine::WorldText* AddLabel(const char* name, glm::vec2 at, float size,
                                 engine::Color color = {0.1f, 0.1f, 0.15f, 1});
     engine::SpriteRenderer* AddPicture(const char* name, const char* sprite, glm::vec2 at, float height, int order);
-    // Hides or shows a part with its alpha kept by the transparency.
+    // Hides or shows one of the view's parts.
     static void Show(engine::Node* node, bool shown);
 
 private:

@@ -480,12 +480,11 @@ void StreaksUiController::AddGemsAward() {
 
 void StreaksUiController::AddAward(const StreakRewardSettings& reward) {
     if (!settings_) return;
-    StreakAwardPanel* panel = AddAwardPanel(reward.Type);
+    AddAwardPanel(reward.Type);
     settings_->RewardsQueue.push_back(reward);
     // The queue may have moved: every panel takes its reward again.
     for (size_t i = 0; i < AwardPanels.size() && i < settings_->RewardsQueue.size(); ++i)
         AwardPanels[i]->Data = &settings_->RewardsQueue[i];
-    (void)panel;
 }
 
 StreakAwardPanel* StreaksUiController::AddAwardPanel(StreakRewardType type) {
