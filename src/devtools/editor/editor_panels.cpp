@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "cardgame/logic/card_data.h"
@@ -10,6 +12,7 @@
 #include "core/game.h"
 #include "devtools/editor/editor_card_view.h"
 #include "devtools/editor/editor_views.h"
+#include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
@@ -270,47 +273,41 @@ void UiController::UpdateInputFieldsByCardData() {
     }
 }
 
+// Every field is read first: a field that holds no number is reported and nothing changes; the
+// fields then show the card again.
 void UiController::SetCurrentCardDataByInputFields() {
     EditorCardView* card = CurrentCard.Peek();
     if (!card || !card->Data) return;
-    auto text = [this](Field field) { return fields_[field] ? fields_[field]->GetText() : std::string(); };
-    auto whole = [&](Field field) -> std::optional<int32_t> {
-        auto value = engine::ParseInt(text(field));
-        if (!value || *value < INT32_MIN || *value > INT32_MAX) return std::nullopt;
-        return static_cast<int32_t>(*value);
-    };
-    auto decimal = [&](Field field) { return engine::ParseFloat(text(field)); };
-    // The first field that is not a number stops here; what came before it stays applied.
-    [&] {
-        auto layer = whole(PosZ);
-        if (!layer) return;
-        card->SetLayer(*layer);
-        auto x = decimal(PosX);
-        if (!x) return;
-        auto y = decimal(PosY);
-        if (!y) return;
-        card->SetPosition(*x, *y);
-        auto rotation = decimal(Rotation);
-        if (!rotation) return;
-        card->SetRotation(*rotation);
-        auto sx = decimal(SizeX);
-        if (!sx) return;
-        auto sy = decimal(SizeY);
-        if (!sy) return;
-        card->SetSize(*sx, *sy);
-        auto power = whole(Power);
-        if (!power) return;
-        card->Data->Power = *power;
-        auto group = whole(Group);
-        if (!group) return;
-        card->Data->Group = *group;
-        auto step = whole(UnstableStep);
-        if (!step) return;
-        card->Data->UnstableStep = *step;
-        auto timeout = whole(UnstableTimeout);
-        if (!timeout) return;
-        card->Data->UnstableTimeout = *timeout;
-    }();
+    static constexpr const char* kNames[FieldCount] = {"X",      "Y",     "layer", "rotation",      "width",
+                                                       "height", "power", "group", "unstable step", "unstable timeout"};
+    std::array<double, FieldCount> values{};
+    for (int i = 0; i < FieldCount; ++i) {
+        const std::string text = fields_[i] ? fields_[i]->GetText() : std::string();
+        const bool whole = i == PosZ || i >= Power;
+        std::optional<double> value;
+        if (whole) {
+            if (auto number = engine::ParseInt(text); number && *number >= INT32_MIN && *number <= INT32_MAX)
+                value = static_cast<double>(*number);
+        } else if (auto number = engine::ParseFloat(text); number && std::isfinite(*number)) {
+            value = *number;
+        }
+        if (!value) {
+            engine::log::Warn("The card's {} field holds no number: \"{}\"; nothing is changed", kNames[i], text);
+            UpdateInputFieldsByCardData();
+            return;
+        }
+        values[i] = *value;
+    }
+    auto whole = [&values](Field field) { return static_cast<int32_t>(values[field]); };
+    auto decimal = [&values](Field field) { return static_cast<float>(values[field]); };
+    card->SetLayer(whole(PosZ));
+    card->SetPosition(decimal(PosX), decimal(PosY));
+    card->SetRotation(decimal(Rotation));
+    card->SetSize(decimal(SizeX), decimal(SizeY));
+    card->Data->Power = whole(Power);
+    card->Data->Group = whole(Group);
+    card->Data->UnstableStep = whole(UnstableStep);
+    card->Data->UnstableTimeout = whole(UnstableTimeout);
     card->UpdateView();
     UpdateInputFieldsByCardData();
 }
@@ -440,7 +437,11 @@ void GemsStreakAwardPanel::OnDestroy() {
 
 void GemsStreakAwardPanel::OnAmountEdited(const std::string& text) {
     auto value = engine::ParseInt(text);
-    if (!Data || !value || *value < INT32_MIN || *value > INT32_MAX) return;
+    if (!value || *value < INT32_MIN || *value > INT32_MAX) {
+        engine::log::Warn("The gems amount holds no whole number: \"{}\"; it stays", text);
+        return;
+    }
+    if (!Data) return;
     Data->GemsAmount = static_cast<int32_t>(*value);
 }
 

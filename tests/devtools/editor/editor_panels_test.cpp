@@ -24,7 +24,7 @@ TEST_F(Editor, LayerButtonsIsolateOneLayerAtATime) {
     EXPECT_EQ(ui.LayerButton(5)->Color(), UiController::ButtonColor);
 }
 
-TEST_F(Editor, FieldsApplyUntilTheFirstThatIsNotANumber) {
+TEST_F(Editor, FieldsApplyAllTogetherAndAnUnreadableOneChangesNothing) {
     UiController& ui = *editor_->Ui;
     auto set = [&ui](UiController::Field field, const char* text) { ui.InputField(field)->SetText(text); };
     set(UiController::PosX, "1.5");
@@ -36,14 +36,26 @@ TEST_F(Editor, FieldsApplyUntilTheFirstThatIsNotANumber) {
     set(UiController::PosZ, "2");
     set(UiController::PosX, "40");
     set(UiController::PosY, "1.5");
-    set(UiController::Rotation, "oops");
     set(UiController::Power, "7");
+    set(UiController::Rotation, "oops");
+    ui.SetCurrentCardDataByInputFields();
+    EXPECT_EQ(card->Layer(), 0);
+    EXPECT_EQ(card->Data->Position, glm::vec3(0.0f));
+    EXPECT_EQ(card->Data->Power, 0);
+    EXPECT_EQ(ui.InputField(UiController::PosZ)->GetText(), "0") << "the fields show the card again";
+
+    set(UiController::PosZ, "2");
+    set(UiController::PosX, "40");
+    set(UiController::PosY, "1.5");
+    set(UiController::Power, "7");
+    set(UiController::Rotation, "12.5");
     ui.SetCurrentCardDataByInputFields();
     EXPECT_EQ(card->Layer(), 2);
     EXPECT_FLOAT_EQ(card->GetNode()->LocalPosition().z, -0.2f) << "the typed layer takes its depth at once";
     EXPECT_EQ(card->Data->Position, glm::vec3(10.5f, 1.5f, 0.0f)) << "clamped to the field";
-    EXPECT_EQ(card->Data->Power, 0) << "the unreadable rotation stopped the rest";
-    EXPECT_EQ(ui.InputField(UiController::Rotation)->GetText(), "0") << "the fields show the card again";
+    EXPECT_EQ(card->Data->Rotation, 12.5f);
+    EXPECT_EQ(card->Data->Power, 7);
+    EXPECT_EQ(ui.InputField(UiController::Rotation)->GetText(), "12.5");
 }
 
 TEST_F(Editor, KindButtonsCarryTheirCaptionsAndMakeTheirKind) {
