@@ -415,7 +415,8 @@ std::string EditorUnstableCardView::StepLabel() const {
 void EditorPetardCardView::Build() {
     EditorCardView::Build();
     for (int i = 0; i < MaxTasks; ++i) {
-        engine::WorldText* text = AddLabel("TaskText", {0.0f, 0.35f - 0.2f * static_cast<float>(i)}, 16);
+        engine::WorldText* text =
+            AddLabel("TaskText", {0.0f, 0.4f - 0.2f * static_cast<float>(i)}, 17, {0.15f, 0.35f, 0.8f, 1});
         text->GetNode()->SetActive(false);
         task_texts_.emplace_back(text);
     }
@@ -548,8 +549,10 @@ EditorCardView* EditorRes::Instantiate(CardType type, engine::Node* parent) {
         const char* picture = editor_art::KindPicture(type);
         if (sprite && *picture) {
             sprite->SetSprite(editor_art::Game(picture));
+            const EditorCardView::MarkPlace place = view->Mark();
             const glm::vec2 size = sprite->GetSprite()->WorldSize();
-            const float fit = size.x > 0 && size.y > 0 ? std::min(1.2f / size.x, 1.2f / size.y) : 1.0f;
+            const float fit = size.x > 0 && size.y > 0 ? std::min(place.size / size.x, place.size / size.y) : 1.0f;
+            mark->SetLocalPosition({place.at.x, place.at.y, 0.0f});
             mark->SetLocalScale({fit, fit, 1});
             mark->SetActive(true);
         }

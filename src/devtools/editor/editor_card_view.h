@@ -116,6 +116,12 @@ public:
 
     // Makes the view's parts under its node; EditorRes calls it once.
     virtual void Build();
+    // Where the kind's picture stands on the card and how large it may be.
+    struct MarkPlace {
+        glm::vec2 at{0.0f, -0.1f};
+        float size = 1.2f;
+    };
+    virtual MarkPlace Mark() const { return {}; }
 
 protected:
     void Update(float dt) override;
@@ -232,6 +238,7 @@ public:
 
     void Build() override;
     void UpdateView() override;
+    MarkPlace Mark() const override { return {{0.0f, -0.75f}, 0.6f}; }
     void SetTasks(int count);
     // The first task without a pinned card, or none.
     PetardTask* FindFirstNonAutoTask() const;
