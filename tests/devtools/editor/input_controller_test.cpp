@@ -100,3 +100,22 @@ TEST_F(Editor, LayerArrowAndCreateKeys) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Editor, APressOnASelectedCardWithoutMovingMovesNothing) {
+    View* card = Add(CardType::Card, 0.5f, 0.5f);
+    editor_->Input->OnPointerDown(card, false);
+    Input::Push(InputEvent::Down({0, 0}));
+    Input::Update();
+    editor_->Input->Update();
+    Input::Push(InputEvent::Up({0, 0}));
+    Input::Update();
+    editor_->Input->OnPointerUp(card);
+    editor_->Input->Update();
+    EXPECT_FALSE(editor_->Input->IsDragging);
+    EXPECT_EQ(card->Data->Position, glm::vec3(0.5f, 0.5f, 0.0f));
+    EXPECT_EQ(editor_->Input->SelectedViews, (std::vector<View*>{card}));
+}
+
+} // namespace
