@@ -81,8 +81,8 @@ void EditorCardView::Build() {
     collider_ = node->AddComponent<engine::BoxCollider2D>();
     collider_->SetSize({Width, Height});
     AddPicture("Mark", "", {0.0f, -0.1f}, 0, 1);
-    rank_text_ = AddLabel("RankText", {0.0f, 0.95f}, 30);
-    suit_text_ = AddLabel("SuitText", {0.0f, 0.66f}, 20);
+    rank_text_ = AddLabel("RankText", {-0.22f, 1.0f}, 26);
+    suit_text_ = AddLabel("SuitText", {-0.22f, 0.74f}, 18);
     layer_text_ = AddLabel("LayerText", {0.55f, -1.0f}, 30, {0.15f, 0.35f, 0.8f, 1});
     const char* names[4] = {"Lines/Top", "Lines/Bottom", "Lines/Left", "Lines/Right"};
     engine::Node* lines = node->CreateChild("Lines");

@@ -116,10 +116,11 @@ public:
 
     // Makes the view's parts under its node; EditorRes calls it once.
     virtual void Build();
-    // Where the kind's picture stands on the card and how large it may be.
+    // Where the kind's picture stands on the card and how large it may be: in the top corner,
+    // which stays in sight where cards overlap.
     struct MarkPlace {
-        glm::vec2 at{0.0f, -0.1f};
-        float size = 1.2f;
+        glm::vec2 at{0.5f, 0.86f};
+        float size = 0.5f;
     };
     virtual MarkPlace Mark() const { return {}; }
 
