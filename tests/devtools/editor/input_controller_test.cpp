@@ -119,3 +119,24 @@ TEST_F(Editor, APressOnASelectedCardWithoutMovingMovesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Editor, ARightClickDeletesTheBoardCardOrTheDrawPileCard) {
+    Add(CardType::Card, -3, 0);
+    View* doomed = Add(CardType::Card, 3, 0);
+    editor_->Input->OnPointerDown(doomed, true);
+    editor_->Input->Update();
+    ASSERT_EQ(Board().size(), 1u);
+    EXPECT_FALSE(editor_->Input->HoveredView);
+    EXPECT_TRUE(editor_->Input->SelectedViews.empty());
+
+    View* pile = editor_->AddNewCardToLibrary(CardType::Card);
+    editor_->Input->OnPointerDownOnCardInLibrary(pile, false);
+    EXPECT_EQ(editor_->Views->LibViews.size(), 1u) << "the left button does nothing there";
+    editor_->Input->OnPointerDownOnCardInLibrary(pile, true);
+    EXPECT_TRUE(editor_->Views->LibViews.empty());
+    EXPECT_TRUE(Level().Library.empty());
+}
+
+} // namespace
