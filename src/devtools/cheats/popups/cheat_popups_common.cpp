@@ -14,7 +14,28 @@
 #include "engine/canvas/recycling_list.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/scene/node.h"
+#include "popups/level/level_exit_popups_common.h"
 #include "ui/ui_resources.h"
+
+namespace peaks {
+
+void CheatPopup::CreateGameObject() {
+    Popup::CreateGameObject();
+    engine::Node* view = GameObject();
+    if (!view) return;
+    btn_close_ = level_popups::ComponentDeep<KivButton>(view, "BtnClose");
+    btn_apply_ = level_popups::ComponentDeep<KivButton>(view, "BtnApply");
+    InitList(cheat_popups::MakeScroller(view->FindDeep("ScrollArea")));
+}
+
+void CheatPopup::SetMouseListening(bool value) {
+    if (value == MouseListening()) return;
+    Popup::SetMouseListening(value);
+    cheat_popups::Listen(btn_close_.Peek(), value, this, &CheatPopup::OnCloseClick);
+    cheat_popups::Listen(btn_apply_.Peek(), value, this, &CheatPopup::OnApplyClick);
+}
+
+} // namespace peaks
 
 namespace peaks::cheat_popups {
 

@@ -6,12 +6,44 @@
 #include <string>
 
 #include "ui/buttons/kiv_button.h"
+#include "ui/popups/popup.h"
 
 namespace engine {
 class Image;
 class Node;
 class RecyclingList;
 } // namespace engine
+
+namespace peaks {
+
+// The shell of both cheat popups: a close button, the black screen and the back key hide it, and
+// the Apply button hides it and then applies its data.
+class CheatPopup : public Popup {
+public:
+    KivButton* BtnClose() const { return btn_close_.Peek(); }
+    KivButton* BtnApply() const { return btn_apply_.Peek(); }
+
+protected:
+    // Called once the popup has disappeared after Apply.
+    virtual void ApplyData() = 0;
+    // The list under "ScrollArea", made when the view is.
+    virtual void InitList(engine::RecyclingList* list) = 0;
+
+    void CreateGameObject() override;
+    void SetMouseListening(bool value) override;
+    void OnBlackScreenClick() override { Hide(); }
+    void OnBackClick() override { Hide(); }
+
+private:
+    void OnCloseClick() { Hide(); }
+    void OnApplyClick() { Hide({this, &CheatPopup::OnApplyHidden}); }
+    void OnApplyHidden() { ApplyData(); }
+
+    engine::Ref<KivButton> btn_close_;
+    engine::Ref<KivButton> btn_apply_;
+};
+
+} // namespace peaks
 
 namespace peaks::cheat_popups {
 

@@ -297,13 +297,8 @@ std::vector<std::string> QuestsCheatPopup::GetIdsToLoad() const {
     return ids;
 }
 
-void QuestsCheatPopup::CreateGameObject() {
-    Popup::CreateGameObject();
-    engine::Node* view = GameObject();
-    if (!view) return;
-    btn_close_ = ComponentDeep<KivButton>(view, "BtnClose");
-    btn_apply_ = ComponentDeep<KivButton>(view, "BtnApply");
-    ScrollArea->Init(cheat_popups::MakeScroller(view->FindDeep("ScrollArea")), Data.get());
+void QuestsCheatPopup::InitList(engine::RecyclingList* list) {
+    ScrollArea->Init(list, Data.get());
 }
 
 void QuestsCheatPopup::Appear() {
@@ -312,30 +307,7 @@ void QuestsCheatPopup::Appear() {
     Popup::Appear();
 }
 
-void QuestsCheatPopup::SetMouseListening(bool value) {
-    if (value == MouseListening()) return;
-    Popup::SetMouseListening(value);
-    cheat_popups::Listen(btn_close_.Peek(), value, this, &QuestsCheatPopup::OnCloseClick);
-    cheat_popups::Listen(btn_apply_.Peek(), value, this, &QuestsCheatPopup::OnApplyClick);
-}
-
-void QuestsCheatPopup::OnBlackScreenClick() {
-    Hide();
-}
-
-void QuestsCheatPopup::OnBackClick() {
-    Hide();
-}
-
-void QuestsCheatPopup::OnCloseClick() {
-    Hide();
-}
-
-void QuestsCheatPopup::OnApplyClick() {
-    Hide({this, &QuestsCheatPopup::OnApplyHidden});
-}
-
-void QuestsCheatPopup::OnApplyHidden() {
+void QuestsCheatPopup::ApplyData() {
     Data->Apply();
 }
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "devtools/cheats/nodes/kiv_nodes.h"
+#include "devtools/cheats/popups/cheat_popups_common.h"
 #include "engine/base/event.h"
 #include "engine/base/object.h"
 #include "engine/canvas/recycling_list.h"
-#include "ui/popups/popup.h"
 
 namespace engine {
 class Image;
@@ -116,7 +116,7 @@ private:
 
 // Lists every quest of the current story map and lets a developer mark which are completed;
 // Apply rebuilds the map's progress from the marks once the popup has gone.
-class QuestsCheatPopup : public Popup {
+class QuestsCheatPopup : public CheatPopup {
 public:
     static constexpr const char* kName = "QuestsCheatPopup";
     static constexpr const char* QuestsTexts = "quests_texts";
@@ -128,24 +128,12 @@ public:
 
     const std::unique_ptr<QuestsCheatPopupScrollArea> ScrollArea;
     const std::unique_ptr<QuestsCheatPopupData> Data;
-    KivButton* BtnClose() const { return btn_close_.Peek(); }
-    KivButton* BtnApply() const { return btn_apply_.Peek(); }
 
 protected:
     std::vector<std::string> GetIdsToLoad() const override;
-    void CreateGameObject() override;
     void Appear() override;
-    void SetMouseListening(bool value) override;
-    void OnBlackScreenClick() override;
-    void OnBackClick() override;
-
-private:
-    void OnCloseClick();
-    void OnApplyClick();
-    void OnApplyHidden();
-
-    engine::Ref<KivButton> btn_close_;
-    engine::Ref<KivButton> btn_apply_;
+    void InitList(engine::RecyclingList* list) override;
+    void ApplyData() override;
 };
 
 } // namespace peaks

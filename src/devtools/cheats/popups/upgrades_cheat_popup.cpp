@@ -197,13 +197,8 @@ std::vector<std::string> UpgradesCheatPopup::GetIdsToLoad() const {
     return ids;
 }
 
-void UpgradesCheatPopup::CreateGameObject() {
-    Popup::CreateGameObject();
-    engine::Node* view = GameObject();
-    if (!view) return;
-    btn_close_ = ComponentDeep<KivButton>(view, "BtnClose");
-    btn_apply_ = ComponentDeep<KivButton>(view, "BtnApply");
-    ScrollArea->Init(cheat_popups::MakeScroller(view->FindDeep("ScrollArea")), Data.get());
+void UpgradesCheatPopup::InitList(engine::RecyclingList* list) {
+    ScrollArea->Init(list, Data.get());
 }
 
 void UpgradesCheatPopup::Appear() {
@@ -211,30 +206,7 @@ void UpgradesCheatPopup::Appear() {
     Popup::Appear();
 }
 
-void UpgradesCheatPopup::SetMouseListening(bool value) {
-    if (value == MouseListening()) return;
-    Popup::SetMouseListening(value);
-    cheat_popups::Listen(btn_close_.Peek(), value, this, &UpgradesCheatPopup::OnCloseClick);
-    cheat_popups::Listen(btn_apply_.Peek(), value, this, &UpgradesCheatPopup::OnApplyClick);
-}
-
-void UpgradesCheatPopup::OnBlackScreenClick() {
-    Hide();
-}
-
-void UpgradesCheatPopup::OnBackClick() {
-    Hide();
-}
-
-void UpgradesCheatPopup::OnCloseClick() {
-    Hide();
-}
-
-void UpgradesCheatPopup::OnApplyClick() {
-    Hide({this, &UpgradesCheatPopup::OnApplyHidden});
-}
-
-void UpgradesCheatPopup::OnApplyHidden() {
+void UpgradesCheatPopup::ApplyData() {
     Data->Apply();
 }
 

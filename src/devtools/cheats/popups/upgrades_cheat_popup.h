@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
+#include "devtools/cheats/popups/cheat_popups_common.h"
 #include "engine/base/event.h"
 #include "engine/base/object.h"
 #include "engine/base/ordered_map.h"
 #include "engine/canvas/recycling_list.h"
-#include "ui/popups/popup.h"
 
 namespace engine {
 class Image;
@@ -116,7 +116,7 @@ private:
 };
 
 // Lists every upgrade of the current story map with a button per stage; Apply sets the stages.
-class UpgradesCheatPopup : public Popup {
+class UpgradesCheatPopup : public CheatPopup {
 public:
     static constexpr const char* kName = "UpgradesCheatPopup";
     static constexpr const char* QuestsTexts = "quests_texts";
@@ -128,24 +128,12 @@ public:
 
     const std::unique_ptr<UpgradesCheatPopupScrollArea> ScrollArea;
     const std::unique_ptr<UpgradesCheatPopupData> Data;
-    KivButton* BtnClose() const { return btn_close_.Peek(); }
-    KivButton* BtnApply() const { return btn_apply_.Peek(); }
 
 protected:
     std::vector<std::string> GetIdsToLoad() const override;
-    void CreateGameObject() override;
     void Appear() override;
-    void SetMouseListening(bool value) override;
-    void OnBlackScreenClick() override;
-    void OnBackClick() override;
-
-private:
-    void OnCloseClick();
-    void OnApplyClick();
-    void OnApplyHidden();
-
-    engine::Ref<KivButton> btn_close_;
-    engine::Ref<KivButton> btn_apply_;
+    void InitList(engine::RecyclingList* list) override;
+    void ApplyData() override;
 };
 
 } // namespace peaks
