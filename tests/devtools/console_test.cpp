@@ -109,6 +109,14 @@ TEST_F(ConsoleTest, AnUnknownLocationIsNamedAndNothingMoves) {
     EXPECT_EQ(peaks::Game::Locations().GetCurrentLocationId(), peaks::LocationId::None);
 }
 
+TEST_F(ConsoleTest, ACommandThatThrowsSaysWhyAndTheConsoleGoesOn) {
+    // No location of that kind is registered on a bare registry.
+    const std::vector<std::string> printed = Run("l SolitaireEditor");
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].rfind("l failed: ", 0), 0u) << printed[0];
+    EXPECT_EQ(Run("coins 5"), (std::vector<std::string>{"Coins added: 5. Current balance: 5"}));
+}
+
 TEST_F(ConsoleTest, SeedRefusesALevelThatDoesNotExistAndKeepsTheLives) {
     EXPECT_EQ(Run("seed 99999 345"), (std::vector<std::string>{"No level 99999"}));
     EXPECT_EQ(Run("seed x 345"), (std::vector<std::string>{"Argument 1 is not a whole number: x"}));

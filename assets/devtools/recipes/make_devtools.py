@@ -62,10 +62,11 @@ def pictures():
 
 
 def templates():
-    # Two pills at the top of the map, between the counters and the options.
+    # Two pills at the top of the map, between the counters and the options. Their names differ
+    # from the HUD's own quests button, which scripts and the drive tool tap by name.
     save({"Name": "CheatsPanel", "Components": [rect((120, -80), (440, 90), ([0.5, 1], [0.5, 1]))],
-          "Children": [labelled(pill("Lagoon", "BtnQuests", (-112, 0), (210, 84)), "Quests"),
-                       labelled(pill("Gold", "BtnUpgrades", (112, 0), (210, 84)), "Upgrades")]})
+          "Children": [labelled(pill("Lagoon", "BtnCheatQuests", (-112, 0), (210, 84)), "Quests"),
+                       labelled(pill("Gold", "BtnCheatUpgrades", (112, 0), (210, 84)), "Upgrades")]})
 
     save(titled("QuestsCheatPopup", (920, 860), [
         close_button((418, 350)),
