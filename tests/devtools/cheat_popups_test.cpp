@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "devtools/cheats/nodes/quests_tree.h"
 #include "devtools/cheats/popups/quests_cheat_popup.h"
 #include "devtools/cheats/popups/upgrades_cheat_popup.h"
 #include "economy/coins_manager.h"
@@ -179,6 +180,29 @@ TEST_F(CheatPopups, UpgradeStagesAreButtonsInARowAndKeepUnappliedChoices) {
     popup->Hide({popup, [popup] { popup->Data->Apply(); }});
     Run(1.0f);
     EXPECT_EQ(Game::Upgrades().GetStage(id), chosen);
+}
+
+// The island's quests as a tree: each reachable quest one deeper than its deepest prerequisite.
+TEST_F(CheatPopups, TheQuestsTreeMeasuresTheLongestChainFromTheFirstQuest) {
+    ASSERT_TRUE(Enter(LocationId::Au18));
+    peaks::QuestsTree tree;
+    tree.Init(Game::Quests().Settings, LocationId::None);
+    const auto& quests = Game::Quests().Settings.GetLocQuests(LocationId::Au18);
+    ASSERT_EQ(tree.GetAll().size(), quests.size());
+    ASSERT_TRUE(tree.First);
+    EXPECT_EQ(tree.First->Quest, quests.front());
+    EXPECT_EQ(tree.First->Depth, 1);
+    int deepest = 0;
+    for (peaks::QuestsTreeNode* node : tree.GetAll()) {
+        if (node == tree.First || node->Depth == 0) continue;
+        int parents = 0;
+        for (peaks::QuestsTreeNode* parent : node->GetParents()) parents = std::max(parents, parent->Depth);
+        EXPECT_EQ(node->Depth, parents + 1) << node->Quest->Id;
+        deepest = std::max(deepest, node->Depth);
+    }
+    EXPECT_GT(deepest, 2);
+    EXPECT_EQ(tree.Find(quests.back()->Id)->Quest, quests.back());
+    EXPECT_EQ(tree.Find(-5), nullptr);
 }
 
 } // namespace
