@@ -70,6 +70,11 @@ int main(int argc, char** argv) {
     uint64_t seed = 1;
     std::string script_path;
     cli.add_option("--seed", seed, "Seed of every random choice");
+#ifdef PEAKS_DEV
+    // Off by default: scripts play as a player does, without the developers' panels in the way.
+    bool devtools = false;
+    cli.add_flag("--devtools", devtools, "Install the developer tools: console, option panel, cheats panel");
+#endif
     cli.add_option("script", script_path, "Script file (default: standard input)")->check(CLI::ExistingFile);
     CLI11_PARSE(cli, argc, argv);
 
@@ -117,7 +122,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     {
 #ifdef PEAKS_DEV
-        auto tools = peaks::devtools::Install(&app);
+        auto tools = devtools ? peaks::devtools::Install(&app) : nullptr;
 #endif
         auto game = peaks::Main::Boot(app, line.lang.empty() ? "en" : line.lang);
         drive::GameWorld world;
