@@ -168,6 +168,42 @@ TEST_F(MiniGamesTest, StopTwiceClearsEveryTweenAndTheNextEntryStartsFresh) {
     EXPECT_EQ(host_->FindOrCreateMiniGame(), game) << "a kind is made once";
 }
 
+TEST_F(MiniGamesTest, LeavingWhileCoinsFlyLeavesNoCoinOnScreenForTheNextGame) {
+    auto* swipe = static_cast<peaks::MiniGameSwipe*>(Begin(MiniGameType::Swipe, "MiniGameSwipe"));
+    peaks::MiniGameSwipeCard* card = swipe->Cards[0];
+    Run(1);
+    engine::PointerEvent press;
+    card->Swipe->OnPointerDown(press);
+    const bool left = swipe->Suits[0] == card->Pair.Suit || swipe->Suits[1] == card->Pair.Suit;
+    card->GetNode()->SetWorldPosition({left ? -3.0f : 3.0f, 0, 0});
+    card->Swipe->OnPointerUp(press);
+    Run(0.9f);
+    ASSERT_TRUE(card->TrailView()->ActiveSelf()) << "its coin is on its way";
+    swipe->Stop();
+    swipe->Prepare();
+    for (auto* c : swipe->Cards) EXPECT_FALSE(c->TrailView()->ActiveSelf());
+
+    auto* memory = static_cast<peaks::MiniGameMemory*>(Begin(MiniGameType::Memory, "MiniGameMemory"));
+    Run(1);
+    memory->OnTapToStartClick();
+    Run(4.5f);
+    for (size_t i = 0; i < memory->Cards.size(); ++i) {
+        for (size_t j = i + 1; j < memory->Cards.size(); ++j) {
+            if (memory->Cards[i]->Group != memory->Cards[j]->Group) continue;
+            memory->OnCardClick(memory->Cards[i]);
+            memory->OnCardClick(memory->Cards[j]);
+        }
+    }
+    Run(1.2f);
+    ASSERT_TRUE(memory->Won);
+    bool flying = false;
+    for (auto* icon : memory->Bar->Icons) flying = flying || icon->TrailView()->ActiveSelf();
+    ASSERT_TRUE(flying) << "the bar's coins are on their way";
+    memory->Stop();
+    memory->Prepare();
+    for (auto* icon : memory->Bar->Icons) EXPECT_FALSE(icon->TrailView()->ActiveSelf());
+}
+
 TEST_F(MiniGamesTest, StreakRanksAlwaysAllowTakingAllTwelve) {
     using peaks::CardRank;
     using peaks::MiniGameStreak;
