@@ -11,7 +11,9 @@
 #include "engine/assets/files.h"
 #include "engine/assets/template.h"
 #include "engine/input/pointer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/text/text.h"
 #include "locations/locations_fixture.h"
 #include "locations/mini_game_location.h"
 #include "locations/minigames/mini_game_games.h"
@@ -244,6 +246,12 @@ TEST_F(MiniGamesTest, ShippedTablesHoldWhatTheirRulesNeed) {
     for (size_t i = 1; i < shuffle->Cards.size(); ++i)
         EXPECT_LT(shuffle->Cards[i - 1]->Group, shuffle->Cards[i]->Group) << "valued, cheapest first";
     EXPECT_GT(shuffle->Cards[0]->Group, 0);
+    // Texts have no facing: a face-down card hides its value only because its back draws over it.
+    for (auto* card : shuffle->Cards) {
+        auto* back = card->GetNode()->Find("CardBack")->GetComponent<engine::SpriteRenderer>();
+        for (auto* text : card->GetNode()->GetComponentsInChildren<engine::WorldText>(true))
+            EXPECT_GT(back->SortingOrder(), text->SortingOrder()) << text->GetNode()->Name();
+    }
     shuffle->Stop();
     auto* streak = static_cast<peaks::MiniGameStreak*>(Begin(MiniGameType::Streak, "MiniGameStreak"));
     EXPECT_EQ(streak->CardsOnBoard.size(), static_cast<size_t>(peaks::MiniGameStreak::BoardSize));
