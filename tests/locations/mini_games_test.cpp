@@ -136,6 +136,19 @@ TEST_F(MiniGamesTest, SwipeWaitsForAHeldCardPastAMinuteAndPaysItOnce) {
     EXPECT_EQ(host_->CoinsCollected, peaks::MiniGameSwipe::CardReward);
 }
 
+TEST_F(MiniGamesTest, UnderTheExitPopupTheFallStopsWhereItIsAndGoesOnAfter) {
+    auto* game = static_cast<peaks::MiniGameSwipe*>(Begin(MiniGameType::Swipe, "MiniGameSwipe"));
+    Run(1);
+    engine::Node* card = game->Cards[0]->GetNode();
+    const float y = card->WorldPosition().y;
+    peaks::KivTween::PauseGroup(peaks::KivTweenGroup::MiniGames);
+    Run(3);
+    EXPECT_FLOAT_EQ(card->WorldPosition().y, y);
+    peaks::KivTween::UnpauseGroup(peaks::KivTweenGroup::MiniGames);
+    Run(0.5f);
+    EXPECT_LT(card->WorldPosition().y, y - 1);
+}
+
 TEST_F(MiniGamesTest, GuessPaysEveryCardStillStandingWhenTheStrongOneIsFound) {
     auto* game = static_cast<peaks::MiniGameGuess*>(Begin(MiniGameType::Guess, "MiniGameGuess"));
     const int n = static_cast<int>(game->Cards.size());
@@ -153,6 +166,89 @@ TEST_F(MiniGamesTest, GuessPaysEveryCardStillStandingWhenTheStrongOneIsFound) {
     Run(5);
     EXPECT_EQ(finishes_.count, 1);
     EXPECT_EQ(host_->CoinsCollected, peaks::MiniGameGuess::CardReward * n);
+}
+
+TEST_F(MiniGamesTest, ShufflePaysAClaimedCardOnceAndItsOrderFollowsThePlaces) {
+    auto* game = static_cast<peaks::MiniGameShuffle*>(Begin(MiniGameType::Shuffle, "MiniGameShuffle"));
+    using Shuffle = peaks::MiniGameShuffle;
+    // Turns the cards down, shuffles them and waits for the pick; each card stands on its place.
+    const auto shuffle = [&](int round) {
+        Run(1.5f);
+        game->OnTapToStartClick();
+        Run(1 + 0.25f * static_cast<float>(round + Shuffle::ShufflesCount));
+        ASSERT_TRUE(game->Picking);
+        for (int i = 0; i < Shuffle::CardsCount; ++i)
+            EXPECT_NEAR(game->Cards[static_cast<size_t>(i)]->GetNode()->WorldPosition().x,
+                        Shuffle::CardsPositionsByRounds[static_cast<size_t>(round)][static_cast<size_t>(i)], 1e-3f)
+                << "round " << round << " place " << i;
+    };
+    shuffle(0);
+    peaks::MiniGameShuffleCard* first = game->Cards[1];
+    game->OnCardClick(first);
+    Run(1.5f);
+    EXPECT_TRUE(first->Flag);
+    EXPECT_EQ(host_->CoinsCollected, first->Group);
+    shuffle(1);
+    game->OnCardClick(first);
+    Run(1.5f);
+    EXPECT_EQ(host_->CoinsCollected, first->Group) << "a claimed card pays nothing";
+    EXPECT_EQ(game->CurrentRound, 2);
+    shuffle(2);
+    peaks::MiniGameShuffleCard* last = game->Cards[4] == first ? game->Cards[3] : game->Cards[4];
+    game->OnCardClick(last);
+    Run(4);
+    EXPECT_EQ(finishes_.count, 1);
+    EXPECT_EQ(host_->CoinsCollected, first->Group + last->Group);
+    EXPECT_EQ(locks, 0);
+}
+
+TEST_F(MiniGamesTest, StreakEndsWhenTheLastFlyingCardLandsAndPaysTheIconsLitThen) {
+    using peaks::MiniGameStreak;
+    using peaks::MiniGameStreakCard;
+    // Frames with the scene's own updates too: the bar glides in its component's frame.
+    const auto play = [&](float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.01f) {
+            Frame(0.01f);
+            scene_->Update(0.01f);
+        }
+    };
+    for (const float gap : {0.01f, 1.5f}) {
+        auto* game = static_cast<MiniGameStreak*>(Begin(MiniGameType::Streak, "MiniGameStreak"));
+        finishes_.count = 0;
+        play(1);
+        // An order that takes the whole board, found on the dealt ranks.
+        std::vector<MiniGameStreakCard*> order;
+        std::function<bool(peaks::CardRank)> search = [&](peaks::CardRank at) {
+            if (order.size() == game->CardsOnBoard.size()) return true;
+            for (auto* card : game->CardsOnBoard) {
+                if (std::find(order.begin(), order.end(), card) != order.end() ||
+                    !MiniGameStreak::AreNeighbours(card->Pair.Rank, at))
+                    continue;
+                order.push_back(card);
+                if (search(card->Pair.Rank)) return true;
+                order.pop_back();
+            }
+            return false;
+        };
+        ASSERT_TRUE(search(game->CurrentRank));
+        for (auto* card : order) {
+            game->OnCardClick(card);
+            play(gap);
+        }
+        const int icons = static_cast<int>(game->StreakBar->Icons.size());
+        if (gap < 0.1f) {
+            EXPECT_FALSE(game->Over) << "cards are still in flight";
+            play(4);
+            // The bar glides at 0.3 a second and had lit only part of its icons when the end came.
+            EXPECT_LT(host_->CoinsCollected, MiniGameStreak::CoinsRewardPerStage * icons);
+        } else {
+            play(4);
+            EXPECT_EQ(host_->CoinsCollected, MiniGameStreak::CoinsRewardPerStage * icons);
+        }
+        EXPECT_TRUE(game->Over);
+        EXPECT_EQ(finishes_.count, 1);
+        game->Stop();
+    }
 }
 
 TEST_F(MiniGamesTest, StopTwiceClearsEveryTweenAndTheNextEntryStartsFresh) {
