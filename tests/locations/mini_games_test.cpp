@@ -41,6 +41,17 @@ void AddShippedTemplate(const std::string& id) {
     peaks::Res::Prefabs().Add(id, parsed);
 }
 
+// Turns both cards of every pair at once, without waiting for a flip.
+void TurnEveryPair(peaks::MiniGameMemory* game) {
+    for (size_t i = 0; i < game->Cards.size(); ++i) {
+        for (size_t j = i + 1; j < game->Cards.size(); ++j) {
+            if (game->Cards[i]->Group != game->Cards[j]->Group) continue;
+            game->OnCardClick(game->Cards[i]);
+            game->OnCardClick(game->Cards[j]);
+        }
+    }
+}
+
 // The location without its switch: its scene object is a plain node the games are made under.
 class Host : public peaks::MiniGameLocation {
 public:
@@ -82,13 +93,7 @@ TEST_F(MiniGamesTest, MemoryTurnedQuicklyEndsOnceAndPaysEveryLitIcon) {
     Run(4.5f);
     ASSERT_EQ(locks, 0) << "the memorising time is over";
     // Every pair turned at once: the last two pairs' checks land together.
-    for (size_t i = 0; i < game->Cards.size(); ++i) {
-        for (size_t j = i + 1; j < game->Cards.size(); ++j) {
-            if (game->Cards[i]->Group != game->Cards[j]->Group) continue;
-            game->OnCardClick(game->Cards[i]);
-            game->OnCardClick(game->Cards[j]);
-        }
-    }
+    TurnEveryPair(game);
     Run(6);
     EXPECT_EQ(finishes_.count, 1);
     EXPECT_EQ(host_->CoinsCollected, 5 * peaks::MiniGameMemory::CoinsRewardPerStage);
@@ -285,13 +290,7 @@ TEST_F(MiniGamesTest, LeavingWhileCoinsFlyLeavesNoCoinOnScreenForTheNextGame) {
     Run(1);
     memory->OnTapToStartClick();
     Run(4.5f);
-    for (size_t i = 0; i < memory->Cards.size(); ++i) {
-        for (size_t j = i + 1; j < memory->Cards.size(); ++j) {
-            if (memory->Cards[i]->Group != memory->Cards[j]->Group) continue;
-            memory->OnCardClick(memory->Cards[i]);
-            memory->OnCardClick(memory->Cards[j]);
-        }
-    }
+    TurnEveryPair(memory);
     Run(1.2f);
     ASSERT_TRUE(memory->Won);
     bool flying = false;
