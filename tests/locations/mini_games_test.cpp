@@ -11,7 +11,9 @@
 #include "engine/assets/files.h"
 #include "engine/assets/template.h"
 #include "engine/input/pointer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/text/text.h"
 #include "locations/locations_fixture.h"
 #include "locations/mini_game_location.h"
 #include "locations/minigames/mini_game_games.h"
@@ -37,6 +39,17 @@ void AddShippedTemplate(const std::string& id) {
     auto parsed = engine::Template::Parse(id, *text, &error);
     ASSERT_TRUE(parsed) << error;
     peaks::Res::Prefabs().Add(id, parsed);
+}
+
+// Turns both cards of every pair at once, without waiting for a flip.
+void TurnEveryPair(peaks::MiniGameMemory* game) {
+    for (size_t i = 0; i < game->Cards.size(); ++i) {
+        for (size_t j = i + 1; j < game->Cards.size(); ++j) {
+            if (game->Cards[i]->Group != game->Cards[j]->Group) continue;
+            game->OnCardClick(game->Cards[i]);
+            game->OnCardClick(game->Cards[j]);
+        }
+    }
 }
 
 // The location without its switch: its scene object is a plain node the games are made under.
@@ -80,13 +93,7 @@ TEST_F(MiniGamesTest, MemoryTurnedQuicklyEndsOnceAndPaysEveryLitIcon) {
     Run(4.5f);
     ASSERT_EQ(locks, 0) << "the memorising time is over";
     // Every pair turned at once: the last two pairs' checks land together.
-    for (size_t i = 0; i < game->Cards.size(); ++i) {
-        for (size_t j = i + 1; j < game->Cards.size(); ++j) {
-            if (game->Cards[i]->Group != game->Cards[j]->Group) continue;
-            game->OnCardClick(game->Cards[i]);
-            game->OnCardClick(game->Cards[j]);
-        }
-    }
+    TurnEveryPair(game);
     Run(6);
     EXPECT_EQ(finishes_.count, 1);
     EXPECT_EQ(host_->CoinsCollected, 5 * peaks::MiniGameMemory::CoinsRewardPerStage);
@@ -134,6 +141,19 @@ TEST_F(MiniGamesTest, SwipeWaitsForAHeldCardPastAMinuteAndPaysItOnce) {
     EXPECT_EQ(host_->CoinsCollected, peaks::MiniGameSwipe::CardReward);
 }
 
+TEST_F(MiniGamesTest, UnderTheExitPopupTheFallStopsWhereItIsAndGoesOnAfter) {
+    auto* game = static_cast<peaks::MiniGameSwipe*>(Begin(MiniGameType::Swipe, "MiniGameSwipe"));
+    Run(1);
+    engine::Node* card = game->Cards[0]->GetNode();
+    const float y = card->WorldPosition().y;
+    peaks::KivTween::PauseGroup(peaks::KivTweenGroup::MiniGames);
+    Run(3);
+    EXPECT_FLOAT_EQ(card->WorldPosition().y, y);
+    peaks::KivTween::UnpauseGroup(peaks::KivTweenGroup::MiniGames);
+    Run(0.5f);
+    EXPECT_LT(card->WorldPosition().y, y - 1);
+}
+
 TEST_F(MiniGamesTest, GuessPaysEveryCardStillStandingWhenTheStrongOneIsFound) {
     auto* game = static_cast<peaks::MiniGameGuess*>(Begin(MiniGameType::Guess, "MiniGameGuess"));
     const int n = static_cast<int>(game->Cards.size());
@@ -153,6 +173,89 @@ TEST_F(MiniGamesTest, GuessPaysEveryCardStillStandingWhenTheStrongOneIsFound) {
     EXPECT_EQ(host_->CoinsCollected, peaks::MiniGameGuess::CardReward * n);
 }
 
+TEST_F(MiniGamesTest, ShufflePaysAClaimedCardOnceAndItsOrderFollowsThePlaces) {
+    auto* game = static_cast<peaks::MiniGameShuffle*>(Begin(MiniGameType::Shuffle, "MiniGameShuffle"));
+    using Shuffle = peaks::MiniGameShuffle;
+    // Turns the cards down, shuffles them and waits for the pick; each card stands on its place.
+    const auto shuffle = [&](int round) {
+        Run(1.5f);
+        game->OnTapToStartClick();
+        Run(1 + 0.25f * static_cast<float>(round + Shuffle::ShufflesCount));
+        ASSERT_TRUE(game->Picking);
+        for (int i = 0; i < Shuffle::CardsCount; ++i)
+            EXPECT_NEAR(game->Cards[static_cast<size_t>(i)]->GetNode()->WorldPosition().x,
+                        Shuffle::CardsPositionsByRounds[static_cast<size_t>(round)][static_cast<size_t>(i)], 1e-3f)
+                << "round " << round << " place " << i;
+    };
+    shuffle(0);
+    peaks::MiniGameShuffleCard* first = game->Cards[1];
+    game->OnCardClick(first);
+    Run(1.5f);
+    EXPECT_TRUE(first->Flag);
+    EXPECT_EQ(host_->CoinsCollected, first->Group);
+    shuffle(1);
+    game->OnCardClick(first);
+    Run(1.5f);
+    EXPECT_EQ(host_->CoinsCollected, first->Group) << "a claimed card pays nothing";
+    EXPECT_EQ(game->CurrentRound, 2);
+    shuffle(2);
+    peaks::MiniGameShuffleCard* last = game->Cards[4] == first ? game->Cards[3] : game->Cards[4];
+    game->OnCardClick(last);
+    Run(4);
+    EXPECT_EQ(finishes_.count, 1);
+    EXPECT_EQ(host_->CoinsCollected, first->Group + last->Group);
+    EXPECT_EQ(locks, 0);
+}
+
+TEST_F(MiniGamesTest, StreakEndsWhenTheLastFlyingCardLandsAndPaysTheIconsLitThen) {
+    using peaks::MiniGameStreak;
+    using peaks::MiniGameStreakCard;
+    // Frames with the scene's own updates too: the bar glides in its component's frame.
+    const auto play = [&](float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.01f) {
+            Frame(0.01f);
+            scene_->Update(0.01f);
+        }
+    };
+    for (const float gap : {0.01f, 1.5f}) {
+        auto* game = static_cast<MiniGameStreak*>(Begin(MiniGameType::Streak, "MiniGameStreak"));
+        finishes_.count = 0;
+        play(1);
+        // An order that takes the whole board, found on the dealt ranks.
+        std::vector<MiniGameStreakCard*> order;
+        std::function<bool(peaks::CardRank)> search = [&](peaks::CardRank at) {
+            if (order.size() == game->CardsOnBoard.size()) return true;
+            for (auto* card : game->CardsOnBoard) {
+                if (std::find(order.begin(), order.end(), card) != order.end() ||
+                    !MiniGameStreak::AreNeighbours(card->Pair.Rank, at))
+                    continue;
+                order.push_back(card);
+                if (search(card->Pair.Rank)) return true;
+                order.pop_back();
+            }
+            return false;
+        };
+        ASSERT_TRUE(search(game->CurrentRank));
+        for (auto* card : order) {
+            game->OnCardClick(card);
+            play(gap);
+        }
+        const int icons = static_cast<int>(game->StreakBar->Icons.size());
+        if (gap < 0.1f) {
+            EXPECT_FALSE(game->Over) << "cards are still in flight";
+            play(4);
+            // The bar glides at 0.3 a second and had lit only part of its icons when the end came.
+            EXPECT_LT(host_->CoinsCollected, MiniGameStreak::CoinsRewardPerStage * icons);
+        } else {
+            play(4);
+            EXPECT_EQ(host_->CoinsCollected, MiniGameStreak::CoinsRewardPerStage * icons);
+        }
+        EXPECT_TRUE(game->Over);
+        EXPECT_EQ(finishes_.count, 1);
+        game->Stop();
+    }
+}
+
 TEST_F(MiniGamesTest, StopTwiceClearsEveryTweenAndTheNextEntryStartsFresh) {
     peaks::MiniGame* game = Begin(MiniGameType::Swipe, "MiniGameSwipe");
     Run(0.5f);
@@ -166,6 +269,36 @@ TEST_F(MiniGamesTest, StopTwiceClearsEveryTweenAndTheNextEntryStartsFresh) {
     EXPECT_TRUE(game->GameObject()->ActiveSelf());
     ASSERT_NE(game->Tween(), nullptr);
     EXPECT_EQ(host_->FindOrCreateMiniGame(), game) << "a kind is made once";
+}
+
+TEST_F(MiniGamesTest, LeavingWhileCoinsFlyLeavesNoCoinOnScreenForTheNextGame) {
+    auto* swipe = static_cast<peaks::MiniGameSwipe*>(Begin(MiniGameType::Swipe, "MiniGameSwipe"));
+    peaks::MiniGameSwipeCard* card = swipe->Cards[0];
+    Run(1);
+    engine::PointerEvent press;
+    card->Swipe->OnPointerDown(press);
+    const bool left = swipe->Suits[0] == card->Pair.Suit || swipe->Suits[1] == card->Pair.Suit;
+    card->GetNode()->SetWorldPosition({left ? -3.0f : 3.0f, 0, 0});
+    card->Swipe->OnPointerUp(press);
+    Run(0.9f);
+    ASSERT_TRUE(card->TrailView()->ActiveSelf()) << "its coin is on its way";
+    swipe->Stop();
+    swipe->Prepare();
+    for (auto* c : swipe->Cards) EXPECT_FALSE(c->TrailView()->ActiveSelf());
+
+    auto* memory = static_cast<peaks::MiniGameMemory*>(Begin(MiniGameType::Memory, "MiniGameMemory"));
+    Run(1);
+    memory->OnTapToStartClick();
+    Run(4.5f);
+    TurnEveryPair(memory);
+    Run(1.2f);
+    ASSERT_TRUE(memory->Won);
+    bool flying = false;
+    for (auto* icon : memory->Bar->Icons) flying = flying || icon->TrailView()->ActiveSelf();
+    ASSERT_TRUE(flying) << "the bar's coins are on their way";
+    memory->Stop();
+    memory->Prepare();
+    for (auto* icon : memory->Bar->Icons) EXPECT_FALSE(icon->TrailView()->ActiveSelf());
 }
 
 TEST_F(MiniGamesTest, StreakRanksAlwaysAllowTakingAllTwelve) {
@@ -208,6 +341,12 @@ TEST_F(MiniGamesTest, ShippedTablesHoldWhatTheirRulesNeed) {
     for (size_t i = 1; i < shuffle->Cards.size(); ++i)
         EXPECT_LT(shuffle->Cards[i - 1]->Group, shuffle->Cards[i]->Group) << "valued, cheapest first";
     EXPECT_GT(shuffle->Cards[0]->Group, 0);
+    // Texts have no facing: a face-down card hides its value only because its back draws over it.
+    for (auto* card : shuffle->Cards) {
+        auto* back = card->GetNode()->Find("CardBack")->GetComponent<engine::SpriteRenderer>();
+        for (auto* text : card->GetNode()->GetComponentsInChildren<engine::WorldText>(true))
+            EXPECT_GT(back->SortingOrder(), text->SortingOrder()) << text->GetNode()->Name();
+    }
     shuffle->Stop();
     auto* streak = static_cast<peaks::MiniGameStreak*>(Begin(MiniGameType::Streak, "MiniGameStreak"));
     EXPECT_EQ(streak->CardsOnBoard.size(), static_cast<size_t>(peaks::MiniGameStreak::BoardSize));

@@ -201,8 +201,10 @@ def trail():
 
 def card_base(kind, group=0, rank="rank_h_14", suit="suit_hearts", extra=None, touch="InteractiveObject"):
     """A card of the card game's look: face, back, corner rank and suit."""
+    # The back draws over everything on the face: texts have no facing, and a face-down card must
+    # not show its value through its back.
     children = [sprite("CardShadow", "card_shadow", (0.09, -0.11), -2, "FrontOnly"),
-                sprite("CardBack", "card_back", (0, 0), 0, "BackOnly"),
+                sprite("CardBack", "card_back", (0, 0), 10, "BackOnly"),
                 sprite("CardRank", rank, (-0.3, 0.43), 1, "FrontOnly"),
                 sprite("CardSuit", suit, (0.3, -0.62), 1, "FrontOnly")] + (extra or []) + [trail()]
     if touch == "InteractiveObject":

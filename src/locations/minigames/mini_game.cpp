@@ -24,7 +24,8 @@ MiniGame::MiniGame(MiniGameLocation* location) : location_(location) {}
 
 MiniGame::~MiniGame() {
     KillTween();
-    mouse_.Unlock();
+    // When the application closes, the registry and its mouse are gone before the games.
+    if (Game::Built()) mouse_.Unlock();
 }
 
 void MiniGame::KillTween() {

@@ -75,6 +75,7 @@ void MiniGameGuess::Prepare() {
     if (ComparingCard) {
         ComparingCard->GetNode()->SetWorldPosition(ComparingCardStartPos);
         ComparingCard->GetNode()->SetLocalRotation(glm::quat(1, 0, 0, 0));
+        ComparingCard->HideTrail();
     }
     ShuffleCardsPositions();
     ResetCards();
@@ -223,6 +224,7 @@ void MiniGameGuess::ResetCards() {
         card->ResetDepth();
         card->ResetRotation(true);
         card->SetAlpha(1);
+        card->HideTrail();
     }
 }
 

@@ -67,6 +67,7 @@ void MiniGameMemory::Prepare() {
     if (Bar) {
         Bar->SetProgressFast(1);
         Bar->MoveToHiddenPos();
+        Bar->HideTrails();
     }
     for (auto& stage : ProgressRewards) stage.IsTaken = false;
     ShuffleCardsPositions();

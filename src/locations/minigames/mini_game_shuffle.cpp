@@ -55,6 +55,7 @@ void MiniGameShuffle::PrepareCards() {
     for (auto* card : Cards) {
         card->Flag = false;
         card->SetSwapProgress(0);
+        card->HideTrail();
         card->GetNode()->SetActive(false);
     }
 }

@@ -104,6 +104,7 @@ void MiniGameStreak::Prepare() {
     if (StreakBar) {
         StreakBar->SetProgressFast(0);
         StreakBar->MoveToHiddenPos();
+        StreakBar->HideTrails();
     }
 }
 

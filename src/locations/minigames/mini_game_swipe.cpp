@@ -144,6 +144,7 @@ void MiniGameSwipe::Prepare() {
         }
         card->EnableInput();
         card->SetAlpha(1);
+        card->HideTrail();
         card->Pair = deck_->TakeRandomCard();
         card->UpdateSprites();
         card->IsTaken = false;

@@ -405,6 +405,10 @@ void ProgressBar::Hide(KivTween* tween) {
         ->SetEase(EaseType::SineOut);
 }
 
+void ProgressBar::HideTrails() {
+    for (auto* icon : Icons) icon->HideTrail();
+}
+
 void ProgressBar::FlyTrailsFromActiveCoins(KivTween* tween, const glm::vec3& target_pos,
                                            engine::Callback<void()> on_trail_hit) {
     int n = 0;

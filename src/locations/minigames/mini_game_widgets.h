@@ -136,6 +136,7 @@ public:
     void SetEnabled(bool on);
     void FlyTrail(KivTween* tween, float delay, const glm::vec3& target_pos, engine::Callback<void()> on_complete);
     void HideTrail();
+    engine::Node* TrailView() const { return trail_; }
 
 protected:
     void Awake() override;
@@ -168,6 +169,8 @@ public:
     void SetTargetProgress(float p);
     void SetProgress(float p);
     void SetProgressFast(float p);
+    // Puts away any coin still on its way, as a game left during its flights leaves it.
+    void HideTrails();
     void MoveToHiddenPos();
     void Show(KivTween* tween);
     void Hide(KivTween* tween);

@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "tween/animation/anim_swf.h"
+#include "ui/ui_names.h"
 #include "worldmap/views/loc_view_anim.h"
 
 namespace peaks {
@@ -44,6 +45,9 @@ void RaccoonAnim::SetGameObject(engine::Node* object) {
     if (!object) return;
     auto* clip = object->GetComponent<engine::VectorClip>();
     if (!clip) clip = object->AddComponent<engine::VectorClip>();
+    // The mascot belongs to its popup: it draws in the interface's layer, over the popup's shade
+    // and over scene sprites that the interface camera also draws (the mini-games' cards).
+    clip->SetSortingLayer(SortingLayerName::Interfaces);
     anim_ = std::make_unique<AnimSwf>(clip);
 }
 

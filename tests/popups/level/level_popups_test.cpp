@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -23,6 +24,11 @@
 #include "economy/reward_items.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderable.h"
+#include "engine/render/renderer.h"
+#include "engine/render/scene_helpers.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "events/adventures_manager.h"
@@ -47,6 +53,7 @@
 #include "ui/interfaces_manager.h"
 #include "ui/panels/hud/counter_panels.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/ui_names.h"
 
 namespace {
 
@@ -139,6 +146,57 @@ TEST_F(LevelPopups, PreloadingTheIdleClipBringsEveryClipAndADisappearCutsTheAppe
     EXPECT_TRUE(mascot.Anim()->Playing());
     mascot.StopAnim();
     EXPECT_FALSE(mascot.Anim()->Playing());
+}
+
+// The mini-games' cards are scene sprites drawn through the interface camera; a popup's mascot
+// still draws over them and over its popup's dimming, not among the cards under the shade.
+TEST_F(LevelPopups, TheMascotDrawsOverTheShadeAndOverSceneSpritesSeenByTheInterfaceCamera) {
+    engine::SortingLayers::Set({peaks::SortingLayerName::Default, peaks::SortingLayerName::Clouds,
+                                peaks::SortingLayerName::Interfaces, peaks::SortingLayerName::Tutorial});
+    RaccoonAnim mascot(RaccoonAnimSetType::Sad);
+    ASSERT_TRUE(Load(mascot.GetIdsToLoad()));
+    engine::Node* panels = Game::Interfaces().Panels();
+    const auto texture = [](const char* name) {
+        return std::make_shared<engine::Texture>(name, 1, 1, std::vector<uint8_t>{255, 255, 255, 255});
+    };
+    test::AddSprite(panels->Parent(), "Card", test::MakeSprite(texture("card")))->SetSortingOrder(20);
+    engine::Node* shade = panels->CreateChild("Shade");
+    shade->AddComponent<engine::RectTransform>();
+    shade->AddComponent<engine::Image>()->SetSprite(test::MakeSprite(texture("shade")));
+    engine::Node* node = panels->CreateChild("Mascot");
+    mascot.SetGameObject(node);
+    mascot.PlayAnimLoop(RaccoonAnimType::Idle);
+    Run(0.1f);
+
+    // The interface camera's items in drawing order, by texture name.
+    engine::FrameCollector collector;
+    const auto drawn = [&] {
+        std::vector<std::string> order;
+        for (const auto& list : collector.Collect(*panels->GetScene())) {
+            if (list.camera != Game::Interfaces().Camera()) continue;
+            for (const auto& item : list.list->Items())
+                order.push_back(item.state.texture ? item.state.texture->Name() : "");
+        }
+        return order;
+    };
+    node->SetActive(false);
+    const std::vector<std::string> without = drawn();
+    node->SetActive(true);
+    const std::vector<std::string> with = drawn();
+    const auto at = [&](const std::string& name) {
+        return static_cast<size_t>(std::find(with.begin(), with.end(), name) - with.begin());
+    };
+    ASSERT_LT(at("card"), with.size());
+    ASSERT_LT(at("shade"), with.size());
+    int mascot_parts = 0;
+    for (size_t i = 0; i < with.size(); ++i) {
+        if (std::find(without.begin(), without.end(), with[i]) != without.end()) continue;
+        ++mascot_parts;
+        EXPECT_GT(i, at("card"));
+        EXPECT_GT(i, at("shade"));
+    }
+    EXPECT_GT(mascot_parts, 0);
+    engine::SortingLayers::Set({peaks::SortingLayerName::Default});
 }
 
 // ---- the bubble ----
