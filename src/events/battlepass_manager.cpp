@@ -95,6 +95,7 @@ void BattlepassManager::Init() {
     GetFromSettings();
     InitRewardStates();
     if (IsMaxedPoints()) {
+        TrackedMission = nullptr;
         Missions.clear();
         return;
     }
@@ -166,6 +167,8 @@ int64_t BattlepassManager::SeasonStart() const {
 }
 
 void BattlepassManager::GetFromSettings() {
+    // The old missions go: the sidebar icon must not read one through the tracked pointer.
+    TrackedMission = nullptr;
     Missions = Settings.InitMissions();
     Rewards = Settings.InitRewards();
     std::stable_sort(Rewards.begin(), Rewards.end(),
@@ -268,6 +271,7 @@ void BattlepassManager::SetNextActiveMission() {
 std::vector<DailyMission*> BattlepassManager::GetMissions() {
     if (CheckTimePassed()) {
         CompleteMissions(ReadyMissions());
+        TrackedMission = nullptr;
         Missions = Settings.InitMissions();
         SetMissionsChosen();
         SetNextActiveMission();
@@ -344,6 +348,8 @@ void BattlepassManager::CompleteMissions(const std::vector<DailyMission*>& missi
             Game::Statistics().TrackAdventureProgress(*pass, pass->GetProgress());
     }
     if (IsMaxedPoints()) {
+        // The pass is complete: no mission is left to track.
+        TrackedMission = nullptr;
         Missions.clear();
     } else {
         SetNextActiveMission();
@@ -401,8 +407,12 @@ bool BattlepassManager::CheckTimePassed() const {
     const int64_t period = Settings.MissionsResetTime;
     if (period <= 0) return false;
     const int64_t now = BattlepassAdventure::Now();
-    const int64_t began = now - (now - SeasonStart()) % period;
-    return TimeStampLast < began;
+    // The last boundary not after now, also with a clock set back before the season's start:
+    // there the truncated remainder would name the boundary ahead, and every read would choose
+    // the missions anew.
+    int64_t offset = (now - SeasonStart()) % period;
+    if (offset < 0) offset += period;
+    return TimeStampLast < now - offset;
 }
 
 std::vector<std::string> BattlepassManager::GetIconsNames() const {

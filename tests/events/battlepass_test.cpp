@@ -11,6 +11,8 @@
 #include "events/daily_mission.h"
 #include "events/events_fixture.h"
 #include "popups/level/reward_popup.h"
+#include "scripted/tutorial_id.h"
+#include "scripted/tutorials_manager.h"
 
 namespace {
 
@@ -280,6 +282,67 @@ TEST_F(Battlepass, TheMissionsHashIgnoresOrderAndSeesAChangedTarget) {
     EXPECT_EQ(BattlepassManager::GetMissionsHash(settings.InitMissions()), hash);
     settings.Missions[0].Amount += 1;
     EXPECT_NE(BattlepassManager::GetMissionsHash(settings.InitMissions()), hash);
+}
+
+TEST_F(Battlepass, TheStartTutorialIsMarkedShownWhenTheIconAppearsInASeason) {
+    BattlepassAdventure& pass = Season();
+    Manager().Init();
+    TutorialsManager& tutorials = Game::Tutorial();
+    pass.OnIconAppear();
+    EXPECT_FALSE(tutorials.IsShowed(TutorialId::BattlepassStart)) << "no season runs yet";
+    pass.Start();
+    pass.OnIconAppear();
+    EXPECT_TRUE(tutorials.IsShowed(TutorialId::BattlepassStart));
+}
+
+// The sidebar icon reads the tracked mission; each time the missions are rebuilt it must let go
+// of the old one.
+TEST_F(Battlepass, NoRebuildOfTheMissionsLeavesTheTrackedOneBehind) {
+    BattlepassAdventure& pass = Season();
+    Manager().Init();
+    pass.Start();
+    const DailyMissionData won{.IsWin = DailyMissionIsWin::True};
+    const auto track = [&] {
+        Manager().UpdateMissionsValue(won);
+        ASSERT_NE(Manager().TrackedMission, nullptr);
+    };
+
+    track();
+    Pass(86400);
+    Manager().GetMissions();
+    EXPECT_EQ(Manager().TrackedMission, nullptr) << "a period boundary";
+
+    track();
+    pass.Start();
+    EXPECT_EQ(Manager().TrackedMission, nullptr) << "a new season";
+
+    Manager().Settings.Missions = {MissionRow(DailyMissionType::Winning, 1, 12600)};
+    pass.Start();
+    track();
+    Manager().CompleteMissions(Manager().GetMissions());
+    EXPECT_TRUE(Manager().Missions.empty());
+    EXPECT_EQ(Manager().TrackedMission, nullptr) << "the pass completed";
+}
+
+TEST_F(Battlepass, AClockSetBackBeforeTheSeasonChoosesTheMissionsOnlyOnce) {
+    BattlepassAdventure& pass = Season();
+    Manager().Init();
+    pass.Start();
+    engine::json::object state = Manager().GetState();
+    Pass(-3 * 86400 - 500);
+    Manager().ReadStates(&state);
+    Manager().Init();
+    const int64_t chosen_at = Manager().TimeStampLast;
+    const std::vector<std::string> ids = [] {
+        std::vector<std::string> ids;
+        for (const DailyMission* mission : Manager().GetMissions()) ids.push_back(mission->GetId());
+        return ids;
+    }();
+    Pass(60);
+    for (int read = 0; read < 3; ++read) Manager().GetMissions();
+    EXPECT_EQ(Manager().TimeStampLast, chosen_at);
+    EXPECT_EQ(Manager().GetMissions().size(), ids.size());
+    for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(Manager().GetMissions()[i]->GetId(), ids[i]);
 }
 
 } // namespace
