@@ -263,6 +263,20 @@ TEST_F(Battlepass, ALevelWonMovesTheMissionAndClaimingItPaysItsPointsOnce) {
     EXPECT_EQ(Manager().GetExecutableMission()->GetId(), "EarnCoinsEasy");
 }
 
+TEST_F(Battlepass, TheCoinsOfThePassOwnRewardsCountTowardACoinsMission) {
+    BattlepassAdventure& pass = Season();
+    Manager().Init();
+    Manager().Settings.Missions = {MissionRow(DailyMissionType::EarnCoins, 1000, 100)};
+    pass.Start();
+    DailyMission* coins = Manager().GetExecutableMission();
+    ASSERT_NE(coins, nullptr);
+    SetPoints(100);
+    Manager().GiveRewardToPlayer("C100Bottom", nullptr);
+    EXPECT_EQ(coins->CurrentValue, 250);
+    Manager().OnTicketPaid(nullptr);
+    EXPECT_EQ(coins->CurrentValue, 1000) << "the ticket's 5000 coins, up to the target";
+}
+
 TEST_F(Battlepass, SixMissionsAreChosenAndEachDifficultyTakesNewKinds) {
     Season().Start();
     Manager().Init();
