@@ -104,6 +104,7 @@ constexpr PopupAnswer kPopupAnswers[] = {
     {"PhotoPopup", {"BtnZone", nullptr}},
     {"IntItCompasPopup", {"BtnSkip", nullptr}},
     {"CompasNotePopup", {"BtnZone", nullptr}},
+    {"IntItTotemPopup", {"BtnSkip", nullptr}},
     {"IntItCommonSpeechPopup", {"ExitFromSpeech", nullptr}},
 };
 // What closes a popup the plan does not know yet. A scratch card is skipped; a fortune wheel that
