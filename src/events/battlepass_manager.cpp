@@ -332,16 +332,26 @@ void BattlepassManager::MoveToEnd(const DailyMission* mission) {
 
 void BattlepassManager::CompleteMissions(const std::vector<DailyMission*>& missions) {
     if (missions.empty()) return;
+    // A caller may hold its batch across an animation, and a period reset or an earlier claim may
+    // come first: only missions still in the list are read, and only ready ones pay, so that a
+    // stale batch neither reads freed missions nor pays twice.
     std::vector<std::string> ids;
-    for (const DailyMission* mission : missions) ids.push_back(mission->GetId());
+    for (const DailyMission* mission : missions) {
+        const bool listed =
+            std::any_of(Missions.begin(), Missions.end(), [&](const auto& owned) { return owned.get() == mission; });
+        if (listed) ids.push_back(mission->GetId());
+    }
     Reward reward;
+    bool claimed = false;
     for (const std::string& id : ids) {
         DailyMission* mission = FindMission(id);
-        if (!mission) continue;
+        if (!mission || !mission->IsReadyToComplete()) continue;
         if (mission->Reward) reward.Merge(*mission->Reward);
         mission->Complete();
         MoveToEnd(mission);
+        claimed = true;
     }
+    if (!claimed) return;
     reward.TakeWithStatisticsTrack(StatSource::Battlepass);
     if (TryMakeAvailableRewards()) {
         if (BattlepassAdventure* pass = Adventure())

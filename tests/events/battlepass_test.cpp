@@ -277,6 +277,86 @@ TEST_F(Battlepass, TheCoinsOfThePassOwnRewardsCountTowardACoinsMission) {
     EXPECT_EQ(coins->CurrentValue, 1000) << "the ticket's 5000 coins, up to the target";
 }
 
+// Two easy missions: winning one level (100 points), then earning three coins (150 points).
+class BattlepassMissions : public Battlepass {
+protected:
+    BattlepassAdventure& StartTwoMissions() {
+        BattlepassAdventure& pass = Season();
+        Manager().Init();
+        Manager().Settings.Missions = {MissionRow(DailyMissionType::Winning, 1, 100),
+                                       MissionRow(DailyMissionType::EarnCoins, 3, 150)};
+        pass.Start();
+        return pass;
+    }
+    static DailyMission* Mission(const std::string& id) {
+        for (DailyMission* mission : Manager().GetMissions()) {
+            if (mission->GetId() == id) return mission;
+        }
+        return nullptr;
+    }
+    static void Win() { Manager().UpdateMissionsValue(DailyMissionData{.IsWin = DailyMissionIsWin::True}); }
+    static void Earn(int32_t coins) { Manager().UpdateMissionsValue(DailyMissionData{.Coins = coins}); }
+};
+
+TEST_F(BattlepassMissions, AtAPeriodBoundaryReadyMissionsPayAndProgressIsLost) {
+    StartTwoMissions();
+    Win();
+    Earn(2);
+    ASSERT_EQ(Mission("EarnCoinsEasy")->CurrentValue, 2);
+    Pass(86400);
+    EXPECT_EQ(Manager().GetMissions().size(), 2u);
+    EXPECT_EQ(Points(), 100) << "the ready mission was paid";
+    for (DailyMission* mission : Manager().GetMissions()) {
+        EXPECT_EQ(mission->CurrentValue, 0) << mission->GetId();
+        EXPECT_FALSE(mission->IsCompleted) << mission->GetId();
+    }
+    EXPECT_EQ(Manager().GetExecutableMission()->GetId(), "WinningEasy");
+}
+
+TEST_F(BattlepassMissions, ClaimingABatchPaysItsPointsInOneGo) {
+    Manager().Settings.ActiveMissionsCount = 2;
+    StartTwoMissions();
+    Win();
+    Earn(5);
+    Manager().CompleteMissions(Manager().GetMissions());
+    EXPECT_EQ(Points(), 250);
+    EXPECT_TRUE(Mission("WinningEasy")->IsCompleted);
+    EXPECT_TRUE(Mission("EarnCoinsEasy")->IsCompleted);
+    EXPECT_TRUE(Find("C100Bottom")->IsAvailable);
+    Manager().CompleteMissions(Manager().GetMissions());
+    EXPECT_EQ(Points(), 250) << "claimed missions pay once";
+}
+
+// The missions popup claims the batch it took before its medal flew; a period reset may have come
+// between.
+TEST_F(BattlepassMissions, ABatchTakenBeforeAPeriodResetPaysNothingMore) {
+    StartTwoMissions();
+    Win();
+    const std::vector<DailyMission*> batch = {Mission("WinningEasy")};
+    ASSERT_TRUE(batch[0]->IsReadyToComplete());
+    Pass(86400);
+    Manager().GetMissions();
+    ASSERT_EQ(Points(), 100) << "the reset paid the ready mission";
+    Manager().CompleteMissions(batch);
+    EXPECT_EQ(Points(), 100);
+    for (DailyMission* mission : Manager().GetMissions()) EXPECT_FALSE(mission->IsCompleted) << mission->GetId();
+}
+
+TEST_F(BattlepassMissions, PointsThatWouldCompleteThePassStartNoFurtherMission) {
+    StartTwoMissions();
+    SetPoints(12500);
+    Win();
+    EXPECT_EQ(Manager().GetExecutableMission(), nullptr) << "the pending 100 points reach 12600";
+    EXPECT_FALSE(Mission("EarnCoinsEasy")->IsActive);
+    Manager().CompleteMission("WinningEasy");
+    EXPECT_EQ(Points(), 12600);
+    EXPECT_FALSE(Manager().CanShowMissions());
+
+    Pass(86400);
+    EXPECT_EQ(Manager().GetMissions().size(), 2u) << "a new period chooses again";
+    EXPECT_EQ(Manager().GetExecutableMission(), nullptr) << "but starts none";
+}
+
 TEST_F(Battlepass, SixMissionsAreChosenAndEachDifficultyTakesNewKinds) {
     Season().Start();
     Manager().Init();
