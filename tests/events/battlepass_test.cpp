@@ -357,6 +357,29 @@ TEST_F(BattlepassMissions, PointsThatWouldCompleteThePassStartNoFurtherMission) 
     EXPECT_EQ(Manager().GetExecutableMission(), nullptr) << "but starts none";
 }
 
+TEST_F(Battlepass, TheFinishHandsOutTheFinalRewardOnlyWithTheTicket) {
+    BattlepassAdventure& pass = Season(86400);
+    Manager().Init();
+    pass.Start();
+    Manager().OnTicketPaid(nullptr);
+    SetPoints(12600);
+    Manager().GetState(); // the saving after the points came
+    Pass(86400 + 1);
+    EXPECT_TRUE(adventures().TryFinishAdventures());
+    EXPECT_TRUE(Manager().FinalReward->IsGiven);
+    EXPECT_FALSE(Manager().IsTicketBought());
+
+    Pass(2 * 86400);
+    pass.Start();
+    SetPoints(12600);
+    Manager().GetState();
+    Pass(86400 + 1);
+    EXPECT_TRUE(adventures().TryFinishAdventures());
+    EXPECT_FALSE(Manager().FinalReward->IsGiven) << "a season without the ticket";
+    for (DailyMissionReward* reward : Manager().GetRewards())
+        EXPECT_EQ(reward->IsGiven, reward->Position == RewardPosition::Bottom) << reward->GetId();
+}
+
 TEST_F(Battlepass, SixMissionsAreChosenAndEachDifficultyTakesNewKinds) {
     Season().Start();
     Manager().Init();
