@@ -4,6 +4,7 @@
 #include "devtools/cheats/game_cheats.h"
 #include "devtools/cheats/panel/debug_console.h"
 #include "devtools/cheats/popups/cheats_panel.h"
+#include "devtools/editor/solitaire_editor_location.h"
 #include "engine/dev/imgui_overlay.h"
 #include "locations/locations_manager.h"
 #include "worldmap/location/themed_location_panels.h"
@@ -56,6 +57,7 @@ std::unique_ptr<Tools> Install(engine::Application* app) {
     installed = tools.get();
     Game::SetCheatsMaker(&MakeCheats);
     ThemedLocationPanels::SetCheatsPanelMaker(&MakeCheatsPanel);
+    RegisterSolitaireEditorLocation();
     return tools;
 }
 

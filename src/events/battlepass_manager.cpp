@@ -1,9 +1,7 @@
 #include "events/battlepass_manager.h"
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
-#include <random>
 
 #include "cardgame/logic/card_enums.h"
 #include "cardgame/logic/prematch_booster_type.h"
@@ -18,11 +16,15 @@
 #include "economy/currencies_manager.h"
 #include "economy/price.h"
 #include "economy/reward.h"
+#include "engine/services/random_source.h"
+#include "engine/services/services.h"
 #include "events/adventures_manager.h"
 #include "events/battlepass_adventure.h"
 #include "popups/battlepass/battlepass_popups.h"
 #include "popups/level/reward_popup.h"
 #include "popups/shop/purchase_popups.h"
+#include "scripted/tutorial_id.h"
+#include "scripted/tutorials_manager.h"
 
 namespace peaks {
 
@@ -43,6 +45,11 @@ engine::json::array WriteTexts(const std::vector<std::string>& texts) {
 
 bool Contains(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+void ShowTutorialOnce(TutorialId id) {
+    TutorialsManager& tutorials = Game::Tutorial();
+    if (!tutorials.IsShowed(id)) tutorials.Show(id);
 }
 
 } // namespace
@@ -228,8 +235,9 @@ int32_t BattlepassManager::GetMissionsHash(const std::vector<std::unique_ptr<Dai
 }
 
 void BattlepassManager::SetMissionsChosen() {
-    std::mt19937 random(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    std::uniform_int_distribution<int32_t> keys(0, std::numeric_limits<int32_t>::max());
+    // Through the game's one random source, so that a seeded run chooses the same missions.
+    engine::RandomSource& random = engine::Services::Random();
+    const auto keys = [&random] { return random.Range(0, std::numeric_limits<int32_t>::max()); };
     std::vector<DailyMission*> chosen;
     const auto pick = [&](DailyMissionDifficulty difficulty) {
         // The kinds taken by the earlier difficulties; one difficulty may hold two of a kind.
@@ -239,7 +247,7 @@ void BattlepassManager::SetMissionsChosen() {
         for (const auto& mission : Missions) {
             if (mission->Difficulty != difficulty) continue;
             if (std::find(taken.begin(), taken.end(), mission->Type) != taken.end()) continue;
-            candidates.emplace_back(keys(random), mission.get());
+            candidates.emplace_back(keys(), mission.get());
         }
         std::stable_sort(candidates.begin(), candidates.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -392,6 +400,14 @@ void BattlepassManager::MakeMissionsShown() {
     OnChangeListeners.Invoke();
 }
 
+void BattlepassManager::ShowTutorialMissions() {
+    ShowTutorialOnce(TutorialId::BattlepassMissions);
+}
+
+void BattlepassManager::ShowTutorialReward() {
+    ShowTutorialOnce(TutorialId::BattlepassReward);
+}
+
 int32_t BattlepassManager::FinalCount() const {
     return FinalReward ? FinalReward->CountToComplete : 0;
 }
@@ -426,9 +442,10 @@ bool BattlepassManager::CheckTimePassed() const {
 }
 
 std::vector<std::string> BattlepassManager::GetIconsNames() const {
-    // UNBUILT: the mission icons of the Icons table join this list when their art is drawn; until
-    // then only the backgrounds and the chests are preloaded.
     std::vector<std::string> names;
+    for (const auto& row : Settings.Icons) {
+        if (std::find(names.begin(), names.end(), row.IconName) == names.end()) names.push_back(row.IconName);
+    }
     names.push_back(Settings.MissionIconCoreBG);
     names.push_back(Settings.MissionIconNotCoreBG);
     for (const auto& row : Settings.ChestIcons) names.push_back(row.IconName);

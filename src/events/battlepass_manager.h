@@ -79,6 +79,9 @@ public:
     // The points of the ready missions would complete the pass.
     bool IsNextCompleteMaxedPoints() const;
     void MakeMissionsShown();
+    // The pass's tutorials of the missions and of the track's rewards, each shown once.
+    void ShowTutorialMissions();
+    void ShowTutorialReward();
     void SetMissionsChosen();
     void SetNextActiveMission();
     bool IsMissionsChanged() const;
@@ -139,11 +142,13 @@ public:
     bool RewardsClaimed = false;
     DailyMission* TrackedMission = nullptr;
 
+    // The missions anew from the settings (the developers' reset of all missions).
+    void GetFromSettings();
+
 private:
     BattlepassAdventure* Adventure() const;
     int64_t SeasonStart() const;
     int32_t FinalCount() const;
-    void GetFromSettings();
     void InitRewardStates();
     DailyMission* FindMission(const std::string& id) const;
     // Moves the mission to the end of the list.

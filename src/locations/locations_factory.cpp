@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "locations/battlepass_location.h"
 #include "locations/dummy_location.h"
 #include "locations/intro_cartoon.h"
 #include "locations/load_screen.h"
@@ -28,6 +29,9 @@ std::unique_ptr<Location> MakeMult(LocationId id) {
 std::unique_ptr<Location> MakeMiniGame(LocationId) {
     return std::make_unique<MiniGameLocation>();
 }
+std::unique_ptr<Location> MakeBattlepass(LocationId) {
+    return std::make_unique<BattlepassLocation>();
+}
 std::unique_ptr<Location> MakeSolitaire(LocationId) {
     return std::make_unique<SolitaireLocation>();
 }
@@ -40,6 +44,7 @@ std::map<LocationId, LocationsFactory::Maker>& Makers() {
         {LocationId::IntroCartoon, &MakeIntroCartoon},
         {LocationId::Mult, &MakeMult},
         {LocationId::MiniGame, &MakeMiniGame},
+        {LocationId::Battlepass, &MakeBattlepass},
     };
     return makers;
 }

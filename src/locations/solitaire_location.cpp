@@ -365,7 +365,9 @@ SolitaireGameData SolitaireLocation::CreateGameData() {
     }
     const LevelSettings* settings = m.Settings.Find(n);
     const LevelSeedCategory category = Game::GameFactors().ChooseSeedCategory();
-    const SolitaireLevelData* level = m.GetLevelData(n);
+    // The level being dealt: the one handed over in Data (the same level in normal play, the
+    // edited one from the level editor), else the levels manager's.
+    const SolitaireLevelData* level = Data.Level ? Data.Level.get() : m.GetLevelData(n);
     const uint64_t now = static_cast<uint64_t>(Game::ServerTime().Now());
     int32_t seed = static_cast<int32_t>(static_cast<uint32_t>(now) ^ static_cast<uint32_t>(now >> 32));
     float luck = 0;

@@ -153,16 +153,17 @@ protected:
         Game::Levels().CheatSetNumCompleted(20);
         adventures().Init();
     }
+    // The adventures that take turns; the season pass runs beside them.
+    static std::vector<std::string> Active() {
+        std::vector<std::string> active;
+        for (const Adventure* adventure : adventures().GetAll())
+            if (adventure->IsActive() && adventure->Id != "Battlepass") active.push_back(adventure->Id);
+        return active;
+    }
     // Runs the map steps until nothing more happens, as the distributor does.
     static void Step() {
         for (int guard = 0; guard < 10 && adventures().TryUpdateAdventures(); ++guard) {
         }
-    }
-    static std::vector<std::string> Active() {
-        std::vector<std::string> active;
-        for (const Adventure* adventure : adventures().GetAll())
-            if (adventure->IsActive()) active.push_back(adventure->Id);
-        return active;
     }
 };
 
@@ -191,7 +192,27 @@ TEST_F(ShippedAdventures, TheThreeTakeTurnsWithAPauseAndTheTournamentWaitsForIts
     Step();
     EXPECT_EQ(Active(), std::vector<std::string>{"TournamentGoldCards"});
     EXPECT_EQ(adventures().GetAdventure("TournamentGoldCards").StartNumber, 2);
-    EXPECT_FALSE(adventures().GetAdventure("Battlepass").Started()) << "the season pass waits for its own part";
+    EXPECT_TRUE(adventures().IsActive("Battlepass")) << "the season pass runs beside the turns";
+}
+
+TEST_F(ShippedAdventures, TheSeasonPassStartsWithTheSixthLevelAndAgainADayAfterItEnds) {
+    Game::Levels().CheatSetNumCompleted(5);
+    Step();
+    const Adventure& pass = adventures().GetAdventure("Battlepass");
+    EXPECT_FALSE(pass.Started());
+    Game::Levels().CheatSetNumCompleted(6);
+    Step();
+    ASSERT_TRUE(adventures().IsActive("Battlepass"));
+    SetNow(pass.EndTime() + 60);
+    Step();
+    EXPECT_GT(pass.FinishTime, 0) << "the season's end is handed out";
+    Pass(86400 - 120);
+    Step();
+    EXPECT_EQ(pass.StartNumber, 1) << "the cooldown holds the next season";
+    Pass(120);
+    Step();
+    EXPECT_EQ(pass.StartNumber, 2);
+    EXPECT_TRUE(adventures().IsActive("Battlepass"));
 }
 
 TEST_F(ShippedAdventures, AYearsJumpEitherWayLeavesTheStepsFinite) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "cardgame/logic/solitaire_game_data.h"
+#include "cardgame/logic/solitaire_level_data.h"
 #include "core/game.h"
 #include "core/player/player_manager.h"
 #include "economy/currency_type.h"
@@ -105,6 +107,23 @@ TEST_F(SolitaireLocationTest, TheWinRewardHasAGemOnlyOnTheMainRoadAndCoinsOnlyWh
     EXPECT_TRUE(road->Find<peaks::RewardGems>().empty());
     EXPECT_TRUE(road->Find<peaks::RewardCoins>().empty());
     EXPECT_EQ(road->Find<peaks::RewardCurrency>().size(), 1u) << "only the currencies and the level's own reward";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SolitaireLocationTest, TheDealTakesLuckAndDifficultyFromTheLevelHandedOver) {
+    // As the level editor plays a level: only Data.Level is set, over a leftover level number.
+    table_->Data.LevelNumber = 3;
+    table_->Data.Level = std::make_unique<peaks::SolitaireLevelData>();
+    table_->Data.Level->Difficulty = 0.2f;
+    table_->Data.Level->BaseLuck = 0.9f;
+    const peaks::SolitaireGameData data = table_->CreateGameData();
+    EXPECT_FLOAT_EQ(data.Luck, 0.9f);
+    EXPECT_FLOAT_EQ(data.StreaksDifficulty, 0.2f);
+    ASSERT_TRUE(data.SolitaireLevel);
+    EXPECT_FLOAT_EQ(data.SolitaireLevel->BaseLuck, 0.9f);
 }
 
 } // namespace

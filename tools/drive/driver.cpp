@@ -109,12 +109,24 @@ bool Driver::TapVisibleAt(const std::string& name, float fx, float fy) {
     return rect && Tap(rect->x + rect->width * fx, rect->y + rect->height * fy);
 }
 
+// "P+0" or "Left Ctrl+A": the keys go down together in the first frame, in order, and come up
+// together in the next; a lone "+" is the key itself.
 bool Driver::PressKey(const std::string& name) {
-    if (!app_.PushKey(name, true)) return false;
-    Step();
-    app_.PushKey(name, false);
-    Step();
-    return true;
+    std::vector<std::string> keys;
+    size_t start = 0;
+    for (size_t plus = name.find('+', 1); plus != std::string::npos && plus + 1 < name.size();
+         plus = name.find('+', start + 1)) {
+        keys.push_back(name.substr(start, plus - start));
+        start = plus + 1;
+    }
+    keys.push_back(name.substr(start));
+    size_t down = 0;
+    while (down < keys.size() && app_.PushKey(keys[down], true)) ++down;
+    const bool known = down == keys.size();
+    if (known) Step();
+    for (size_t i = 0; i < down; ++i) app_.PushKey(keys[i], false);
+    if (down > 0) Step();
+    return known;
 }
 
 bool Driver::InputLocked() {

@@ -119,9 +119,10 @@ bool ReadLine(LineReader& in, Command& out) {
         return true;
     }
     if (name == "key") {
+        // The rest of the line: key names may hold spaces ("Left Shift", "Left Ctrl+A").
         out.kind = Kind::Key;
-        if (!in.Count(1, "key NAME")) return false;
-        out.text = std::string(in.args[0]);
+        if (in.args.empty()) return in.Fail("expected key NAME");
+        out.text = std::string(Trim(in.rest));
         return true;
     }
     if (name == "expect") {

@@ -68,10 +68,6 @@ std::string Describe(const CardData& card, bool in_library, const SolitaireLevel
     return fmt::format("card {} ({})", card.Index, ToString(card.Type));
 }
 
-CardCovers::Footprint FootprintOf(const CardData& card) {
-    return {{card.Position.x, card.Position.y}, card.Rotation, card.Size, card.Layer};
-}
-
 // Whether a point of the table lies inside a card's outline.
 bool Inside(const CardData& card, float px, float py) {
     const float angle = card.Rotation * 3.14159265f / 180.0f;
@@ -110,9 +106,7 @@ std::vector<TableRect> TopPanels(float aspect) {
 }
 
 std::map<int, std::vector<int>> LevelCheck::ComputeBlocks(const SolitaireLevelData& level) {
-    std::vector<CardCovers::Footprint> footprints;
-    for (const CardData& card : level.Cards) footprints.push_back(FootprintOf(card));
-    const auto covers = CardCovers::Compute(footprints);
+    const auto covers = CardCovers::Compute(std::span<const CardData>(level.Cards));
     std::map<int, std::vector<int>> blocks;
     for (size_t i = 0; i < covers.size(); ++i) {
         if (!covers[i].empty()) blocks[static_cast<int>(i)] = covers[i];

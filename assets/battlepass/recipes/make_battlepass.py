@@ -87,7 +87,19 @@ def ticket(name, w, h):
         grad("t", "#FFE27A", GOLD))
 
 
+def buy_button(name, w, h):
+    """The ticket's buy button: a gold pill with a sparkle, brighter than the plain gold pill."""
+    r = h / 2 - 8
+    svg(name, w, h,
+        f'<g filter="url(#s)"><rect x="6" y="4" width="{w - 12}" height="{h - 16}" rx="{r}" fill="{GOLD_LO}"/>'
+        f'<rect x="12" y="8" width="{w - 24}" height="{h - 28}" rx="{r - 6}" fill="url(#b)"/></g>'
+        f'<rect x="{r}" y="16" width="{w - 2 * r}" height="{h * 0.22}" rx="{h * 0.11}" fill="#FFFFFF" fill-opacity="0.45"/>'
+        f'<path d="M{w - 46} 26 l5 12 l12 5 l-12 5 l-5 12 l-5 -12 l-12 -5 l12 -5 Z" fill="#FFFFFF"/>',
+        grad("b", "#FFE78F", GOLD))
+
+
 def pictures():
+    buy_button("fortune_wheel_spin_btn", 400, 132)
     badge("battlepass_task_core_background", "#7FD8F0", LAGOON, LAGOON_LO)
     badge("battlepass_task_not_core_background", "#9BE07F", LEAF, LEAF_LO)
     task_done("battlepass_info_task_done")
@@ -146,13 +158,15 @@ def ticket_popup():
         slots.append(node(f"TextSlot{i + 1}", (x, -200), (270, 90), [label(28)]))
     save({"Name": "BattlepassTicketPopup", "Components": [rect((0, 0), (1120, 760))], "Children": [
         {"Template": "PopupFrame"},
-        node("TextHeader", (0, 298), (520, 80), [white(52, "#0B4A66", wrap=False)]),
+        node("TextHeader", (0, 376), (520, 80), [white(52, "#0B4A66", wrap=False)]),
         node("Ticket", (-380, 180), (220, 122), [image("battlepass_golden_ticket")]),
         node("TextUnderHeader", (110, 180), (700, 100), [label(32)]),
         node("TextColumns1", (-270, 100), (420, 60), [label(30, GOLD_LO)]),
         node("TextColumns2", (270, 100), (420, 60), [label(30, LEAF_LO)]),
         *slots,
-        use("BtnPillGold", "BtnBuy", (0, -300), (400, 132)),
+        {"Template": "BtnPillGold", "Name": "BtnBuy", "Overrides": {
+            "": {"Components": [rect((0, -300), (400, 132))]},
+            "Image": {"Components": [{"Kind": "Image", "Sprite": {"$sprite": "fortune_wheel_spin_btn"}, "Type": "Simple"}]}}},
         use("BtnClose", "BtnClose", (510, 330), (124, 124)),
     ]})
 

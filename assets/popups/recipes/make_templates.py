@@ -137,7 +137,8 @@ def mascot(pos, bubble_pos):
 def daily_task(pos):
     return node("BattlepassDailyTask", pos, (300, 96), [image("popup_paper", "Sliced", raycast=True), {"Kind": "KivButton"}],
                 active=False, children=[
-                    node("Image", (-110, 0), (80, 80), children=[
+                    # The button's own picture: clear, it only carries the press effect to the badge.
+                    node("Image", (-110, 0), (80, 80), [image("ui_white", color="#FFFFFF00")], children=[
                         node("IconBackground", size=(80, 80), comps=[image("badge_count")], children=[
                             node("ImageTask", size=(56, 56), comps=[image("goals_card_normal_icon")])])]),
                     node("ProgressBarContainer", (40, 0), (200, 40), children=[

@@ -1,5 +1,7 @@
 #include "cardgame/logic/card_covers.h"
 
+#include "cardgame/logic/card_data.h"
+
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -48,6 +50,17 @@ bool CardCovers::Overlap(const Footprint& a, const Footprint& b) {
         }
     }
     return true;
+}
+
+CardCovers::Footprint CardCovers::FootprintOf(const CardData& card) {
+    return {{card.Position.x, card.Position.y}, card.Rotation, card.Size, card.Layer};
+}
+
+std::vector<std::vector<int>> CardCovers::Compute(std::span<const CardData> cards) {
+    std::vector<Footprint> footprints;
+    footprints.reserve(cards.size());
+    for (const CardData& card : cards) footprints.push_back(FootprintOf(card));
+    return Compute(footprints);
 }
 
 std::vector<std::vector<int>> CardCovers::Compute(std::span<const Footprint> cards) {

@@ -7,6 +7,8 @@
 
 namespace peaks {
 
+struct CardData;
+
 // Which card of a layout covers which, from the geometry alone: a card covers every card of a
 // lower layer that its outline overlaps. Level files store the result as their "Blocks" table;
 // the level tool and the level editor both compute it here, so the two never disagree.
@@ -24,8 +26,11 @@ struct CardCovers {
         int Layer = 0;
     };
 
+    // A board card's outline and layer as a level file places it.
+    static Footprint FootprintOf(const CardData& card);
     // For every card, in the given order, the indexes of the cards it covers, ascending.
     static std::vector<std::vector<int>> Compute(std::span<const Footprint> cards);
+    static std::vector<std::vector<int>> Compute(std::span<const CardData> cards);
     // Whether two outlines overlap by at least MinOverlap along every separating direction.
     static bool Overlap(const Footprint& a, const Footprint& b);
 };

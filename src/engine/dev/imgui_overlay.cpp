@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <exception>
 #include <stdexcept>
 
 #include "engine/base/log.h"
@@ -296,7 +297,12 @@ void ImGuiOverlay::Update(float unscaled_dt, int width, int height) {
     building_.swap(pressed_);
     pressed_.clear();
     ImGui::NewFrame();
-    OnBuild.Invoke();
+    // The frame is always ended, or the next one could not start.
+    try {
+        OnBuild.Invoke();
+    } catch (const std::exception& error) {
+        log::Error("debugging window failed: {}", error.what());
+    }
     ImGui::Render();
     built_ = true;
     building_.clear();

@@ -29,6 +29,7 @@
 #include "scripted/tooltip_manager.h"
 #include "ui/buttons/interactive_object.h"
 #include "ui/buttons/kiv_button.h"
+#include "ui/elements/vertical_list.h"
 #include "ui/ui_resources.h"
 
 namespace peaks {
@@ -243,22 +244,7 @@ void TournamentGoldCardsLeaderboardPopup::CreateGameObject() {
     title_ = ComponentAt<engine::Text>(view, "Bg/Title");
     timer_container_ = view->Find("Timer");
     timer_text_ = ComponentAt<engine::Text>(view, "Timer/Text");
-    engine::RecyclingList* list = nullptr;
-    if (engine::Node* area = view->Find("PopupBg_1/ScrollArea")) {
-        // The list's parts are put on in code: the area clips, scrolls up and down and recycles.
-        if (!area->GetComponent<engine::RectMask>()) area->AddComponent<engine::RectMask>();
-        auto* scroller = area->GetComponent<engine::ScrollView>();
-        if (!scroller) scroller = area->AddComponent<engine::ScrollView>();
-        scroller->SetHorizontal(false);
-        scroller->SetVertical(true);
-        scroller->SetMovementType(engine::ScrollView::Movement::Clamped);
-        scroller->SetViewport(area->GetComponent<engine::RectTransform>());
-        if (engine::Node* content = area->Find("Content"))
-            scroller->SetContent(content->GetComponent<engine::RectTransform>());
-        list = area->GetComponent<engine::RecyclingList>();
-        if (!list) list = area->AddComponent<engine::RecyclingList>();
-        list->SetAxis(engine::RecyclingList::Axis::Vertical);
-    }
+    engine::RecyclingList* list = MakeVerticalRecyclingList(view->Find("PopupBg_1/ScrollArea"));
     TournamentGoldCardsAdventure* tournament = Tournament.Peek();
     if (tournament) {
         Scoreboard->Init(list, tournament->GetScores(), tournament->Place(), &tournament->Rewards());

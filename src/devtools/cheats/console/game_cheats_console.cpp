@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "devtools/cheats/console/console_commands.h"
 #include "devtools/cheats/console/terminal.h"
 #include "engine/scene/node.h"
 
@@ -13,6 +14,18 @@ void GameCheatsConsole::Init(engine::Node* transform) {
     auto node = std::make_unique<engine::Node>(kObjectName);
     terminal_ = node->AddComponent<Terminal>();
     transform->AddChild(std::move(node));
+    Terminal& shell = *terminal_;
+    shell.Register(std::make_unique<WealthConsoleCommands>());
+    shell.Register(std::make_unique<Match3ConsoleCommands>());
+    shell.Register(std::make_unique<GameStateConsoleCommands>());
+    shell.Register(std::make_unique<PaymentConsoleCommands>());
+    shell.Register(std::make_unique<PopupsConsoleCommands>());
+    shell.Register(std::make_unique<TutorialsConsoleCommands>());
+    shell.Register(std::make_unique<DialoguesConsoleCommands>());
+    shell.Register(std::make_unique<UidConsoleCommands>());
+    shell.Register(std::make_unique<MiniGamesCommands>());
+    shell.Register(std::make_unique<SolitaireConsoleCommands>());
+    shell.Register(std::make_unique<LocationsConsoleCommands>());
 }
 
 void GameCheatsConsole::Clear() {

@@ -4,6 +4,7 @@
 #include <imgui_stdlib.h>
 
 #include <algorithm>
+#include <exception>
 #include <limits>
 
 #include "engine/base/numbers.h"
@@ -116,7 +117,12 @@ bool Terminal::Execute(std::string_view line) {
     CommandArgs args(*this, std::move(words));
     // A copy: a command may register others while it runs.
     auto run = record->Run;
-    run(args);
+    try {
+        run(args);
+    } catch (const std::exception& error) {
+        // A manager that refuses (an unknown location, say) says why; the console goes on.
+        LogError("{0} failed: {1}", name, error.what());
+    }
     issued_error_ = false;
     return true;
 }

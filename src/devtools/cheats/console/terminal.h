@@ -24,6 +24,8 @@ public:
     size_t Count() const { return values_.size(); }
     const std::string& Text(size_t index) const { return values_.at(index); }
     int Int(size_t index) const;
+    // Where the command prints.
+    Terminal& Out() const { return terminal_; }
 
 private:
     Terminal& terminal_;

@@ -19,6 +19,14 @@ public:
     int TutorialShowNumber = 0;
     int DialogueShowNumber = 0;
     int UpdateCount = 2147483647;
+
+    // The buttons and fields that do more than one call.
+    void SetChallengeTimeToTheEnd();
+    void SetAdventureTimeToTheEnd();
+    void SetWinStreak(int n);
+    void UpdateActiveMissions();
+    void PrintMissionsStatus();
+    void PrintRewardsStatus();
 };
 
 } // namespace peaks

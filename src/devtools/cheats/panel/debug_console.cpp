@@ -10,6 +10,39 @@
 
 namespace peaks {
 
+Option OptionsContainer::Number(std::string category, std::string name, std::function<int()> get,
+                                std::function<void(int)> set, int step) {
+    Option option{Option::Kind::Number, std::move(category), std::move(name), step};
+    option.GetNumber = std::move(get);
+    option.SetNumber = std::move(set);
+    return option;
+}
+
+Option OptionsContainer::Plain(std::string category, std::string name, int& value, int step) {
+    return Number(
+        std::move(category), std::move(name), [&value] { return value; }, [&value](int v) { value = v; }, step);
+}
+
+Option OptionsContainer::Toggle(std::string category, std::string name, std::function<bool()> get,
+                                std::function<void(bool)> set) {
+    Option option{Option::Kind::Toggle, std::move(category), std::move(name)};
+    option.GetToggle = std::move(get);
+    option.SetToggle = std::move(set);
+    return option;
+}
+
+Option OptionsContainer::Text(std::string category, std::string name, std::function<std::string()> get) {
+    Option option{Option::Kind::Text, std::move(category), std::move(name)};
+    option.GetText = std::move(get);
+    return option;
+}
+
+Option OptionsContainer::Button(std::string category, std::string name, std::function<void()> press) {
+    Option option{Option::Kind::Button, std::move(category), std::move(name)};
+    option.Press = std::move(press);
+    return option;
+}
+
 DebugConsole& DebugConsole::Instance() {
     static DebugConsole console;
     return console;
@@ -63,7 +96,12 @@ void DebugConsole::Build() {
     if (ImGui::Begin("Options", &open, ImGuiWindowFlags_NoSavedSettings)) {
         int id = 0;
         for (Group& group : Groups()) {
-            if (!ImGui::CollapsingHeader(group.Category.c_str())) continue;
+            // The first group stands open; the others open on a click.
+            const ImGuiTreeNodeFlags flags = id == 0 ? ImGuiTreeNodeFlags_DefaultOpen : 0;
+            if (!ImGui::CollapsingHeader(group.Category.c_str(), flags)) {
+                id += static_cast<int>(group.Options.size());
+                continue;
+            }
             for (Option& option : group.Options) {
                 ImGui::PushID(id++);
                 // An option whose manager refuses (an unknown adventure, say) says so in the log

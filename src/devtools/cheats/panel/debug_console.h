@@ -31,43 +31,14 @@ public:
     virtual std::vector<Option> Options() = 0;
 
 protected:
-    template <class T>
-    Option Number(std::string category, std::string name, int (T::*get)(), void (T::*set)(int), int step = 1) {
-        T* self = static_cast<T*>(this);
-        Option option{Option::Kind::Number, std::move(category), std::move(name), step};
-        option.GetNumber = [self, get] { return (self->*get)(); };
-        option.SetNumber = [self, set](int value) { (self->*set)(value); };
-        return option;
-    }
-    // A number field over a plain value of the container.
-    Option Number(std::string category, std::string name, int& value, int step = 1) {
-        Option option{Option::Kind::Number, std::move(category), std::move(name), step};
-        option.GetNumber = [&value] { return value; };
-        option.SetNumber = [&value](int v) { value = v; };
-        return option;
-    }
-    template <class T>
-    Option Toggle(std::string category, std::string name, bool (T::*get)(), void (T::*set)(bool)) {
-        T* self = static_cast<T*>(this);
-        Option option{Option::Kind::Toggle, std::move(category), std::move(name)};
-        option.GetToggle = [self, get] { return (self->*get)(); };
-        option.SetToggle = [self, set](bool value) { (self->*set)(value); };
-        return option;
-    }
-    template <class T>
-    Option Text(std::string category, std::string name, std::string (T::*get)()) {
-        T* self = static_cast<T*>(this);
-        Option option{Option::Kind::Text, std::move(category), std::move(name)};
-        option.GetText = [self, get] { return (self->*get)(); };
-        return option;
-    }
-    template <class T>
-    Option Button(std::string category, std::string name, void (T::*press)()) {
-        T* self = static_cast<T*>(this);
-        Option option{Option::Kind::Button, std::move(category), std::move(name)};
-        option.Press = [self, press] { (self->*press)(); };
-        return option;
-    }
+    static Option Number(std::string category, std::string name, std::function<int()> get, std::function<void(int)> set,
+                         int step = 1);
+    // A number field over a plain value of the container: a parameter of its buttons.
+    static Option Plain(std::string category, std::string name, int& value, int step = 1);
+    static Option Toggle(std::string category, std::string name, std::function<bool()> get,
+                         std::function<void(bool)> set);
+    static Option Text(std::string category, std::string name, std::function<std::string()> get);
+    static Option Button(std::string category, std::string name, std::function<void()> press);
 };
 
 // The in-game debugging console: a window of option panels, one collapsible group per category,

@@ -21,8 +21,8 @@ CheatsPanel::~CheatsPanel() = default;
 
 void CheatsPanel::CreateGameObject() {
     Panel::CreateGameObject();
-    BtnQuests = ButtonAt(GameObject(), "BtnQuests");
-    BtnUpgrades = ButtonAt(GameObject(), "BtnUpgrades");
+    BtnQuests = ButtonAt(GameObject(), "BtnCheatQuests");
+    BtnUpgrades = ButtonAt(GameObject(), "BtnCheatUpgrades");
 }
 
 void CheatsPanel::SetMouseListening(bool on) {

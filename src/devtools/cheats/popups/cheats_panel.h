@@ -7,7 +7,8 @@ namespace peaks {
 class KivButton;
 
 // The story map's developer panel: two buttons that open the quests and the upgrades cheat
-// popups.
+// popups. Their children are "BtnCheatQuests" and "BtnCheatUpgrades", apart from the HUD's own
+// "BtnQuests".
 class CheatsPanel : public Panel {
 public:
     static constexpr const char* PrefabName = "CheatsPanel";

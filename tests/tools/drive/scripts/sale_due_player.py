@@ -19,5 +19,9 @@ ended = {"StartTime": state["time"] - 20, "FinishTime": state["time"] - 10, "Sta
 state["challenges"] = {"Pumpkin": dict(ended), "Hat": dict(ended),
                        "Lottery": {"StartTime": state["time"] - 20, "StartedLevel": 10, "StartNumber": 1,
                                    "NextRewardedLevel": 1010}}
+# The season pass that comes with the sixth level has been introduced before.
+shown = state.setdefault("tutorials", {}).setdefault("showed_ids", [])
+if 1000 not in shown:
+    shown.append(1000)
 with open(path, "wb") as f:
     f.write(gzip.compress(json.dumps(state).encode()))

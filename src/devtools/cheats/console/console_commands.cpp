@@ -1,0 +1,306 @@
+#include "devtools/cheats/console/console_commands.h"
+
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
+
+#include <memory>
+#include <string>
+
+#include "cardgame/logic/task.h"
+#include "content/purchases/purchases_manager.h"
+#include "content/statistics/statistics_manager.h"
+#include "core/access/access_enums.h"
+#include "core/enum_utils.h"
+#include "core/game.h"
+#include "core/state/game_state_saver.h"
+#include "devtools/cheats/popups/quests_cheat_popup.h"
+#include "devtools/cheats/popups/upgrades_cheat_popup.h"
+#include "devtools/cheats/server/game_state_transfer_cheat.h"
+#include "economy/coins_manager.h"
+#include "economy/gems_manager.h"
+#include "economy/levels_manager.h"
+#include "economy/lives_manager.h"
+#include "engine/base/callback.h"
+#include "locations/locations_manager.h"
+#include "locations/mini_game_location.h"
+#include "locations/mini_games_manager.h"
+#include "locations/solitaire_location.h"
+#include "popups/level/level_exit_popup.h"
+#include "popups/level/reward_popup.h"
+#include "popups/shop/buy_lives_popup.h"
+#include "popups/shop/shop_popup.h"
+#include "scripted/dialogues_manager.h"
+#include "scripted/tutorials_manager.h"
+
+namespace peaks {
+
+// ---- wealth ----
+
+std::vector<CommandRecord> WealthConsoleCommands::Commands() {
+    return {Bind("coins", "Add coins", 1, 1, &WealthConsoleCommands::Coins),
+            Bind("gem", "Add gems", 1, 1, &WealthConsoleCommands::Gems),
+            Bind("life", "Add lives", 1, 1, &WealthConsoleCommands::Lives)};
+}
+
+void WealthConsoleCommands::Coins(CommandArgs& args) {
+    const int n = args.Int(0);
+    if (args.Out().IssuedError()) return;
+    // Sets the count; it does not add.
+    Game::Coins().SetCount(n);
+    args.Out().Log("Coins added: {0}. Current balance: {1}", n, Game::Coins().Count());
+}
+
+void WealthConsoleCommands::Gems(CommandArgs& args) {
+    const int n = args.Int(0);
+    if (args.Out().IssuedError()) return;
+    Game::Gems().SetCount(n);
+    args.Out().Log("Gems added: {0}. Current balance: {1}", n, Game::Gems().Count());
+}
+
+void WealthConsoleCommands::Lives(CommandArgs& args) {
+    const int n = args.Int(0);
+    if (args.Out().IssuedError()) return;
+    if (n < 0 || n > kMaxLives) {
+        args.Out().Log("Lives count cannot be below 0 and above 5");
+        return;
+    }
+    Game::Lives().CheatSetCount(n);
+    args.Out().Log("Lives added: {0}. Current balance: {1}", n, Game::Lives().Count());
+}
+
+// ---- card table ----
+
+std::vector<CommandRecord> Match3ConsoleCommands::Commands() {
+    return {Bind("tutorial", "Show tutorial", 1, 1, &Match3ConsoleCommands::Tutorial),
+            Bind("skipTutorial", "Skip tutorial", 1, 1, &Match3ConsoleCommands::SkipTutorial),
+            Bind("finishTutorial", "Finish tutorial", 1, 1, &Match3ConsoleCommands::FinishTutorial),
+            Bind("removeTutorial", "Remove tutorial", 1, 1, &Match3ConsoleCommands::RemoveTutorial),
+            Bind("lvl", "Set current level", 1, 1, &Match3ConsoleCommands::Level),
+            Bind("winLevel", "Win level", 0, 0, &Match3ConsoleCommands::WinLevel),
+            Bind("loseLevel", "Lose level", 0, 0, &Match3ConsoleCommands::LoseLevel)};
+}
+
+void Match3ConsoleCommands::Tutorial(CommandArgs& args) {
+    const int n = args.Int(0);
+    if (args.Out().IssuedError()) return;
+    args.Out().Log("Showing tutorial: {0}", n);
+}
+
+void Match3ConsoleCommands::SkipTutorial(CommandArgs& args) {
+    const int n = args.Int(0);
+    if (args.Out().IssuedError()) return;
+    args.Out().Log("Skipping tutorial: {0}", n);
+}
+
+void Match3ConsoleCommands::FinishTutorial(CommandArgs& args) {
+    const int n = args.Int(0);
+    if (args.Out().IssuedError()) return;
+    args.Out().Log("Finishing tutorial: {0}", n);
+}
+
+void Match3ConsoleCommands::RemoveTutorial(CommandArgs& args) {
+    const int n = args.Int(0);
+    if (args.Out().IssuedError()) return;
+    args.Out().Log("Removing tutorial: {0}", n);
+}
+
+void Match3ConsoleCommands::Level(CommandArgs& args) {
+    const int n = args.Int(0);
+    if (args.Out().IssuedError()) return;
+    Game::Levels().CheatSetNumCompleted(n - 1);
+    args.Out().Log("Set current user level {0}", n);
+}
+
+void Match3ConsoleCommands::WinLevel(CommandArgs& args) {
+    args.Out().Log("Winning current match3-level.");
+}
+
+void Match3ConsoleCommands::LoseLevel(CommandArgs& args) {
+    args.Out().Log("Losing current match3-level.");
+}
+
+// ---- game state ----
+
+GameStateConsoleCommands::GameStateConsoleCommands() = default;
+GameStateConsoleCommands::~GameStateConsoleCommands() = default;
+
+std::vector<CommandRecord> GameStateConsoleCommands::Commands() {
+    return {
+        Bind("clearUser", "Clear user save", 0, 0, &GameStateConsoleCommands::ClearUser),
+        Bind("saveState", "Save game state on server", 0, 0, &GameStateConsoleCommands::SaveState),
+        Bind("getGameState", "Transfer game state from another device", 1, 1, &GameStateConsoleCommands::GetGameState)};
+}
+
+void GameStateConsoleCommands::ClearUser(CommandArgs& args) {
+    Game::ClearUser();
+    args.Out().Log("User cleared. Refresh application");
+}
+
+void GameStateConsoleCommands::SaveState(CommandArgs& args) {
+    Game::Saver().Save();
+    args.Out().Log("Game state saved in server:...");
+}
+
+void GameStateConsoleCommands::GetGameState(CommandArgs& args) {
+    const std::string& device_id = args.Text(0);
+    Terminal* terminal = &args.Out();
+    // Each transfer is a tool of its own, kept with the commands so that its replies find it.
+    auto* transfer = transfers_.emplace_back(std::make_unique<GameStateTransferCheat>()).get();
+    args.Out().Log("Loading game state from device: " + device_id + " ...");
+    transfer->Load(device_id, {terminal, [terminal](const std::string& message) {
+                                   terminal->Log("Loading game state finished with status: " + message);
+                               }});
+}
+
+// ---- payments ----
+
+std::vector<CommandRecord> PaymentConsoleCommands::Commands() {
+    return {Bind("buy", "Buy item from store", 1, 1, &PaymentConsoleCommands::Buy)};
+}
+
+void PaymentConsoleCommands::Buy(CommandArgs& args) {
+    const std::string& name = args.Text(0);
+    Terminal* terminal = &args.Out();
+    args.Out().Log("Start process payment for item: {0}", name);
+    try {
+        Game::Purchases().Execute(
+            name, {terminal, [terminal](bool success) {
+                       terminal->Log(std::string("Complete payment with result: ") + (success ? "True" : "False"));
+                   }});
+    } catch (const std::exception& error) {
+        // An unknown product, or another purchase running: nothing is bought.
+        args.Out().LogError(error.what());
+    }
+}
+
+// ---- popups ----
+
+std::vector<CommandRecord> PopupsConsoleCommands::Commands() {
+    return {Bind("showShop", "Show shop popup", 0, 0, &PopupsConsoleCommands::ShowShop),
+            Bind("showLevelExit", "Show level exit popup", 0, 0, &PopupsConsoleCommands::ShowLevelExit),
+            Bind("showBuyLives", "Show buy lives popup", 0, 0, &PopupsConsoleCommands::ShowBuyLives),
+            Bind("quests", "Quests cheat popup", 0, 0, &PopupsConsoleCommands::Quests),
+            Bind("ups", "Upgrades cheat popup", 0, 0, &PopupsConsoleCommands::Upgrades),
+            Bind("showRewardPopup", "Shows reward popup", 0, 0, &PopupsConsoleCommands::ShowRewardPopup)};
+}
+
+void PopupsConsoleCommands::ShowShop(CommandArgs&) {
+    ShopPopup::Open();
+}
+
+void PopupsConsoleCommands::ShowLevelExit(CommandArgs&) {
+    static const std::vector<std::unique_ptr<Task>> no_tasks;
+    LevelExitPopup::Open(1, no_tasks, nullptr, nullptr, nullptr);
+}
+
+void PopupsConsoleCommands::ShowBuyLives(CommandArgs&) {
+    BuyLivesPopup::Open();
+}
+
+void PopupsConsoleCommands::Quests(CommandArgs&) {
+    QuestsCheatPopup::Open();
+}
+
+void PopupsConsoleCommands::Upgrades(CommandArgs&) {
+    UpgradesCheatPopup::Open();
+}
+
+void PopupsConsoleCommands::ShowRewardPopup(CommandArgs&) {
+    RewardPopup::OpenCheat();
+}
+
+// ---- tutorials and dialogues ----
+
+std::vector<CommandRecord> TutorialsConsoleCommands::Commands() {
+    return {Bind("t", "Show Tutorial", 1, 1, &TutorialsConsoleCommands::Show)};
+}
+
+void TutorialsConsoleCommands::Show(CommandArgs& args) {
+    const int id = args.Int(0);
+    if (args.Out().IssuedError()) return;
+    Game::Tutorial().Show(id);
+}
+
+std::vector<CommandRecord> DialoguesConsoleCommands::Commands() {
+    return {Bind("d", "Show Dialogue", 1, 1, &DialoguesConsoleCommands::Show)};
+}
+
+void DialoguesConsoleCommands::Show(CommandArgs& args) {
+    const int id = args.Int(0);
+    if (args.Out().IssuedError()) return;
+    Game::Dialogues().Show(id);
+}
+
+// ---- statistics id ----
+
+std::vector<CommandRecord> UidConsoleCommands::Commands() {
+    return {Bind("uid", "Calculate uid by device identifier", 0, 1, &UidConsoleCommands::Uid)};
+}
+
+void UidConsoleCommands::Uid(CommandArgs& args) {
+    args.Out().Log(args.Count() == 0 ? StatisticsManager::GetUid() : StatisticsManager::GetUid(args.Text(0)));
+}
+
+// ---- mini-games ----
+
+std::vector<CommandRecord> MiniGamesCommands::Commands() {
+    return {Bind("miniGame", "Запустить указанную мини игру (типы записаны в enum MiniGameType)", 0, 1,
+                 &MiniGamesCommands::MiniGame)};
+}
+
+void MiniGamesCommands::MiniGame(CommandArgs& args) {
+    if (args.Count() == 0) {
+        std::string names;
+        boost::mp11::mp_for_each<boost::describe::describe_enumerators<MiniGameType>>(
+            [&](auto member) { names += (names.empty() ? "" : "\n") + std::string(member.name); });
+        args.Out().Log("Доступные мини-игры:\n" + names);
+        return;
+    }
+    const MiniGameType type = EnumHelper::Parse<MiniGameType>(args.Text(0));
+    if (type == MiniGameType::Unknown) {
+        args.Out().LogError("Неверный тип мини-игры");
+        return;
+    }
+    MiniGameLocation::NextMiniGameType = type;
+    Game::Locations().Goto(LocationId::MiniGame);
+}
+
+// ---- card table with a seed ----
+
+std::vector<CommandRecord> SolitaireConsoleCommands::Commands() {
+    return {Bind("seed", "Запустить уровень с указанным посевом", 2, 2, &SolitaireConsoleCommands::Seed)};
+}
+
+void SolitaireConsoleCommands::Seed(CommandArgs& args) {
+    const int number = args.Int(0);
+    const int seed = args.Int(1);
+    if (args.Out().IssuedError()) return;
+    SolitaireLocationData& data = Game::Locations().Solitaire().Data;
+    const SolitaireLevelData* level = Game::Levels().GetLevelData(number);
+    // A level that does not exist is not dealt: nothing changes and no life is taken.
+    if (!level) {
+        args.Out().LogError("No level {0}", number);
+        return;
+    }
+    data.SetLevelsManager(&Game::Levels()).SetLevel(number);
+    data.Seed = seed;
+    data.IsFullyRandom = true;
+    Game::Lives().Occupy();
+    Game::Locations().Goto(LocationId::Solitaire);
+}
+
+// ---- locations ----
+
+std::vector<CommandRecord> LocationsConsoleCommands::Commands() {
+    return {Bind("l", "Переход на локацию", 1, 1, &LocationsConsoleCommands::Goto)};
+}
+
+void LocationsConsoleCommands::Goto(CommandArgs& args) {
+    if (auto id = FindEnumMember<LocationId>(args.Text(0))) {
+        Game::Locations().Goto(*id);
+        return;
+    }
+    args.Out().LogError("Неизвестная локация: {0}", args.Text(0));
+}
+
+} // namespace peaks

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "locations/location.h"
+
+namespace peaks {
+
+class SolitaireEditor;
+class SolitaireLevelData;
+
+// The card-layout level editor, reached only in development builds through the console's
+// go-to-location command. The location keeps the edited level for the whole run, so the level
+// survives leaving the editor, playing it and coming back.
+class SolitaireEditorLocation : public Location {
+public:
+    static constexpr const char* TemplateName = "SolitaireEditor";
+
+    SolitaireEditorLocation();
+    ~SolitaireEditorLocation() override;
+
+    std::unique_ptr<SolitaireLevelData> Level;
+    SolitaireEditor* Editor() const;
+
+    std::vector<std::string> GetIdsToLoad() const override;
+    void CreateGameObject() override;
+    void Start() override;
+    void Stop() override;
+    // Plays the edited level on the card table.
+    void PlayLevel();
+
+private:
+    engine::Ref<SolitaireEditor> editor_;
+};
+
+// Lets the location manager make the editor location. The developer tools call it at start-up.
+void RegisterSolitaireEditorLocation();
+
+} // namespace peaks

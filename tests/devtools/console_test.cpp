@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "core/test_registry.h"
+#include "devtools/cheats/console/console_commands.h"
+#include "devtools/cheats/console/game_cheats_console.h"
+#include "devtools/cheats/console/terminal.h"
+#include "economy/coins_manager.h"
+#include "economy/gems_manager.h"
+#include "economy/levels_manager.h"
+#include "economy/lives_manager.h"
+#include "engine/scene/node.h"
+
+namespace {
+
+// The console on a fresh registry, with every command registered, as the game makes it.
+class ConsoleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        console_.Init(&root_);
+        terminal_ = console_.GetTerminal();
+        peaks::Game::Coins().SetCount(1000);
+        peaks::Game::Gems().SetCount(20);
+        peaks::Game::Lives().CheatSetCount(3);
+        peaks::Game::Levels().CheatSetNumCompleted(7);
+    }
+
+    // The lines the command printed, after its echo.
+    std::vector<std::string> Run(const std::string& line) {
+        const size_t before = terminal_->Lines().size();
+        terminal_->Execute(line);
+        std::vector<std::string> printed;
+        for (size_t i = before + 1; i < terminal_->Lines().size(); ++i) printed.push_back(terminal_->Lines()[i].Text);
+        return printed;
+    }
+    peaks::Terminal::LineKind LastKind() const { return terminal_->Lines().back().Kind; }
+
+    test::TestRegistry registry_;
+    engine::Node root_{"Locations"};
+    peaks::GameCheatsConsole console_;
+    peaks::Terminal* terminal_ = nullptr;
+};
+
+TEST_F(ConsoleTest, TheTerminalLivesUnderTheLocationsRoot) {
+    ASSERT_NE(terminal_, nullptr);
+    EXPECT_EQ(terminal_->GetNode()->Name(), "[ConsoleTerminal]");
+    EXPECT_EQ(terminal_->GetNode()->Parent(), &root_);
+    for (const char* name : {"coins", "gem", "life", "lvl", "getGameState", "buy", "quests", "ups", "t", "d", "uid",
+                             "miniGame", "seed", "l"}) {
+        EXPECT_NE(terminal_->Find(name), nullptr) << name;
+    }
+}
+
+struct Effect {
+    const char* line;
+    std::vector<std::string> printed;
+    int coins, gems, lives, completed;
+};
+
+// Each command's effect on the player's counters and what it prints; the setup holds 1000
+// coins, 20 gems, 3 lives and 7 levels completed.
+TEST_F(ConsoleTest, CommandsChangeTheCountersAsTheySay) {
+    const std::vector<Effect> effects = {
+        // "coins" and "gem" set the count rather than add to it.
+        {"coins 50", {"Coins added: 50. Current balance: 50"}, 50, 20, 3, 7},
+        {"gem 7", {"Gems added: 7. Current balance: 7"}, 1000, 7, 3, 7},
+        {"life 0", {"Lives added: 0. Current balance: 0"}, 1000, 20, 0, 7},
+        {"life 5", {"Lives added: 5. Current balance: 5"}, 1000, 20, 5, 7},
+        {"life 6", {"Lives count cannot be below 0 and above 5"}, 1000, 20, 3, 7},
+        {"life -1", {"Lives count cannot be below 0 and above 5"}, 1000, 20, 3, 7},
+        {"lvl 1", {"Set current user level 1"}, 1000, 20, 3, 0},
+        {"lvl 12", {"Set current user level 12"}, 1000, 20, 3, 11},
+        {"tutorial 4", {"Showing tutorial: 4"}, 1000, 20, 3, 7},
+        {"winLevel", {"Winning current match3-level."}, 1000, 20, 3, 7},
+        // Bad input prints a line and changes nothing.
+        {"coins many", {"Argument 1 is not a whole number: many"}, 1000, 20, 3, 7},
+        {"coins 99999999999", {"Argument 1 is not a whole number: 99999999999"}, 1000, 20, 3, 7},
+        {"coins", {"coins takes 1 argument(s), not 0"}, 1000, 20, 3, 7},
+        {"gem 1 2", {"gem takes 1 argument(s), not 2"}, 1000, 20, 3, 7},
+        {"lvl x", {"Argument 1 is not a whole number: x"}, 1000, 20, 3, 7},
+        {"money 5", {"Unknown command: money"}, 1000, 20, 3, 7},
+    };
+    for (const Effect& effect : effects) {
+        SetUp();
+        EXPECT_EQ(Run(effect.line), effect.printed) << effect.line;
+        EXPECT_EQ(peaks::Game::Coins().Count(), effect.coins) << effect.line;
+        EXPECT_EQ(peaks::Game::Gems().Count(), effect.gems) << effect.line;
+        EXPECT_EQ(peaks::Game::Lives().Count(), effect.lives) << effect.line;
+        EXPECT_EQ(peaks::Game::Levels().NumCompleted(), effect.completed) << effect.line;
+    }
+}
+
+TEST_F(ConsoleTest, MiniGameListsTheKindsAndRefusesUnknownOnes) {
+    EXPECT_EQ(Run("miniGame"),
+              (std::vector<std::string>{"Доступные мини-игры:\nUnknown\nMemory\nGuess\nShuffle\nStreak\nSwipe"}));
+    for (const char* line : {"miniGame Unknown", "miniGame memory", "miniGame Chess"}) {
+        EXPECT_EQ(Run(line), (std::vector<std::string>{"Неверный тип мини-игры"})) << line;
+        EXPECT_EQ(LastKind(), peaks::Terminal::LineKind::Error);
+    }
+}
+
+TEST_F(ConsoleTest, AnUnknownLocationIsNamedAndNothingMoves) {
+    EXPECT_EQ(Run("l Nowhere"), (std::vector<std::string>{"Неизвестная локация: Nowhere"}));
+    EXPECT_EQ(Run("l solitaire"), (std::vector<std::string>{"Неизвестная локация: solitaire"}));
+    EXPECT_EQ(peaks::Game::Locations().GetCurrentLocationId(), peaks::LocationId::None);
+}
+
+TEST_F(ConsoleTest, ACommandThatThrowsSaysWhyAndTheConsoleGoesOn) {
+    // No location of that kind is registered on a bare registry.
+    const std::vector<std::string> printed = Run("l SolitaireEditor");
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].rfind("l failed: ", 0), 0u) << printed[0];
+    EXPECT_EQ(Run("coins 5"), (std::vector<std::string>{"Coins added: 5. Current balance: 5"}));
+}
+
+TEST_F(ConsoleTest, SeedRefusesALevelThatDoesNotExistAndKeepsTheLives) {
+    EXPECT_EQ(Run("seed 99999 345"), (std::vector<std::string>{"No level 99999"}));
+    EXPECT_EQ(Run("seed x 345"), (std::vector<std::string>{"Argument 1 is not a whole number: x"}));
+    EXPECT_EQ(peaks::Game::Lives().Count(), 3);
+    EXPECT_EQ(peaks::Game::Locations().GetCurrentLocationId(), peaks::LocationId::None);
+}
+
+TEST_F(ConsoleTest, BuyingAnUnknownProductSaysSoAndBuysNothing) {
+    const std::vector<std::string> printed = Run("buy no_such_pack");
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(printed[0], "Start process payment for item: no_such_pack");
+    EXPECT_EQ(LastKind(), peaks::Terminal::LineKind::Error);
+    EXPECT_EQ(peaks::Game::Coins().Count(), 1000);
+}
+
+TEST_F(ConsoleTest, HistoryWalksBackAndForth) {
+    Run("coins 1");
+    Run("gem 2");
+    Run("gem 2"); // a repeat is kept once
+    EXPECT_EQ(terminal_->History(), (std::vector<std::string>{"coins 1", "gem 2"}));
+    EXPECT_EQ(terminal_->Recall(-1), "gem 2");
+    EXPECT_EQ(terminal_->Recall(-1), "coins 1");
+    EXPECT_EQ(terminal_->Recall(-1), "coins 1");
+    EXPECT_EQ(terminal_->Recall(+1), "gem 2");
+    EXPECT_EQ(terminal_->Recall(+1), "");
+}
+
+TEST_F(ConsoleTest, CompletionFinishesANameOrListsTheChoices) {
+    EXPECT_EQ(terminal_->Complete("mini"), "miniGame ");
+    const size_t before = terminal_->Lines().size();
+    EXPECT_EQ(terminal_->Complete("show"), "show");
+    ASSERT_EQ(terminal_->Lines().size(), before + 1);
+    EXPECT_EQ(terminal_->Lines().back().Text, "showShop  showLevelExit  showBuyLives  showRewardPopup");
+    EXPECT_EQ(terminal_->Complete("getG"), "getGameState ");
+    EXPECT_EQ(terminal_->Complete("zz"), "zz");
+    // Arguments are left as typed.
+    EXPECT_EQ(terminal_->Complete("coins 5"), "coins 5");
+}
+
+TEST(Terminal, SplitKeepsQuotedBlanks) {
+    EXPECT_EQ(peaks::Terminal::Split("  buy  \"gold pack\" 2 "), (std::vector<std::string>{"buy", "gold pack", "2"}));
+    EXPECT_EQ(peaks::Terminal::Split("uid \"\""), (std::vector<std::string>{"uid", ""}));
+    EXPECT_TRUE(peaks::Terminal::Split("   ").empty());
+}
+
+} // namespace
