@@ -47,9 +47,12 @@ bool Contains(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
+// Marked shown as it starts, so that a run closed during it does not show it again.
 void ShowTutorialOnce(TutorialId id) {
     TutorialsManager& tutorials = Game::Tutorial();
-    if (!tutorials.IsShowed(id)) tutorials.Show(id);
+    if (tutorials.IsShowed(id)) return;
+    tutorials.Show(id);
+    tutorials.SetShowed(id);
 }
 
 } // namespace

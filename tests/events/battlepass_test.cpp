@@ -401,7 +401,7 @@ TEST_F(Battlepass, TheMissionsHashIgnoresOrderAndSeesAChangedTarget) {
     EXPECT_NE(BattlepassManager::GetMissionsHash(settings.InitMissions()), hash);
 }
 
-TEST_F(Battlepass, TheStartTutorialIsMarkedShownWhenTheIconAppearsInASeason) {
+TEST_F(Battlepass, ThePassTutorialsAreMarkedShownAsTheyStart) {
     BattlepassAdventure& pass = Season();
     Manager().Init();
     TutorialsManager& tutorials = Game::Tutorial();
@@ -410,6 +410,11 @@ TEST_F(Battlepass, TheStartTutorialIsMarkedShownWhenTheIconAppearsInASeason) {
     pass.Start();
     pass.OnIconAppear();
     EXPECT_TRUE(tutorials.IsShowed(TutorialId::BattlepassStart));
+    Manager().ShowTutorialReward();
+    EXPECT_TRUE(tutorials.IsShowed(TutorialId::BattlepassReward));
+    EXPECT_FALSE(tutorials.IsShowed(TutorialId::BattlepassMissions));
+    Manager().ShowTutorialMissions();
+    EXPECT_TRUE(tutorials.IsShowed(TutorialId::BattlepassMissions));
 }
 
 // The sidebar icon reads the tracked mission; each time the missions are rebuilt it must let go
