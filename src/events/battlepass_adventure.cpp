@@ -62,7 +62,9 @@ void BattlepassAdventure::OnStart() {
 
 void BattlepassAdventure::OnIconAppear() {
     TutorialsManager& tutorials = Game::Tutorial();
-    if (!tutorials.IsShowed(TutorialId::BattlepassStart) && IsActive()) tutorials.Show(TutorialId::BattlepassStart);
+    if (tutorials.IsShowed(TutorialId::BattlepassStart) || !IsActive()) return;
+    tutorials.Show(TutorialId::BattlepassStart);
+    tutorials.SetShowed(TutorialId::BattlepassStart);
 }
 
 bool BattlepassAdventure::CanShowIcon() const {

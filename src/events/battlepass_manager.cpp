@@ -47,9 +47,12 @@ bool Contains(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
+// Marked shown as it starts, so that a run closed during it does not show it again.
 void ShowTutorialOnce(TutorialId id) {
     TutorialsManager& tutorials = Game::Tutorial();
-    if (!tutorials.IsShowed(id)) tutorials.Show(id);
+    if (tutorials.IsShowed(id)) return;
+    tutorials.Show(id);
+    tutorials.SetShowed(id);
 }
 
 } // namespace
@@ -102,6 +105,7 @@ void BattlepassManager::Init() {
     GetFromSettings();
     InitRewardStates();
     if (IsMaxedPoints()) {
+        TrackedMission = nullptr;
         Missions.clear();
         return;
     }
@@ -173,6 +177,8 @@ int64_t BattlepassManager::SeasonStart() const {
 }
 
 void BattlepassManager::GetFromSettings() {
+    // The old missions go: the sidebar icon must not read one through the tracked pointer.
+    TrackedMission = nullptr;
     Missions = Settings.InitMissions();
     Rewards = Settings.InitRewards();
     std::stable_sort(Rewards.begin(), Rewards.end(),
@@ -276,6 +282,7 @@ void BattlepassManager::SetNextActiveMission() {
 std::vector<DailyMission*> BattlepassManager::GetMissions() {
     if (CheckTimePassed()) {
         CompleteMissions(ReadyMissions());
+        TrackedMission = nullptr;
         Missions = Settings.InitMissions();
         SetMissionsChosen();
         SetNextActiveMission();
@@ -336,22 +343,34 @@ void BattlepassManager::MoveToEnd(const DailyMission* mission) {
 
 void BattlepassManager::CompleteMissions(const std::vector<DailyMission*>& missions) {
     if (missions.empty()) return;
+    // A caller may hold its batch across an animation, and a period reset or an earlier claim may
+    // come first: only missions still in the list are read, and only ready ones pay, so that a
+    // stale batch neither reads freed missions nor pays twice.
     std::vector<std::string> ids;
-    for (const DailyMission* mission : missions) ids.push_back(mission->GetId());
+    for (const DailyMission* mission : missions) {
+        const bool listed =
+            std::any_of(Missions.begin(), Missions.end(), [&](const auto& owned) { return owned.get() == mission; });
+        if (listed) ids.push_back(mission->GetId());
+    }
     Reward reward;
+    bool claimed = false;
     for (const std::string& id : ids) {
         DailyMission* mission = FindMission(id);
-        if (!mission) continue;
+        if (!mission || !mission->IsReadyToComplete()) continue;
         if (mission->Reward) reward.Merge(*mission->Reward);
         mission->Complete();
         MoveToEnd(mission);
+        claimed = true;
     }
+    if (!claimed) return;
     reward.TakeWithStatisticsTrack(StatSource::Battlepass);
     if (TryMakeAvailableRewards()) {
         if (BattlepassAdventure* pass = Adventure())
             Game::Statistics().TrackAdventureProgress(*pass, pass->GetProgress());
     }
     if (IsMaxedPoints()) {
+        // The pass is complete: no mission is left to track.
+        TrackedMission = nullptr;
         Missions.clear();
     } else {
         SetNextActiveMission();
@@ -417,8 +436,12 @@ bool BattlepassManager::CheckTimePassed() const {
     const int64_t period = Settings.MissionsResetTime;
     if (period <= 0) return false;
     const int64_t now = BattlepassAdventure::Now();
-    const int64_t began = now - (now - SeasonStart()) % period;
-    return TimeStampLast < began;
+    // The last boundary not after now, also with a clock set back before the season's start:
+    // there the truncated remainder would name the boundary ahead, and every read would choose
+    // the missions anew.
+    int64_t offset = (now - SeasonStart()) % period;
+    if (offset < 0) offset += period;
+    return TimeStampLast < now - offset;
 }
 
 std::vector<std::string> BattlepassManager::GetIconsNames() const {

@@ -11,6 +11,8 @@
 #include "events/daily_mission.h"
 #include "events/events_fixture.h"
 #include "popups/level/reward_popup.h"
+#include "scripted/tutorial_id.h"
+#include "scripted/tutorials_manager.h"
 
 namespace {
 
@@ -261,6 +263,123 @@ TEST_F(Battlepass, ALevelWonMovesTheMissionAndClaimingItPaysItsPointsOnce) {
     EXPECT_EQ(Manager().GetExecutableMission()->GetId(), "EarnCoinsEasy");
 }
 
+TEST_F(Battlepass, TheCoinsOfThePassOwnRewardsCountTowardACoinsMission) {
+    BattlepassAdventure& pass = Season();
+    Manager().Init();
+    Manager().Settings.Missions = {MissionRow(DailyMissionType::EarnCoins, 1000, 100)};
+    pass.Start();
+    DailyMission* coins = Manager().GetExecutableMission();
+    ASSERT_NE(coins, nullptr);
+    SetPoints(100);
+    Manager().GiveRewardToPlayer("C100Bottom", nullptr);
+    EXPECT_EQ(coins->CurrentValue, 250);
+    Manager().OnTicketPaid(nullptr);
+    EXPECT_EQ(coins->CurrentValue, 1000) << "the ticket's 5000 coins, up to the target";
+}
+
+// Two easy missions: winning one level (100 points), then earning three coins (150 points).
+class BattlepassMissions : public Battlepass {
+protected:
+    BattlepassAdventure& StartTwoMissions() {
+        BattlepassAdventure& pass = Season();
+        Manager().Init();
+        Manager().Settings.Missions = {MissionRow(DailyMissionType::Winning, 1, 100),
+                                       MissionRow(DailyMissionType::EarnCoins, 3, 150)};
+        pass.Start();
+        return pass;
+    }
+    static DailyMission* Mission(const std::string& id) {
+        for (DailyMission* mission : Manager().GetMissions()) {
+            if (mission->GetId() == id) return mission;
+        }
+        return nullptr;
+    }
+    static void Win() { Manager().UpdateMissionsValue(DailyMissionData{.IsWin = DailyMissionIsWin::True}); }
+    static void Earn(int32_t coins) { Manager().UpdateMissionsValue(DailyMissionData{.Coins = coins}); }
+};
+
+TEST_F(BattlepassMissions, AtAPeriodBoundaryReadyMissionsPayAndProgressIsLost) {
+    StartTwoMissions();
+    Win();
+    Earn(2);
+    ASSERT_EQ(Mission("EarnCoinsEasy")->CurrentValue, 2);
+    Pass(86400);
+    EXPECT_EQ(Manager().GetMissions().size(), 2u);
+    EXPECT_EQ(Points(), 100) << "the ready mission was paid";
+    for (DailyMission* mission : Manager().GetMissions()) {
+        EXPECT_EQ(mission->CurrentValue, 0) << mission->GetId();
+        EXPECT_FALSE(mission->IsCompleted) << mission->GetId();
+    }
+    EXPECT_EQ(Manager().GetExecutableMission()->GetId(), "WinningEasy");
+}
+
+TEST_F(BattlepassMissions, ClaimingABatchPaysItsPointsInOneGo) {
+    Manager().Settings.ActiveMissionsCount = 2;
+    StartTwoMissions();
+    Win();
+    Earn(5);
+    Manager().CompleteMissions(Manager().GetMissions());
+    EXPECT_EQ(Points(), 250);
+    EXPECT_TRUE(Mission("WinningEasy")->IsCompleted);
+    EXPECT_TRUE(Mission("EarnCoinsEasy")->IsCompleted);
+    EXPECT_TRUE(Find("C100Bottom")->IsAvailable);
+    Manager().CompleteMissions(Manager().GetMissions());
+    EXPECT_EQ(Points(), 250) << "claimed missions pay once";
+}
+
+// The missions popup claims the batch it took before its medal flew; a period reset may have come
+// between.
+TEST_F(BattlepassMissions, ABatchTakenBeforeAPeriodResetPaysNothingMore) {
+    StartTwoMissions();
+    Win();
+    const std::vector<DailyMission*> batch = {Mission("WinningEasy")};
+    ASSERT_TRUE(batch[0]->IsReadyToComplete());
+    Pass(86400);
+    Manager().GetMissions();
+    ASSERT_EQ(Points(), 100) << "the reset paid the ready mission";
+    Manager().CompleteMissions(batch);
+    EXPECT_EQ(Points(), 100);
+    for (DailyMission* mission : Manager().GetMissions()) EXPECT_FALSE(mission->IsCompleted) << mission->GetId();
+}
+
+TEST_F(BattlepassMissions, PointsThatWouldCompleteThePassStartNoFurtherMission) {
+    StartTwoMissions();
+    SetPoints(12500);
+    Win();
+    EXPECT_EQ(Manager().GetExecutableMission(), nullptr) << "the pending 100 points reach 12600";
+    EXPECT_FALSE(Mission("EarnCoinsEasy")->IsActive);
+    Manager().CompleteMission("WinningEasy");
+    EXPECT_EQ(Points(), 12600);
+    EXPECT_FALSE(Manager().CanShowMissions());
+
+    Pass(86400);
+    EXPECT_EQ(Manager().GetMissions().size(), 2u) << "a new period chooses again";
+    EXPECT_EQ(Manager().GetExecutableMission(), nullptr) << "but starts none";
+}
+
+TEST_F(Battlepass, TheFinishHandsOutTheFinalRewardOnlyWithTheTicket) {
+    BattlepassAdventure& pass = Season(86400);
+    Manager().Init();
+    pass.Start();
+    Manager().OnTicketPaid(nullptr);
+    SetPoints(12600);
+    Manager().GetState(); // the saving after the points came
+    Pass(86400 + 1);
+    EXPECT_TRUE(adventures().TryFinishAdventures());
+    EXPECT_TRUE(Manager().FinalReward->IsGiven);
+    EXPECT_FALSE(Manager().IsTicketBought());
+
+    Pass(2 * 86400);
+    pass.Start();
+    SetPoints(12600);
+    Manager().GetState();
+    Pass(86400 + 1);
+    EXPECT_TRUE(adventures().TryFinishAdventures());
+    EXPECT_FALSE(Manager().FinalReward->IsGiven) << "a season without the ticket";
+    for (DailyMissionReward* reward : Manager().GetRewards())
+        EXPECT_EQ(reward->IsGiven, reward->Position == RewardPosition::Bottom) << reward->GetId();
+}
+
 TEST_F(Battlepass, SixMissionsAreChosenAndEachDifficultyTakesNewKinds) {
     Season().Start();
     Manager().Init();
@@ -280,6 +399,72 @@ TEST_F(Battlepass, TheMissionsHashIgnoresOrderAndSeesAChangedTarget) {
     EXPECT_EQ(BattlepassManager::GetMissionsHash(settings.InitMissions()), hash);
     settings.Missions[0].Amount += 1;
     EXPECT_NE(BattlepassManager::GetMissionsHash(settings.InitMissions()), hash);
+}
+
+TEST_F(Battlepass, ThePassTutorialsAreMarkedShownAsTheyStart) {
+    BattlepassAdventure& pass = Season();
+    Manager().Init();
+    TutorialsManager& tutorials = Game::Tutorial();
+    pass.OnIconAppear();
+    EXPECT_FALSE(tutorials.IsShowed(TutorialId::BattlepassStart)) << "no season runs yet";
+    pass.Start();
+    pass.OnIconAppear();
+    EXPECT_TRUE(tutorials.IsShowed(TutorialId::BattlepassStart));
+    Manager().ShowTutorialReward();
+    EXPECT_TRUE(tutorials.IsShowed(TutorialId::BattlepassReward));
+    EXPECT_FALSE(tutorials.IsShowed(TutorialId::BattlepassMissions));
+    Manager().ShowTutorialMissions();
+    EXPECT_TRUE(tutorials.IsShowed(TutorialId::BattlepassMissions));
+}
+
+// The sidebar icon reads the tracked mission; each time the missions are rebuilt it must let go
+// of the old one.
+TEST_F(Battlepass, NoRebuildOfTheMissionsLeavesTheTrackedOneBehind) {
+    BattlepassAdventure& pass = Season();
+    Manager().Init();
+    pass.Start();
+    const DailyMissionData won{.IsWin = DailyMissionIsWin::True};
+    const auto track = [&] {
+        Manager().UpdateMissionsValue(won);
+        ASSERT_NE(Manager().TrackedMission, nullptr);
+    };
+
+    track();
+    Pass(86400);
+    Manager().GetMissions();
+    EXPECT_EQ(Manager().TrackedMission, nullptr) << "a period boundary";
+
+    track();
+    pass.Start();
+    EXPECT_EQ(Manager().TrackedMission, nullptr) << "a new season";
+
+    Manager().Settings.Missions = {MissionRow(DailyMissionType::Winning, 1, 12600)};
+    pass.Start();
+    track();
+    Manager().CompleteMissions(Manager().GetMissions());
+    EXPECT_TRUE(Manager().Missions.empty());
+    EXPECT_EQ(Manager().TrackedMission, nullptr) << "the pass completed";
+}
+
+TEST_F(Battlepass, AClockSetBackBeforeTheSeasonChoosesTheMissionsOnlyOnce) {
+    BattlepassAdventure& pass = Season();
+    Manager().Init();
+    pass.Start();
+    engine::json::object state = Manager().GetState();
+    Pass(-3 * 86400 - 500);
+    Manager().ReadStates(&state);
+    Manager().Init();
+    const int64_t chosen_at = Manager().TimeStampLast;
+    const std::vector<std::string> ids = [] {
+        std::vector<std::string> ids;
+        for (const DailyMission* mission : Manager().GetMissions()) ids.push_back(mission->GetId());
+        return ids;
+    }();
+    Pass(60);
+    for (int read = 0; read < 3; ++read) Manager().GetMissions();
+    EXPECT_EQ(Manager().TimeStampLast, chosen_at);
+    EXPECT_EQ(Manager().GetMissions().size(), ids.size());
+    for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(Manager().GetMissions()[i]->GetId(), ids[i]);
 }
 
 } // namespace

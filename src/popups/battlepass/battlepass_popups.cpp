@@ -86,10 +86,10 @@ void BattlepassTicketPopup::StopStoreWait() {
     Game::Purchases().OnInitializedListeners.Remove(this, &BattlepassTicketPopup::OnStoreInitialized);
 }
 
-// The store cannot sell now: the lost-connection notice takes this popup's place.
+// The store cannot sell now: the lost-connection notice takes this popup's place under its black
+// screen and loading icon.
 void BattlepassTicketPopup::OnLoadError() {
-    LostConnectionPopup::Open(nullptr);
-    Kill();
+    ReplaceWithLostConnection(*this, nullptr);
 }
 
 std::vector<std::string> BattlepassTicketPopup::GetIdsToLoad() const {

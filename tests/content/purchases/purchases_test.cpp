@@ -358,8 +358,8 @@ TEST_F(PurchasesTest, LostPurchasesGoToTheFirstSellerAndUnsoldOnesStay) {
 
 // The golden ticket bought through the store during a season: its reward marks the ticket bought,
 // its popup shows what it gave, and every paid reward already reached opens at once.
-TEST_F(PurchasesTest, TheGoldenTicketOpensThePaidTrackOnceTheStoreDelivers) {
-    Run(/*hold=*/true);
+// A running season whose ticket the store sells as golden_ticket.
+peaks::BattlepassManager& SeasonSellingTheTicket() {
     auto settings = std::make_shared<peaks::BattlepassAdventureSettings>();
     settings->Id = peaks::BattlepassAdventure::kId;
     settings->Duration = 86400;
@@ -371,6 +371,12 @@ TEST_F(PurchasesTest, TheGoldenTicketOpensThePaidTrackOnceTheStoreDelivers) {
     manager.Settings.Buying.Price.Name = "golden_ticket";
     manager.Init();
     Game::Currencies().SetCount(peaks::CurrencyType::BattlepassPoints, 100);
+    return manager;
+}
+
+TEST_F(PurchasesTest, TheGoldenTicketOpensThePaidTrackOnceTheStoreDelivers) {
+    Run(/*hold=*/true);
+    peaks::BattlepassManager& manager = SeasonSellingTheTicket();
     ASSERT_TRUE(manager.CanBuyTicket());
 
     manager.TryBuyTicket();
@@ -384,5 +390,20 @@ TEST_F(PurchasesTest, TheGoldenTicketOpensThePaidTrackOnceTheStoreDelivers) {
         if (reward->IsAvailable) available.push_back(reward->GetId());
     EXPECT_EQ(available, (std::vector<std::string>{"P0Top", "B0Bottom", "CB100Top", "C100Bottom"}));
     EXPECT_EQ(Payments(), std::vector<std::string>{"golden_ticket"});
+    manager.Settings.Buying.Price.Name = "GoldenTicketBattlepass";
+}
+
+TEST_F(PurchasesTest, ACancelledGoldenTicketChangesNothing) {
+    Run();
+    peaks::BattlepassManager& manager = SeasonSellingTheTicket();
+    const int32_t coins = Game::Coins().Count();
+    store_->SetAnswer(SandboxStore::Answer::Cancel);
+    manager.TryBuyTicket();
+    EXPECT_FALSE(manager.IsTicketBought());
+    EXPECT_NE(dynamic_cast<peaks::PurchaseSaleCancelledPopup*>(Game::Popups().Top()), nullptr);
+    EXPECT_EQ(Game::Coins().Count(), coins);
+    for (const peaks::DailyMissionReward* reward : manager.GetRewards())
+        EXPECT_TRUE(!reward->IsAvailable || reward->Position == peaks::RewardPosition::Bottom) << reward->GetId();
+    EXPECT_TRUE(Payments().empty());
     manager.Settings.Buying.Price.Name = "GoldenTicketBattlepass";
 }

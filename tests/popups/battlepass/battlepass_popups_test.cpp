@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/input/keys_manager.h"
 #include "economy/reward.h"
 #include "economy/reward_json.h"
 #include "engine/canvas/image.h"
@@ -57,7 +58,9 @@ TEST_F(BattlepassPopups, TheInformationCallbackRunsOnceAfterTheBackKey) {
     auto* popup = peaks::BattlepassInfographicPopup::Open({&counter, &Counter::On});
     ASSERT_TRUE(RunUntilOpen(popup));
     ASSERT_NE(popup->GameObject()->Find("text_5"), nullptr);
-    popup->Hide(std::move(popup->OnComplete));
+    Game::Keys().OnBackListeners();
+    EXPECT_EQ(done, 0) << "not before it has disappeared";
+    Game::Keys().OnBackListeners();
     Run(1.0f);
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(popup->OnComplete);
@@ -70,11 +73,27 @@ TEST_F(BattlepassPopups, WithoutInternetTheTicketGivesWayToTheLostConnectionNoti
     EXPECT_NE(dynamic_cast<peaks::LostConnectionPopup*>(Game::Popups().Top()), nullptr);
 }
 
-TEST_F(BattlepassPopups, TheTicketStandsInTheMiddleOfItsView) {
+// Three items show by 0.3 s and the subtitle's fade decides when input is taken; after a tap the
+// last item's flight ends the popup at 1.0 s.
+TEST_F(BattlepassPopups, TheTicketRewardOpensInHalfASecondAndClosesInOne) {
+    using Stage = peaks::Popup::Stage;
     auto* popup = peaks::RewardBattlepassPopup::Open(TicketReward(), nullptr);
-    ASSERT_TRUE(RunUntilOpen(popup));
+    for (int frame = 0; frame < 300 && popup->GetStage() == Stage::Loading; ++frame) Run(1.0f / 60);
+    ASSERT_EQ(popup->GetStage(), Stage::Appearing);
+    Run(0.45f);
+    EXPECT_EQ(popup->GetStage(), Stage::Appearing);
+    Run(0.1f);
+    EXPECT_EQ(popup->GetStage(), Stage::Open);
     ASSERT_EQ(popup->PopupItems().size(), 3u);
-    EXPECT_EQ(popup->PopupItems()[1]->Icon()->GetNode()->LocalPosition(), glm::vec3(0, 0, 0));
+    EXPECT_EQ(popup->PopupItems()[1]->Icon()->GetNode()->LocalPosition(), glm::vec3(0, 0, 0))
+        << "the ticket stands in the middle of its view";
+
+    Game::Keys().OnBackListeners();
+    Run(0.95f);
+    EXPECT_EQ(popup->GetStage(), Stage::Disappearing);
+    Run(0.1f);
+    EXPECT_NE(popup->GetStage(), Stage::Disappearing);
+    EXPECT_EQ(Game::Popups().CountOpened(), 0);
 }
 
 struct Shape {
