@@ -101,15 +101,32 @@ constexpr PopupAnswer kPopupAnswers[] = {
     // A quest's puzzle is skipped, which completes the quest; its comments are read first.
     {"IntItOrnamentPopup", {"BtnSkip", nullptr}},
     {"IntItBackPackPopup", {"BtnSkip", nullptr}},
-    {"PhotoPopup", {"BtnZone", nullptr}},
+    // A quest puzzle's photo is left by its zone; a story photo by its button.
+    {"PhotoPopup", {"BtnZone", "BtnOk"}},
     {"IntItCompasPopup", {"BtnSkip", nullptr}},
     {"CompasNotePopup", {"BtnZone", nullptr}},
     {"IntItCommonSpeechPopup", {"ExitFromSpeech", nullptr}},
+    // The story's cards and pages: a chapter card closes by itself, a diary page by a tap.
+    {"ChapterPopup", {nullptr}},
+    {"DiaryPopup", {"BtnOk", nullptr}},
+    {"DiaryPopupNote", {"TapToContinue", nullptr}},
+    {"DiaryPopupLeaf", {"TapToContinue", nullptr}},
+    {"DiaryPopupPelmoWithFatherPhoto", {"TapToContinue", nullptr}},
+    // The events: each one offered is taken up; a challenge's news is read and closed.
+    {"ChallengeLotteryPopup", {"SkipButton", nullptr}},
+    {"ChallengePumpkinPopup", {"BtnClose", nullptr}},
+    {"ChallengeHatPopup", {"BtnClose", nullptr}},
+    // The wheel is spun only when it cannot be left: with the tickets for a spin.
+    {"FortuneWheelPopup", {"BtnClose", "BtnSpin"}},
+    {"TournamentGoldCardsStartPopup", {"BtnStart", nullptr}},
+    // The leaderboard: its prize taken once the tournament is over, closed while it runs.
+    {"TournamentGoldCardsPopup", {"BtnGet", "BtnClose"}},
+    {"TournamentGoldCardsInfographicPopup", {kAnywhere, nullptr}},
 };
-// What closes a popup the plan does not know yet. A scratch card is skipped; a fortune wheel that
-// cannot be closed yet is spun.
+// What closes a popup the plan does not know yet: its close or go-on buttons, a spin of a wheel
+// that cannot be closed yet, last a tap beside it, as on a popup that waits for one anywhere.
 constexpr const char* kAnyPopupButtons[] = {"BtnClose",  "BtnOk",      "BtnContinue", "TapToContinue",
-                                            "TapToTake", "SkipButton", "BtnSpin"};
+                                            "TapToTake", "SkipButton", "BtnSpin",     kAnywhere};
 
 // The levels road's own progress while its event runs; none otherwise.
 peaks::LevelsManager* RoadLevels() {
@@ -141,7 +158,7 @@ public:
 
     // What the plan saw, for a failure's message.
     std::string Screen() const {
-        const peaks::Popup* top = Game::Popups().Top();
+        const peaks::Popup* top = ShownPopup();
         return fmt::format("location {}, popup {}", peaks::LocationName(Game::Locations().GetCurrentLocationId()),
                            top ? top->Name : "none");
     }
@@ -170,7 +187,7 @@ private:
     }
 
     bool AnswerPopup() {
-        const peaks::Popup* top = Game::Popups().Top();
+        const peaks::Popup* top = ShownPopup();
         if (!top) return false;
         if (top->Name == "LevelLosePopup" && Game::Lives().CanPlay() && Tap("BtnOk")) return true;
         for (const PopupAnswer& answer : kPopupAnswers) {
@@ -183,6 +200,15 @@ private:
         for (const char* button : kAnyPopupButtons)
             if (TapInPopup(*top, button)) return true;
         return false;
+    }
+
+    // The popup the player sees on top: the last counted in of those open. One counted in later
+    // may still wait for its turn behind it, as a reward effect's popups do.
+    static const peaks::Popup* ShownPopup() {
+        const std::vector<peaks::Popup*>& opened = Game::Popups().Opened();
+        for (auto it = opened.rbegin(); it != opened.rend(); ++it)
+            if ((*it)->GetStage() == peaks::Popup::Stage::Open) return *it;
+        return nullptr;
     }
 
     // A popup's own button, not one of the same name on a panel that it covers.
