@@ -1,7 +1,9 @@
 # peaks_module(NAME DIR [DEPS ...]): a static library of every .cpp below DIR.
-# Folders are the architecture, so a new file needs no edit here.
+# Folders are the architecture, so a new file needs no edit here. A folder named dev/ below DIR
+# holds development-build code and is left to a module of its own.
 function(peaks_module name dir)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/(.*/)?dev/")
     if(sources)
         add_library(${name} STATIC ${sources})
         target_link_libraries(${name} PUBLIC ${ARGN})

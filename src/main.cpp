@@ -9,6 +9,9 @@
 #include "engine/services/services.h"
 #include "engine/system/application.h"
 #include "engine/system/command_line.h"
+#ifdef PEAKS_DEV
+#include "devtools/devtools.h"
+#endif
 
 int main(int argc, char** argv) {
     CLI::App cli{"Peaks, a card game"};
@@ -36,6 +39,9 @@ int main(int argc, char** argv) {
     std::string language = line.lang.empty() ? engine::Application::SystemLanguage() : line.lang;
     int code = 0;
     {
+#ifdef PEAKS_DEV
+        auto tools = peaks::devtools::Install(&app);
+#endif
         auto game = peaks::Main::Boot(app, language);
         code = app.Run();
     }

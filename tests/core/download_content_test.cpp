@@ -27,8 +27,10 @@ using peaks::DownloadContentPopup;
 using peaks::Game;
 using Stage = peaks::Popup::Stage;
 
-// A small and a big bundle of a chapter's group and one of another group: a slow server has
-// delivered the small one well before the big one.
+// A small and a big bundle of a chapter's group and one of another group. The server sends the
+// small ones in well under a second and would take a quarter of a minute over the big one, so a
+// slow machine still sees the first arrive long before the second; the tests lift the limit
+// when they want the rest.
 constexpr size_t kSmallBytes = 16 * 1024;
 constexpr size_t kBigBytes = 600 * 1024;
 constexpr const char* kVersion = "0000000000000000000000000000000c";
@@ -78,7 +80,7 @@ protected:
         peaks::server::Options options;
         options.data_dir = (dir_ / "server").string();
         options.content_dir = content.string();
-        options.throttle_bytes_per_second = 400 * 1024;
+        options.throttle_bytes_per_second = 40 * 1024;
         server_ = std::make_unique<peaks::server::LocalServer>(options);
         ASSERT_TRUE(server_->Start());
         peaks::ServiceConfig config;
@@ -126,7 +128,8 @@ TEST_F(DownloadContent, StartsPausesResumesAndFinishesAcrossAReopening) {
 
     popup->OnBtnStartClick();
     EXPECT_EQ(Caption(popup), "Pause");
-    ASSERT_TRUE(FramesUntil([popup] { return popup->DownloadedFilesCount == 1; })) << "the small one never came";
+    ASSERT_TRUE(FramesUntil([popup] { return popup->DownloadedFilesCount >= 1; })) << "the small one never came";
+    ASSERT_EQ(popup->DownloadedFilesCount, 1) << "the big one came too soon to pause it";
     popup->OnBtnStartClick();
     EXPECT_TRUE(popup->IsPaused);
     EXPECT_EQ(Caption(popup), "Resume");
@@ -143,6 +146,7 @@ TEST_F(DownloadContent, StartsPausesResumesAndFinishesAcrossAReopening) {
     EXPECT_EQ(popup->LoaderProgress, paused_at);
     EXPECT_EQ(popup->DownloadedFilesCount, 1);
 
+    server_->SetThrottle(0);
     popup->OnBtnStartClick();
     EXPECT_FALSE(popup->IsPaused);
     ASSERT_TRUE(FramesUntil([popup] { return popup->IsComplete; }));

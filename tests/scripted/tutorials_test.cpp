@@ -1,20 +1,28 @@
 // The tutorials over real content: their files, the shown list, the overlay's steps and chains,
 // and the ways a tutorial could be left hanging: a reset during a hide, an area that can never be
-// clicked, an area's one click under several steps, a skip while it still starts.
+// clicked, an area's one click under several steps, a skip while it still starts; and how the
+// overlay's pieces stand: arrows, faces and bubbles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/input/mouse.h"
 #include "dialogues_fixture.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/text/text.h"
 #include "scripted/tutorials/tutorial_areas.h"
+#include "scripted/tutorials/tutorial_arrows.h"
+#include "scripted/tutorials/tutorial_bubble.h"
 #include "scripted/tutorials/tutorial_characters.h"
 #include "scripted/tutorials/tutorial_presenter.h"
 #include "scripted/tutorials/tutorial_settings.h"
 #include "scripted/tutorials/tutorial_system.h"
+#include "scripted/tutorials/tutorial_texts.h"
 #include "scripted/tutorials_manager.h"
 #include "support/log_capture.h"
 #include "ui/buttons/kiv_button.h"
@@ -292,6 +300,128 @@ TEST_F(TutorialsTest, HidingWhenNoBubbleIsUpCallsBackAtOnce) {
     characters.HideBubble({&calls, &Calls::On});
     EXPECT_EQ(calls.n, 1) << "the bubble was never shown";
     characters.Clear();
+}
+
+// An arrow stands at the side of its button that it points at, turned that way and sized for the
+// interface, and swings along its direction only, a tenth of a unit either way.
+TEST_F(TutorialsTest, AnArrowStandsBesideItsButtonAndSwingsAlongItsDirection) {
+    struct Case {
+        const char* direction;
+        glm::vec3 place; // on the 300 x 200 button, from its middle
+        float angle;
+        bool along_x;
+    } cases[] = {{"Right", {-150, 10, 0}, 90, true}, {"Up", {0, -90, 0}, 180, false}};
+    int id = 80;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.direction);
+        peaks::KivButton* button = MakeButton("Target" + std::to_string(id));
+        Read(Tutorial(id, R"("EndCondition": "OnClickAnywhere", "Areas": [{"Type": "CanvasArea", "GameObjectName": ")" +
+                              button->GetNode()->Name() + R"(", "Active": false, "Arrow": {"Type": "Single",
+                              "Direction": ")" +
+                              c.direction + R"(", "OffsetY": 10}}], "Steps": )" + Lines(1)));
+        Tutorials().Show(id);
+        ASSERT_TRUE(UntilWatched());
+        peaks::tutorials::ArrowPresenter* arrow = Presenter().Model->Areas.front()->Arrow();
+        ASSERT_TRUE(arrow && arrow->View);
+        engine::Node* node = arrow->View->GameObject();
+        ASSERT_NE(node, nullptr);
+        const glm::vec3 placed = button->GetNode()->TransformPoint(c.place);
+        EXPECT_NEAR(arrow->View->Position.x, placed.x, 1e-3f);
+        EXPECT_NEAR(arrow->View->Position.y, placed.y, 1e-3f);
+        EXPECT_NEAR(node->LocalEuler().z, c.angle, 1e-3f);
+        EXPECT_EQ(node->LocalScale(), glm::vec3(100, 100, 1));
+        float low = 1e9f, high = -1e9f;
+        for (int i = 0; i < 90; ++i) {
+            Frame();
+            const glm::vec3 at = node->WorldPosition();
+            const float along = c.along_x ? at.x - placed.x : at.y - placed.y;
+            const float across = c.along_x ? at.y - placed.y : at.x - placed.x;
+            EXPECT_NEAR(across, 0.0f, 1e-3f);
+            low = std::min(low, along);
+            high = std::max(high, along);
+        }
+        EXPECT_GE(low, -0.1f - 1e-3f);
+        EXPECT_LE(high, 0.1f + 1e-3f);
+        EXPECT_GT(high - low, 0.15f) << "it swings";
+        Tap(Anywhere());
+        Run(1);
+        EXPECT_FALSE(Tutorials().Active());
+        EXPECT_EQ(Presenter().Model->Areas.size(), 0u) << "the arrow went with its area";
+        ++id;
+    }
+}
+
+// A speaking head keeps its place over its lines; each line shows the face it names, and a face
+// the head does not have shows its default one.
+TEST_F(TutorialsTest, EachLineShowsItsFaceAndAFaceTheHeadLacksShowsTheDefault) {
+    ASSERT_TRUE(LoadIds({peaks::TutorialHeadsFile}));
+    peaks::ReadTutorialHeads();
+    Read(R"({"Id": 90, "EndCondition": "OnClickAnywhere", "Characters": [{"Type": "EmotionHead",
+             "Sprite": "tutorial_raccoon", "X": 230, "Y": 800, "Width": 340, "Height": 340}],
+             "Steps": [{"HeadId": 0, "Emotion": "happy", "Bubble": {"Text": "Tutorial_MapPlay"}},
+                       {"HeadId": 0, "Emotion": "no_such_face", "Bubble": {"Text": "Tutorial_MapPlay"}}]})");
+    Tutorials().Show(90);
+    ASSERT_TRUE(UntilWatched());
+    const auto& head = *Presenter().Characters->Characters.front()->CharacterView;
+    auto face = [&head] {
+        const engine::SpriteRenderer* renderer = head.Renderer.Peek();
+        return renderer && renderer->GetSprite() ? renderer->GetSprite()->name : std::string();
+    };
+    EXPECT_EQ(face(), "dialogue_head_raccoon_happy");
+    const glm::vec3 place = head.GameObject()->LocalPosition();
+    Tap(Anywhere());
+    Run(0.8f);
+    ASSERT_EQ(Presenter().Characters->CurrentStep(), 1);
+    EXPECT_EQ(face(), "dialogue_head_raccoon_default");
+    EXPECT_EQ(head.GameObject()->LocalPosition(), place);
+}
+
+// A bubble takes the size of its text: a short word keeps the narrowest bubble, a long line is
+// folded into a box no wider than the widest bubble, and a text with a line break keeps its lines.
+TEST_F(TutorialsTest, ABubbleFoldsALongLineAndKeepsShortAndBrokenTextsAsTheyAre) {
+    using peaks::tutorials::BubbleView;
+    const std::string long_line =
+        "Every level you win brings a gem, and every gem mends a piece of the island that the storm broke";
+    struct Case {
+        std::string text;
+        size_t min_lines, max_lines;
+        bool narrowest;
+    } cases[] = {{"Hi", 1, 1, true}, {long_line, 2, 9, false}, {"Welcome to the island!\nTap Play.", 2, 2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        peaks::tutorials::BubblePresenter bubble;
+        bubble.Init(Presenter().View->TutorialObject(), peaks::BubbleDirection::Right);
+        BubbleView& view = *bubble.BubbleView;
+        ASSERT_TRUE(view.TmpText && view.BubbleSprite);
+        view.RenderText(c.text);
+        const size_t lines = view.TmpText->ForceLayout().lines.size();
+        EXPECT_GE(lines, c.min_lines);
+        EXPECT_LE(lines, c.max_lines);
+        const glm::vec2 size = view.BubbleSprite->Size();
+        EXPECT_GE(size.x, BubbleView::BubbleMinWidth);
+        EXPECT_LE(size.x, BubbleView::BubbleMaxWidth + BubbleView::LineSafeMargin + 1e-3f);
+        if (c.narrowest) {
+            EXPECT_FLOAT_EQ(size.x, BubbleView::BubbleMinWidth);
+        }
+        bubble.Kill();
+    }
+}
+
+// A timed tutorial goes at its time, counted from when it is up; a tap on an earlier line moves
+// the line on and leaves the time running.
+TEST_F(TutorialsTest, ATimedTutorialEndsAtItsTimeWhateverTheLinesSay) {
+    Read(Tutorial(95, R"("EndCondition": "OnTimeout", "EndTimeout": 2500, "Steps": )" + Lines(3)));
+    Tutorials().Show(95);
+    ASSERT_TRUE(UntilWatched());
+    Tap(Anywhere());
+    Run(1.5f);
+    EXPECT_EQ(Presenter().Characters->CurrentStep(), 1);
+    EXPECT_EQ(Tutorials().Current(), 95);
+    Run(1.1f);
+    EXPECT_EQ(Tutorials().Current(), 0) << "its time is up on a line not yet the last";
+    Run(1);
+    EXPECT_TRUE(Tutorials().IsShowed(95));
+    EXPECT_EQ(completions_.n, 1);
 }
 
 } // namespace

@@ -23,6 +23,9 @@
 #include "engine/system/command_line.h"
 #include "script.h"
 #include "world.h"
+#ifdef PEAKS_DEV
+#include "devtools/devtools.h"
+#endif
 
 namespace {
 
@@ -67,6 +70,11 @@ int main(int argc, char** argv) {
     uint64_t seed = 1;
     std::string script_path;
     cli.add_option("--seed", seed, "Seed of every random choice");
+#ifdef PEAKS_DEV
+    // Off by default: scripts play as a player does, without the developers' panels in the way.
+    bool devtools = false;
+    cli.add_flag("--devtools", devtools, "Install the developer tools: console, option panel, cheats panel");
+#endif
     cli.add_option("script", script_path, "Script file (default: standard input)")->check(CLI::ExistingFile);
     CLI11_PARSE(cli, argc, argv);
 
@@ -113,6 +121,9 @@ int main(int argc, char** argv) {
     engine::files::SetPackagedRoot(PEAKS_CONTENT_DIR);
     bool ok = true;
     {
+#ifdef PEAKS_DEV
+        auto tools = devtools ? peaks::devtools::Install(&app) : nullptr;
+#endif
         auto game = peaks::Main::Boot(app, line.lang.empty() ? "en" : line.lang);
         drive::GameWorld world;
         world.ClockFile = ClockFile(app.DataRoot());

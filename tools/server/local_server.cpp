@@ -118,7 +118,10 @@ struct LocalServer::Data {
 };
 
 LocalServer::LocalServer(Options options)
-    : options_(std::move(options)), mode_(options_.mode), data_(std::make_unique<Data>()) {
+    : options_(std::move(options)),
+      mode_(options_.mode),
+      throttle_(options_.throttle_bytes_per_second),
+      data_(std::make_unique<Data>()) {
     if (options_.key.empty()) options_.key = RandomKey();
     if (options_.ab_groups < 1) options_.ab_groups = 1;
 }
@@ -403,11 +406,11 @@ void LocalServer::Content(const httplib::Request& request, httplib::Response& re
         return;
     }
     auto shared = std::make_shared<std::string>(std::move(*bytes));
-    const size_t rate = options_.throttle_bytes_per_second;
     response.set_content_provider(
         shared->size(), "application/octet-stream",
-        [this, shared, rate](size_t offset, size_t length, httplib::DataSink& sink) {
+        [this, shared](size_t offset, size_t length, httplib::DataSink& sink) {
             if (stopping_) return false; // cut off half-way
+            const size_t rate = throttle_;
             const size_t chunk = std::min({length, kContentChunk, rate ? std::max<size_t>(rate / 10, 1) : length});
             sink.write(shared->data() + offset, chunk);
             // A tenth of a second per chunk of a tenth of the rate.

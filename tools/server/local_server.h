@@ -59,6 +59,8 @@ public:
 
     void SetMode(Mode mode) { mode_ = mode; }
     Mode GetMode() const { return mode_; }
+    // Changes the content rate from the next chunk on, downloads under way included.
+    void SetThrottle(size_t bytes_per_second) { throttle_ = bytes_per_second; }
 
     int HttpPort() const { return http_port_; }
     int TimePort() const { return time_port_; }
@@ -96,6 +98,7 @@ private:
 
     Options options_;
     std::atomic<Mode> mode_;
+    std::atomic<size_t> throttle_;
     std::unique_ptr<httplib::Server> http_;
     std::unique_ptr<Data> data_;
     mutable std::mutex data_mutex_;

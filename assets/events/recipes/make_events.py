@@ -65,15 +65,51 @@ def chest(name, size, body, lid, band, gem):
         grad("b", body[0], body[1], body[2]) + grad("l", lid[0], lid[1], lid[2]))
 
 
+def chest_open(name, size, body, lid, band, gem):
+    # The same chest with its lid thrown back and the gold inside shining over the rim.
+    w, h = size, int(size * 0.86)
+    lid_h = int(h * 0.42)
+    svg(name, w, h,
+        f'<g filter="url(#s)">'
+        f'<path d="M{w * 0.1} {lid_h} L{w * 0.16} 8 L{w * 0.84} 8 L{w * 0.9} {lid_h} Z" fill="url(#l)" '
+        f'stroke="{WOOD_LO}" stroke-width="5"/>'
+        f'<path d="M{w * 0.14} {lid_h - 4} L{w * 0.19} 18 L{w * 0.81} 18 L{w * 0.86} {lid_h - 4} Z" fill="{WOOD_LO}" '
+        f'fill-opacity="0.55"/>'
+        f'<ellipse cx="{w * 0.5}" cy="{lid_h + 6}" rx="{w * 0.4}" ry="{h * 0.09}" fill="url(#c)" stroke="{GOLD_LO}" '
+        f'stroke-width="3"/>'
+        f'<rect x="{w * 0.08}" y="{lid_h + 8}" width="{w * 0.84}" height="{h - lid_h - 18}" rx="{w * 0.05}" '
+        f'fill="url(#b)" stroke="{WOOD_LO}" stroke-width="5"/>'
+        f'<rect x="{w * 0.2}" y="{lid_h + 8}" width="{w * 0.1}" height="{h - lid_h - 20}" fill="{band}" '
+        f'stroke="{GOLD_LO}" stroke-width="3"/>'
+        f'<rect x="{w * 0.7}" y="{lid_h + 8}" width="{w * 0.1}" height="{h - lid_h - 20}" fill="{band}" '
+        f'stroke="{GOLD_LO}" stroke-width="3"/>'
+        f'<rect x="{w * 0.41}" y="{lid_h + 8}" width="{w * 0.18}" height="{h * 0.2}" rx="8" fill="{band}" '
+        f'stroke="{GOLD_LO}" stroke-width="4"/>'
+        f'<circle cx="{w * 0.5}" cy="{lid_h + 8 + h * 0.1}" r="{w * 0.045}" fill="{gem}" stroke="#FFFFFF" '
+        f'stroke-width="3"/></g>'
+        f'<ellipse cx="{w * 0.5}" cy="{lid_h}" rx="{w * 0.46}" ry="{h * 0.2}" fill="url(#g)"/>',
+        grad("b", body[0], body[1], body[2]) + grad("l", lid[0], lid[1], lid[2]) +
+        grad("c", "#FFF4B8", GOLD, GOLD_LO) +
+        '<radialGradient id="g"><stop offset="0" stop-color="#FFF6C0" stop-opacity="0.8"/>'
+        '<stop offset="1" stop-color="#FFE27A" stop-opacity="0"/></radialGradient>')
+
+
+CHESTS = (("adventure_chest_small", 200, ("#C98A52", WOOD, WOOD_LO), ("#D99A60", "#B06A34", WOOD_LO), "#D6D9DE",
+           "#3D7FD6"),
+          ("adventure_chest_medium", 240, ("#C98A52", WOOD, WOOD_LO), ("#D99A60", "#B06A34", WOOD_LO), GOLD,
+           "#5CB947"),
+          ("adventure_chest_large", 280, ("#8C5ACB", "#6A3BA8", "#44217A"), ("#A775E0", "#7C48BF", "#44217A"), GOLD,
+           "#E0463C"))
+
+
 def pictures():
     os.makedirs(PICTURES, exist_ok=True)
     medal("gold_cards_medal_gold", GOLD, "#C07A12", "#E0463C")
     medal("gold_cards_medal_silver", "#D8DEE6", "#7E8894", "#3D7FD6")
     medal("gold_cards_medal_bronze", "#E6A36A", "#8E4E22", "#5CB947")
-    chest("adventure_chest_small", 200, ("#C98A52", WOOD, WOOD_LO), ("#D99A60", "#B06A34", WOOD_LO), "#D6D9DE", "#3D7FD6")
-    chest("adventure_chest_medium", 240, ("#C98A52", WOOD, WOOD_LO), ("#D99A60", "#B06A34", WOOD_LO), GOLD, "#5CB947")
-    chest("adventure_chest_large", 280, ("#8C5ACB", "#6A3BA8", "#44217A"), ("#A775E0", "#7C48BF", "#44217A"), GOLD,
-          "#E0463C")
+    for name, *look in CHESTS:
+        chest(name, *look)
+        chest_open(name + "_open", *look)
     # The gift of a place on the leaderboard: a wrapped box with a bow.
     svg("gold_cards_gift", 120, 120,
         f'<g filter="url(#s)"><rect x="14" y="46" width="92" height="64" rx="8" fill="url(#g)" stroke="#8E2A22" '
@@ -277,6 +313,15 @@ def info_popup(name, pictures, text_names, tap_name):
     return popup(name, (1100, 640), steps + tap, ribbon=False)
 
 
+def finish_chest(name, sprite, size):
+    # The closed and the opened chest, and the row above it that the reward is laid out in.
+    return node(name, (0, -40), size, children=[
+        node("Closed", size=size, comps=[image(sprite)]),
+        node("Opened", size=size, comps=[image(sprite + "_open")], active=False),
+        node("RewardsContainer", (0, size[1] * 0.8), (620, 170),
+             [{"Kind": "HorizontalLayout", "Spacing": 16, "ChildAlignment": "MiddleCenter"}])])
+
+
 def templates():
     os.makedirs(TEMPLATES, exist_ok=True)
     write(icon("ChestsIcon"))
@@ -323,9 +368,9 @@ def templates():
                 node("Title", (0, 320), (900, 120), [text(86, GOLD, outline=WOOD, wrap=False)]),
                 node("кнопка", (0, -320), (400, 132), children=[use("BtnPillGreen", "BtnStart", (0, 0), (400, 132))]),
             ]),
-            node("SmallChestIcon", (0, -40), (200, 172), [image("adventure_chest_small")]),
-            node("MediumChestIcon", (0, -40), (240, 206), [image("adventure_chest_medium")]),
-            node("LargeChestIcon", (0, -40), (280, 240), [image("adventure_chest_large")]),
+            finish_chest("SmallChestIcon", "adventure_chest_small", (200, 172)),
+            finish_chest("MediumChestIcon", "adventure_chest_medium", (240, 206)),
+            finish_chest("LargeChestIcon", "adventure_chest_large", (280, 240)),
         ]),
     ]})
     write(finish_popup("AdventureChestsFinishPopup", "KeysCountText", "icon_key"))

@@ -62,9 +62,9 @@ def card(card_id, active=True, arrow="Down"):
 
 
 def tutorial(tid, side, lines, areas=(), end="OnActiveAreaClick", nxt=0, start="None", level="", wait=0.0,
-             skip=False, anim=False):
+             skip=False, anim=False, y=800):
     entry = {"Id": tid, "NextTutorial": nxt, "StartCondition": start, "EndCondition": end, "CanBeSkipped": skip,
-             "Areas": list(areas), "Characters": [guide(side, anim=anim)]}
+             "Areas": list(areas), "Characters": [guide(side, y=y, anim=anim)]}
     if level:
         entry["StartLevel"] = level
     if wait:
@@ -173,16 +173,18 @@ def map_tutorials():
                  "Здесь видна цель уровня. Нажми «Играть» — и карты разложат."), "default"),
         ], areas=[canvas("BtnOk", parent="LevelStartPopup")], start="OnWaitSecond", wait=0.8),
         tutorial(21037, "Right", [
-            (say("Tutorial_MapAfterFirstLevel", "Well played! The coins you won buy quests that bring the island back.",
-                 "Отлично! На монеты за уровни покупаются задания, которые оживляют остров."), "happy"),
+            (say("Tutorial_MapAfterFirstLevel", "Well played! The gem you won buys a quest that brings the island back.",
+                 "Отлично! За уровень ты получил кристалл, а на кристаллы покупаются задания, которые оживляют остров."), "happy"),
         ], end="OnClickAnywhere", nxt=21045),
         tutorial(21045, "Right", [
             (say("Tutorial_MapOpenQuests", "Open the quests here.", "Задания открываются здесь."), "default"),
         ], areas=[canvas("BtnQuests", parent="BtnQuestsPanel")]),
         tutorial(21038, "Right", [
-            (say("Tutorial_QuestsPopupBuy", "This quest is yours for the coins you have. Buy it!",
-                 "Этого задания хватит твоих монет. Купи его!"), "happy"),
-        ], areas=[canvas("BtnBuy")]),
+            (say("Tutorial_QuestsPopupBuy", "Your gem is enough for this quest. Buy it!",
+                 "На это задание хватит твоего кристалла. Купи его!"), "happy"),
+        # Low on the right, so that the bubble keeps clear of the quest's row and its price.
+        # The first row's button: other popups, pooled out of sight, have buttons of that name too.
+        ], areas=[canvas("ScrollArea/Content/QuestsPopupItem/BtnBuy", parent="QuestsPopup")], y=1060),
         talk(1, "Left", "Tutorial_Intro", "I'm the island's raccoon. I'll show you around!",
              "Я енот с этого острова. Я тебе всё покажу!", "happy"),
         talk(1000, "Left", "Tutorial_BattlepassStart", "The season has begun: win levels to climb its track!",

@@ -28,6 +28,7 @@
 #include "engine/services/settings_store.h"
 #include "engine/system/floor_probe.h"
 #include "engine/system/frame_time.h"
+#include "engine/system/overlay.h"
 
 namespace engine {
 
@@ -212,6 +213,8 @@ void Application::Frame(float dt, bool draw) {
     Guarded("scene", [] {
         if (Scene* scene = Scene::Current()) scene->Update(FrameTime::Delta());
     });
+    if (overlay_)
+        Guarded("overlay", [this, dt] { overlay_->Update(std::clamp(dt, 0.0f, kMaxFrameStep), width_, height_); });
     Guarded("web requests", [] { Http::Poll(); });
     Routines::DropOrphans();
     Graveyard::Flush();
@@ -237,6 +240,7 @@ void Application::Frame(float dt, bool draw) {
             static const std::vector<FrameCollector::CameraList> kNothing;
             impl_->renderer->Draw(impl_->lists ? *impl_->lists : kNothing, width_, height_);
             draw_calls_ = impl_->renderer->Stats().draw_calls;
+            if (overlay_) overlay_->Draw(width_, height_);
             if (impl_->capture) {
                 impl_->capture = false;
                 impl_->captured.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
@@ -325,6 +329,11 @@ void Application::PollEvents() {
                 if (pressed_fingers.count(event.tfinger.fingerId)) return false;
                 break;
             default: break;
+        }
+        if (overlay_ && overlay_->TakeEvent(&event)) {
+            const bool release =
+                event.type == SDL_KEYUP || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP;
+            if (!release) return true;
         }
         Input::HandleEvent(event);
         return true;

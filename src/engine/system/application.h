@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Overlay;
 class Scene;
 
 struct AppOptions {
@@ -58,6 +59,9 @@ public:
     // The game's per-frame update and its pause handler (true: paused; false: resumed).
     void SetUpdateHook(Callback<void()> hook) { update_hook_ = std::move(hook); }
     void SetPauseHook(Callback<void(bool)> hook) { pause_hook_ = std::move(hook); }
+    // What is drawn over every frame and sees the window's events first; null for none.
+    void SetOverlay(Overlay* overlay) { overlay_ = overlay; }
+    Overlay* GetOverlay() const { return overlay_; }
 
     // One frame of dt unscaled seconds. Draws and shows the frame only when asked.
     void Frame(float dt, bool draw);
@@ -132,6 +136,7 @@ private:
     std::unique_ptr<Impl> impl_;
     Callback<void()> update_hook_;
     Callback<void(bool)> pause_hook_;
+    Overlay* overlay_ = nullptr;
     bool headless_ = false;
     bool paused_ = false;
     bool minimised_ = false;

@@ -66,11 +66,13 @@ void BubbleView::RenderText(const std::string& text) {
         start = end + 1;
     }
     label->SetText(text);
-    // The size the text would take on one line.
+    // The size the text would take on one line, with the label's margins, as the box it is then
+    // set in counts them: without them a box of that size would fold the text once more.
     const glm::vec2 preferred = label->ForceLayout().size;
+    const glm::vec4& box_margins = label->Style().margins;
     label->Style().wrap = true;
-    float width = preferred.x;
-    float height = preferred.y;
+    float width = preferred.x + box_margins.x + box_margins.z;
+    float height = preferred.y + box_margins.y + box_margins.w;
     if (height > 0.0f && width / height > BubbleRatio && text.find('\n') == std::string::npos) {
         // Keep the text's area, in a box of 4 : 1 or as wide as allowed.
         const float d = std::sqrt(width * height * BubbleRatio);
@@ -82,7 +84,6 @@ void BubbleView::RenderText(const std::string& text) {
             height = d / BubbleRatio;
         }
     }
-    const glm::vec4& box_margins = label->Style().margins;
     width = std::max(width, box_margins.x + widest_word + box_margins.z + LineSafeMargin);
     label->SetBox({width, height});
     const engine::TextLayout& layout = label->ForceLayout();

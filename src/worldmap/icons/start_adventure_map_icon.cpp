@@ -11,6 +11,7 @@
 #include "locations/locations_manager.h"
 #include "quests/quests_manager.h"
 #include "ui/buttons/kiv_button.h"
+#include "ui/panels/hud/button_panels.h"
 #include "worldmap/camera/loc_world_camera.h"
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/themed_location.h"
@@ -28,6 +29,16 @@ std::vector<engine::Ref<engine::Node>>& IconsPool() {
         return made;
     }();
     return pool;
+}
+
+// The icon's caption lies in the quests panel's table, which the panel reads only when it loads,
+// and the icon is built before the map's panels. A table read before ends at its first id.
+void ReadCaptionTexts() {
+    if (!Res::TextFiles().Has(BtnQuestsPanel::TextsFile)) return;
+    try {
+        Game::Texts().Read(*Res::TextFiles().Find(BtnQuestsPanel::TextsFile));
+    } catch (const DuplicateTextId&) {
+    }
 }
 
 // The map's act scripts by name (the location's own Start starts the dictionary).
@@ -63,7 +74,15 @@ void StartAdventureMapIcon::BuildGameObject() {
     engine::Node* button_node = object ? object->Find("Button") : nullptr;
     KivButton* button = button_node ? button_node->GetComponent<KivButton>() : nullptr;
     button_ = button;
-    if (button && Game::Built()) button->SetText(Game::Texts().Get(BtnStartAdventureTextId));
+    if (!button || !Game::Built()) return;
+    if (!Game::Texts().Has(BtnStartAdventureTextId)) ReadCaptionTexts();
+    button->SetText(Game::Texts().Get(BtnStartAdventureTextId));
+}
+
+std::vector<std::string> StartAdventureMapIcon::GetIdsToLoad() const {
+    std::vector<std::string> ids = MapIcon::GetIdsToLoad();
+    ids.emplace_back(BtnQuestsPanel::TextsFile);
+    return ids;
 }
 
 float StartAdventureMapIcon::CameraZ() const {

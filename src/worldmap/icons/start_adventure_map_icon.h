@@ -35,6 +35,8 @@ public:
 
 protected:
     void BuildGameObject() override;
+    // The prefab and the table that holds its caption.
+    std::vector<std::string> GetIdsToLoad() const override;
     engine::Node* GetNewGameObject() override;
     float CameraZ() const override;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/player/player_manager.h"
 #include "locations/sidebar_manager.h"
 #include "ui/panels/hud/button_panels.h"
 #include "ui/panels/hud/counter_panels.h"
@@ -10,6 +11,14 @@
 #include "ui/panels/hud/sidebar_panel.h"
 
 namespace peaks {
+
+namespace {
+std::unique_ptr<Panel> (*cheats_panel_maker)() = nullptr;
+} // namespace
+
+void ThemedLocationPanels::SetCheatsPanelMaker(std::unique_ptr<Panel> (*make)()) {
+    cheats_panel_maker = make;
+}
 
 ThemedLocationPanels::ThemedLocationPanels(LocationId id) : PanelsList(std::string(LocationName(id)), true), Id(id) {
     auto lives = std::make_unique<LivesPanel>();
@@ -34,7 +43,7 @@ ThemedLocationPanels::ThemedLocationPanels(LocationId id) : PanelsList(std::stri
     FortuneWheel = Add(std::move(wheel));
     SidebarLeft = Add(std::move(left));
     SidebarRight = Add(std::move(right));
-    // UNBUILT: the developers' cheats panel follows for a cheater, once the cheats are in.
+    if (PlayerManager::Cheater() && cheats_panel_maker) Cheats = Add(cheats_panel_maker());
     Game::Sidebars().Start(id, SidebarLeft->Name, SidebarLeft);
     Game::Sidebars().Start(id, SidebarRight->Name, SidebarRight);
 }

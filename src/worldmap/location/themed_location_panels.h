@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "locations/location_id.h"
 #include "ui/panels/panels_list.h"
 
@@ -11,6 +13,7 @@ class FortuneWheelPanel;
 class GemsPanel;
 class LivesPanel;
 class OptionsPanel;
+class Panel;
 class SidebarLeftPanel;
 class SidebarRightPanel;
 
@@ -25,6 +28,10 @@ public:
     // while its challenge runs, and joins as soon as it starts.
     void CheckPanels();
 
+    // Development builds hand in how the developers' cheats panel is made; a cheater's map adds
+    // one after the sidebars.
+    static void SetCheatsPanelMaker(std::unique_ptr<Panel> (*make)());
+
     const LocationId Id;
     LivesPanel* Lives = nullptr;
     CoinsPanel* Coins = nullptr;
@@ -34,6 +41,7 @@ public:
     SidebarRightPanel* SidebarRight = nullptr;
     OptionsPanel* Options = nullptr;
     BtnPlayPanel* BtnPlay = nullptr;
+    Panel* Cheats = nullptr;
 
 private:
     void CheckEnabled();

@@ -86,6 +86,28 @@ TEST_F(EventPopups, AnInformationPageClosesOnItsFirstTapWithItsCallback) {
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(EventPopups, TheTournamentsChestOpensAndLaysItsItemsOutSideBySide) {
+    peaks::RewardJson prize{{{"Coins", 1000, {}, {}}, {"Booster", 2, "Joker", {}}, {"LivesInfin", 7200, {}, {}}}};
+    std::shared_ptr<const peaks::Reward> reward = peaks::Reward::TryCreate(prize);
+    auto* popup = peaks::TournamentGoldCardsFinishPopup::Open(peaks::AdventureRewardSize::Large, reward, nullptr);
+    ASSERT_TRUE(RunUntilOpen(popup));
+    Run(2.0f);
+    engine::Node* chest = popup->GameObject()->Find("PopUp/LargeChestIcon");
+    ASSERT_NE(chest, nullptr);
+    engine::Node* closed = chest->Find("Closed");
+    engine::Node* opened = chest->Find("Opened");
+    ASSERT_TRUE(closed && opened) << "the chest has a closed and an opened look";
+    EXPECT_FALSE(closed->ActiveSelf());
+    EXPECT_TRUE(opened->ActiveSelf());
+    engine::Node* row = chest->Find("RewardsContainer");
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->ChildCount(), 3u);
+    // Side by side, not stacked on one spot.
+    for (size_t i = 1; i < row->ChildCount(); ++i)
+        EXPECT_GT(row->Child(i)->WorldPosition().x - row->Child(i - 1)->WorldPosition().x, 1.0f) << "item " << i;
+    popup->Kill();
+}
+
 struct Shape {
     int width;
     int height;
