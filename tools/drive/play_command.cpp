@@ -118,6 +118,9 @@ constexpr PopupAnswer kPopupAnswers[] = {
     {"ChallengeHatPopup", {"BtnClose", nullptr}},
     // The wheel is spun only when it cannot be left: with the tickets for a spin.
     {"FortuneWheelPopup", {"BtnClose", "BtnSpin"}},
+    // The day's bonus of a new day's first start; the chests adventure's end with keys left.
+    {"DailyBonusPopup", {"TapToTake", nullptr}},
+    {"AdventureChestsFinishPopup", {"TapToContinue", nullptr}},
     {"TournamentGoldCardsStartPopup", {"BtnStart", nullptr}},
     // The leaderboard: its prize taken once the tournament is over, closed while it runs.
     {"TournamentGoldCardsPopup", {"BtnGet", "BtnClose"}},
