@@ -62,6 +62,8 @@ constexpr int kUnchangedTaps = 2;
 // After opening the quests, a moment for the purchase and its scene before they are opened again.
 constexpr int kQuestSceneSeconds = 2;
 constexpr int kQuestButtonWaitSeconds = 5;
+// Taps in a row on one popup that the plan does not know before it counts as not answering.
+constexpr int kUnknownPopupTaps = 20;
 
 // The dimming behind popups: a popup that waits for "a tap anywhere" takes it there, beside it.
 constexpr const char* kDimming = "BlackScreen";
@@ -191,6 +193,9 @@ private:
 
     bool AnswerPopup() {
         const peaks::Popup* top = ShownPopup();
+        // A pooled popup comes back as the same object: its count starts again once it is gone.
+        if (top != unknown_popup_) unknown_taps_ = 0;
+        unknown_popup_ = top;
         if (!top) return false;
         if (top->Name == "LevelLosePopup" && Game::Lives().CanPlay() && Tap("BtnOk")) return true;
         for (const PopupAnswer& answer : kPopupAnswers) {
@@ -200,6 +205,9 @@ private:
             }
             return false;
         }
+        // A popup the plan does not know that stays on screen through all these taps does not
+        // answer them: the plan stops, so that the run fails naming it rather than tap on.
+        if (++unknown_taps_ > kUnknownPopupTaps) return false;
         for (const char* button : kAnyPopupButtons)
             if (TapInPopup(*top, button)) return true;
         return false;
@@ -367,6 +375,10 @@ private:
     // row have left them so.
     std::array<int32_t, 2> last_table_{-1, -1};
     int unchanged_taps_ = 0;
+    // The popup on screen when the plan last looked, and how many times in a row it has tapped
+    // it as a popup it does not know.
+    const peaks::Popup* unknown_popup_ = nullptr;
+    int unknown_taps_ = 0;
 };
 
 } // namespace
