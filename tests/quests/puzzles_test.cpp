@@ -1,12 +1,14 @@
-// The quest puzzles on the second island with their packed scenes: the ornament played by taps
-// from its quest to the reward, its hint, what a reopened puzzle keeps, and the ways a puzzle is
-// left, each of which completes the quest once.
+// The quest puzzles with their packed scenes: the ornament played by taps from its quest to the
+// reward, its hint, what a reopened puzzle keeps, and the ways a puzzle is left, each of which
+// completes the quest once; the backpack's follow-ups; the totem's memory game and the sequence
+// that follows it.
 #include <gtest/gtest.h>
 
 #include "core/game.h"
 #include "economy/coins_manager.h"
 #include "economy/gems_manager.h"
 #include "economy/reward.h"
+#include "engine/animation/animator.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/node.h"
 #include "locations/locations_manager.h"
@@ -16,11 +18,14 @@
 #include "quests/puzzles/int_it_compas_popup.h"
 #include "quests/puzzles/int_it_ornament_popup.h"
 #include "quests/puzzles/int_it_speech_popup.h"
+#include "quests/puzzles/int_it_totem_minigame_popup.h"
+#include "quests/puzzles/int_it_totem_popup.h"
 #include "quests/quest_effects.h"
 #include "quests/quest_settings.h"
 #include "quests/quests_manager.h"
 #include "ui/buttons/kiv_button.h"
 #include "ui/interfaces_manager.h"
+#include "ui/popups/black_screen.h"
 #include "ui/popups/popups_manager.h"
 #include "worldmap/location/story_locations.h"
 #include "worldmap/map_fixture.h"
@@ -266,22 +271,33 @@ constexpr const char* BackpackSettings = R"({"List": [{"Id": "BackPack", "HelpCo
         {"Id": "RewardZone4", "Reward": {"Items": [{"Type": "Coins", "Count": 50}]}}],
     "EasterEggs": [{"Id": "EasterEgg1", "Reward": {"Items": [{"Type": "Coins", "Count": 50}]}}]}]})";
 
-class BackpackTest : public test::MapTest {
+// The first island with one of its puzzle quests on offer and gems enough to open it.
+class IslandPuzzleTest : public test::MapTest {
 protected:
-    void SetUp() override {
-        MapTest::SetUp();
-        if (!open_) GTEST_SKIP() << "no packed content or GL";
+    void Prepare(int32_t quest, const char* item, const char* settings) {
         map_ = Enter(peaks::LocationId::Au18);
         ASSERT_TRUE(map_);
-        if (!Game::InteractiveItems().GetSettings("BackPack")) Game::InteractiveItems().Settings.Read(BackpackSettings);
-        quest_ = Game::Quests().Settings.Find(BackpackQuest);
+        if (!Game::InteractiveItems().GetSettings(item)) Game::InteractiveItems().Settings.Read(settings);
+        quest_ = Game::Quests().Settings.Find(quest);
         ASSERT_TRUE(quest_);
-        if (!Game::Quests().States.Started(BackpackQuest)) Game::Quests().States.Start(BackpackQuest, 1);
+        if (!Game::Quests().States.Started(quest)) Game::Quests().States.Start(quest, 1);
         Game::Gems().Add(20);
     }
     void TearDown() override {
         if (map_) map_->QuestCompleteEffect().Cancel();
         MapTest::TearDown();
+    }
+
+    peaks::StoryLocation* map_ = nullptr;
+    peaks::QuestSettings* quest_ = nullptr;
+};
+
+class BackpackTest : public IslandPuzzleTest {
+protected:
+    void SetUp() override {
+        MapTest::SetUp();
+        if (!open_) GTEST_SKIP() << "no packed content or GL";
+        Prepare(BackpackQuest, "BackPack", BackpackSettings);
     }
     IntItBackPackPopup* Open() {
         auto* popup = dynamic_cast<IntItBackPackPopup*>(peaks::InteractiveItemPopup::CreateInteractivePopup(*quest_));
@@ -296,9 +312,6 @@ protected:
         node->GetComponent<KivButton>()->OnPointerDown(press);
     }
     static IntItCommonSpeechPopup* Bubble() { return dynamic_cast<IntItCommonSpeechPopup*>(Game::Popups().Top()); }
-
-    peaks::StoryLocation* map_ = nullptr;
-    peaks::QuestSettings* quest_ = nullptr;
 };
 
 // The first bubble asks for a hint when it closes; a puzzle skipped under it takes it along, so
@@ -398,6 +411,215 @@ TEST(CompasStageTest, NoteAndSecretInEitherOrder) {
     compas.AnimatorSetState("RewardZone2", nullptr);
     EXPECT_EQ(compas.CurrentState, IntItCompasStageEnum::LidOpened);
     EXPECT_TRUE(compas.ItemInfo.Find("ArrowTurned"));
+}
+
+} // namespace
+
+namespace {
+
+using peaks::IntItTotemMinigamePopup;
+using peaks::IntItTotemPopup;
+using peaks::QuestItemsTotemNotePopup;
+using peaks::QuestItemsTotemPhotosPopup;
+
+constexpr int32_t TotemQuest = 1821;
+constexpr const char* TotemSettings = R"({"List": [{"Id": "Totem", "HelpCooldown": 10,
+    "InteractiveZones": [{"Id": "RewardZone1", "Reward": {"Items": [{"Type": "Coins", "Count": 150},
+                                                                   {"Type": "Gems", "Count": 1}]}}],
+    "EasterEggs": [{"Id": "EasterEgg1", "Reward": {"Items": [{"Type": "Coins", "Count": 50}]}}]}]})";
+
+class TotemTest : public IslandPuzzleTest {
+protected:
+    void SetUp() override {
+        MapTest::SetUp();
+        if (!open_) GTEST_SKIP() << "no packed content or GL";
+        Prepare(TotemQuest, "Totem", TotemSettings);
+    }
+    template <class T>
+    static T* Top() {
+        return dynamic_cast<T*>(Game::Popups().Top());
+    }
+    // The totem, its first comment closed.
+    IntItTotemPopup* Open() {
+        auto* popup = dynamic_cast<IntItTotemPopup*>(peaks::InteractiveItemPopup::CreateInteractivePopup(*quest_));
+        Run(1.7f);
+        EXPECT_TRUE(popup && popup->GetStage() == Popup::Stage::Open);
+        if (auto* bubble = Top<IntItCommonSpeechPopup>()) bubble->ExitSpeech();
+        Run(0.3f);
+        return popup;
+    }
+    // The note, with its comment read: the totem goes on to the photos.
+    void ReadNote() {
+        Run(1.8f);
+        ASSERT_TRUE(Top<IntItCommonSpeechPopup>());
+        Top<IntItCommonSpeechPopup>()->ExitSpeech();
+        Run(0.3f);
+        ASSERT_TRUE(Top<QuestItemsTotemNotePopup>());
+        Top<QuestItemsTotemNotePopup>()->OnExitClick();
+    }
+    static void PressEgg(IntItTotemPopup& totem) {
+        engine::Node* egg = totem.GameObject()->Find("LogicHolder/EasterEggs/EasterEgg1");
+        ASSERT_TRUE(egg);
+        engine::PointerEvent press;
+        egg->GetComponent<KivButton>()->OnPointerDown(press);
+    }
+};
+
+// The five symbols light in their order while taps are held off; a wrong tap fails the attempt
+// and opens the restart button, right taps shut it; the whole order, tapped, opens the jaw.
+TEST_F(TotemTest, TheMemoryGameTakesTheOrderItShowed) {
+    IntItTotemPopup* totem = Open();
+    ASSERT_TRUE(totem);
+    PuzzlesTest::Tap(totem->OpenMinigame());
+    Run(0.3f);
+    auto* game = Top<IntItTotemMinigamePopup>();
+    ASSERT_TRUE(game);
+    engine::Animator* anim = game->Anim();
+    ASSERT_TRUE(anim);
+    EXPECT_FALSE(totem->HintButton()->GetNode()->ActiveSelf());
+    EXPECT_TRUE(game->InputLock.Locked());
+    Run(1.5f);
+    EXPECT_EQ(game->CurrentShow, 5);
+    EXPECT_TRUE(anim->GetBool("4"));
+    PuzzlesTest::Tap(game->Symbol("1"));
+    EXPECT_EQ(game->CurrentClick, 0);
+    // A second of the lit order, then the caption; the lock goes when it fades.
+    Run(3.1f);
+    EXPECT_FALSE(game->InputLock.Locked());
+    EXPECT_FALSE(anim->GetBool("1"));
+
+    PuzzlesTest::Tap(game->Symbol("3"));
+    EXPECT_TRUE(anim->GetBool("3f"));
+    EXPECT_TRUE(game->InputLock.Locked());
+    Run(0.6f);
+    EXPECT_FALSE(game->InputLock.Locked());
+    PuzzlesTest::Tap(game->Symbol("1"));
+    EXPECT_FALSE(game->Symbol("1")->GetNode()->ActiveSelf());
+    EXPECT_TRUE(game->RestartButton()->Disabled());
+    PuzzlesTest::Tap(game->Symbol("5"));
+    EXPECT_FALSE(game->RestartButton()->Disabled());
+    Run(0.6f);
+    // The failed attempt starts again from the first symbol, every symbol back.
+    EXPECT_EQ(game->CurrentClick, 0);
+    EXPECT_TRUE(game->Symbol("1")->GetNode()->ActiveSelf());
+
+    for (const char* symbol : {"1", "3", "5", "2", "4"}) PuzzlesTest::Tap(game->Symbol(symbol));
+    EXPECT_EQ(game->CurrentClick, 5);
+    Run(0.9f);
+    EXPECT_FALSE(totem->AnimationInProcess);
+    Run(0.3f);
+    EXPECT_TRUE(totem->AnimationInProcess);
+    EXPECT_FALSE(totem->OpenMinigame()->GetNode()->ActiveSelf());
+    EXPECT_EQ(totem->FinalReward->ItemsCount(), 2);
+    Run(0.3f);
+    EXPECT_EQ(game->GetStage(), Popup::Stage::Pooled);
+    EXPECT_TRUE(totem->HintButton()->GetNode()->ActiveSelf());
+}
+
+// A tap outside the game closes it with nothing won, and the next opening shows the order again.
+TEST_F(TotemTest, ATapOutsideTheGameWinsNothing) {
+    IntItTotemPopup* totem = Open();
+    ASSERT_TRUE(totem);
+    PuzzlesTest::Tap(totem->OpenMinigame());
+    Run(5.0f);
+    auto* game = Top<IntItTotemMinigamePopup>();
+    ASSERT_TRUE(game && game->GetBlackScreen());
+    for (const char* symbol : {"1", "3", "5", "2"}) PuzzlesTest::Tap(game->Symbol(symbol));
+    game->TryBackClick();
+    EXPECT_EQ(game->GetStage(), Popup::Stage::Open);
+    game->GetBlackScreen()->OnClickListeners.Invoke();
+    Run(1.5f);
+    EXPECT_EQ(game->GetStage(), Popup::Stage::Pooled);
+    EXPECT_FALSE(totem->AnimationInProcess);
+    EXPECT_EQ(totem->FinalReward->ItemsCount(), 0);
+    PuzzlesTest::Tap(totem->OpenMinigame());
+    Run(0.3f);
+    ASSERT_EQ(Top<IntItTotemMinigamePopup>(), game);
+    EXPECT_EQ(game->CurrentClick, 0);
+    EXPECT_TRUE(game->InputLock.Locked());
+}
+
+// Solved, the totem plays its sequence untouchable: the note 6 s later, the photos 2 s after the
+// note, which hold taps for 1.5 s; then it may close, and closing pays the jaw and the frog once.
+TEST_F(TotemTest, TheRewardSequencePlaysThroughAndPaysOnce) {
+    IntItTotemPopup* totem = Open();
+    ASSERT_TRUE(totem);
+    const int32_t gems = Game::Gems().Count();
+    totem->MinigamePassed();
+    ASSERT_TRUE(totem->AnimationInProcess);
+    PuzzlesTest::Tap(totem->HintButton());
+    EXPECT_TRUE(totem->HintReady());
+    PressEgg(*totem);
+    EXPECT_EQ(totem->EasterEggsZones.Size(), 1u);
+    Run(5.8f);
+    EXPECT_EQ(totem->FollowUpsCount(), 0u);
+    ReadNote();
+    // The icons come out of the jaw; the photos follow.
+    Run(1.8f);
+    EXPECT_FALSE(Top<QuestItemsTotemPhotosPopup>());
+    Run(0.8f);
+    auto* photos = Top<QuestItemsTotemPhotosPopup>();
+    ASSERT_TRUE(photos);
+    EXPECT_FALSE(totem->AnimationInProcess);
+    EXPECT_EQ(photos->PhotosTexts.Size(), 3u);
+    photos->OnExitClick();
+    EXPECT_EQ(photos->GetStage(), Popup::Stage::Open);
+    Run(1.6f);
+    photos->OnExitClick();
+    EXPECT_TRUE(totem->ReadyToClose);
+
+    // The frog's gift: the egg's reward, the found stage for this opening and 3 s of held taps.
+    PressEgg(*totem);
+    EXPECT_EQ(totem->ItemStage, IntItTotemPopup::EggFoundStage);
+    EXPECT_TRUE(totem->InputLock.Locked());
+    Run(3.3f);
+    EXPECT_FALSE(totem->InputLock.Locked());
+    const int32_t coins = Game::Coins().Count();
+    PuzzlesTest::Tap(totem->CloseButton());
+    EXPECT_TRUE(Game::Quests().Completed(TotemQuest));
+    Run(0.5f);
+    EXPECT_EQ(Game::Coins().Count(), coins + 150 + 50);
+    EXPECT_EQ(Game::Gems().Count(), gems + 1);
+    // The totem stores nothing of its own when it closes.
+    EXPECT_EQ(Game::Quests().States.Find(TotemQuest)->ItemStage, 0);
+}
+
+// The skip still works while the sequence plays: the note goes with the totem, its tap reaches
+// nobody, and the quest is finished once with the reward zone alone.
+TEST_F(TotemTest, SkippingUnderTheNoteFinishesOnce) {
+    IntItTotemPopup* totem = Open();
+    ASSERT_TRUE(totem);
+    totem->MinigamePassed();
+    Run(7.5f);
+    auto* bubble = Top<IntItCommonSpeechPopup>();
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(totem->FollowUpsCount(), 2u);
+    const int32_t coins = Game::Coins().Count();
+    PuzzlesTest::Tap(totem->SkipButton());
+    EXPECT_TRUE(Game::Quests().Completed(TotemQuest));
+    EXPECT_EQ(totem->FollowUpsCount(), 0u);
+    Run(0.5f);
+    EXPECT_EQ(bubble->GetStage(), Popup::Stage::Pooled);
+    EXPECT_EQ(Game::Coins().Count(), coins + 150);
+    EXPECT_EQ(totem->GetStage(), Popup::Stage::Pooled);
+}
+
+// A skip a moment before the note is due: the totem is already closing when its delay would end,
+// and no note opens over the map.
+TEST_F(TotemTest, SkippingJustBeforeTheNoteOpensNothingAfter) {
+    IntItTotemPopup* totem = Open();
+    ASSERT_TRUE(totem);
+    totem->MinigamePassed();
+    Run(6.2f);
+    ASSERT_EQ(totem->FollowUpsCount(), 0u);
+    PuzzlesTest::Tap(totem->SkipButton());
+    ASSERT_EQ(totem->GetStage(), Popup::Stage::Disappearing);
+    Run(1.5f);
+    EXPECT_EQ(totem->GetStage(), Popup::Stage::Pooled);
+    // Only the reward popup is up: no note, and no comment of it.
+    EXPECT_EQ(totem->FollowUpsCount(), 0u);
+    EXPECT_EQ(Game::Popups().CountOpened(), 1);
+    EXPECT_TRUE(dynamic_cast<peaks::RewardPopup*>(Game::Popups().Top()));
 }
 
 } // namespace

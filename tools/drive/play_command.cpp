@@ -107,6 +107,7 @@ constexpr PopupAnswer kPopupAnswers[] = {
     {"PhotoPopup", {"BtnZone", "BtnOk"}},
     {"IntItCompasPopup", {"BtnSkip", nullptr}},
     {"CompasNotePopup", {"BtnZone", nullptr}},
+    {"IntItTotemPopup", {"BtnSkip", nullptr}},
     {"IntItCommonSpeechPopup", {"ExitFromSpeech", nullptr}},
     // The story's cards and pages: a chapter card closes by itself, a diary page by a tap.
     {"ChapterPopup", {nullptr}},

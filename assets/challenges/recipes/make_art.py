@@ -280,7 +280,7 @@ def wheel():
 
 
 def main():
-    pumpkin("pumpkin_stage_1", 48, 1, 2, False)
+    pumpkin("pumpkin_stage_1", 48, 3, 2, False)
     pumpkin("pumpkin_stage_2", 64, 3, 2, False)
     pumpkin("pumpkin_stage_3", 80, 5, 3, True)
     pumpkin("pumpkin_stage_4", 96, 5, 4, True)

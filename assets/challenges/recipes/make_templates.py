@@ -95,7 +95,9 @@ def hat_panel(mode, pos, help_button):
              for n in (2, 4, 6)]
     children = [
         *panel_bg(size),
-        node("Title", (0, 215), (290, 56), [text(36, **WHITE_ON_LAGOON, wrap=False)]),
+        # Beside the help button the title keeps clear of it, and shrinks to fit a longer name.
+        node("Title", (-22, 215) if help_button else (0, 215), (240, 56) if help_button else (290, 56),
+             [text(36, **WHITE_ON_LAGOON, wrap=False)]),
         node("Hat", (0, 118), (140, 128), [image("challenge_hat")]),
         node("ProgressBar", (0, 0), (320, 200), children=[
             node("Track", (0, mark_y), (320, 60), [image("bar_track", "Sliced")]),
@@ -104,9 +106,11 @@ def hat_panel(mode, pos, help_button):
             node("Risks", size=(320, 200), children=risks_on),
             node("Gifts", size=(320, 200)),
         ]),
-        node("Desc", (0, -118), (300, 92), [text(26, INK, min_size=16)]),
         timer((0, -218)),
     ]
+    # The warning of what a loss takes back belongs to the lose-side popups only.
+    if mode == "Lose":
+        children.insert(-1, node("Desc", (0, -118), (300, 92), [text(26, INK, min_size=16)]))
     if help_button:
         children.append(use("BtnPillLagoon", "BtnHelp", (132, 218), (70, 70),
                             overrides={"Image/Text": {"Components": [{"Kind": "Text", "Text": "?", "Size": 44}]}}))

@@ -314,8 +314,9 @@ def info_popup(name, pictures, text_names, tap_name):
 
 
 def finish_chest(name, sprite, size):
-    # The closed and the opened chest, and the row above it that the reward is laid out in.
-    return node(name, (0, -40), size, children=[
+    # The closed and the opened chest, and the row above it that the reward is laid out in; its
+    # animator drops it in from the top and opens it as it lands.
+    return node(name, (0, -40), size, [{"Kind": "Animator", "Controller": "tournament_finish_chest_anim"}], children=[
         node("Closed", size=size, comps=[image(sprite)]),
         node("Opened", size=size, comps=[image(sprite + "_open")], active=False),
         node("RewardsContainer", (0, size[1] * 0.8), (620, 170),

@@ -439,15 +439,11 @@ def backpack_template():
             logic_holder(eggs=[egg], zones=zones),
             node("ReadyText", (0, -462), (900, 70), [text(48, WHITE, outline=INK, wrap=False)], active=False),
             hint_marker()]})
-    write_json("templates/QuestItemsBackPackPhotoPopup.json", {
-        "Name": "QuestItemsBackPackPhotoPopup", "Components": [
-            {"Kind": "RectTransform", "AnchorMin": [0.5, 0.5], "AnchorMax": [0.5, 0.5], "AnchoredPosition": [0, 0],
-             "SizeDelta": [1920, 1080]}],
-        "Children": [
-            node("Shade", (0, 0), (0, 0), [{"Kind": "Image", "Color": "#00000099", "RaycastTarget": False}],
-                 anchors=([0, 0], [1, 1])),
-            node("Photo", (0, 120), (680, 550), [image("int_it_backpack_photo")], children=[]),
-            tap_zone("BtnZone", (0, 0), (1920, 1080))]})
+    write_json("templates/QuestItemsBackPackPhotoPopup.json", dict(
+        screen_root("QuestItemsBackPackPhotoPopup"), Children=[
+        shade(),
+        node("Photo", (0, 120), (680, 550), [image("int_it_backpack_photo")], children=[]),
+        screen_zone("BtnZone")]))
 
 
 # ---- the compass ----
@@ -610,18 +606,445 @@ def compas_template():
             tap_zone("OpenZone", COMPAS_AT, (440, 440)),
             node("ReadyText", (0, -462), (900, 70), [text(48, WHITE, outline=INK, wrap=False)], active=False),
             hint_marker()]})
-    write_json("templates/QuestItemsCompasNote.json", {
-        "Name": "QuestItemsCompasNote", "Components": [
-            {"Kind": "RectTransform", "AnchorMin": [0.5, 0.5], "AnchorMax": [0.5, 0.5], "AnchoredPosition": [0, 0],
-             "SizeDelta": [1920, 1080]}, animator("int_it_compas_note_controller")],
-        "Children": [
-            node("Shade", (0, 0), (0, 0), [{"Kind": "Image", "Color": "#00000099", "RaycastTarget": False}],
-                 anchors=([0, 0], [1, 1])),
+    write_json("templates/QuestItemsCompasNote.json", dict(
+        screen_root("QuestItemsCompasNote", [animator("int_it_compas_note_controller")]), Children=[
+            shade(),
             node("Folded", (0, 120), (420, 320), [image("quest_item_note_compas_folded")]),
             node("Note", (0, 120), (820, 560), [image("quest_item_note_compas_open")], active=False, children=[
                 node("text_up", (0, 120), (680, 190), [image("quest_item_note_compas_text_up")]),
                 node("text_down", (0, -130), (680, 190), [image("quest_item_note_compas_text_down")])]),
-            tap_zone("BtnZone", (0, 0), (1920, 1080))]})
+            screen_zone("BtnZone")]))
+
+
+# ---- the totem ----
+
+# The carved totem of the jungle clearing: a bird spreading its wings on top, a watching face
+# with the symbol stone on its chest, and a great jaw at the foot that opens on its treasure.
+TOTEM_W, TOTEM_H = 380, 720
+TOTEM_AT = (0, 30)
+JUNGLE = ('<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#E9F7C8"/>'
+          '<stop offset="1" stop-color="#9CCF6A"/></linearGradient>'
+          '<linearGradient id="grass" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#6FB544"/>'
+          '<stop offset="1" stop-color="#3D7D2A"/></linearGradient>'
+          '<linearGradient id="leaf" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#3FA34D"/>'
+          '<stop offset="1" stop-color="#1D5E2E"/></linearGradient>'
+          '<linearGradient id="trunk" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#7A4520"/>'
+          '<stop offset="0.5" stop-color="#B9773E"/><stop offset="1" stop-color="#6B3E1E"/></linearGradient>'
+          '<linearGradient id="carve" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#8A5128"/>'
+          '<stop offset="0.45" stop-color="#D09A5E"/><stop offset="1" stop-color="#7A4520"/></linearGradient>'
+          '<linearGradient id="stoneg" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#C9C2B0"/>'
+          '<stop offset="1" stop-color="#8E8674"/></linearGradient>'
+          '<radialGradient id="ember" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#FFF6C8"/>'
+          f'<stop offset="0.45" stop-color="{GOLD}"/><stop offset="1" stop-color="#FF8A1A" stop-opacity="0"/>'
+          '</radialGradient>')
+# The five carved symbols, in the order of their buttons "1" to "5".
+GLYPHS = ("sun", "wave", "turtle", "moon", "leaf")
+
+
+def glyph(kind, ink, fill, width=7):
+    """A symbol drawn round (0, 0) within a radius of about 52."""
+    s = f'fill="{fill}" stroke="{ink}" stroke-width="{width}" stroke-linejoin="round" stroke-linecap="round"'
+    if kind == "sun":
+        rays = "".join(f'<path d="M {30 * math.cos(a):.1f} {30 * math.sin(a):.1f} L {50 * math.cos(a):.1f} '
+                       f'{50 * math.sin(a):.1f}" {s}/>' for a in (2 * math.pi * i / 8 for i in range(8)))
+        return rays + f'<circle r="20" {s}/>'
+    if kind == "wave":
+        return "".join(f'<path d="M -46 {y} Q -23 {y - 18} 0 {y} T 46 {y}" fill="none" stroke="{ink}" '
+                       f'stroke-width="{width + 2}" stroke-linecap="round"/>' for y in (-22, 0, 22))
+    if kind == "turtle":
+        return (f'<ellipse cx="0" cy="4" rx="32" ry="26" {s}/>'
+                f'<circle cx="0" cy="-32" r="10" {s}/>'
+                + "".join(f'<ellipse cx="{x}" cy="{y}" rx="9" ry="7" {s}/>'
+                          for x, y in ((-34, -12), (34, -12), (-32, 24), (32, 24)))
+                + f'<path d="M -16 4 L 0 -10 L 16 4 L 0 18 Z" fill="none" stroke="{ink}" stroke-width="{width - 2}"/>')
+    if kind == "moon":
+        return (f'<path d="M 14 -44 A 46 46 0 1 0 14 44 A 34 34 0 1 1 14 -44 Z" {s}/>'
+                f'<circle cx="30" cy="-8" r="6" fill="{ink}"/>')
+    # leaf
+    return (f'<path d="M 0 -50 C 40 -24 40 24 0 50 C -40 24 -40 -24 0 -50 Z" {s}/>'
+            f'<path d="M 0 -40 L 0 44 M 0 -10 L 18 -24 M 0 10 L -18 -4 M 0 28 L 16 16" fill="none" stroke="{ink}" '
+            f'stroke-width="{width - 2}" stroke-linecap="round"/>')
+
+
+def totem_pictures():
+    # The clearing: sky through the canopy, big leaves on both sides, a stone ring in the grass.
+    leaves = "".join(
+        f'<path d="M 0 0 C 60 -40 160 -30 220 10 C 160 50 60 50 0 0 Z" transform="translate({x} {y}) rotate({r})" '
+        'fill="url(#leaf)" stroke="#174A24" stroke-width="4"/>'
+        f'<path d="M 8 2 C 80 -6 150 0 212 10" transform="translate({x} {y}) rotate({r})" fill="none" '
+        'stroke="#8FD06A" stroke-width="4" stroke-linecap="round" opacity="0.7"/>'
+        for x, y, r in ((40, 120, 10), (30, 260, -20), (60, 430, 25), (1260, 140, 170), (1270, 300, 200),
+                        (1250, 470, 150), (90, 40, 40), (1210, 50, 140)))
+    svg("int_it_totem_bg", 1300, 820,
+        '<g filter="url(#s)"><rect x="10" y="10" width="1280" height="796" rx="70" fill="#5E3417" '
+        'stroke="#3A2210" stroke-width="8"/>'
+        '<clipPath id="in"><rect x="50" y="48" width="1200" height="720" rx="44"/></clipPath>'
+        '<g clip-path="url(#in)"><rect x="50" y="48" width="1200" height="720" fill="url(#sky)"/>'
+        # Far trunks and the light between them.
+        + "".join(f'<rect x="{x}" y="40" width="{w}" height="600" fill="url(#trunk)" opacity="0.55"/>'
+                  for x, w in ((180, 46), (300, 30), (930, 40), (1060, 52)))
+        + '<path d="M 520 48 L 780 48 L 900 640 L 400 640 Z" fill="#FFFBE0" opacity="0.35"/>'
+        '<path d="M 50 560 C 300 520 500 560 650 540 C 820 520 1000 560 1250 530 L 1250 780 L 50 780 Z" '
+        'fill="url(#grass)"/>'
+        '<ellipse cx="650" cy="690" rx="300" ry="60" fill="url(#stoneg)" stroke="#6B6458" stroke-width="5"/>'
+        '<ellipse cx="650" cy="684" rx="240" ry="40" fill="none" stroke="#E8E2D0" stroke-width="4" '
+        'stroke-dasharray="30 16" opacity="0.7"/>'
+        # Tufts of grass and a few flowers.
+        + "".join(f'<path d="M {x} 740 q 6 -34 14 -40 M {x + 10} 740 q 2 -30 -8 -44 M {x + 20} 740 q 4 -26 16 -32" '
+                  'fill="none" stroke="#2F6B22" stroke-width="5" stroke-linecap="round"/>'
+                  for x in (120, 260, 420, 860, 1010, 1150))
+        + "".join(f'<g transform="translate({x} {y})"><circle r="11" fill="{c}"/><circle r="4" fill="#FFF3B0"/></g>'
+                  for x, y, c in ((200, 610, "#F0564A"), (1080, 600, "#FF9FC0"), (330, 700, "#FFC533"),
+                                  (980, 720, "#F0564A")))
+        + leaves + '</g></g>', JUNGLE)
+
+    # The totem itself, drawn in its own box: the bird, the watching face, the jaw.
+    w, h = TOTEM_W, TOTEM_H
+    body = ['<g filter="url(#s)">']
+    # The post behind the carvings.
+    body.append(f'<rect x="70" y="60" width="240" height="{h - 70}" rx="24" fill="url(#carve)" stroke="#4A2A12" '
+                'stroke-width="7"/>')
+    # The bird: wings spread, a hooked beak, painted feathers.
+    body.append('<path d="M 190 40 C 120 40 40 70 6 150 C 60 130 110 150 140 170 L 240 170 C 270 150 320 130 374 150 '
+                'C 340 70 260 40 190 40 Z" fill="url(#carve)" stroke="#4A2A12" stroke-width="7" '
+                'stroke-linejoin="round"/>')
+    for i in range(4):
+        body.append(f'<path d="M {40 + i * 24} {128 - i * 10} L {70 + i * 22} {150 - i * 4}" stroke="{TEAL_DARK}" '
+                    'stroke-width="8" stroke-linecap="round"/>')
+        body.append(f'<path d="M {340 - i * 24} {128 - i * 10} L {310 - i * 22} {150 - i * 4}" stroke="{TEAL_DARK}" '
+                    'stroke-width="8" stroke-linecap="round"/>')
+    body.append('<circle cx="190" cy="92" r="44" fill="#D09A5E" stroke="#4A2A12" stroke-width="6"/>'
+                '<circle cx="172" cy="84" r="11" fill="#FFFBEE" stroke="#4A2A12" stroke-width="4"/>'
+                '<circle cx="208" cy="84" r="11" fill="#FFFBEE" stroke="#4A2A12" stroke-width="4"/>'
+                '<circle cx="174" cy="86" r="5" fill="#3A2A1E"/><circle cx="206" cy="86" r="5" fill="#3A2A1E"/>'
+                '<path d="M 176 104 L 204 104 L 190 138 Z" fill="#FF9A2E" stroke="#8A4A12" stroke-width="5" '
+                'stroke-linejoin="round"/>')
+    # The watching face: brows, deep eye sockets, a broad nose, and the symbol stone below it.
+    body.append('<rect x="58" y="176" width="264" height="230" rx="30" fill="url(#carve)" stroke="#4A2A12" '
+                'stroke-width="7"/>')
+    body.append('<path d="M 96 216 Q 140 196 176 222 M 204 222 Q 240 196 284 216" fill="none" stroke="#4A2A12" '
+                'stroke-width="10" stroke-linecap="round"/>')
+    for cx in (140, 240):
+        body.append(f'<circle cx="{cx}" cy="252" r="30" fill="#2A1808" stroke="#4A2A12" stroke-width="6"/>'
+                    f'<circle cx="{cx}" cy="252" r="38" fill="none" stroke="{GOLD}" stroke-width="5" opacity="0.8"/>')
+    body.append('<path d="M 190 236 L 212 306 L 168 306 Z" fill="#B9773E" stroke="#4A2A12" stroke-width="6" '
+                'stroke-linejoin="round"/>')
+    body.append('<path d="M 70 190 L 70 400 M 310 190 L 310 400" stroke="#F0564A" stroke-width="8" opacity="0.8"/>')
+    # The stone set in the chest, with the five symbols small on it.
+    body.append('<ellipse cx="190" cy="360" rx="100" ry="38" fill="url(#stoneg)" stroke="#5C574C" '
+                'stroke-width="6"/>')
+    for i, kind in enumerate(GLYPHS):
+        x = 118 + i * 36
+        body.append(f'<g transform="translate({x} 360) scale(0.27)">{glyph(kind, "#4A463E", "none", 10)}</g>')
+    # The jaw face: brows, wide nostrils, the mouth (its teeth are drawn apart) and the chin.
+    body.append('<rect x="40" y="414" width="300" height="296" rx="40" fill="url(#carve)" stroke="#4A2A12" '
+                'stroke-width="7"/>')
+    body.append('<path d="M 80 464 Q 130 436 176 466 M 204 466 Q 250 436 300 464" fill="none" stroke="#4A2A12" '
+                'stroke-width="12" stroke-linecap="round"/>'
+                '<circle cx="130" cy="494" r="16" fill="#2A1808"/><circle cx="250" cy="494" r="16" fill="#2A1808"/>'
+                '<path d="M 172 480 Q 190 520 208 480" fill="none" stroke="#4A2A12" stroke-width="8" '
+                'stroke-linecap="round"/>')
+    body.append('<rect x="96" y="536" width="188" height="128" rx="36" fill="#1E1006" stroke="#4A2A12" '
+                'stroke-width="8"/>')
+    body.append('<path d="M 60 690 L 320 690" stroke="#F0564A" stroke-width="8" opacity="0.8"/>'
+                '<path d="M 84 430 L 84 700 M 296 430 L 296 700" stroke="#FFFFFF" stroke-opacity="0.18" '
+                'stroke-width="10"/>')
+    body.append('</g>')
+    svg("int_it_totem", w, h, "".join(body), JUNGLE)
+    teeth = lambda down: "".join(
+        f'<path d="M {8 + i * 29} {4 if not down else 56} L {22 + i * 29} {52 if not down else 8} L {36 + i * 29} '
+        f'{4 if not down else 56} Z" fill="#FFF6DF" stroke="#8A7A5A" stroke-width="3" stroke-linejoin="round"/>'
+        for i in range(6))
+    svg("int_it_totem_teeth_top", 190, 60,
+        '<rect x="0" y="0" width="190" height="10" rx="5" fill="#8A5128"/>' + teeth(False))
+    svg("int_it_totem_teeth_bottom", 190, 60,
+        '<rect x="0" y="50" width="190" height="10" rx="5" fill="#8A5128"/>' + teeth(True))
+    svg("int_it_totem_mouth_glow", 260, 200, '<ellipse cx="130" cy="100" rx="128" ry="96" fill="url(#ember)"/>',
+        JUNGLE)
+    svg("int_it_totem_eyes", 240, 90,
+        '<circle cx="70" cy="45" r="40" fill="url(#ember)"/><circle cx="170" cy="45" r="40" fill="url(#ember)"/>'
+        '<circle cx="70" cy="45" r="12" fill="#FFFBEE"/><circle cx="170" cy="45" r="12" fill="#FFFBEE"/>', JUNGLE)
+    # The little carved frog hiding in the grass: the easter egg.
+    svg("int_it_totem_frog", 130, 110,
+        '<g filter="url(#s)"><ellipse cx="65" cy="70" rx="48" ry="30" fill="#5CB947" stroke="#1F6B45" '
+        'stroke-width="5"/><circle cx="42" cy="40" r="16" fill="#5CB947" stroke="#1F6B45" stroke-width="5"/>'
+        '<circle cx="88" cy="40" r="16" fill="#5CB947" stroke="#1F6B45" stroke-width="5"/>'
+        '<circle cx="42" cy="40" r="7" fill="#3A2A1E"/><circle cx="88" cy="40" r="7" fill="#3A2A1E"/>'
+        '<circle cx="44" cy="37" r="2.5" fill="#FFFFFF"/><circle cx="90" cy="37" r="2.5" fill="#FFFFFF"/>'
+        '<path d="M 46 76 Q 65 90 84 76" fill="none" stroke="#1F6B45" stroke-width="4" stroke-linecap="round"/>'
+        '<path d="M 20 92 q -10 10 4 12 M 110 92 q 10 10 -4 12" fill="none" stroke="#1F6B45" stroke-width="5" '
+        'stroke-linecap="round"/><circle cx="30" cy="72" r="5" fill="#F0564A" opacity="0.5"/>'
+        '<circle cx="100" cy="72" r="5" fill="#F0564A" opacity="0.5"/></g>')
+
+    # The memory game's slab, its symbols (carved and lit), the glow behind a lit one, the restart.
+    svg("int_it_totem_board", 1200, 700,
+        '<g filter="url(#s)"><path d="M 40 60 Q 600 0 1160 60 L 1180 640 Q 600 700 20 640 Z" fill="url(#stoneg)" '
+        'stroke="#4F4A40" stroke-width="9" stroke-linejoin="round"/>'
+        '<path d="M 90 104 Q 600 54 1110 104 L 1126 600 Q 600 650 74 600 Z" fill="none" stroke="#6F6858" '
+        'stroke-width="6" stroke-dasharray="26 12"/>'
+        # Moss on the edges, cracks in the stone.
+        '<path d="M 40 60 Q 120 40 220 50 Q 160 80 60 110 Z M 1180 640 Q 1100 670 980 664 Q 1080 630 1170 590 Z" '
+        'fill="#5CB947" opacity="0.8"/>'
+        '<path d="M 300 640 l 30 -50 l -10 -30 l 24 -40 M 900 70 l -20 40 l 16 30" fill="none" stroke="#5C574C" '
+        'stroke-width="4" stroke-linecap="round"/>'
+        # The totem's watching eyes carved at the top.
+        '<path d="M 480 120 Q 520 96 560 120 Q 520 144 480 120 Z M 640 120 Q 680 96 720 120 Q 680 144 640 120 Z" '
+        'fill="#6F6858" stroke="#4F4A40" stroke-width="5"/><circle cx="520" cy="120" r="9" fill="#2A2620"/>'
+        '<circle cx="680" cy="120" r="9" fill="#2A2620"/></g>', JUNGLE)
+    for i, kind in enumerate(GLYPHS, 1):
+        svg(f"int_it_totem_glyph_{i}", 180, 180,
+            '<circle cx="90" cy="90" r="82" fill="#A8A08C" stroke="#5C574C" stroke-width="7"/>'
+            '<circle cx="90" cy="90" r="70" fill="none" stroke="#D8D2C0" stroke-width="3" opacity="0.7"/>'
+            f'<g transform="translate(90 92)">{glyph(kind, "#3E3A32", "#8E8674")}</g>', JUNGLE)
+        svg(f"int_it_totem_glyph_{i}_lit", 180, 180,
+            f'<circle cx="90" cy="90" r="82" fill="#FFE9A0" stroke="{GOLD_DARK}" stroke-width="7"/>'
+            '<circle cx="90" cy="90" r="70" fill="none" stroke="#FFFFFF" stroke-width="3" opacity="0.8"/>'
+            f'<g transform="translate(90 92)">{glyph(kind, "#9A5B00", GOLD)}</g>', JUNGLE)
+    svg("int_it_totem_glow", 280, 280, '<circle cx="140" cy="140" r="138" fill="url(#ember)"/>', JUNGLE)
+    svg("int_it_totem_restart", 130, 130,
+        f'<g filter="url(#s)"><circle cx="65" cy="63" r="56" fill="url(#b)" stroke="{TEAL_DARK}" stroke-width="6"/>'
+        '<path d="M 92 60 A 28 28 0 1 1 80 38" fill="none" stroke="#FFFFFF" stroke-width="10" '
+        'stroke-linecap="round"/><path d="M 70 24 L 92 34 L 76 52 Z" fill="#FFFFFF"/></g>',
+        '<linearGradient id="b" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#8FE3EE"/>'
+        f'<stop offset="1" stop-color="{TEAL}"/></linearGradient>')
+
+    # The father's note: a page torn from a field book, a sketch of the totem's jaw in the corner.
+    svg("quest_item_totem_note", 780, 560,
+        '<g filter="url(#s)"><path d="M 30 30 L 750 20 L 760 530 L 40 540 Z" fill="#F6E7C4" stroke="#B08A50" '
+        'stroke-width="6"/><path d="M 30 30 q 20 14 0 28 q -16 14 0 28 q 18 14 0 28" fill="none" stroke="#B08A50" '
+        'stroke-width="4"/>'
+        + "".join(f'<circle cx="60" cy="{70 + i * 80}" r="8" fill="#FFFBEE" stroke="#B08A50" stroke-width="3"/>'
+                  for i in range(6))
+        + '<path d="M 600 70 L 700 70 L 700 190 L 600 190 Z" fill="none" stroke="#6B4528" stroke-width="4"/>'
+        '<path d="M 620 150 L 680 150 M 624 150 l 8 -14 l 8 14 l 8 -14 l 8 14 l 8 -14 l 8 14" fill="none" '
+        'stroke="#6B4528" stroke-width="3"/><circle cx="630" cy="100" r="8" fill="none" stroke="#6B4528" '
+        'stroke-width="3"/><circle cx="670" cy="100" r="8" fill="none" stroke="#6B4528" stroke-width="3"/>'
+        '<path d="M 90 500 Q 300 480 520 506" fill="none" stroke="#C98F12" stroke-width="3" opacity="0.5"/></g>')
+    def hand(rows, width, y0=30, gap=56, seed=0):
+        """Cursive writing: words of little humps, now and then a tall letter, with gaps between."""
+        out = []
+        for row in range(rows):
+            x, y, k = 12.0, y0 + gap * row, seed + row * 7
+            end = width - 12 - 50 * ((row + seed) % 3)
+            d = []
+            while x < end - 20:
+                letters = 3 + int(4 * (0.5 + 0.5 * math.sin(k * 1.7)))
+                d.append(f"M {x:.0f} {y}")
+                for _ in range(letters):
+                    k += 1
+                    h = 28 if math.sin(k * 2.3) > 0.75 else 10 + 7 * (0.5 + 0.5 * math.sin(k * 0.9))
+                    d.append(f"q 6 {-h:.0f} 13 0")
+                    x += 13
+                x += 22
+            out.append(f'<path d="{" ".join(d)}" fill="none" stroke="#2F3A5E" stroke-width="5" '
+                       'stroke-linecap="round" stroke-linejoin="round" opacity="0.85"/>')
+        return "".join(out)
+    # The writing, with the five symbols in the order that opened the jaw.
+    order = [GLYPHS[int(n) - 1] for n in ("1", "3", "5", "2", "4")]
+    svg("quest_item_totem_note_text", 600, 340,
+        hand(4, 470, y0=40) + "".join(f'<g transform="translate({60 + i * 110} 280) scale(0.42)">'
+                               f'{glyph(kind, "#2F3A5E", "none", 9)}</g>' for i, kind in enumerate(order))
+        + "".join(f'<path d="M {104 + i * 110} 280 l 14 0 m -6 -6 l 6 6 l -6 6" fill="none" stroke="#2F3A5E" '
+                  'stroke-width="4" stroke-linecap="round"/>' for i in range(4)))
+
+    # Three old photos kept with the note, each with a caption written under it.
+    tree = lambda x, y, r: (f'<rect x="{x - 5}" y="{y}" width="10" height="{250 - y}" fill="#6E5A3E"/>'
+                            f'<circle cx="{x}" cy="{y}" r="{r}" fill="#7E6A4C"/>'
+                            f'<circle cx="{x - r * 0.6:.0f}" cy="{y + r * 0.4:.0f}" r="{r * 0.7:.0f}" fill="#8A7656"/>'
+                            f'<circle cx="{x + r * 0.6:.0f}" cy="{y + r * 0.3:.0f}" r="{r * 0.7:.0f}" fill="#74603F"/>')
+    person = lambda x, hat: (f'<path d="M {x - 20} 240 L {x - 16} 170 Q {x} 156 {x + 16} 170 L {x + 20} 240 Z" '
+                             'fill="#5E4632"/>'
+                             f'<path d="M {x - 16} 176 L {x - 34} 140 M {x + 16} 176 L {x + 28} 214" stroke="#5E4632" '
+                             'stroke-width="8" stroke-linecap="round"/>'
+                             f'<circle cx="{x}" cy="146" r="15" fill="#8A6A48"/>'
+                             + (f'<ellipse cx="{x}" cy="134" rx="26" ry="6" fill="#3E2E20"/>'
+                                f'<rect x="{x - 14}" y="118" width="28" height="16" rx="5" fill="#3E2E20"/>' if hat else ''))
+    scenes = {
+        # Tamsel's father beside the totem, waving.
+        1: (tree(40, 80, 40) + tree(290, 70, 46)
+            + '<rect x="170" y="40" width="70" height="210" rx="8" fill="#8A6A48" stroke="#5E4632" stroke-width="3"/>'
+            '<circle cx="192" cy="90" r="9" fill="#3E2E20"/><circle cx="218" cy="90" r="9" fill="#3E2E20"/>'
+            '<rect x="184" y="150" width="42" height="22" rx="6" fill="#3E2E20"/>'
+            '<path d="M 0 240 L 320 240 L 320 260 L 0 260 Z" fill="#9A8462"/>' + person(110, True)),
+        # The camp at the edge of the jungle, the fire still smoking.
+        2: (tree(30, 70, 44) + tree(110, 90, 36) + tree(300, 60, 48)
+            + '<path d="M 0 230 L 320 230 L 320 260 L 0 260 Z" fill="#9A8462"/>'
+            '<path d="M 120 232 L 190 120 L 260 232 Z" fill="#C8AE86" stroke="#5E4632" stroke-width="4"/>'
+            '<path d="M 190 120 L 190 232 M 190 232 L 172 200" stroke="#5E4632" stroke-width="4"/>'
+            '<path d="M 60 232 l 12 -18 l 12 18 z" fill="#5E4632"/>'
+            '<path d="M 72 210 C 60 180 86 170 72 140 C 62 120 80 106 74 86" fill="none" stroke="#D8C8A8" '
+            'stroke-width="6" stroke-linecap="round" opacity="0.8"/>'),
+        # The boat that brought him, pulled up on the sand, and the island beyond.
+        3: ('<path d="M 0 150 L 320 150 L 320 250 L 0 250 Z" fill="#C8AE86"/>'
+            '<path d="M 0 110 L 320 110 L 320 152 L 0 152 Z" fill="#8EA2A0"/>'
+            '<path d="M 200 112 C 220 70 270 60 300 112 Z" fill="#6E5A3E"/>'
+            '<path d="M 0 150 C 60 140 120 160 180 150 C 240 140 280 158 320 150" fill="none" stroke="#EADCC0" '
+            'stroke-width="5"/>'
+            '<path d="M 50 180 L 240 180 L 212 222 L 80 222 Z" fill="#6E4E30" stroke="#3E2E20" stroke-width="4"/>'
+            '<path d="M 140 180 L 140 60" stroke="#3E2E20" stroke-width="5"/>'
+            '<path d="M 146 64 L 146 170 L 220 170 Z" fill="#EADCC0" stroke="#5E4632" stroke-width="3"/>'
+            '<path d="M 260 236 l 30 -10 m -20 0 l 8 12" stroke="#5E4632" stroke-width="4" stroke-linecap="round"/>'),
+    }
+    for i, scene in scenes.items():
+        svg(f"int_it_totem_photo_{i}", 360, 320,
+            '<g filter="url(#s)"><rect x="10" y="10" width="340" height="300" rx="6" fill="#FBF4E2" '
+            'stroke="#B8A27A" stroke-width="4"/><clipPath id="p"><rect x="30" y="30" width="300" height="220"/>'
+            '</clipPath><g clip-path="url(#p)"><rect x="30" y="30" width="300" height="220" fill="url(#sepia)"/>'
+            f'<g transform="translate(30 30) scale(0.94 0.88)">{scene}</g></g>'
+            '<rect x="30" y="30" width="300" height="220" fill="none" stroke="#7A6448" stroke-width="3"/></g>',
+            '<linearGradient id="sepia" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#E8D6B0"/>'
+            '<stop offset="1" stop-color="#B89A6E"/></linearGradient>')
+        svg(f"quest_items_totem_photo_{i}", 240 - 30 * (i % 2), 44, hand(1, 240 - 30 * (i % 2), y0=30, seed=i * 5))
+
+
+def totem_controller():
+    pop = lambda path, t0, t1: [curve(path, "Active", [(0, 0), (t0, 1)]),
+                                curve(path, "ScaleX", [(t0, 0), ((t0 + t1) / 2, 0.62), (t1, 0.5)]),
+                                curve(path, "ScaleY", [(t0, 0), ((t0 + t1) / 2, 0.62), (t1, 0.5)])]
+    clips = [
+        {"Name": "idle", "Length": 3, "Loop": True, "Curves": [curve("Eyes", "Alpha", [(0, 0.35), (1.5, 0.9), (3, 0.35)])]},
+        # The jaw opens: the teeth draw back into the gums and the treasure glows inside.
+        {"Name": "teeth", "Length": 1.4, "Curves": [
+            curve("Eyes", "Alpha", [(0, 0.9), (0.3, 1)]),
+            curve("TeethTop", "PositionY", [(0, -210), (0.5, -189)]),
+            curve("TeethTop", "ScaleY", [(0, 1), (0.5, 0.3)]),
+            curve("TeethBottom", "PositionY", [(0, -270), (0.5, -291)]),
+            curve("TeethBottom", "ScaleY", [(0, 1), (0.5, 0.3)]),
+            curve("MouthGlow", "Active", [(0, 0), (0.3, 1)]),
+            curve("MouthGlow", "Alpha", [(0.3, 0), (0.8, 1)]),
+            curve("Shake", "RotationZ", [(0, 0), (0.1, -2), (0.2, 2), (0.3, -1), (0.4, 0)])]
+            + pop("Icon_2", 0.6, 1.1) + pop("Icon_3", 0.7, 1.2)},
+        # The two rewards come out of the jaw to both sides.
+        {"Name": "icons", "Length": 0.8, "Curves": [
+            curve("Icon_2", "PositionX", [(0, -45), (0.6, -330)]), curve("Icon_2", "PositionY", [(0, -240), (0.6, -150)]),
+            curve("Icon_3", "PositionX", [(0, 45), (0.6, 330)]), curve("Icon_3", "PositionY", [(0, -240), (0.6, -150)])]
+            + [curve(icon, axis, [(0, 0.5), (0.5, 1.15), (0.8, 1)]) for icon in ("Icon_2", "Icon_3")
+               for axis in ("ScaleX", "ScaleY")]},
+        # The frog hops off and leaves its gift.
+        {"Name": "egg", "Length": 1.0, "Curves": [
+            curve("Frog", "Active", [(0, 1), (0.6, 0)]),
+            curve("Frog", "PositionX", [(0, -470), (0.6, -590)]),
+            curve("Frog", "PositionY", [(0, -330), (0.3, -240), (0.6, -330)]),
+            curve("Frog", "Alpha", [(0, 1), (0.4, 1), (0.6, 0)]),
+            curve("Icon_1", "Active", [(0, 0), (0.2, 1)]),
+            curve("Icon_1", "ScaleX", [(0.2, 0), (0.45, 1.2), (0.6, 1)]),
+            curve("Icon_1", "ScaleY", [(0.2, 0), (0.45, 1.2), (0.6, 1)])]},
+        # A totem reopened after its frog was found: the frog is gone.
+        {"Name": "egg_found", "Length": 0.05, "Curves": [curve("Frog", "Active", [(0, 0)])]},
+    ]
+    moves = {"Teeth": "teeth", "IconsP2": "icons", "Hint": "egg", "HintCheat": "egg_found"}
+    states = [{"Name": "Idle", "Clip": "idle"}] + [{"Name": n, "Clip": c} for n, c in moves.items()]
+    transitions = []
+    for name in moves:
+        transitions.append({"From": "Idle", "To": name, "Conditions": [{"Parameter": name, "Mode": "If"}]})
+        transitions.append({"From": name, "To": "Idle", "ExitTime": 1})
+    write_json("settings/int_it_totem_controller.json",
+               {"Name": "int_it_totem_controller", "Parameters": [{"Name": n, "Type": "Bool"} for n in moves],
+                "Clips": clips, "States": states, "DefaultState": "Idle", "Transitions": transitions})
+
+
+ORDER = ("1", "3", "5", "2", "4")
+# The symbols on the slab, along a gentle arc.
+SYMBOL_AT = {str(i + 1): (-420 + 210 * i, 20 + (40, 90, 110, 90, 40)[i] - 60) for i in range(5)}
+
+
+def minigame_controller():
+    names = [str(i) for i in range(1, 6)]
+    fails = [n + "f" for n in names]
+    params = [{"Name": n, "Type": "Bool"} for n in names + fails]
+    no_fail = [{"Parameter": f, "Mode": "IfNot"} for f in fails]
+    clips, states, transitions = [], [], []
+    # One state per number of symbols lit: the order's first k, since symbols only ever light in order.
+    for k in range(6):
+        curves = []
+        for j, n in enumerate(ORDER):
+            on = 1 if j < k else 0
+            curves += [curve(f"Symbol{n}/Lit", "Active", [(0, on)]), curve(f"Symbol{n}/Glow", "Active", [(0, on)])]
+            if j == k - 1:
+                curves += [curve(f"Symbol{n}", axis, [(0, 1.25), (0.15, 0.95), (0.25, 1)]) for axis in ("ScaleX", "ScaleY")]
+                curves.append(curve(f"Symbol{n}/Glow", "Alpha", [(0, 0.2), (0.25, 1)]))
+        clips.append({"Name": f"lit{k}", "Length": 0.25, "Curves": curves})
+        states.append({"Name": f"Lit{k}", "Clip": f"lit{k}"})
+        if k == 0:
+            conditions = [{"Parameter": ORDER[0], "Mode": "IfNot"}]
+        elif k == 5:
+            conditions = [{"Parameter": ORDER[4], "Mode": "If"}]
+        else:
+            conditions = [{"Parameter": ORDER[k - 1], "Mode": "If"}, {"Parameter": ORDER[k], "Mode": "IfNot"}]
+        transitions.append({"From": "Any", "To": f"Lit{k}", "Conditions": conditions + no_fail})
+    # A wrong symbol shakes and flushes red, then the slab goes dark.
+    for n in names:
+        clips.append({"Name": f"fail{n}", "Length": 0.5, "Curves": [
+            curve(f"Symbol{n}", "RotationZ", [(0, 0), (0.08, 12), (0.16, -12), (0.24, 8), (0.32, -6), (0.4, 0)]),
+            curve(f"Symbol{n}/Glyph", "ColorG", [(0, 1), (0.1, 0.45), (0.4, 0.45), (0.5, 1)]),
+            curve(f"Symbol{n}/Glyph", "ColorB", [(0, 1), (0.1, 0.4), (0.4, 0.4), (0.5, 1)])]})
+        states.append({"Name": n + "f", "Clip": f"fail{n}"})
+        transitions.insert(0, {"From": "Any", "To": n + "f", "Conditions": [{"Parameter": n + "f", "Mode": "If"}]})
+        transitions.append({"From": n + "f", "To": "Lit0", "ExitTime": 1})
+    write_json("settings/int_it_totem_minigame_controller.json",
+               {"Name": "int_it_totem_minigame_controller", "Parameters": params, "Clips": clips, "States": states,
+                "DefaultState": "Lit0", "Transitions": transitions})
+
+
+def root(name, more=()):
+    return {"Name": name, "Components": [{"Kind": "RectTransform", "AnchorMin": [0.5, 0.5], "AnchorMax": [0.5, 0.5],
+                                          "AnchoredPosition": [0, 0], "SizeDelta": [1920, 1080]}] + list(more)}
+
+
+def totem_template():
+    frog_at = (-470, -300)
+    local = lambda x, y: (x - TOTEM_AT[0], y - TOTEM_AT[1])
+    totem = node("interactive_item_totem", TOTEM_AT, (TOTEM_W, TOTEM_H), [animator("int_it_totem_controller")],
+                 children=[
+                     node("Shake", (0, 0), (TOTEM_W, TOTEM_H), children=[
+                         node("Body", (0, 0), (TOTEM_W, TOTEM_H), [image("int_it_totem")]),
+                         node("Eyes", (0, 108), (240, 90), [image("int_it_totem_eyes")]),
+                         node("MouthGlow", (0, -240), (260, 200), [image("int_it_totem_mouth_glow")], active=False),
+                         node("TeethTop", (0, -210), (190, 60), [image("int_it_totem_teeth_top")]),
+                         node("TeethBottom", (0, -270), (190, 60), [image("int_it_totem_teeth_bottom")])]),
+                     node("arrow_totem_off", (0, -10), (10, 10)),
+                     node("Frog", local(*frog_at), (130, 110), [image("int_it_totem_frog")], active=False),
+                     reward_icon("Icon_1", local(frog_at[0], frog_at[1] + 120)),
+                     reward_icon("Icon_2", (-45, -240)), reward_icon("Icon_3", (45, -240))])
+    egg = tap_zone("EasterEgg1", frog_at, (130, 110), sprite="int_it_totem_frog")
+    holder = logic_holder(eggs=[egg])
+    holder["Children"].insert(0, tap_zone("OpenMinigame", (TOTEM_AT[0], TOTEM_AT[1] - 10), (220, 110)))
+    write_json("templates/IntItTotemPopup.json", dict(root("IntItTotemPopup"), Children=[
+        node("Scene", (0, 20), (1300, 820), [image("int_it_totem_bg")]),
+        totem,
+        holder,
+        node("ReadyText", (0, -462), (900, 70), [text(48, WHITE, outline=INK, wrap=False)], active=False),
+        hint_marker()]))
+
+    symbols = [node(f"Symbol{n}", SYMBOL_AT[n], (180, 180), children=[
+        node("Glow", (0, 0), (280, 280), [image("int_it_totem_glow")], active=False),
+        node("Glyph", (0, 0), (180, 180), [image(f"int_it_totem_glyph_{n}")]),
+        node("Lit", (0, 0), (180, 180), [image(f"int_it_totem_glyph_{n}_lit")], active=False)])
+        for n in sorted(SYMBOL_AT)]
+    restart = node("Restart", (470, -250), (130, 130), [{"Kind": "KivButton"}], active=False,
+                   children=[node("Image", (0, 0), (130, 130), [image("int_it_totem_restart", raycast=True)])])
+    write_json("templates/IntItTotemMinigamePopup.json", dict(root("IntItTotemMinigamePopup"), Children=[
+        node("interactive_item_totem_minigame", (0, 0), (1200, 700), [animator("int_it_totem_minigame_controller")],
+             children=[node("Board", (0, 0), (1200, 700), [image("int_it_totem_board", raycast=True)])] + symbols),
+        node("Buttons", (0, 0), (1200, 700), children=[tap_zone(n, SYMBOL_AT[n], (190, 190)) for n in sorted(SYMBOL_AT)]),
+        restart,
+        node("your_turn_text", (0, -230), (700, 90), children=[
+            node("text", (0, 0), (700, 90), [text(64, GOLD, outline=INK, wrap=False)])])]))
+
+    write_json("templates/QuestItemsTotemNote.json", dict(screen_root("QuestItemsTotemNote"), Children=[
+        shade(),
+        node("Note", (0, 120), (780, 560), [image("quest_item_totem_note")], children=[
+            node("text_down", (10, -10), (600, 340), [image("quest_item_totem_note_text")])]),
+        screen_zone("BtnZone")]))
+
+    photos = []
+    for i, (x, y, turn) in enumerate(((-420, 150, 6), (0, 190, -4), (420, 140, 5)), 1):
+        p = node(f"photo_{i}", (x, y), (360, 320), [image(f"int_it_totem_photo_{i}")], children=[
+            node("text", (0, -128), (200, 44), [image(f"quest_items_totem_photo_{i}")])])
+        p["Rotation"] = [0, 0, turn]
+        photos.append(p)
+    write_json("templates/QuestItemsPhotosPopup.json", dict(screen_root("QuestItemsPhotosPopup"), Children=[
+        shade(), node("photos_holder", (0, 0), (1400, 500), children=photos), screen_zone("BtnZone")]))
 
 
 # ---- shared puzzle pieces ----
@@ -648,6 +1071,26 @@ def shared_pictures():
         'stroke-linecap="round"/></g>',
         f'<linearGradient id="p" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{WHITE}"/>'
         f'<stop offset="1" stop-color="{PARCHMENT}"/></linearGradient>')
+
+
+STRETCH = ([0, 0], [1, 1])
+
+
+def screen_root(name, more=()):
+    """The root of a follow-up laid on the canvas itself: it covers the screen, whatever its shape."""
+    return {"Name": name, "Components": [{"Kind": "RectTransform", "AnchorMin": STRETCH[0], "AnchorMax": STRETCH[1],
+                                          "AnchoredPosition": [0, 0], "SizeDelta": [0, 0]}] + list(more)}
+
+
+def shade():
+    return node("Shade", (0, 0), (0, 0), [{"Kind": "Image", "Color": "#00000099", "RaycastTarget": False}],
+                anchors=STRETCH)
+
+
+def screen_zone(name):
+    """An invisible button over the whole screen."""
+    return node(name, (0, 0), (0, 0), [{"Kind": "KivButton"}], anchors=STRETCH, children=[
+        node("Image", (0, 0), (0, 0), [{"Kind": "Image", "Color": CLEAR, "RaycastTarget": True}], anchors=STRETCH)])
 
 
 # ---- animators ----
@@ -890,6 +1333,10 @@ def main():
     compas_pictures()
     compas_controller()
     compas_template()
+    totem_pictures()
+    totem_controller()
+    minigame_controller()
+    totem_template()
     speech_template()
     cheat_template()
     write_json("texts/interactive_items_popups_texts.json",

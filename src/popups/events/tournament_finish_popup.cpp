@@ -22,6 +22,8 @@ namespace {
 constexpr const char* kAppearChest = "AppearChest";
 constexpr const char* kLang = "Lang";
 constexpr const char* kRewardItemTemplate = "RewardPopupItem";
+// The chests' drop and opening, played by the animator of each chest's template.
+constexpr const char* kChestAnimator = "tournament_finish_chest_anim";
 constexpr const char* kChestPaths[] = {"PopUp/SmallChestIcon", "PopUp/MediumChestIcon", "PopUp/LargeChestIcon"};
 } // namespace
 
@@ -43,6 +45,7 @@ TournamentGoldCardsFinishPopup* TournamentGoldCardsFinishPopup::Open(AdventureRe
 std::vector<std::string> TournamentGoldCardsFinishPopup::GetIdsToLoad() const {
     std::vector<std::string> ids = Popup::GetIdsToLoad();
     ids.push_back(kRewardItemTemplate);
+    ids.push_back(kChestAnimator);
     return ids;
 }
 

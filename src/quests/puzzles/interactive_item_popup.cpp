@@ -19,6 +19,7 @@
 #include "quests/puzzles/int_it_backpack_popup.h"
 #include "quests/puzzles/int_it_compas_popup.h"
 #include "quests/puzzles/int_it_ornament_popup.h"
+#include "quests/puzzles/int_it_totem_popup.h"
 #include "quests/quest_effects.h"
 #include "quests/quest_settings.h"
 #include "quests/quests_manager.h"
@@ -41,22 +42,6 @@ void ClearIconsLock() {
         map->IconsManager().SetLockByBuyQuestEffect(false);
         map->IconsManager().UpdateIcons();
     }
-}
-
-// UNBUILT: the totem puzzle and its mini-game. Until they are in, its quest pays at the
-// first opening, grants the puzzle's reward zones and finishes as though skipped at once, so that
-// the story goes on past it.
-InteractiveItemPopup* SkipUnbuiltPuzzle(QuestSettings& quest) {
-    ++InteractiveItemPopup::OpenCount();
-    QuestsManager& quests = Game::Quests();
-    const QuestStates* state = quests.States.Find(quest.Id);
-    if (!(state && state->ItemInProgress())) {
-        Price* price = quest.GetPrice();
-        if (price && price->CanSpend()) price->Spend();
-    }
-    InteractiveItemPopup::CancelInteractivePopup(quest);
-    ClearIconsLock();
-    return nullptr;
 }
 
 } // namespace
@@ -120,7 +105,10 @@ InteractiveItemPopup* InteractiveItemPopup::CreateInteractivePopup(QuestSettings
         ++OpenCount();
         return IntItCompasPopup::Open(quest);
     }
-    if (id == Totem) return SkipUnbuiltPuzzle(quest);
+    if (id == Totem) {
+        ++OpenCount();
+        return IntItTotemPopup::Open(quest);
+    }
     return nullptr;
 }
 

@@ -73,6 +73,21 @@ protected:
     static T& Get(peaks::ChallengeType type) {
         return *Challenges().Find<T>(type);
     }
+    // Starts the challenge on the story map, where its popup opens; the popup closed again.
+    void StartOnTheMap(Challenge& challenge) {
+        ASSERT_TRUE(Enter(peaks::LocationId::Au18));
+        Run(1.0f);
+        Challenges().StartNew(challenge);
+        RunUntilClosed();
+    }
+    // The panels of a level popup in that mode, shown; the first of them, none without any.
+    peaks::ChallengePanel* ShowPanels(ChallengePanelMode mode) {
+        Challenges().Panels.Refill(mode);
+        Challenges().Panels.Open();
+        Run(1.0f);
+        const std::vector<peaks::ChallengePanel*> panels = Challenges().Panels.Panels();
+        return panels.empty() ? nullptr : panels.front();
+    }
     // Wins the next level of the main road, started `started_ago` seconds before now.
     static void WinLevel(int64_t started_ago = 0) {
         SetCompleted(Game::Levels().NumCompleted() + 1);
@@ -295,20 +310,15 @@ TEST_F(ChallengesTest, ALotteryCardClosesWithItsSlotsBackInPlaceAndItsCoverWhole
 
 TEST_F(ChallengesTest, ALosePanelShowsTheRunsEndWithoutFollowingTheClock) {
     if (!open_) GTEST_SKIP();
-    ASSERT_TRUE(Enter(peaks::LocationId::Au18));
-    Run(1.0f);
     auto& hat = Get<peaks::ChallengeHat>(peaks::ChallengeType::Hat);
-    Challenges().StartNew(hat);
-    RunUntilClosed();
+    StartOnTheMap(hat);
     WinLevel();
     hat.CurrentReward = nullptr;
     Challenges().Effects->Effects.clear();
     Pass(100);
-    Challenges().Panels.Refill(ChallengePanelMode::Lose);
+    peaks::ChallengePanel* panel = ShowPanels(ChallengePanelMode::Lose);
     ASSERT_EQ(Challenges().Panels.Count(), 1u);
-    Challenges().Panels.Open();
-    Run(1.0f);
-    peaks::ChallengePanel* panel = Challenges().Panels.Panels().front();
+    ASSERT_TRUE(panel);
     EXPECT_EQ(panel->EndTime, ChallengesManager::CalcEndTime(hat));
     EXPECT_FALSE(panel->ListeningServerTime);
     // Drawn once at the appearance, and left as it is while the clock runs.
@@ -318,6 +328,32 @@ TEST_F(ChallengesTest, ALosePanelShowsTheRunsEndWithoutFollowingTheClock) {
     Pass(50);
     Run(1.5f);
     EXPECT_EQ(panel->Timer.Secs(), shown);
+    Challenges().Panels.Close();
+    Run(1.0f);
+}
+
+// The level start popup's panel follows the clock: when the run's time is up there, the run is
+// lost at its end and the panel leaves the list.
+TEST_F(ChallengesTest, AStartPanelWhoseRunEndsLeavesTheList) {
+    if (!open_) GTEST_SKIP();
+    auto& pumpkin = Get<peaks::ChallengePumpkin>(peaks::ChallengeType::Pumpkin);
+    StartOnTheMap(pumpkin);
+    peaks::ChallengePanel* panel = ShowPanels(ChallengePanelMode::Start);
+    ASSERT_EQ(Challenges().Panels.Count(), 1u);
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->ListeningServerTime);
+    EXPECT_GT(panel->Timer.Secs(), 0);
+
+    // One tick of the clock past the end; the next frame reads the clock afresh, so the moved time
+    // holds only until then.
+    Pass(pumpkin.Settings.Duration + 1);
+    Game::ServerTime().OnChangeListeners.Invoke();
+    EXPECT_EQ(panel->Timer.Secs(), 0);
+    EXPECT_EQ(pumpkin.State.FinishTime, ChallengesManager::CalcEndTime(pumpkin));
+    EXPECT_FALSE(pumpkin.IsActive());
+    EXPECT_EQ(Challenges().Panels.Count(), 0u);
+    Run(0.5f);
+    EXPECT_FALSE(panel->ListeningServerTime);
     Challenges().Panels.Close();
     Run(1.0f);
 }
