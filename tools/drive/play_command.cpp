@@ -26,6 +26,7 @@
 #include "locations/locations_manager.h"
 #include "locations/solitaire_location.h"
 #include "minigame_play.h"
+#include "quests/quest_effects.h"
 #include "quests/quests_manager.h"
 #include "scripted/dialogues_manager.h"
 #include "scripted/tutorials/tutorial_areas.h"
@@ -34,6 +35,7 @@
 #include "scripted/tutorials_manager.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popups_manager.h"
+#include "worldmap/location/themed_location.h"
 
 namespace drive {
 
@@ -139,6 +141,13 @@ peaks::LevelsManager* RoadLevels() {
     if (!Game::Adventures().HasAdventure(peaks::LevelsRoadAdventure::kId)) return nullptr;
     auto* road = Game::Adventures().GetAdventure<peaks::LevelsRoadAdventure>(peaks::LevelsRoadAdventure::kId);
     return road ? road->LevelsManager.get() : nullptr;
+}
+
+// A bought quest's scene still plays on the story map: between its steps it may hold no popup
+// and no input lock for a moment.
+bool QuestSceneRuns() {
+    auto* map = dynamic_cast<peaks::ThemedLocation*>(Game::Locations().Current());
+    return map && map->QuestCompleteEffect().Active();
 }
 
 // Every quest of the story map is bought.
@@ -435,7 +444,7 @@ bool PlayLevels(Driver& driver, int32_t levels, std::string* error) {
         const bool on_map =
             (id == LocationId::Au18 || id == LocationId::Au19 || id == home) && !Game::Locations().Effect();
         const bool quiet = on_map && !Game::Distributor().IsDistributing && !Game::Popups().Top() &&
-                           !driver.InputLocked() && !Game::Tutorial().Active();
+                           !driver.InputLocked() && !Game::Tutorial().Active() && !QuestSceneRuns();
         quiet_frames = quiet ? quiet_frames + 1 : 0;
         if (quiet_frames > static_cast<int>(kQuietSeconds * kFramesPerSecond)) return true;
         if (quiet) {
