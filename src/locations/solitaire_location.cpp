@@ -214,7 +214,9 @@ SolitaireLocationData& SolitaireLocationData::SetPrestartBoosters(
     PrestartBoostersBitMask = PrestartBoostersManager::GetBitMask(flags);
     if (!infins.Empty()) {
         PrestartBoostersInfin = {};
-        for (PrestartBoosterId id : {PrestartBoosterId::Fan, PrestartBoosterId::Jokers, PrestartBoosterId::Plane}) {
+        // The peek is infinite as the others are: left out, an infinite one is spent from the count.
+        for (PrestartBoosterId id :
+             {PrestartBoosterId::Fan, PrestartBoosterId::Jokers, PrestartBoosterId::Plane, PrestartBoosterId::Peek}) {
             const int64_t* seconds = infins.Find(id);
             if (seconds && Game::PrestartBoosters().IsInfin(id)) PrestartBoostersInfin.Set(id, *seconds);
         }

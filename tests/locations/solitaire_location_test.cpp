@@ -7,6 +7,7 @@
 #include "economy/currency_type.h"
 #include "economy/levels_manager.h"
 #include "economy/prestart_booster_id.h"
+#include "economy/prestart_boosters_manager.h"
 #include "economy/reward.h"
 #include "economy/reward_items.h"
 #include "locations/locations_fixture.h"
@@ -57,6 +58,22 @@ TEST_F(SolitaireLocationTest, PrestartBoostersBecomeTheCardGamesFlagsInTheirOrde
 
     data.SetPrestartBoosters({PrestartBoosterId::Peek, PrestartBoosterId::Jokers}, {});
     EXPECT_EQ(static_cast<int>(data.PrestartBoosters), 9);
+}
+
+// Each of the four prestart boosters that is infinite now keeps its seconds for the level, so the
+// level spends none of its count.
+TEST_F(SolitaireLocationTest, EveryInfinitePrestartBoosterKeepsItsSeconds) {
+    for (PrestartBoosterId id :
+         {PrestartBoosterId::Fan, PrestartBoosterId::Peek, PrestartBoosterId::Plane, PrestartBoosterId::Jokers}) {
+        peaks::Game::PrestartBoosters().AddInfin(id, 600);
+        engine::OrderedMap<PrestartBoosterId, int64_t> infins;
+        infins.Set(id, 600);
+        peaks::SolitaireLocationData& data = table_->Data.Clear();
+        data.SetPrestartBoosters({id}, infins);
+        const int64_t* seconds = data.PrestartBoostersInfin.Find(id);
+        ASSERT_TRUE(seconds) << static_cast<int>(id);
+        EXPECT_EQ(*seconds, 600) << static_cast<int>(id);
+    }
 }
 
 TEST_F(SolitaireLocationTest, TheWayBackDependsOnWhereTheLevelWasEntered) {

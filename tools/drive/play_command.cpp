@@ -26,6 +26,7 @@
 #include "locations/locations_manager.h"
 #include "locations/solitaire_location.h"
 #include "minigame_play.h"
+#include "quests/quest_effects.h"
 #include "quests/quests_manager.h"
 #include "scripted/dialogues_manager.h"
 #include "scripted/tutorials/tutorial_areas.h"
@@ -34,6 +35,7 @@
 #include "scripted/tutorials_manager.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popups_manager.h"
+#include "worldmap/location/themed_location.h"
 
 namespace drive {
 
@@ -62,6 +64,8 @@ constexpr int kUnchangedTaps = 2;
 // After opening the quests, a moment for the purchase and its scene before they are opened again.
 constexpr int kQuestSceneSeconds = 2;
 constexpr int kQuestButtonWaitSeconds = 5;
+// Taps in a row on one popup that the plan does not know before it counts as not answering.
+constexpr int kUnknownPopupTaps = 20;
 
 // The dimming behind popups: a popup that waits for "a tap anywhere" takes it there, beside it.
 constexpr const char* kDimming = "BlackScreen";
@@ -101,22 +105,49 @@ constexpr PopupAnswer kPopupAnswers[] = {
     // A quest's puzzle is skipped, which completes the quest; its comments are read first.
     {"IntItOrnamentPopup", {"BtnSkip", nullptr}},
     {"IntItBackPackPopup", {"BtnSkip", nullptr}},
-    {"PhotoPopup", {"BtnZone", nullptr}},
+    // A quest puzzle's photo is left by its zone; a story photo by its button.
+    {"PhotoPopup", {"BtnZone", "BtnOk"}},
     {"IntItCompasPopup", {"BtnSkip", nullptr}},
     {"CompasNotePopup", {"BtnZone", nullptr}},
     {"IntItTotemPopup", {"BtnSkip", nullptr}},
     {"IntItCommonSpeechPopup", {"ExitFromSpeech", nullptr}},
+    // The story's cards and pages: a chapter card closes by itself, a diary page by a tap.
+    {"ChapterPopup", {nullptr}},
+    {"DiaryPopup", {"BtnOk", nullptr}},
+    {"DiaryPopupNote", {"TapToContinue", nullptr}},
+    {"DiaryPopupLeaf", {"TapToContinue", nullptr}},
+    {"DiaryPopupPelmoWithFatherPhoto", {"TapToContinue", nullptr}},
+    // The events: each one offered is taken up; a challenge's news is read and closed.
+    {"ChallengeLotteryPopup", {"SkipButton", nullptr}},
+    {"ChallengePumpkinPopup", {"BtnClose", nullptr}},
+    {"ChallengeHatPopup", {"BtnClose", nullptr}},
+    // The wheel is spun only when it cannot be left: with the tickets for a spin.
+    {"FortuneWheelPopup", {"BtnClose", "BtnSpin"}},
+    // The day's bonus of a new day's first start; the chests adventure's end with keys left.
+    {"DailyBonusPopup", {"TapToTake", nullptr}},
+    {"AdventureChestsFinishPopup", {"TapToContinue", nullptr}},
+    {"TournamentGoldCardsStartPopup", {"BtnStart", nullptr}},
+    // The leaderboard: its prize taken once the tournament is over, closed while it runs.
+    {"TournamentGoldCardsPopup", {"BtnGet", "BtnClose"}},
+    {"TournamentGoldCardsInfographicPopup", {kAnywhere, nullptr}},
 };
-// What closes a popup the plan does not know yet. A scratch card is skipped; a fortune wheel that
-// cannot be closed yet is spun.
+// What closes a popup the plan does not know yet: its close or go-on buttons, a spin of a wheel
+// that cannot be closed yet, last a tap beside it, as on a popup that waits for one anywhere.
 constexpr const char* kAnyPopupButtons[] = {"BtnClose",  "BtnOk",      "BtnContinue", "TapToContinue",
-                                            "TapToTake", "SkipButton", "BtnSpin"};
+                                            "TapToTake", "SkipButton", "BtnSpin",     kAnywhere};
 
 // The levels road's own progress while its event runs; none otherwise.
 peaks::LevelsManager* RoadLevels() {
     if (!Game::Adventures().HasAdventure(peaks::LevelsRoadAdventure::kId)) return nullptr;
     auto* road = Game::Adventures().GetAdventure<peaks::LevelsRoadAdventure>(peaks::LevelsRoadAdventure::kId);
     return road ? road->LevelsManager.get() : nullptr;
+}
+
+// A bought quest's scene still plays on the story map: between its steps it may hold no popup
+// and no input lock for a moment.
+bool QuestSceneRuns() {
+    auto* map = dynamic_cast<peaks::ThemedLocation*>(Game::Locations().Current());
+    return map && map->QuestCompleteEffect().Active();
 }
 
 // Every quest of the story map is bought.
@@ -142,7 +173,7 @@ public:
 
     // What the plan saw, for a failure's message.
     std::string Screen() const {
-        const peaks::Popup* top = Game::Popups().Top();
+        const peaks::Popup* top = ShownPopup();
         return fmt::format("location {}, popup {}", peaks::LocationName(Game::Locations().GetCurrentLocationId()),
                            top ? top->Name : "none");
     }
@@ -171,7 +202,10 @@ private:
     }
 
     bool AnswerPopup() {
-        const peaks::Popup* top = Game::Popups().Top();
+        const peaks::Popup* top = ShownPopup();
+        // A pooled popup comes back as the same object: its count starts again once it is gone.
+        if (top != unknown_popup_) unknown_taps_ = 0;
+        unknown_popup_ = top;
         if (!top) return false;
         if (top->Name == "LevelLosePopup" && Game::Lives().CanPlay() && Tap("BtnOk")) return true;
         for (const PopupAnswer& answer : kPopupAnswers) {
@@ -181,9 +215,21 @@ private:
             }
             return false;
         }
+        // A popup the plan does not know that stays on screen through all these taps does not
+        // answer them: the plan stops, so that the run fails naming it rather than tap on.
+        if (++unknown_taps_ > kUnknownPopupTaps) return false;
         for (const char* button : kAnyPopupButtons)
             if (TapInPopup(*top, button)) return true;
         return false;
+    }
+
+    // The popup the player sees on top: the last counted in of those open. One counted in later
+    // may still wait for its turn behind it, as a reward effect's popups do.
+    static const peaks::Popup* ShownPopup() {
+        const std::vector<peaks::Popup*>& opened = Game::Popups().Opened();
+        for (auto it = opened.rbegin(); it != opened.rend(); ++it)
+            if ((*it)->GetStage() == peaks::Popup::Stage::Open) return *it;
+        return nullptr;
     }
 
     // A popup's own button, not one of the same name on a panel that it covers.
@@ -339,6 +385,10 @@ private:
     // row have left them so.
     std::array<int32_t, 2> last_table_{-1, -1};
     int unchanged_taps_ = 0;
+    // The popup on screen when the plan last looked, and how many times in a row it has tapped
+    // it as a popup it does not know.
+    const peaks::Popup* unknown_popup_ = nullptr;
+    int unknown_taps_ = 0;
 };
 
 } // namespace
@@ -394,7 +444,7 @@ bool PlayLevels(Driver& driver, int32_t levels, std::string* error) {
         const bool on_map =
             (id == LocationId::Au18 || id == LocationId::Au19 || id == home) && !Game::Locations().Effect();
         const bool quiet = on_map && !Game::Distributor().IsDistributing && !Game::Popups().Top() &&
-                           !driver.InputLocked() && !Game::Tutorial().Active();
+                           !driver.InputLocked() && !Game::Tutorial().Active() && !QuestSceneRuns();
         quiet_frames = quiet ? quiet_frames + 1 : 0;
         if (quiet_frames > static_cast<int>(kQuietSeconds * kFramesPerSecond)) return true;
         if (quiet) {

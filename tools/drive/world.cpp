@@ -6,6 +6,7 @@
 #include "core/entry/main.h"
 #include "core/game.h"
 #include "core/input/mouse.h"
+#include "core/server_time.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/input/event_system.h"
@@ -91,6 +92,14 @@ void GameWorld::AdvanceClock(double seconds) {
     auto* clock = dynamic_cast<engine::VirtualClock*>(&engine::Services::Clock());
     if (!clock) return;
     clock->Advance(seconds);
+    // The game reads the device clock only at start and then counts its own frames, so the time
+    // moved on here would reach it only at the next start. The player waited that long with the
+    // game open: its clock starts again from the device clock, moved past its own time as far.
+    if (peaks::Game::Built()) {
+        const int64_t game_millis = (peaks::Game::ServerTime().Now() + static_cast<int64_t>(seconds)) * 1000;
+        clock->Set(std::max(clock->NowMillis(), game_millis));
+        peaks::Game::ServerTime().Start("");
+    }
     if (ClockFile.empty()) return;
     std::ofstream file(ClockFile, std::ios::trunc);
     file << clock->NowMillis() << "\n";

@@ -105,7 +105,15 @@ void BoosterFanCreateEffect::ShuffleIn() {
         library->UpdatePositions(except);
         target = library->CalculateCardPosition(View->PileIndex);
     }
-    CardTakeHelper::Start(Tween(), View->GetNode(), glm::vec3(0), target, {this, &BoosterFanCreateEffect::Complete});
+    CardTakeHelper::Start(Tween(), View->GetNode(), glm::vec3(0), target, {this, &BoosterFanCreateEffect::OnInPile});
+}
+
+// The fan may have come in on top, or reached the top while it flew: only the top card takes
+// taps, and the one that was on top before must not catch them over it.
+void BoosterFanCreateEffect::OnInPile() {
+    if (CardPileView* library = LibraryOf(this))
+        for (CardView* view : library->Cards) view->UpdateInput();
+    Complete();
 }
 
 void BoosterFanCreateEffect::MoveToLibraryDepth() {

@@ -50,6 +50,7 @@ protected:
 private:
     void OnAtCentre();
     void ShuffleIn();
+    void OnInPile();
     void MoveToLibraryDepth();
 };
 

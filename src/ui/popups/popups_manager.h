@@ -43,6 +43,9 @@ public:
     PopupsPool& Pool() { return pool_; }
     // The popup counted in last among those still counted, or null.
     Popup* Top() const { return opened_.empty() ? nullptr : opened_.back(); }
+    // Every popup still counted, in the order counted in: one counted in early (a reward effect's
+    // popup made ready ahead) may show over one counted later that waits for its turn.
+    const std::vector<Popup*>& Opened() const { return opened_; }
 
     engine::Event<> OnChangeListeners;
     engine::Event<> OnCloseAllListeners;
