@@ -226,9 +226,12 @@ def templates():
                                       "Children": [{"Name": "Text",
                                                     "Components": [rect([0, 0], [1, 1], [0, 2], [-16, -8]),
                                                                    text(32, "#FFFFFF", WOOD_LO, "0/0")]}]}]}]})
-    # The sidebars: columns of 191-pixel icons laid out from the container's top left corner.
+    # The sidebars: columns of 191-pixel icons laid out from the container's top left corner. They
+    # start under the wheel's panel and are drawn at three quarters, so that a full column of three
+    # ends above the quests and play buttons in the bottom corners.
     for name, anchor, x in (("SidebarLeftPanel", [0, 1], 20), ("SidebarRightPanel", [1, 1], -20)):
-        save({"Name": name, "Components": [rect(anchor, anchor, [x, -330], [432, 700], [anchor[0], 1])],
+        save({"Name": name, "Components": [rect(anchor, anchor, [x, -315], [432, 700], [anchor[0], 1])],
+              "Scale": [0.75, 0.75, 1],
               "Children": [{"Name": "IconsContainer",
                             "Components": [rect([0, 1], [0, 1], [0, 0], [0, 0], [0, 1])]}]})
     attention = {"Name": "AttentionIcon", "Active": False,
