@@ -7,6 +7,8 @@
 
 #include "cardgame/logic/card_data.h"
 #include "cardgame/logic/solitaire_level_data.h"
+#include "cardgame/logic/streak_settings.h"
+#include "devtools/editor/editor_views.h"
 #include "devtools/editor/level_serializer.h"
 #include "devtools/editor/solitaire_editor.h"
 #include "devtools/editor/solitaire_editor_location.h"
@@ -228,6 +230,35 @@ TEST_F(LevelFileTest, EveryShippedLevelOpenedAndSavedInTheEditorKeepsItsMeaning)
         ExpectSameLevel(shipped, saved, file.filename().string());
         // And the editor's Play takes it to the table.
         EXPECT_FALSE(peaks::SolitaireEditorLocation::TableRefusal(saved)) << file.filename().string();
+    }
+    engine::Scene::SetCurrent(nullptr);
+}
+
+// A level file the game reads but the editor cannot show (a kind without an editor view, a streak
+// reward without a panel) is refused on loading, and the edited level stays.
+TEST_F(LevelFileTest, ALevelTheEditorCannotShowLoadsNothing) {
+    engine::Scene scene;
+    engine::Scene::SetCurrent(&scene);
+    peaks::SolitaireEditor* editor = peaks::SolitaireEditor::Create(scene.Root(), nullptr);
+    editor->Init();
+    editor->AddNewCardToBoard(CardType::Joker, {1.0f, 1.0f, 0.0f});
+    const SolitaireLevelData* kept = editor->Level;
+
+    CardData card;
+    card.Type = CardType::Card;
+    SolitaireLevelData currency;
+    currency.Cards = {card, card};
+    currency.StreakSettings.RewardsQueue = {{peaks::StreakRewardType::Currency, 0}};
+    SolitaireLevelData ticket;
+    card.Type = CardType::LotteryTicket;
+    ticket.Library = {card};
+    for (const SolitaireLevelData* level : {&currency, &ticket}) {
+        ASSERT_TRUE(LevelSerializer::SaveToFile(*level));
+        editor->LoadLevel();
+        EXPECT_EQ(editor->Level, kept);
+        ASSERT_EQ(editor->Level->Cards.size(), 1u);
+        EXPECT_EQ(editor->Level->Cards[0].Type, CardType::Joker);
+        EXPECT_EQ(editor->Views->CardViews.size(), 1u);
     }
     engine::Scene::SetCurrent(nullptr);
 }
