@@ -75,6 +75,8 @@ void SolitaireEditorLocation::Stop() {
 }
 
 std::optional<std::string> SolitaireEditorLocation::TableRefusal(const SolitaireLevelData& level) {
+    // Play opens by turning the draw pile's top card.
+    if (level.Library.empty()) return "the draw pile has no card to turn first";
     // The table's own build of the level, without a view: what fails here fails on the table.
     Field field(nullptr, nullptr, nullptr);
     std::optional<std::string> reason;

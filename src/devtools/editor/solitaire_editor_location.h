@@ -31,8 +31,8 @@ public:
     void Stop() override;
     // Plays the edited level on the card table, unless the table cannot lay it out.
     void PlayLevel();
-    // Why the card table would fail to lay the level out (a petard without its cloud, too few
-    // cards for its tasks, a cover of a card that is not there...), or nothing when it can.
+    // Why the card table would fail to lay the level out or to begin it (a petard without its
+    // cloud, too few cards for its tasks, no card in the draw pile...), or nothing when it can.
     static std::optional<std::string> TableRefusal(const SolitaireLevelData& level);
 
 private:

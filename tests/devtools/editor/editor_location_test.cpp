@@ -54,6 +54,12 @@ TEST(EditorLocation, TheTableRefusesLayoutsItCannotLayOut) {
     level.Cards.pop_back();
     level.Blocks.Clear();
     EXPECT_TRUE(peaks::SolitaireEditorLocation::TableRefusal(level));
+
+    // Play begins by turning the draw pile's top card.
+    level.Cards.pop_back();
+    EXPECT_FALSE(peaks::SolitaireEditorLocation::TableRefusal(level));
+    level.Library.clear();
+    EXPECT_TRUE(peaks::SolitaireEditorLocation::TableRefusal(level)) << "no draw pile";
 }
 
 } // namespace
