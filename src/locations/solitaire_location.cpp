@@ -507,7 +507,9 @@ void SolitaireLocation::OnLevelWin(const SolitaireGameData& game_data, bool empt
     } else {
         Game::GameFactors().OnLevelWin();
     }
-    m.IncNumComplete();
+    // A level handed over without a number (a test play from the level editor) is no level of
+    // m: it takes no place on its road.
+    if (Data.LevelNumber > 0) m.IncNumComplete();
     Game::Lives().ReturnOccupied();
     Game::Challenges().UpdateAfterWinLevel(Data.ResetTime, currencies);
     std::shared_ptr<Reward> reward = CreateWinReward(game_data.LevelNumber, coins, currencies);

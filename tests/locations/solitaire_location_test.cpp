@@ -4,8 +4,10 @@
 #include "cardgame/logic/solitaire_level_data.h"
 #include "core/game.h"
 #include "core/player/player_manager.h"
+#include "core/server_time.h"
 #include "economy/currency_type.h"
 #include "economy/levels_manager.h"
+#include "economy/lives_manager.h"
 #include "economy/prestart_booster_id.h"
 #include "economy/prestart_boosters_manager.h"
 #include "economy/reward.h"
@@ -141,6 +143,27 @@ TEST_F(SolitaireLocationTest, TheDealTakesLuckAndDifficultyFromTheLevelHandedOve
     EXPECT_FLOAT_EQ(data.StreaksDifficulty, 0.2f);
     ASSERT_TRUE(data.SolitaireLevel);
     EXPECT_FLOAT_EQ(data.SolitaireLevel->BaseLuck, 0.9f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SolitaireLocationTest, AWinWithoutALevelNumberLeavesTheRoadWhereItWas) {
+    // A test play from the level editor: the data cleared, then only the level handed over.
+    peaks::LevelsManager& road = peaks::Game::Levels();
+    peaks::Game::ServerTime().SetNow(1'800'000'000);
+    table_->Data.Clear();
+    table_->Data.Level = std::make_unique<peaks::SolitaireLevelData>();
+    const int32_t before = road.NumCompleted();
+    peaks::Game::Lives().Occupy();
+    table_->OnLevelWin(table_->CreateGameData(), false, 0, {});
+    EXPECT_EQ(road.NumCompleted(), before);
+
+    table_->Data.LevelNumber = before + 1;
+    peaks::Game::Lives().Occupy();
+    table_->OnLevelWin(table_->CreateGameData(), false, 0, {});
+    EXPECT_EQ(road.NumCompleted(), before + 1) << "a level of the road counts";
 }
 
 } // namespace

@@ -134,7 +134,10 @@ int StatisticsManager::GetCurrLevelNumber() {
 }
 
 std::string StatisticsManager::GetCurrLevelName(int levelNumber) {
-    return GetCurrentLevelsManager().GetLevelFileName(levelNumber > 0 ? levelNumber : GetCurrLevelNumber());
+    const int number = levelNumber > 0 ? levelNumber : GetCurrLevelNumber();
+    // A level played without a number (a test play from the level editor) has no file of its own.
+    if (number < 1) return {};
+    return GetCurrentLevelsManager().GetLevelFileName(number);
 }
 
 int StatisticsManager::GetMainRoadLevelNumber() {

@@ -1,12 +1,18 @@
 #include "devtools/editor/solitaire_editor.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <stdexcept>
+#include <string>
 
 #include "cardgame/logic/card_covers.h"
 #include "cardgame/logic/card_data.h"
 #include "cardgame/logic/card_settings.h"
 #include "cardgame/logic/solitaire_level_data.h"
+#include "cardgame/logic/streak_settings.h"
 #include "devtools/editor/editor_art.h"
 #include "devtools/editor/editor_card_view.h"
 #include "devtools/editor/editor_panels.h"
@@ -56,6 +62,29 @@ CardData NewCard(CardType type, glm::vec3 position, int layer) {
     card.Size = {1.0f, 1.0f};
     card.BlockerTasks.emplace();
     return card;
+}
+
+// Why the editor could not show a level: a card of a kind without an editor view, or a streak
+// reward without a panel. Nothing when it can.
+std::optional<std::string> WhyNotShown(const SolitaireLevelData& level) {
+    for (const std::vector<CardData>* cards : {&level.Cards, &level.Library}) {
+        for (size_t i = 0; i < cards->size(); ++i) {
+            const CardType type = (*cards)[i].Type;
+            try {
+                EditorRes::TemplateNameOf(type);
+            } catch (const std::out_of_range&) {
+                return fmt::format("{} card {} is a {}, which has no view here",
+                                   cards == &level.Cards ? "board" : "draw-pile", i, ToString(type));
+            }
+        }
+    }
+    const std::vector<StreakRewardSettings>& rewards = level.StreakSettings.RewardsQueue;
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        const StreakRewardType type = rewards[i].Type;
+        if (type != StreakRewardType::Card && type != StreakRewardType::Joker && type != StreakRewardType::Gems)
+            return fmt::format("streak reward {} is of a type that has no panel", i);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -553,6 +582,10 @@ void SolitaireEditor::SaveLevel() {
 void SolitaireEditor::LoadLevel() {
     std::optional<SolitaireLevelData> loaded = LevelSerializer::LoadFromFile();
     if (!loaded) return;
+    if (std::optional<std::string> reason = WhyNotShown(*loaded)) {
+        engine::log::Warn("{} cannot be edited here: {}; nothing is changed", LevelSerializer::FilePath(), *reason);
+        return;
+    }
     ReplaceLevel(std::make_unique<SolitaireLevelData>(std::move(*loaded)));
 }
 

@@ -1,5 +1,7 @@
 #include "devtools/editor/solitaire_editor_location.h"
 
+#include "cardgame/logic/field.h"
+#include "cardgame/logic/field_constructor.h"
 #include "cardgame/logic/solitaire_level_data.h"
 #include "core/game.h"
 #include "devtools/editor/editor_art.h"
@@ -72,7 +74,26 @@ void SolitaireEditorLocation::Stop() {
     if (engine::Camera* camera = Game::Interfaces().Camera()) camera->SetOrthographic(true);
 }
 
+std::optional<std::string> SolitaireEditorLocation::TableRefusal(const SolitaireLevelData& level) {
+    // Play opens by turning the draw pile's top card.
+    if (level.Library.empty()) return "the draw pile has no card to turn first";
+    // The table's own build of the level, without a view: what fails here fails on the table.
+    Field field(nullptr, nullptr, nullptr);
+    std::optional<std::string> reason;
+    try {
+        field.Constructor->ConstructLevel(level, 0, level.BaseLuck, level.Difficulty);
+    } catch (const std::exception& e) {
+        reason = e.what();
+    }
+    field.Clear();
+    return reason;
+}
+
 void SolitaireEditorLocation::PlayLevel() {
+    if (std::optional<std::string> reason = TableRefusal(*Level)) {
+        engine::log::Warn("The card table cannot lay this level out: {}", *reason);
+        return;
+    }
     try {
         Game::Lives().Occupy();
     } catch (const std::logic_error& e) {
@@ -80,6 +101,9 @@ void SolitaireEditorLocation::PlayLevel() {
         return;
     }
     SolitaireLocation& table = Game::Locations().Solitaire();
+    // Nothing of the last level played stays for a test play: not its number (whose settings,
+    // seeds, tutorials and progress would take the result), nor its boosters or event currency.
+    table.Data.Clear();
     table.Data.Level = std::make_unique<SolitaireLevelData>(*Level);
     Game::Locations().Goto(LocationId::Solitaire);
 }

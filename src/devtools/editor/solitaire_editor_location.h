@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,11 @@ public:
     void CreateGameObject() override;
     void Start() override;
     void Stop() override;
-    // Plays the edited level on the card table.
+    // Plays the edited level on the card table, unless the table cannot lay it out.
     void PlayLevel();
+    // Why the card table would fail to lay the level out or to begin it (a petard without its
+    // cloud, too few cards for its tasks, no card in the draw pile...), or nothing when it can.
+    static std::optional<std::string> TableRefusal(const SolitaireLevelData& level);
 
 private:
     engine::Ref<SolitaireEditor> editor_;

@@ -7,9 +7,15 @@
 
 #include "cardgame/logic/card_data.h"
 #include "cardgame/logic/solitaire_level_data.h"
+#include "cardgame/logic/streak_settings.h"
+#include "devtools/editor/editor_views.h"
 #include "devtools/editor/level_serializer.h"
+#include "devtools/editor/solitaire_editor.h"
+#include "devtools/editor/solitaire_editor_location.h"
 #include "engine/assets/files.h"
 #include "engine/base/json.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 
 namespace {
 
@@ -200,6 +206,61 @@ TEST_F(LevelFileTest, ASavedLevelLoadsBackAndNothingOrGarbageLoadsNothing) {
 
     std::ofstream(LevelSerializer::FilePath()) << "{\"Cards\": [{\"Type\": \"Card\"}]}";
     EXPECT_FALSE(LevelSerializer::LoadFromFile()) << "a card without a position is no level";
+}
+
+// Opening a shipped level in the editor and saving it again changes nothing of its meaning: the
+// covers the editor computes from the layout are those the file stores. Every one of them plays.
+TEST_F(LevelFileTest, EveryShippedLevelOpenedAndSavedInTheEditorKeepsItsMeaning) {
+    engine::Scene scene;
+    engine::Scene::SetCurrent(&scene);
+    peaks::SolitaireEditor* editor = peaks::SolitaireEditor::Create(scene.Root(), nullptr);
+    editor->Init();
+    for (const fs::path& file : ShippedLevels()) {
+        // The first read fixes the suits that a file leaves to chance.
+        const SolitaireLevelData shipped = SolitaireLevelData::Load(ReadFile(file));
+        ASSERT_TRUE(LevelSerializer::SaveToFile(shipped));
+        editor->LoadLevel();
+        editor->SaveLevel();
+        SolitaireLevelData saved = SolitaireLevelData::Load(ReadFile(LevelSerializer::FilePath()));
+        // The editor writes an empty entry for a card that covers nothing; the files leave it out.
+        for (size_t i = 0; i < saved.Cards.size(); ++i) {
+            const auto* covered = saved.Blocks.Find(static_cast<int32_t>(i));
+            if (covered && covered->empty()) saved.Blocks.Erase(static_cast<int32_t>(i));
+        }
+        ExpectSameLevel(shipped, saved, file.filename().string());
+        // And the editor's Play takes it to the table.
+        EXPECT_FALSE(peaks::SolitaireEditorLocation::TableRefusal(saved)) << file.filename().string();
+    }
+    engine::Scene::SetCurrent(nullptr);
+}
+
+// A level file the game reads but the editor cannot show (a kind without an editor view, a streak
+// reward without a panel) is refused on loading, and the edited level stays.
+TEST_F(LevelFileTest, ALevelTheEditorCannotShowLoadsNothing) {
+    engine::Scene scene;
+    engine::Scene::SetCurrent(&scene);
+    peaks::SolitaireEditor* editor = peaks::SolitaireEditor::Create(scene.Root(), nullptr);
+    editor->Init();
+    editor->AddNewCardToBoard(CardType::Joker, {1.0f, 1.0f, 0.0f});
+    const SolitaireLevelData* kept = editor->Level;
+
+    CardData card;
+    card.Type = CardType::Card;
+    SolitaireLevelData currency;
+    currency.Cards = {card, card};
+    currency.StreakSettings.RewardsQueue = {{peaks::StreakRewardType::Currency, 0}};
+    SolitaireLevelData ticket;
+    card.Type = CardType::LotteryTicket;
+    ticket.Library = {card};
+    for (const SolitaireLevelData* level : {&currency, &ticket}) {
+        ASSERT_TRUE(LevelSerializer::SaveToFile(*level));
+        editor->LoadLevel();
+        EXPECT_EQ(editor->Level, kept);
+        ASSERT_EQ(editor->Level->Cards.size(), 1u);
+        EXPECT_EQ(editor->Level->Cards[0].Type, CardType::Joker);
+        EXPECT_EQ(editor->Views->CardViews.size(), 1u);
+    }
+    engine::Scene::SetCurrent(nullptr);
 }
 
 } // namespace
