@@ -436,8 +436,6 @@ void DailyMissionsPopup::Appear() {
             engine::Node* node = *path ? view->Find(path) : view;
             if (auto* rect = node ? node->GetComponent<engine::RectTransform>() : nullptr) rect->Layout();
         }
-        if (engine::Node* icon = view->Find("ProgressBarContainer/ProgressBarIcon"))
-            medal_move_target_ = icon->WorldPosition();
         for (const auto& medal : medals_) {
             if (engine::Node* node = medal.Peek()) node->SetActive(false);
         }
@@ -518,16 +516,53 @@ void DailyMissionsPopup::BattlepassChanged() {
     if (engine::Text* level = level_text_.Peek()) level->SetText(std::to_string(passed + 1));
 }
 
+namespace {
+// The canvas lays out every medal from its anchored position each frame, so a flight moves that.
+engine::Callback<void(glm::vec2)> MedalPlacer(engine::Node* medal) {
+    return {medal, [medal](glm::vec2 place) {
+                if (auto* rect = medal->GetComponent<engine::RectTransform>()) {
+                    rect->SetAnchoredPosition(place);
+                    rect->Layout();
+                } else {
+                    medal->SetLocalPosition({place, medal->LocalPosition().z});
+                }
+            }};
+}
+
+// Where the medal stands at a world point, in the terms that MedalPlacer takes.
+glm::vec2 MedalPlace(engine::Node* medal, const glm::vec3& world) {
+    engine::Node* parent = medal->Parent();
+    const glm::vec3 local = parent ? parent->InverseTransformPoint(world) : world;
+    auto* rect = medal->GetComponent<engine::RectTransform>();
+    if (!rect) return {local.x, local.y};
+    const glm::vec2 kept = rect->AnchoredPosition();
+    const glm::vec3 before = medal->LocalPosition();
+    rect->SetAnchoredPosition({0, 0});
+    rect->Layout();
+    const glm::vec3 origin = medal->LocalPosition();
+    rect->SetAnchoredPosition(kept);
+    medal->SetLocalPosition(before);
+    return {local.x - origin.x, local.y - origin.y};
+}
+} // namespace
+
 void DailyMissionsPopup::MoveMedal(std::vector<engine::Node*> objects, int32_t value) {
     medal_value_ = std::clamp(CurValue + value, 0, std::max(NextValue, 0));
     medal_tween_ = KivTween::Reset(medal_tween_, nullptr);
+    // The bar's icon is measured now: while the popup was appearing it was neither laid out nor at
+    // its full scale, and its place then was the popup's centre.
+    if (engine::Node* view = GameObject()) {
+        if (engine::Node* icon = view->Find("ProgressBarContainer/ProgressBarIcon"))
+            medal_move_target_ = icon->WorldPosition();
+    }
     for (size_t i = 0; i < objects.size() && i < MedalsCount; ++i) {
         engine::Node* medal = medals_[i].Peek();
         if (!medal) continue;
-        medal->SetWorldPosition(objects[i]->WorldPosition());
         medal->SetActive(true);
         objects[i]->SetActive(false);
-        medal_tween_->MoveToGlobal(medal, glm::vec2(medal_move_target_), MedalFlight)
+        medal_tween_
+            ->FromTo(MedalPlacer(medal), MedalPlace(medal, objects[i]->WorldPosition()),
+                     MedalPlace(medal, medal_move_target_), MedalFlight)
             ->SetEase(EaseType::SineInOut)
             ->SetOnComplete({medal, [medal, this] {
                                  const float progress =

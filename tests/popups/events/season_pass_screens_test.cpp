@@ -139,10 +139,14 @@ TEST_F(SeasonPassScreens, TheReadyMissionsArePaidOnceInOneClaimThatTheBlackScree
     DailyMissionsPopup* popup = OpenMissions();
     Run(0.8f);
     EXPECT_TRUE(popup->ScrollArea().IsCompleting());
+    engine::Node* medal = popup->GameObject()->Find("Medal0");
+    const glm::vec3 target = popup->GameObject()->Find("ProgressBarContainer/ProgressBarIcon")->WorldPosition();
+    const float far = glm::distance(medal->WorldPosition(), target);
     popup->TryBackClick();
     Run(0.2f);
     EXPECT_EQ(Game::Popups().Top(), popup) << "the back key waits for the claim";
-    EXPECT_TRUE(popup->GameObject()->Find("Medal0")->ActiveSelf()) << "the first medal is flying";
+    EXPECT_TRUE(medal->ActiveSelf()) << "the first medal is flying";
+    EXPECT_LT(glm::distance(medal->WorldPosition(), target), far * 0.75f) << "towards the bar's icon";
     EXPECT_TRUE(popup->GameObject()->Find("Medal1")->ActiveSelf());
     EXPECT_EQ(Points(), before) << "nothing is paid before the rows are gone";
     Run(1.5f);
