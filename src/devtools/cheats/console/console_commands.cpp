@@ -8,6 +8,8 @@
 
 #include "cardgame/logic/task.h"
 #include "content/purchases/purchases_manager.h"
+#include "content/resources/res.h"
+#include "content/resources/res_assets_dict.h"
 #include "content/resources/res_loader.h"
 #include "content/statistics/statistics_manager.h"
 #include "core/access/access_enums.h"
@@ -280,6 +282,12 @@ void SolitaireConsoleCommands::Seed(CommandArgs& args) {
     const int number = args.Int(0);
     const int seed = args.Int(1);
     if (args.Out().IssuedError()) return;
+    // A level that does not exist is not dealt (the levels manager would deal the first level in
+    // its place): nothing changes and no life is taken.
+    if (!Res::Assets().Has(Game::Levels().GetLevelFileNameWithoutSuffix(number))) {
+        args.Out().LogError("No level {0}", number);
+        return;
+    }
     // The last request wins while a file is still loading.
     if (loader_) loader_->Kill();
     terminal_ = &args.Out();
@@ -291,10 +299,10 @@ void SolitaireConsoleCommands::Seed(CommandArgs& args) {
 }
 
 void SolitaireConsoleCommands::OnLevelLoaded() {
+    const bool failed = loader_->Error();
     loader_->Kill();
     loader_ = nullptr;
-    const SolitaireLevelData* level = Game::Levels().GetLevelData(number_);
-    // A level that does not exist is not dealt: nothing changes and no life is taken.
+    const SolitaireLevelData* level = failed ? nullptr : Game::Levels().GetLevelData(number_);
     if (!level) {
         terminal_->LogError("No level {0}", number_);
         return;
