@@ -134,7 +134,13 @@ int StatisticsManager::GetCurrLevelNumber() {
 }
 
 std::string StatisticsManager::GetCurrLevelName(int levelNumber) {
-    return GetCurrentLevelsManager().GetLevelFileName(levelNumber > 0 ? levelNumber : GetCurrLevelNumber());
+    LevelsManager& levels = GetCurrentLevelsManager();
+    const int number = levelNumber > 0 ? levelNumber : GetCurrLevelNumber();
+    // Past the road's end the numbers go on while the levels come round again: name the file the
+    // player is dealt, not one that does not exist.
+    const int total = levels.Settings.NumTotal;
+    if (total > 0 && number > total) return levels.GetLevelFileName(levels.GetLevelToPlay());
+    return levels.GetLevelFileName(number);
 }
 
 int StatisticsManager::GetMainRoadLevelNumber() {
