@@ -6,6 +6,7 @@
 #include "core/state/game_state.h"
 #include "economy/coins_manager.h"
 #include "game_fixture.h"
+#include "scripted/tutorials_manager.h"
 #include "support/log_capture.h"
 
 using peaks::GameState;
@@ -110,4 +111,15 @@ TEST_F(GameStateRecord, ASavingFromTheFutureIsReportedAndUsed) {
     state.ApplyToGameManagers();
     EXPECT_TRUE(log.Contains("OutOfSyncTime: now"));
     EXPECT_EQ(peaks::Game::Coins().Count(), 5);
+}
+
+TEST_F(GameStateRecord, APartThatCannotBeReadGivesItsManagerTheDefaultsAndTheRestIsRead) {
+    Rebuild();
+    GameState state;
+    ASSERT_TRUE(state.Read(R"({"version":3,"time":5,"coins":{"count":9},"tutorials":{"showed_ids":[21000,{}]}})"));
+    test::LogCapture log;
+    EXPECT_NO_THROW(state.ApplyToGameManagers());
+    EXPECT_TRUE(log.Contains("the part tutorials cannot be read"));
+    EXPECT_TRUE(peaks::Game::Tutorial().ShowedIds.empty());
+    EXPECT_EQ(peaks::Game::Coins().Count(), 9);
 }

@@ -134,10 +134,15 @@ int StatisticsManager::GetCurrLevelNumber() {
 }
 
 std::string StatisticsManager::GetCurrLevelName(int levelNumber) {
+    LevelsManager& levels = GetCurrentLevelsManager();
     const int number = levelNumber > 0 ? levelNumber : GetCurrLevelNumber();
     // A level played without a number (a test play from the level editor) has no file of its own.
     if (number < 1) return {};
-    return GetCurrentLevelsManager().GetLevelFileName(number);
+    // Past the road's end the numbers go on while the levels come round again: name the file the
+    // player is dealt, not one that does not exist.
+    const int total = levels.Settings.NumTotal;
+    if (total > 0 && number > total) return levels.GetLevelFileName(levels.GetLevelToPlay());
+    return levels.GetLevelFileName(number);
 }
 
 int StatisticsManager::GetMainRoadLevelNumber() {

@@ -77,36 +77,70 @@ void GameState::PrepareNewSaving() {
     States = std::move(states);
 }
 
+namespace {
+
+// One manager's part of a saving. A part that the manager cannot read (a list of numbers holding
+// an object, a count holding a text) must not stop the start-up, which would then never end: it
+// is logged, and that manager starts from its defaults as if its part were missing.
+template <class Read>
+void ReadPart(std::string_view key, const engine::json::object* part, Read read) {
+    try {
+        read(part);
+    } catch (const std::exception& error) {
+        engine::log::Error("GameState: the part {} cannot be read, its defaults are used: {}", key, error.what());
+        read(nullptr);
+    }
+}
+
+} // namespace
+
 void GameState::ApplyToGameManagers() const {
-    Game::Player().ReadStates(GetData("player"));
-    Game::Lives().ReadStates(GetData("lives"));
-    Game::Levels().ReadStates(GetData("levels"));
+    ReadPart("player", GetData("player"), [](const engine::json::object* part) { Game::Player().ReadStates(part); });
+    ReadPart("lives", GetData("lives"), [](const engine::json::object* part) { Game::Lives().ReadStates(part); });
+    ReadPart("levels", GetData("levels"), [](const engine::json::object* part) { Game::Levels().ReadStates(part); });
     // Savings of earlier versions kept the coins under "diamonds".
     const auto* coins = GetData("coins");
     if (!coins) coins = GetData("diamonds");
-    Game::Coins().ReadStates(coins);
-    Game::Boosters().ReadStates(GetData("boosters"));
-    Game::PrestartBoosters().ReadStates(GetData("prestart_boosters"));
-    Game::Tutorial().ReadStates(GetData("tutorials"));
-    Game::Timestamps().ReadStates(GetData("timestamps"));
-    Game::Music().ReadStates(GetData("music"));
-    Game::Sounds().ReadStates(GetData("sounds"));
-    Game::Gems().ReadStates(GetData("gems"));
-    Game::Quests().ReadStates(GetData("quests"));
-    Game::Chapters().ReadStates(GetData("chapters"));
-    Game::Upgrades().ReadStates(GetData("upgrades"));
-    Game::Sales().ReadStates(GetData("sales"));
-    Game::DailyBonus().ReadStates(GetData("daily_bonus"));
-    Game::AbCampaigns().ReadStates(GetData("abcampaigns"));
-    Game::Currencies().ReadStates(GetData("currencies"));
-    Game::Adventures().ReadStates(GetData("adventures"));
-    Game::Challenges().ReadStates(GetData("challenges"));
-    Game::AppRating().ReadStates(GetData("app_rating"));
-    Game::Purchases().ReadStates(GetData("purchases"));
-    Game::CheaterChecker().ReadStates(GetData("anticheater"));
-    Game::MiniGames().ReadStates(GetData("minigames"));
-    Game::Battlepass().ReadStates(GetData("battlepass"));
-    Game::GameFactors().ReadStates(GetData("game_factors"));
+    ReadPart("coins", coins, [](const engine::json::object* part) { Game::Coins().ReadStates(part); });
+    ReadPart("boosters", GetData("boosters"),
+             [](const engine::json::object* part) { Game::Boosters().ReadStates(part); });
+    ReadPart("prestart_boosters", GetData("prestart_boosters"),
+             [](const engine::json::object* part) { Game::PrestartBoosters().ReadStates(part); });
+    ReadPart("tutorials", GetData("tutorials"),
+             [](const engine::json::object* part) { Game::Tutorial().ReadStates(part); });
+    ReadPart("timestamps", GetData("timestamps"),
+             [](const engine::json::object* part) { Game::Timestamps().ReadStates(part); });
+    ReadPart("music", GetData("music"), [](const engine::json::object* part) { Game::Music().ReadStates(part); });
+    ReadPart("sounds", GetData("sounds"), [](const engine::json::object* part) { Game::Sounds().ReadStates(part); });
+    ReadPart("gems", GetData("gems"), [](const engine::json::object* part) { Game::Gems().ReadStates(part); });
+    ReadPart("quests", GetData("quests"), [](const engine::json::object* part) { Game::Quests().ReadStates(part); });
+    ReadPart("chapters", GetData("chapters"),
+             [](const engine::json::object* part) { Game::Chapters().ReadStates(part); });
+    ReadPart("upgrades", GetData("upgrades"),
+             [](const engine::json::object* part) { Game::Upgrades().ReadStates(part); });
+    ReadPart("sales", GetData("sales"), [](const engine::json::object* part) { Game::Sales().ReadStates(part); });
+    ReadPart("daily_bonus", GetData("daily_bonus"),
+             [](const engine::json::object* part) { Game::DailyBonus().ReadStates(part); });
+    ReadPart("abcampaigns", GetData("abcampaigns"),
+             [](const engine::json::object* part) { Game::AbCampaigns().ReadStates(part); });
+    ReadPart("currencies", GetData("currencies"),
+             [](const engine::json::object* part) { Game::Currencies().ReadStates(part); });
+    ReadPart("adventures", GetData("adventures"),
+             [](const engine::json::object* part) { Game::Adventures().ReadStates(part); });
+    ReadPart("challenges", GetData("challenges"),
+             [](const engine::json::object* part) { Game::Challenges().ReadStates(part); });
+    ReadPart("app_rating", GetData("app_rating"),
+             [](const engine::json::object* part) { Game::AppRating().ReadStates(part); });
+    ReadPart("purchases", GetData("purchases"),
+             [](const engine::json::object* part) { Game::Purchases().ReadStates(part); });
+    ReadPart("anticheater", GetData("anticheater"),
+             [](const engine::json::object* part) { Game::CheaterChecker().ReadStates(part); });
+    ReadPart("minigames", GetData("minigames"),
+             [](const engine::json::object* part) { Game::MiniGames().ReadStates(part); });
+    ReadPart("battlepass", GetData("battlepass"),
+             [](const engine::json::object* part) { Game::Battlepass().ReadStates(part); });
+    ReadPart("game_factors", GetData("game_factors"),
+             [](const engine::json::object* part) { Game::GameFactors().ReadStates(part); });
     CheckSyncTime();
 }
 

@@ -261,6 +261,17 @@ TEST_F(StatisticsReports, ALevelOfTheLevelsRoadIsNamedByThatRoadAlsoInsideTheLev
     EXPECT_EQ(StatisticsManager::GetCurrLevelName(0), "level_3");
 }
 
+TEST_F(StatisticsReports, PastTheRoadsEndTheLevelIsNamedByTheFileItIsDealtFrom) {
+    auto& main_road = peaks::Game::Levels();
+    main_road.Settings.NumTotal = 12;
+    main_road.Settings.RotationStartLevel = 3;
+    main_road.CheatSetNumCompleted(13);
+    main_road.States.RotatedLevel = 3; // the fourteenth win is dealt from the third level
+    EXPECT_EQ(StatisticsManager::GetCurrLevelName(0), "level_3");
+    EXPECT_EQ(StatisticsManager::GetCurrLevelName(14), "level_3");
+    EXPECT_EQ(StatisticsManager::GetCurrLevelName(12), "level_12");
+}
+
 TEST_F(StatisticsReports, APurchaseReachesEveryPaymentSink) {
     peaks::Purchase purchase{
         .Name = "gems_1", .Price = 4.99f, .Currency = "USD", .TransactionId = "t1", .OrderId = "o1"};
