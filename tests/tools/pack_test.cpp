@@ -124,6 +124,38 @@ TEST_F(PackTest, RecordsDependenciesOnOtherFeaturesAndMarksExtendedContent) {
     EXPECT_FALSE(texts.contains("Group"));
 }
 
+// An atlas page ends where its pictures and their padding end, not at the square they were
+// packed in, and every sprite's rectangle lies on it.
+TEST_F(PackTest, CutsTheAtlasPageToThePicturesOnIt) {
+    Write("strip/pictures/strip_wide.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="10"><rect width="100" height="10"/></svg>)");
+    Write("strip/pictures/strip_dot.svg", kSquare);
+    Result result = Pack((dir_ / "assets").string(), (dir_ / "out").string());
+    ASSERT_EQ(result.status, 0) << result.output;
+    auto bytes = engine::files::ReadText((dir_ / "out" / "bundles" / "strip").string());
+    ASSERT_TRUE(bytes);
+    std::string error;
+    auto archive = engine::BundleArchive::Open(*bytes, &error);
+    ASSERT_TRUE(archive) << error;
+    const engine::BundleAsset& atlas = archive->Assets().at(0);
+    auto png = archive->Read(atlas.file);
+    ASSERT_TRUE(png && png->size() > 24);
+    // A PNG's size is the first thing in its header chunk, big-endian.
+    auto word = [&](size_t at) {
+        uint32_t value = 0;
+        for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>((*png)[at + i]);
+        return static_cast<float>(value);
+    };
+    const float width = word(16), height = word(20);
+    EXPECT_LT(width, 128) << "the 128-pixel square is cut to the pictures";
+    EXPECT_LE(height, 24) << "two rows of ten pixels and their padding";
+    ASSERT_EQ(atlas.sprites.size(), 2u);
+    for (const auto& sprite : atlas.sprites) {
+        EXPECT_LE(sprite.rect.x + sprite.rect.z, width) << sprite.name;
+        EXPECT_LE(sprite.rect.y + sprite.rect.w, height) << sprite.name;
+    }
+}
+
 // A folder of folders is a group: each folder in it is a feature of its own, named after both.
 TEST_F(PackTest, PacksEachFolderOfAGroupAsAFeature) {
     Write("map/props/pictures/prop_hut.svg", kSquare);

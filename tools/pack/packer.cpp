@@ -319,9 +319,9 @@ private:
             }
         }
         if (images.empty()) return;
-        int page_size = 0;
+        PageSize page;
         std::vector<Placement> places;
-        if (!PackPage(images, kAtlasPadding, page_size, places))
+        if (!PackPage(images, kAtlasPadding, page, places))
             throw Fault(dir.string(), "pictures do not fit one atlas page");
         json::array sprite_list;
         for (size_t i = 0; i < images.size(); ++i) {
@@ -332,7 +332,7 @@ private:
         Claim(f.atlas_id, dir.string());
         atlases_[f.atlas_id] = f.name;
         Member atlas{
-            f.atlas_id, "Atlas", "atlases/" + f.atlas_id + ".png", EncodePng(Compose(images, places, page_size)), {}};
+            f.atlas_id, "Atlas", "atlases/" + f.atlas_id + ".png", EncodePng(Compose(images, places, page)), {}};
         atlas.extra["Sprites"] = std::move(sprite_list);
         f.members.insert(f.members.begin(), std::move(atlas));
     }

@@ -5,6 +5,7 @@
 #include <stb/stb_image_write.h>
 #include <stb/stb_rect_pack.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -75,7 +76,7 @@ Image RasteriseSvg(const std::string& path, float scale, std::string& error) {
     return image;
 }
 
-bool PackPage(const std::vector<Image>& pictures, int padding, int& page_size, std::vector<Placement>& out) {
+bool PackPage(const std::vector<Image>& pictures, int padding, PageSize& page, std::vector<Placement>& out) {
     for (int size = kFirstPage; size <= kLargestPage; size *= 2) {
         std::vector<stbrp_rect> rects(pictures.size());
         for (size_t i = 0; i < pictures.size(); ++i) {
@@ -88,22 +89,28 @@ bool PackPage(const std::vector<Image>& pictures, int padding, int& page_size, s
         stbrp_init_target(&context, size, size, nodes.data(), size);
         if (!rects.empty() && !stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()))) continue;
         out.assign(pictures.size(), {});
-        for (const auto& rect : rects) out[static_cast<size_t>(rect.id)] = {rect.x, rect.y};
-        page_size = size;
+        // The page ends where its pictures and their padding end: the rest of the square would
+        // be empty pixels that every run decodes and keeps.
+        page = {1, 1};
+        for (const auto& rect : rects) {
+            out[static_cast<size_t>(rect.id)] = {rect.x, rect.y};
+            page.width = std::max(page.width, rect.x + rect.w);
+            page.height = std::max(page.height, rect.y + rect.h);
+        }
         return true;
     }
     return false;
 }
 
-Image Compose(const std::vector<Image>& pictures, const std::vector<Placement>& places, int page_size) {
+Image Compose(const std::vector<Image>& pictures, const std::vector<Placement>& places, PageSize size) {
     Image page;
-    page.width = page_size;
-    page.height = page_size;
-    page.rgba.assign(static_cast<size_t>(page_size) * page_size * 4, 0);
+    page.width = size.width;
+    page.height = size.height;
+    page.rgba.assign(static_cast<size_t>(size.width) * static_cast<size_t>(size.height) * 4, 0);
     for (size_t i = 0; i < pictures.size(); ++i) {
         const Image& picture = pictures[i];
         for (int y = 0; y < picture.height; ++y) {
-            std::memcpy(page.rgba.data() + ((static_cast<size_t>(places[i].y) + y) * page_size + places[i].x) * 4,
+            std::memcpy(page.rgba.data() + ((static_cast<size_t>(places[i].y) + y) * size.width + places[i].x) * 4,
                         picture.rgba.data() + static_cast<size_t>(y) * picture.width * 4,
                         static_cast<size_t>(picture.width) * 4);
         }
@@ -112,16 +119,16 @@ Image Compose(const std::vector<Image>& pictures, const std::vector<Placement>& 
         // laid side by side, sliced frames) show no dark seam.
         const int x0 = places[i].x;
         const int y0 = places[i].y;
-        auto at = [&](int x, int y) { return page.rgba.data() + (static_cast<size_t>(y) * page_size + x) * 4; };
+        auto at = [&](int x, int y) { return page.rgba.data() + (static_cast<size_t>(y) * size.width + x) * 4; };
         for (int y = 0; y < picture.height; ++y) {
             if (x0 > 0) std::memcpy(at(x0 - 1, y0 + y), at(x0, y0 + y), 4);
-            if (x0 + picture.width < page_size)
+            if (x0 + picture.width < size.width)
                 std::memcpy(at(x0 + picture.width, y0 + y), at(x0 + picture.width - 1, y0 + y), 4);
         }
         for (int x = x0 - 1; x <= x0 + picture.width; ++x) {
-            if (x < 0 || x >= page_size) continue;
+            if (x < 0 || x >= size.width) continue;
             if (y0 > 0) std::memcpy(at(x, y0 - 1), at(x, y0), 4);
-            if (y0 + picture.height < page_size)
+            if (y0 + picture.height < size.height)
                 std::memcpy(at(x, y0 + picture.height), at(x, y0 + picture.height - 1), 4);
         }
     }

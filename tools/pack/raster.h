@@ -17,14 +17,19 @@ struct Image {
 // is not a drawable SVG.
 Image RasteriseSvg(const std::string& path, float scale, std::string& error);
 
-// Where each picture lands on one square page; false when they do not fit the largest page.
+// Where each picture lands on one page, packed in the smallest square that holds them and cut to
+// what they use of it; false when they do not fit the largest page.
 struct Placement {
     int x = 0;
     int y = 0;
 };
-bool PackPage(const std::vector<Image>& pictures, int padding, int& page_size, std::vector<Placement>& out);
+struct PageSize {
+    int width = 0;
+    int height = 0;
+};
+bool PackPage(const std::vector<Image>& pictures, int padding, PageSize& page, std::vector<Placement>& out);
 
-Image Compose(const std::vector<Image>& pictures, const std::vector<Placement>& places, int page_size);
+Image Compose(const std::vector<Image>& pictures, const std::vector<Placement>& places, PageSize page);
 std::string EncodePng(const Image& image);
 
 } // namespace pack

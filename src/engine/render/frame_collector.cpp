@@ -8,30 +8,29 @@
 
 namespace engine {
 
-namespace {
-
-// Game code may have moved rectangles since the canvases' own update; lay them out again so
-// what is drawn is where things are now.
-void LayOutCanvases(Scene& scene) {
-    for (Canvas* canvas : scene.Root()->GetComponentsInChildren<Canvas>()) {
-        if (canvas->Running() && canvas->IsRoot()) canvas->Layout();
-    }
-}
-
-} // namespace
-
 const std::vector<FrameCollector::CameraList>& FrameCollector::Collect(Scene& scene) {
-    LayOutCanvases(scene);
-
-    // One walk of the tree gives every running renderable in tree order, which is also the
-    // order that settles ties in the sort.
+    // One walk of the tree gives the root canvases and every renderable in tree order, which is
+    // also the order that settles ties in the sort.
+    static std::vector<Canvas*> canvases;
+    canvases.clear();
     renderables_.clear();
     scene.Root()->Walk(false, [&](const Node& node) {
         for (size_t i = 0; i < node.ComponentCount(); ++i) {
-            if (auto* r = dynamic_cast<Renderable*>(node.ComponentAt(i)); r && r->Running()) renderables_.push_back(r);
+            Component* component = node.ComponentAt(i);
+            if (auto* r = dynamic_cast<Renderable*>(component)) {
+                renderables_.push_back(r);
+            } else if (auto* canvas = dynamic_cast<Canvas*>(component); canvas && canvas->Alive()) {
+                canvases.push_back(canvas);
+            }
         }
         return true;
     });
+    // Game code may have moved rectangles since the canvases' own update; lay them out again so
+    // what is drawn is where things are now.
+    for (Canvas* canvas : canvases) {
+        if (canvas->Running() && canvas->IsRoot()) canvas->Layout();
+    }
+    std::erase_if(renderables_, [](const Renderable* r) { return !r->Running(); });
 
     lists_.clear();
     for (Camera* camera : Camera::All()) {

@@ -38,6 +38,9 @@ namespace {
 constexpr float kMaxFrameStep = 0.1f;
 constexpr int kMinFrameRate = 1;
 constexpr int kMaxFrameRate = 1000;
+// A minimised window draws nothing and the game is paused: a frame per longest step keeps its
+// clock whole while the process stays nearly idle.
+constexpr double kMinimisedFrameSeconds = kMaxFrameStep;
 constexpr size_t kLogFileBytes = 1 << 20;
 constexpr const char* kSettingsFile = "settings.json";
 
@@ -268,11 +271,17 @@ int Application::Run() {
         double dt = static_cast<double>(now - last) / frequency;
         last = now;
         Frame(static_cast<float>(dt), true);
-        // Vsync paces a 60 Hz screen by itself; a faster screen, no vsync or a minimised window
-        // are held to the target rate here.
-        const double frame_seconds = 1.0 / target_fps_;
+        // Vsync paces a 60 Hz screen by itself; a faster screen or no vsync are held to the
+        // target rate here. A minimised window waits for the next event or the next step,
+        // whichever comes first, so restoring it is answered at once.
+        const double frame_seconds = minimised_ ? kMinimisedFrameSeconds : 1.0 / target_fps_;
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-        if (spent < frame_seconds) std::this_thread::sleep_for(std::chrono::duration<double>(frame_seconds - spent));
+        if (spent >= frame_seconds) continue;
+        if (minimised_) {
+            SDL_WaitEventTimeout(nullptr, static_cast<int>((frame_seconds - spent) * 1000));
+        } else {
+            std::this_thread::sleep_for(std::chrono::duration<double>(frame_seconds - spent));
+        }
     }
     return 0;
 }
