@@ -359,7 +359,8 @@ int32_t BtnLockableBooster::CountBought() const {
 }
 
 void BtnLockableBooster::UpdatePrice() {
-    if (!Settings) Settings = FindSettings();
+    // Looked up each time: settings read again (the drive tool's table does) leave a kept one behind.
+    Settings = FindSettings();
     const int32_t base = Settings && Settings->Buying.Price ? Settings->Buying.Price->Count : 0;
     ModifyPrice = std::clamp(CountBought(), 1, MaxPriceMultiplier()) * base;
 }
