@@ -632,4 +632,26 @@ TEST_F(TotemTest, SkippingJustBeforeTheNoteOpensNothingAfter) {
     EXPECT_TRUE(dynamic_cast<peaks::RewardPopup*>(Game::Popups().Top()));
 }
 
+// Left by the back key after the frog was found, the totem keeps only that: the next opening has no
+// comment and no frog, and starts again from the game.
+TEST_F(TotemTest, AReopenedTotemKeepsItsFoundFrogHidden) {
+    IntItTotemPopup* totem = Open();
+    ASSERT_TRUE(totem);
+    PressEgg(*totem);
+    Run(3.3f);
+    totem->OnBackButtonClick();
+    Run(1.5f);
+    EXPECT_FALSE(Game::Quests().Completed(TotemQuest));
+    ASSERT_EQ(Game::Quests().States.Find(TotemQuest)->ItemStage, IntItTotemPopup::EggFoundStage);
+
+    totem = dynamic_cast<IntItTotemPopup*>(peaks::InteractiveItemPopup::CreateInteractivePopup(*quest_));
+    Run(1.7f);
+    ASSERT_TRUE(totem && totem->GetStage() == Popup::Stage::Open);
+    EXPECT_EQ(Game::Popups().Top(), totem);
+    EXPECT_EQ(totem->ItemStage, IntItTotemPopup::EggFoundStage);
+    EXPECT_FALSE(totem->GameObject()->Find("LogicHolder/EasterEggs/EasterEgg1")->ActiveSelf());
+    EXPECT_TRUE(totem->OpenMinigame()->GetNode()->ActiveSelf());
+    EXPECT_FALSE(totem->AnimationInProcess);
+}
+
 } // namespace
