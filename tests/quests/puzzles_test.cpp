@@ -512,6 +512,14 @@ TEST_F(TotemTest, TheMemoryGameTakesTheOrderItShowed) {
     // The failed attempt starts again from the first symbol, every symbol back.
     EXPECT_EQ(game->CurrentClick, 0);
     EXPECT_TRUE(game->Symbol("1")->GetNode()->ActiveSelf());
+    // The restart button, open again after the wrong tap, shows the order once more.
+    PuzzlesTest::Tap(game->RestartButton());
+    EXPECT_TRUE(game->InputLock.Locked());
+    Run(1.6f);
+    EXPECT_EQ(game->CurrentShow, 5);
+    EXPECT_TRUE(anim->GetBool("2"));
+    Run(3.1f);
+    EXPECT_FALSE(game->InputLock.Locked());
 
     for (const char* symbol : {"1", "3", "5", "2", "4"}) PuzzlesTest::Tap(game->Symbol(symbol));
     EXPECT_EQ(game->CurrentClick, 5);
