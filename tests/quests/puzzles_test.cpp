@@ -662,4 +662,27 @@ TEST_F(TotemTest, AReopenedTotemKeepsItsFoundFrogHidden) {
     EXPECT_FALSE(totem->AnimationInProcess);
 }
 
+// The note put away before its comment is read takes the comment with it: nothing is left over the
+// photos or the totem.
+TEST_F(TotemTest, PuttingTheNoteAwayTakesItsCommentAlong) {
+    IntItTotemPopup* totem = Open();
+    ASSERT_TRUE(totem);
+    totem->MinigamePassed();
+    Run(7.8f);
+    auto* bubble = Top<IntItCommonSpeechPopup>();
+    ASSERT_TRUE(bubble);
+    ASSERT_EQ(totem->FollowUpsCount(), 2u);
+    QuestItemsTotemNotePopup* note = nullptr;
+    for (Popup* popup : Game::Popups().Opened()) {
+        if (auto* found = dynamic_cast<QuestItemsTotemNotePopup*>(popup)) note = found;
+    }
+    ASSERT_TRUE(note);
+    note->OnExitClick();
+    Run(0.8f);
+    EXPECT_EQ(bubble->GetStage(), Popup::Stage::Pooled);
+    Run(2.0f);
+    EXPECT_TRUE(Top<QuestItemsTotemPhotosPopup>());
+    EXPECT_EQ(totem->FollowUpsCount(), 1u);
+}
+
 } // namespace
