@@ -9,11 +9,11 @@
 
 namespace peaks {
 
+class IntItCommonSpeechPopup;
+
 // The carved totem of the jungle: its symbol stone opens a memory game; solved, the totem opens
 // its jaws on two rewards, and a note and old photos follow before the puzzle may close. A small
 // easter egg hides at its foot.
-class IntItCommonSpeechPopup;
-
 class IntItTotemPopup : public InteractiveItemEasterEgg {
 public:
     static constexpr const char* PopupName = "IntItTotemPopup";
