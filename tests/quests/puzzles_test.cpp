@@ -512,6 +512,14 @@ TEST_F(TotemTest, TheMemoryGameTakesTheOrderItShowed) {
     // The failed attempt starts again from the first symbol, every symbol back.
     EXPECT_EQ(game->CurrentClick, 0);
     EXPECT_TRUE(game->Symbol("1")->GetNode()->ActiveSelf());
+    // The restart button, open again after the wrong tap, shows the order once more.
+    PuzzlesTest::Tap(game->RestartButton());
+    EXPECT_TRUE(game->InputLock.Locked());
+    Run(1.6f);
+    EXPECT_EQ(game->CurrentShow, 5);
+    EXPECT_TRUE(anim->GetBool("2"));
+    Run(3.1f);
+    EXPECT_FALSE(game->InputLock.Locked());
 
     for (const char* symbol : {"1", "3", "5", "2", "4"}) PuzzlesTest::Tap(game->Symbol(symbol));
     EXPECT_EQ(game->CurrentClick, 5);
@@ -630,6 +638,51 @@ TEST_F(TotemTest, SkippingJustBeforeTheNoteOpensNothingAfter) {
     EXPECT_EQ(totem->FollowUpsCount(), 0u);
     EXPECT_EQ(Game::Popups().CountOpened(), 1);
     EXPECT_TRUE(dynamic_cast<peaks::RewardPopup*>(Game::Popups().Top()));
+}
+
+// Left by the back key after the frog was found, the totem keeps only that: the next opening has no
+// comment and no frog, and starts again from the game.
+TEST_F(TotemTest, AReopenedTotemKeepsItsFoundFrogHidden) {
+    IntItTotemPopup* totem = Open();
+    ASSERT_TRUE(totem);
+    PressEgg(*totem);
+    Run(3.3f);
+    totem->OnBackButtonClick();
+    Run(1.5f);
+    EXPECT_FALSE(Game::Quests().Completed(TotemQuest));
+    ASSERT_EQ(Game::Quests().States.Find(TotemQuest)->ItemStage, IntItTotemPopup::EggFoundStage);
+
+    totem = dynamic_cast<IntItTotemPopup*>(peaks::InteractiveItemPopup::CreateInteractivePopup(*quest_));
+    Run(1.7f);
+    ASSERT_TRUE(totem && totem->GetStage() == Popup::Stage::Open);
+    EXPECT_EQ(Game::Popups().Top(), totem);
+    EXPECT_EQ(totem->ItemStage, IntItTotemPopup::EggFoundStage);
+    EXPECT_FALSE(totem->GameObject()->Find("LogicHolder/EasterEggs/EasterEgg1")->ActiveSelf());
+    EXPECT_TRUE(totem->OpenMinigame()->GetNode()->ActiveSelf());
+    EXPECT_FALSE(totem->AnimationInProcess);
+}
+
+// The note put away before its comment is read takes the comment with it: nothing is left over the
+// photos or the totem.
+TEST_F(TotemTest, PuttingTheNoteAwayTakesItsCommentAlong) {
+    IntItTotemPopup* totem = Open();
+    ASSERT_TRUE(totem);
+    totem->MinigamePassed();
+    Run(7.8f);
+    auto* bubble = Top<IntItCommonSpeechPopup>();
+    ASSERT_TRUE(bubble);
+    ASSERT_EQ(totem->FollowUpsCount(), 2u);
+    QuestItemsTotemNotePopup* note = nullptr;
+    for (Popup* popup : Game::Popups().Opened()) {
+        if (auto* found = dynamic_cast<QuestItemsTotemNotePopup*>(popup)) note = found;
+    }
+    ASSERT_TRUE(note);
+    note->OnExitClick();
+    Run(0.8f);
+    EXPECT_EQ(bubble->GetStage(), Popup::Stage::Pooled);
+    Run(2.0f);
+    EXPECT_TRUE(Top<QuestItemsTotemPhotosPopup>());
+    EXPECT_EQ(totem->FollowUpsCount(), 1u);
 }
 
 } // namespace

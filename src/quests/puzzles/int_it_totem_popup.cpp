@@ -222,7 +222,8 @@ void QuestItemsTotemNotePopup::CreateGameObject() {
 void QuestItemsTotemNotePopup::Appear() {
     MoveOnTop(*this);
     if (engine::Image* text = text_image_.Peek()) text->SetSprite(ui_res::FindSprite(TextSprite));
-    IntItCommonSpeechPopup::Open(SpeechText, EnumFaceType::QuenlaThink, nullptr, Owner());
+    speech_ = IntItCommonSpeechPopup::Open(SpeechText, EnumFaceType::QuenlaThink, nullptr, Owner());
+    speech_->OnSpeechClosing.Add(this, &QuestItemsTotemNotePopup::OnSpeechClosing);
     Popup::Appear();
     LetGoOfBlackScreen(*this);
 }
@@ -236,11 +237,26 @@ void QuestItemsTotemNotePopup::SetMouseListening(bool value) {
 void QuestItemsTotemNotePopup::OnExitClick() {
     if (GetStage() != Stage::Open) return;
     auto* totem = dynamic_cast<IntItTotemPopup*>(Owner());
+    // A comment still up would stay over the photos and hold the totem's taps.
+    if (IntItCommonSpeechPopup* speech = speech_) {
+        DropSpeech();
+        speech->CloseForOwner();
+    }
     Hide();
     if (totem) totem->NoteClosed();
 }
 
+void QuestItemsTotemNotePopup::OnSpeechClosing() {
+    DropSpeech();
+}
+
+void QuestItemsTotemNotePopup::DropSpeech() {
+    if (speech_) speech_->OnSpeechClosing.Remove(this, &QuestItemsTotemNotePopup::OnSpeechClosing);
+    speech_ = nullptr;
+}
+
 void QuestItemsTotemNotePopup::Clear() {
+    DropSpeech();
     ReleaseOwner();
     Popup::Clear();
 }

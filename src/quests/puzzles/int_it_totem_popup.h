@@ -9,6 +9,8 @@
 
 namespace peaks {
 
+class IntItCommonSpeechPopup;
+
 // The carved totem of the jungle: its symbol stone opens a memory game; solved, the totem opens
 // its jaws on two rewards, and a note and old photos follow before the puzzle may close. A small
 // easter egg hides at its foot.
@@ -88,8 +90,13 @@ protected:
     void Clear() override;
 
 private:
+    void OnSpeechClosing();
+    void DropSpeech();
+
     engine::Ref<KivButton> exit_button_;
     engine::Ref<engine::Image> text_image_;
+    // Tamsel's comment on the note, while it is up: it goes when the note is put away.
+    IntItCommonSpeechPopup* speech_ = nullptr;
 };
 
 // The old photos kept with the note, each with its written caption; they can be put away once
