@@ -9,6 +9,7 @@
 #include "content/resources/res.h"
 #include "content/resources/res_assets_dict.h"
 #include "content/resources/res_dicts.h"
+#include "content/resources/res_runner.h"
 #include "core/game.h"
 #include "core/server_time.h"
 #include "core/test_registry.h"
@@ -19,6 +20,7 @@
 #include "economy/gems_manager.h"
 #include "economy/levels_manager.h"
 #include "economy/lives_manager.h"
+#include "engine/net/http.h"
 #include "engine/scene/node.h"
 #include "locations/locations_factory.h"
 #include "locations/mini_game_location.h"
@@ -148,15 +150,22 @@ TEST_F(ConsoleTest, TheTableDealsTheCurrentLevelWithALifeTaken) {
     peaks::Game::ServerTime().SetNow(1'800'000'000);
 
     // No level to deal: nothing changes.
-    EXPECT_EQ(Run("l Solitaire"), (std::vector<std::string>{"No level 8"}));
+    const std::string none = "No level " + std::to_string(peaks::Game::Levels().GetLevelToPlay());
+    EXPECT_EQ(Run("l Solitaire"), (std::vector<std::string>{none}));
     EXPECT_EQ(peaks::Game::Lives().OccupyTime, 0);
     EXPECT_EQ(peaks::Game::Locations().GetCurrentLocationId(), peaks::LocationId::None);
 
     peaks::Game::Levels().Settings.Init(R"({"NumTotal": 9, "RotationStartLevel": 2, "LevelNamePrefix": "level"})");
+    peaks::Game::Levels().CheatSetNumCompleted(7);
     peaks::Res::Assets().AddNew("level_8", "level_8.json", false);
     peaks::Res::TextFiles().Add("level_8", R"({"Difficulty": 0.25, "Cards": []})");
     ASSERT_EQ(data.LevelNumber, 0);
     EXPECT_TRUE(Run("l Solitaire").empty());
+    // The level's file arrives first.
+    for (int i = 0; i < 50 && data.LevelNumber != 8; ++i) {
+        engine::Http::Poll();
+        peaks::ResRunner::Tick(0.02f);
+    }
     EXPECT_EQ(data.LevelNumber, 8);
     EXPECT_EQ(data.LevelName, "level_8");
     EXPECT_EQ(data.LevelsManager, &peaks::Game::Levels());

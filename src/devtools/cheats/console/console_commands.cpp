@@ -10,6 +10,9 @@
 
 #include "cardgame/logic/task.h"
 #include "content/purchases/purchases_manager.h"
+#include "content/resources/res.h"
+#include "content/resources/res_assets_dict.h"
+#include "content/resources/res_loader.h"
 #include "content/statistics/statistics_manager.h"
 #include "core/access/access_enums.h"
 #include "core/enum_utils.h"
@@ -300,12 +303,13 @@ std::vector<CommandRecord> LocationsConsoleCommands::Commands() {
 
 namespace {
 
-// Deals the main road's current level on the table, with a life taken, as the level start popup
-// would: the level's number, settings and result then belong to the level on the table.
+// Deals the main road's level to play on the table, with a life taken, as the level start popup
+// would: the level's number, settings and result then belong to the level on the table. The
+// level's file is loaded first, as the popup loads it.
 void GotoTable(Terminal& out) {
     LevelsManager& levels = Game::Levels();
-    const int32_t number = levels.GetCurrLevelNumber();
-    if (!levels.GetLevelData(number)) {
+    const int32_t number = levels.GetLevelToPlay();
+    if (!Res::Assets().Has(levels.GetLevelFileName(number))) {
         out.LogError("No level {0}", number);
         return;
     }
@@ -315,10 +319,23 @@ void GotoTable(Terminal& out) {
         out.LogError("Уровень уже идёт: жизнь занята");
         return;
     }
-    SolitaireLocation& table = Game::Locations().Solitaire();
-    table.LevelsManager = &levels;
-    table.Data.Clear().SetLevelsManager(&levels).SetLevel(number);
-    Game::Locations().Goto(LocationId::Solitaire);
+    ResLoader* loader = ResLoader::Create();
+    loader->Add(levels.GetLevelFileName(number));
+    loader->Load({&out,
+                  [&out, loader, number] {
+                      loader->Kill();
+                      LevelsManager& levels = Game::Levels();
+                      if (!levels.GetLevelData(number)) {
+                          Game::Lives().ReturnOccupied();
+                          out.LogError("No level {0}", number);
+                          return;
+                      }
+                      SolitaireLocation& table = Game::Locations().Solitaire();
+                      table.LevelsManager = &levels;
+                      table.Data.Clear().SetLevelsManager(&levels).SetLevel(number);
+                      Game::Locations().Goto(LocationId::Solitaire);
+                  }},
+                 nullptr);
 }
 
 // Why the location of the id cannot be entered now, or nothing when it can. The mini-game
