@@ -149,8 +149,14 @@ TEST_F(CheatPopups, ApplyRebuildsTheMapsProgressFromTheMarks) {
 }
 
 TEST_F(CheatPopups, UpgradeStagesAreButtonsInARowAndKeepUnappliedChoices) {
-    ASSERT_TRUE(Enter(LocationId::Au18));
+    // Opened first off the map, the popup lists nothing and still fills on the map.
+    ASSERT_NE(Game::Locations().GetCurrentLocationId(), LocationId::Au18);
     auto* popup = OpenPopup<UpgradesCheatPopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->Data->Upgrades.empty());
+    Close(popup);
+    ASSERT_TRUE(Enter(LocationId::Au18));
+    popup = OpenPopup<UpgradesCheatPopup>();
     ASSERT_TRUE(popup);
     peaks::UpgradesCheatPopupItem* row = nullptr;
     for (auto& ref : popup->ScrollArea->Items) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "devtools/cheats/nodes/kiv_nodes.h"
+#include "devtools/cheats/nodes/quests_tree.h"
 
 namespace {
 
@@ -102,6 +103,21 @@ TEST(KivNodes, DestroyStartsAfresh) {
     EXPECT_FALSE(graph.HasNodes());
     EXPECT_FALSE(graph.GetNode("a")->Link.HasChilds());
     EXPECT_EQ(graph.Nodes().size(), 1u);
+}
+
+// Quests that need each other end the depth walk; the longest chain still wins elsewhere.
+TEST(QuestsTree, DepthEndsOnACycleAndTakesTheLongestChain) {
+    peaks::QuestsTreeNode first(nullptr, nullptr), a(nullptr, nullptr), b(nullptr, nullptr), late(nullptr, nullptr);
+    first.AddChild(&a);
+    a.AddChild(&b);
+    b.AddChild(&a);
+    first.AddChild(&late);
+    b.AddChild(&late);
+    first.TrySetDepth(1);
+    EXPECT_EQ(first.Depth, 1);
+    EXPECT_EQ(a.Depth, 2);
+    EXPECT_EQ(b.Depth, 3);
+    EXPECT_EQ(late.Depth, 4);
 }
 
 } // namespace

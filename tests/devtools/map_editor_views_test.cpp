@@ -52,6 +52,9 @@ TEST_F(MapEditorViews, LevelMarkersReadTheirNumbersFromTheRecordsId) {
     chest->SetData({"chest_40", "LevelMarkerChest", 0, 0});
     chest->OnValidate();
     EXPECT_EQ(chest->GetNode()->Name(), "bonusLevel_40");
+    // Digits past any number read as none.
+    chest->SetData({"chest_99999999999999999999", "LevelMarkerChest", 0, 0});
+    EXPECT_EQ(chest->Number, 0);
 
     // An inactive object ignores edits.
     marker->GetNode()->SetActive(false);

@@ -144,6 +144,13 @@ TEST_F(PuzzlesTest, TheOrnamentIsGluedByTapsPaysOnceAndCompletesItsQuest) {
     egg->GetComponent<KivButton>()->OnPointerDown(press);
     EXPECT_FALSE(egg->ActiveSelf());
     EXPECT_TRUE(popup->GameObject()->Find("flash_ornament")->ActiveSelf());
+    // While it shines the shade lies over the whole panels root, and the puzzle over the shade.
+    engine::Node* shade = popup->GetBlackScreen()->GameObject();
+    engine::Node* canvas = Game::Interfaces().CanvasNode();
+    ASSERT_EQ(shade->Parent(), canvas);
+    EXPECT_GT(shade->SiblingIndex(), Game::Interfaces().Panels()->SiblingIndex());
+    EXPECT_EQ(popup->GameObject()->Parent(), canvas);
+    EXPECT_EQ(popup->GameObject()->SiblingIndex(), shade->SiblingIndex() + 1);
     Run(1.0f);
     Shoot("puzzle_ornament_egg");
     Run(4.0f);
@@ -153,6 +160,9 @@ TEST_F(PuzzlesTest, TheOrnamentIsGluedByTapsPaysOnceAndCompletesItsQuest) {
     const int reward_popups = peaks::RewardPopup::OpenCount();
     Tap(popup->CloseButton());
     EXPECT_TRUE(Game::Quests().Completed(OrnamentQuest));
+    EXPECT_EQ(shade->Parent(), Game::Interfaces().Panels());
+    EXPECT_EQ(popup->GameObject()->Parent(), Game::Interfaces().Panels());
+    EXPECT_EQ(popup->GameObject()->SiblingIndex(), shade->SiblingIndex() + 1);
     Run(0.5f);
     // What was found is granted once and shown; the stored stage says the puzzle was played.
     EXPECT_EQ(Game::Coins().Count(), coins + 150 + 60);

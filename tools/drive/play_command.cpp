@@ -310,7 +310,11 @@ private:
         if ((!way_on && !Game::Quests().CanBuyQuest()) ||
             quests_scene_ + kQuestSceneSeconds * kFramesPerSecond > played_)
             return false;
-        if (!Tap("BtnQuests")) {
+        // The HUD's button by its panel (each island has its own): with the developer tools the
+        // map's cheats panel has a "BtnQuests" of its own. A tutorial lifts the HUD's one onto its
+        // canvas.
+        if (!Tap("BtnQuestsPanel/BtnQuests") && !Tap("BtnAu19QuestsPanel/BtnQuests") &&
+            !Tap("TutorialCanvas/BtnQuests")) {
             // Back from a level the panels are still sliding in: the player waits for the button
             // a moment rather than start the next level past an affordable quest.
             if (++quests_button_wait_ > kQuestButtonWaitSeconds * kFramesPerSecond) return false;

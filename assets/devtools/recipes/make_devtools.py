@@ -62,11 +62,12 @@ def pictures():
 
 
 def templates():
-    # Two pills at the top of the map, between the counters and the options. Their names differ
-    # from the HUD's own quests button, which scripts and the drive tool tap by name.
-    save({"Name": "CheatsPanel", "Components": [rect((120, -80), (440, 90), ([0.5, 1], [0.5, 1]))],
-          "Children": [labelled(pill("Lagoon", "BtnCheatQuests", (-112, 0), (210, 84)), "Quests"),
-                       labelled(pill("Gold", "BtnCheatUpgrades", (112, 0), (210, 84)), "Upgrades")]})
+    # Two pills at the top centre of the map, under the row of counters and above the sidebars'
+    # icons, so that they cover no part of the HUD in landscape or portrait. Scripts tell them from
+    # the HUD's own quests button by the panel's name ("CheatsPanel/BtnQuests").
+    save({"Name": "CheatsPanel", "Components": [rect((0, -175), (440, 90), ([0.5, 1], [0.5, 1]))],
+          "Children": [labelled(pill("Lagoon", "BtnQuests", (-112, 0), (210, 84)), "Quests"),
+                       labelled(pill("Gold", "BtnUpgrades", (112, 0), (210, 84)), "Upgrades")]})
 
     save(titled("QuestsCheatPopup", (920, 860), [
         close_button((418, 350)),

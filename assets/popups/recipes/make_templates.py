@@ -217,7 +217,9 @@ def main():
 
     write({"Name": "LevelWinPopup", "Components": [rect((0, 0), (1200, 760))], "Children": [
         node("Title", (0, 300), (1100, 140), [text(96, "#FFC533", outline=WOOD, wrap=False)]),
-        *mascot((-430, -330), (-200, 180)),
+        # The mascot stands left of the tap line's whole width, even the Russian one, so that the
+        # lower place it takes on squarish screens still leaves the line clear.
+        *mascot((-640, -330), (-410, 180)),
         node("Reward", (220, 0), (420, 420), [{"Kind": "CanvasGroup"}], children=[
             node("Glow", size=(440, 440), comps=[image("reward_glow", color="#FFE27A")]),
             node("VaultIconGroup", (0, 20), (240, 210), [{"Kind": "CanvasGroup"}], children=[

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "core/enum_utils.h"
+#include "engine/base/numbers.h"
 #include "engine/input/collider.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
@@ -37,8 +39,10 @@ std::string Digits(const std::string& text) {
     return digits;
 }
 
+// A run of digits too long for a number reads as 0, as no digits do, rather than throwing.
 int ToNumber(const std::string& digits) {
-    return digits.empty() ? 0 : std::stoi(digits);
+    const auto value = engine::ParseInt(digits);
+    return value && *value <= std::numeric_limits<int>::max() ? static_cast<int>(*value) : 0;
 }
 
 bool Active(const engine::Component& view) {

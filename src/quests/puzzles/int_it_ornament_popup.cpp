@@ -1,5 +1,6 @@
 #include "quests/puzzles/int_it_ornament_popup.h"
 
+#include "core/game.h"
 #include "economy/reward.h"
 #include "engine/base/log.h"
 #include "engine/canvas/image.h"
@@ -10,6 +11,8 @@
 #include "quests/puzzles/int_it_speech_popup.h"
 #include "tween/kiv_tween.h"
 #include "ui/buttons/kiv_button.h"
+#include "ui/interfaces_manager.h"
+#include "ui/popups/black_screen.h"
 
 namespace peaks {
 
@@ -127,6 +130,7 @@ void IntItOrnamentPopup::Unlock() {
 }
 
 void IntItOrnamentPopup::OnEasterEggsZoneClick(KivButton* button, const std::string& id) {
+    ShadeTheInterface();
     if (engine::Animator* anim = anim_.Peek()) anim->SetBool("Glue", false);
     ShowButton(button, false);
     const std::shared_ptr<const Reward>* reward = Settings ? Settings->EasterEggs.Find(id) : nullptr;
@@ -134,6 +138,37 @@ void IntItOrnamentPopup::OnEasterEggsZoneClick(KivButton* button, const std::str
     if (engine::Node* flash = flash_.Peek()) flash->SetActive(true);
     if (engine::Animator* anim = anim_.Peek()) anim->SetBool("EasterEgg", true);
     if (reward && *reward) FinalReward->Merge(**reward);
+}
+
+// The egg's flash spills past the frame, so while it shines the shade leaves the panels root for
+// the canvas, over every panel and popup there, even one that comes forward later; the puzzle
+// follows it, so the flash and the puzzle stay lit. Follow-ups and flying loot keep their places
+// above.
+void IntItOrnamentPopup::ShadeTheInterface() {
+    BlackScreen* screen = GetBlackScreen();
+    engine::Node* canvas = Game::Interfaces().CanvasNode();
+    engine::Node* panels = Game::Interfaces().Panels();
+    engine::Node* view = GameObject();
+    if (!screen || !screen->GameObject() || !canvas || !panels || !view || panels->Parent() != canvas) return;
+    screen->SetParent(canvas);
+    screen->SetSiblingIndex(panels->SiblingIndex() + 1);
+    view->SetParent(canvas, false);
+    view->SetSiblingIndex(screen->GetSiblingIndex() + 1);
+}
+
+void IntItOrnamentPopup::Disappear() {
+    engine::Node* panels = Game::Interfaces().Panels();
+    engine::Node* view = GameObject();
+    if (BlackScreen* screen = GetBlackScreen(); screen && screen->GameObject() && panels) {
+        if (screen->GameObject()->Parent() != panels) {
+            screen->SetParent(panels);
+            if (view && view->Parent() != panels) {
+                view->SetParent(panels, false);
+                view->SetSiblingIndex(screen->GetSiblingIndex() + 1);
+            }
+        }
+    }
+    InteractiveItemEasterEgg::Disappear();
 }
 
 void IntItOrnamentPopup::OnHelpButtonClick() {

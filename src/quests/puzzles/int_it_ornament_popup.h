@@ -36,10 +36,12 @@ protected:
     void CreateGameObject() override;
     void Appear() override;
     void SetMouseListening(bool value) override;
+    void Disappear() override;
     void Clear() override;
 
 private:
     void StartGlue();
+    void ShadeTheInterface();
 
     engine::Ref<engine::Animator> anim_;
     engine::Ref<engine::Node> flash_;

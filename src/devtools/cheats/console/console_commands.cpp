@@ -277,19 +277,42 @@ std::vector<CommandRecord> SolitaireConsoleCommands::Commands() {
     return {Bind("seed", "Запустить уровень с указанным посевом", 2, 2, &SolitaireConsoleCommands::Seed)};
 }
 
+SolitaireConsoleCommands::~SolitaireConsoleCommands() {
+    if (loader_) loader_->Kill();
+}
+
 void SolitaireConsoleCommands::Seed(CommandArgs& args) {
     const int number = args.Int(0);
     const int seed = args.Int(1);
     if (args.Out().IssuedError()) return;
-    SolitaireLocationData& data = Game::Locations().Solitaire().Data;
-    const SolitaireLevelData* level = Game::Levels().GetLevelData(number);
-    // A level that does not exist is not dealt: nothing changes and no life is taken.
-    if (!level) {
+    // A level that does not exist is not dealt (the levels manager would deal the first level in
+    // its place): nothing changes and no life is taken.
+    if (!Res::Assets().Has(Game::Levels().GetLevelFileNameWithoutSuffix(number))) {
         args.Out().LogError("No level {0}", number);
         return;
     }
-    data.SetLevelsManager(&Game::Levels()).SetLevel(number);
-    data.Seed = seed;
+    // The last request wins while a file is still loading.
+    if (loader_) loader_->Kill();
+    terminal_ = &args.Out();
+    number_ = number;
+    seed_ = seed;
+    loader_ = ResLoader::Create();
+    loader_->Add(Game::Levels().GetLevelFileName(number));
+    loader_->Load({this, &SolitaireConsoleCommands::OnLevelLoaded}, nullptr);
+}
+
+void SolitaireConsoleCommands::OnLevelLoaded() {
+    const bool failed = loader_->Error();
+    loader_->Kill();
+    loader_ = nullptr;
+    const SolitaireLevelData* level = failed ? nullptr : Game::Levels().GetLevelData(number_);
+    if (!level) {
+        terminal_->LogError("No level {0}", number_);
+        return;
+    }
+    SolitaireLocationData& data = Game::Locations().Solitaire().Data;
+    data.SetLevelsManager(&Game::Levels()).SetLevel(number_);
+    data.Seed = seed_;
     data.IsFullyRandom = true;
     Game::Lives().Occupy();
     Game::Locations().Goto(LocationId::Solitaire);

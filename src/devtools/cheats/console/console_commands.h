@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "devtools/cheats/console/terminal.h"
+#include "engine/base/object.h"
 
 namespace peaks {
 
 class GameStateTransferCheat;
+class ResLoader;
 
 // The groups of console commands, in the order the console registers them. Each command reads
 // its arguments first and stops without effect when one did not read.
@@ -96,11 +98,20 @@ public:
     void MiniGame(CommandArgs& args);
 };
 
-// "seed".
-class SolitaireConsoleCommands : public ConsoleCommands {
+// "seed". The level's file is loaded first, as the level-start popup loads it.
+class SolitaireConsoleCommands : public ConsoleCommands, public engine::Object {
 public:
+    ~SolitaireConsoleCommands() override;
     std::vector<CommandRecord> Commands() override;
     void Seed(CommandArgs& args);
+
+private:
+    void OnLevelLoaded();
+
+    ResLoader* loader_ = nullptr;
+    Terminal* terminal_ = nullptr;
+    int number_ = 0;
+    int seed_ = 0;
 };
 
 // "l".

@@ -28,9 +28,11 @@ bool QuestsTreeNode::HasChild(const QuestsTreeNode* node) const {
 }
 
 void QuestsTreeNode::TrySetDepth(int depth) {
-    if (Depth >= depth) return;
+    if (Depth >= depth || on_chain_) return;
     Depth = depth;
+    on_chain_ = true;
     for (QuestsTreeNode* child : Children) child->TrySetDepth(depth + 1);
+    on_chain_ = false;
 }
 
 void QuestsTree::Init(const QuestsManagerSettings& settings, LocationId location) {

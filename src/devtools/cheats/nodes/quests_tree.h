@@ -30,7 +30,12 @@ public:
     bool HasChild(const QuestsTreeNode* node) const;
     const std::vector<QuestsTreeNode*>& GetChildren() const { return Children; }
     const std::vector<QuestsTreeNode*>& GetParents() const { return Parents; }
+    // A quest met again on its own chain (quests that need each other) is left as it is, so
+    // that the walk ends.
     void TrySetDepth(int depth);
+
+private:
+    bool on_chain_ = false;
 };
 
 // The dependency tree of one map's quests.

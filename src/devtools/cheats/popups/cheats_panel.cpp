@@ -21,8 +21,8 @@ CheatsPanel::~CheatsPanel() = default;
 
 void CheatsPanel::CreateGameObject() {
     Panel::CreateGameObject();
-    BtnQuests = ButtonAt(GameObject(), "BtnCheatQuests");
-    BtnUpgrades = ButtonAt(GameObject(), "BtnCheatUpgrades");
+    BtnQuests = ButtonAt(GameObject(), "BtnQuests");
+    BtnUpgrades = ButtonAt(GameObject(), "BtnUpgrades");
 }
 
 void CheatsPanel::SetMouseListening(bool on) {

@@ -7,8 +7,7 @@ namespace peaks {
 class KivButton;
 
 // The story map's developer panel: two buttons that open the quests and the upgrades cheat
-// popups. Their children are "BtnCheatQuests" and "BtnCheatUpgrades", apart from the HUD's own
-// "BtnQuests".
+// popups, its children "BtnQuests" and "BtnUpgrades".
 class CheatsPanel : public Panel {
 public:
     static constexpr const char* PrefabName = "CheatsPanel";

@@ -30,12 +30,14 @@ using level_popups::ComponentDeep;
 
 void UpgradesCheatPopupData::Fill() {
     if (Filled) return;
-    Filled = true;
     for (const UpgradeSettings* upgrade :
          Game::Upgrades().Settings.GetByLoc(Game::Locations().GetCurrentLocationId())) {
         Upgrades.push_back(upgrade);
         Stages.Set(upgrade->Id, Game::Upgrades().GetStage(upgrade->Id));
     }
+    // Opened where there are no upgrades (the card table, say), the popup stays to be filled on
+    // a map rather than empty for the rest of the run.
+    Filled = !Upgrades.empty();
 }
 
 int32_t UpgradesCheatPopupData::GetStage(int32_t upgrade) const {
