@@ -332,7 +332,7 @@ namespace {
 void GotoTable(Terminal& out) {
     LevelsManager& levels = Game::Levels();
     const int32_t number = levels.GetLevelToPlay();
-    if (!Res::Assets().Has(levels.GetLevelFileName(number))) {
+    if (!Res::Assets().Has(levels.GetLevelFileNameWithoutSuffix(number))) {
         out.LogError("No level {0}", number);
         return;
     }
