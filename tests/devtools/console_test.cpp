@@ -2,9 +2,16 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "cardgame/logic/solitaire_level_data.h"
+#include "content/resources/res.h"
+#include "content/resources/res_assets_dict.h"
+#include "content/resources/res_dicts.h"
+#include "content/resources/res_runner.h"
 #include "core/game.h"
+#include "core/server_time.h"
 #include "core/test_registry.h"
 #include "devtools/cheats/console/console_commands.h"
 #include "devtools/cheats/console/game_cheats_console.h"
@@ -13,7 +20,12 @@
 #include "economy/gems_manager.h"
 #include "economy/levels_manager.h"
 #include "economy/lives_manager.h"
+#include "engine/net/http.h"
 #include "engine/scene/node.h"
+#include "locations/locations_factory.h"
+#include "locations/mini_game_location.h"
+#include "locations/solitaire_location.h"
+#include "worldmap/location/story_locations.h"
 
 namespace {
 
@@ -107,6 +119,71 @@ TEST_F(ConsoleTest, AnUnknownLocationIsNamedAndNothingMoves) {
     EXPECT_EQ(Run("l Nowhere"), (std::vector<std::string>{"Неизвестная локация: Nowhere"}));
     EXPECT_EQ(Run("l solitaire"), (std::vector<std::string>{"Неизвестная локация: solitaire"}));
     EXPECT_EQ(peaks::Game::Locations().GetCurrentLocationId(), peaks::LocationId::None);
+}
+
+// Locations that cannot be entered as things stand say why, and the game stays where it is:
+// no mini-game chosen, a pass-through location with nowhere to lead, a levels road without its
+// event.
+TEST_F(ConsoleTest, ALocationThatCannotBeEnteredSaysWhyAndNothingMoves) {
+    peaks::RegisterStoryLocations();
+    peaks::MiniGameLocation::NextMiniGameType = peaks::MiniGameType::Unknown;
+    const std::vector<std::pair<const char*, const char*>> refusals = {
+        {"l MiniGame", "Мини-игра не выбрана: запустите её командой miniGame"},
+        {"l Dummy", "Локация Dummy не знает, куда вести дальше"},
+        {"l LevelsRoad", "Дорога уровней сейчас не идёт"},
+    };
+    for (const auto& [line, printed] : refusals) {
+        EXPECT_EQ(Run(line), (std::vector<std::string>{printed})) << line;
+        EXPECT_EQ(LastKind(), peaks::Terminal::LineKind::Error) << line;
+        EXPECT_EQ(peaks::Game::Locations().GetCurrentLocationId(), peaks::LocationId::None) << line;
+    }
+    for (peaks::LocationId id : {peaks::LocationId::Au18, peaks::LocationId::Au19, peaks::LocationId::LevelsRoad})
+        peaks::LocationsFactory::Unregister(id);
+}
+
+// The table deals the main road's current level with a life taken, so that its number, and
+// with it the level's file, settings and result, are those of the level dealt.
+TEST_F(ConsoleTest, TheTableDealsTheCurrentLevelWithALifeTaken) {
+    // A quiet stand-in for the table, whose data the manager then keeps; the real one is put back.
+    peaks::LocationsFactory::Register(peaks::LocationId::Solitaire, &test::QuietLocation::Make);
+    peaks::SolitaireLocationData& data = peaks::Game::Locations().Solitaire().Data;
+    peaks::Game::ServerTime().SetNow(1'800'000'000);
+
+    // No level to deal: nothing changes.
+    const std::string none = "No level " + std::to_string(peaks::Game::Levels().GetLevelToPlay());
+    EXPECT_EQ(Run("l Solitaire"), (std::vector<std::string>{none}));
+    EXPECT_EQ(peaks::Game::Lives().OccupyTime, 0);
+    EXPECT_EQ(peaks::Game::Locations().GetCurrentLocationId(), peaks::LocationId::None);
+
+    peaks::Game::Levels().Settings.Init(R"({"NumTotal": 9, "RotationStartLevel": 2, "LevelNamePrefix": "level"})");
+    peaks::Game::Levels().CheatSetNumCompleted(7);
+    peaks::Res::Assets().AddNew("level_8", "level_8.json", false);
+    peaks::Res::TextFiles().Add("level_8", R"({"Difficulty": 0.25, "Cards": []})");
+    ASSERT_EQ(data.LevelNumber, 0);
+    EXPECT_TRUE(Run("l Solitaire").empty());
+    // The level's file arrives first.
+    for (int i = 0; i < 50 && data.LevelNumber != 8; ++i) {
+        engine::Http::Poll();
+        peaks::ResRunner::Tick(0.02f);
+    }
+    EXPECT_EQ(data.LevelNumber, 8);
+    EXPECT_EQ(data.LevelName, "level_8");
+    EXPECT_EQ(data.LevelsManager, &peaks::Game::Levels());
+    ASSERT_NE(data.Level, nullptr);
+    EXPECT_FLOAT_EQ(data.Level->Difficulty, 0.25f);
+    EXPECT_EQ(peaks::Game::Lives().OccupyTime, 1'800'000'000);
+    EXPECT_EQ(peaks::Game::Locations().GetCurrentLocationId(), peaks::LocationId::Solitaire);
+
+    // With the life taken by the level in play, another deal is refused and the data kept.
+    data.SetLevel(3);
+    EXPECT_EQ(Run("l Solitaire"), (std::vector<std::string>{"Уровень уже идёт: жизнь занята"}));
+    EXPECT_EQ(data.LevelNumber, 3);
+
+    peaks::Res::Assets().Remove("level_8");
+    peaks::Res::TextFiles().Remove("level_8");
+    peaks::LocationsFactory::Register(peaks::LocationId::Solitaire, [](peaks::LocationId) {
+        return std::unique_ptr<peaks::Location>(std::make_unique<peaks::SolitaireLocation>());
+    });
 }
 
 TEST_F(ConsoleTest, ACommandThatThrowsSaysWhyAndTheConsoleGoesOn) {

@@ -4,6 +4,8 @@
 #include <boost/mp11/algorithm.hpp>
 
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "cardgame/logic/task.h"
@@ -24,6 +26,7 @@
 #include "economy/levels_manager.h"
 #include "economy/lives_manager.h"
 #include "engine/base/callback.h"
+#include "locations/dummy_location.h"
 #include "locations/locations_manager.h"
 #include "locations/mini_game_location.h"
 #include "locations/mini_games_manager.h"
@@ -321,12 +324,83 @@ std::vector<CommandRecord> LocationsConsoleCommands::Commands() {
     return {Bind("l", "Переход на локацию", 1, 1, &LocationsConsoleCommands::Goto)};
 }
 
-void LocationsConsoleCommands::Goto(CommandArgs& args) {
-    if (auto id = FindEnumMember<LocationId>(args.Text(0))) {
-        Game::Locations().Goto(*id);
+namespace {
+
+// Deals the main road's level to play on the table, with a life taken, as the level start popup
+// would: the level's number, settings and result then belong to the level on the table. The
+// level's file is loaded first, as the popup loads it.
+void GotoTable(Terminal& out) {
+    LevelsManager& levels = Game::Levels();
+    const int32_t number = levels.GetLevelToPlay();
+    if (!Res::Assets().Has(levels.GetLevelFileNameWithoutSuffix(number))) {
+        out.LogError("No level {0}", number);
         return;
     }
-    args.Out().LogError("Неизвестная локация: {0}", args.Text(0));
+    try {
+        Game::Lives().Occupy();
+    } catch (const std::logic_error&) {
+        out.LogError("Уровень уже идёт: жизнь занята");
+        return;
+    }
+    ResLoader* loader = ResLoader::Create();
+    loader->Add(levels.GetLevelFileName(number));
+    loader->Load({&out,
+                  [&out, loader, number] {
+                      loader->Kill();
+                      LevelsManager& levels = Game::Levels();
+                      if (!levels.GetLevelData(number)) {
+                          Game::Lives().ReturnOccupied();
+                          out.LogError("No level {0}", number);
+                          return;
+                      }
+                      SolitaireLocation& table = Game::Locations().Solitaire();
+                      table.LevelsManager = &levels;
+                      table.Data.Clear().SetLevelsManager(&levels).SetLevel(number);
+                      Game::Locations().Goto(LocationId::Solitaire);
+                  }},
+                 nullptr);
+}
+
+// Why the location of the id cannot be entered now, or nothing when it can. The mini-game
+// screen needs a game chosen, the pass-through location a location to lead on to, and a levels
+// road a running event.
+std::optional<std::string> RefusalToEnter(LocationId id) {
+    LocationsManager& locations = Game::Locations();
+    switch (id) {
+        case LocationId::MiniGame:
+            if (MiniGameLocation::NextMiniGameType == MiniGameType::Unknown)
+                return "Мини-игра не выбрана: запустите её командой miniGame";
+            break;
+        case LocationId::Dummy: {
+            auto* dummy = dynamic_cast<DummyLocation*>(locations.FindOrCreate(id));
+            if (!dummy || dummy->NextLocationId == LocationId::None) return "Локация Dummy не знает, куда вести дальше";
+            break;
+        }
+        case LocationId::LevelsRoad:
+            if (!locations.CanShowLocation(id)) return "Дорога уровней сейчас не идёт";
+            break;
+        default: break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void LocationsConsoleCommands::Goto(CommandArgs& args) {
+    const std::optional<LocationId> id = FindEnumMember<LocationId>(args.Text(0));
+    if (!id) {
+        args.Out().LogError("Неизвестная локация: {0}", args.Text(0));
+        return;
+    }
+    if (*id == LocationId::Solitaire) {
+        GotoTable(args.Out());
+        return;
+    }
+    if (std::optional<std::string> refusal = RefusalToEnter(*id)) {
+        args.Out().LogError(std::move(*refusal));
+        return;
+    }
+    Game::Locations().Goto(*id);
 }
 
 } // namespace peaks
