@@ -10,12 +10,15 @@ import copy
 import json
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PICTURES = os.path.join(HERE, "..", "pictures")
 TEMPLATES = os.path.join(HERE, "..", "templates")
 SETTINGS = os.path.join(HERE, "..", "settings")
 HUD_TEMPLATES = os.path.join(HERE, "..", "..", "hud", "templates")
+sys.path.insert(0, os.path.join(HERE, "..", "..", "popups", "recipes"))
+from make_templates import rect, use  # noqa: E402
 INK, WOOD, WOOD_LO, SAND, GOLD, GOLD_LO, LEAF, LEAF_LO, LAGOON, LAGOON_LO, CORAL, CORAL_LO = (
     "#3A2A1E", "#9A5B2E", "#6B3A19", "#F6DFA4", "#FFC533", "#A8620F", "#5CB947", "#1F6B45", "#2FB5D6", "#16708A",
     "#F0564A", "#B8302A")
@@ -365,14 +368,6 @@ def save(n, folder=TEMPLATES):
         f.write("\n")
 
 
-def rect(pos=(0, 0), size=(100, 100), anchors=CENTER, pivot=None):
-    r = {"Kind": "RectTransform", "AnchorMin": list(anchors[0]), "AnchorMax": list(anchors[1]),
-         "AnchoredPosition": list(pos), "SizeDelta": list(size)}
-    if pivot:
-        r["Pivot"] = list(pivot)
-    return r
-
-
 def node(name, pos=(0, 0), size=(100, 100), comps=(), children=(), active=True, anchors=CENTER):
     n = {"Name": name, "Components": [rect(pos, size, anchors)] + list(comps)}
     if children:
@@ -401,16 +396,6 @@ def text(size, color=INK, outline=None, wrap=True, align=None, value=""):
     if align:
         c["Align"] = align
     return c
-
-
-def use(template, name, pos=(0, 0), size=None, overrides=None):
-    n = {"Template": template, "Name": name}
-    o = dict(overrides or {})
-    if size:
-        o[""] = {"Components": [rect(pos, size)]}
-    if o:
-        n["Overrides"] = o
-    return n
 
 
 def sprite(name, sprite_id, pos=(0, 0, 0), order=0, scale=None, active=True, children=(), extra=()):

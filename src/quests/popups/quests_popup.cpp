@@ -36,6 +36,7 @@
 #include "scripted/tutorials_manager.h"
 #include "tween/kiv_tween.h"
 #include "ui/buttons/kiv_button.h"
+#include "ui/elements/vertical_list.h"
 #include "ui/panels/hud/counter_panels.h"
 #include "ui/panels/panels_list.h"
 #include "worldmap/icons/map_icons_manager.h"
@@ -86,25 +87,8 @@ void ReadTextTable(const std::string& id) {
 
 // The list scrolls inside "ScrollArea": a masked viewport whose "Content" holds the rows.
 engine::RecyclingList* MakeScroller(engine::Node* area) {
-    if (!area) return nullptr;
-    if (auto* list = area->GetComponent<engine::RecyclingList>()) return list;
-    if (!area->GetComponent<engine::RectMask>()) area->AddComponent<engine::RectMask>();
-    auto* scroll = area->AddComponent<engine::ScrollView>();
-    scroll->SetHorizontal(false);
-    scroll->SetVertical(true);
-    scroll->SetMovementType(engine::ScrollView::Movement::Clamped);
-    engine::Node* content = area->Find("Content");
-    if (!content) {
-        content = area->CreateChild("Content");
-        auto* rect = content->AddComponent<engine::RectTransform>();
-        rect->SetAnchors({0, 1}, {1, 1});
-        rect->SetPivot({0.5f, 1});
-        rect->SetSizeDelta({0, 0});
-    }
-    scroll->SetContent(content->GetComponent<engine::RectTransform>());
-    auto* list = area->AddComponent<engine::RecyclingList>();
-    list->SetAxis(engine::RecyclingList::Axis::Vertical);
-    list->SetSpacing(kRowSpacing);
+    engine::RecyclingList* list = MakeVerticalRecyclingList(area);
+    if (list) list->SetSpacing(kRowSpacing);
     return list;
 }
 

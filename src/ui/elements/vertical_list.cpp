@@ -17,8 +17,16 @@ engine::RecyclingList* MakeVerticalRecyclingList(engine::Node* area) {
     scroller->SetVertical(true);
     scroller->SetMovementType(engine::ScrollView::Movement::Clamped);
     scroller->SetViewport(area->GetComponent<engine::RectTransform>());
-    if (engine::Node* content = area->Find("Content"))
-        scroller->SetContent(content->GetComponent<engine::RectTransform>());
+    engine::Node* content = area->Find("Content");
+    if (!content) {
+        // A template without one gets a content stretched along the top, growing downwards.
+        content = area->CreateChild("Content");
+        auto* rect = content->AddComponent<engine::RectTransform>();
+        rect->SetAnchors({0, 1}, {1, 1});
+        rect->SetPivot({0.5f, 1});
+        rect->SetSizeDelta({0, 0});
+    }
+    scroller->SetContent(content->GetComponent<engine::RectTransform>());
     auto* list = area->GetComponent<engine::RecyclingList>();
     if (!list) list = area->AddComponent<engine::RecyclingList>();
     list->SetAxis(engine::RecyclingList::Axis::Vertical);

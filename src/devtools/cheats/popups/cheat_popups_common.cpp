@@ -15,6 +15,7 @@
 #include "engine/canvas/scroll_view.h"
 #include "engine/scene/node.h"
 #include "popups/level/level_exit_popups_common.h"
+#include "ui/elements/vertical_list.h"
 #include "ui/ui_resources.h"
 
 namespace peaks {
@@ -69,25 +70,8 @@ std::unique_ptr<engine::Node> MakeRow(const std::string& prefab) {
 }
 
 engine::RecyclingList* MakeScroller(engine::Node* area) {
-    if (!area) return nullptr;
-    if (auto* list = area->GetComponent<engine::RecyclingList>()) return list;
-    if (!area->GetComponent<engine::RectMask>()) area->AddComponent<engine::RectMask>();
-    auto* scroll = area->AddComponent<engine::ScrollView>();
-    scroll->SetHorizontal(false);
-    scroll->SetVertical(true);
-    scroll->SetMovementType(engine::ScrollView::Movement::Clamped);
-    engine::Node* content = area->Find("Content");
-    if (!content) {
-        content = area->CreateChild("Content");
-        auto* rect = content->AddComponent<engine::RectTransform>();
-        rect->SetAnchors({0, 1}, {1, 1});
-        rect->SetPivot({0.5f, 1});
-        rect->SetSizeDelta({0, 0});
-    }
-    scroll->SetContent(content->GetComponent<engine::RectTransform>());
-    auto* list = area->AddComponent<engine::RecyclingList>();
-    list->SetAxis(engine::RecyclingList::Axis::Vertical);
-    list->SetSpacing(kRowSpacing);
+    engine::RecyclingList* list = MakeVerticalRecyclingList(area);
+    if (list) list->SetSpacing(kRowSpacing);
     return list;
 }
 
