@@ -163,12 +163,13 @@ void SalesManager::StartByCheat(Sale& sale) {
     }
 }
 
-void SalesManager::DoTriggersActions(SaleTriggerType type, const std::vector<std::any>& additional_data) {
+bool SalesManager::DoTriggersActions(SaleTriggerType type, const std::vector<std::any>& additional_data) {
     std::vector<Sale*> listening;
     for (const auto& [id, sale] : Sales) {
         if (Contains(sale->Settings->ActionsTriggers, type)) listening.push_back(sale.get());
     }
     for (Sale* sale : listening) sale->DoTriggerActions(type, additional_data);
+    return !listening.empty();
 }
 
 bool SalesManager::TryShowPopup() {

@@ -44,8 +44,9 @@ public:
 
     void StartByTrigger(SaleTriggerType type);
     // The values: the coins won as an int32_t for OnWinLevel, a Sale::Action that goes on to the
-    // pre-lose popup for OnLevelExit.
-    void DoTriggersActions(SaleTriggerType type, const std::vector<std::any>& additional_data);
+    // pre-lose popup for OnLevelExit. False when no sale listens to the trigger, so that a caller
+    // whose way on runs through a sale can go on by itself.
+    bool DoTriggersActions(SaleTriggerType type, const std::vector<std::any>& additional_data);
     bool TryShowPopup();
     bool CanShowPopup(int32_t id) const;
     bool CanShowPopup(const Sale& sale) const;

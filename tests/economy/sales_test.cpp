@@ -262,10 +262,10 @@ TEST_F(Sales, TheLifebuoyStandsBetweenTheExitButtonAndThePreLosePopup) {
     } pre_lose;
     auto exit = [&] {
         sales().StartByTrigger(SaleTriggerType::OnLevelExit);
-        sales().DoTriggersActions(SaleTriggerType::OnLevelExit,
-                                  {std::any(peaks::Sale::Action(&pre_lose, &PreLose::Open))});
+        return sales().DoTriggersActions(SaleTriggerType::OnLevelExit,
+                                         {std::any(peaks::Sale::Action(&pre_lose, &PreLose::Open))});
     };
-    exit();
+    EXPECT_TRUE(exit()) << "the exit's way on is in the lifebuoy's hands";
     EXPECT_FALSE(sale(6).HasTimer());
     // Without the popups' content its popup leaves at once, and the player goes on.
     ASSERT_EQ(Popups(), std::vector<std::string>{"SaleLifebuoyPopup"});
@@ -281,6 +281,12 @@ TEST_F(Sales, TheLifebuoyStandsBetweenTheExitButtonAndThePreLosePopup) {
     Pass(50);
     exit();
     EXPECT_EQ(Popups(), std::vector<std::string>{"SaleLifebuoyPopup"});
+    CloseLast();
+
+    // Sales without a lifebuoy leave the exit to go on by itself.
+    UseSales(SaleRecord("NovicePack", 1, R"("Duration": 300, "UseLimit": 1, "Cooldown": 0)"));
+    EXPECT_FALSE(exit());
+    EXPECT_EQ(pre_lose.opened, 3);
 }
 
 TEST_F(Sales, ThePiggyBankCollectsFillsAndStartsItsCountdownOnTheMap) {

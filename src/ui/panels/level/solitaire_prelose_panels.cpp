@@ -78,11 +78,14 @@ void SolitaireExitPanel::OnExitClick() {
         OnExitLevel();
         return;
     }
-    // The pre-lose popup opens only through the sale that reacts to the exit: it shows its offer
-    // first, or goes on at once when it is not running.
+    // The pre-lose popup opens through the sale that reacts to the exit: it shows its offer first,
+    // or goes on at once when it is not running. Without such a sale (the sales' settings did not
+    // load) the player still gets out.
     Game::Sales().StartByTrigger(SaleTriggerType::OnLevelExit);
-    Game::Sales().DoTriggersActions(SaleTriggerType::OnLevelExit,
-                                    {std::any(Sale::Action{this, &SolitaireExitPanel::ShowPreLosePopup})});
+    if (!Game::Sales().DoTriggersActions(SaleTriggerType::OnLevelExit,
+                                         {std::any(Sale::Action{this, &SolitaireExitPanel::ShowPreLosePopup})})) {
+        ShowPreLosePopup();
+    }
 }
 
 void SolitaireExitPanel::ShowPreLosePopup() {
