@@ -5,6 +5,9 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
 
 #include "content/statistics/statistics_clock.h"
 #include "engine/assets/files.h"
@@ -23,7 +26,23 @@ float DiskMegabytes(bool available) {
     return static_cast<float>(blocks * static_cast<double>(stats.f_frsize) * kBytesToMegabytes);
 }
 
+// What the kernel could hand out now without swapping, page cache included; free memory alone
+// leaves the cache out and reads near zero on a busy machine.
+std::optional<double> AvailableMemoryBytes() {
+    std::ifstream meminfo("/proc/meminfo");
+    std::string key;
+    double kilobytes = 0;
+    std::string unit;
+    while (meminfo >> key >> kilobytes >> unit) {
+        if (key == "MemAvailable:") return kilobytes * 1024.0;
+    }
+    return std::nullopt;
+}
+
 float MemoryMegabytes(bool available) {
+    if (available) {
+        if (auto bytes = AvailableMemoryBytes()) return static_cast<float>(*bytes * kBytesToMegabytes);
+    }
     struct sysinfo info {};
     if (::sysinfo(&info) != 0) return 0;
     const double units = available ? static_cast<double>(info.freeram) : static_cast<double>(info.totalram);
