@@ -4,6 +4,7 @@
 
 #include "cardgame/display/card_motion.h"
 #include "cardgame/logic/card_random_deck.h"
+#include "cardgame/logic/cardgame_utils.h"
 #include "core/game.h"
 #include "engine/scene/node.h"
 #include "engine/services/random_source.h"
@@ -109,9 +110,7 @@ void MiniGameStreak::Prepare() {
 }
 
 void MiniGameStreak::ShuffleCards() {
-    auto& random = engine::Services::Random();
-    for (int i = static_cast<int>(CardsPositions.size()) - 1; i > 0; --i)
-        std::swap(CardsPositions[static_cast<size_t>(i)], CardsPositions[static_cast<size_t>(random.Range(0, i + 1))]);
+    Array::Shuffle(CardsPositions);
     for (size_t i = 0; i < CardsOnBoard.size(); ++i) CardsOnBoard[i]->GetNode()->SetWorldPosition(CardsPositions[i]);
 }
 
