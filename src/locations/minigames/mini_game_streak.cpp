@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "cardgame/display/card_motion.h"
+#include "cardgame/logic/card_enums.h"
 #include "cardgame/logic/card_random_deck.h"
 #include "cardgame/logic/cardgame_utils.h"
 #include "core/game.h"
@@ -26,16 +27,13 @@ std::unique_ptr<CardRandomDeck> NewDeck() {
 MiniGameStreak::MiniGameStreak(MiniGameLocation* location) : MiniGame(location) {}
 MiniGameStreak::~MiniGameStreak() = default;
 
+// The card game's own rank steps and neighbour rule: Ace and Two wrap round to each other.
 CardRank MiniGameStreak::Step(CardRank rank, int direction) {
-    int r = static_cast<int>(rank) + direction;
-    if (r > static_cast<int>(CardRank::Ace)) r = static_cast<int>(CardRank::Two);
-    if (r < static_cast<int>(CardRank::Two)) r = static_cast<int>(CardRank::Ace);
-    return static_cast<CardRank>(r);
+    return direction > 0 ? CardRankExtension::Inc(rank) : CardRankExtension::Dec(rank);
 }
 
 bool MiniGameStreak::AreNeighbours(CardRank a, CardRank b) {
-    const int d = std::abs(static_cast<int>(a) - static_cast<int>(b));
-    return d == 1 || d == 12;
+    return CardRankExtension::CanMatch(a, b);
 }
 
 std::array<CardRank, MiniGameStreak::BoardSize> MiniGameStreak::GenerateRanks(CardRank hand, int k, int direction) {
