@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "cardgame/logic/cardgame_utils.h"
 #include "core/dict_utils.h"
 #include "core/game.h"
 #include "core/random_utils.h"
@@ -142,10 +143,7 @@ std::shared_ptr<Reward> ChallengeLottery::GetReward() {
     AddSlots(*others[0], false, DistributionNumbers[1]);
     AddSlots(*others[1], false, DistributionNumbers[2]);
 
-    for (size_t i = Slots.size() - 1; i > 0; --i) {
-        const auto j = static_cast<size_t>(engine::Services::Random().Range(0, static_cast<int32_t>(i) + 1));
-        std::swap(Slots[i], Slots[j]);
-    }
+    Array::Shuffle(Slots);
     ++state_.RewardedTicketsCount;
     return Reward;
 }

@@ -17,35 +17,6 @@ namespace peaks {
 
 namespace {
 
-const char* RankName(CardRank rank) {
-    switch (rank) {
-        case CardRank::Two: return "Two";
-        case CardRank::Three: return "Three";
-        case CardRank::Four: return "Four";
-        case CardRank::Five: return "Five";
-        case CardRank::Six: return "Six";
-        case CardRank::Seven: return "Seven";
-        case CardRank::Eight: return "Eight";
-        case CardRank::Nine: return "Nine";
-        case CardRank::Ten: return "Ten";
-        case CardRank::Jack: return "Jack";
-        case CardRank::Queen: return "Queen";
-        case CardRank::King: return "King";
-        case CardRank::Ace: return "Ace";
-        default: return "";
-    }
-}
-
-const char* SuitName(CardSuit suit) {
-    switch (suit) {
-        case CardSuit::Hearts: return "Hearts";
-        case CardSuit::Diamonds: return "Diamonds";
-        case CardSuit::Clubs: return "Clubs";
-        case CardSuit::Spades: return "Spades";
-        default: return "";
-    }
-}
-
 // The count a rank mission reads; a value outside Two..Ace counts nothing.
 std::optional<int32_t> RankCount(const DailyMissionData& data, CardRank rank) {
     switch (rank) {
@@ -190,8 +161,9 @@ std::string DailyMission::GetId() const {
 
 std::string DailyMission::GetFullType() const {
     std::string text = DailyMissionTypeName(Type);
-    if (!AnyRank(CardRank)) text += RankName(CardRank);
-    if (CardSuit != CardSuit::Unknown) text += SuitName(CardSuit);
+    // The card game's own value names, as the missions' stored ids carry them.
+    if (!AnyRank(CardRank)) text += peaks::ToString(CardRank);
+    if (CardSuit != CardSuit::Unknown) text += peaks::ToString(CardSuit);
     if (BoosterType != BoosterId::None) {
         if (const char* name = boost::describe::enum_to_string(BoosterType, nullptr)) text += name;
     }

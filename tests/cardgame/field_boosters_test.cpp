@@ -7,6 +7,7 @@
 #include "cardgame/logic/field_logic.h"
 #include "cardgame/logic/field_streaks.h"
 #include "cardgame/logic/field_undo.h"
+#include "cardgame/logic/prematch_booster_type.h"
 #include "cardgame/test_deal_fixture.h"
 
 namespace peaks {
@@ -124,8 +125,9 @@ TEST_F(BoostersTest, PrematchJokersTakeTwoPlainCardsTheLevelLeftFree) {
 }
 
 TEST(PrematchBoosterTypeExtension, TestsEveryFlagOfTheBooster) {
-    EXPECT_TRUE(PrematchBoosterTypeExtension::HasBooster(2 | 4, 4));
-    EXPECT_FALSE(PrematchBoosterTypeExtension::HasBooster(4, 2 | 4));
+    using T = PrematchBoosterType;
+    EXPECT_TRUE(PrematchBoosterTypeExtension::HasBooster(T::Fan | T::Plane, T::Plane));
+    EXPECT_FALSE(PrematchBoosterTypeExtension::HasBooster(T::Plane, T::Fan | T::Plane));
 }
 
 } // namespace

@@ -350,7 +350,24 @@ TEST_F(MiniGamesTest, ShippedTablesHoldWhatTheirRulesNeed) {
     shuffle->Stop();
     auto* streak = static_cast<peaks::MiniGameStreak*>(Begin(MiniGameType::Streak, "MiniGameStreak"));
     EXPECT_EQ(streak->CardsOnBoard.size(), static_cast<size_t>(peaks::MiniGameStreak::BoardSize));
-    EXPECT_NE(streak->CardInHand, nullptr);
+    ASSERT_NE(streak->CardInHand, nullptr);
+    // Every dealt card shows its own rank and suit in the card table's pictures.
+    auto shown = [](peaks::MiniGameStreakCard* card, const char* child) {
+        const auto& sprite = card->GetNode()->Find(child)->GetComponent<engine::SpriteRenderer>()->GetSprite();
+        return sprite ? sprite->name : std::string();
+    };
+    auto cards = streak->CardsOnBoard;
+    cards.push_back(streak->CardInHand);
+    for (auto* card : cards) {
+        const int suit = static_cast<int>(card->Pair.Suit);
+        ASSERT_GE(suit, 1);
+        ASSERT_LE(suit, 4);
+        const char letter = "hdcs"[suit - 1];
+        const std::array<const char*, 4> suits = {"suit_hearts", "suit_diamonds", "suit_clubs", "suit_spades"};
+        EXPECT_EQ(shown(card, "CardRank"),
+                  "rank_" + std::string(1, letter) + "_" + std::to_string(static_cast<int>(card->Pair.Rank)));
+        EXPECT_EQ(shown(card, "CardSuit"), suits[static_cast<size_t>(suit - 1)]);
+    }
 }
 
 TEST_F(MiniGamesTest, FactoryRefusesAnUnknownKind) {

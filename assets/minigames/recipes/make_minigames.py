@@ -9,6 +9,7 @@ import json
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+CARD_VIEW = os.path.join(HERE, "..", "..", "cardgame", "templates", "CardView.json")
 PICTURES = os.path.join(HERE, "..", "pictures")
 TEMPLATES = os.path.join(HERE, "..", "templates")
 INK, WOOD, WOOD_LO, SAND, GOLD, GOLD_LO = "#3A2A1E", "#9A5B2E", "#6B3A19", "#F6DFA4", "#FFC533", "#A8620F"
@@ -218,6 +219,13 @@ def card_base(kind, group=0, rank="rank_h_14", suit="suit_hearts", extra=None, t
         {"Kind": "SortingGroup"}, {"Kind": kind, "Group": group}], "Children": children}
 
 
+def card_sprite_sets():
+    """The card game's rank and suit pictures, as its plain card template lists them."""
+    with open(CARD_VIEW) as f:
+        plain = json.load(f)
+    return next(c for c in plain["Components"] if c["Kind"] == "CardSpriteSetsContainer")
+
+
 def named(node, name, pos):
     node = dict(node)
     node["Name"] = name
@@ -309,7 +317,8 @@ def templates():
     board = [named(card_base("MiniGameStreakCard"), f"Card{i}", (-6.25 + 2.5 * (i % 6), 2.05 - 2.9 * (i // 6), 0))
              for i in range(12)]
     hand = named(card_base("MiniGameStreakCard"), "CardInHand", (0, -3.95, 0.2))
-    save({"Name": "MiniGameStreak", "Children": [{"Name": "Board", "Children": board}, hand,
+    # The cards that show a drawn rank and suit take its pictures from the card game's sets.
+    save({"Name": "MiniGameStreak", "Components": [card_sprite_sets()], "Children": [{"Name": "Board", "Children": board}, hand,
                                                  canvas([progress_bar("StreakBar", [0.25, 0.5, 0.75, 0.99], 25)])]})
 
     # Swipe: fourteen cards falling down the middle between two slots.
@@ -322,7 +331,7 @@ def templates():
 
     swipe_cards = [named(card_base("MiniGameSwipeCard", touch="Swipe"), f"Card{i}", (0, 6 + 7.5 * i, 0))
                    for i in range(14)]
-    save({"Name": "MiniGameSwipe", "Children": [
+    save({"Name": "MiniGameSwipe", "Components": [card_sprite_sets()], "Children": [
         slot("LeftSlot", -5.2), slot("RightSlot", 5.2),
         {"Name": "LeftStack", "Position": [-5.2, -4.4, 0.4], "Components": [{"Kind": "CardsStack"}]},
         {"Name": "RightStack", "Position": [5.2, -4.4, 0.4], "Components": [{"Kind": "CardsStack"}]},

@@ -10,6 +10,7 @@
 #include "cardgame/display/table_math.h"
 #include "cardgame/logic/card.h"
 #include "cardgame/logic/solitaire_bridge.h"
+#include "content/resources/replacer.h"
 #include "engine/scene/node.h"
 #include "tween/kiv_tween.h"
 
@@ -173,6 +174,8 @@ void LotteryTicketDestroyEffect::ShowGlowAndRelease() {
     if (GlowView) {
         GlowView->GetNode()->SetLocalPosition(MidPos);
         GlowView->MoveToDepth(kGlowDepth);
+        // A pooled glow may outlive a bundle unload; its pictures are bound again by name.
+        Replacer::ReplaceSprites(GlowView->GetNode());
         Tween()->ScaleFromTo(GlowView->GetNode(), 0.0f, kGlowScale, kBurstDuration);
     }
     OnReadyToReleaseListeners.Invoke();

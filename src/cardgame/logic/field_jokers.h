@@ -26,13 +26,4 @@ public:
     void Clear() override {}
 };
 
-// Flag tests of the pre-match booster set.
-struct PrematchBoosterTypeExtension {
-    // True when every flag of booster is set in a.
-    template <class Flags>
-    static bool HasBooster(Flags a, Flags booster) {
-        return (static_cast<int>(booster) & ~static_cast<int>(a)) == 0;
-    }
-};
-
 } // namespace peaks

@@ -14,9 +14,12 @@ constexpr PrematchBoosterType operator|(PrematchBoosterType a, PrematchBoosterTy
     return static_cast<PrematchBoosterType>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
 }
 
-// The flag is among the flags.
-constexpr bool HasBooster(PrematchBoosterType flags, PrematchBoosterType flag) {
-    return (static_cast<int32_t>(flags) & static_cast<int32_t>(flag)) != 0;
-}
+// Flag tests of the pre-match booster set.
+struct PrematchBoosterTypeExtension {
+    // True when every flag of booster is set in a.
+    static constexpr bool HasBooster(PrematchBoosterType a, PrematchBoosterType booster) {
+        return (static_cast<int32_t>(booster) & ~static_cast<int32_t>(a)) == 0;
+    }
+};
 
 } // namespace peaks

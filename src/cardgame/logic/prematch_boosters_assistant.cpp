@@ -22,10 +22,6 @@ PrematchBoosterType Without(PrematchBoosterType set, PrematchBoosterType booster
     return static_cast<PrematchBoosterType>(static_cast<int32_t>(set) & ~static_cast<int32_t>(booster));
 }
 
-bool Has(PrematchBoosterType set, PrematchBoosterType booster) {
-    return (static_cast<int32_t>(set) & static_cast<int32_t>(booster)) != 0;
-}
-
 // A booster put into play counts for the season pass's daily missions. A field played outside the
 // game (the level tool, tests) has no season pass to tell.
 void ReportToSeasonPass(PrematchBoosterType booster) {
@@ -41,7 +37,7 @@ void ReportToSeasonPass(PrematchBoosterType booster) {
 
 void PrematchBoostersAssistant::ActivatePrematchBoosters(PrematchBoosterType boosters) {
     Field->Input->LockInput();
-    if (Has(boosters, PrematchBoosterType::Plane)) {
+    if (PrematchBoosterTypeExtension::HasBooster(boosters, PrematchBoosterType::Plane)) {
         ReportToSeasonPass(PrematchBoosterType::Plane);
         rest_ = Without(boosters, PrematchBoosterType::Plane);
         Field->Streaks->AddModifier(-1);
@@ -49,7 +45,7 @@ void PrematchBoostersAssistant::ActivatePrematchBoosters(PrematchBoosterType boo
                                {this, &PrematchBoostersAssistant::PlayStreakBoosterEffect});
         return;
     }
-    if (Has(boosters, PrematchBoosterType::Fan)) {
+    if (PrematchBoosterTypeExtension::HasBooster(boosters, PrematchBoosterType::Fan)) {
         ReportToSeasonPass(PrematchBoosterType::Fan);
         rest_ = Without(boosters, PrematchBoosterType::Fan);
         auto* fan = static_cast<BoosterFanCard*>(Field->Cards->Create(CardType::BoosterFan));
@@ -59,7 +55,7 @@ void PrematchBoostersAssistant::ActivatePrematchBoosters(PrematchBoosterType boo
         fan->PlayCreateEffect({this, &PrematchBoostersAssistant::ContinueWithRest}, {});
         return;
     }
-    if (Has(boosters, PrematchBoosterType::Jokers)) {
+    if (PrematchBoosterTypeExtension::HasBooster(boosters, PrematchBoosterType::Jokers)) {
         ReportToSeasonPass(PrematchBoosterType::Jokers);
         rest_ = Without(boosters, PrematchBoosterType::Jokers);
         std::vector<Card*> cards = Field->Jokers->ConvertRandomCardsToJokers();

@@ -33,9 +33,12 @@ int32_t SessionNum() {
 }
 void AddPrestartUses(ParamsWrapper& p, const SolitaireStatistics& s, const char* prefix) {
     const std::string head = prefix;
-    p.AddParam(head + "JokersUsed", HasBooster(s.PrematchBoosters, PrematchBoosterType::Jokers));
-    p.AddParam(head + "PlaneUsed", HasBooster(s.PrematchBoosters, PrematchBoosterType::Plane));
-    p.AddParam(head + "FanUsed", HasBooster(s.PrematchBoosters, PrematchBoosterType::Fan));
+    p.AddParam(head + "JokersUsed",
+               PrematchBoosterTypeExtension::HasBooster(s.PrematchBoosters, PrematchBoosterType::Jokers));
+    p.AddParam(head + "PlaneUsed",
+               PrematchBoosterTypeExtension::HasBooster(s.PrematchBoosters, PrematchBoosterType::Plane));
+    p.AddParam(head + "FanUsed",
+               PrematchBoosterTypeExtension::HasBooster(s.PrematchBoosters, PrematchBoosterType::Fan));
 }
 void AddBoosterUses(ParamsWrapper& p, const SolitaireStatistics& s) {
     p.AddParam("BoostersAddCardsUsed", s.GetNumUsingBooster(BoosterId::AdditionalCard));

@@ -41,10 +41,10 @@ const char* StatCurrencies::GetPrestartBoosterInfinCurrencyByID(PrestartBoosterI
 }
 
 const char* StatCurrencies::GetPrestartBoosterCurrencyByType(PrematchBoosterType flags) {
-    if (HasBooster(flags, PrematchBoosterType::Peek)) return PrestartBoosterPeek;
-    if (HasBooster(flags, PrematchBoosterType::Fan)) return PrestartBoosterFan;
-    if (HasBooster(flags, PrematchBoosterType::Plane)) return PrestartBoosterPlane;
-    if (HasBooster(flags, PrematchBoosterType::Jokers)) return PrestartBoosterJokers;
+    if (PrematchBoosterTypeExtension::HasBooster(flags, PrematchBoosterType::Peek)) return PrestartBoosterPeek;
+    if (PrematchBoosterTypeExtension::HasBooster(flags, PrematchBoosterType::Fan)) return PrestartBoosterFan;
+    if (PrematchBoosterTypeExtension::HasBooster(flags, PrematchBoosterType::Plane)) return PrestartBoosterPlane;
+    if (PrematchBoosterTypeExtension::HasBooster(flags, PrematchBoosterType::Jokers)) return PrestartBoosterJokers;
     return nullptr;
 }
 

@@ -4,11 +4,10 @@
 #include <string>
 
 #include "cardgame/display/card_motion.h"
+#include "cardgame/logic/cardgame_utils.h"
 #include "core/game.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
-#include "engine/services/random_source.h"
-#include "engine/services/services.h"
 #include "locations/mini_games_manager.h"
 #include "locations/minigames/mini_game_games.h"
 #include "tween/kiv_tween.h"
@@ -212,9 +211,7 @@ void MiniGameGuess::PlayFinishGameEffect() {
 }
 
 void MiniGameGuess::ShuffleCardsPositions() {
-    auto& random = engine::Services::Random();
-    for (int i = static_cast<int>(CardsPositions.size()) - 1; i > 0; --i)
-        std::swap(CardsPositions[static_cast<size_t>(i)], CardsPositions[static_cast<size_t>(random.Range(0, i + 1))]);
+    Array::Shuffle(CardsPositions);
     for (size_t i = 0; i < Cards.size(); ++i) Cards[i]->GetNode()->SetWorldPosition(CardsPositions[i]);
 }
 

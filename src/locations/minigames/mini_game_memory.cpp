@@ -1,12 +1,11 @@
 #include <algorithm>
 #include <numeric>
 
+#include "cardgame/logic/cardgame_utils.h"
 #include "core/game.h"
 #include "core/texts_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/node.h"
-#include "engine/services/random_source.h"
-#include "engine/services/services.h"
 #include "engine/text/text.h"
 #include "locations/minigames/mini_game_games.h"
 #include "tween/kiv_tween.h"
@@ -171,9 +170,7 @@ float MiniGameMemory::CalcProgress() const {
 }
 
 void MiniGameMemory::ShuffleCardsPositions() {
-    auto& random = engine::Services::Random();
-    for (int i = static_cast<int>(CardsPositions.size()) - 1; i > 0; --i)
-        std::swap(CardsPositions[static_cast<size_t>(i)], CardsPositions[static_cast<size_t>(random.Range(0, i + 1))]);
+    Array::Shuffle(CardsPositions);
     for (size_t i = 0; i < Cards.size(); ++i) Cards[i]->TargetPos = CardsPositions[i];
 }
 

@@ -2,11 +2,10 @@
 #include <cmath>
 #include <numeric>
 
+#include "cardgame/logic/cardgame_utils.h"
 #include "core/game.h"
 #include "core/texts_manager.h"
 #include "engine/scene/node.h"
-#include "engine/services/random_source.h"
-#include "engine/services/services.h"
 #include "engine/text/text.h"
 #include "locations/minigames/mini_game_games.h"
 #include "tween/kiv_tween.h"
@@ -145,9 +144,7 @@ void MiniGameShuffle::ShuffleCards(int count, engine::Callback<void()> on_comple
     // One cycle through every playing place, so no card stays where it was.
     std::vector<int> p(static_cast<size_t>(playing));
     std::iota(p.begin(), p.end(), 0);
-    auto& random = engine::Services::Random();
-    for (int i = playing - 1; i > 0; --i)
-        std::swap(p[static_cast<size_t>(i)], p[static_cast<size_t>(random.Range(0, i))]);
+    Array::ShuffleExceptSelf(p);
     std::vector<MiniGameShuffleCard*> moved = Cards;
     for (int i = 0; i < playing; ++i) {
         MiniGameShuffleCard* card = Cards[static_cast<size_t>(i)];

@@ -3,7 +3,9 @@
 #include <numeric>
 
 #include "cardgame/display/card_motion.h"
+#include "cardgame/logic/card_enums.h"
 #include "cardgame/logic/card_random_deck.h"
+#include "cardgame/logic/cardgame_utils.h"
 #include "core/game.h"
 #include "engine/scene/node.h"
 #include "engine/services/random_source.h"
@@ -25,16 +27,13 @@ std::unique_ptr<CardRandomDeck> NewDeck() {
 MiniGameStreak::MiniGameStreak(MiniGameLocation* location) : MiniGame(location) {}
 MiniGameStreak::~MiniGameStreak() = default;
 
+// The card game's own rank steps and neighbour rule: Ace and Two wrap round to each other.
 CardRank MiniGameStreak::Step(CardRank rank, int direction) {
-    int r = static_cast<int>(rank) + direction;
-    if (r > static_cast<int>(CardRank::Ace)) r = static_cast<int>(CardRank::Two);
-    if (r < static_cast<int>(CardRank::Two)) r = static_cast<int>(CardRank::Ace);
-    return static_cast<CardRank>(r);
+    return direction > 0 ? CardRankExtension::Inc(rank) : CardRankExtension::Dec(rank);
 }
 
 bool MiniGameStreak::AreNeighbours(CardRank a, CardRank b) {
-    const int d = std::abs(static_cast<int>(a) - static_cast<int>(b));
-    return d == 1 || d == 12;
+    return CardRankExtension::CanMatch(a, b);
 }
 
 std::array<CardRank, MiniGameStreak::BoardSize> MiniGameStreak::GenerateRanks(CardRank hand, int k, int direction) {
@@ -109,9 +108,7 @@ void MiniGameStreak::Prepare() {
 }
 
 void MiniGameStreak::ShuffleCards() {
-    auto& random = engine::Services::Random();
-    for (int i = static_cast<int>(CardsPositions.size()) - 1; i > 0; --i)
-        std::swap(CardsPositions[static_cast<size_t>(i)], CardsPositions[static_cast<size_t>(random.Range(0, i + 1))]);
+    Array::Shuffle(CardsPositions);
     for (size_t i = 0; i < CardsOnBoard.size(); ++i) CardsOnBoard[i]->GetNode()->SetWorldPosition(CardsPositions[i]);
 }
 

@@ -7,11 +7,10 @@
 #include <cmath>
 
 #include "cardgame/display/card_motion.h"
+#include "cardgame/display/card_view.h"
 #include "cardgame/display/table_component_kinds.h"
 #include "cardgame/display/table_math.h"
 #include "cardgame/logic/card_enums.h"
-#include "content/resources/res.h"
-#include "content/resources/res_dicts.h"
 #include "core/audio/sounds_manager.h"
 #include "core/game.h"
 #include "core/texts_manager.h"
@@ -240,18 +239,12 @@ void MiniGameStreakCard::OnAwake() {
 }
 
 void MiniGameStreakCard::UpdateSprites() {
-    const char* letter = "h";
-    const char* suit = "suit_hearts";
-    switch (Pair.Suit) {
-        case CardSuit::Diamonds: letter = "d", suit = "suit_diamonds"; break;
-        case CardSuit::Clubs: letter = "c", suit = "suit_clubs"; break;
-        case CardSuit::Spades: letter = "s", suit = "suit_spades"; break;
-        default: break;
-    }
-    const int rank = std::clamp(static_cast<int>(Pair.Rank), 2, 14);
-    if (rank_sprite_)
-        rank_sprite_->SetSprite(Res::Sprites().Find("rank_" + std::string(letter) + "_" + std::to_string(rank)));
-    if (suit_sprite_) suit_sprite_->SetSprite(Res::Sprites().Find(suit));
+    // The pictures are the card table's own, held once by the mini-game's root for all its cards.
+    if (!SpriteSets) SpriteSets = GetNode()->GetComponentInParent<CardSpriteSetsContainer>();
+    if (!SpriteSets) return;
+    const CardSpriteSet& set = SpriteSets->GetSpriteSet(Pair.Suit);
+    if (rank_sprite_) rank_sprite_->SetSprite(set.GetRankSprite(Pair.Rank));
+    if (suit_sprite_) suit_sprite_->SetSprite(set.GetSuitSprite());
 }
 
 // ---- countdown ----

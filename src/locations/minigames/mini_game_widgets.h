@@ -26,6 +26,7 @@ class WorldText;
 
 namespace peaks {
 
+class CardSpriteSetsContainer;
 class InteractiveObject;
 class KivTween;
 
@@ -96,6 +97,7 @@ public:
     bool IsTaken = false;
     bool IsAnimated = false;
     RankSuitPair Pair;
+    CardSpriteSetsContainer* SpriteSets = nullptr;
 
     void UpdateSprites();
 
