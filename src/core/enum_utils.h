@@ -4,10 +4,12 @@
 #include <boost/describe/enumerators.hpp>
 #include <boost/mp11/algorithm.hpp>
 
+#include <charconv>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace peaks {
 
@@ -27,11 +29,23 @@ std::optional<E> FindEnumMember(std::string_view name) {
     return found;
 }
 
+// A member name, or a value written as decimal digits with an optional minus: older settings
+// store some kinds by number. A number needs no member of that value.
+template <class E>
+std::optional<E> ReadEnumText(std::string_view text) {
+    if (auto member = FindEnumMember<E>(text)) return member;
+    std::underlying_type_t<E> number{};
+    const char* end = text.data() + text.size();
+    auto [last, error] = std::from_chars(text.data(), end, number);
+    if (text.empty() || error != std::errc() || last != end) return std::nullopt;
+    return static_cast<E>(number);
+}
+
 // Lenient reading of a settings text: an unknown or empty name gives the member with value 0.
 struct EnumHelper {
     template <class E>
     static E Parse(std::string_view name) {
-        return FindEnumMember<E>(name).value_or(static_cast<E>(0));
+        return ReadEnumText<E>(name).value_or(static_cast<E>(0));
     }
 };
 
@@ -39,7 +53,7 @@ struct EnumHelper {
 struct EnumUtils {
     template <class E>
     static E ToEnum(std::string_view name) {
-        if (auto member = FindEnumMember<E>(name)) return *member;
+        if (auto member = ReadEnumText<E>(name)) return *member;
         throw UnknownEnumName("Requested value '" + std::string(name) + "' was not found.");
     }
 };

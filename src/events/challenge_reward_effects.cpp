@@ -259,7 +259,11 @@ void ChallengeRewardEffectManager::Play() {
         playing_->Start({this, &ChallengeRewardEffectManager::Play});
         return;
     }
-    if (peaks::BlackScreen* black = BlackScreen.Peek()) black->Hide(kBlackScreenHideDuration);
+    // The win popup's screen, lent to the effects, goes back to its pool once it has faded, unless
+    // a reward popup has returned it already; hidden and kept, every rewarded win would lose one.
+    if (peaks::BlackScreen* black = BlackScreen.Peek(); black && !black->Idle())
+        black->Hide(kBlackScreenHideDuration, {black, &peaks::BlackScreen::Kill});
+    BlackScreen = nullptr;
     if (Callback) {
         engine::Callback<void()> callback = Callback;
         callback();

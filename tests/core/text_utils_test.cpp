@@ -145,7 +145,11 @@ BOOST_DESCRIBE_ENUM(Kind, None, Bomb, Key)
 TEST(EnumParsing, LenientGivesZeroAndStrictRaises) {
     EXPECT_EQ(EnumHelper::Parse<Kind>("Key"), Kind::Key);
     EXPECT_EQ(EnumUtils::ToEnum<Kind>("Bomb"), Kind::Bomb);
-    for (const char* unknown : {"", "key", "Lock"}) {
+    // Numbers stand for their value, members or not.
+    EXPECT_EQ(EnumHelper::Parse<Kind>("2"), Kind::Key);
+    EXPECT_EQ(EnumUtils::ToEnum<Kind>("1"), Kind::Bomb);
+    EXPECT_EQ(static_cast<int>(EnumUtils::ToEnum<Kind>("-7")), -7);
+    for (const char* unknown : {"", "key", "Lock", "1x", " 1", "+1"}) {
         EXPECT_EQ(EnumHelper::Parse<Kind>(unknown), Kind::None) << unknown;
         EXPECT_THROW(EnumUtils::ToEnum<Kind>(unknown), UnknownEnumName) << unknown;
     }

@@ -65,6 +65,8 @@ void CompleteLevelEffectViewSprite::OnEnable() {
 }
 
 void CompleteLevelEffectViewSprite::Clear() {
+    if (Dimming) Dimming->Kill();
+    Dimming = nullptr;
     CompleteLevelEffectView::Clear();
 }
 
@@ -116,7 +118,8 @@ void CompleteLevelEffectViewSprite::OnStopPlay() {
     engine::Callback<void()> done = std::move(OnPlayComplete);
     OnPlayComplete = nullptr;
     done();
-    if (dimming) dimming->Hide(kDimOut, nullptr);
+    // Once faded out the dimming goes back to its pool; left hidden, every win would keep one.
+    if (dimming) dimming->Hide(kDimOut, {dimming, &BlackScreen::Kill});
 }
 
 void CompleteLevelEffectViewSprite::SetAlphaGroup(float alpha) {

@@ -29,6 +29,7 @@
 #include "locations/mults_manager.h"
 #include "quests/diary_manager.h"
 #include "quests/interactive_item_manager.h"
+#include "scripted/tooltips/tooltip_view.h"
 
 namespace peaks {
 namespace {
@@ -84,19 +85,16 @@ const std::vector<std::string>& SettingsLoader::TextTableIds() {
 const std::vector<std::string>& SettingsLoader::PlainIds() {
     // The live events' and mini-games' settings are read when their managers start; they come
     // here so that they are in place by then.
-    static const std::vector<std::string> ids = {"AdventuresListsContainer",
-                                                 "bots_names_texts",
-                                                 "Tooltip",
-                                                 "BlackScreen",
-                                                 "SkipPanel",
-                                                 "TutorialManager",
-                                                 "DialogueView",
-                                                 "GrayscaleMaterial",
-                                                 "GameFactorsSettingsList",
-                                                 "SalesListsContainer",
-                                                 "ChallengesListsContainer",
-                                                 "BattlepassSettings",
-                                                 "MiniGamesSettings"};
+    static const std::vector<std::string> ids = [] {
+        std::vector<std::string> out = {"AdventuresListsContainer", "bots_names_texts"};
+        // What the text tooltip needs, as the tooltip itself lists it.
+        for (auto& id : TextTooltipView::GetIdsToLoad()) out.push_back(std::move(id));
+        for (const char* id : {"BlackScreen", "SkipPanel", "TutorialManager", "DialogueView", "GrayscaleMaterial",
+                               "GameFactorsSettingsList", "SalesListsContainer", "ChallengesListsContainer",
+                               "BattlepassSettings", "MiniGamesSettings"})
+            out.emplace_back(id);
+        return out;
+    }();
     return ids;
 }
 

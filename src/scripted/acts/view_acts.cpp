@@ -4,6 +4,7 @@
 
 #include "content/resources/res_loader.h"
 #include "core/game.h"
+#include "core/screen/mobile_adaptation_screen.h"
 #include "core/texts_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
@@ -25,11 +26,6 @@ namespace {
 
 std::string MapName(const ThemedLocation* map) {
     return map ? std::string(LocationName(map->Id())) : std::string("none");
-}
-
-// Pixels of the reference screen to a camera position of the map.
-glm::vec2 PixelsToCameraPosition(glm::vec2 pixels) {
-    return {(pixels.x + 960) / 100, -(pixels.y + 540) / 100};
 }
 
 } // namespace
@@ -210,7 +206,7 @@ void ActLoadVisibleViews::Start() {
         }
         EndPosition = view->GetCameraPosition() + glm::vec2(CameraOffset.x / 100, -CameraOffset.y / 100);
     } else {
-        EndPosition = PixelsToCameraPosition(Position);
+        EndPosition = GameCoords::PixelsToCameraPosition(Position.x, Position.y);
     }
     Loader = ResLoader::Create();
     if (map) {

@@ -470,6 +470,10 @@ TEST_F(ChallengesTest, RewardEffectsWithoutTheirFirstStepShowTheRewardAndPayItOn
         EXPECT_EQ(Game::Coins().Count(), coins + 70);
         bool done = false;
         Challenges().SetEffectsCallback(engine::Callback<void()>::Free([&done] { done = true; }));
+        // The win popup's dark screen, handed over as the popup does when it goes.
+        peaks::BlackScreen* shade = peaks::BlackScreen::Create();
+        shade->Show(0.1f, 0.6f);
+        Challenges().SetRewardEffectBlackScreen(shade);
         Challenges().PlayRewardsEffects();
         Run(1.5f);
         const peaks::Popup* top = Game::Popups().Top();
@@ -478,10 +482,33 @@ TEST_F(ChallengesTest, RewardEffectsWithoutTheirFirstStepShowTheRewardAndPayItOn
         ASSERT_TRUE(Tap("BlackScreen"));
         Run(4.0f);
         EXPECT_TRUE(done);
+        EXPECT_TRUE(shade->Idle()) << "the lent screen is back in its pool";
         EXPECT_EQ(Game::Coins().Count(), coins + 70);
         EXPECT_EQ(Game::Coins().CountHidden(), 0);
         EXPECT_FALSE(pumpkin.CurrentReward);
     }
+}
+
+// A bubble effect shows nothing: the lent screen fades and goes back to its pool at once.
+TEST_F(ChallengesTest, TheScreenLentToTheRewardEffectsGoesBackToItsPool) {
+    if (!open_) GTEST_SKIP();
+    auto& pumpkin = Get<peaks::ChallengePumpkin>(peaks::ChallengeType::Pumpkin);
+    auto reward = std::make_shared<peaks::Reward>();
+    reward->Add(std::make_unique<peaks::RewardCoins>(10));
+    pumpkin.CurrentReward = reward;
+    auto effect = peaks::ChallengeRewardEffectsFactory::Create(peaks::ChallengeRewardEffectType::Bubble);
+    effect->Fill(pumpkin, reward, false);
+    Challenges().Effects->Add(std::move(effect));
+    peaks::BlackScreen* shade = peaks::BlackScreen::Create();
+    shade->Show(0.1f, 0.6f);
+    Run(0.5f);
+    const size_t idle = peaks::BlackScreen::PoolSize();
+    Challenges().SetRewardEffectBlackScreen(shade);
+    Challenges().PlayRewardsEffects();
+    Run(0.5f);
+    EXPECT_TRUE(shade->Idle());
+    EXPECT_EQ(peaks::BlackScreen::PoolSize(), idle + 1);
+    EXPECT_FALSE(pumpkin.CurrentReward);
 }
 
 } // namespace

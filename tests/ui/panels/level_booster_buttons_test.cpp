@@ -98,7 +98,8 @@ TEST_F(BoosterButtonsTest, TheUndoArrowGreysWithTheButton) {
 }
 
 // The additional-cards flash plays over the whole interface for 0.4 s, then goes back under the
-// button, hidden, at its place; leaving while it plays brings it back as well.
+// button, hidden, at its place, leaving no tween behind; leaving while it plays brings it back
+// as well.
 TEST_F(BoosterButtonsTest, TheAdditionalCardsFlashPlaysOverTheCanvasAndComesBack) {
     auto* button = MakeButton<BtnAdditionalCards>(root.get(), "BtnAdditionalCards");
     engine::Node* flash = button->GetNode()->Find("UnlockEffect");
@@ -117,6 +118,8 @@ TEST_F(BoosterButtonsTest, TheAdditionalCardsFlashPlaysOverTheCanvasAndComesBack
     // Off the canvas's centre, the flash must stay over the button once the canvas lays out.
     button->GetNode()->SetLocalPosition({300, -120, 0});
     const glm::vec3 at = button->GetNode()->WorldPosition();
+    auto live_tweens = [] { return KivTween::NumCreated() - KivTween::NumCached(); };
+    const int32_t live_before = live_tweens();
     button->OnClick();
     EXPECT_EQ(taken, 1);
     EXPECT_EQ(flash->Parent(), canvas);
@@ -128,6 +131,8 @@ TEST_F(BoosterButtonsTest, TheAdditionalCardsFlashPlaysOverTheCanvasAndComesBack
     EXPECT_EQ(flash->Parent(), button->GetNode());
     EXPECT_FALSE(flash->ActiveSelf());
     EXPECT_EQ(flash->LocalPosition(), glm::vec3(0));
+    // The flash's timer went back to the free list: a use per level must not keep one each.
+    EXPECT_EQ(live_tweens(), live_before);
 
     button->OnClick();
     ASSERT_EQ(flash->Parent(), canvas);

@@ -259,6 +259,8 @@ void BtnBooster::ShowUnlockEffect() {
     UnlockTween = KivTween::Create();
     UnlockTween->Reset({this, [this]() {
                             SetActive(UnlockEffect, false);
+                            // A finished tween goes back to the free list; dropped, it is lost.
+                            UnlockTween->Kill();
                             UnlockTween = nullptr;
                         }});
     UnlockTween->Wait(kFlashDuration);
@@ -452,6 +454,7 @@ void BtnUndo::OnClickToTake(int32_t modified_price) {
     arrow_tween_ = KivTween::Create();
     arrow_tween_->Reset({this, [this]() {
                              if (BtnUndoArrow) BtnUndoArrow->SetLocalRotation(glm::quat(1, 0, 0, 0));
+                             arrow_tween_->Kill();
                              arrow_tween_ = nullptr;
                          }});
     arrow_tween_->RotateFromTo(BtnUndoArrow, 0.0f, 360.0f, ArrowSpinDuration);
@@ -494,6 +497,7 @@ void BtnAdditionalCards::ShowFlashOverCanvas() {
     UnlockEffect->SetActive(true);
     UnlockTween = KivTween::Create();
     UnlockTween->Reset({this, [this]() {
+                            UnlockTween->Kill();
                             UnlockTween = nullptr;
                             ReturnFlash();
                         }});

@@ -180,7 +180,10 @@ void SolitaireCurrencyVaultPanel::Redraw() {
 
 void SolitaireCurrencyVaultPanel::PlayPulse() {
     if (!IconTransform) return;
-    pulse_ = KivTween::Reset(pulse_, {this, [this]() { pulse_ = nullptr; }});
+    pulse_ = KivTween::Reset(pulse_, {this, [this]() {
+                                          pulse_->Kill();
+                                          pulse_ = nullptr;
+                                      }});
     pulse_->ScaleFromTo(IconTransform, PulseScale, 1.0f, PulseDuration)->SetEase(EaseType::SineOut);
 }
 
