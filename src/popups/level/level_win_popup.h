@@ -31,6 +31,7 @@ class PanelsList;
 class PulseEffect;
 class RaccoonAnim;
 class RaccoonBubble;
+class TypewriterEffect;
 class Reward;
 class RewardItemGlow;
 
@@ -168,7 +169,6 @@ private:
     void EndSteps();
     void RevealHidden();
     void OnTitleHidden();
-    void StartTypewriter(const std::string& text);
     void StopChallengesTimer();
     void StartIdle();
 
@@ -177,7 +177,7 @@ private:
     engine::Ref<RaccoonBubble> bubble_;
     KivTween* challenges_timer_ = nullptr;
     KivTween* tween_ = nullptr;
-    KivTween* title_tween_ = nullptr;
+    std::unique_ptr<TypewriterEffect> typewriter_;
     std::unique_ptr<PulseEffect> coins_pulse_;
     std::unique_ptr<PulseEffect> gems_pulse_;
     bool closing_ = false;
