@@ -24,6 +24,7 @@
 #include "economy/reward_items.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderable.h"
 #include "engine/render/renderer.h"
@@ -339,6 +340,32 @@ TEST(LevelPopupMascot, StandsBelowThePopupOnAPortraitScreen) {
         EXPECT_EQ(mascot->GetComponent<engine::RectTransform>()->AnchoredPosition(), c.mascot) << c.canvas.y;
         EXPECT_EQ(bubble->GetComponent<engine::RectTransform>()->AnchoredPosition(), c.bubble) << c.canvas.y;
     }
+}
+
+// On a squarish screen the mascot sits lower, and its bubble goes down with it so that it still
+// speaks from the mascot's head.
+TEST(LevelPopupMascot, TheBubbleGoesDownWithTheMascotOnASquarishScreen) {
+    const glm::vec2 screen = engine::Camera::ScreenSize();
+    for (const auto& [size, drop] :
+         {std::pair{glm::vec2{1920, 1080}, 0.0f}, std::pair{glm::vec2{1440, 1080}, -200.0f}}) {
+        engine::Camera::SetScreenSize(size);
+        engine::Scene scene;
+        engine::Node* view = scene.Root()->CreateChild("LevelLosePopup");
+        view->AddComponent<engine::RectTransform>()->SetSizeDelta({1200, 760});
+        auto place = [view](const char* name, glm::vec2 at) {
+            engine::Node* node = view->CreateChild(name);
+            node->AddComponent<engine::RectTransform>()->SetAnchoredPosition(at);
+            node->SetLocalPosition({at.x, at.y, 0});
+            return node;
+        };
+        engine::Node* mascot = place("RaccoonAnim", {-430, -330});
+        engine::Node* bubble = place("RaccoonBubble", {-200, 180});
+        peaks::RaccoonAnim anim(peaks::RaccoonAnimSetType::Sad);
+        peaks::level_popups::BindMascot(anim, view);
+        EXPECT_EQ(mascot->GetComponent<engine::RectTransform>()->AnchoredPosition(), glm::vec2(-430, -330 + drop));
+        EXPECT_EQ(bubble->GetComponent<engine::RectTransform>()->AnchoredPosition(), glm::vec2(-200, 180 + drop));
+    }
+    engine::Camera::SetScreenSize(screen);
 }
 
 TEST(LevelPreLoseLosses, CurrenciesInOrderThenCoinsThenTheTicket) {
