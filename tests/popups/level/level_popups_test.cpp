@@ -53,6 +53,7 @@
 #include "ui/buttons/kiv_button.h"
 #include "ui/interfaces_manager.h"
 #include "ui/panels/hud/counter_panels.h"
+#include "ui/panels/level/solitaire_prelose_panels.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/ui_names.h"
 
@@ -405,6 +406,23 @@ TEST_F(LevelPopups, TheExitPopupLeavesBeforeHidingAndThePreLosePopupAfter) {
     ASSERT_TRUE(Tap("BtnExit"));
     ASSERT_TRUE(RunUntilClosed());
     EXPECT_TRUE(hidden_first);
+}
+
+// Giving up through the table's exit button asks about the level of the road being played: on a
+// levels road there are no collected coins to lose, so that line stays hidden.
+TEST_F(LevelPopups, TheTablesExitButtonAsksAboutTheLevelOfItsOwnRoad) {
+    peaks::LevelsManager road;
+    road.Settings.IsMainRoad = false;
+    peaks::SolitaireLocation& table = Game::Locations().Solitaire();
+    table.LevelsManager = &road;
+    peaks::SolitaireExitPanel panel;
+    panel.ShowPreLosePopup();
+    auto* prelose = dynamic_cast<peaks::LevelPreLosePopup*>(Game::Popups().Top());
+    ASSERT_TRUE(prelose);
+    EXPECT_EQ(prelose->LevelNumber, road.NumCompleted() + 1);
+    EXPECT_FALSE(prelose->ShowCoinsSub);
+    ASSERT_TRUE(RunUntilOpen(prelose));
+    table.LevelsManager = nullptr;
 }
 
 // While a challenge would be lost, the first exit press only makes room for its panel; the
