@@ -146,9 +146,8 @@ public:
     peaks::GemsPanel* GemsPanel = nullptr;
     peaks::LevelsManager* LevelsManager = nullptr;
     RaccoonBubble* Bubble() const;
-    // The coins and gem held out of the counters by this showing; 0 once revealed.
+    // The coins held out of the counter by this showing; 0 once revealed.
     int32_t HiddenCoins() const { return hidden_coins_; }
-    int32_t HiddenGems() const { return hidden_gems_; }
 
     void OnTap();
 
