@@ -10,6 +10,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
+#include "events/adventures_manager.h"
 #include "ui/panels/level/btn_prestart_booster.h"
 #include "ui/panels/level/solitaire_currency_vault_panel.h"
 #include "ui/ui_resources.h"
@@ -70,6 +71,7 @@ TEST(VaultPanel, SlidingInAgainKeepsTheCurrencyCollectedInTheAttempt) {
     auto root = std::make_unique<engine::Node>("Panels");
     ui_res::SetBuilder(SolitaireCurrencyVaultPanel::PrefabName, [](engine::Node* parent) {
         engine::Node* panel = Rect(parent, "SolitaireCurrencyVaultPanel");
+        Rect(panel, "CurrencyBackground")->SetActive(false);
         Rect(Rect(panel, "Background"), "Coins");
         Rect(panel, "Icon")->AddComponent<engine::Image>();
         return panel;
@@ -84,13 +86,17 @@ TEST(VaultPanel, SlidingInAgainKeepsTheCurrencyCollectedInTheAttempt) {
         SolitaireCurrencyVaultPanel vault;
         vault.SetParent(root.get());
         vault.SetCurrencyType(CurrencyType::Keys);
-        vault.CurrencyAtStart = 2;
+        Game::Adventures().CurrenciesAtStart.Set(CurrencyType::Keys, 2);
         vault.AddCoins(7); // before the view exists
         vault.BeginAttempt();
         vault.Show(0);
         ASSERT_TRUE(vault.Coins && vault.AdventureCurrency);
         EXPECT_EQ(vault.Coins->Amount, 7);
         EXPECT_EQ(vault.AdventureCurrency->Amount, 2);
+        // The currency has a pill of its own beside the chest, apart from the coins.
+        ASSERT_TRUE(vault.CurrencyBackground && vault.AdventureCurrency->Node);
+        EXPECT_EQ(vault.AdventureCurrency->Node->Parent(), vault.CurrencyBackground);
+        EXPECT_TRUE(vault.CurrencyBackground->ActiveSelf());
 
         vault.AddCurrency(CurrencyType::Keys, 3);
         vault.AddCurrency(CurrencyType::GoldCards, 5); // not the row's currency
@@ -108,6 +114,7 @@ TEST(VaultPanel, SlidingInAgainKeepsTheCurrencyCollectedInTheAttempt) {
         vault.Hide(0);
         vault.Show(0);
         EXPECT_EQ(vault.AdventureCurrency, nullptr);
+        EXPECT_FALSE(vault.CurrencyBackground->ActiveSelf());
     }
     ui_res::ClearBuilders();
     Game::Teardown();

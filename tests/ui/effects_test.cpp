@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <string>
 
 #include "economy/reward_items.h"
 #include "engine/assets/template.h"
 #include "engine/canvas/horizontal_layout.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/text.h"
 #include "popups/level/reward_widgets.h"
 #include "ui/effects/code_effects.h"
 #include "ui/effects/component_effects.h"
@@ -121,6 +123,28 @@ TEST_F(EffectsTest, ShineSweepsItsImagesTogetherEveryFourSeconds) {
     Run(4.0f); // the next sweep, after another delay
     EXPECT_NEAR(shine.ShineLocation(), 0.5f, 0.05f);
     shine.Stop();
+}
+
+// A title types at the same pace in both languages: by letters, not by the bytes of their text.
+TEST_F(EffectsTest, TypewriterCountsLettersNotBytes) {
+    auto* label = canvas_node_->CreateChild("Title")->AddComponent<engine::Text>();
+    peaks::TypewriterEffect typewriter;
+    for (const std::string title : {"Excellent!", "Отлично!!!"}) {
+        SCOPED_TRACE(title);
+        typewriter.Play(label, title); // ten letters at 30 a second
+        EXPECT_EQ(label->MaxVisibleCharacters(), 0);
+        Run(0.18f);
+        EXPECT_GE(label->MaxVisibleCharacters(), 4);
+        EXPECT_LE(label->MaxVisibleCharacters(), 7);
+        EXPECT_TRUE(typewriter.Typing());
+        Run(0.2f);
+        EXPECT_FALSE(typewriter.Typing());
+        EXPECT_EQ(label->MaxVisibleCharacters(), peaks::TypewriterEffect::AllCharacters);
+    }
+    typewriter.Play(label, "Your reward!");
+    typewriter.Finish();
+    EXPECT_FALSE(typewriter.Typing());
+    EXPECT_EQ(label->MaxVisibleCharacters(), peaks::TypewriterEffect::AllCharacters);
 }
 
 TEST_F(EffectsTest, TemplateEffectsFollowTheirObjectsActivity) {

@@ -178,8 +178,12 @@ def templates():
           "Children": [booster_button("BtnUndo", "BtnUndo", "panel_undo_disc", [-100, 0], arrow="panel_undo_arrow"),
                        booster_button("BtnJoker", "BtnJoker", "booster_joker", [100, 0])]})
     # The vault at the top right: its chest, and a wooden strip with the rows.
+    # The vault at the top right: the level's coins in the pill right of the chest; an adventure's
+    # currency, when the level has one, in a second pill left of it.
     save({"Name": "SolitaireCurrencyVaultPanel", "Components": [rect([1, 1], [1, 1], [-250, -70], [420, 110])],
           "Children": [
+              {"Name": "CurrencyBackground", "Active": False,
+               "Components": [rect([0, 0.5], [0, 0.5], [-160, 0], [260, 110]), image("btn_pill_gold", Type="Sliced")]},
               {"Name": "Background", "Components": [full(), image("btn_pill_gold", Type="Sliced")],
                "Children": [{"Name": "Coins", "Components": [rect([0, 0], [1, 1], [40, 0], [-100, 0])]}]},
               {"Name": "Icon", "Components": [rect([0, 0.5], [0, 0.5], [0, 0], [130, 130]), image("panel_vault_icon")]}]})

@@ -15,7 +15,6 @@ namespace {
 // A difference below this shows at once; below the second, in half the time.
 constexpr int kJumpBelow = 2;
 constexpr int kQuickBelow = 4;
-constexpr float kSolitaireUnits = 10;
 } // namespace
 
 MiniGameVaultPanel::MiniGameVaultPanel() : Panel(PrefabName), CounterEffect(std::make_unique<TmpCounterEffect>()) {
@@ -57,11 +56,6 @@ void MiniGameVaultPanel::Reset() {
 
 glm::vec3 MiniGameVaultPanel::GetIconPosition() const {
     return IconTransform ? IconTransform->WorldPosition() : glm::vec3(0);
-}
-
-glm::vec3 MiniGameVaultPanel::GetIconPositionForSolitaire() const {
-    const glm::vec3 p = GetIconPosition();
-    return {p.x * kSolitaireUnits, p.y * kSolitaireUnits, 0};
 }
 
 MiniGameExitPanel::MiniGameExitPanel(MiniGameLocation* location) : Panel(PrefabId), location_(location) {

@@ -32,9 +32,6 @@ public:
     void AddCoins(int32_t coins) { Amount += coins; }
     void Reset();
     glm::vec3 GetIconPosition() const;
-    glm::vec3 GetCurrencyIconPosition() const { return GetIconPosition(); }
-    // The icon's place in the units of the card table's view.
-    glm::vec3 GetIconPositionForSolitaire() const;
 
     engine::Text* Text = nullptr;
     engine::Node* IconTransform = nullptr;

@@ -1,8 +1,5 @@
 #include "popups/battlepass/battlepass_popups.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "content/purchases/purchases_manager.h"
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
@@ -26,6 +23,7 @@
 #include "popups/shop/system_popups_common.h"
 #include "tween/kiv_tween.h"
 #include "ui/buttons/kiv_button.h"
+#include "ui/effects/code_effects.h"
 #include "ui/labels.h"
 #include "ui/placement.h"
 #include "ui/popups/black_screen.h"
@@ -172,20 +170,9 @@ void BattlepassInfographicPopup::OnBlackScreenClick() {
 
 // ---- the ticket's reward ----
 
-namespace {
-// Letters, not bytes: the typing must not stop inside a Cyrillic letter.
-int CountLetters(const std::string& text) {
-    int count = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++count;
-    return count;
-}
-} // namespace
-
-RewardBattlepassPopup::RewardBattlepassPopup() = default;
+RewardBattlepassPopup::RewardBattlepassPopup() : typewriter_(std::make_unique<TypewriterEffect>()) {}
 RewardBattlepassPopup::~RewardBattlepassPopup() {
     if (tween_) tween_->Kill();
-    if (type_tween_) type_tween_->Kill();
 }
 
 RewardBattlepassPopup* RewardBattlepassPopup::Open(std::shared_ptr<const peaks::Reward> reward, Done on_close) {
@@ -250,20 +237,7 @@ void RewardBattlepassPopup::Appear() {
     }
     if (engine::Text* title = title_.Peek()) {
         SetPlace(title->GetNode(), title_start_);
-        const std::string text = Game::Texts().Get(TitleTextId);
-        title->SetText(text);
-        const int letters = CountLetters(text);
-        title->SetMaxVisibleCharacters(0);
-        type_tween_ = KivTween::Reset(type_tween_, {this, [this] {
-                                                        if (auto* t = title_.Peek())
-                                                            t->SetMaxVisibleCharacters(1 << 30);
-                                                    }});
-        type_tween_->DoProgress({this,
-                                 [this, letters](float progress) {
-                                     if (auto* t = title_.Peek())
-                                         t->SetMaxVisibleCharacters(static_cast<int>(std::ceil(progress * letters)));
-                                 }},
-                                std::max(0.05f, static_cast<float>(letters) / TitleCharsPerSecond));
+        typewriter_->Play(title, Game::Texts().Get(TitleTextId), TitleCharsPerSecond);
     }
     Game::Sounds().Play(Sound);
     if (engine::Text* subtitle = subtitle_.Peek()) subtitle->SetText(Game::Texts().Get(SubtitleId));
@@ -299,8 +273,7 @@ void RewardBattlepassPopup::Disappear() {
 void RewardBattlepassPopup::Clear() {
     if (tween_) tween_->Kill();
     tween_ = nullptr;
-    if (type_tween_) type_tween_->Kill();
-    type_tween_ = nullptr;
+    typewriter_->Finish();
     if (tap_to_continue_) tap_to_continue_->Stop();
     Popup::Clear();
     for (auto& item : items_) {

@@ -22,6 +22,7 @@ class KivTween;
 class LevelWinPopupTapToContinue;
 class Reward;
 class RewardPopupItem;
+class TypewriterEffect;
 
 // Sells the season pass's golden ticket, which opens the paid track for the rest of the season.
 // It comes up only once the store can sell; otherwise the lost-connection notice stands in.
@@ -126,7 +127,7 @@ private:
     std::unique_ptr<LevelWinPopupTapToContinue> tap_to_continue_;
     std::vector<std::unique_ptr<RewardPopupItem>> items_;
     KivTween* tween_ = nullptr;
-    KivTween* type_tween_ = nullptr;
+    std::unique_ptr<TypewriterEffect> typewriter_;
 };
 
 } // namespace peaks

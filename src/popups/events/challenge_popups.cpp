@@ -3,7 +3,6 @@
 #include "core/game.h"
 #include "core/server_time.h"
 #include "core/texts_manager.h"
-#include "economy/levels_manager.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "events/challenge.h"
@@ -108,8 +107,7 @@ void ChallengePopup::OnBtnOkClick() {
 }
 
 void ChallengePopup::TryOpenLevelStartPopup() {
-    LevelsManager& levels = Game::Levels();
-    LevelStartPopup::TryOpen(levels.GetLevelToPlay(), levels.NumCompleted() + 1, nullptr);
+    LevelStartPopup::TryOpenCurrentLevel();
 }
 
 ChallengePumpkinPopup* ChallengePumpkinPopup::Open(ChallengePumpkin* challenge) {

@@ -101,9 +101,14 @@ void BindMascot(RaccoonAnim& mascot, engine::Node* view) {
     engine::Canvas* canvas = Game::Built() ? Game::Interfaces().Canvas() : nullptr;
     if (canvas && StandMascotBelow(view, node, canvas->Size())) return;
     if (!MobileAdaptationScreen::IsSquareScreen()) return;
-    auto* rect = node->GetComponent<engine::RectTransform>();
-    const glm::vec3 at = rect ? glm::vec3(rect->AnchoredPosition(), node->LocalPosition().z) : node->LocalPosition();
-    PlaceAt(node, at + LevelExitPopup::OffsetSquareScreen);
+    // The bubble speaks from the mascot's head, so it goes down with it.
+    for (engine::Node* lowered : {node, view->Find("RaccoonBubble")}) {
+        if (!lowered) continue;
+        auto* rect = lowered->GetComponent<engine::RectTransform>();
+        const glm::vec3 at =
+            rect ? glm::vec3(rect->AnchoredPosition(), lowered->LocalPosition().z) : lowered->LocalPosition();
+        PlaceAt(lowered, at + LevelExitPopup::OffsetSquareScreen);
+    }
 }
 
 std::string LifeCaption(const std::string& text, bool life_at_stake) {

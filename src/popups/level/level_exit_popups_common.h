@@ -39,8 +39,8 @@ void PlaceAt(engine::Node* node, const glm::vec3& position);
 // Puts a node at a world point. A canvas node is placed by its anchored position, which its
 // layout would otherwise put back on the next frame.
 void PlaceAtWorld(engine::Node* node, const glm::vec3& world);
-// Binds the mascot to "RaccoonAnim" and lowers it on squarish screens; on a portrait canvas it
-// stands centred below the popup instead.
+// Binds the mascot to "RaccoonAnim" and lowers it, with the popup's bubble, on squarish screens;
+// on a portrait canvas it stands centred below the popup instead.
 void BindMascot(RaccoonAnim& mascot, engine::Node* view);
 // On a portrait canvas (its size in canvas units), puts the mascot and the popup's bubble below
 // the popup and answers true; otherwise leaves them.

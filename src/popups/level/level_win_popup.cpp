@@ -57,9 +57,6 @@ constexpr float kIconStartScale = 0.5f;
 constexpr float kGemTiltTo = -15.0f;
 constexpr float kGemSwingTo = 25.0f;
 constexpr float kGemLiftScale = 1.2f;
-// Letters a second of the typewriter title, and the count that shows a text whole.
-constexpr float kTypewriterRate = 30.0f;
-constexpr int kAllCharacters = 1 << 30;
 
 } // namespace
 
@@ -274,7 +271,8 @@ void LevelWinPopupRewardIcon::StopRotation() {
 LevelWinPopup::LevelWinPopup()
     : RaccoonAnim(std::make_unique<peaks::RaccoonAnim>(RaccoonAnimSetType::Happy)),
       RewardIcon(std::make_unique<LevelWinPopupRewardIcon>()),
-      Panels(std::make_unique<PanelsList>(PanelsName, false)) {
+      Panels(std::make_unique<PanelsList>(PanelsName, false)),
+      typewriter_(std::make_unique<TypewriterEffect>()) {
     CoinsPanel = Panels->Add(std::make_unique<peaks::CoinsPanel>(CoinsPanelPrefab, false, true));
     GemsPanel = Panels->Add(std::make_unique<peaks::GemsPanel>(GemsPanelPrefab, false, true));
     TapToContinue = std::make_unique<LevelWinPopupTapToContinue>();
@@ -283,10 +281,8 @@ LevelWinPopup::LevelWinPopup()
 
 LevelWinPopup::~LevelWinPopup() {
     StopChallengesTimer();
-    for (KivTween** t : {&tween_, &title_tween_}) {
-        if (*t) (*t)->Kill();
-        *t = nullptr;
-    }
+    if (tween_) tween_->Kill();
+    tween_ = nullptr;
 }
 
 LevelWinPopup* LevelWinPopup::Open(std::shared_ptr<peaks::Reward> reward, Action callback,
@@ -330,28 +326,11 @@ void LevelWinPopup::CreateGameObject() {
     bubble_ = ComponentAt<RaccoonBubble>(view, "RaccoonBubble");
 }
 
-void LevelWinPopup::StartTypewriter(const std::string& text) {
-    engine::Text* title = title_.Peek();
-    if (!title) return;
-    title->SetText(text);
-    title->SetMaxVisibleCharacters(0);
-    const int count = static_cast<int>(text.size());
-    title_tween_ = KivTween::Reset(title_tween_, {this, [this] {
-                                                      if (auto* t = title_.Peek())
-                                                          t->SetMaxVisibleCharacters(kAllCharacters);
-                                                  }});
-    title_tween_->FromTo({this,
-                          [this](float shown) {
-                              if (auto* t = title_.Peek()) t->SetMaxVisibleCharacters(static_cast<int>(shown));
-                          }},
-                         0.0f, static_cast<float>(count), std::max(0.01f, count / kTypewriterRate));
-}
-
 void LevelWinPopup::Appear() {
     engine::Node* view = GameObject();
     view->SetLocalScale({1, 1, 1});
     if (auto* title = title_.Peek()) title->GetNode()->SetLocalScale({1, 1, 1});
-    StartTypewriter(Game::Texts().Get(TitleText));
+    typewriter_->Play(title_.Peek(), Game::Texts().Get(TitleText));
     if (auto* bubble = Bubble()) {
         bubble->ResetAlpha();
         bubble->ShowWinBubble();
@@ -433,9 +412,7 @@ void LevelWinPopup::OnTap() {
 void LevelWinPopup::Disappear() {
     // A growth still waiting plays now.
     if (challenges_timer_) PlayChallengesGrowth();
-    if (title_tween_) title_tween_->Kill();
-    title_tween_ = nullptr;
-    if (auto* title = title_.Peek()) title->SetMaxVisibleCharacters(kAllCharacters);
+    typewriter_->Finish();
     tween_ = KivTween::Reset(tween_, nullptr);
     if (auto* bubble = Bubble(); bubble && bubble->GetCanvasGroup())
         tween_->AlphaTo(bubble->GetCanvasGroup(), 0, BubbleFadeDuration);
@@ -509,10 +486,9 @@ void LevelWinPopup::OnTitleHidden() {
 
 void LevelWinPopup::Clear() {
     StopChallengesTimer();
-    for (KivTween** t : {&tween_, &title_tween_}) {
-        if (*t) (*t)->Kill();
-        *t = nullptr;
-    }
+    if (tween_) tween_->Kill();
+    tween_ = nullptr;
+    typewriter_->Finish();
     // Whatever is still held back goes to the counters: a popup cut short must not leave them low.
     RevealHidden();
     Popup::Clear();

@@ -31,6 +31,7 @@ class PanelsList;
 class PulseEffect;
 class RaccoonAnim;
 class RaccoonBubble;
+class TypewriterEffect;
 class Reward;
 class RewardItemGlow;
 
@@ -145,9 +146,8 @@ public:
     peaks::GemsPanel* GemsPanel = nullptr;
     peaks::LevelsManager* LevelsManager = nullptr;
     RaccoonBubble* Bubble() const;
-    // The coins and gem held out of the counters by this showing; 0 once revealed.
+    // The coins held out of the counter by this showing; 0 once revealed.
     int32_t HiddenCoins() const { return hidden_coins_; }
-    int32_t HiddenGems() const { return hidden_gems_; }
 
     void OnTap();
 
@@ -168,7 +168,6 @@ private:
     void EndSteps();
     void RevealHidden();
     void OnTitleHidden();
-    void StartTypewriter(const std::string& text);
     void StopChallengesTimer();
     void StartIdle();
 
@@ -177,7 +176,7 @@ private:
     engine::Ref<RaccoonBubble> bubble_;
     KivTween* challenges_timer_ = nullptr;
     KivTween* tween_ = nullptr;
-    KivTween* title_tween_ = nullptr;
+    std::unique_ptr<TypewriterEffect> typewriter_;
     std::unique_ptr<PulseEffect> coins_pulse_;
     std::unique_ptr<PulseEffect> gems_pulse_;
     bool closing_ = false;

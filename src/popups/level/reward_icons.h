@@ -79,7 +79,6 @@ public:
     void MoveIcon(float x, float y, float z);
     void MoveUnderPanels();
 
-    RewardItem* GetRewardItem() const { return reward_item_; }
     engine::Node* Target() const;
     engine::Node* GameObject() const;
     engine::Node* Bg() const;

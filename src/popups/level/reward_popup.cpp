@@ -1,7 +1,6 @@
 #include "popups/level/reward_popup.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 #include "core/audio/sounds_manager.h"
@@ -21,6 +20,7 @@
 #include "popups/level/reward_widgets.h"
 #include "quests/chapters_manager.h"
 #include "tween/kiv_tween.h"
+#include "ui/effects/code_effects.h"
 #include "ui/items/item_views.h"
 #include "ui/labels.h"
 #include "ui/placement.h"
@@ -31,14 +31,6 @@ namespace peaks {
 
 namespace {
 
-// Letters, not bytes: the typing must not stop inside a Cyrillic letter.
-int CountLetters(const std::string& text) {
-    int count = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++count;
-    return count;
-}
-
 std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
         text.replace(at, what.size(), with);
@@ -47,13 +39,11 @@ std::string ReplaceAll(std::string text, const std::string& what, const std::str
 
 } // namespace
 
-RewardPopup::RewardPopup() {
+RewardPopup::RewardPopup() : typewriter_(std::make_unique<TypewriterEffect>()) {
     TextsFileName = TextsFile;
 }
 
 RewardPopup::~RewardPopup() {
-    if (type_tween_) type_tween_->Kill();
-    type_tween_ = nullptr;
     if (tween_) tween_->Kill();
     tween_ = nullptr;
 }
@@ -165,7 +155,7 @@ void RewardPopup::Appear() {
     PlaceItems();
     if (engine::Text* title = title_.Peek()) {
         SetPlace(title->GetNode(), title_text_start_pos_);
-        TypeTitle(Game::Texts().Get(TitleTextId));
+        typewriter_->Play(title, Game::Texts().Get(TitleTextId));
     }
     Game::Sounds().Play(Sound);
     if (engine::Text* subtitle = subtitle_.Peek()) subtitle->SetText(SubtitleTextToShow());
@@ -196,22 +186,6 @@ std::string RewardPopup::SubtitleTextToShow() const {
         return ReplaceAll(Game::Texts().Get(SubtitleChapterId), "[chapter_id]", chapter ? chapter->IdStr : "");
     }
     return Game::Texts().Get(SubtitleId);
-}
-
-void RewardPopup::TypeTitle(const std::string& text) {
-    engine::Text* title = title_.Peek();
-    title->SetText(text);
-    const int letters = CountLetters(text);
-    title->SetMaxVisibleCharacters(0);
-    type_tween_ = KivTween::Reset(type_tween_, {this, [this] {
-                                                    if (auto* t = title_.Peek()) t->SetMaxVisibleCharacters(1 << 30);
-                                                }});
-    type_tween_->DoProgress({this,
-                             [this, letters](float progress) {
-                                 if (auto* t = title_.Peek())
-                                     t->SetMaxVisibleCharacters(static_cast<int>(std::ceil(progress * letters)));
-                             }},
-                            std::max(0.05f, static_cast<float>(letters) / TitleCharsPerSecond));
 }
 
 // One view per item on the arrangement drawn for that many items. A count that no arrangement
@@ -325,8 +299,7 @@ void RewardPopup::Disappear() {
 void RewardPopup::Clear() {
     if (tween_) tween_->Kill();
     tween_ = nullptr;
-    if (type_tween_) type_tween_->Kill();
-    type_tween_ = nullptr;
+    typewriter_->Finish();
     if (tap_to_continue_) tap_to_continue_->Stop();
     Popup::Clear();
     for (auto& view : item_views_) {

@@ -21,6 +21,7 @@ class ItemView;
 class ItemsWrapper;
 class LevelWinPopupTapToContinue;
 class RaccoonAnim;
+class TypewriterEffect;
 class Reward;
 
 // Shows what the player has just received: the reward's items in a row over turning glows, a
@@ -47,7 +48,6 @@ public:
     static constexpr float TitleRise = 600.0f;
     static constexpr float TitleRiseDuration = 0.4f;
     static constexpr float CloseExtra = 0.7f;
-    static constexpr float TitleCharsPerSecond = 30.0f;
     // Room between items of the plain row that stands in for a missing arrangement.
     static constexpr float FallbackSpacing = 40.0f;
     static constexpr int FallbackColumns = 4;
@@ -104,7 +104,6 @@ private:
     void PlaceItems();
     engine::Node* MakeFallbackRow(engine::Node* container, size_t count);
     std::string SubtitleTextToShow() const;
-    void TypeTitle(const std::string& text);
 
     std::unique_ptr<RaccoonAnim> raccoon_;
     std::unique_ptr<LevelWinPopupTapToContinue> tap_to_continue_;
@@ -117,7 +116,7 @@ private:
     engine::Ref<ItemsWrapper> items_wrapper_;
     glm::vec3 title_text_start_pos_{0.0f};
     // Types the title out, apart from the popup's own tween that the appearing resets.
-    KivTween* type_tween_ = nullptr;
+    std::unique_ptr<TypewriterEffect> typewriter_;
     KivTween* tween_ = nullptr;
 };
 

@@ -1,7 +1,5 @@
 #include "popups/minigames/mini_game_popups.h"
 
-#include <algorithm>
-
 #include "core/audio/sounds_manager.h"
 #include "core/game.h"
 #include "core/texts_manager.h"
@@ -34,9 +32,6 @@ constexpr float kCoinsFlightLength = 1.7f;
 constexpr float kBlackScreenHide = 0.1f;
 constexpr float kTitleHideDuration = 0.15f;
 constexpr float kEndWait = 0.1f;
-// Letters a second of the typed-in title, and the count that shows a text whole.
-constexpr float kTypewriterRate = 30.0f;
-constexpr int kAllCharacters = 1 << 30;
 } // namespace
 
 // ---- start ----
@@ -128,7 +123,8 @@ MiniGameWinPopup::MiniGameWinPopup()
     : raccoon_(std::make_unique<RaccoonAnim>(RaccoonAnimSetType::Happy)),
       reward_icon_(std::make_unique<LevelWinPopupRewardIcon>()),
       panels_(std::make_unique<PanelsList>(LevelWinPopup::PanelsName, false)),
-      tap_to_continue_(std::make_unique<LevelWinPopupTapToContinue>()) {
+      tap_to_continue_(std::make_unique<LevelWinPopupTapToContinue>()),
+      typewriter_(std::make_unique<TypewriterEffect>()) {
     CoinsPanel = panels_->Add(std::make_unique<peaks::CoinsPanel>(LevelWinPopup::CoinsPanelPrefab, false, true));
     SoundAppear.clear();
 }
@@ -136,13 +132,6 @@ MiniGameWinPopup::MiniGameWinPopup()
 MiniGameWinPopup::~MiniGameWinPopup() {
     if (tween_) tween_->Kill();
     tween_ = nullptr;
-    StopTitle();
-}
-
-void MiniGameWinPopup::StopTitle() {
-    if (title_tween_) title_tween_->Kill();
-    title_tween_ = nullptr;
-    if (auto* title = title_.Peek()) title->SetMaxVisibleCharacters(kAllCharacters);
 }
 
 MiniGameWinPopup* MiniGameWinPopup::Open(std::shared_ptr<peaks::Reward> reward, Action callback) {
@@ -183,19 +172,7 @@ void MiniGameWinPopup::Appear() {
     GameObject()->SetLocalScale({1, 1, 1});
     if (auto* title = title_.Peek()) {
         title->GetNode()->SetLocalScale({1, 1, 1});
-        const std::string text = peaks::Game::Texts().Get(TitleTextId);
-        title->SetText(text);
-        title->SetMaxVisibleCharacters(0);
-        title_tween_ = KivTween::Reset(title_tween_, {this, [this] {
-                                                          if (auto* t = title_.Peek())
-                                                              t->SetMaxVisibleCharacters(kAllCharacters);
-                                                      }});
-        const float count = static_cast<float>(text.size());
-        title_tween_->FromTo({this,
-                              [this](float shown) {
-                                  if (auto* t = title_.Peek()) t->SetMaxVisibleCharacters(static_cast<int>(shown));
-                              }},
-                             0.0f, count, std::max(0.01f, count / kTypewriterRate));
+        typewriter_->Play(title, peaks::Game::Texts().Get(TitleTextId));
     }
     raccoon_->PlayAnim(RaccoonAnimType::Appear, {this, &MiniGameWinPopup::PlayRaccoonIdleAnim});
     tap_to_continue_->Appear();
@@ -223,7 +200,7 @@ void MiniGameWinPopup::PlayRaccoonIdleAnim() {
 }
 
 void MiniGameWinPopup::Disappear() {
-    StopTitle();
+    typewriter_->Finish();
     raccoon_->PlayAnim(RaccoonAnimType::Disappear, nullptr);
     tap_to_continue_->Disappear();
     peaks::Game::Sounds().Play(RewardSound);
@@ -270,7 +247,7 @@ void MiniGameWinPopup::RevealHidden() {
 void MiniGameWinPopup::Clear() {
     if (tween_) tween_->Kill();
     tween_ = nullptr;
-    StopTitle();
+    typewriter_->Finish();
     // A popup cut short must not leave the counter low.
     RevealHidden();
     Popup::Clear();

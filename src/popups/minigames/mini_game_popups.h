@@ -24,6 +24,7 @@ class PanelsList;
 class PulseEffect;
 class RaccoonAnim;
 class Reward;
+class TypewriterEffect;
 
 // The rules of the mini-game about to start: the mascot, a picture of the rules, the title and a
 // short text. A tap anywhere or the back key closes it, and the game starts once it has gone.
@@ -99,7 +100,6 @@ private:
     void OnCoinsFlown();
     void OnAnimDisappearComplete();
     void RevealHidden();
-    void StopTitle();
 
     std::unique_ptr<RaccoonAnim> raccoon_;
     std::unique_ptr<LevelWinPopupRewardIcon> reward_icon_;
@@ -109,7 +109,7 @@ private:
     engine::Ref<engine::Text> title_;
     Action callback_;
     KivTween* tween_ = nullptr;
-    KivTween* title_tween_ = nullptr;
+    std::unique_ptr<TypewriterEffect> typewriter_;
     int32_t hidden_coins_ = 0;
 };
 

@@ -205,10 +205,6 @@ public:
     static constexpr const char* ScotchTextureId = "quest_items_photo_scotch";
     static DiaryPopupPelmoWithFatherPhoto* Open(const DiarySettings& settings, Done on_complete);
 
-    engine::Image* ImageFatherPhoto() const { return father_.Peek(); }
-    engine::Image* ImagePelmoPhoto() const { return pelmo_.Peek(); }
-    engine::Image* ImageScotch() const { return scotch_.Peek(); }
-
 protected:
     std::vector<std::string> GetIdsToLoad() const override;
     void CreateGameObject() override;

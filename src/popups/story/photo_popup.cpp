@@ -79,28 +79,4 @@ void PhotoPopup::Clear() {
     Popup::Clear();
 }
 
-void PlainPopup::CreateGameObject() {
-    Popup::CreateGameObject();
-    btn_close_ = ComponentDeep<KivButton>(GameObject(), "BtnClose");
-}
-
-void PlainPopup::SetMouseListening(bool value) {
-    if (value == MouseListening()) return;
-    Popup::SetMouseListening(value);
-    if (auto* button = btn_close_.Peek())
-        system_popups::Listen(&button->OnClickListeners, value, this, &PlainPopup::OnBlackScreenClick);
-}
-
-BoosterPopup* BoosterPopup::Open() {
-    auto* popup = CreateToOpen<BoosterPopup>(PopupName);
-    popup->LoadAndShow();
-    return popup;
-}
-
-TestPopup* TestPopup::Open() {
-    auto* popup = CreateToOpen<TestPopup>(PopupName);
-    popup->LoadAndShow();
-    return popup;
-}
-
 } // namespace peaks

@@ -47,31 +47,4 @@ private:
     engine::Ref<engine::Image> bg_;
 };
 
-// Plain popups with a close button and nothing else.
-class PlainPopup : public Popup {
-public:
-    KivButton* BtnClose() const { return btn_close_.Peek(); }
-
-protected:
-    void CreateGameObject() override;
-    void SetMouseListening(bool value) override;
-    void OnBlackScreenClick() override { Hide(); }
-    void OnBackClick() override { Hide(); }
-
-private:
-    engine::Ref<KivButton> btn_close_;
-};
-
-class BoosterPopup : public PlainPopup {
-public:
-    static constexpr const char* PopupName = "BoosterPopup";
-    static BoosterPopup* Open();
-};
-
-class TestPopup : public PlainPopup {
-public:
-    static constexpr const char* PopupName = "TestPopup";
-    static TestPopup* Open();
-};
-
 } // namespace peaks

@@ -41,7 +41,6 @@ public:
     float Scale() const { return scale_; }
     float Glowing() const { return glowing_; }
     float Grayscale() const { return grayscale_; }
-    bool InUse() const { return tween_ != nullptr; }
     const engine::MaterialPtr& Material() const { return material_; }
     static size_t PoolSize();
 
@@ -70,7 +69,6 @@ public:
     void UpdateMaterial();
 
     engine::Text* TextField() const { return text_field_.Peek(); }
-    const engine::MaterialPtr& MaterialNormal() const { return material_normal_; }
     KivButtonState State() const { return state_; }
     static size_t PoolSize();
 

@@ -1,5 +1,7 @@
 #include "ui/effects/code_effects.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -113,6 +115,43 @@ void TmpCounterEffect::ChangeCount(int count, float duration) {
     tween_ = KivTween::Reset(tween_, {this, &TmpCounterEffect::OnComplete});
     tween_->DoProgress({this, [this](float p) { OnProgress(p); }}, duration);
     if (duration <= 0.0f) OnProgress(1.0f);
+}
+
+TypewriterEffect::~TypewriterEffect() {
+    if (tween_) tween_->Kill();
+}
+
+int TypewriterEffect::CountLetters(const std::string& text) {
+    int count = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+void TypewriterEffect::Play(engine::Text* label, const std::string& text, float letters_per_second) {
+    label_ = label;
+    if (!label) return;
+    label->SetText(text);
+    letters_ = CountLetters(text);
+    label->SetMaxVisibleCharacters(0);
+    tween_ = KivTween::Reset(tween_, {this, &TypewriterEffect::Finish});
+    tween_->DoProgress({this, &TypewriterEffect::OnProgress},
+                       std::max(0.05f, static_cast<float>(letters_) / letters_per_second));
+}
+
+void TypewriterEffect::OnProgress(float progress) {
+    if (engine::Text* label = label_.Peek())
+        label->SetMaxVisibleCharacters(static_cast<int>(std::ceil(progress * static_cast<float>(letters_))));
+}
+
+void TypewriterEffect::Finish() {
+    if (tween_) tween_->Kill();
+    tween_ = nullptr;
+    if (engine::Text* label = label_.Peek()) label->SetMaxVisibleCharacters(AllCharacters);
+}
+
+bool TypewriterEffect::Typing() const {
+    return tween_ != nullptr;
 }
 
 int TmpCounterEffect::CalcCount(float progress) const {

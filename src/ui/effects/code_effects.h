@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/callback.h"
@@ -69,6 +70,28 @@ private:
     int count_from_ = 0;
     int count_to_ = 0;
     bool sound_ = true;
+    KivTween* tween_ = nullptr;
+};
+
+// Types a title out letter by letter, then shows it whole. Letters, not bytes: a Cyrillic title
+// types at the same pace as a Latin one and never stops inside a letter.
+class TypewriterEffect : public engine::Object {
+public:
+    static constexpr float LettersPerSecond = 30.0f;
+    static constexpr int AllCharacters = 1 << 30;
+
+    ~TypewriterEffect() override;
+    void Play(engine::Text* label, const std::string& text, float letters_per_second = LettersPerSecond);
+    // The whole text at once; the typing stops.
+    void Finish();
+    bool Typing() const;
+    static int CountLetters(const std::string& text);
+
+private:
+    void OnProgress(float progress);
+
+    engine::Ref<engine::Text> label_;
+    int letters_ = 0;
     KivTween* tween_ = nullptr;
 };
 

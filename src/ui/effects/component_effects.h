@@ -81,8 +81,6 @@ public:
     void Play();
     void Stop();
     void Restart();
-    const glm::vec3& RotationNormal() const { return rotation_normal_; }
-    const glm::vec3& ScaleNormal() const { return scale_normal_; }
 
 protected:
     void Awake() override;

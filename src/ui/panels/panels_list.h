@@ -56,7 +56,6 @@ public:
     bool Visible() const { return visible_; }
     bool Animated() const { return appear_timer_ || disappear_timer_; }
     bool AutoHideByPopups() const { return auto_hide_by_popups_; }
-    bool AutoHideByShop() const { return auto_hide_by_shop_; }
     std::vector<Panel*> GetAll() const;
     template <class T>
     T* Find() const {
@@ -117,7 +116,6 @@ public:
 
     std::vector<std::string> GetIdsToLoad() const { return {TextureName, Prefab}; }
     void Show(engine::Node* parent);
-    engine::SpriteRenderer* GetSpriteRenderer() const { return sprite_renderer_.Peek(); }
 
 private:
     engine::Ref<engine::SpriteRenderer> sprite_renderer_;

@@ -149,11 +149,7 @@ T* Popup::CreateToOpen(const std::string& name) {
 
 template <class T>
 T* Popup::CreateToOpen() {
-    const std::string name = ShortClassName(typeid(T).name());
-    auto* popup = static_cast<T*>(
-        Game::Popups().CreateToOpen(name, [] { return std::unique_ptr<Popup>(std::make_unique<T>()); }));
-    popup->PopupOrder = Game::Popups().CountOpened();
-    return popup;
+    return CreateToOpen<T>(ShortClassName(typeid(T).name()));
 }
 
 } // namespace peaks

@@ -31,9 +31,7 @@ public:
 
     float Radius() const { return radius_; }
     void SetRadius(float radius) { radius_ = radius; }
-    float AngularOffset() const { return angular_offset_; }
     void SetAngularOffset(float degrees) { angular_offset_ = degrees; }
-    float ArcKoeff() const { return arc_koeff_; }
     void SetArcKoeff(float degrees_per_unit) { arc_koeff_ = degrees_per_unit; }
 
     // True when a value differs from the one seen by the previous call; remembers the current ones.

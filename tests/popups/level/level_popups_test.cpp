@@ -24,6 +24,7 @@
 #include "economy/reward_items.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderable.h"
 #include "engine/render/renderer.h"
@@ -52,6 +53,7 @@
 #include "ui/buttons/kiv_button.h"
 #include "ui/interfaces_manager.h"
 #include "ui/panels/hud/counter_panels.h"
+#include "ui/panels/level/solitaire_prelose_panels.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/ui_names.h"
 
@@ -341,6 +343,32 @@ TEST(LevelPopupMascot, StandsBelowThePopupOnAPortraitScreen) {
     }
 }
 
+// On a squarish screen the mascot sits lower, and its bubble goes down with it so that it still
+// speaks from the mascot's head.
+TEST(LevelPopupMascot, TheBubbleGoesDownWithTheMascotOnASquarishScreen) {
+    const glm::vec2 screen = engine::Camera::ScreenSize();
+    for (const auto& [size, drop] :
+         {std::pair{glm::vec2{1920, 1080}, 0.0f}, std::pair{glm::vec2{1440, 1080}, -200.0f}}) {
+        engine::Camera::SetScreenSize(size);
+        engine::Scene scene;
+        engine::Node* view = scene.Root()->CreateChild("LevelLosePopup");
+        view->AddComponent<engine::RectTransform>()->SetSizeDelta({1200, 760});
+        auto place = [view](const char* name, glm::vec2 at) {
+            engine::Node* node = view->CreateChild(name);
+            node->AddComponent<engine::RectTransform>()->SetAnchoredPosition(at);
+            node->SetLocalPosition({at.x, at.y, 0});
+            return node;
+        };
+        engine::Node* mascot = place("RaccoonAnim", {-430, -330});
+        engine::Node* bubble = place("RaccoonBubble", {-200, 180});
+        peaks::RaccoonAnim anim(peaks::RaccoonAnimSetType::Sad);
+        peaks::level_popups::BindMascot(anim, view);
+        EXPECT_EQ(mascot->GetComponent<engine::RectTransform>()->AnchoredPosition(), glm::vec2(-430, -330 + drop));
+        EXPECT_EQ(bubble->GetComponent<engine::RectTransform>()->AnchoredPosition(), glm::vec2(-200, 180 + drop));
+    }
+    engine::Camera::SetScreenSize(screen);
+}
+
 TEST(LevelPreLoseLosses, CurrenciesInOrderThenCoinsThenTheTicket) {
     engine::OrderedMap<peaks::CurrencyType, int32_t> currencies;
     currencies[peaks::CurrencyType::GoldCards] = 3;
@@ -378,6 +406,23 @@ TEST_F(LevelPopups, TheExitPopupLeavesBeforeHidingAndThePreLosePopupAfter) {
     ASSERT_TRUE(Tap("BtnExit"));
     ASSERT_TRUE(RunUntilClosed());
     EXPECT_TRUE(hidden_first);
+}
+
+// Giving up through the table's exit button asks about the level of the road being played: on a
+// levels road there are no collected coins to lose, so that line stays hidden.
+TEST_F(LevelPopups, TheTablesExitButtonAsksAboutTheLevelOfItsOwnRoad) {
+    peaks::LevelsManager road;
+    road.Settings.IsMainRoad = false;
+    peaks::SolitaireLocation& table = Game::Locations().Solitaire();
+    table.LevelsManager = &road;
+    peaks::SolitaireExitPanel panel;
+    panel.ShowPreLosePopup();
+    auto* prelose = dynamic_cast<peaks::LevelPreLosePopup*>(Game::Popups().Top());
+    ASSERT_TRUE(prelose);
+    EXPECT_EQ(prelose->LevelNumber, road.NumCompleted() + 1);
+    EXPECT_FALSE(prelose->ShowCoinsSub);
+    ASSERT_TRUE(RunUntilOpen(prelose));
+    table.LevelsManager = nullptr;
 }
 
 // While a challenge would be lost, the first exit press only makes room for its panel; the

@@ -29,8 +29,6 @@ public:
     ~SaleIcon() override;
 
     void SetPrefabName(std::string prefab) { Prefab = std::move(prefab); }
-    void SetSaleId(int32_t id) { SaleId = id; }
-    void SetTimerPosition(float x, float y) { TimerPosition = {x, y}; }
 
     void CreateComponents() override;
     void Appear(const glm::vec2& position) override;

@@ -46,9 +46,6 @@ public:
 
     void SetPrefab(std::string prefab) { Prefab = std::move(prefab); }
     void SetSprite(std::string sprite) { SpriteName = std::move(sprite); }
-    void SetOnClickCallback(Action callback) { OnClickCallback = std::move(callback); }
-    void SetOnAppearCallback(Action callback) { OnAppearCallback = std::move(callback); }
-    void SetStatusAction(StatusFunc func) { AttentionStatusFunc = std::move(func); }
 
     virtual bool IsActive() const;
     virtual void CreateGameObject();
@@ -112,9 +109,6 @@ public:
     SidebarIconWithTimer();
     SidebarIconWithTimer(std::string id, int64_t duration, Action on_appear, Action on_timer_complete);
     ~SidebarIconWithTimer() override;
-
-    void SetDuration(int64_t duration) { Duration = duration; }
-    void SetOnTimerCompleteCallback(Action callback) { OnTimerCompleteCallback = std::move(callback); }
 
     void CreateComponents() override;
     void Appear(const glm::vec2& position) override;

@@ -87,7 +87,6 @@ public:
     virtual void OnClickDisabled();
 
     virtual void Highlight(bool is_highlighted);
-    void StopHighlightEffect() { WantsToStopHighlight = true; }
     void ClearHighlightEffect();
 
 protected:

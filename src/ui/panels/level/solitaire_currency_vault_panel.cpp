@@ -13,6 +13,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
+#include "events/adventures_manager.h"
 #include "tween/kiv_tween.h"
 #include "ui/effects/code_effects.h"
 #include "ui/labels.h"
@@ -112,6 +113,7 @@ void SolitaireCurrencyVaultPanel::CreateGameObject() {
     engine::Node* node = GameObject();
     if (!node) return;
     Background = node->Find("Background");
+    CurrencyBackground = node->Find("CurrencyBackground");
     CoinsTransform = node->Find("Background/Coins");
     IconTransform = node->Find("Icon");
     if (Currency != CurrencyType::None) MakeCurrencyRow();
@@ -124,7 +126,9 @@ void SolitaireCurrencyVaultPanel::CreateGameObject() {
 
 void SolitaireCurrencyVaultPanel::MakeCurrencyRow() {
     AdventureCurrency = std::make_unique<SolitaireCurrencyVaultItem>();
-    AdventureCurrency->Node = ui_res::Instantiate(SolitaireVaultItem::PrefabName, Background);
+    if (CurrencyBackground) CurrencyBackground->SetActive(true);
+    AdventureCurrency->Node =
+        ui_res::Instantiate(SolitaireVaultItem::PrefabName, CurrencyBackground ? CurrencyBackground : Background);
     if (AdventureCurrency->Node) AdventureCurrency->Node->SetSiblingIndex(0);
     AdventureCurrency->Type = Currency;
     AdventureCurrency->Init();
@@ -140,11 +144,14 @@ void SolitaireCurrencyVaultPanel::Appear(float duration) {
             AdventureCurrency->Type = Currency;
             AdventureCurrency->Init();
             AdventureCurrency->SetCounterEffect();
-            AdventureCurrency->Add(CurrencyAtStart);
+            // What the adventure gives the level (the chests' keys by attempt), which the
+            // field's vault holds already.
+            AdventureCurrency->Add(Game::Built() ? Game::Adventures().GetCurrencyCountAtStart(Currency) : 0);
         }
     } else if (AdventureCurrency) {
         if (AdventureCurrency->Node) AdventureCurrency->Node->Destroy();
         AdventureCurrency.reset();
+        if (CurrencyBackground) CurrencyBackground->SetActive(false);
     }
     attempt_started_ = true;
     Redraw();

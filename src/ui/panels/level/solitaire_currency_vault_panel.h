@@ -75,14 +75,15 @@ public:
     bool IsFortuneTicketsEnable = false;
     CurrencyType Currency{};
     engine::Node* Background = nullptr;
+    // The pill left of the chest that holds the currency row; absent from older templates, which
+    // put the row inside the coins' pill.
+    engine::Node* CurrencyBackground = nullptr;
     engine::Node* CoinsTransform = nullptr;
     std::unique_ptr<SolitaireCoinsVaultItem> Coins;
     std::unique_ptr<SolitaireCurrencyVaultItem> AdventureCurrency;
     engine::Node* IconTransform = nullptr;
     int32_t StartingCoins = 0;
     bool Enabled = true;
-    // The adventure currency's count when the level started.
-    int32_t CurrencyAtStart = 0;
 
     // Every currency's icon loads with the panel: a level of any adventure can follow.
     std::vector<std::string> GetIdsToLoad() const override;

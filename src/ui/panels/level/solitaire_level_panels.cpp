@@ -53,11 +53,4 @@ void SolitaireLevelPanels::OnAdditionalCards() {
     PreLosePanels->Close();
 }
 
-void SolitaireLevelPanels::CloseAll() {
-    Options->Close();
-    PreLosePanels->CloseFast();
-    TablePanels->CloseFast();
-    Vault->Reset();
-}
-
 } // namespace peaks

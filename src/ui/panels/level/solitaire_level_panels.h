@@ -42,7 +42,6 @@ public:
     // The draw pile ran out with the task open (is_losing), or was refilled.
     void OnPreLevelLose(Field* field, bool is_losing);
     void OnAdditionalCards();
-    void CloseAll();
 };
 
 } // namespace peaks

@@ -16,6 +16,8 @@
 #include "economy/sales_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/node.h"
+#include "locations/locations_manager.h"
+#include "locations/solitaire_location.h"
 #include "popups/level/level_exit_popup.h"
 #include "scripted/tutorials_manager.h"
 #include "ui/buttons/kiv_button.h"
@@ -91,9 +93,10 @@ void SolitaireExitPanel::OnExitClick() {
 void SolitaireExitPanel::ShowPreLosePopup() {
     static const engine::OrderedMap<CurrencyType, int32_t> kNone;
     const bool has_vault = Field && Field->Vault;
-    LevelPreLosePopup::Open(
-        has_vault ? Field->Vault->CoinsCount() : 0, has_vault ? Field->Vault->CurrenciesCounts() : kNone,
-        Field && Field->Lottery && Field->Lottery->SpawnTicket, nullptr, {this, [this]() { OnExitLevel(); }}, nullptr);
+    LevelPreLosePopup::Open(has_vault ? Field->Vault->CoinsCount() : 0,
+                            has_vault ? Field->Vault->CurrenciesCounts() : kNone,
+                            Field && Field->Lottery && Field->Lottery->SpawnTicket, nullptr,
+                            {this, [this]() { OnExitLevel(); }}, Game::Locations().Solitaire().LevelsManager);
 }
 
 // ---- additional cards ----

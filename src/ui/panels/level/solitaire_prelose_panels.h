@@ -28,6 +28,8 @@ public:
     void SetField(peaks::Field* field) { Field = field; }
     std::vector<std::string> GetIdsToLoad() const override;
     void Clear();
+    // What the exit button leads to once the sale that reacts to the exit has had its turn.
+    void ShowPreLosePopup();
 
 protected:
     void CreateGameObject() override;
@@ -36,7 +38,6 @@ protected:
 
 private:
     void OnExitClick();
-    void ShowPreLosePopup();
 };
 
 // The offer of fresh cards for the empty draw pile, with the additional-cards booster button.
