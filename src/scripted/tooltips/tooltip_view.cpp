@@ -15,15 +15,11 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
-#include "locations/location_id.h"
 #include "locations/locations_manager.h"
 #include "ui/interfaces_manager.h"
 #include "ui/placement.h"
 #include "ui/ui_resources.h"
-#include "worldmap/camera/loc_world_camera.h"
 #include "worldmap/location/levels_road_location.h"
-#include "worldmap/location/map_world.h"
-#include "worldmap/location/themed_location.h"
 
 namespace peaks {
 
