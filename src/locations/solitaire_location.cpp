@@ -602,7 +602,7 @@ void SolitaireLocation::RestartGame() {
     Panels->PreLosePanels->CloseFast();
     Panels->TablePanels->CloseFast();
     Panels->Options->Close();
-    Manager()->Goto(LocationId::Solitaire);
+    if (LocationsManager* manager = Manager()) manager->Goto(LocationId::Solitaire);
 }
 
 LocationId SolitaireLocation::GetMapTarget() const {
@@ -621,7 +621,7 @@ LocationId SolitaireLocation::GetMapTarget() const {
 void SolitaireLocation::GotoMap() {
     Panels->TablePanels->Close();
     Panels->PreLosePanels->Close();
-    Manager()->Goto(GetMapTarget());
+    if (LocationsManager* manager = Manager()) manager->Goto(GetMapTarget());
 }
 
 void SolitaireLocation::ActivatePrestartBooster(const std::vector<PrestartBoosterId>& ids,
