@@ -16,7 +16,6 @@
 #include "ui/popups/popups_manager.h"
 #include "worldmap/location/themed_location.h"
 #include "worldmap/location/themed_location_panels.h"
-#include "worldmap/location/unbuilt.h"
 
 namespace peaks {
 

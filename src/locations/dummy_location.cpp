@@ -18,9 +18,10 @@ void DummyLocation::Start() {
     Location* found = MapLocationId == LocationId::None ? nullptr : manager->FindOrCreate(MapLocationId);
     if (auto* map = dynamic_cast<ThemedLocation*>(found)) {
         const glm::vec2 position = Game::Quests().GetCameraPositionToActiveQuest(MapLocationId);
-        // A world whose settings never read has no camera to move.
+        // A world whose settings never read has no camera to move. The map is off the scene: its
+        // zoom is set hard, not taken back from the interface camera.
         if (map->World().Inited()) {
-            map->World().Zoom().SetBaseZoom();
+            map->World().Zoom().SetBaseZoomHard();
             map->World().SetCameraPosition(position);
         }
         map->SetExitCameraPosition(position);

@@ -255,19 +255,15 @@ bool SolitaireLocation::IsMainRoad() const {
 
 std::vector<std::string> SolitaireLocation::GetIdsToLoad() const {
     std::vector<std::string> ids = {TemplateName, kTableTemplate, kBlackScreen};
-    // Views of kinds that no level of the content uses yet may be missing, and so may the
-    // tutorials' files: only what the content has is asked for.
-    auto add_present = [&ids](const std::string& id) {
-        if (Res::Assets().Has(id)) ids.push_back(id);
-    };
+    // Views of kinds that no level of the content uses may be missing: only what the content
+    // has is asked for.
     if (Data.Level) {
-        for (const std::string& id : SolitairePreloader::GetIdsToLoad(*Data.Level)) add_present(id);
+        for (const std::string& id : SolitairePreloader::GetIdsToLoad(*Data.Level))
+            if (Res::Assets().Has(id)) ids.push_back(id);
     }
     ids.push_back(PanelsList::ContainerPrefab);
     for (const std::string& id : Panels->GetIdsToLoad()) ids.push_back(id);
-    add_present(TutorialsSettings);
-    add_present(TutorialsTexts);
-    add_present(TutorialHeadsFile);
+    ids.insert(ids.end(), {TutorialsSettings, TutorialsTexts, TutorialHeadsFile});
     ids.push_back(FirstLevel);
     return ids;
 }
@@ -606,7 +602,7 @@ void SolitaireLocation::RestartGame() {
     Panels->PreLosePanels->CloseFast();
     Panels->TablePanels->CloseFast();
     Panels->Options->Close();
-    Manager()->Goto(LocationId::Solitaire);
+    if (LocationsManager* manager = Manager()) manager->Goto(LocationId::Solitaire);
 }
 
 LocationId SolitaireLocation::GetMapTarget() const {
@@ -625,7 +621,7 @@ LocationId SolitaireLocation::GetMapTarget() const {
 void SolitaireLocation::GotoMap() {
     Panels->TablePanels->Close();
     Panels->PreLosePanels->Close();
-    Manager()->Goto(GetMapTarget());
+    if (LocationsManager* manager = Manager()) manager->Goto(GetMapTarget());
 }
 
 void SolitaireLocation::ActivatePrestartBooster(const std::vector<PrestartBoosterId>& ids,

@@ -112,6 +112,8 @@ public:
     // The field of the last level built here; null before the first.
     Field* CacheField() const;
 
+    // The table is entered only through a level's start, never as a screen of its own.
+    bool CanShowLocation() const override { return false; }
     std::vector<std::string> GetIdsToLoad() const override;
     void AddToScene() override;
     void CreateGameObject() override;

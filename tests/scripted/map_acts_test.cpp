@@ -24,6 +24,7 @@
 #include "scripted/acts/act_json.h"
 #include "scripted/acts/acts_factory.h"
 #include "scripted/acts/interface_acts.h"
+#include "support/log_capture.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popups_manager.h"
 #include "worldmap/camera/loc_world_camera.h"
@@ -161,6 +162,27 @@ TEST_F(MapActsTest, ASceneTakesACharacterFromItsWanderingAndWalksItThere) {
         walked = glm::distance(before, raccoon->GetCurrentViewPosition()) > 0.5f;
     }
     EXPECT_TRUE(walked) << "its roaming walks it off";
+}
+
+// Leaving the map while a resident walks its roaming scene stops the scene where it stands: the
+// walk does not count as done, so the scene's next steps never run against the next map, which
+// lacks the first map's turtle and has not met its raccoon yet.
+TEST_F(MapActsTest, LeavingForTheOtherMapStopsTheResidentsScenesWhereTheyStand) {
+    if (!map_) GTEST_SKIP() << "no packed content";
+    std::vector<peaks::LocCharMoveBehaviour*> moves;
+    for (const char* id : {"raccoon", "turtle", "crab", "quenla"})
+        if (auto* resident = map_->Characters().Find(id))
+            moves.push_back(resident->FindBehaviour<peaks::LocCharMoveBehaviour>());
+    auto walking = [&moves] {
+        for (auto* move : moves)
+            if (move && move->Moving()) return true;
+        return false;
+    };
+    for (int frame = 0; frame < 1200 && !walking(); ++frame) Frame();
+    ASSERT_TRUE(walking()) << "some resident roams the map";
+    LogCapture log;
+    ASSERT_TRUE(Enter(LocationId::Au19));
+    EXPECT_FALSE(log.Contains("Undefined 3d character"));
 }
 
 // A quest scene as the quest effects play it: the map is locked and its icons hidden, the camera

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/screen/mobile_adaptation_screen.h"
 #include "economy/levels_manager.h"
 #include "economy/lives_manager.h"
+#include "engine/scene/node.h"
 #include "events/adventures_manager.h"
 #include "events/challenges_manager.h"
 #include "events/levels_road_adventure.h"
@@ -17,7 +19,11 @@
 #include "popups/events/chest_icon.h"
 #include "popups/events/levels_road_reward_popup.h"
 #include "popups/level/level_popup_kinds.h"
+#include "scripted/tooltip_manager.h"
+#include "scripted/tooltips/tooltip_view.h"
+#include "ui/placement.h"
 #include "ui/popups/popups_manager.h"
+#include "worldmap/camera/loc_world_camera.h"
 #include "worldmap/location/levels_road_location.h"
 #include "worldmap/location/map_levels.h"
 #include "worldmap/location/map_world.h"
@@ -103,6 +109,26 @@ TEST_F(LevelsRoadLocationTest, ShowsTheRunningRoadWithItsChestsAndHidesTheCollec
     EXPECT_TRUE(Rendered(*road, "road_indonesia_chest_8"));
     ASSERT_NE(road->World().FindView("road_indonesia_chest_4"), nullptr);
     EXPECT_FALSE(road->World().FindView("road_indonesia_chest_4")->Showing()) << "redrawn after the marking";
+}
+
+// A chest's reward tooltip stands over the chest where the road's camera shows it, wherever the
+// story map's camera was left.
+TEST_F(LevelsRoadLocationTest, AChestsTooltipStandsOverTheChest) {
+    Enter(LocationId::Au18);
+    peaks::LevelsRoadLocation* road = EnterRoad();
+    ASSERT_NE(road, nullptr);
+    peaks::LocViewChestTexture* chest = *road->Chests().Find("road_indonesia_chest_8");
+    ASSERT_TRUE(chest && chest->GetSceneObject() && chest->GetReward());
+    Game::Tooltip().Show(*chest->GetReward(), chest->GetSceneObject(), peaks::LocViewChestTexture::TooltipOffset);
+    engine::Node* bubble = Game::Tooltip().View ? Game::Tooltip().View->GameObject() : nullptr;
+    ASSERT_NE(bubble, nullptr);
+    const glm::vec3 screen = road->World().Camera().GetWorldToScreenPoint(chest->GetSceneObject()->WorldPosition());
+    const glm::vec3 at = peaks::GameCoords::ScreenToCanvas(screen);
+    const glm::vec3 place = peaks::PlaceOf(bubble);
+    EXPECT_NEAR(place.x, at.x, 1.0f);
+    EXPECT_GT(place.y, at.y) << "above the chest";
+    EXPECT_LT(place.y, at.y + 300.0f);
+    Game::Tooltip().Hide();
 }
 
 TEST_F(LevelsRoadLocationTest, AChestMarkedElsewhereIsDroppedOnEntryFromEitherStoryMap) {

@@ -32,7 +32,6 @@
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/modifies.h"
 #include "worldmap/location/story_locations.h"
-#include "worldmap/location/unbuilt.h"
 #include "worldmap/views/loc_audio.h"
 #include "worldmap/views/loc_view.h"
 

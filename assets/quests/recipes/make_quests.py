@@ -271,6 +271,9 @@ def main():
         })
         write(f'settings/{prefix}_chapters_settings.json',
               {'LocName': map_name, 'List': chapter_records(map_name, rows)})
+        # The map's own quest table, loaded with the map; the quests' texts are all in the
+        # shared table, which the quests popup of either map reads.
+        write(f'texts/{prefix}_quests_texts.json', {'List': []})
     write('texts/quests_texts.json', texts())
     for name, size in (('quests_chapter_gift', 96), ('quests_chapter_gift_small', 72)):
         with open(os.path.join(ROOT, 'pictures', f'{name}.svg'), 'w') as f:

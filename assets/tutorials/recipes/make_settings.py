@@ -252,5 +252,10 @@ if __name__ == "__main__":
     write(SETTINGS, "map_tutorials", {"Tutorials": map_tutorials()})
     write(TEXTS, "map_tutorials_texts", {"List": texts})
     write(SETTINGS, "tutorial_heads_settings", heads())
+    # Each story map reads a tutorials file and a text table of its own before the shared ones;
+    # every tutorial is in the shared files, so the maps' own are empty.
+    for map_name in ("au18", "au19"):
+        write(SETTINGS, map_name + "_tutorials", {"Tutorials": []})
+        write(TEXTS, map_name + "_tutorials_texts", {"List": []})
     for name, clip in clips().items():
         write(os.path.join(HERE, "..", "clips"), name, clip)

@@ -32,7 +32,6 @@
 #include "worldmap/characters/loc_character.h"
 #include "worldmap/characters/loc_characters_manager.h"
 #include "worldmap/location/themed_location.h"
-#include "worldmap/location/unbuilt.h"
 
 namespace peaks {
 

@@ -11,6 +11,8 @@
 #include "engine/system/frame_time.h"
 #include "engine/text/text.h"
 #include "locations/locations_manager.h"
+#include "quests/quest_settings.h"
+#include "quests/quests_manager.h"
 #include "scripted/dialogues/dialogue_components.h"
 #include "scripted/dialogues_manager.h"
 #include "tween/kiv_tween.h"
@@ -153,8 +155,9 @@ void Dialogue::Hide() {
     if (hiding_ || !BlackScreen) return;
     hiding_ = true;
     const float seconds = static_cast<float>((engine::FrameTime::RealSince() - StopwatchStart));
-    // The last completed quest is not part of the report.
-    Game::Statistics().TrackDialogueFinish(Settings, seconds, Skipped, nullptr);
+    const QuestsManager& quests = Game::Quests();
+    Game::Statistics().TrackDialogueFinish(Settings, seconds, Skipped,
+                                           quests.Settings.Find(quests.GetLastCompletedQuest()));
     Lock();
     if (MapWorld* world = CurrentMapWorld()) world->EnableInput();
     BlackScreen->OnClickListeners.Remove(this, &Dialogue::ShowNextLine);

@@ -15,14 +15,11 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
-#include "locations/location_id.h"
 #include "locations/locations_manager.h"
 #include "ui/interfaces_manager.h"
 #include "ui/placement.h"
 #include "ui/ui_resources.h"
-#include "worldmap/camera/loc_world_camera.h"
-#include "worldmap/location/map_world.h"
-#include "worldmap/location/themed_location.h"
+#include "worldmap/location/levels_road_location.h"
 
 namespace peaks {
 
@@ -123,11 +120,9 @@ glm::vec3 TooltipView::SetPosition(engine::Node* target, glm::vec2 offset) {
 
 glm::vec2 TooltipView::UpdatePositionByCamera(glm::vec2 position) {
     // The road's world scrolls under its own camera: its elements stand where that camera sees them.
-    if (Game::Locations().GetCurrentLocationId() != LocationId::LevelsRoad) return position;
-    auto* road = dynamic_cast<ThemedLocation*>(Game::Locations().Map());
+    auto* road = dynamic_cast<LevelsRoadLocation*>(Game::Locations().Current());
     if (!road) return position;
-    const glm::vec3 camera = road->World().Camera().GetPosition();
-    return position - glm::vec2(camera.x, camera.y);
+    return position - road->CameraPosition();
 }
 
 glm::vec3 TooltipView::GetPosition(engine::Node* target, glm::vec2 offset) const {

@@ -526,9 +526,12 @@ void LocCharBehaviourManager::StartAllBehaviours() {
         if (!behaviour->Started()) behaviour->Start();
 }
 
+// Last started, first stopped: a behaviour that runs scenes (the wandering) stops its scene before
+// the walk under it is stopped, so a walk cut short is not taken for a walk done and the scene
+// goes no further.
 void LocCharBehaviourManager::StopAllBehaviours() {
-    for (const auto& behaviour : list_)
-        if (behaviour->Started()) behaviour->Stop();
+    for (auto it = list_.rbegin(); it != list_.rend(); ++it)
+        if ((*it)->Started()) (*it)->Stop();
 }
 
 } // namespace peaks

@@ -32,7 +32,6 @@
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/themed_location_acts.h"
 #include "worldmap/location/themed_location_panels.h"
-#include "worldmap/location/unbuilt.h"
 
 namespace peaks {
 
@@ -83,7 +82,7 @@ std::vector<std::string> StoryLocation::GetWorldIdsToLoad() const {
     for (const char* suffix : {"_quests_settings", "_chapters_settings", "_upgrades_settings", "_dialogues_settings",
                                "_dialogues_heads_settings"})
         ids.push_back(FileId(suffix));
-    return unbuilt::worldmap::Existing(std::move(ids));
+    return ids;
 }
 
 std::vector<std::string> StoryLocation::GetIdsToLoad() const {
@@ -93,11 +92,11 @@ std::vector<std::string> StoryLocation::GetIdsToLoad() const {
     for (const char* id : {"map_tutorials", "map_tutorials_texts", "solitaire_tutorials", "solitaire_tutorials_texts",
                            TutorialHeadsFile, "reward_popup_texts"})
         ids.emplace_back(id);
-    return unbuilt::worldmap::Existing(std::move(ids));
+    return ids;
 }
 
-// The map's story files, read the first time it loads in a run and kept; a file the catalogue
-// does not hold yet is skipped. The dialogues are loaded on every entry instead (Start).
+// The map's story files, read the first time it loads in a run and kept; a file that did not
+// load is skipped (its loader has said why). The dialogues are loaded on every entry instead (Start).
 void StoryLocation::InitSettings() {
     auto read = [this](const char* suffix, auto&& reader) {
         const std::string id = FileId(suffix);
@@ -113,7 +112,7 @@ void StoryLocation::InitSettings() {
 void StoryLocation::LoadDialogues() {
     // The dialogues manager keeps the dialogues of one file only, and both maps share it: each
     // entry brings back this map's own.
-    // A map whose dialogues are not written yet has none to bring back.
+    // A dialogues file that did not load brings nothing back.
     const std::string id = FileId("_dialogues_settings");
     if (!Res::TextFiles().Has(id)) return;
     // Their lines' texts joined the game's texts with the map's other tables (AddToScene).

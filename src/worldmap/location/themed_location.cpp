@@ -29,7 +29,6 @@
 #include "worldmap/location/modifies.h"
 #include "worldmap/location/themed_location_acts.h"
 #include "worldmap/location/themed_location_panels.h"
-#include "worldmap/location/unbuilt.h"
 #include "worldmap/views/loc_view_layer.h"
 
 namespace peaks {

@@ -33,7 +33,6 @@ void SolitaireLevelPanels::OpenForLevel(SolitaireGame* game, Field* field, int l
     Boosters->Game = game;
     Boosters->SetLevelNumber(level_number);
     AdditionalCard->Game = game;
-    AdditionalCard->Field = field;
     Exit->SetField(field);
     Vault->BeginAttempt();
     TablePanels->OpenUnderPopups();
@@ -41,7 +40,6 @@ void SolitaireLevelPanels::OpenForLevel(SolitaireGame* game, Field* field, int l
 
 void SolitaireLevelPanels::OnPreLevelLose(Field* field, bool is_losing) {
     Exit->SetField(field);
-    AdditionalCard->Field = field;
     if (is_losing) {
         if (!PreLosePanels->Appeared()) PreLosePanels->OpenUnderPopups();
     } else {

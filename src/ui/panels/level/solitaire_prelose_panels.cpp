@@ -3,8 +3,6 @@
 #include <any>
 
 #include "cardgame/logic/field.h"
-#include "cardgame/logic/field_board.h"
-#include "cardgame/logic/field_hints.h"
 #include "cardgame/logic/field_lottery.h"
 #include "cardgame/logic/field_vault.h"
 #include "cardgame/logic/solitaire_game.h"
@@ -36,6 +34,12 @@ void FinishTutorialIfRunning(int32_t tutorial) {
 // Without the game's managers (the table shown alone) no tutorial is due.
 bool IsTutorialShown(int32_t tutorial) {
     return !Game::Built() || Game::Tutorial().IsShowed(tutorial);
+}
+
+// The one card left on the table's board still fits the current card.
+bool LastCardStillFits() {
+    const SolitaireLocation& table = Game::Locations().Solitaire();
+    return table.IsLastCardOnField() && table.IsMatchCard();
 }
 } // namespace
 
@@ -132,7 +136,7 @@ bool SolitaireAdditionalCardPanel::TutorialShown() const {
 
 void SolitaireAdditionalCardPanel::Appear(float duration) {
     // Before the tutorial has been seen, a last card that still fits is the player's to find.
-    if (!TutorialShown() && Field && Field->Board->CardsCount() < 2 && Field->Hints->FindHint()) {
+    if (!TutorialShown() && LastCardStillFits()) {
         Hide(0);
         return;
     }

@@ -50,7 +50,6 @@ public:
     bool HasAppeared = false;
     BtnAdditionalCards* BtnBooster = nullptr;
     SolitaireGame* Game = nullptr;
-    peaks::Field* Field = nullptr;
 
 protected:
     void CreateGameObject() override;
