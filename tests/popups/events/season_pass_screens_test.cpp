@@ -196,6 +196,46 @@ TEST_F(SeasonPassScreens, TheTimerCountsDownToZeroAndStaysThere) {
     EXPECT_EQ(popup->TimerText()->GetText(), "00:00");
 }
 
+// A period ends while the list is open and another reader (the sidebar) makes the new missions.
+// The old ones are kept alive here, so that a row still pointing at one is seen as such.
+TEST_F(SeasonPassScreens, APeriodResetUnderTheOpenListShowsTheNewMissions) {
+    const auto contains = [](const std::vector<DailyMission*>& list, const DailyMission* mission) {
+        return std::find(list.begin(), list.end(), mission) != list.end();
+    };
+    for (const bool claiming : {false, true}) {
+        SCOPED_TRACE(claiming ? "during a claim" : "while idle");
+        const int32_t before = Points();
+        const int32_t earned = claiming ? MakeReady(2) : 0;
+        DailyMissionsPopup* popup = OpenMissions();
+        Run(claiming ? 0.8f : 1.0f);
+        EXPECT_EQ(popup->ScrollArea().IsCompleting(), claiming);
+        std::vector<std::unique_ptr<DailyMission>> old = std::move(Manager().Missions);
+        Manager().Missions.clear();
+        for (auto& mission : old) Manager().Missions.push_back(std::make_unique<DailyMission>(*mission));
+        Manager().TimeStampLast = 0;
+        const std::vector<DailyMission*> fresh = Manager().GetMissions();
+        ASSERT_FALSE(fresh.empty());
+        EXPECT_EQ(Points(), before + earned) << "the reset pays the ready missions";
+        Run(claiming ? 3.0f : 1.0f);
+        EXPECT_EQ(Points(), before + earned) << "and the dropped claim pays nothing more";
+        EXPECT_FALSE(popup->ScrollArea().IsCompleting());
+        ASSERT_EQ(popup->ScrollArea().DailyMissions().size(), fresh.size());
+        for (const DailyMission* mission : popup->ScrollArea().DailyMissions())
+            EXPECT_TRUE(contains(fresh, mission)) << "the list shows the new missions";
+        int rows = 0;
+        for (const auto& item : popup->ScrollArea().Items) {
+            const DailyMissionsPopupItem* row = item.Peek();
+            if (!row || !row->GetNode()->ActiveInHierarchy()) continue;
+            ++rows;
+            EXPECT_TRUE(contains(fresh, row->GetDailyMission())) << "row " << row->DataIndex();
+            EXPECT_EQ(row->GetNode()->LocalScale().x, 1.0f) << "a row faded by the dropped claim is shown again";
+        }
+        EXPECT_GT(rows, 0);
+        popup->TryBackClick();
+        ASSERT_TRUE(RunUntilClosed());
+    }
+}
+
 TEST_F(SeasonPassScreens, TheHelpPageReopensTheListWithTheSameCloseCallback) {
     int closed = 0;
     struct Counter : engine::Object {
