@@ -15,6 +15,9 @@
 #include "economy/currencies_manager.h"
 #include "economy/currency_type.h"
 #include "economy/reward.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderable.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "events/adventures_manager.h"
@@ -32,8 +35,10 @@
 #include "scripted/tutorials_manager.h"
 #include "tween/kiv_tween.h"
 #include "ui/buttons/kiv_button.h"
+#include "ui/interfaces_manager.h"
 #include "ui/panels/hud/battlepass_panels.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/ui_names.h"
 #include "ui/ui_resources.h"
 
 namespace {
@@ -402,6 +407,64 @@ TEST_F(SeasonPassScreens, EnteringWithAReadyMissionOpensTheMissionsFirst) {
     Game::Locations().Goto(LocationId::Battlepass);
     Run(3.0f);
     EXPECT_NE(dynamic_cast<DailyMissionsPopup*>(Game::Popups().Top()), nullptr);
+}
+
+// Every popup that opens over the track, its shade and its mascot draw above all of the track, in
+// the game's drawing layers.
+TEST_F(SeasonPassScreens, EveryPopupOverTheTrackCoversAllOfIt) {
+    const std::vector<std::string> layers = engine::SortingLayers::Names();
+    engine::SortingLayers::Set({SortingLayerName::Default, SortingLayerName::Clouds, SortingLayerName::Interfaces,
+                                SortingLayerName::Tutorial});
+    BattlepassLocation* pass = EnterPass();
+    ASSERT_NE(pass, nullptr);
+    engine::Camera* camera = Game::Interfaces().Camera();
+    // The first key of each running renderable below the node.
+    const auto keys = [&](const engine::Node* root) {
+        std::vector<std::pair<std::string, engine::SortKey>> found;
+        root->Walk(false, [&](const engine::Node& node) {
+            for (size_t i = 0; i < node.ComponentCount(); ++i) {
+                auto* r = dynamic_cast<engine::Renderable*>(node.ComponentAt(i));
+                if (!r || !r->Running()) continue;
+                engine::DrawList list;
+                r->Collect(list, *camera);
+                if (!list.Items().empty()) found.emplace_back(node.Path(), list.Items()[0].state.key);
+            }
+            return true;
+        });
+        return found;
+    };
+    const auto track = keys(pass->GameObject());
+    ASSERT_FALSE(track.empty());
+    const auto top =
+        std::max_element(track.begin(), track.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    auto& tile =
+        static_cast<BattlepassLocationLayerReward&>(*LayerOf<BattlepassLocationLayerRewards>(*pass)->Items().front());
+    using Opener = void (*)(BattlepassLocationLayerReward&);
+    const std::vector<std::pair<const char*, Opener>> openers = {
+        {"reward", [](BattlepassLocationLayerReward& t) { t.BottomButtonClicked(); }},
+        {"ticket", [](BattlepassLocationLayerReward&) { BattlepassTicketPopup::Open(); }},
+        {"information", [](BattlepassLocationLayerReward&) { BattlepassInfographicPopup::Open(nullptr); }},
+        {"ticket reward",
+         [](BattlepassLocationLayerReward&) {
+             RewardBattlepassPopup::Open(Manager().Rewards.front()->Reward, nullptr);
+         }},
+        {"missions", [](BattlepassLocationLayerReward&) { DailyMissionsPopup::Open(nullptr); }},
+    };
+    for (const auto& [name, open] : openers) {
+        SCOPED_TRACE(name);
+        open(tile);
+        Run(2.0f);
+        ASSERT_GT(Game::Popups().CountOpened(), 0);
+        int drawn = 0;
+        for (const auto& [path, key] : keys(Game::Interfaces().Panels())) {
+            ++drawn;
+            EXPECT_TRUE(top->second < key) << path << " draws under " << top->first;
+        }
+        EXPECT_GT(drawn, 1) << "the shade and the popup";
+        Game::Popups().Top()->Hide();
+        ASSERT_TRUE(RunUntilClosed());
+    }
+    engine::SortingLayers::Set(layers);
 }
 
 } // namespace
