@@ -306,7 +306,7 @@ def info_popup(name, pictures, text_names, tap_name):
         x = -320 + 320 * i
         steps += [node(f"Step{i + 1}", (x, 60), (200, 200), [image(picture)]),
                   node(label, (x, -120), (300, 150), [text(32, INK)])]
-    tap = [node(tap_name, (0, -260), (900, 60), [text(34, "#6B4A2E", wrap=False)])] if tap_name else []
+    tap = [node(tap_name, (0, -240), (900, 60), [text(34, "#6B4A2E", wrap=False)])] if tap_name else []
     return popup(name, (1100, 640), steps + tap)
 
 
