@@ -24,6 +24,7 @@
 #include "popups/battlepass/battlepass_popups.h"
 #include "popups/events/event_finish_popups.h"
 #include "popups/events/event_info_popups.h"
+#include "popups/events/levels_road_reward_popup.h"
 #include "popups/events/tournament_finish_popup.h"
 #include "popups/events/tournament_start_popups.h"
 #include "popups/level/level_popups_fixture.h"
@@ -191,6 +192,7 @@ TEST_P(EventPopupShots, EveryPopup) {
     Game::Currencies().SetCount(CurrencyType::FortuneTickets, 4);
     ShowAndShoot(peaks::FortuneWheelFinishPopup::Open(nullptr), "wheel_finish");
     ShowAndShoot(peaks::FortuneWheelInfographicPopup::Open(nullptr), "wheel_info");
+    ShowAndShoot(peaks::LevelsRoadRewardPopup::Open(2, reward.get(), nullptr), "road_reward", 3.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EventPopupShots,
