@@ -14,6 +14,7 @@
 #include "economy/boosters_manager.h"
 #include "economy/currencies_manager.h"
 #include "economy/currency_type.h"
+#include "economy/levels_manager.h"
 #include "economy/reward.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -30,6 +31,7 @@
 #include "popups/battlepass/battlepass_popups.h"
 #include "popups/events/daily_missions_popup.h"
 #include "popups/level/level_popups_fixture.h"
+#include "popups/level/level_start_popup.h"
 #include "popups/level/reward_popup.h"
 #include "scripted/tutorial_id.h"
 #include "scripted/tutorials_manager.h"
@@ -239,6 +241,24 @@ TEST_F(SeasonPassScreens, APeriodResetUnderTheOpenListShowsTheNewMissions) {
         popup->TryBackClick();
         ASSERT_TRUE(RunUntilClosed());
     }
+}
+
+// The level start popup's mission button lets its mission go when a period reset makes new ones.
+TEST_F(SeasonPassScreens, TheLevelStartPopupForgetsAMissionThatAResetHasReplaced) {
+    const int32_t level = Game::Levels().GetCurrLevelNumber();
+    LevelStartPopup* popup = LevelStartPopup::Open(level, level);
+    ASSERT_TRUE(RunUntilOpen(popup));
+    ASSERT_TRUE(popup->BtnDailyMission);
+    ASSERT_NE(popup->BtnDailyMission->Mission, nullptr) << "the mission that counts now is shown";
+    std::vector<std::unique_ptr<DailyMission>> old = std::move(Manager().Missions);
+    Manager().Missions.clear();
+    for (auto& mission : old) Manager().Missions.push_back(std::make_unique<DailyMission>(*mission));
+    Manager().TimeStampLast = 0;
+    ASSERT_FALSE(Manager().GetMissions().empty());
+    EXPECT_EQ(popup->BtnDailyMission->Mission, nullptr);
+    popup->BtnDailyMission->ShowTooltip();
+    popup->TryBackClick();
+    EXPECT_TRUE(RunUntilClosed());
 }
 
 TEST_F(SeasonPassScreens, TheHelpPageReopensTheListWithTheSameCloseCallback) {
