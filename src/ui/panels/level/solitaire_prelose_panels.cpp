@@ -3,8 +3,6 @@
 #include <any>
 
 #include "cardgame/logic/field.h"
-#include "cardgame/logic/field_board.h"
-#include "cardgame/logic/field_hints.h"
 #include "cardgame/logic/field_lottery.h"
 #include "cardgame/logic/field_vault.h"
 #include "cardgame/logic/solitaire_game.h"
@@ -129,7 +127,8 @@ bool SolitaireAdditionalCardPanel::TutorialShown() const {
 
 void SolitaireAdditionalCardPanel::Appear(float duration) {
     // Before the tutorial has been seen, a last card that still fits is the player's to find.
-    if (!TutorialShown() && Field && Field->Board->CardsCount() < 2 && Field->Hints->FindHint()) {
+    if (!TutorialShown() && Game::Locations().Solitaire().IsLastCardOnField() &&
+        Game::Locations().Solitaire().IsMatchCard()) {
         Hide(0);
         return;
     }
