@@ -16,13 +16,6 @@ namespace peaks {
 
 namespace {
 
-engine::Node* DirectChild(engine::Node* parent, const char* name) {
-    if (!parent) return nullptr;
-    for (size_t i = 0; i < parent->ChildCount(); ++i)
-        if (parent->Child(i)->Name() == name) return parent->Child(i);
-    return nullptr;
-}
-
 engine::Image* ImageOf(engine::Node* node) {
     return node ? node->GetComponent<engine::Image>() : nullptr;
 }
@@ -50,16 +43,16 @@ void CheckHard(LevelHard hard) {
 } // namespace
 
 PopupBg::PopupBg(engine::Node* transform) {
-    engine::Node* bg = DirectChild(transform, "Bg");
+    engine::Node* bg = FindChild(transform, "Bg");
     bg_ = ImageOf(bg);
-    sub_ = ImageOf(DirectChild(bg, "Sub"));
-    engine::Node* head = DirectChild(bg, "Head");
+    sub_ = ImageOf(FindChild(bg, "Sub"));
+    engine::Node* head = FindChild(bg, "Head");
     head_ = ImageOf(head);
-    title_ = FindLabel(DirectChild(head, "Title"));
-    engine::Node* twin = DirectChild(head, "Double");
+    title_ = FindLabel(FindChild(head, "Title"));
+    engine::Node* twin = FindChild(head, "Double");
     double_ = twin;
-    double_title_ = FindLabel(DirectChild(twin, "Title"));
-    double_sub_title_ = FindLabel(DirectChild(twin, "SubTitle"));
+    double_title_ = FindLabel(FindChild(twin, "Title"));
+    double_sub_title_ = FindLabel(FindChild(twin, "SubTitle"));
 }
 
 void PopupBg::ColorizeByLevelHard(LevelHard hard) {
