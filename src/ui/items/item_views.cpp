@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/game.h"
+#include "core/text_format.h"
 #include "core/texts_manager.h"
 #include "engine/canvas/aspect_fitter.h"
 #include "engine/canvas/canvas_group.h"
@@ -15,16 +16,6 @@
 #include "ui/ui_resources.h"
 
 namespace peaks {
-
-namespace {
-
-std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-    return text;
-}
-
-} // namespace
 
 void ItemView::Init(const RewardItem* reward_item) {
     engine::Node* node = game_object_.Peek();

@@ -1,10 +1,11 @@
 #include "ui/popups/popup_bg.h"
-#include "economy/levels_settings.h"
 
 #include <stdexcept>
 
 #include "core/game.h"
+#include "core/text_format.h"
 #include "core/texts_manager.h"
+#include "economy/levels_settings.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
@@ -27,12 +28,6 @@ void SetMaterialByName(engine::Image* image, const char* name) {
 
 void SetFont(engine::Text* label, const std::string& material) {
     if (label) label->SetMaterial(ui_res::FindMaterial(material));
-}
-
-std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-    return text;
 }
 
 void CheckHard(LevelHard hard) {
