@@ -65,10 +65,7 @@ void RewardItemView::PlayAppearEffect() {
                                           if (tween_) tween_->Kill();
                                           tween_ = nullptr;
                                       }});
-    if (auto* group = canvas_group_.Peek()) {
-        tween_->FromTo({this, [this](float v) { SetAlpha(v); }}, 0.0f, 1.0f, EffectDuration);
-        (void)group;
-    }
+    if (canvas_group_) tween_->FromTo({this, [this](float v) { SetAlpha(v); }}, 0.0f, 1.0f, EffectDuration);
     if (auto* node = game_object_.Peek())
         tween_->ScaleFromTo(node, AppearStartScale, 1.0f, EffectDuration)->SetEase(EaseType::BackOut);
 }
