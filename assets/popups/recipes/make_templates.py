@@ -153,7 +153,9 @@ def start_popup(name, heads):
     body = [
         close_button((375, 260)),
         tasks_row((0, 120)),
-        daily_task((0, -10)),
+        # The season pass's mission, when there is one, beside the frame at the level of the tasks:
+        # inside it would cover the boosters' title.
+        daily_task((590, 120)),
         *boosters_block((0, -90), title_y=100),
         pill("Green", "BtnOk", (0, -250), (400, 132)),
     ]
