@@ -243,10 +243,12 @@ def use(template, name, pos=(0, 0), size=None, overrides=None):
 
 
 def popup(name, size, children, ribbon=True):
-    # The kit's wooden frame; without a title the ribbon goes.
+    # The kit's wooden frame; without a title the ribbon goes, and the paper takes the band the
+    # ribbon stood on, so the frame is as wide all round.
     frame = {"Template": "PopupFrame"}
     if not ribbon:
-        frame["Overrides"] = {"Bg/Head": {"Active": False}}
+        frame["Overrides"] = {"Bg/Head": {"Active": False}, "Bg/Sub": {"Components": [
+            {"Kind": "RectTransform", "AnchoredPosition": [0, 0], "SizeDelta": [-76, -76]}]}}
     return {"Name": name, "Components": [rect((0, 0), size)], "Children": [frame] + children}
 
 
@@ -309,7 +311,7 @@ def info_popup(name, pictures, text_names, tap_name):
         x = -320 + 320 * i
         steps += [node(f"Step{i + 1}", (x, 60), (200, 200), [image(picture)]),
                   node(label, (x, -120), (300, 150), [text(32, INK)])]
-    tap = [node(tap_name, (0, -260), (900, 60), [text(34, "#6B4A2E", wrap=False)])] if tap_name else []
+    tap = [node(tap_name, (0, -240), (900, 60), [text(34, "#6B4A2E", wrap=False)])] if tap_name else []
     return popup(name, (1100, 640), steps + tap, ribbon=False)
 
 
