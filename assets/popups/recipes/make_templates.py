@@ -150,17 +150,19 @@ def daily_task(pos):
 
 
 def start_popup(name, heads):
+    # The season pass's daily mission, when there is one, has a band of its own between the goals
+    # and the boosters' title.
     body = [
-        close_button((375, 260)),
-        tasks_row((0, 120)),
-        daily_task((0, -10)),
-        *boosters_block((0, -90), title_y=100),
-        pill("Green", "BtnOk", (0, -250), (400, 132)),
+        close_button((375, 300)),
+        tasks_row((0, 160)),
+        daily_task((0, 30)),
+        *boosters_block((0, -140), title_y=100),
+        pill("Green", "BtnOk", (0, -290), (400, 132)),
     ]
     # "Title" is the ribbon's own, the first of that name below the popup.
     if heads:
-        body.insert(0, node("HeadArt", (0, 330), (520, 140), [image("raccoon_bubble_streak_win_0")], active=False))
-    return popup(name, (840, 640), body)
+        body.insert(0, node("HeadArt", (0, 370), (520, 140), [image("raccoon_bubble_streak_win_0")], active=False))
+    return popup(name, (840, 720), body)
 
 
 def write(template):
