@@ -5,10 +5,13 @@ code looks up. Layout is in canvas pixels of the 1920 x 1080 reference screen. R
 """
 import json
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PICTURES = os.path.join(HERE, "..", "pictures")
 TEMPLATES = os.path.join(HERE, "..", "templates")
+sys.path.insert(0, os.path.join(HERE, "..", "..", "popups", "recipes"))
+from make_templates import RIBBONLESS  # noqa: E402
 INK, WOOD, WOOD_LO, GOLD, GOLD_LO, LEAF, LEAF_LO, LAGOON, LAGOON_LO, CORAL = (
     "#3A2A1E", "#9A5B2E", "#6B3A19", "#FFC533", "#A8620F", "#5CB947", "#1F6B45", "#2FB5D6", "#16708A", "#F0564A")
 SILVER, SILVER_LO = "#D9E2EA", "#6F8796"
@@ -175,8 +178,8 @@ def info_popup():
     steps = [(-360, 120, "battlepass_info_task_done"), (0, 120, "battlepass_chest_base"),
              (360, 120, "battlepass_premium_car_icon"), (-180, -140, "battlepass_golden_ticket"),
              (180, -140, "battlepass_chest_third")]
-    # No title on this page: the frame's ribbon goes.
-    children = [{"Template": "PopupFrame", "Overrides": {"Bg/Head": {"Active": False}}}]
+    # No title on this page: the frame's ribbon goes, and the paper takes the band it stood on.
+    children = [{"Template": "PopupFrame", "Overrides": RIBBONLESS}]
     for i, (x, y, sprite) in enumerate(steps):
         children.append(node(f"Step{i + 1}", (x, y + 60), (170, 130), [image(sprite)]))
         children.append(node(f"text_{i + 1}", (x, y - 50), (330, 100), [label(26)]))

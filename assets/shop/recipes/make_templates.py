@@ -10,7 +10,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "templates")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "popups", "recipes"))
-from make_templates import INK, WOOD, close_button, image, mascot, node, pill, popup, rect, text, use  # noqa: E402
+from make_templates import INK, RIBBONLESS, WOOD, close_button, image, mascot, node, pill, popup, rect, text, use  # noqa: E402
 
 WHITE_ON_LAGOON = dict(color="#FFFFFF", outline="#0E5A7A")
 # A day card of the daily bonus; the row's pitch is the grid's cell width plus its spacing.
@@ -235,7 +235,7 @@ def main():
         pill("Lagoon", "BtnPolicy", (-170, -210), (320, 110)),
         pill("Lagoon", "BtnTerms", (170, -210), (320, 110)),
     ])
-    about["Children"][0]["Overrides"] = {"Bg/Head": {"Active": False}}
+    about["Children"][0]["Overrides"] = RIBBONLESS
     write(about)
 
     # The frame's ribbon carries the title of these notices.
@@ -313,7 +313,7 @@ def main():
         *mascot((-640, -300), (-440, 160))[:1],
     ])
     # The request has no title: the frame's ribbon stays away.
-    rating["Children"][0]["Overrides"] = {"Bg/Head": {"Active": False}}
+    rating["Children"][0]["Overrides"] = RIBBONLESS
     write(rating)
 
     write(popup("DownloadContentPopup", (900, 660), [
