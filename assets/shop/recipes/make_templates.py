@@ -214,6 +214,8 @@ def main():
         # The switches' other pictures, named here so that they load with the popup.
         node("OffPictures", active=False, children=[
             node("SoundOff", comps=[image("panel_sound_off")]), node("MusicOff", comps=[image("panel_music_off")])]),
+        # The switches' pale pictures read on wood, as on the level's options board.
+        node("SwitchesBoard", (0, 220), (420, 180), [image("popup_wood", "Sliced")]),
         switch("BtnMusic", "panel_music_on", "panel_music_off", (-110, 220)),
         switch("BtnSound", "panel_sound_on", "panel_sound_off", (110, 220)),
         pill("Lagoon", "BtnProfile", (-170, 70), (320, 110)),
