@@ -73,6 +73,12 @@ def close_button(pos):
     return use("BtnClose", "BtnClose", pos, (124, 124))
 
 
+# The kit's frame without its ribbon, as the overrides of a "PopupFrame" use: the paper takes the
+# band the ribbon stood on, so the frame is as wide all round.
+RIBBONLESS = {"Bg/Head": {"Active": False},
+              "Bg/Sub": {"Components": [{"Kind": "RectTransform", "AnchoredPosition": [0, 0], "SizeDelta": [-76, -76]}]}}
+
+
 def popup(name, size, children):
     return {"Name": name, "Components": [rect((0, 0), size)], "Children": [{"Template": "PopupFrame"}] + children}
 
