@@ -224,6 +224,16 @@ void BattlepassManager::InitFromStates() {
             mission->SetActive();
         }
     }
+    // The list comes back in the order it was stored in, which the claimed missions and the
+    // activation changed: the first mission that counts, the tracked one, stays the same.
+    const auto stored_at = [this](const DailyMission& mission) {
+        const auto& chosen = states_->Chosen;
+        return std::find(chosen.begin(), chosen.end(), mission.GetId()) - chosen.begin();
+    };
+    std::stable_sort(Missions.begin(), Missions.end(), [&](const auto& a, const auto& b) {
+        if (a->Difficulty != b->Difficulty) return a->Difficulty < b->Difficulty;
+        return stored_at(*a) < stored_at(*b);
+    });
     TimeStampLast = states_->Time;
 }
 

@@ -85,5 +85,29 @@ TEST_F(MagnetsTest, AMagnetMatchedBeforeItsPullPutsTheCardBack) {
     EXPECT_FALSE(pulled->IsDead());
 }
 
+TEST_F(MagnetsTest, AMagnetWaitsForItsPullToEndBeforeItCanBeMatched) {
+    BuildAndStart(MagnetLevel(2));
+    MagnetCard* magnet = Magnet();
+    field->Board->RemoveCard(BoardCard(1));
+    magnet->Blocked.clear();
+    magnet->SetOpen(true);
+    magnet->OnStartFlipEffect(true);
+    // The pull's flight has begun: another magnet's give-back ending now unlocks the input, and
+    // a match here would cut the flight off, so that the pull never ended and the level stayed
+    // locked.
+    magnet->IsMagnetized = true;
+    Current()->Rank = CardRank::Seven;
+    field->Logic->Match(magnet);
+    Frames();
+    EXPECT_NE(Current(), magnet);
+    EXPECT_NE(magnet->MagnetizedCard, nullptr);
+
+    magnet->OnMagnetizeComplete();
+    field->Logic->Match(magnet);
+    Frames();
+    EXPECT_EQ(Current(), magnet) << "matched once the pull is over";
+    EXPECT_EQ(field->Hand->LibraryCount(), 3) << "a card like the pulled one given back";
+}
+
 } // namespace
 } // namespace peaks::testing

@@ -152,6 +152,23 @@ TEST_F(Battlepass, TheStateKeepsItsKeysAndMakesReachedRewardsAvailable) {
     EXPECT_FALSE(state.contains("RewardsClaimed"));
 }
 
+TEST_F(Battlepass, ARestartKeepsTheMissionsInTheirStoredOrder) {
+    // Claiming the winning mission moved it behind the coins one.
+    engine::json::object stored{
+        {"Completed", engine::json::array{"WinningEasy"}},
+        {"Chosen", engine::json::array{"EarnCoinsEasy", "WinningEasy", "WinningStreakNormal", "WinningNormal"}},
+        {"Active", engine::json::object{{"EarnCoinsEasy", engine::json::object{{"CurrentValue", 120}}}}},
+        {"Time", Now()},
+        {"MissionsHash", BattlepassManager::GetMissionsHash(BattlepassSettings().InitMissions())}};
+    Season().Start();
+    Manager().ReadStates(&stored);
+    Manager().Init();
+    const engine::json::object state = Manager().GetState();
+    EXPECT_EQ(state.at("Chosen"), stored.at("Chosen"));
+    EXPECT_EQ(state.at("Active"), stored.at("Active"));
+    EXPECT_EQ(state.at("Completed"), stored.at("Completed"));
+}
+
 TEST_F(Battlepass, WithoutThePassInTheListTheSeasonHasNeverStarted) {
     engine::json::object stored{{"Time", Now() - 3 * 86400}, {"Chosen", engine::json::array{"WinningEasy"}}};
     Manager().ReadStates(&stored);

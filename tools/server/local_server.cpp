@@ -11,7 +11,9 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <string_view>
 
+#include "content/abtest/ab_campaigns_manager.h"
 #include "content/server/request_security.h"
 #include "engine/assets/files.h"
 #include "engine/base/json.h"
@@ -72,6 +74,18 @@ std::optional<fs::path> ContentFile(const std::string& root, const std::string& 
     auto joined = engine::files::JoinInside(root, relative);
     if (!joined || !fs::is_regular_file(*joined)) return std::nullopt;
     return fs::path(*joined);
+}
+
+// The content folder is the one the packer writes, with the extended manifest at its root; the
+// game asks for that manifest under the versioned folder "extended_resources/meta/<version>/".
+std::optional<fs::path> ContentFileForRequest(const std::string& root, const std::string& requested) {
+    if (auto file = ContentFile(root, requested)) return file;
+    constexpr std::string_view kManifestFolder = "extended_resources/meta/";
+    if (!requested.starts_with(kManifestFolder)) return std::nullopt;
+    const std::string rest = requested.substr(kManifestFolder.size());
+    const size_t slash = rest.find('/');
+    if (slash == std::string::npos || slash == 0 || rest.find('/', slash + 1) != std::string::npos) return std::nullopt;
+    return ContentFile(root, rest.substr(slash + 1));
 }
 
 std::string Param(const httplib::Request& request, const char* name) {
@@ -399,8 +413,11 @@ void LocalServer::Gateway(const httplib::Request& request, httplib::Response& re
 
 void LocalServer::Content(const httplib::Request& request, httplib::Response& response) {
     if (!Behave(response)) return;
-    auto file = ContentFile(options_.content_dir, request.matches[1]);
+    const std::string requested = request.matches[1];
+    auto file = ContentFileForRequest(options_.content_dir, requested);
     auto bytes = file ? ReadFile(*file) : std::nullopt;
+    // The packer makes no A/B settings: a folder without them runs no campaigns.
+    if (!bytes && requested == ABCampaignsManager::SettingsPath) bytes = R"({"List":[]})";
     if (!bytes) {
         response.status = 404;
         return;

@@ -15,6 +15,8 @@ public:
     RankSuitPair RankSuitPairMagnetizedCard;
     bool IsMagnetized = false;
 
+    // Not while its pull runs: the give-back would cut the pull's flight off.
+    bool CanMatch() override { return !(IsMagnetized && MagnetizedCard); }
     bool Match() override;
     void PlayFakeMatchEffect() override;
     void OnStartFlipEffect(bool is_open) override;

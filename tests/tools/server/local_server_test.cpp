@@ -101,14 +101,24 @@ TEST_F(LocalServerTest, AnswersTheTimeQuery) {
 }
 
 TEST_F(LocalServerTest, ServesContentByPathAndNothingOutsideIt) {
-    std::ofstream(dir_ / "content" / "meta" / "1" / "resources_extended.json") << R"({"List":[]})";
+    // The packer's folder: the extended manifest at the root, bundles below.
+    std::ofstream(dir_ / "content" / "resources_extended.json") << R"({"Id":"All"})";
+    std::ofstream(dir_ / "content" / "meta" / "1" / "au18") << "bundle";
     std::ofstream(dir_ / "secret.txt") << "outside";
     LocalServer& server = Start();
-    auto ok = Get(server.BaseUrl() + "/content/meta/1/resources_extended.json?version=29");
-    EXPECT_EQ(ok.status, 200);
-    EXPECT_EQ(ok.body, R"({"List":[]})");
-    for (const char* path :
-         {"/content/%2E%2E/secret.txt", "/content/..%2Fsecret.txt", "/content/missing.json", "/content//etc/passwd"}) {
+    // The address the game asks for the manifest at.
+    auto manifest = Get(server.BaseUrl() + "/content/extended_resources/meta/1/resources_extended.json?version=29");
+    EXPECT_EQ(manifest.status, 200);
+    EXPECT_EQ(manifest.body, R"({"Id":"All"})");
+    auto bundle = Get(server.BaseUrl() + "/content/meta/1/au18?version=29");
+    EXPECT_EQ(bundle.status, 200);
+    EXPECT_EQ(bundle.body, "bundle");
+    auto campaigns = Get(server.BaseUrl() + "/content/abcampaigns_settings.json?version=29");
+    EXPECT_EQ(campaigns.status, 200);
+    EXPECT_EQ(campaigns.body, R"({"List":[]})") << "no A/B settings in the folder: no campaigns";
+    for (const char* path : {"/content/%2E%2E/secret.txt", "/content/..%2Fsecret.txt", "/content/missing.json",
+                             "/content//etc/passwd", "/content/extended_resources/meta/1/..%2F..%2Fsecret.txt",
+                             "/content/extended_resources/meta/1/x/resources_extended.json"}) {
         SCOPED_TRACE(path);
         auto refused = Get(server.BaseUrl() + path);
         EXPECT_NE(refused.status, 200);
