@@ -224,6 +224,8 @@ struct Renderer::Impl {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         texture->SetUploadedVersion(texture->Version());
+        // The driver holds its own copy now.
+        texture->ReleasePixels();
         return handle;
     }
 
