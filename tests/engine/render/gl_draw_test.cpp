@@ -230,6 +230,37 @@ TEST_F(Drawing, ALetGoPictureUploadsAgainForANewRenderer) {
     }
 }
 
+TEST_F(Drawing, AStillBackdropIsCopiedFromItsKeptPictureUntilSomethingInItChanges) {
+    Scene scene;
+    AddCamera(scene)->SetBackground({0, 0, 0.5f, 1});
+    // Three layers over the whole view, then a small sprite; only the last one will move.
+    AddSprite(scene.Root(), "Sky", MakeSprite(SolidTexture(kBlack), 2000));
+    AddSprite(scene.Root(), "Far", MakeSprite(SolidTexture(kBlue), 2000));
+    SpriteRenderer* near = AddSprite(scene.Root(), "Near", MakeSprite(SolidTexture(kRed), 2000));
+    near->SetColor({1, 1, 1, 0.5f});
+    SpriteRenderer* card = AddSprite(scene.Root(), "Card", MakeSprite(SolidTexture(kGreen), 100));
+    DrawFrame(scene);
+    const auto drawn = GetRenderer().ReadPixels(kWidth, kHeight);
+    EXPECT_EQ(GetRenderer().Stats().draw_calls, 4u);
+    for (int frame = 0; frame < 3; ++frame) DrawFrame(scene);
+    EXPECT_EQ(GetRenderer().Stats().draw_calls, 0u) << "a picture that stays the same is copied";
+    EXPECT_EQ(GetRenderer().ReadPixels(kWidth, kHeight), drawn);
+
+    const Color mixed{0.5f, 0, 0.5f, 1};
+    card->GetNode()->SetLocalPosition({4, 0, 0});
+    DrawFrame(scene);
+    EXPECT_TRUE(Near(At(4, 0), kGreen));
+    EXPECT_TRUE(Near(At(0, 0), mixed)) << "the card's old place shows the layers again";
+    for (int frame = 0; frame < 3; ++frame) DrawFrame(scene);
+    EXPECT_TRUE(Near(At(4, 0), kGreen));
+    EXPECT_TRUE(Near(At(0, 0), mixed));
+
+    near->SetColor({1, 1, 1, 1});
+    DrawFrame(scene);
+    EXPECT_TRUE(Near(At(0, 0), kRed)) << "a layer changed under the kept picture";
+    EXPECT_TRUE(Near(At(4, 0), kGreen));
+}
+
 TEST_F(Drawing, BrokenTextureDrawsWhiteAndIsReportedOnce) {
     test::LogCapture log;
     Scene scene;
