@@ -4,10 +4,18 @@
 
 namespace engine {
 
-TexturePtr DecodePicture(const std::string& name, std::string_view bytes, std::string* error) {
-    auto fail = [error](std::string reason) -> TexturePtr {
+namespace {
+
+struct Decoded {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+};
+
+bool Decode(std::string_view bytes, Decoded& out, std::string* error) {
+    auto fail = [error](std::string reason) {
         if (error) *error = std::move(reason);
-        return nullptr;
+        return false;
     };
     if (bytes.empty()) return fail("empty picture");
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -25,7 +33,7 @@ TexturePtr DecodePicture(const std::string& name, std::string_view bytes, std::s
     const int width = rgba->w;
     const int height = rgba->h;
     const size_t row = static_cast<size_t>(width) * 4;
-    std::vector<uint8_t> pixels;
+    std::vector<uint8_t>& pixels = out.pixels;
     SDL_LockSurface(rgba);
     const auto* from = static_cast<const uint8_t*>(rgba->pixels);
     if (static_cast<size_t>(rgba->pitch) == row) {
@@ -39,7 +47,26 @@ TexturePtr DecodePicture(const std::string& name, std::string_view bytes, std::s
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
-    return std::make_shared<Texture>(name, width, height, std::move(pixels));
+    out.width = width;
+    out.height = height;
+    return true;
+}
+
+} // namespace
+
+TexturePtr DecodePicture(const std::string& name, std::string_view bytes, std::string* error) {
+    Decoded decoded;
+    if (!Decode(bytes, decoded, error)) return nullptr;
+    auto texture = std::make_shared<Texture>(name, decoded.width, decoded.height, std::move(decoded.pixels));
+    // The packed picture is a fraction of its pixels: it is what stays in memory, and it is
+    // unpacked again when the pixels are wanted (for the upload, mostly).
+    texture->SetRemake([packed = std::make_shared<const std::string>(bytes)] {
+        Decoded again;
+        Decode(*packed, again, nullptr);
+        return std::move(again.pixels);
+    });
+    texture->ReleasePixels();
+    return texture;
 }
 
 } // namespace engine

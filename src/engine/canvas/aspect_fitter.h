@@ -8,7 +8,7 @@ class RectTransform;
 
 // Keeps a rectangle at a width-to-height ratio: one side follows the other, or the rectangle
 // fits inside (or covers) its parent, centred on it. The canvas runs it as it lays the node out.
-class AspectFitter : public Component {
+class AspectFitter final : public Component {
 public:
     enum class Mode : uint8_t { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
 

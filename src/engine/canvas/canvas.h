@@ -16,7 +16,7 @@ struct SortKey;
 // drawn by their camera at plane distance; world-space ones stand in the scene like sprites.
 // The scaler fits a reference resolution by expanding: the whole reference area stays visible
 // and the longer side of the screen gets more room. Nested canvases override sorting.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     enum class Mode : uint8_t { ScreenSpaceCamera, WorldSpace };
 

@@ -8,7 +8,7 @@ class Node;
 
 // Fades and switches a whole subtree of a canvas: its alpha multiplies every graphic below,
 // and it can stop the subtree from catching pointer events.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha) { alpha_ = alpha; }

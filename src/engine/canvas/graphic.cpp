@@ -34,8 +34,9 @@ bool Graphic::MakeGraphicState(TexturePtr texture, DrawState* state, ShaderKind 
     if (!node) return false;
     glm::vec4 clip;
     if (!RectMask::ClipAt(*node, &clip)) return false;
-    *state = MakeState(std::move(texture), fallback);
-    if (Canvas* canvas = Canvas::SortingCanvasOf(*node)) state->key = canvas->GraphicSortKey();
+    Canvas* canvas = Canvas::SortingCanvasOf(*node);
+    *state = canvas ? MakeState(canvas->GraphicSortKey(), std::move(texture), fallback)
+                    : MakeState(std::move(texture), fallback);
     state->clip = clip;
     return true;
 }

@@ -11,7 +11,7 @@ namespace engine {
 // The layout of a canvas node: a rectangle placed by anchors (0..1 of the parent's rectangle),
 // a pivot (0..1 of its own) and an anchored position and size delta, in canvas units. The
 // canvas lays its tree out before drawing and writes the result into the node's local position.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     const glm::vec2& AnchorMin() const { return anchor_min_; }
     const glm::vec2& AnchorMax() const { return anchor_max_; }

@@ -1,4 +1,5 @@
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderable.h"
@@ -17,9 +18,11 @@ const std::vector<FrameCollector::CameraList>& FrameCollector::Collect(Scene& sc
     scene.Root()->Walk(false, [&](const Node& node) {
         for (size_t i = 0; i < node.ComponentCount(); ++i) {
             Component* component = node.ComponentAt(i);
+            // Nearly every interface node has a rectangle; telling it by its type is cheap.
+            if (Node::As<RectTransform>(component)) continue;
             if (auto* r = dynamic_cast<Renderable*>(component)) {
                 renderables_.push_back(r);
-            } else if (auto* canvas = dynamic_cast<Canvas*>(component); canvas && canvas->Alive()) {
+            } else if (auto* canvas = Node::As<Canvas>(component); canvas && canvas->Alive()) {
                 canvases.push_back(canvas);
             }
         }

@@ -34,14 +34,14 @@ void ForEachGroup(const Renderable& self, F&& visit) {
         for (size_t i = node->ComponentCount(); i-- > 0;) {
             Component* c = node->ComponentAt(i);
             if (c == &self || !c->Running()) continue;
-            if (auto* mask = dynamic_cast<SpriteMask*>(c)) {
+            if (auto* mask = Node::As<SpriteMask>(c)) {
                 visit(SortKey::Step{SortingLayers::ValueOf(mask->SortingLayer()), mask->SortingOrder()}, true);
             }
         }
         for (size_t i = node->ComponentCount(); i-- > 0;) {
             Component* c = node->ComponentAt(i);
             if (!c->Running()) continue;
-            if (auto* group = dynamic_cast<SortingGroup*>(c)) {
+            if (auto* group = Node::As<SortingGroup>(c)) {
                 visit(SortKey::Step{SortingLayers::ValueOf(group->SortingLayer()), group->SortingOrder()}, false);
             }
         }
@@ -84,8 +84,12 @@ int Renderable::MaskDepth() const {
 }
 
 DrawState Renderable::MakeState(TexturePtr texture, ShaderKind fallback) const {
+    return MakeState(MakeSortKey(), std::move(texture), fallback);
+}
+
+DrawState Renderable::MakeState(const SortKey& key, TexturePtr texture, ShaderKind fallback) const {
     DrawState state;
-    state.key = MakeSortKey();
+    state.key = key;
     state.texture = std::move(texture);
     state.material = material_ ? material_ : DefaultMaterial(fallback);
     state.properties = properties_;

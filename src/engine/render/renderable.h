@@ -42,6 +42,8 @@ protected:
     // A draw state with this renderable's key, material (the default one of `fallback` when it
     // has none), properties and any enclosing mask.
     DrawState MakeState(TexturePtr texture, ShaderKind fallback = ShaderKind::Sprite) const;
+    // The same with a key made elsewhere (a canvas sorts all its graphics at its own place).
+    DrawState MakeState(const SortKey& key, TexturePtr texture, ShaderKind fallback) const;
     // How many running masks enclose this renderable (itself excluded).
     int MaskDepth() const;
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <set>
 
 #include "engine/base/log.h"
@@ -138,6 +139,71 @@ bool BuildProgram(ShaderKind kind, Program& out, std::string* error) {
     return true;
 }
 
+// What one item drew: its state and the vertices it used, in index order. Two frames whose
+// leading items have equal signatures put the same pixels on the screen up to there.
+struct ItemSignature {
+    TexturePtr texture;
+    uint64_t texture_version = 0;
+    MaterialPtr material;
+    MaterialProperties properties;
+    glm::vec4 clip{0.0f};
+    std::vector<Vertex> vertices;
+
+    bool Matches(const DrawList::Item& item, const std::vector<Vertex>& all,
+                 const std::vector<uint32_t>& indices) const {
+        if (texture != item.state.texture || material != item.state.material || clip != item.state.clip ||
+            (texture && texture_version != texture->Version()) || vertices.size() != item.index_count ||
+            !(properties == item.state.properties))
+            return false;
+        for (uint32_t i = 0; i < item.index_count; ++i) {
+            const Vertex& a = vertices[i];
+            const Vertex& b = all[indices[item.first_index + i]];
+            if (a.position != b.position || a.uv != b.uv || a.color != b.color) return false;
+        }
+        return true;
+    }
+    void Take(const DrawList::Item& item, const std::vector<Vertex>& all, const std::vector<uint32_t>& indices) {
+        texture = item.state.texture;
+        texture_version = texture ? texture->Version() : 0;
+        material = item.state.material;
+        properties = item.state.properties;
+        clip = item.state.clip;
+        vertices.resize(item.index_count);
+        for (uint32_t i = 0; i < item.index_count; ++i) vertices[i] = all[indices[item.first_index + i]];
+    }
+};
+
+// A camera's picture after its leading items, kept while those items stay as they were: a still
+// backdrop of several layers then costs one copy a frame instead of drawing every layer again.
+struct PrefixCache {
+    const Camera* camera = nullptr;
+    bool used = false; // this frame
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+    int width = 0;
+    int height = 0;
+    glm::mat4 view_proj{0.0f};
+    glm::ivec4 viewport{0};
+    Color background;
+    std::vector<ItemSignature> last; // the whole list of the frame before
+    size_t stable = 0;               // leading items equal to the frame before, then
+    size_t cached = 0;               // items in the picture; zero: none
+
+    void Free() {
+        if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+        if (texture) glDeleteTextures(1, &texture);
+        framebuffer = texture = 0;
+        cached = 0;
+    }
+};
+
+// An item the cache may hold: drawn with colour only, as the screen would draw it.
+// Textures besides the main one are not followed for changes, so their users are drawn anew.
+bool Cacheable(const DrawState& state) {
+    return state.stencil.mode == StencilState::Mode::None && !state.depth_test && state.properties.Textures().empty() &&
+           (!state.material || state.material->properties.Textures().empty());
+}
+
 } // namespace
 
 struct Renderer::Impl {
@@ -151,6 +217,7 @@ struct Renderer::Impl {
     TexturePtr white;
     std::vector<std::weak_ptr<Texture>> uploaded;
     std::set<std::string> reported; // textures already reported as broken
+    std::vector<PrefixCache> caches;
 
     // Per-frame state, so unchanged GL state is not set again.
     const Program* program = nullptr;
@@ -168,6 +235,7 @@ struct Renderer::Impl {
             }
         }
         for (uint32_t handle : TakeReleasedTextureHandles()) glDeleteTextures(1, &handle);
+        for (auto& cache : caches) cache.Free();
         for (auto& p : programs) {
             if (p.id) glDeleteProgram(p.id);
         }
@@ -224,6 +292,8 @@ struct Renderer::Impl {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         texture->SetUploadedVersion(texture->Version());
+        // The driver holds its own copy now.
+        texture->ReleasePixels();
         return handle;
     }
 
@@ -362,6 +432,32 @@ bool Renderer::Init(std::string* error) {
     return true;
 }
 
+namespace {
+
+// Below this the copy of the kept picture would cost about as much as drawing what it holds.
+constexpr float kMinCachedScreens = 2.0f;
+
+// How many viewports the items cover, overlaps counted each time.
+float ScreensCovered(const std::vector<DrawList::Item>& items, size_t count, const std::vector<Vertex>& vertices,
+                     const std::vector<uint32_t>& indices, const glm::mat4& view_proj) {
+    float area = 0.0f; // in clip space, where a viewport is 2 × 2
+    for (size_t i = 0; i < count; ++i) {
+        for (uint32_t t = 0; t + 2 < items[i].index_count; t += 3) {
+            glm::vec2 p[3];
+            for (uint32_t k = 0; k < 3; ++k) {
+                const glm::vec4 c =
+                    view_proj * glm::vec4(vertices[indices[items[i].first_index + t + k]].position, 1.0f);
+                p[k] = c.w > 0.0f ? glm::vec2(c) / c.w : glm::vec2(0.0f);
+                p[k] = glm::clamp(p[k], glm::vec2(-1.0f), glm::vec2(1.0f));
+            }
+            area += std::abs((p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y)) * 0.5f;
+        }
+    }
+    return area / 4.0f;
+}
+
+} // namespace
+
 void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int width, int height) {
     stats_ = {};
     Impl& s = *impl_;
@@ -369,6 +465,11 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
     for (uint32_t handle : TakeReleasedTextureHandles()) glDeleteTextures(1, &handle);
     s.program = nullptr;
     std::fill(std::begin(s.bound), std::end(s.bound), 0u);
+    GLint target = 0; // the framebuffers the frame goes to and is read from
+    GLint source = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &source);
+    for (auto& cache : s.caches) cache.used = false;
 
     glBindVertexArray(s.vao);
     glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
@@ -385,55 +486,137 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
         glViewport(vx, vy, vw, vh);
         glScissor(vx, vy, vw, vh);
 
-        // Masks belong to one camera, so the stencil starts clean for each.
-        GLbitfield clear = GL_STENCIL_BUFFER_BIT;
-        if (camera->ClearMode() == Camera::Clear::Color) clear |= GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
-        if (camera->ClearMode() == Camera::Clear::DepthOnly) clear |= GL_DEPTH_BUFFER_BIT;
-        const Color& bg = camera->Background();
-        glClearColor(bg.r, bg.g, bg.b, bg.a);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glDepthMask(GL_TRUE);
-        glStencilMask(0xFF);
-        glClear(clear);
-
         const auto& vertices = list->Vertices();
         const auto& indices = list->Indices();
         const auto& items = list->Items();
-        if (items.empty()) continue;
-        const size_t vbytes = vertices.size() * sizeof(Vertex);
-        const size_t ibytes = indices.size() * sizeof(uint32_t);
-        // One buffer of each kind, grown when needed and otherwise refilled in place.
-        if (vbytes > s.vbo_bytes) {
-            s.vbo_bytes = std::max(vbytes, s.vbo_bytes * 2);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.vbo_bytes), nullptr, GL_DYNAMIC_DRAW);
-        }
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), vertices.data());
-        if (ibytes > s.ibo_bytes) {
-            s.ibo_bytes = std::max(ibytes, s.ibo_bytes * 2);
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.ibo_bytes), nullptr, GL_DYNAMIC_DRAW);
-        }
-        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), indices.data());
-
         const glm::mat4 view_proj = camera->ViewProjection();
-        ++s.frame; // a new camera: programs take its matrix again
-        for (size_t i = 0; i < items.size();) {
-            size_t end = i + 1;
-            uint32_t count = items[i].index_count;
-            while (end < items.size() && DrawList::CanBatch(items[end - 1].state, items[end].state)) {
-                count += items[end].index_count;
-                ++end;
+        const Color& bg = camera->Background();
+        const glm::ivec4 viewport{vx, vy, vw, vh};
+        if (!items.empty()) {
+            const size_t vbytes = vertices.size() * sizeof(Vertex);
+            const size_t ibytes = indices.size() * sizeof(uint32_t);
+            // One buffer of each kind, grown when needed and otherwise refilled in place.
+            if (vbytes > s.vbo_bytes) {
+                s.vbo_bytes = std::max(vbytes, s.vbo_bytes * 2);
+                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.vbo_bytes), nullptr, GL_DYNAMIC_DRAW);
             }
-            const DrawState& state = items[i].state;
-            s.Apply(state, view_proj);
-            ApplyClip(state, *camera, view_proj, vertices[indices[items[i].first_index]].position.z, vx, vy, vw, vh);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(static_cast<uintptr_t>(items[i].first_index) * sizeof(uint32_t)));
-            ++stats_.draw_calls;
-            i = end;
+            glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), vertices.data());
+            if (ibytes > s.ibo_bytes) {
+                s.ibo_bytes = std::max(ibytes, s.ibo_bytes * 2);
+                glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.ibo_bytes), nullptr, GL_DYNAMIC_DRAW);
+            }
+            glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), indices.data());
         }
+        ++s.frame; // a new camera: programs take its matrix again
+
+        auto draw_items = [&](size_t from, size_t to) {
+            for (size_t i = from; i < to;) {
+                size_t end = i + 1;
+                uint32_t count = items[i].index_count;
+                while (end < to && DrawList::CanBatch(items[end - 1].state, items[end].state)) {
+                    count += items[end].index_count;
+                    ++end;
+                }
+                const DrawState& state = items[i].state;
+                s.Apply(state, view_proj);
+                ApplyClip(state, *camera, view_proj, vertices[indices[items[i].first_index]].position.z, vx, vy, vw,
+                          vh);
+                glDrawElements(
+                    GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                    reinterpret_cast<void*>(static_cast<uintptr_t>(items[i].first_index) * sizeof(uint32_t)));
+                ++stats_.draw_calls;
+                i = end;
+            }
+        };
+        auto clear = [&](GLbitfield bits) {
+            glScissor(vx, vy, vw, vh);
+            glClearColor(bg.r, bg.g, bg.b, bg.a);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glDepthMask(GL_TRUE);
+            glStencilMask(0xFF);
+            glClear(bits);
+        };
+        constexpr GLbitfield kEverything = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+
+        // A camera that clears its viewport draws on nothing but its own items, so the picture
+        // after its leading items is the same whenever those items are.
+        size_t start = 0;
+        if (camera->ClearMode() == Camera::Clear::Color && !items.empty()) {
+            auto found = std::find_if(s.caches.begin(), s.caches.end(),
+                                      [camera](const PrefixCache& c) { return c.camera == camera && !c.used; });
+            if (found == s.caches.end()) {
+                s.caches.emplace_back();
+                found = std::prev(s.caches.end());
+                found->camera = camera;
+            }
+            PrefixCache& cache = *found;
+            cache.used = true;
+            const bool same_view = cache.view_proj == view_proj && cache.viewport == viewport &&
+                                   cache.background == bg && cache.width == width && cache.height == height;
+            size_t equal = 0;
+            if (same_view) {
+                while (equal < items.size() && equal < cache.last.size() && Cacheable(items[equal].state) &&
+                       cache.last[equal].Matches(items[equal], vertices, indices))
+                    ++equal;
+            }
+            if (cache.cached > equal) cache.cached = 0;
+            // Leading items that stayed the same over three frames are worth keeping.
+            if (equal > cache.cached && equal == cache.stable &&
+                ScreensCovered(items, equal, vertices, indices, view_proj) >= kMinCachedScreens) {
+                if (!cache.texture || cache.width != width || cache.height != height) {
+                    cache.Free();
+                    glGenTextures(1, &cache.texture);
+                    glActiveTexture(GL_TEXTURE0 + kUploadUnit);
+                    glBindTexture(GL_TEXTURE_2D, cache.texture);
+                    s.bound[kUploadUnit] = cache.texture;
+                    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+                    glGenFramebuffers(1, &cache.framebuffer);
+                    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, cache.framebuffer);
+                    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, cache.texture, 0);
+                }
+                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, cache.framebuffer);
+                if (glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+                    clear(kEverything);
+                    draw_items(0, equal);
+                    cache.cached = equal;
+                } else {
+                    cache.Free();
+                }
+                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
+            }
+            if (cache.cached > 0) {
+                clear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+                glBindFramebuffer(GL_READ_FRAMEBUFFER, cache.framebuffer);
+                glBlitFramebuffer(vx, vy, vx + vw, vy + vh, vx, vy, vx + vw, vy + vh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+                glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(source));
+                start = cache.cached;
+            }
+            cache.stable = equal;
+            cache.view_proj = view_proj;
+            cache.viewport = viewport;
+            cache.background = bg;
+            cache.width = width;
+            cache.height = height;
+            cache.last.resize(items.size());
+            for (size_t i = 0; i < items.size(); ++i) cache.last[i].Take(items[i], vertices, indices);
+        }
+        if (start == 0) {
+            // Masks belong to one camera, so the stencil starts clean for each.
+            GLbitfield bits = GL_STENCIL_BUFFER_BIT;
+            if (camera->ClearMode() == Camera::Clear::Color) bits = kEverything;
+            if (camera->ClearMode() == Camera::Clear::DepthOnly) bits |= GL_DEPTH_BUFFER_BIT;
+            clear(bits);
+        }
+        if (items.empty()) continue;
+        draw_items(start, items.size());
         stats_.items += items.size();
         stats_.vertices += vertices.size();
     }
+    // Cameras gone since the last frame take their pictures with them.
+    for (auto& cache : s.caches) {
+        if (!cache.used) cache.Free();
+    }
+    std::erase_if(s.caches, [](const PrefixCache& c) { return !c.used; });
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_DEPTH_TEST);

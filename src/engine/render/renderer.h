@@ -40,9 +40,10 @@ private:
 
 // Draws collected lists with OpenGL ES 3 into the current context's framebuffer (which needs a
 // stencil buffer for masks and a depth buffer for meshes). Textures upload when first drawn and
-// again after their pixels change; every list goes through one vertex and one index buffer, one
-// draw call per run of items that share a state. The context must stay current from Init to
-// destruction.
+// again after their pixels change, and then let go of pixels they can remake; every list goes
+// through one vertex and one index buffer, one draw call per run of items that share a state.
+// A camera's leading items that stay the same from frame to frame are drawn once into a kept
+// picture and copied from it. The context must stay current from Init to destruction.
 class Renderer {
 public:
     Renderer();

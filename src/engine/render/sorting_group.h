@@ -10,7 +10,7 @@ namespace engine {
 // against the rest of the scene, and sorts by its own layer and order only among the group's
 // members. A card keeps its face, rank, suit and shadows together this way while it moves
 // through the depths of the field. Groups nest.
-class SortingGroup : public Component {
+class SortingGroup final : public Component {
 public:
     const std::string& SortingLayer() const { return sorting_layer_; }
     void SetSortingLayer(std::string layer) { sorting_layer_ = std::move(layer); }

@@ -10,7 +10,7 @@ namespace engine {
 // goes into the stencil before the subtree draws and comes out after it. Renderables choose
 // with SetMaskInteraction whether they show inside the shape, outside it, or ignore it. Masks
 // nest, each cutting within the one above it.
-class SpriteMask : public Renderable {
+class SpriteMask final : public Renderable {
 public:
     static constexpr float kDefaultAlphaCutoff = 0.2f;
 

@@ -21,9 +21,20 @@ Texture::~Texture() {
     if (gpu_handle_ != 0) Released().push_back(gpu_handle_);
 }
 
+const std::vector<uint8_t>& Texture::Pixels() const {
+    if (pixels_.empty() && remake_) pixels_ = remake_();
+    return pixels_;
+}
+
 std::vector<uint8_t>& Texture::MutablePixels() {
+    Pixels();
+    remake_ = nullptr;
     ++version_;
     return pixels_;
+}
+
+void Texture::ReleasePixels() {
+    if (remake_) std::vector<uint8_t>().swap(pixels_);
 }
 
 void Texture::SetSingleChannel(bool single) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,7 +9,8 @@
 namespace engine {
 
 // Pixels in memory (RGBA8, rows from the top). The renderer uploads them when it first draws
-// them, so everything up to drawing works without a GL context.
+// them, so everything up to drawing works without a GL context. A texture that can make its
+// pixels again (a decoded picture) lets them go once uploaded and remakes them when asked.
 class Texture {
 public:
     enum class Filter { Linear, Nearest };
@@ -21,9 +23,15 @@ public:
     const std::string& Name() const { return name_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
-    const std::vector<uint8_t>& Pixels() const { return pixels_; }
-    // Changing pixels marks the texture for upload again.
+    // Remade first if they were let go.
+    const std::vector<uint8_t>& Pixels() const;
+    // Changing pixels marks the texture for upload again; changed pixels are kept from then on.
     std::vector<uint8_t>& MutablePixels();
+    // How to make the pixels again; a texture with one may let its pixels go.
+    void SetRemake(std::function<std::vector<uint8_t>()> remake) { remake_ = std::move(remake); }
+    // Frees the pixels of a texture that can remake them; others keep theirs.
+    void ReleasePixels();
+    bool HoldsPixels() const { return !pixels_.empty(); }
     Filter GetFilter() const { return filter_; }
     void SetFilter(Filter filter) { filter_ = filter; }
     // Single-channel textures (distance-field glyphs) keep one byte a pixel in the red channel.
@@ -43,7 +51,8 @@ private:
     std::string name_;
     int width_;
     int height_;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;
+    std::function<std::vector<uint8_t>()> remake_;
     Filter filter_ = Filter::Linear;
     bool single_channel_ = false;
     uint32_t gpu_handle_ = 0;

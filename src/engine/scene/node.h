@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/object.h"
@@ -95,10 +96,20 @@ public:
         Attach(std::move(component));
         return raw;
     }
+    // The component as a T, or null. A final class is told by its exact type, which is much
+    // cheaper than a cast through the hierarchy; the drawing code asks this of every ancestor.
+    template <class T, class C>
+    static T* As(C* component) {
+        if constexpr (std::is_final_v<T>) {
+            return component && typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && t->Alive()) return t;
+            if (auto* t = As<T>(c.get()); t && t->Alive()) return t;
         }
         return nullptr;
     }
@@ -116,7 +127,7 @@ public:
         std::vector<T*> found;
         Walk(include_inactive, [&](const Node& n) {
             for (const auto& c : n.components_) {
-                if (auto* t = dynamic_cast<T*>(c.get()); t && t->Alive()) found.push_back(t);
+                if (auto* t = As<T>(c.get()); t && t->Alive()) found.push_back(t);
             }
             return true;
         });

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
+#include "engine/assets/picture.h"
 #include "engine/render/gl_fixture.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/scene_helpers.h"
@@ -173,6 +177,88 @@ TEST_F(Drawing, TexturesOutliveTheirRenderer) {
     const size_t centre = (static_cast<size_t>(kHeight / 2) * kWidth + kWidth / 2) * 4;
     EXPECT_EQ(pixels[centre], 255);
     EXPECT_EQ(pixels[centre + 1], 0);
+}
+
+// A 2 x 2 picture as a game file holds it, decoded as the game decodes it.
+engine::TexturePtr PackedPicture(const std::vector<uint8_t>& rgba) {
+    const std::string path = ::testing::TempDir() + "render_packed_picture.png";
+    if (!engine::WritePng(path, 2, 2, rgba)) return nullptr;
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return engine::DecodePicture("packed_picture", bytes, nullptr);
+}
+
+TEST_F(Drawing, DecodedPicturesHoldPixelsOnlyWhileTheyAreWanted) {
+    engine::TexturePtr picture = PackedPicture(std::vector<uint8_t>(16, 255));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), 2);
+    EXPECT_FALSE(picture->HoldsPixels());
+
+    Scene scene;
+    AddCamera(scene);
+    AddSprite(scene.Root(), "Picture", MakeSprite(picture, 300))->SetColor(kGreen);
+    engine::TexturePtr written = SolidTexture(kRed);
+    AddSprite(scene.Root(), "Written", MakeSprite(written, 100))->GetNode()->SetLocalPosition({5, 0, 0});
+    DrawFrame(scene);
+    EXPECT_TRUE(Near(At(0, 0), kGreen));
+    EXPECT_TRUE(Near(At(5, 0), kRed));
+    // The driver has the picture; pixels made in memory have nothing to be made again from.
+    EXPECT_FALSE(picture->HoldsPixels());
+    EXPECT_TRUE(written->HoldsPixels());
+
+    // Pixels changed by hand are kept: the packed bytes no longer describe them.
+    picture->MutablePixels()[0] = 0;
+    DrawFrame(scene);
+    EXPECT_TRUE(picture->HoldsPixels());
+}
+
+TEST_F(Drawing, ALetGoPictureUploadsAgainForANewRenderer) {
+    engine::TexturePtr picture = PackedPicture({0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255});
+    ASSERT_TRUE(picture);
+    Scene scene;
+    AddCamera(scene);
+    AddSprite(scene.Root(), "Picture", MakeSprite(picture, 300));
+    for (int round = 0; round < 2; ++round) {
+        engine::Renderer renderer;
+        ASSERT_TRUE(renderer.Init(nullptr));
+        renderer.Draw(Collector().Collect(scene), kWidth, kHeight);
+        EXPECT_FALSE(picture->HoldsPixels());
+        const auto pixels = renderer.ReadPixels(kWidth, kHeight);
+        const size_t centre = (static_cast<size_t>(kHeight / 2) * kWidth + kWidth / 2) * 4;
+        EXPECT_EQ(pixels[centre], 0) << "round " << round;
+        EXPECT_EQ(pixels[centre + 1], 255) << "round " << round;
+    }
+}
+
+TEST_F(Drawing, AStillBackdropIsCopiedFromItsKeptPictureUntilSomethingInItChanges) {
+    Scene scene;
+    AddCamera(scene)->SetBackground({0, 0, 0.5f, 1});
+    // Three layers over the whole view, then a small sprite; only the last one will move.
+    AddSprite(scene.Root(), "Sky", MakeSprite(SolidTexture(kBlack), 2000));
+    AddSprite(scene.Root(), "Far", MakeSprite(SolidTexture(kBlue), 2000));
+    SpriteRenderer* near = AddSprite(scene.Root(), "Near", MakeSprite(SolidTexture(kRed), 2000));
+    near->SetColor({1, 1, 1, 0.5f});
+    SpriteRenderer* card = AddSprite(scene.Root(), "Card", MakeSprite(SolidTexture(kGreen), 100));
+    DrawFrame(scene);
+    const auto drawn = GetRenderer().ReadPixels(kWidth, kHeight);
+    EXPECT_EQ(GetRenderer().Stats().draw_calls, 4u);
+    for (int frame = 0; frame < 3; ++frame) DrawFrame(scene);
+    EXPECT_EQ(GetRenderer().Stats().draw_calls, 0u) << "a picture that stays the same is copied";
+    EXPECT_EQ(GetRenderer().ReadPixels(kWidth, kHeight), drawn);
+
+    const Color mixed{0.5f, 0, 0.5f, 1};
+    card->GetNode()->SetLocalPosition({4, 0, 0});
+    DrawFrame(scene);
+    EXPECT_TRUE(Near(At(4, 0), kGreen));
+    EXPECT_TRUE(Near(At(0, 0), mixed)) << "the card's old place shows the layers again";
+    for (int frame = 0; frame < 3; ++frame) DrawFrame(scene);
+    EXPECT_TRUE(Near(At(4, 0), kGreen));
+    EXPECT_TRUE(Near(At(0, 0), mixed));
+
+    near->SetColor({1, 1, 1, 1});
+    DrawFrame(scene);
+    EXPECT_TRUE(Near(At(0, 0), kRed)) << "a layer changed under the kept picture";
+    EXPECT_TRUE(Near(At(4, 0), kGreen));
 }
 
 TEST_F(Drawing, BrokenTextureDrawsWhiteAndIsReportedOnce) {
