@@ -107,6 +107,7 @@ void BattlepassManager::Init() {
     if (IsMaxedPoints()) {
         TrackedMission = nullptr;
         Missions.clear();
+        OnMissionsRebuiltListeners.Invoke();
         return;
     }
     InitFromStates();
@@ -184,6 +185,7 @@ void BattlepassManager::GetFromSettings() {
     std::stable_sort(Rewards.begin(), Rewards.end(),
                      [](const auto& a, const auto& b) { return a->CountToComplete < b->CountToComplete; });
     FinalReward = Settings.InitFinalReward();
+    OnMissionsRebuiltListeners.Invoke();
 }
 
 void BattlepassManager::InitRewardStates() {
@@ -287,6 +289,7 @@ std::vector<DailyMission*> BattlepassManager::GetMissions() {
         SetMissionsChosen();
         SetNextActiveMission();
         TimeStampLast = BattlepassAdventure::Now();
+        OnMissionsRebuiltListeners.Invoke();
     }
     std::vector<DailyMission*> chosen;
     for (const auto& mission : Missions) {
@@ -372,6 +375,7 @@ void BattlepassManager::CompleteMissions(const std::vector<DailyMission*>& missi
         // The pass is complete: no mission is left to track.
         TrackedMission = nullptr;
         Missions.clear();
+        OnMissionsRebuiltListeners.Invoke();
     } else {
         SetNextActiveMission();
     }

@@ -132,6 +132,9 @@ public:
     void OnTicketPaid(Action on_popup_closed);
 
     engine::Event<> OnChangeListeners;
+    // Raised once `Missions` holds new objects (a period reset, the missions read anew, or the
+    // list emptied at the pass's end): whoever kept a mission of the old list lets it go.
+    engine::Event<> OnMissionsRebuiltListeners;
     BattlepassSettings Settings;
     std::vector<std::unique_ptr<DailyMission>> Missions;
     std::vector<std::unique_ptr<DailyMissionReward>> Rewards;

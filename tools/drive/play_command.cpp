@@ -130,6 +130,8 @@ constexpr PopupAnswer kPopupAnswers[] = {
     // The leaderboard: its prize taken once the tournament is over, closed while it runs.
     {"TournamentGoldCardsPopup", {"BtnGet", "BtnClose"}},
     {"TournamentGoldCardsInfographicPopup", {kAnywhere, nullptr}},
+    // Asked to rate the game after many levels: later, so that no store page opens.
+    {"AppRatingPopup", {"BtnLate", nullptr}},
 };
 // What closes a popup the plan does not know yet: its close or go-on buttons, a spin of a wheel
 // that cannot be closed yet, last a tap beside it, as on a popup that waits for one anywhere.

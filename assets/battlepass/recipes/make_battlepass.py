@@ -175,8 +175,8 @@ def info_popup():
     steps = [(-360, 120, "battlepass_info_task_done"), (0, 120, "battlepass_chest_base"),
              (360, 120, "battlepass_premium_car_icon"), (-180, -140, "battlepass_golden_ticket"),
              (180, -140, "battlepass_chest_third")]
-    # No title on this page: the frame's ribbon goes.
-    children = [{"Template": "PopupFrame", "Overrides": {"Bg/Head": {"Active": False}}}]
+    # The frame's ribbon carries the page's title.
+    children = [{"Template": "PopupFrame"}]
     for i, (x, y, sprite) in enumerate(steps):
         children.append(node(f"Step{i + 1}", (x, y + 60), (170, 130), [image(sprite)]))
         children.append(node(f"text_{i + 1}", (x, y - 50), (330, 100), [label(26)]))

@@ -242,12 +242,9 @@ def use(template, name, pos=(0, 0), size=None, overrides=None):
     return n
 
 
-def popup(name, size, children, ribbon=True):
-    # The kit's wooden frame; without a title the ribbon goes.
-    frame = {"Template": "PopupFrame"}
-    if not ribbon:
-        frame["Overrides"] = {"Bg/Head": {"Active": False}}
-    return {"Name": name, "Components": [rect((0, 0), size)], "Children": [frame] + children}
+def popup(name, size, children):
+    # The kit's wooden frame with its title ribbon.
+    return {"Name": name, "Components": [rect((0, 0), size)], "Children": [{"Template": "PopupFrame"}] + children}
 
 
 def write(template):
@@ -309,8 +306,8 @@ def info_popup(name, pictures, text_names, tap_name):
         x = -320 + 320 * i
         steps += [node(f"Step{i + 1}", (x, 60), (200, 200), [image(picture)]),
                   node(label, (x, -120), (300, 150), [text(32, INK)])]
-    tap = [node(tap_name, (0, -260), (900, 60), [text(34, "#6B4A2E", wrap=False)])] if tap_name else []
-    return popup(name, (1100, 640), steps + tap, ribbon=False)
+    tap = [node(tap_name, (0, -240), (900, 60), [text(34, "#6B4A2E", wrap=False)])] if tap_name else []
+    return popup(name, (1100, 640), steps + tap)
 
 
 def finish_chest(name, sprite, size):
@@ -340,7 +337,7 @@ def templates():
             node("Title", (0, 318), (560, 100), [text(58, "#FFFFFF", outline=LAGOON_LO, wrap=False)]),
             node("Cup", (0, 100), (230, 230), [image("gold_cards_cup")]),
             node("Desc", (0, -88), (760, 110), [text(36, INK)]),
-            node("кнопка", (0, -240), (400, 132), children=[use("BtnPillGreen", "BtnStart", (0, 0), (400, 132))]),
+            node("ButtonHolder", (0, -240), (400, 132), children=[use("BtnPillGreen", "BtnStart", (0, 0), (400, 132))]),
         ])])]))
     write(info_popup("TournamentGoldCardsInfographicPopup",
                      ("gold_cards_info_play", "icon_gold_card", "gold_cards_info_climb"),
@@ -367,7 +364,7 @@ def templates():
         node("PopUp", size=(1000, 800), children=[
             node("main", size=(1000, 800), children=[
                 node("Title", (0, 320), (900, 120), [text(86, GOLD, outline=WOOD, wrap=False)]),
-                node("кнопка", (0, -320), (400, 132), children=[use("BtnPillGreen", "BtnStart", (0, 0), (400, 132))]),
+                node("ButtonHolder", (0, -320), (400, 132), children=[use("BtnPillGreen", "BtnStart", (0, 0), (400, 132))]),
             ]),
             finish_chest("SmallChestIcon", "adventure_chest_small", (200, 172)),
             finish_chest("MediumChestIcon", "adventure_chest_medium", (240, 206)),

@@ -27,6 +27,7 @@
 #include "ui/labels.h"
 #include "ui/placement.h"
 #include "ui/popups/black_screen.h"
+#include "ui/popups/popup_bg.h"
 
 namespace peaks {
 
@@ -155,6 +156,7 @@ void BattlepassInfographicPopup::CreateGameObject() {
 }
 
 void BattlepassInfographicPopup::Appear() {
+    if (PopupBg* bg = GetPopupBg(); bg && bg->Title()) bg->Title()->SetText(Game::Texts().Get(TitleText));
     for (size_t i = 0; i < texts_.size(); ++i) {
         if (auto* text = texts_[i].Peek())
             text->SetText(Game::Texts().Get("Battlepass_InfographicPopup_Text_" + std::to_string(i + 1)));

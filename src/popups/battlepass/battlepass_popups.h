@@ -70,6 +70,7 @@ private:
 class BattlepassInfographicPopup : public Popup {
 public:
     static constexpr const char* PopupName = "BattlepassInfographicPopup";
+    static constexpr const char* TitleText = "Battlepass_InfographicPopup_Title";
 
     ~BattlepassInfographicPopup() override;
     static BattlepassInfographicPopup* Open(Done on_complete);

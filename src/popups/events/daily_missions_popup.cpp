@@ -98,6 +98,13 @@ void DailyMissionsPopupProgressBar::SetProgress(float progress, const std::strin
 
 DailyMissionsPopupItem::~DailyMissionsPopupItem() = default;
 
+void DailyMissionsPopupItem::SetDailyMission(DailyMission* mission) {
+    // A recycled row may still be fading out from a claim that was dropped.
+    if (tween_) tween_->Kill();
+    tween_ = nullptr;
+    mission_ = mission;
+}
+
 void DailyMissionsPopupItem::OnDestroy() {
     if (tween_) tween_->Kill();
     tween_ = nullptr;
@@ -238,6 +245,15 @@ void DailyMissionsScrollAreaEffects::Disappear(const std::vector<DailyMissionsPo
     tween_->DoAfter({this, &DailyMissionsScrollAreaEffects::Complete}, 3.5f * d);
 }
 
+void DailyMissionsScrollAreaEffects::Stop() {
+    if (tween_) tween_->Kill();
+    tween_ = nullptr;
+    removing_.clear();
+    staying_.clear();
+    on_complete_ = nullptr;
+    missions_.clear();
+}
+
 void DailyMissionsScrollAreaEffects::SlideUp() {
     for (const auto& ref : staying_) {
         DailyMissionsPopupItem* row = ref.Peek();
@@ -295,6 +311,18 @@ void DailyMissionsPopupScrollArea::Start() {
 void DailyMissionsPopupScrollArea::Stop() {
     if (tween_) tween_->Kill();
     tween_ = nullptr;
+}
+
+void DailyMissionsPopupScrollArea::MissionsRebuilt(bool shown) {
+    // The rebuild paid the ready missions itself, so a claim under way has nothing left to do.
+    effects_->Stop();
+    mouse_.Unlock();
+    is_completing_ = false;
+    missions_.clear();
+    Items.clear();
+    if (engine::RecyclingList* list = scroller_.Peek()) list->ReloadData();
+    tween_ = KivTween::Reset(tween_, nullptr);
+    if (shown) tween_->DoAfter({this, &DailyMissionsPopupScrollArea::Start}, 0);
 }
 
 int DailyMissionsPopupScrollArea::NumberOfCells(engine::RecyclingList&) {
@@ -383,14 +411,20 @@ void DailyMissionsPopupScrollArea::OnEffectComplete(std::vector<DailyMission*> m
 
 DailyMissionsPopup::DailyMissionsPopup()
     : scroll_area_(std::make_unique<DailyMissionsPopupScrollArea>()),
-      progress_bar_(std::make_unique<DailyMissionsPopupProgressBar>()) {}
+      progress_bar_(std::make_unique<DailyMissionsPopupProgressBar>()) {
+    // Kept for the popup's whole life: a pooled list must not keep the old missions either.
+    if (Game::Built()) Game::Battlepass().OnMissionsRebuiltListeners.Add(this, &DailyMissionsPopup::MissionsRebuilt);
+}
 
 DailyMissionsPopup::~DailyMissionsPopup() {
     for (KivTween* tween : {timer_tween_, medal_tween_, appear_tween_}) {
         if (tween) tween->Kill();
     }
     appear_mouse_.Unlock();
-    if (Game::Built()) Game::Battlepass().OnChangeListeners.Remove(this, &DailyMissionsPopup::BattlepassChanged);
+    if (Game::Built()) {
+        Game::Battlepass().OnChangeListeners.Remove(this, &DailyMissionsPopup::BattlepassChanged);
+        Game::Battlepass().OnMissionsRebuiltListeners.Remove(this, &DailyMissionsPopup::MissionsRebuilt);
+    }
 }
 
 DailyMissionsPopup* DailyMissionsPopup::Open(Done on_close) {
@@ -505,6 +539,11 @@ void DailyMissionsPopup::Disappear() {
     if (timer_tween_) timer_tween_->Kill();
     timer_tween_ = nullptr;
     scroll_area_->Stop();
+}
+
+void DailyMissionsPopup::MissionsRebuilt() {
+    const Stage stage = GetStage();
+    scroll_area_->MissionsRebuilt(stage == Stage::Appearing || stage == Stage::Open);
 }
 
 void DailyMissionsPopup::BattlepassChanged() {

@@ -44,7 +44,7 @@ class DailyMissionsPopupItem : public engine::CellView {
 public:
     ~DailyMissionsPopupItem() override;
 
-    virtual void SetDailyMission(DailyMission* mission) { mission_ = mission; }
+    virtual void SetDailyMission(DailyMission* mission);
     DailyMission* GetDailyMission() const { return mission_; }
 
     void ChangeToFastAnimation(float delta);
@@ -101,6 +101,8 @@ public:
 
     void Disappear(const std::vector<DailyMissionsPopupItem*>& rows, OnComplete on_effect_complete,
                    std::vector<DailyMission*> missions, float spacing, MoveMedal move_medal);
+    // Drops a claim under way, with the missions it holds.
+    void Stop();
 
     std::vector<engine::Ref<DailyMissionsPopupItem>>& Items;
     float Duration = 0.5f;
@@ -132,6 +134,9 @@ public:
     void CompleteMissions();
     void OnEffectComplete(std::vector<DailyMission*> missions);
     void Stop();
+    // The manager made its missions anew: the rows let the old ones go at once, and a list on
+    // screen fills again on the next frame (never inside the manager's own rebuild).
+    void MissionsRebuilt(bool shown);
 
     int NumberOfCells(engine::RecyclingList& list) override;
     float CellSize(engine::RecyclingList& list, int data_index) override;
@@ -174,6 +179,7 @@ public:
     void BattlepassChanged();
     void OnHelpClick();
     void UpdateTimer();
+    void MissionsRebuilt();
 
     DailyMissionsPopupScrollArea& ScrollArea() { return *scroll_area_; }
     DailyMissionsPopupProgressBar& ProgressBar() { return *progress_bar_; }

@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "popups/level/level_exit_popups_common.h"
+#include "ui/popups/popup_bg.h"
 
 namespace peaks {
 
@@ -13,12 +14,14 @@ using level_popups::ComponentAt;
 const EventInfoPopupKind ChestsInfographicPopup::KindInfo{
     "AdventureChestsInfographicPopup",
     "adventure_chests_info_popup_texts",
+    "Adventure_Chests_Info_Popup_Title",
     {"Adventure_Chests_Info_Popup_Text_1", "Adventure_Chests_Info_Popup_Text_2", "Adventure_Chests_Info_Popup_Text_3"},
     "Adventure_Chests_Info_Popup_TextTap"};
 
 const EventInfoPopupKind FortuneWheelInfographicPopup::KindInfo{
     "FortuneWheelInfographicPopup",
     "fortune_wheel_info_popup_texts",
+    "FortuneWheel_Info_Popup_Title",
     {"FortuneWheel_Info_Popup_Text_1", "FortuneWheel_Info_Popup_Text_2", "FortuneWheel_Info_Popup_Text_3"},
     "FortuneWheel_Info_Popup_TextTap"};
 
@@ -51,6 +54,7 @@ void EventInfoPopup::CreateGameObject() {
 }
 
 void EventInfoPopup::Appear() {
+    if (PopupBg* bg = GetPopupBg(); bg && bg->Title()) bg->Title()->SetText(Game::Texts().Get(Kind.TitleText));
     for (size_t i = 0; i < texts_.size(); ++i) {
         if (auto* text = texts_[i].Peek()) text->SetText(Game::Texts().Get(Kind.Texts[i]));
     }

@@ -15,6 +15,7 @@ namespace peaks {
 struct EventInfoPopupKind {
     const char* PopupName;
     const char* TextsFile;
+    const char* TitleText;
     std::array<const char*, 3> Texts;
     const char* TapText;
 };

@@ -58,7 +58,7 @@ void TournamentGoldCardsFinishPopup::CreateGameObject() {
         animator->SetInteger(kLang, static_cast<int>(Game::Localization().GetLanguage()));
         animator->SetTrigger(kAppearChest);
     }
-    btn_start_ = ComponentAt<KivButton>(view, "PopUp/main/кнопка/BtnStart");
+    btn_start_ = ComponentAt<KivButton>(view, "PopUp/main/ButtonHolder/BtnStart");
     full_screen_clicker_ = ComponentAt<InteractiveObject>(view, "FullScreenClickHandler");
     for (size_t i = 0; i < chest_icons_.size(); ++i) {
         engine::Node* chest = view->Find(kChestPaths[i]);

@@ -12,6 +12,7 @@
 #include "tween/kiv_tween.h"
 #include "tween/tic.h"
 #include "ui/buttons/kiv_button.h"
+#include "ui/popups/popup_bg.h"
 
 namespace peaks {
 
@@ -42,7 +43,7 @@ void TournamentGoldCardsStartPopup::CreateGameObject() {
     animator_ = ComponentAt<engine::Animator>(view, "PopUp/main");
     if (auto* animator = animator_.Peek())
         animator->SetInteger(kLang, static_cast<int>(Game::Localization().GetLanguage()));
-    btn_start_ = ComponentAt<KivButton>(view, "PopUp/main/кнопка/BtnStart");
+    btn_start_ = ComponentAt<KivButton>(view, "PopUp/main/ButtonHolder/BtnStart");
 }
 
 void TournamentGoldCardsStartPopup::Appear() {
@@ -99,6 +100,7 @@ void TournamentGoldCardsInfographicPopup::CreateGameObject() {
 }
 
 void TournamentGoldCardsInfographicPopup::Appear() {
+    if (PopupBg* bg = GetPopupBg(); bg && bg->Title()) bg->Title()->SetText(Game::Texts().Get(TitleText));
     static constexpr const char* kTexts[] = {"TournamentGoldCardsInfographicPopup_Text_1",
                                              "TournamentGoldCardsInfographicPopup_Text_2",
                                              "TournamentGoldCardsInfographicPopup_Text_3"};

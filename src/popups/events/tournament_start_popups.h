@@ -48,6 +48,7 @@ class TournamentGoldCardsInfographicPopup : public Popup {
 public:
     static constexpr const char* PopupName = "TournamentGoldCardsInfographicPopup";
     static constexpr const char* TextsFile = "golden_cards_infographic_popup_texts";
+    static constexpr const char* TitleText = "TournamentGoldCardsInfographicPopup_Title";
     // When each text starts to come in after the popup starts to appear.
     static constexpr std::array<float, 3> TextDelays{0.3f, 0.7f, 1.3f};
     static constexpr float TextFadeDuration = 0.1f;

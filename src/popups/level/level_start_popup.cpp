@@ -55,11 +55,16 @@ std::string ReplaceNumber(std::string text, int32_t number) {
 // ---- daily mission button ----
 
 BtnDailyMission::BtnDailyMission(engine::Node* transform) : transform_(transform) {
+    if (Game::Built()) Game::Battlepass().OnMissionsRebuiltListeners.Add(this, &BtnDailyMission::ForgetMission);
     if (!transform) return;
     icon_ = ComponentAt<engine::Image>(transform, ImageName);
     icon_background_ = ComponentAt<engine::Image>(transform, IconBackgroundName);
     progress_bar_status_ = transform->Find(ProgressBarStatusName);
     progress_bar_text_ = ComponentAt<engine::Text>(transform, ProgressBarTextName);
+}
+
+BtnDailyMission::~BtnDailyMission() {
+    if (Game::Built()) Game::Battlepass().OnMissionsRebuiltListeners.Remove(this, &BtnDailyMission::ForgetMission);
 }
 
 void BtnDailyMission::UpdateMission() {

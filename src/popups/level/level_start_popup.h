@@ -38,6 +38,7 @@ public:
     static constexpr float TooltipHeightShare = 1.25f;
 
     explicit BtnDailyMission(engine::Node* transform);
+    ~BtnDailyMission() override;
 
     void UpdateMission();
     void ShowTooltip();
@@ -46,6 +47,9 @@ public:
     DailyMission* Mission = nullptr;
 
 private:
+    // The pass made its missions anew: the one shown is gone.
+    void ForgetMission() { Mission = nullptr; }
+
     engine::Ref<engine::Node> transform_;
     engine::Ref<engine::Image> icon_;
     engine::Ref<engine::Image> icon_background_;

@@ -10,21 +10,26 @@
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "core/game.h"
+#include "core/texts_manager.h"
 #include "economy/coins_manager.h"
 #include "economy/currencies_manager.h"
 #include "economy/currency_type.h"
 #include "economy/reward.h"
+#include "engine/canvas/image.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/system/application.h"
 #include "engine/text/text.h"
 #include "locations/location_id.h"
+#include "popups/battlepass/battlepass_popups.h"
 #include "popups/events/event_finish_popups.h"
 #include "popups/events/event_info_popups.h"
+#include "popups/events/levels_road_reward_popup.h"
 #include "popups/events/tournament_finish_popup.h"
 #include "popups/events/tournament_start_popups.h"
 #include "popups/level/level_popups_fixture.h"
 #include "ui/popups/popup.h"
+#include "ui/popups/popup_bg.h"
 
 namespace {
 
@@ -84,6 +89,36 @@ TEST_F(EventPopups, AnInformationPageClosesOnItsFirstTapWithItsCallback) {
     popup->TryBackClick();
     ASSERT_TRUE(RunUntilClosed());
     EXPECT_EQ(closed, 1);
+}
+
+// Each information page names its event on the frame's ribbon.
+TEST_F(EventPopups, EveryInformationPageShowsItsTitle) {
+    struct Page {
+        const char* title;
+        peaks::Popup* (*open)();
+    };
+    const Page pages[] = {
+        {"TournamentGoldCardsInfographicPopup_Title",
+         []() -> peaks::Popup* { return peaks::TournamentGoldCardsInfographicPopup::Open(nullptr); }},
+        {"Battlepass_InfographicPopup_Title",
+         []() -> peaks::Popup* { return peaks::BattlepassInfographicPopup::Open(nullptr); }},
+        {"Adventure_Chests_Info_Popup_Title",
+         []() -> peaks::Popup* { return peaks::ChestsInfographicPopup::Open(nullptr); }},
+        {"FortuneWheel_Info_Popup_Title",
+         []() -> peaks::Popup* { return peaks::FortuneWheelInfographicPopup::Open(nullptr); }},
+    };
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.title);
+        peaks::Popup* popup = page.open();
+        ASSERT_TRUE(RunUntilOpen(popup));
+        const peaks::PopupBg* bg = popup->GetPopupBg();
+        ASSERT_TRUE(bg && bg->Head() && bg->Title());
+        EXPECT_TRUE(bg->Head()->GetNode()->ActiveInHierarchy()) << "the ribbon is shown";
+        EXPECT_EQ(bg->Title()->GetText(), Game::Texts().Get(page.title));
+        EXPECT_NE(bg->Title()->GetText(), page.title) << "the text is in the content";
+        popup->TryBackClick();
+        ASSERT_TRUE(RunUntilClosed());
+    }
 }
 
 TEST_F(EventPopups, TheTournamentsChestOpensAndLaysItsItemsOutSideBySide) {
@@ -157,6 +192,7 @@ TEST_P(EventPopupShots, EveryPopup) {
     Game::Currencies().SetCount(CurrencyType::FortuneTickets, 4);
     ShowAndShoot(peaks::FortuneWheelFinishPopup::Open(nullptr), "wheel_finish");
     ShowAndShoot(peaks::FortuneWheelInfographicPopup::Open(nullptr), "wheel_info");
+    ShowAndShoot(peaks::LevelsRoadRewardPopup::Open(2, reward.get(), nullptr), "road_reward", 3.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EventPopupShots,

@@ -14,7 +14,11 @@
 #include "economy/boosters_manager.h"
 #include "economy/currencies_manager.h"
 #include "economy/currency_type.h"
+#include "economy/levels_manager.h"
 #include "economy/reward.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderable.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "events/adventures_manager.h"
@@ -27,13 +31,16 @@
 #include "popups/battlepass/battlepass_popups.h"
 #include "popups/events/daily_missions_popup.h"
 #include "popups/level/level_popups_fixture.h"
+#include "popups/level/level_start_popup.h"
 #include "popups/level/reward_popup.h"
 #include "scripted/tutorial_id.h"
 #include "scripted/tutorials_manager.h"
 #include "tween/kiv_tween.h"
 #include "ui/buttons/kiv_button.h"
+#include "ui/interfaces_manager.h"
 #include "ui/panels/hud/battlepass_panels.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/ui_names.h"
 #include "ui/ui_resources.h"
 
 namespace {
@@ -194,6 +201,64 @@ TEST_F(SeasonPassScreens, TheTimerCountsDownToZeroAndStaysThere) {
     EXPECT_EQ(popup->TimerText()->GetText(), "00:02");
     Run(4.0f);
     EXPECT_EQ(popup->TimerText()->GetText(), "00:00");
+}
+
+// A period ends while the list is open and another reader (the sidebar) makes the new missions.
+// The old ones are kept alive here, so that a row still pointing at one is seen as such.
+TEST_F(SeasonPassScreens, APeriodResetUnderTheOpenListShowsTheNewMissions) {
+    const auto contains = [](const std::vector<DailyMission*>& list, const DailyMission* mission) {
+        return std::find(list.begin(), list.end(), mission) != list.end();
+    };
+    for (const bool claiming : {false, true}) {
+        SCOPED_TRACE(claiming ? "during a claim" : "while idle");
+        const int32_t before = Points();
+        const int32_t earned = claiming ? MakeReady(2) : 0;
+        DailyMissionsPopup* popup = OpenMissions();
+        Run(claiming ? 0.8f : 1.0f);
+        EXPECT_EQ(popup->ScrollArea().IsCompleting(), claiming);
+        std::vector<std::unique_ptr<DailyMission>> old = std::move(Manager().Missions);
+        Manager().Missions.clear();
+        for (auto& mission : old) Manager().Missions.push_back(std::make_unique<DailyMission>(*mission));
+        Manager().TimeStampLast = 0;
+        const std::vector<DailyMission*> fresh = Manager().GetMissions();
+        ASSERT_FALSE(fresh.empty());
+        EXPECT_EQ(Points(), before + earned) << "the reset pays the ready missions";
+        Run(claiming ? 3.0f : 1.0f);
+        EXPECT_EQ(Points(), before + earned) << "and the dropped claim pays nothing more";
+        EXPECT_FALSE(popup->ScrollArea().IsCompleting());
+        ASSERT_EQ(popup->ScrollArea().DailyMissions().size(), fresh.size());
+        for (const DailyMission* mission : popup->ScrollArea().DailyMissions())
+            EXPECT_TRUE(contains(fresh, mission)) << "the list shows the new missions";
+        int rows = 0;
+        for (const auto& item : popup->ScrollArea().Items) {
+            const DailyMissionsPopupItem* row = item.Peek();
+            if (!row || !row->GetNode()->ActiveInHierarchy()) continue;
+            ++rows;
+            EXPECT_TRUE(contains(fresh, row->GetDailyMission())) << "row " << row->DataIndex();
+            EXPECT_EQ(row->GetNode()->LocalScale().x, 1.0f) << "a row faded by the dropped claim is shown again";
+        }
+        EXPECT_GT(rows, 0);
+        popup->TryBackClick();
+        ASSERT_TRUE(RunUntilClosed());
+    }
+}
+
+// The level start popup's mission button lets its mission go when a period reset makes new ones.
+TEST_F(SeasonPassScreens, TheLevelStartPopupForgetsAMissionThatAResetHasReplaced) {
+    const int32_t level = Game::Levels().GetCurrLevelNumber();
+    LevelStartPopup* popup = LevelStartPopup::Open(level, level);
+    ASSERT_TRUE(RunUntilOpen(popup));
+    ASSERT_TRUE(popup->BtnDailyMission);
+    ASSERT_NE(popup->BtnDailyMission->Mission, nullptr) << "the mission that counts now is shown";
+    std::vector<std::unique_ptr<DailyMission>> old = std::move(Manager().Missions);
+    Manager().Missions.clear();
+    for (auto& mission : old) Manager().Missions.push_back(std::make_unique<DailyMission>(*mission));
+    Manager().TimeStampLast = 0;
+    ASSERT_FALSE(Manager().GetMissions().empty());
+    EXPECT_EQ(popup->BtnDailyMission->Mission, nullptr);
+    popup->BtnDailyMission->ShowTooltip();
+    popup->TryBackClick();
+    EXPECT_TRUE(RunUntilClosed());
 }
 
 TEST_F(SeasonPassScreens, TheHelpPageReopensTheListWithTheSameCloseCallback) {
@@ -362,6 +427,64 @@ TEST_F(SeasonPassScreens, EnteringWithAReadyMissionOpensTheMissionsFirst) {
     Game::Locations().Goto(LocationId::Battlepass);
     Run(3.0f);
     EXPECT_NE(dynamic_cast<DailyMissionsPopup*>(Game::Popups().Top()), nullptr);
+}
+
+// Every popup that opens over the track, its shade and its mascot draw above all of the track, in
+// the game's drawing layers.
+TEST_F(SeasonPassScreens, EveryPopupOverTheTrackCoversAllOfIt) {
+    const std::vector<std::string> layers = engine::SortingLayers::Names();
+    engine::SortingLayers::Set({SortingLayerName::Default, SortingLayerName::Clouds, SortingLayerName::Interfaces,
+                                SortingLayerName::Tutorial});
+    BattlepassLocation* pass = EnterPass();
+    ASSERT_NE(pass, nullptr);
+    engine::Camera* camera = Game::Interfaces().Camera();
+    // The first key of each running renderable below the node.
+    const auto keys = [&](const engine::Node* root) {
+        std::vector<std::pair<std::string, engine::SortKey>> found;
+        root->Walk(false, [&](const engine::Node& node) {
+            for (size_t i = 0; i < node.ComponentCount(); ++i) {
+                auto* r = dynamic_cast<engine::Renderable*>(node.ComponentAt(i));
+                if (!r || !r->Running()) continue;
+                engine::DrawList list;
+                r->Collect(list, *camera);
+                if (!list.Items().empty()) found.emplace_back(node.Path(), list.Items()[0].state.key);
+            }
+            return true;
+        });
+        return found;
+    };
+    const auto track = keys(pass->GameObject());
+    ASSERT_FALSE(track.empty());
+    const auto top =
+        std::max_element(track.begin(), track.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    auto& tile =
+        static_cast<BattlepassLocationLayerReward&>(*LayerOf<BattlepassLocationLayerRewards>(*pass)->Items().front());
+    using Opener = void (*)(BattlepassLocationLayerReward&);
+    const std::vector<std::pair<const char*, Opener>> openers = {
+        {"reward", [](BattlepassLocationLayerReward& t) { t.BottomButtonClicked(); }},
+        {"ticket", [](BattlepassLocationLayerReward&) { BattlepassTicketPopup::Open(); }},
+        {"information", [](BattlepassLocationLayerReward&) { BattlepassInfographicPopup::Open(nullptr); }},
+        {"ticket reward",
+         [](BattlepassLocationLayerReward&) {
+             RewardBattlepassPopup::Open(Manager().Rewards.front()->Reward, nullptr);
+         }},
+        {"missions", [](BattlepassLocationLayerReward&) { DailyMissionsPopup::Open(nullptr); }},
+    };
+    for (const auto& [name, open] : openers) {
+        SCOPED_TRACE(name);
+        open(tile);
+        Run(2.0f);
+        ASSERT_GT(Game::Popups().CountOpened(), 0);
+        int drawn = 0;
+        for (const auto& [path, key] : keys(Game::Interfaces().Panels())) {
+            ++drawn;
+            EXPECT_TRUE(top->second < key) << path << " draws under " << top->first;
+        }
+        EXPECT_GT(drawn, 1) << "the shade and the popup";
+        Game::Popups().Top()->Hide();
+        ASSERT_TRUE(RunUntilClosed());
+    }
+    engine::SortingLayers::Set(layers);
 }
 
 } // namespace
