@@ -61,4 +61,11 @@ std::string FormatPattern(std::string_view pattern, std::initializer_list<Format
     return out;
 }
 
+std::string ReplaceAll(std::string text, std::string_view key, std::string_view value) {
+    if (key.empty()) return text;
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+        text.replace(at, key.size(), value);
+    return text;
+}
+
 } // namespace peaks

@@ -32,4 +32,7 @@ private:
 // without a value or with any other format is a programming error (std::invalid_argument).
 std::string FormatPattern(std::string_view pattern, std::initializer_list<FormatArg> args);
 
+// Every "[number]"-style key of a text replaced by its value; an empty key changes nothing.
+std::string ReplaceAll(std::string text, std::string_view key, std::string_view value);
+
 } // namespace peaks

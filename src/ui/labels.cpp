@@ -9,6 +9,10 @@ engine::Text* FindLabel(const engine::Node* node) {
     return node ? node->GetComponent<engine::Text>() : nullptr;
 }
 
+engine::Node* FindChild(const engine::Node* parent, std::string_view name) {
+    return parent ? parent->Find(name) : nullptr;
+}
+
 void SetLabel(engine::Text* label, const std::string& text) {
     if (label) label->SetText(text);
 }

@@ -165,4 +165,11 @@ TEST(FormatPattern, FillsNumberedPlaces) {
     }
 }
 
+// Every key goes, a value that holds the key is not replaced again, and an empty key is no key.
+TEST(ReplaceAll, ReplacesEveryKeyOnce) {
+    EXPECT_EQ(peaks::ReplaceAll("Level [number] of [number]", "[number]", "7"), "Level 7 of 7");
+    EXPECT_EQ(peaks::ReplaceAll("[n]", "[n]", "[n][n]"), "[n][n]");
+    EXPECT_EQ(peaks::ReplaceAll("text", "", "x"), "text");
+}
+
 } // namespace

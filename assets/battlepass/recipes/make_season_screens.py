@@ -38,6 +38,9 @@ THRESHOLDS = 31  # reward tiles: one per threshold of the pass's tracks
 TRACK_END = FIRST + THRESHOLDS * STEP + 4.6
 PASS_FROM_LEVEL = 6
 TILES = math.ceil((TRACK_END + 2) / TILE_W)
+# The play button's height on the screen, as a share of it: over the road's upper half, below the
+# golden row.
+PLAY_Y = 0.54
 
 
 def svg(name, w, h, body, defs=""):
@@ -611,6 +614,9 @@ def panel_templates():
     with open(os.path.join(HUD_TEMPLATES, "BtnPlayPanel.json")) as f:
         play = json.load(f)
     play["Name"] = "BtnPlayBattlepassPanel"
+    # Both reward rows scroll under the panels, so the play button stands at the right end of the
+    # open strip between the road and the golden row, where it hides no reward.
+    play["Components"][0].update({"AnchorMin": [1, PLAY_Y], "AnchorMax": [1, PLAY_Y], "AnchoredPosition": [-230, 0]})
     save(play)
 
 

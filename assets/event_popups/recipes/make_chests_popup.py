@@ -33,8 +33,8 @@ def text(name, x, y, w, h, size, color, outline=None, active=True):
 
 def chest(name, size, x, px):
     return {"Name": name, "Components": [rect(x, 60, px, px * 0.9)],
-            "Children": [image("Closed", f"road_chest_{size}", 0, 0, px, px * 0.9),
-                         image("Opened", f"road_chest_{size}_open", 0, 0, px, px * 0.9, active=False),
+            "Children": [image("Closed", f"adventure_chest_{size}", 0, 0, px, px * 0.9),
+                         image("Opened", f"adventure_chest_{size}_open", 0, 0, px, px * 0.9, active=False),
                          {"Name": "RewardsContainer",
                           "Components": [rect(0, px * 0.8, 560, 170),
                                          {"Kind": "HorizontalLayout", "Spacing": 16,
@@ -43,8 +43,11 @@ def chest(name, size, x, px):
 
 def button(name, x):
     return {"Template": "BtnPillGreen", "Name": name,
-            "Overrides": {"": {"Components": [rect(x, -250, 340, 120)]}},
-            "Children": [image("KeyIcon", "icon_key", 190, 4, 80, 80),
+            # The caption makes room on the pill for the key icon beside it.
+            "Overrides": {"": {"Components": [rect(x, -250, 340, 120)]},
+                          "Image/Text": {"Components": [{"Kind": "RectTransform", "AnchoredPosition": [-36, 6],
+                                                         "SizeDelta": [-150, -24]}]}},
+            "Children": [image("KeyIcon", "icon_key", 118, 4, 80, 80),
                          text("TimerText", 0, 4, 300, 70, 44, "#FFFFFF", outline=INK, active=False)]}
 
 
@@ -56,9 +59,9 @@ def main():
             text("TitleText", 0, 424, 520, 110, 80, "#FFFFFF", outline=INK),
             image("KeysIcon", "icon_key", 500, 330, 80, 80),
             text("KeysCountText", 620, 330, 160, 80, 60, "#FFFFFF", outline=INK),
-            chest("SmallChestIcon", "s", -460, 260),
-            chest("MediumChestIcon", "m", 0, 300),
-            chest("LargeChestIcon", "l", 460, 340),
+            chest("SmallChestIcon", "small", -460, 260),
+            chest("MediumChestIcon", "medium", 0, 300),
+            chest("LargeChestIcon", "large", 460, 340),
             {"Template": "BtnPillLagoon", "Name": "BtnHelp",
              "Overrides": {"": {"Components": [rect(-640, 330, 100, 100)]}}},
             {"Name": "ButtonsCanvas", "Components": [rect(0, 0, 1500, 860)],

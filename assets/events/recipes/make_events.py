@@ -7,10 +7,13 @@ up. Layout is in canvas pixels of the 1920 x 1080 reference screen. Run from thi
 """
 import json
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PICTURES = os.path.join(HERE, "..", "pictures")
 TEMPLATES = os.path.join(HERE, "..", "templates")
+sys.path.insert(0, os.path.join(HERE, "..", "..", "popups", "recipes"))
+from make_templates import RIBBONLESS  # noqa: E402
 INK, WOOD, WOOD_LO, GOLD, GOLD_LO, LEAF, LAGOON_LO = (
     "#3A2A1E", "#9A5B2E", "#6B3A19", "#FFC533", "#A8620F", "#5CB947", "#16708A")
 SHADOW = ('<filter id="s" x="-20%" y="-20%" width="140%" height="150%"><feGaussianBlur in="SourceAlpha" '
@@ -242,9 +245,12 @@ def use(template, name, pos=(0, 0), size=None, overrides=None):
     return n
 
 
-def popup(name, size, children):
-    # The kit's wooden frame with its title ribbon.
-    return {"Name": name, "Components": [rect((0, 0), size)], "Children": [{"Template": "PopupFrame"}] + children}
+def popup(name, size, children, ribbon=True):
+    # The kit's wooden frame; without a title the ribbon goes.
+    frame = {"Template": "PopupFrame"}
+    if not ribbon:
+        frame["Overrides"] = RIBBONLESS
+    return {"Name": name, "Components": [rect((0, 0), size)], "Children": [frame] + children}
 
 
 def write(template):

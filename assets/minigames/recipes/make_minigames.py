@@ -266,8 +266,14 @@ def canvas(children):
 
 
 def templates():
+    # The card table's beach in its four depths, at the table's own size, so that it fills every
+    # screen shape as the table's does; the mini-game's mat stands back in front of it.
     save({"Name": "MiniGameLocation", "Children": [
-        sprite("Sky", "table_sky", (0, 0, 6), -100, scale=(2.8, 3.4)),
+        sprite("Sky", "table_sky", (0, 0, 0), -1000, scale=(2, 2.8)),
+        sprite("Far", "table_far", (0, 0, 0), -999, scale=(2, 2)),
+        sprite("Middle", "table_middle", (0, 0, 0), -998, scale=(2, 2)),
+        sprite("Ground", "table_ground", (0, -7.35, 0), -998, scale=(52, 6.2)),
+        sprite("Near", "table_near", (0, 0, 0), -996, scale=(2, 2)),
         sprite("Mat", "table_mat", (0, -0.4, 5), -90, scale=(1.5, 1.5)),
         {"Name": "Canvas", "Components": [full(), {"Kind": "Canvas", "Mode": "ScreenSpaceCamera"}]}]})
 

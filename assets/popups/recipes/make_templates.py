@@ -73,6 +73,12 @@ def close_button(pos):
     return use("BtnClose", "BtnClose", pos, (124, 124))
 
 
+# The kit's frame without its ribbon, as the overrides of a "PopupFrame" use: the paper takes the
+# band the ribbon stood on, so the frame is as wide all round.
+RIBBONLESS = {"Bg/Head": {"Active": False},
+              "Bg/Sub": {"Components": [{"Kind": "RectTransform", "AnchoredPosition": [0, 0], "SizeDelta": [-76, -76]}]}}
+
+
 def popup(name, size, children):
     return {"Name": name, "Components": [rect((0, 0), size)], "Children": [{"Template": "PopupFrame"}] + children}
 
@@ -153,7 +159,9 @@ def start_popup(name, heads):
     body = [
         close_button((375, 260)),
         tasks_row((0, 120)),
-        daily_task((0, -10)),
+        # The season pass's mission, when there is one, beside the frame at the level of the tasks:
+        # inside it would cover the boosters' title.
+        daily_task((590, 120)),
         *boosters_block((0, -90), title_y=100),
         pill("Green", "BtnOk", (0, -250), (400, 132)),
     ]

@@ -1227,8 +1227,10 @@ def ornament_template():
                                                       "SizeDelta": [1920, 1080]}],
         "Children": [
             node("Scene", (0, 20), (1300, 820), [image("int_it_ornament_bg")]),
-            ornament,
+            # The egg's flash glows behind the amulet and the gem's reward icon, which it would
+            # otherwise wash out.
             node("flash_ornament", (520, -250), (520, 520), [image("int_it_flash")], active=False),
+            ornament,
             logic_holder(buttons=zones, eggs=[egg]),
             node("ReadyText", (0, -462), (900, 70), [text(48, WHITE, outline=INK, wrap=False)], active=False),
             hint_marker()]})

@@ -325,13 +325,14 @@ def frame_popup(name, size, children):
 
 
 def popups():
-    # The raccoon stands beside the frame, as in the level popups.
+    # The raccoon stands beside the frame, as in the level popups. It comes last, so it draws over
+    # the frame's paper in the popup's own order and stays under any popup opened above.
     write_template(frame_popup("SaleNovicePopup", (1240, 900), [
         close_button((570, 400)),
-        node("RaccoonAnim", (-790, -360), (10, 10), scale=(100, 100, 1)),
         node("Packs", (0, -40), (1120, NOVICE_PACK[1]), [{"Kind": "HorizontalLayout", "Spacing": 30,
                                                         "ChildAlignment": "MiddleCenter"}]),
         timer((-440, 390)),
+        node("RaccoonAnim", (-790, -360), (10, 10), scale=(100, 100, 1)),
     ]))
     write_template(node("SaleOneDayPopup", size=(1100, 760), children=[
         node("Pack", (0, -40), (1040, 640)),

@@ -10,7 +10,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "templates")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "popups", "recipes"))
-from make_templates import INK, WOOD, close_button, image, mascot, node, pill, popup, rect, text, use  # noqa: E402
+from make_templates import INK, RIBBONLESS, WOOD, close_button, image, mascot, node, pill, popup, rect, text, use  # noqa: E402
 
 WHITE_ON_LAGOON = dict(color="#FFFFFF", outline="#0E5A7A")
 # A day card of the daily bonus; the row's pitch is the grid's cell width plus its spacing.
@@ -214,6 +214,8 @@ def main():
         # The switches' other pictures, named here so that they load with the popup.
         node("OffPictures", active=False, children=[
             node("SoundOff", comps=[image("panel_sound_off")]), node("MusicOff", comps=[image("panel_music_off")])]),
+        # The switches' pale pictures read on wood, as on the level's options board.
+        node("SwitchesBoard", (0, 220), (420, 180), [image("popup_wood", "Sliced")]),
         switch("BtnMusic", "panel_music_on", "panel_music_off", (-110, 220)),
         switch("BtnSound", "panel_sound_on", "panel_sound_off", (110, 220)),
         pill("Lagoon", "BtnProfile", (-170, 70), (320, 110)),
@@ -235,7 +237,7 @@ def main():
         pill("Lagoon", "BtnPolicy", (-170, -210), (320, 110)),
         pill("Lagoon", "BtnTerms", (170, -210), (320, 110)),
     ])
-    about["Children"][0]["Overrides"] = {"Bg/Head": {"Active": False}}
+    about["Children"][0]["Overrides"] = RIBBONLESS
     write(about)
 
     # The frame's ribbon carries the title of these notices.
@@ -313,7 +315,7 @@ def main():
         *mascot((-640, -300), (-440, 160))[:1],
     ])
     # The request has no title: the frame's ribbon stays away.
-    rating["Children"][0]["Overrides"] = {"Bg/Head": {"Active": False}}
+    rating["Children"][0]["Overrides"] = RIBBONLESS
     write(rating)
 
     write(popup("DownloadContentPopup", (900, 660), [

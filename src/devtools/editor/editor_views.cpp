@@ -5,6 +5,7 @@
 #include "cardgame/logic/card_data.h"
 #include "cardgame/logic/solitaire_level_data.h"
 #include "devtools/editor/editor_card_view.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 
 namespace peaks {
@@ -69,9 +70,22 @@ void EditorViews::DeleteCardFromLibrary(EditorCardView* view) {
     UpdateLibraryCardsPositions();
 }
 
+glm::vec3 EditorViews::LibraryStart() {
+    // The editor's camera frames the reference height, so the field's visible half width is that
+    // height's half times the screen's aspect.
+    constexpr float kReferenceHalfWidth = 9.6f;
+    const glm::vec2 screen = engine::Camera::ScreenSize();
+    if (!(screen.x > 0.0f && screen.y > 0.0f)) return LibStartPos;
+    const float half_width = engine::Camera::kDefaultOrthographicSize * screen.x / screen.y;
+    glm::vec3 start = LibStartPos;
+    start.x = std::max(LibStartPos.x, LibStartPos.x + kReferenceHalfWidth - half_width);
+    return start;
+}
+
 void EditorViews::UpdateLibraryCardsPositions() {
+    const glm::vec3 start = LibraryStart();
     for (size_t i = 0; i < LibViews.size(); ++i) {
-        const glm::vec3 place = Scroll + LibStartPos + static_cast<float>(i) * LibOffset;
+        const glm::vec3 place = Scroll + start + static_cast<float>(i) * LibOffset;
         engine::Node* node = LibViews[i]->GetNode();
         node->SetLocalPosition(place);
     }

@@ -24,8 +24,11 @@ struct CardData;
 // kept equal to i, so that covers and petard pins always name the right card.
 class EditorViews {
 public:
+    // The draw pile's first place on a 16:9 screen; a narrower screen moves the row in so that
+    // it keeps the same margin from the left edge (LibraryStart).
     static constexpr glm::vec3 LibStartPos{-8.0f, -4.3f, 0.0f};
     static constexpr glm::vec3 LibOffset{1.0f, 0.0f, -0.01f};
+    static glm::vec3 LibraryStart();
 
     // Views are made under the parent, for the level's cards.
     EditorViews(engine::Node* parent, SolitaireLevelData* level);

@@ -3,6 +3,7 @@
 #include "core/audio/sounds_manager.h"
 #include "core/game.h"
 #include "core/server_time.h"
+#include "core/text_format.h"
 #include "core/texts_manager.h"
 #include "economy/levels_manager.h"
 #include "economy/lives_manager.h"
@@ -115,10 +116,7 @@ void LevelLosePopup::Appear() {
     if (auto* bg = GetPopupBg()) bg->Redraw(TitleText, n, hard, prestart_boosters_title_.Peek(), false, nullptr);
     TextsManager& texts = Game::Texts();
     // The title is the ribbon's own label: it keeps the number that the background wrote.
-    std::string title = texts.Get(TitleText);
-    for (size_t at = title.find("[number]"); at != std::string::npos; at = title.find("[number]", at))
-        title.replace(at, 8, std::to_string(n));
-    SetText(title_.Peek(), title);
+    SetText(title_.Peek(), ReplaceAll(texts.Get(TitleText), "[number]", std::to_string(n)));
     SetText(prestart_boosters_title_.Peek(), texts.Get(PrestartBoostersText));
     level_popups::StylePlayButton(btn_play_.Peek(), texts.Get(BtnOkText), GetBtnOkMaterial(hard),
                                   GetBtnOkTextMaterial(hard));

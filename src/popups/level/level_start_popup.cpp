@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "core/text_format.h"
 #include "core/texts_manager.h"
 #include "economy/levels_manager.h"
 #include "economy/lives_manager.h"
@@ -41,13 +42,6 @@ constexpr const char* kBattlepassId = "Battlepass";
 
 void SetText(engine::Text* text, const std::string& value) {
     if (text) text->SetText(value);
-}
-
-std::string ReplaceNumber(std::string text, int32_t number) {
-    constexpr std::string_view kNumber = "[number]";
-    for (size_t at = text.find(kNumber); at != std::string::npos; at = text.find(kNumber, at))
-        text.replace(at, kNumber.size(), std::to_string(number));
-    return text;
 }
 
 } // namespace
@@ -213,7 +207,7 @@ void LevelStartPopup::Appear() {
     if (auto* bg = GetPopupBg())
         bg->Redraw(TitleText, LevelNumberToShow, hard, prestart_boosters_title_.Peek(), false, heads);
     TextsManager& texts = Game::Texts();
-    SetText(title_.Peek(), ReplaceNumber(texts.Get(TitleText), LevelNumberToShow));
+    SetText(title_.Peek(), ReplaceAll(texts.Get(TitleText), "[number]", std::to_string(LevelNumberToShow)));
     SetText(prestart_boosters_title_.Peek(), texts.Get(PrestartBoostersText));
     if (auto* close = btn_close_.Peek()) {
         engine::Node* node = close->GetNode();

@@ -32,13 +32,6 @@ namespace peaks {
 
 namespace {
 
-engine::Node* DirectChild(engine::Node* parent, const char* name) {
-    if (!parent) return nullptr;
-    for (size_t i = 0; i < parent->ChildCount(); ++i)
-        if (parent->Child(i)->Name() == name) return parent->Child(i);
-    return nullptr;
-}
-
 std::string RewardTypeName(RewardType type) {
     std::string name = std::to_string(static_cast<int32_t>(type));
     boost::mp11::mp_for_each<boost::describe::describe_enumerators<RewardType>>([&](auto member) {
@@ -84,12 +77,12 @@ void RewardIcon::CreateGameObject() {
         return;
     }
     game_object_ = node;
-    bg_ = DirectChild(node, "Bg");
-    engine::Node* icon = DirectChild(node, "Icon");
+    bg_ = FindChild(node, "Bg");
+    engine::Node* icon = FindChild(node, "Icon");
     icon_ = icon ? icon->GetComponent<engine::Image>() : nullptr;
     if (icon) IconScale = {icon->LocalScale().x, icon->LocalScale().y};
-    count_ = FindLabel(DirectChild(node, "Count"));
-    glow_effect_ = DirectChild(node, "GlowEffect");
+    count_ = FindLabel(FindChild(node, "Count"));
+    glow_effect_ = FindChild(node, "GlowEffect");
     ui_res::ReplaceImages(node);
 }
 

@@ -8,6 +8,7 @@
 #include "core/items_placer.h"
 #include "core/items_wrapper.h"
 #include "core/screen/mobile_adaptation_screen.h"
+#include "core/text_format.h"
 #include "core/texts_manager.h"
 #include "economy/reward_items.h"
 #include "engine/assets/template.h"
@@ -28,16 +29,6 @@
 #include "ui/ui_resources.h"
 
 namespace peaks {
-
-namespace {
-
-std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-    return text;
-}
-
-} // namespace
 
 RewardPopup::RewardPopup() : typewriter_(std::make_unique<TypewriterEffect>()) {
     TextsFileName = TextsFile;

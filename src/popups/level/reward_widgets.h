@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/object.h"
+#include "ui/items/item_views.h"
 
 namespace engine {
 class CanvasGroup;
@@ -80,44 +81,13 @@ private:
     KivTween* tween_ = nullptr;
 };
 
-// One reward item on its own, made from "RewardPopupItem": icon, amount, glow and the sparkle
-// it leaves when taken.
-class RewardPopupItem : public engine::Object {
+// One reward item on its own: the reward popup's item view (icon, amount, glow and the sparkle it
+// leaves when taken) on an object of its own, made from "RewardPopupItem" under a parent.
+class RewardPopupItem : public RewardItemView {
 public:
-    static constexpr const char* PrefabName = "RewardPopupItem";
-    static constexpr float EffectDuration = 0.5f;
-    static constexpr float AppearScaleFrom = 0.2f;
-
+    using RewardItemView::RewardItemView;
     // Null when the template is not loaded.
     static std::unique_ptr<RewardPopupItem> Create(const RewardItem* reward_item, engine::Node* parent);
-    ~RewardPopupItem() override;
-
-    void PlayAppearEffect();
-    void PlayTakeEffect();
-    void SetAlpha(float alpha);
-    float Alpha() const;
-    void Clear();
-
-    engine::Node* GameObject() const;
-    engine::Node* TakeEffect() const;
-    engine::Text* CountText() const;
-    engine::Image* Icon() const;
-    RewardItemGlow* Glow() const { return glow_.get(); }
-    const RewardItem* Reward() const { return reward_; }
-
-private:
-    RewardPopupItem();
-    void Init(engine::Node* node);
-    void Update(const RewardItem* reward_item);
-
-    engine::Ref<engine::Node> game_object_;
-    engine::Ref<engine::CanvasGroup> canvas_group_;
-    engine::Ref<engine::Node> take_effect_;
-    engine::Ref<engine::Image> icon_;
-    engine::Ref<engine::Text> count_text_;
-    std::unique_ptr<RewardItemGlow> glow_;
-    const RewardItem* reward_ = nullptr;
-    KivTween* tween_ = nullptr;
 };
 
 } // namespace peaks

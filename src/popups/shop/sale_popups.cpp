@@ -237,8 +237,6 @@ void SaleNovicePopup::Appear() {
     if (Settings) SetLabel(title_.Peek(), Game::Texts().Get(Settings->UI.Popup.HeadText));
     if (raccoon_ && raccoon_->Anim()) {
         raccoon_->PlayAnim(RaccoonAnimType::Appear, {this, &SaleNovicePopup::PlayRaccoonIdle});
-        // Drawn over the frame's paper.
-        raccoon_->SetSortingOrder(MascotOrder);
     }
     for (auto& pack : packs_) pack->UpdateView();
     SalePopup::Appear();
@@ -247,7 +245,6 @@ void SaleNovicePopup::Appear() {
 void SaleNovicePopup::PlayRaccoonIdle() {
     if (!raccoon_) return;
     raccoon_->PlayAnimLoop(RaccoonAnimType::Idle);
-    raccoon_->SetSortingOrder(MascotOrder);
 }
 
 void SaleNovicePopup::Disappear() {

@@ -68,7 +68,6 @@ public:
     static constexpr const char* TextsFile = "sale_novice_popup_texts";
     static constexpr const char* PackPrefix = "SalePopupPack";
     static constexpr glm::vec3 OffsetSquareScreen{0.0f, -200.0f, 0.0f};
-    static constexpr int MascotOrder = 1;
 
     SaleNovicePopup();
     ~SaleNovicePopup() override;

@@ -23,12 +23,6 @@ engine::Ref<ChapterPopup>& Last() {
     return last;
 }
 
-std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-    return text;
-}
-
 } // namespace
 
 ChapterPopup::ChapterPopup() = default;

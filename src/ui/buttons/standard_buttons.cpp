@@ -11,21 +11,11 @@
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
 #include "ui/effects/code_effects.h"
+#include "ui/labels.h"
 #include "ui/ui_names.h"
 #include "ui/ui_resources.h"
 
 namespace peaks {
-
-namespace {
-// Statistics kind of an interface event.
-
-engine::Node* DirectChild(engine::Node* parent, const char* name) {
-    if (!parent) return nullptr;
-    for (size_t i = 0; i < parent->ChildCount(); ++i)
-        if (parent->Child(i)->Name() == name) return parent->Child(i);
-    return nullptr;
-}
-} // namespace
 
 void BtnOnOff::SetIsOn(bool is_on) {
     on_ = is_on;
@@ -160,7 +150,7 @@ BtnWithMark::~BtnWithMark() = default;
 
 void BtnWithMark::Init() {
     KivButton::Init();
-    mark_ = DirectChild(DirectChild(GetNode(), "Image"), "Mark");
+    mark_ = FindChild(FindChild(GetNode(), "Image"), "Mark");
     shake_->Init(mark_.Peek());
     shake_->SetAngleShake(MarkAngle);
     shake_->SetScaleShake(MarkScale);

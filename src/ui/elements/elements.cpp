@@ -37,17 +37,6 @@ glm::vec2 MapWorldToScreen(glm::vec2 world) {
 }
 } // namespace
 
-namespace {
-
-engine::Node* DirectChild(engine::Node* parent, const char* name) {
-    if (!parent) return nullptr;
-    for (size_t i = 0; i < parent->ChildCount(); ++i)
-        if (parent->Child(i)->Name() == name) return parent->Child(i);
-    return nullptr;
-}
-
-} // namespace
-
 void TimerView::Init(engine::Text* label) {
     label_ = label;
     if (!label) return;
@@ -124,11 +113,11 @@ LevelTaskView::~LevelTaskView() = default;
 
 void LevelTaskView::Awake() {
     engine::Node* node = GetNode();
-    engine::Node* icon = DirectChild(node, "Icon");
-    engine::Node* mark = DirectChild(node, "MarkCompleted");
+    engine::Node* icon = FindChild(node, "Icon");
+    engine::Node* mark = FindChild(node, "MarkCompleted");
     icon_ = icon ? icon->GetComponent<engine::Image>() : nullptr;
     mark_completed_ = mark ? mark->GetComponent<engine::Image>() : nullptr;
-    count_node_ = DirectChild(node, "Count");
+    count_node_ = FindChild(node, "Count");
     counter_ = std::make_unique<TmpCounterEffect>();
     counter_->DeactivateSound();
     counter_->Init(FindLabel(count_node_.Peek()));
@@ -167,7 +156,7 @@ void LevelTaskView::SetVisible(bool value) {
 }
 
 void LevelTasksViews::Init() {
-    engine::Node* grid = DirectChild(GetNode(), "Grid");
+    engine::Node* grid = FindChild(GetNode(), "Grid");
     layout_ = grid ? grid->GetComponent<engine::HorizontalLayout>() : nullptr;
     tasks_.clear();
     if (grid) {

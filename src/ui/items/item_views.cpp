@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/game.h"
+#include "core/text_format.h"
 #include "core/texts_manager.h"
 #include "engine/canvas/aspect_fitter.h"
 #include "engine/canvas/canvas_group.h"
@@ -16,28 +17,11 @@
 
 namespace peaks {
 
-namespace {
-
-engine::Node* DirectChild(engine::Node* parent, const char* name) {
-    if (!parent) return nullptr;
-    for (size_t i = 0; i < parent->ChildCount(); ++i)
-        if (parent->Child(i)->Name() == name) return parent->Child(i);
-    return nullptr;
-}
-
-std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-    return text;
-}
-
-} // namespace
-
 void ItemView::Init(const RewardItem* reward_item) {
     engine::Node* node = game_object_.Peek();
-    engine::Node* icon = DirectChild(node, "Icon");
+    engine::Node* icon = FindChild(node, "Icon");
     icon_ = icon ? icon->GetComponent<engine::Image>() : nullptr;
-    count_ = FindLabel(DirectChild(node, "Count"));
+    count_ = FindLabel(FindChild(node, "Count"));
     reward_item_ = reward_item;
     SetIconSprite();
     SetTextCount();
@@ -51,8 +35,8 @@ void RewardItemView::Init(const RewardItem* reward_item) {
     engine::Node* node = game_object_.Peek();
     canvas_group_ = node ? node->GetComponent<engine::CanvasGroup>() : nullptr;
     if (node && !canvas_group_) canvas_group_ = node->AddComponent<engine::CanvasGroup>();
-    take_effect_ = DirectChild(node, "TakeEffect");
-    if (engine::Node* glow = DirectChild(node, "Glow")) glow_ = std::make_unique<RewardItemGlow>(glow);
+    take_effect_ = FindChild(node, "TakeEffect");
+    if (engine::Node* glow = FindChild(node, "Glow")) glow_ = std::make_unique<RewardItemGlow>(glow);
     SetAlpha(0.0f);
     ItemView::Init(reward_item);
 }
@@ -81,10 +65,7 @@ void RewardItemView::PlayAppearEffect() {
                                           if (tween_) tween_->Kill();
                                           tween_ = nullptr;
                                       }});
-    if (auto* group = canvas_group_.Peek()) {
-        tween_->FromTo({this, [this](float v) { SetAlpha(v); }}, 0.0f, 1.0f, EffectDuration);
-        (void)group;
-    }
+    if (canvas_group_) tween_->FromTo({this, [this](float v) { SetAlpha(v); }}, 0.0f, 1.0f, EffectDuration);
     if (auto* node = game_object_.Peek())
         tween_->ScaleFromTo(node, AppearStartScale, 1.0f, EffectDuration)->SetEase(EaseType::BackOut);
 }

@@ -1,10 +1,11 @@
 #include "ui/popups/popup_bg.h"
-#include "economy/levels_settings.h"
 
 #include <stdexcept>
 
 #include "core/game.h"
+#include "core/text_format.h"
 #include "core/texts_manager.h"
+#include "economy/levels_settings.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
@@ -15,13 +16,6 @@
 namespace peaks {
 
 namespace {
-
-engine::Node* DirectChild(engine::Node* parent, const char* name) {
-    if (!parent) return nullptr;
-    for (size_t i = 0; i < parent->ChildCount(); ++i)
-        if (parent->Child(i)->Name() == name) return parent->Child(i);
-    return nullptr;
-}
 
 engine::Image* ImageOf(engine::Node* node) {
     return node ? node->GetComponent<engine::Image>() : nullptr;
@@ -36,12 +30,6 @@ void SetFont(engine::Text* label, const std::string& material) {
     if (label) label->SetMaterial(ui_res::FindMaterial(material));
 }
 
-std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-    return text;
-}
-
 void CheckHard(LevelHard hard) {
     if (hard != LevelHard::Normal && hard != LevelHard::Red && hard != LevelHard::Purple)
         throw std::out_of_range("levelHard");
@@ -50,16 +38,16 @@ void CheckHard(LevelHard hard) {
 } // namespace
 
 PopupBg::PopupBg(engine::Node* transform) {
-    engine::Node* bg = DirectChild(transform, "Bg");
+    engine::Node* bg = FindChild(transform, "Bg");
     bg_ = ImageOf(bg);
-    sub_ = ImageOf(DirectChild(bg, "Sub"));
-    engine::Node* head = DirectChild(bg, "Head");
+    sub_ = ImageOf(FindChild(bg, "Sub"));
+    engine::Node* head = FindChild(bg, "Head");
     head_ = ImageOf(head);
-    title_ = FindLabel(DirectChild(head, "Title"));
-    engine::Node* twin = DirectChild(head, "Double");
+    title_ = FindLabel(FindChild(head, "Title"));
+    engine::Node* twin = FindChild(head, "Double");
     double_ = twin;
-    double_title_ = FindLabel(DirectChild(twin, "Title"));
-    double_sub_title_ = FindLabel(DirectChild(twin, "SubTitle"));
+    double_title_ = FindLabel(FindChild(twin, "Title"));
+    double_sub_title_ = FindLabel(FindChild(twin, "SubTitle"));
 }
 
 void PopupBg::ColorizeByLevelHard(LevelHard hard) {

@@ -140,7 +140,8 @@ TEST_P(BattlepassPopupShots, EveryPopup) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BattlepassPopupShots,
                          ::testing::Values(Shape{1920, 1080, Language::En}, Shape{1920, 1080, Language::Ru},
-                                           Shape{720, 1280, Language::Ru}),
+                                           Shape{2400, 1080, Language::En}, Shape{2400, 1080, Language::Ru},
+                                           Shape{1440, 1080, Language::En}, Shape{1440, 1080, Language::Ru}),
                          [](const ::testing::TestParamInfo<Shape>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
                                     (info.param.language == Language::Ru ? "Ru" : "En");

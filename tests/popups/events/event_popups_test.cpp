@@ -196,6 +196,8 @@ TEST_P(EventPopupShots, EveryPopup) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EventPopupShots,
-                         ::testing::Values(Shape{1920, 1080, Language::En}, Shape{1920, 1080, Language::Ru}));
+                         ::testing::Values(Shape{1920, 1080, Language::En}, Shape{1920, 1080, Language::Ru},
+                                           Shape{2400, 1080, Language::En}, Shape{2400, 1080, Language::Ru},
+                                           Shape{1440, 1080, Language::En}, Shape{1440, 1080, Language::Ru}));
 
 } // namespace

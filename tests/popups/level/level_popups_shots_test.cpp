@@ -33,7 +33,7 @@ struct Shape {
     Language language;
 };
 
-// Every level popup over the story map at a landscape and a portrait phone, in both languages.
+// Every level popup over the story map at the three screen shapes we check, in both languages.
 // The pictures go to PEAKS_SCREENSHOT_DIR; without it the test is skipped, since drawing on the
 // software renderer takes a while.
 class LevelPopupShots : public test::LevelPopupsTest, public ::testing::WithParamInterface<Shape> {
@@ -104,8 +104,9 @@ TEST_P(LevelPopupShots, EveryPopup) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LevelPopupShots,
-                         ::testing::Values(Shape{1280, 720, Language::En}, Shape{720, 1280, Language::En},
-                                           Shape{1280, 720, Language::Ru}, Shape{720, 1280, Language::Ru}),
+                         ::testing::Values(Shape{1920, 1080, Language::En}, Shape{1920, 1080, Language::Ru},
+                                           Shape{2400, 1080, Language::En}, Shape{2400, 1080, Language::Ru},
+                                           Shape{1440, 1080, Language::En}, Shape{1440, 1080, Language::Ru}),
                          [](const ::testing::TestParamInfo<Shape>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
                                     (info.param.language == Language::Ru ? "_ru" : "_en");

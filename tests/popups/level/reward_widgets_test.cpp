@@ -77,7 +77,7 @@ TEST_F(RewardWidgetsTest, ARewardItemPopsInAndFadesWhenTaken) {
     booster.Value = false;
     auto item = peaks::RewardPopupItem::Create(&booster, panels_);
     ASSERT_TRUE(item);
-    EXPECT_EQ(item->CountText()->GetText(), "free");
+    EXPECT_EQ(item->Count()->GetText(), "free");
     ASSERT_TRUE(item->Icon()->GetSprite());
     EXPECT_FLOAT_EQ(item->Alpha(), 0.0f);
     item->PlayAppearEffect();
