@@ -11,6 +11,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "tween/animation/anim_swf.h"
+#include "ui/ui_names.h"
 #include "worldmap/camera/loc_touch.h"
 #include "worldmap/views/loc_view_anim.h"
 #include "worldmap/views/loc_view_json.h"
@@ -18,12 +19,6 @@
 #include "worldmap/views/loc_views_pool.h"
 
 namespace peaks {
-namespace {
-
-constexpr const char* kTextDisabledMaterial = "KivFontEn BtnGrayBold";
-constexpr const char* kTextMaterial = "KivFontEn BtnBlueBold";
-
-} // namespace
 
 engine::Event<MapLevelMarkerView*> MapLevelMarkerView::OnShowListeners;
 engine::Event<MapLevelMarkerView*> MapLevelMarkerView::OnHideListeners;
@@ -100,8 +95,8 @@ void MapLevelMarkerBody::UpdateView() {
         glm::vec3 position = text_normal_position_;
         if (state_ == KivButtonState::Pressed) position += PressedOffset;
         label->GetNode()->SetLocalPosition(position);
-        if (auto material =
-                Res::Materials().Find(state_ == KivButtonState::Disabled ? kTextDisabledMaterial : kTextMaterial)) {
+        if (auto material = Res::Materials().Find(state_ == KivButtonState::Disabled ? FontMaterialNames::BtnDisBold
+                                                                                     : FontMaterialNames::BlueBold)) {
             label->SetMaterial(*material);
         }
     }
