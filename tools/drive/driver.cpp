@@ -161,7 +161,8 @@ void Driver::Drag(float x1, float y1, float x2, float y2) {
 
 bool Driver::Until(const Command& command) {
     for (int frame = 0;; ++frame) {
-        if (FindVisible(command.text) && !world_.InputLocked()) return true;
+        const engine::Node* node = FindVisible(command.text);
+        if (node && !world_.InputLocked() && world_.TakesTaps(*node)) return true;
         if (frame == kUntilLimitFrames) break;
         Step();
     }
