@@ -8,6 +8,7 @@
 #include "cardgame/logic/random.h"
 #include "cardgame/random_play.h"
 #include "cardgame/table_fixture.h"
+#include "support/log_capture.h"
 
 namespace peaks::testing {
 namespace {
@@ -48,7 +49,8 @@ TEST(KindsRandomPlay, RulesAloneLoseOrDoubleNoCard) {
 }
 
 // The same on the table, with every effect playing: taps come whenever the input is free, often
-// while cards still fly, and the level is left at a random frame, mid-effect or not.
+// while cards still fly, and the level is left at a random frame, mid-effect or not. The views'
+// animators are asked only for the triggers they have: none of them warns.
 class KindsTableRandomPlay : public TableTest {
 protected:
     // What the game's preloader loads for these levels.
@@ -61,6 +63,7 @@ protected:
 };
 
 TEST_F(KindsTableRandomPlay, TapsDuringEffectsAndExitsAtAnyFrameHangNothing) {
+    test::LogCapture log;
     Random taps;
     for (int number = kFirstLevel; number <= kLastLevel; ++number) {
         for (int32_t seed = 1; seed <= 2; ++seed) {
@@ -87,6 +90,10 @@ TEST_F(KindsTableRandomPlay, TapsDuringEffectsAndExitsAtAnyFrameHangNothing) {
             field.reset();
             Frames(2);
             EXPECT_EQ(BubblesEffect::ScenesHoldingInput(), 0) << where << ": a bubble scene kept the pointer";
+            std::vector<std::string> warned;
+            for (const std::string& line : log.Problems())
+                if (line.find("animator ") != std::string::npos) warned.push_back(line);
+            EXPECT_EQ(warned, std::vector<std::string>{}) << where;
             if (::testing::Test::HasFailure()) return;
         }
     }
