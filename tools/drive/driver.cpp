@@ -306,6 +306,13 @@ bool Driver::Execute(const Command& command) {
         case Kind::Bench: Bench(command); return true;
         case Kind::Play: {
             std::string why;
+            if (command.text == "days") {
+                std::string summary;
+                if (!PlayDays(*this, static_cast<int32_t>(n[0]), &summary, &why)) return Fail(command, why);
+                fmt::print(out_, "{}\n", summary);
+                std::fflush(out_);
+                return true;
+            }
             if (!PlayLevels(*this, n.empty() ? 0 : static_cast<int32_t>(n[0]), &why)) return Fail(command, why);
             return true;
         }
