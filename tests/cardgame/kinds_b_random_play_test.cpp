@@ -5,6 +5,7 @@
 #include "cardgame/logic/field_input.h"
 #include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_streaks.h"
+#include "cardgame/logic/magnet_card.h"
 #include "cardgame/logic/random.h"
 #include "cardgame/random_play.h"
 #include "cardgame/table_fixture.h"
@@ -97,6 +98,36 @@ TEST_F(KindsTableRandomPlay, TapsDuringEffectsAndExitsAtAnyFrameHangNothing) {
             if (::testing::Test::HasFailure()) return;
         }
     }
+}
+
+// A magnet matched while it still pulls its card (another magnet's end has let the input go):
+// the pull ends there and the card goes back, and nothing is left holding the table.
+TEST_F(KindsTableRandomPlay, AMagnetMatchedInMidPullLetsTheTableGo) {
+    // The magnet Six lies under a King; the draw pile holds a Five of Spades at the bottom.
+    Build(R"({"Cards": [{"Type": "Magnet", "Rank": "Six", "Suit": "Clubs", "Position": {"x": -3, "y": 0}},)" +
+          CardJson("King", -3, 0, 1) + "," + CardJson("Queen", 3, 0) + R"(], "Library": [)" +
+          R"({"Type": "Card", "Rank": "Five", "Suit": "Spades", "Position": {"x": 0, "y": 0}},)" +
+          CardJson("Seven", 0, 0) + "," + CardJson("Seven", 0, 0) + "," + CardJson("Five", 0, 0) +
+          R"(], "Blocks": [{"Index": 1, "Blocks": [0]}]})");
+    ASSERT_TRUE(RunUntilCalm(20)) << "the deal";
+    field->Logic->TakeFirstCard({});
+    ASSERT_TRUE(RunUntilCalm(5));
+    auto* magnet = dynamic_cast<MagnetCard*>(field->Board->GetCards().front());
+    ASSERT_NE(magnet, nullptr);
+    field->Hand->CurrentCard->Rank = CardRank::Queen;
+    field->Logic->Match(field->Board->GetCards()[1]);
+    for (int frame = 0; frame < 500 && !(magnet->IsMagnetized && magnet->MagnetizedCard); ++frame) Frame();
+    ASSERT_TRUE(magnet->IsMagnetized && magnet->MagnetizedCard) << "the pull never began";
+    Frames(10);
+    ASSERT_NE(magnet->MagnetizedCard, nullptr) << "the pull is still under way";
+    field->Input->UnlockInput();
+    field->Hand->CurrentCard->Rank = CardRank::Seven;
+    field->Logic->Match(magnet);
+    EXPECT_TRUE(RunUntilCalm(5)) << PlayingEffects();
+    EXPECT_EQ(field->Hand->CurrentCard, magnet);
+    EXPECT_FALSE(field->Input->Locked);
+    ASSERT_EQ(field->Hand->LibraryCount(), 3);
+    EXPECT_EQ(field->Hand->Library.back()->GetRankSuitPair(), RankSuitPair(CardRank::Five, CardSuit::Spades));
 }
 
 } // namespace

@@ -91,9 +91,9 @@ void MagnetCard::OnMagnetizeEffectComplete(Effect*) {
 void MagnetCard::OnMagnetizeComplete() {
     if (IsDead()) return;
     peaks::Field* field = Field;
-    // The lock stays while another magnet still pulls: matched in mid-pull, that magnet's
-    // demagnetising would cut its pull short, and the table would wait for the pull for good.
-    if (!OtherMagnetPulls(*this)) field->Input->UnlockInput();
+    // The lock stays while another magnet still pulls, so that no magnet is matched in mid-pull,
+    // and while this magnet gives its card back: a match cuts its pull short and holds the lock.
+    if (!returning_card_ && !OtherMagnetPulls(*this)) field->Input->UnlockInput();
     field->Hand->PlayUpdateLibraryEffect(0, false);
     field->Logic->TryLose();
     if (Card* pulled = MagnetizedCard) {
