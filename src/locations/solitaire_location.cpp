@@ -486,7 +486,9 @@ void SolitaireLocation::OnExitRequest() {
 }
 
 void SolitaireLocation::OnExitPanelLose() {
-    if (cache_field_) OnLevelLose(cache_field_->Tasks->GetAllTasks());
+    // The pre-lose popup may be answered after the level's last effects have won it behind the
+    // popup: the win has settled the level and its life, and giving up then loses nothing.
+    if (cache_field_ && !cache_field_->Logic->HaveWon) OnLevelLose(cache_field_->Tasks->GetAllTasks());
 }
 
 // ---- results ----
