@@ -170,19 +170,22 @@ TEST_F(SolitaireLocationTest, AWinWithoutALevelNumberLeavesTheRoadWhereItWas) {
     EXPECT_EQ(road.NumCompleted(), before + 1) << "a level of the road counts";
 }
 
-// The pre-lose popup answered after the level's last effects have won it behind the popup: the
-// win has settled the level and its life, and the give-up loses nothing.
+// The pre-lose popup answered after the level's last effects have won it behind the popup, and
+// after the table has cleared its field for the map: the win has settled the level and its life,
+// and the give-up loses nothing.
 TEST_F(SolitaireLocationTest, GivingUpAfterTheLevelWasWonLosesNothing) {
+    peaks::Game::ServerTime().SetNow(1'800'000'000);
     peaks::Field field(nullptr, nullptr, nullptr);
     table_->OnLevelConstructComplete(&field);
-    field.Logic->HaveWon = true;
+    peaks::Game::Lives().Occupy();
+    table_->OnLevelWin(table_->CreateGameData(), false, 0, {});
+    field.Clear();
     const int32_t lives = peaks::Game::Lives().Count();
     const int32_t attempts = peaks::Game::Levels().GetCurrentLevelAttempts();
     ASSERT_TRUE(table_->Panels->Exit->OnExitLevel);
     EXPECT_NO_THROW(table_->Panels->Exit->OnExitLevel());
     EXPECT_EQ(peaks::Game::Lives().Count(), lives);
     EXPECT_EQ(peaks::Game::Levels().GetCurrentLevelAttempts(), attempts);
-    field.Clear();
 }
 
 } // namespace
