@@ -18,6 +18,14 @@ namespace {
 int64_t Now() {
     return Game::ServerTime().Now();
 }
+
+// The last second of the year 9999: a time read from a saving lies between the epoch and it, so
+// that no difference of times taken from a damaged file overflows.
+constexpr int64_t kLatestTime = 253402300799;
+
+int64_t ReadTime(const engine::json::object& data, std::string_view key) {
+    return std::clamp<int64_t>(DictUtils::ReadLong(data, key, 0), 0, kLatestTime);
+}
 } // namespace
 
 void LivesSettings::Init(const LivesSettingsJson& json) {
@@ -49,8 +57,8 @@ void LivesManager::Clear() {
 void LivesManager::ReadStates(const engine::json::object* data) {
     CountManager::ReadStates(data);
     if (!data) return;
-    RecoverStartTime = DictUtils::ReadLong(*data, "recover", 0);
-    OccupyTime = DictUtils::ReadLong(*data, "occupy", 0);
+    RecoverStartTime = ReadTime(*data, "recover");
+    OccupyTime = ReadTime(*data, "occupy");
     const auto* infin = data->if_contains("infin");
     Infin.ReadStates(infin && infin->is_object() ? &infin->get_object() : nullptr);
 }

@@ -437,6 +437,7 @@ void SolitaireLocation::OnLevelStart() {
 
 void SolitaireLocation::OnLevelConstructComplete(Field* field) {
     cache_field_ = field;
+    level_won_ = false;
     if (SolitaireGame* game = CardGame()) game->GameData.Tasks = &field->Tasks->GetAllTasks();
     for (PrestartBoosterId id : Data.PrestartBoosterIds) Game::PrestartBoosters().TryUseOne(id);
     Panels->Exit->OnExitLevel = {this, &SolitaireLocation::OnExitPanelLose};
@@ -482,7 +483,10 @@ void SolitaireLocation::OnExitRequest() {
 }
 
 void SolitaireLocation::OnExitPanelLose() {
-    if (cache_field_) OnLevelLose(cache_field_->Tasks->GetAllTasks());
+    // The pre-lose popup may be answered after the level's last effects have won it behind the
+    // popup, even after the table has cleared its field for the map: the win has settled the
+    // level and its life, and giving up then loses nothing.
+    if (cache_field_ && !level_won_) OnLevelLose(cache_field_->Tasks->GetAllTasks());
 }
 
 // ---- results ----
@@ -506,6 +510,7 @@ void SolitaireLocation::OnLevelWin(const SolitaireGameData& game_data, bool empt
     // A level handed over without a number (a test play from the level editor) is no level of
     // m: it takes no place on its road.
     if (Data.LevelNumber > 0) m.IncNumComplete();
+    level_won_ = true;
     Game::Lives().ReturnOccupied();
     Game::Challenges().UpdateAfterWinLevel(Data.ResetTime, currencies);
     std::shared_ptr<Reward> reward = CreateWinReward(game_data.LevelNumber, coins, currencies);

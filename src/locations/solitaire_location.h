@@ -170,6 +170,8 @@ private:
 
     // Fields die with the next attempt's Init: held weakly.
     engine::Ref<Field> cache_field_;
+    // The level on the table has been won, from its field's construction on.
+    bool level_won_ = false;
     engine::Ref<Field> exiting_field_;
     bool escape_locked_ = false;
     // Input is held from the level's start report until it is ready, and while an exit takes

@@ -5,9 +5,11 @@
 #include "cardgame/logic/field_input.h"
 #include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_streaks.h"
+#include "cardgame/logic/magnet_card.h"
 #include "cardgame/logic/random.h"
 #include "cardgame/random_play.h"
 #include "cardgame/table_fixture.h"
+#include "support/log_capture.h"
 
 namespace peaks::testing {
 namespace {
@@ -48,7 +50,8 @@ TEST(KindsRandomPlay, RulesAloneLoseOrDoubleNoCard) {
 }
 
 // The same on the table, with every effect playing: taps come whenever the input is free, often
-// while cards still fly, and the level is left at a random frame, mid-effect or not.
+// while cards still fly, and the level is left at a random frame, mid-effect or not. The views'
+// animators are asked only for the triggers they have: none of them warns.
 class KindsTableRandomPlay : public TableTest {
 protected:
     // What the game's preloader loads for these levels.
@@ -61,6 +64,7 @@ protected:
 };
 
 TEST_F(KindsTableRandomPlay, TapsDuringEffectsAndExitsAtAnyFrameHangNothing) {
+    test::LogCapture log;
     Random taps;
     for (int number = kFirstLevel; number <= kLastLevel; ++number) {
         for (int32_t seed = 1; seed <= 2; ++seed) {
@@ -87,9 +91,43 @@ TEST_F(KindsTableRandomPlay, TapsDuringEffectsAndExitsAtAnyFrameHangNothing) {
             field.reset();
             Frames(2);
             EXPECT_EQ(BubblesEffect::ScenesHoldingInput(), 0) << where << ": a bubble scene kept the pointer";
+            std::vector<std::string> warned;
+            for (const std::string& line : log.Problems())
+                if (line.find("animator ") != std::string::npos) warned.push_back(line);
+            EXPECT_EQ(warned, std::vector<std::string>{}) << where;
             if (::testing::Test::HasFailure()) return;
         }
     }
+}
+
+// A magnet matched while it still pulls its card (another magnet's end has let the input go):
+// the pull ends there and the card goes back, and nothing is left holding the table.
+TEST_F(KindsTableRandomPlay, AMagnetMatchedInMidPullLetsTheTableGo) {
+    // The magnet Six lies under a King; the draw pile holds a Five of Spades at the bottom.
+    Build(R"({"Cards": [{"Type": "Magnet", "Rank": "Six", "Suit": "Clubs", "Position": {"x": -3, "y": 0}},)" +
+          CardJson("King", -3, 0, 1) + "," + CardJson("Queen", 3, 0) + R"(], "Library": [)" +
+          R"({"Type": "Card", "Rank": "Five", "Suit": "Spades", "Position": {"x": 0, "y": 0}},)" +
+          CardJson("Seven", 0, 0) + "," + CardJson("Seven", 0, 0) + "," + CardJson("Five", 0, 0) +
+          R"(], "Blocks": [{"Index": 1, "Blocks": [0]}]})");
+    ASSERT_TRUE(RunUntilCalm(20)) << "the deal";
+    field->Logic->TakeFirstCard({});
+    ASSERT_TRUE(RunUntilCalm(5));
+    auto* magnet = dynamic_cast<MagnetCard*>(field->Board->GetCards().front());
+    ASSERT_NE(magnet, nullptr);
+    field->Hand->CurrentCard->Rank = CardRank::Queen;
+    field->Logic->Match(field->Board->GetCards()[1]);
+    for (int frame = 0; frame < 500 && !(magnet->IsMagnetized && magnet->MagnetizedCard); ++frame) Frame();
+    ASSERT_TRUE(magnet->IsMagnetized && magnet->MagnetizedCard) << "the pull never began";
+    Frames(10);
+    ASSERT_NE(magnet->MagnetizedCard, nullptr) << "the pull is still under way";
+    field->Input->UnlockInput();
+    field->Hand->CurrentCard->Rank = CardRank::Seven;
+    field->Logic->Match(magnet);
+    EXPECT_TRUE(RunUntilCalm(5)) << PlayingEffects();
+    EXPECT_EQ(field->Hand->CurrentCard, magnet);
+    EXPECT_FALSE(field->Input->Locked);
+    ASSERT_EQ(field->Hand->LibraryCount(), 3);
+    EXPECT_EQ(field->Hand->Library.back()->GetRankSuitPair(), RankSuitPair(CardRank::Five, CardSuit::Spades));
 }
 
 } // namespace

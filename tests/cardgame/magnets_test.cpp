@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "cardgame/field_fixture.h"
+#include "cardgame/logic/field_hand.h"
+#include "cardgame/logic/field_input.h"
 #include "cardgame/logic/field_undo.h"
 #include "cardgame/logic/magnet_card.h"
 
@@ -107,6 +109,31 @@ TEST_F(MagnetsTest, AMagnetWaitsForItsPullToEndBeforeItCanBeMatched) {
     Frames();
     EXPECT_EQ(Current(), magnet) << "matched once the pull is over";
     EXPECT_EQ(field->Hand->LibraryCount(), 3) << "a card like the pulled one given back";
+}
+
+// Two magnets that opened together pull under one input lock: the first pull's end leaves the
+// lock on while the second still pulls, so that the second cannot be matched in mid-pull.
+TEST_F(MagnetsTest, TheInputStaysLockedUntilTheLastOfTwoPullsEnds) {
+    BuildAndStart(R"({"Cards": [{"Type": "Magnet", "Rank": "Six", "Suit": "Clubs", "Position": {"x": -3, "y": 0}},)"
+                  R"({"Type": "Magnet", "Rank": "Six", "Suit": "Hearts", "Position": {"x": 3, "y": 0}}],)"
+                  R"("Library": [)" +
+                  CardJson("Seven", 0, 0) + "," + CardJson("Eight", 0, 0) + "," + CardJson("Nine", 0, 0) + "," +
+                  CardJson("Ten", 0, 0) + "," + CardJson("Five", 0, 0) + "]}");
+    auto* first = dynamic_cast<MagnetCard*>(BoardCard(0));
+    auto* second = dynamic_cast<MagnetCard*>(BoardCard(1));
+    ASSERT_TRUE(first && second);
+    // Both pulls under way again, as their views fly the cards in (here, with no view, the pulls
+    // of the deal are over at once).
+    for (MagnetCard* magnet : {first, second}) {
+        magnet->MagnetizedCard = field->Hand->PopCardFromLibraryBottom();
+        ASSERT_NE(magnet->MagnetizedCard, nullptr);
+        magnet->IsMagnetized = true;
+    }
+    field->Input->LockInput();
+    first->OnMagnetizeComplete();
+    EXPECT_TRUE(field->Input->Locked) << "the second magnet still pulls";
+    second->OnMagnetizeComplete();
+    EXPECT_FALSE(field->Input->Locked);
 }
 
 } // namespace

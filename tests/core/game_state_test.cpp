@@ -102,6 +102,16 @@ TEST_F(GameStateRecord, WritesTheKeysInOrderAndOldCoinsReadBack) {
     EXPECT_EQ(state.GetCoins(), 0) << "the chooser's description does not look at diamonds";
 }
 
+TEST_F(GameStateRecord, ANewPlayersEmptySavingWarnsOfNoMissingPart) {
+    Rebuild();
+    GameState state;
+    EXPECT_FALSE(state.Read(""));
+    test::LogCapture log;
+    state.ApplyToGameManagers();
+    EXPECT_FALSE(log.Contains("Not implemented field in GameState"));
+    EXPECT_EQ(peaks::Game::Coins().Count(), 0);
+}
+
 TEST_F(GameStateRecord, ASavingFromTheFutureIsReportedAndUsed) {
     Rebuild();
     GameState state;

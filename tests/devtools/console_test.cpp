@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,6 +22,7 @@
 #include "economy/gems_manager.h"
 #include "economy/levels_manager.h"
 #include "economy/lives_manager.h"
+#include "economy/prestart_booster_id.h"
 #include "engine/net/http.h"
 #include "engine/scene/node.h"
 #include "locations/locations_factory.h"
@@ -123,7 +126,7 @@ TEST_F(ConsoleTest, AnUnknownLocationIsNamedAndNothingMoves) {
 
 // Locations that cannot be entered as things stand say why, and the game stays where it is:
 // no mini-game chosen, a pass-through location with nowhere to lead, a levels road without its
-// event.
+// event, the load screen after the start.
 TEST_F(ConsoleTest, ALocationThatCannotBeEnteredSaysWhyAndNothingMoves) {
     peaks::RegisterStoryLocations();
     peaks::MiniGameLocation::NextMiniGameType = peaks::MiniGameType::Unknown;
@@ -131,6 +134,7 @@ TEST_F(ConsoleTest, ALocationThatCannotBeEnteredSaysWhyAndNothingMoves) {
         {"l MiniGame", "Мини-игра не выбрана: запустите её командой miniGame"},
         {"l Dummy", "Локация Dummy не знает, куда вести дальше"},
         {"l LevelsRoad", "Дорога уровней сейчас не идёт"},
+        {"l LoadScreen", "Экран загрузки показывается только при запуске игры"},
     };
     for (const auto& [line, printed] : refusals) {
         EXPECT_EQ(Run(line), (std::vector<std::string>{printed})) << line;
@@ -199,6 +203,44 @@ TEST_F(ConsoleTest, SeedRefusesALevelThatDoesNotExistAndKeepsTheLives) {
     EXPECT_EQ(Run("seed x 345"), (std::vector<std::string>{"Argument 1 is not a whole number: x"}));
     EXPECT_EQ(peaks::Game::Lives().Count(), 3);
     EXPECT_EQ(peaks::Game::Locations().GetCurrentLocationId(), peaks::LocationId::None);
+}
+
+// A seeded deal starts from clear data: the prestart boosters of the level before are not spent
+// again on it.
+TEST_F(ConsoleTest, SeedDealsTheLevelWithoutThePreviousLevelsBoosters) {
+    peaks::LocationsFactory::Register(peaks::LocationId::Solitaire, &test::QuietLocation::Make);
+    peaks::SolitaireLocationData& data = peaks::Game::Locations().Solitaire().Data;
+    peaks::Game::Levels().Settings.Init(R"({"NumTotal": 9, "RotationStartLevel": 2, "LevelNamePrefix": "level"})");
+    // The level's file, where the loader reads it: in the working folder, as the registry has no
+    // content folder.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "peaks-console-seed";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "level_8.json") << R"({"Difficulty": 0.25, "Cards": []})";
+    const std::filesystem::path working = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    peaks::Res::Assets().AddNew("level_8", "level_8.json", false);
+    data.SetPrestartBoosters({peaks::PrestartBoosterId::Fan}, {});
+    ASSERT_EQ(data.PrestartBoosterIds.size(), 1u);
+
+    EXPECT_TRUE(Run("seed 8 345").empty());
+    for (int i = 0; i < 50 && data.LevelNumber != 8; ++i) {
+        engine::Http::Poll();
+        peaks::ResRunner::Tick(0.02f);
+    }
+    EXPECT_EQ(data.LevelNumber, 8);
+    EXPECT_EQ(data.Seed, 345);
+    EXPECT_TRUE(data.IsFullyRandom);
+    EXPECT_TRUE(data.PrestartBoosterIds.empty());
+    EXPECT_EQ(data.PrestartBoostersBitMask, 0);
+    EXPECT_EQ(peaks::Game::Locations().GetCurrentLocationId(), peaks::LocationId::Solitaire);
+
+    peaks::Res::Assets().Remove("level_8");
+    peaks::Res::TextFiles().Remove("level_8");
+    std::filesystem::current_path(working);
+    std::filesystem::remove_all(folder);
+    peaks::LocationsFactory::Register(peaks::LocationId::Solitaire, [](peaks::LocationId) {
+        return std::unique_ptr<peaks::Location>(std::make_unique<peaks::SolitaireLocation>());
+    });
 }
 
 TEST_F(ConsoleTest, BuyingAnUnknownProductSaysSoAndBuysNothing) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/game.h"
 #include "economy/lives_manager.h"
 #include "economy_fixture.h"
@@ -61,6 +63,19 @@ TEST_F(Lives, RecoveryCarriesTheRemainderAndStopsAtTheMaximum) {
         EXPECT_EQ(L().Count(), c.count_after);
         EXPECT_EQ(L().RecoverStartTime, Now() - c.start_after_ago);
     }
+}
+
+// A damaged saving's times, however far off, are read within the calendar, so that the
+// recovery's arithmetic on them cannot overflow.
+TEST_F(Lives, TimesFarOutsideTheCalendarAreReadWithinIt) {
+    const engine::json::object damaged{{"count", 2},
+                                       {"recover", std::numeric_limits<int64_t>::min()},
+                                       {"occupy", std::numeric_limits<int64_t>::max()}};
+    L().ReadStates(&damaged);
+    EXPECT_EQ(L().RecoverStartTime, 0);
+    EXPECT_EQ(L().OccupyTime, 253402300799);
+    EXPECT_TRUE(L().TryRecover());
+    EXPECT_EQ(L().Count(), kMax);
 }
 
 TEST_F(Lives, SpendingFromTheMaximumStartsRecoveryAndTheClockTickBringsLivesBack) {

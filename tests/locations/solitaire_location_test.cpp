@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "cardgame/logic/field.h"
+#include "cardgame/logic/field_logic.h"
 #include "cardgame/logic/solitaire_game_data.h"
 #include "cardgame/logic/solitaire_level_data.h"
 #include "core/game.h"
@@ -14,6 +16,8 @@
 #include "economy/reward_items.h"
 #include "locations/locations_fixture.h"
 #include "locations/solitaire_location.h"
+#include "ui/panels/level/solitaire_level_panels.h"
+#include "ui/panels/level/solitaire_prelose_panels.h"
 
 namespace {
 
@@ -164,6 +168,24 @@ TEST_F(SolitaireLocationTest, AWinWithoutALevelNumberLeavesTheRoadWhereItWas) {
     peaks::Game::Lives().Occupy();
     table_->OnLevelWin(table_->CreateGameData(), false, 0, {});
     EXPECT_EQ(road.NumCompleted(), before + 1) << "a level of the road counts";
+}
+
+// The pre-lose popup answered after the level's last effects have won it behind the popup, and
+// after the table has cleared its field for the map: the win has settled the level and its life,
+// and the give-up loses nothing.
+TEST_F(SolitaireLocationTest, GivingUpAfterTheLevelWasWonLosesNothing) {
+    peaks::Game::ServerTime().SetNow(1'800'000'000);
+    peaks::Field field(nullptr, nullptr, nullptr);
+    table_->OnLevelConstructComplete(&field);
+    peaks::Game::Lives().Occupy();
+    table_->OnLevelWin(table_->CreateGameData(), false, 0, {});
+    field.Clear();
+    const int32_t lives = peaks::Game::Lives().Count();
+    const int32_t attempts = peaks::Game::Levels().GetCurrentLevelAttempts();
+    ASSERT_TRUE(table_->Panels->Exit->OnExitLevel);
+    EXPECT_NO_THROW(table_->Panels->Exit->OnExitLevel());
+    EXPECT_EQ(peaks::Game::Lives().Count(), lives);
+    EXPECT_EQ(peaks::Game::Levels().GetCurrentLevelAttempts(), attempts);
 }
 
 } // namespace

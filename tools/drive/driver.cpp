@@ -161,7 +161,8 @@ void Driver::Drag(float x1, float y1, float x2, float y2) {
 
 bool Driver::Until(const Command& command) {
     for (int frame = 0;; ++frame) {
-        if (FindVisible(command.text) && !world_.InputLocked()) return true;
+        const engine::Node* node = FindVisible(command.text);
+        if (node && !world_.InputLocked() && world_.TakesTaps(*node)) return true;
         if (frame == kUntilLimitFrames) break;
         Step();
     }
@@ -305,6 +306,13 @@ bool Driver::Execute(const Command& command) {
         case Kind::Bench: Bench(command); return true;
         case Kind::Play: {
             std::string why;
+            if (command.text == "days") {
+                std::string summary;
+                if (!PlayDays(*this, static_cast<int32_t>(n[0]), &summary, &why)) return Fail(command, why);
+                fmt::print(out_, "{}\n", summary);
+                std::fflush(out_);
+                return true;
+            }
             if (!PlayLevels(*this, n.empty() ? 0 : static_cast<int32_t>(n[0]), &why)) return Fail(command, why);
             return true;
         }

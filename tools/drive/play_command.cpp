@@ -1,6 +1,7 @@
 #include "play_command.h"
 
 #include <array>
+#include <set>
 #include <vector>
 
 #include <fmt/format.h>
@@ -9,16 +10,20 @@
 #include "cardgame/logic/card.h"
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_board.h"
+#include "cardgame/logic/field_display.h"
 #include "cardgame/logic/field_hand.h"
 #include "cardgame/logic/field_hints.h"
 #include "cardgame/logic/field_logic.h"
 #include "cardgame/logic/solitaire_game.h"
 #include "core/game.h"
+#include "core/server_time.h"
 #include "driver.h"
 #include "economy/levels_manager.h"
 #include "economy/lives_manager.h"
 #include "engine/scene/node.h"
 #include "events/adventures_manager.h"
+#include "events/challenge.h"
+#include "events/challenges_manager.h"
 #include "events/levels_road_adventure.h"
 #include "level_solver.h"
 #include "locations/distributor.h"
@@ -55,6 +60,9 @@ constexpr double kLifeWaitSeconds = 60.0;
 // circles: a button that does nothing, a screen it keeps answering the same way.
 constexpr float kLevelLimitSeconds = 20 * 60.0f;
 constexpr int kFramesPerSecond = 60;
+// A player who comes back every day wins this many levels a day.
+constexpr int32_t kLevelsPerDay = 3;
+constexpr int64_t kDaySeconds = 24 * 3600;
 // After the last win the map must stay quiet this long before the command ends.
 constexpr float kQuietSeconds = 1.0f;
 // How often the way on from the first map is taken before the plan says it leads nowhere.
@@ -176,8 +184,20 @@ public:
     // What the plan saw, for a failure's message.
     std::string Screen() const {
         const peaks::Popup* top = ShownPopup();
-        return fmt::format("location {}, popup {}", peaks::LocationName(Game::Locations().GetCurrentLocationId()),
-                           top ? top->Name : "none");
+        std::string table;
+        if (Game::Locations().IsSolitaire()) {
+            peaks::SolitaireGame* game = Game::Locations().Solitaire().CardGame();
+            peaks::Field* field = game ? game->Field() : nullptr;
+            table = !field                      ? ", no field"
+                    : field->Logic->IsPlaying() ? ", the level plays"
+                    : field->Logic->HaveWon     ? ", the level is won"
+                                                : ", the level does not play";
+            // The effects that hold the table's rules, by name.
+            if (field)
+                for (const std::string& effect : peaks::FieldDisplay::PlayingEffectsNames(field)) table += " " + effect;
+        }
+        return fmt::format("location {}{}, popup {}{}", peaks::LocationName(Game::Locations().GetCurrentLocationId()),
+                           table, top ? top->Name : "none", driver_.InputLocked() ? ", input locked" : "");
     }
 
     void Settle(float seconds) {
@@ -195,6 +215,12 @@ public:
     int Frames() const { return frames_; }
     void ResetFrames() { frames_ = 0; }
 
+    // Every popup the plan has answered, by name.
+    std::set<std::string> PopupsSeen;
+    // Without a life left on the map the plan waits for one, or else notes that none is left.
+    bool WaitsForLives = true;
+    bool OutOfLives = false;
+
 private:
     bool Tap(const std::string& name, float settle = kAfterTapSeconds) {
         const bool tapped = name.empty() ? driver_.TapVisibleAt(kDimming, kBesideX, 0.5f) : driver_.TapVisible(name);
@@ -209,6 +235,7 @@ private:
         if (top != unknown_popup_) unknown_taps_ = 0;
         unknown_popup_ = top;
         if (!top) return false;
+        PopupsSeen.insert(top->Name);
         if (top->Name == "LevelLosePopup" && Game::Lives().CanPlay() && Tap("BtnOk")) return true;
         for (const PopupAnswer& answer : kPopupAnswers) {
             if (top->Name != answer.popup) continue;
@@ -334,6 +361,11 @@ private:
         const LocationId id = Game::Locations().GetCurrentLocationId();
         if (id != LocationId::Au18 && id != LocationId::Au19) return false;
         if (!Game::Lives().CanPlay()) {
+            // A player who comes back every day leaves the game for the day instead.
+            if (!WaitsForLives) {
+                OutOfLives = true;
+                return false;
+            }
             // Lives come back with the game's own time, which only playing frames moves (the
             // device clock is read once, at start): the player waits on the map. Waiting is no
             // play, so it does not count towards a level's limit.
@@ -399,7 +431,18 @@ private:
 
 } // namespace
 
-bool PlayLevels(Driver& driver, int32_t levels, std::string* error) {
+namespace {
+
+// The game still starts: on the load screen, or on none yet.
+bool Loading() {
+    const LocationId id = Game::Locations().GetCurrentLocationId();
+    return id == LocationId::None || id == LocationId::LoadScreen;
+}
+
+bool PlayWith(Driver& driver, Planner& planner, int32_t levels, std::string* error) {
+    // The saving is read behind the load screen: the count starts from it.
+    for (int frame = 0; frame < static_cast<int>(kStuckSeconds * kFramesPerSecond) && Loading(); ++frame)
+        planner.Step();
     // Started on the levels road, the road's levels are played and counted.
     const bool on_road = Game::Locations().IsLevelsRoad() && RoadLevels();
     const LocationId home = on_road ? LocationId::LevelsRoad : LocationId::Au18;
@@ -415,10 +458,10 @@ bool PlayLevels(Driver& driver, int32_t levels, std::string* error) {
         return levels > 0 ? fmt::format("{} of {} levels won", won(), levels)
                           : fmt::format("{} levels won, story not done", won());
     };
-    Planner planner(driver);
     int idle_frames = 0;
     int32_t won_before = won();
-    while (!done()) {
+    planner.OutOfLives = false;
+    while (!done() && !planner.OutOfLives) {
         if (won() != won_before) {
             won_before = won();
             planner.ResetFrames();
@@ -461,6 +504,52 @@ bool PlayLevels(Driver& driver, int32_t levels, std::string* error) {
     }
     *error = fmt::format("the game did not come back to the map after the last win ({})", planner.Screen());
     return false;
+}
+
+// A JSON list of names.
+std::string NameList(const std::set<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names) list += fmt::format("{}\"{}\"", list.empty() ? "" : ",", name);
+    return "[" + list + "]";
+}
+
+} // namespace
+
+bool PlayLevels(Driver& driver, int32_t levels, std::string* error) {
+    Planner planner(driver);
+    return PlayWith(driver, planner, levels, error);
+}
+
+bool PlayDays(Driver& driver, int32_t days, std::string* summary, std::string* error) {
+    Planner planner(driver);
+    planner.WaitsForLives = false;
+    std::set<std::string> adventures;
+    std::set<std::string> challenges;
+    const int32_t first = Game::Levels().NumCompleted();
+    for (int32_t day = 1; day <= days; ++day) {
+        const int64_t start = Game::ServerTime().Now();
+        std::string why;
+        if (!PlayWith(driver, planner, kLevelsPerDay, &why)) {
+            *error = fmt::format("day {}: {}", day, why);
+            return false;
+        }
+        // The events that ran while the player played that day.
+        for (const peaks::Adventure* adventure : Game::Adventures().GetAll())
+            if (Game::Adventures().IsActive(adventure->Id)) adventures.insert(adventure->Id);
+        for (const peaks::Challenge* challenge : Game::Challenges().GetAll())
+            if (Game::Challenges().IsActive(challenge->Id)) challenges.insert(challenge->Id);
+        const int64_t played = Game::ServerTime().Now() - start;
+        if (played < kDaySeconds) driver.AdvanceClock(static_cast<double>(kDaySeconds - played));
+    }
+    peaks::LevelsManager& road = Game::Levels();
+    *summary = fmt::format(
+        "{{\"days\":{},\"levels_won\":{},\"max_level\":{},\"level_to_play\":{},\"quests\":{},\"story_done\":{},"
+        "\"adventures\":{},\"challenges\":{},\"popups\":{}}}",
+        days, road.NumCompleted() - first, road.MaxLevel(), road.GetLevelToPlay(),
+        Game::Quests().GetNumCompletedQuest(LocationId::Au18) + Game::Quests().GetNumCompletedQuest(LocationId::Au19),
+        MapDone(LocationId::Au19) ? "true" : "false", NameList(adventures), NameList(challenges),
+        NameList(planner.PopupsSeen));
+    return true;
 }
 
 } // namespace drive

@@ -137,7 +137,15 @@ bool ReadLine(LineReader& in, Command& out) {
         out.kind = Kind::Play;
         // Without a count: until the story of both maps is done.
         if (in.args.empty()) return true;
-        if (!in.Count(1, "play [N]")) return false;
+        if (in.args[0] == "days") {
+            if (!in.Count(2, "play days N")) return false;
+            auto days = in.Whole(in.args[1], 1.0, 1000.0);
+            if (!days) return false;
+            out.text = "days";
+            out.numbers.push_back(*days);
+            return true;
+        }
+        if (!in.Count(1, "play [N] or play days N")) return false;
         auto value = in.Whole(in.args[0], 1.0, 1000.0);
         if (!value) return false;
         out.numbers.push_back(*value);

@@ -10,13 +10,18 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/input/event_system.h"
+#include "engine/input/pointer.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/services/reachability.h"
 #include "engine/services/services.h"
 #include "engine/services/wall_clock.h"
 #include "engine/text/text.h"
+#include "scripted/tutorials/tutorial_areas.h"
+#include "scripted/tutorials/tutorial_blocker.h"
+#include "scripted/tutorials/tutorial_presenter.h"
 
 namespace drive {
 
@@ -85,6 +90,30 @@ bool GameWorld::InputLocked() {
     // Every lock of the game ends in switching the event system off, but only at the mouse's
     // next update: a lock taken in this frame counts already.
     return !engine::EventSystem::Enabled() || (peaks::Game::Built() && peaks::Game::Mouse().Locked());
+}
+
+bool GameWorld::TakesTaps(const engine::Node& node) {
+    // What shows only (a glow, the table's mat) has nothing a blocker could keep a tap from.
+    bool handles = false;
+    for (const engine::Node* at = &node; at && !handles; at = at->Parent())
+        for (size_t i = 0; i < at->ComponentCount() && !handles; ++i)
+            handles = dynamic_cast<const engine::PointerHandler*>(at->ComponentAt(i)) != nullptr;
+    if (!handles) return true;
+    const engine::Scene* scene = engine::Scene::Current();
+    const std::optional<engine::ScreenRect> rect = ScreenRectOf(node);
+    if (!scene || !rect) return true;
+    const glm::vec2 middle(rect->x + rect->width / 2, rect->y + rect->height / 2);
+    const engine::Node* hit = engine::EventSystem::Pick(*scene, middle).node;
+    const auto* blocker = hit ? hit->GetComponent<peaks::tutorials::TutorialBlocker>() : nullptr;
+    if (!blocker) return true;
+    // The blocker itself, or what lies on it, takes the tap.
+    for (const engine::Node* at = hit; at; at = at->Parent())
+        if (at == &node) return true;
+    // The blocker hands a press on to a card that the tutorial points at.
+    if (!blocker->Presenter || !blocker->Presenter->Model) return false;
+    for (const peaks::tutorials::AreaPresenter* area : blocker->Presenter->Model->ActiveAreas())
+        if (area->Model && area->Model->IsSolitaireArea && area->Object() == &node) return true;
+    return false;
 }
 
 void GameWorld::AdvanceClock(double seconds) {

@@ -23,6 +23,10 @@ public:
     virtual std::string TextOf(const engine::Node& node) = 0;
     // Whether the game holds input off (a popup flying in, a camera move).
     virtual bool InputLocked() = 0;
+    // Whether a tap on the middle of the node would reach it: not while a tutorial's screen-wide
+    // blocker lies over a node that takes taps, as it takes every tap but those on the cards the
+    // tutorial points at.
+    virtual bool TakesTaps(const engine::Node&) { return true; }
     virtual void AdvanceClock(double seconds) = 0;
     virtual void SetNetwork(bool reachable) = 0;
     // The saved game as one line of JSON.
@@ -35,6 +39,7 @@ public:
     std::optional<engine::ScreenRect> ScreenRectOf(const engine::Node& node) override;
     std::string TextOf(const engine::Node& node) override;
     bool InputLocked() override;
+    bool TakesTaps(const engine::Node& node) override;
     void AdvanceClock(double seconds) override;
     void SetNetwork(bool reachable) override;
     std::string SavedGame() override;

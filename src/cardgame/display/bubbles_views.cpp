@@ -26,10 +26,11 @@ void PlayAppSound(const char* id) {
 }
 
 // A trigger that is never taken stays pending (a "Reset" while already at rest), and would pull the
-// animator back later; each new trigger clears the others first.
+// animator back later; each new trigger clears the others first. Bubbles, and the bubbles on a
+// card, know these; a fan's lamp knows only its "Activate".
 void Trigger(engine::Animator* animator, const char* name) {
     if (!animator) return;
-    for (const char* other : {"Reset", "Appear", "Disappear", "Activate", "FakeMatch"}) animator->ResetTrigger(other);
+    for (const char* other : {"Reset", "Appear", "Disappear"}) animator->ResetTrigger(other);
     animator->SetTrigger(name);
 }
 } // namespace
@@ -213,7 +214,10 @@ void BubblesFanCardView::ActivateLamps(int count) {
         const int lamp = LampsActivated + k;
         if (lamp < 0 || lamp >= static_cast<int>(LampAnimators.size())) continue;
         engine::Animator* animator = LampAnimators[static_cast<size_t>(lamp)];
-        Tween()->DoAfter({this, [animator]() { Trigger(animator, "Activate"); }},
+        Tween()->DoAfter({this,
+                          [animator]() {
+                              if (animator) animator->SetTrigger("Activate");
+                          }},
                          static_cast<float>(k) * LampInterval + LampDelay);
     }
     LampsActivated += count;

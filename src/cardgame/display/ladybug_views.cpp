@@ -1,5 +1,7 @@
 #include "cardgame/display/ladybug_views.h"
 
+#include <array>
+
 #include "cardgame/display/field_view.h"
 #include "cardgame/logic/card.h"
 #include "cardgame/logic/field.h"
@@ -21,12 +23,15 @@ constexpr const char* kStart = "Start";
 constexpr const char* kIdle = "Idle";
 constexpr const char* kFakeMatch = "FakeMatch";
 
+// The triggers of the card's leaves and of the flying ladybug.
+constexpr std::array<const char*, 5> kCardTriggers{kReset, kAppear, kDisappear, kActivate, kLand};
+constexpr std::array<const char*, 5> kLadybugTriggers{kReset, kStart, kLand, kIdle, kFakeMatch};
+
 // A trigger that is never taken stays pending (a "Reset" while already at rest), and would pull the
-// animator back later; each new trigger clears the others first.
-void Trigger(engine::Animator* animator, const char* name) {
+// animator back later; each new trigger clears the animator's others first.
+void Trigger(engine::Animator* animator, const std::array<const char*, 5>& triggers, const char* name) {
     if (!animator) return;
-    for (const char* other : {kReset, kAppear, kDisappear, kActivate, kLand, kStart, kIdle, kFakeMatch})
-        animator->ResetTrigger(other);
+    for (const char* other : triggers) animator->ResetTrigger(other);
     animator->SetTrigger(name);
 }
 
@@ -50,25 +55,25 @@ void LadybugCardView::UpdateView() {
 
 void LadybugCardView::ResetAnim() {
     if (Tween()) Tween()->Reset(nullptr);
-    Trigger(Animator, kReset);
+    Trigger(Animator, kCardTriggers, kReset);
 }
 
 void LadybugCardView::PlayActivateAnim() {
     if (Tween()) Tween()->Reset(nullptr);
-    Trigger(Animator, kActivate);
+    Trigger(Animator, kCardTriggers, kActivate);
 }
 
 void LadybugCardView::PlayLandAnim() {
-    Trigger(Animator, kLand);
+    Trigger(Animator, kCardTriggers, kLand);
 }
 
 void LadybugCardView::PlayAppearAnim() {
-    if (LadybugsActive(this)) Trigger(Animator, kAppear);
+    if (LadybugsActive(this)) Trigger(Animator, kCardTriggers, kAppear);
 }
 
 void LadybugCardView::PlayDisappearAnim() {
     if (Tween()) Tween()->Reset(nullptr);
-    Trigger(Animator, kDisappear);
+    Trigger(Animator, kCardTriggers, kDisappear);
 }
 
 void LadybugCardView::PlayAppearAnimOnUndo() {
@@ -87,30 +92,30 @@ void LadybugView::MoveToDepth(int depth) {
 
 void LadybugView::PlayStaticAnim() {
     IsFlying = false;
-    Trigger(Animator, kReset);
+    Trigger(Animator, kLadybugTriggers, kReset);
 }
 
 void LadybugView::PlayStartAnim() {
     IsFlying = true;
-    Trigger(Animator, kStart);
+    Trigger(Animator, kLadybugTriggers, kStart);
 }
 
 void LadybugView::PlayLandAnim() {
     IsFlying = false;
-    Trigger(Animator, kLand);
+    Trigger(Animator, kLadybugTriggers, kLand);
 }
 
 void LadybugView::PlayIdleAnim() {
-    Trigger(Animator, kIdle);
+    Trigger(Animator, kLadybugTriggers, kIdle);
 }
 
 void LadybugView::PlayFakeMatchAnim() {
-    Trigger(Animator, kFakeMatch);
+    Trigger(Animator, kLadybugTriggers, kFakeMatch);
 }
 
 void LadybugView::ResetTriggers() {
     if (!Animator) return;
-    for (const char* name : {kReset, kStart, kLand, kIdle, kFakeMatch}) Animator->ResetTrigger(name);
+    for (const char* name : kLadybugTriggers) Animator->ResetTrigger(name);
 }
 
 void LadybugView::ResetPosition() {

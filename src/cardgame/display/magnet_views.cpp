@@ -78,11 +78,19 @@ void MagnetCardView::OnMagnetizeEnd() {
     magnetizing_ = false;
     ShowHeldCard(true);
     AnimFlyEnd();
+    FinishPull();
+}
+
+void MagnetCardView::FinishPull() {
+    auto done = std::move(pull_complete_);
+    pull_complete_ = nullptr;
+    if (done) done();
 }
 
 void MagnetCardView::Clear() {
     CardView::Clear();
     magnetizing_ = false;
+    pull_complete_ = nullptr;
     ShowHeldCard(false);
     if (!MagnetArea) return;
     MagnetArea->SetLocalScale(glm::vec3(AreaScale, AreaScale, 1.0f));
@@ -136,8 +144,9 @@ void MagnetCardView::Magnetize(CardView* magnetized_card_view, engine::Callback<
     MoveToDepth(kMagnetizeDepth);
     Tween()->Reset(nullptr);
     magnetizing_ = true;
+    pull_complete_ = std::move(on_complete);
     if (!magnetized_card_view || !MagnetArea) {
-        Tween()->DoAfter(std::move(on_complete), 0.0f);
+        Tween()->DoAfter({this, &MagnetCardView::FinishPull}, 0.0f);
         return;
     }
     CardView* held = magnetized_card_view;
@@ -174,11 +183,16 @@ void MagnetCardView::Magnetize(CardView* magnetized_card_view, engine::Callback<
     Tween()->RotateFromTo(c, kPileRotation, kHeldRotation, f)->SetDelay(r + l);
     Tween()->RotateFromTo(MagnetArea, heading, glm::quat(1, 0, 0, 0), f)->SetDelay(r + l);
     Tween()->DoAfter({this, &MagnetCardView::OnMagnetizeEnd}, r + l + f);
-    Tween()->DoAfter(std::move(on_complete), r + l + f);
 }
 
 void MagnetCardView::Demagnetize(CardView* returning_card_view, engine::Callback<void()> on_complete,
                                  engine::Callback<void()> on_fly_complete) {
+    // A magnet matched in mid-pull: the pull ends here, or its effect would wait for good on a
+    // completion that the tween's reset below drops.
+    if (pull_complete_) {
+        magnetizing_ = false;
+        FinishPull();
+    }
     CardView* v = returning_card_view;
     v->UpdateView();
     v->DisableInput();

@@ -54,9 +54,13 @@ public:
 private:
     void ShowHeldCard(bool show);
     void OnMagnetizeEnd();
+    // Runs the pull's completion once, when the pull ends or when a demagnetising cuts it short.
+    void FinishPull();
 
     engine::Node* held_card_ = nullptr; // the small card back in the slot while a card is held
     bool magnetizing_ = false;
+    // The completion of the pull under way, kept off the tween that a demagnetising resets.
+    engine::Callback<void()> pull_complete_;
 };
 
 // The magnet's steps: it appears, pulls a card in, sends one back, or wiggles at a refused tap.

@@ -2,6 +2,7 @@
 
 #include "cardgame/display/magnet_views.h"
 #include "cardgame/logic/field.h"
+#include "cardgame/logic/field_board.h"
 #include "cardgame/logic/field_cards.h"
 #include "cardgame/logic/field_hand.h"
 #include "cardgame/logic/field_input.h"
@@ -9,6 +10,21 @@
 #include "cardgame/logic/field_undo.h"
 
 namespace peaks {
+
+namespace {
+
+// Whether another magnet on the board is still pulling its card: magnets that open together pull
+// under the one input lock.
+bool OtherMagnetPulls(const MagnetCard& self) {
+    for (const Card* card : self.Field->Board->GetCards()) {
+        const auto* magnet = dynamic_cast<const MagnetCard*>(card);
+        if (magnet && magnet != &self && !magnet->IsDead() && magnet->IsMagnetized && magnet->MagnetizedCard)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 void MagnetCard::ListenLibrary(bool listen) {
     if (listen == listening_ || IsDead()) {
@@ -75,7 +91,9 @@ void MagnetCard::OnMagnetizeEffectComplete(Effect*) {
 void MagnetCard::OnMagnetizeComplete() {
     if (IsDead()) return;
     peaks::Field* field = Field;
-    field->Input->UnlockInput();
+    // The lock stays while another magnet still pulls, so that no magnet is matched in mid-pull,
+    // and while this magnet gives its card back: a match cuts its pull short and holds the lock.
+    if (!returning_card_ && !OtherMagnetPulls(*this)) field->Input->UnlockInput();
     field->Hand->PlayUpdateLibraryEffect(0, false);
     field->Logic->TryLose();
     if (Card* pulled = MagnetizedCard) {

@@ -117,9 +117,10 @@ void ABCampaignsManager::OnLoadComplete() {
 }
 
 void ABCampaignsManager::OnLoadError(const std::string& message) {
-    // Playing without the game server is an ordinary way to play, not a fault to report.
+    // Playing without the game server is an ordinary way to play, not a fault to report nor to
+    // warn of.
     if (message == kNoServer) {
-        engine::log::Warn("Cant load ABCampaigns settings: {}", message);
+        engine::log::Info("Cant load ABCampaigns settings: {}", message);
     } else {
         engine::log::Error("Cant load ABCampaigns settings: {}", message);
     }

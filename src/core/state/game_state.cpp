@@ -147,7 +147,8 @@ void GameState::ApplyToGameManagers() const {
 const engine::json::object* GameState::GetData(std::string_view key) const {
     const auto* value = States.if_contains(key);
     if (!value || !value->is_object()) {
-        engine::log::Warn("Not implemented field in GameState : {}", key);
+        // A new player's saving is empty: that every part is missing there is no fault.
+        if (!States.empty()) engine::log::Warn("Not implemented field in GameState : {}", key);
         return nullptr;
     }
     return &value->as_object();

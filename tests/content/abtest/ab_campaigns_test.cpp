@@ -156,6 +156,7 @@ TEST_F(ABCampaignsTest, WithoutAWorkingServerTheCheckEndsOnceWithNothing) {
     auto manager = Start(off, nullptr);
     EXPECT_EQ(off.inited, std::vector<bool>{false});
     EXPECT_TRUE(log.Contains("Cant load ABCampaigns settings: No internet"));
+    EXPECT_EQ(log.Problems(), std::vector<std::string>{}) << "playing without the server is no fault";
 
     // Settings loaded, then the server goes: the check still ends, once.
     manager->CheckCampaigns(off.Completion());

@@ -25,6 +25,7 @@
 #include "engine/system/application.h"
 #include "engine/text/text.h"
 #include "script.h"
+#include "scripted/tutorials/tutorial_blocker.h"
 #include "world.h"
 
 // The drive tool's answers from a real scene: where canvas rectangles and sprites show, and
@@ -169,6 +170,21 @@ TEST_F(GameWorldTest, SwitchedOffInputHoldsUntilBack) {
     engine::EventSystem::SetEnabled(true);
     EXPECT_FALSE(world_.InputLocked());
     EXPECT_EQ(Play("until Button\n"), "");
+}
+
+// A tutorial's blocker over the whole screen takes the button's taps: until waits for it to go.
+TEST_F(GameWorldTest, UntilWaitsWhileATutorialBlockerCoversTheNode) {
+    engine::Node* blocker = Rect(canvas_->GetNode(), "Blocker", {1920, 1080}, {0, 0});
+    blocker->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.5f});
+    blocker->AddComponent<peaks::tutorials::TutorialBlocker>();
+    canvas_->Layout();
+    EXPECT_FALSE(world_.InputLocked());
+    EXPECT_FALSE(world_.TakesTaps(*button_));
+    EXPECT_EQ(Play("until Button\n"), "line 1: Button was not visible with input free after 60 s");
+    blocker->SetActive(false);
+    EXPECT_TRUE(world_.TakesTaps(*button_));
+    EXPECT_EQ(Play("until Button\ntap Button\nwait 0.1\n"), "");
+    EXPECT_EQ(clicker_->clicks, 1);
 }
 
 TEST_F(GameWorldTest, ClockAndNetworkGoToTheServices) {

@@ -33,14 +33,15 @@ TEST(DriveScript, ReadsEveryCommand) {
         "bench 2\r\n"
         "play\n"
         "expect Taps  Taps: 1 \n"
-        "idle\n");
+        "idle\n"
+        "play days 60\n");
     ASSERT_EQ(script.error, "");
     std::vector<Kind> kinds;
     for (const auto& c : script.commands) kinds.push_back(c.kind);
-    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Wait, Kind::Until, Kind::TapNode, Kind::TapPoint, Kind::Drag, Kind::Wheel,
-                                        Kind::Key, Kind::Type, Kind::Clock, Kind::Network, Kind::Pause, Kind::Resume,
-                                        Kind::Tree, Kind::Shot, Kind::Monkey, Kind::Bench, Kind::Play, Kind::Expect,
-                                        Kind::Idle}));
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Wait,  Kind::Until,  Kind::TapNode, Kind::TapPoint, Kind::Drag,
+                                        Kind::Wheel, Kind::Key,    Kind::Type,    Kind::Clock,    Kind::Network,
+                                        Kind::Pause, Kind::Resume, Kind::Tree,    Kind::Shot,     Kind::Monkey,
+                                        Kind::Bench, Kind::Play,   Kind::Expect,  Kind::Idle,     Kind::Play}));
     const auto& c = script.commands;
     EXPECT_EQ(c[0].numbers, std::vector<double>{1.5});
     EXPECT_EQ(c[0].line, 2);
@@ -57,6 +58,8 @@ TEST(DriveScript, ReadsEveryCommand) {
     EXPECT_TRUE(c[16].numbers.empty()); // until the story is done
     EXPECT_EQ(c[17].text, "Taps");
     EXPECT_EQ(c[17].expected, "Taps: 1");
+    EXPECT_EQ(c[19].text, "days");
+    EXPECT_EQ(c[19].numbers, std::vector<double>{60});
 }
 
 TEST(DriveScript, RejectsBadLinesWithTheirNumber) {
@@ -87,7 +90,9 @@ TEST(DriveScript, RejectsBadLinesWithTheirNumber) {
         {"state now\n", "line 1: state: expected no arguments"},
         {"idle 2\n", "line 1: idle: expected no arguments"},
         {"play 0\n", "line 1: play: 0 is out of range"},
-        {"play 2 3\n", "line 1: play: expected play [N]"},
+        {"play 2 3\n", "line 1: play: expected play [N] or play days N"},
+        {"play days\n", "line 1: play: expected play days N"},
+        {"play days 0\n", "line 1: play: 0 is out of range"},
         {"expect Taps\n", "line 1: expect: expected expect NODE TEXT"},
         {"table\n", "line 1: table: expected table LEVEL [SEED] [gold N] [lottery] [fan] [jokers]"},
         {"table 5 gold\n", "line 1: table: expected gold N, N from 1 to 99"},

@@ -310,8 +310,12 @@ void SolitaireConsoleCommands::OnLevelLoaded() {
         terminal_->LogError("No level {0}", number_);
         return;
     }
-    SolitaireLocationData& data = Game::Locations().Solitaire().Data;
-    data.SetLevelsManager(&Game::Levels()).SetLevel(number_);
+    // The data of the level played before (its prestart boosters, its event currency) goes, so
+    // that nothing of it is spent again on this deal.
+    SolitaireLocation& table = Game::Locations().Solitaire();
+    table.LevelsManager = &Game::Levels();
+    SolitaireLocationData& data = table.Data;
+    data.Clear().SetLevelsManager(&Game::Levels()).SetLevel(number_);
     data.Seed = seed_;
     data.IsFullyRandom = true;
     Game::Lives().Occupy();
@@ -362,8 +366,8 @@ void GotoTable(Terminal& out) {
 }
 
 // Why the location of the id cannot be entered now, or nothing when it can. The mini-game
-// screen needs a game chosen, the pass-through location a location to lead on to, and a levels
-// road a running event.
+// screen needs a game chosen, the pass-through location a location to lead on to, a levels
+// road a running event, and the load screen a start of the game.
 std::optional<std::string> RefusalToEnter(LocationId id) {
     LocationsManager& locations = Game::Locations();
     switch (id) {
@@ -379,6 +383,8 @@ std::optional<std::string> RefusalToEnter(LocationId id) {
         case LocationId::LevelsRoad:
             if (!locations.CanShowLocation(id)) return "Дорога уровней сейчас не идёт";
             break;
+        // Only the start-up loader leads on from the load screen: entered later, it would stay.
+        case LocationId::LoadScreen: return "Экран загрузки показывается только при запуске игры";
         default: break;
     }
     return std::nullopt;
