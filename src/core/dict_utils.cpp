@@ -241,6 +241,8 @@ T DictUtils::GetValueOrDefault(const Dict& dict, std::string_view key, bool log_
     return out;
 }
 
+// A type cannot stand in parentheses.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define PEAKS_DICT_LOOKUP(T)                                                    \
     template bool DictUtils::TryGetValue<T>(const Dict&, std::string_view, T&); \
     template T DictUtils::GetValueOrDefault<T>(const Dict&, std::string_view, bool);
