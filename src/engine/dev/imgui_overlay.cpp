@@ -211,10 +211,6 @@ bool ImGuiOverlay::WantsKeyboard() const {
     return io.WantCaptureKeyboard || io.WantTextInput;
 }
 
-bool ImGuiOverlay::WantsMouse() const {
-    return ImGui::GetIO().WantCaptureMouse;
-}
-
 bool ImGuiOverlay::KeyPressed(std::string_view name) const {
     return building_.find(name) != building_.end();
 }
