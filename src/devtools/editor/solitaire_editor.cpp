@@ -456,7 +456,8 @@ void SolitaireEditor::ChangeCardLayer(const std::vector<EditorCardView*>& cards,
         view->UpdateView();
         view->UpdateTransform();
     };
-    const std::vector<EditorCardView*> list = cards;
+    // Walked over a snapshot, as the caller's list may change while its cards move.
+    const std::vector<EditorCardView*> list = cards; // NOLINT(performance-unnecessary-copy-initialization)
     for (EditorCardView* view : list) {
         change(view);
         for (auto [axis, partner] : view->GetSymmetricalCards()) change(partner);

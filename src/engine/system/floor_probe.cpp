@@ -50,7 +50,7 @@ bool FloorProbe::Prepare() {
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STATIC_DRAW);
 
-    std::vector<uint8_t> pixels(kTextureSize * kTextureSize * 4);
+    std::vector<uint8_t> pixels(static_cast<size_t>(kTextureSize) * kTextureSize * 4);
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>((i * 37) & 0xFF);
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
