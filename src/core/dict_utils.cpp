@@ -241,9 +241,12 @@ T DictUtils::GetValueOrDefault(const Dict& dict, std::string_view key, bool log_
     return out;
 }
 
+// A type cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define PEAKS_DICT_LOOKUP(T)                                                    \
     template bool DictUtils::TryGetValue<T>(const Dict&, std::string_view, T&); \
     template T DictUtils::GetValueOrDefault<T>(const Dict&, std::string_view, bool);
+// NOLINTEND(bugprone-macro-parentheses)
 PEAKS_DICT_LOOKUP(int64_t)
 PEAKS_DICT_LOOKUP(double)
 PEAKS_DICT_LOOKUP(bool)

@@ -30,7 +30,7 @@ void Localization::Init(Language language) {
 }
 
 std::string Localization::ChooseTag(Language language) {
-    const std::string name = NameOf(language);
+    std::string name = NameOf(language);
     if (TagFromName(name)) return name;
     engine::log::Error("no resource tag named {}", name);
     return kNoTag;

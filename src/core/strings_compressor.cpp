@@ -8,7 +8,7 @@ namespace {
 // 15 window bits plus 16 asks zlib for a gzip wrapper instead of its own.
 constexpr int kGzipWindow = 15 + 16;
 constexpr int kMemoryLevel = 8;
-constexpr size_t kChunk = 64 * 1024;
+constexpr size_t kChunk = size_t{64} * 1024;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 } // namespace
 

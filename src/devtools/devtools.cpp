@@ -21,10 +21,12 @@ namespace {
 Tools* installed = nullptr;
 
 GameCheats* MakeCheats() {
+    // The cheats live in the installed tools; without them there is nothing to keep them in.
+    if (!installed) return nullptr;
     auto cheats = std::make_unique<GameCheats>();
     cheats->Init(Game::Locations().Root());
     GameCheats* made = cheats.get();
-    if (installed) installed->Keep(std::move(cheats));
+    installed->Keep(std::move(cheats));
     return made;
 }
 

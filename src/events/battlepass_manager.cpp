@@ -257,6 +257,7 @@ void BattlepassManager::SetMissionsChosen() {
     const auto pick = [&](DailyMissionDifficulty difficulty) {
         // The kinds taken by the earlier difficulties; one difficulty may hold two of a kind.
         std::vector<DailyMissionType> taken;
+        taken.reserve(chosen.size());
         for (const DailyMission* mission : chosen) taken.push_back(mission->Type);
         std::vector<std::pair<int32_t, DailyMission*>> candidates;
         for (const auto& mission : Missions) {

@@ -169,7 +169,7 @@ void ChallengePanelFillBarPumpkin::ChangeProgress(float value, float duration) {
 
 ChallengePanelGiftPumpkin::ChallengePanelGiftPumpkin() : ChallengePanelGift(kPrefab) {}
 ChallengePanelGiftPumpkin::~ChallengePanelGiftPumpkin() {
-    SetMouseListening(false);
+    ChallengePanelGiftPumpkin::SetMouseListening(false);
 }
 
 void ChallengePanelGiftPumpkin::SetParent(engine::Node* parent) {

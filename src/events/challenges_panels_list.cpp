@@ -23,9 +23,8 @@ std::vector<ChallengePanel*> ChallengesPanelsList::Panels() const {
 void ChallengesPanelsList::Refill(ChallengePanelMode mode) {
     mode_ = mode;
     for (ChallengePanel* panel : Panels()) {
-        std::unique_ptr<Panel> taken = Remove(panel);
-        taken.release();
-        Dict.Set(panel->Name(), std::unique_ptr<ChallengePanel>(panel));
+        if (std::unique_ptr<Panel> taken = Remove(panel))
+            Dict.Set(panel->Name(), std::unique_ptr<ChallengePanel>(static_cast<ChallengePanel*>(taken.release())));
     }
     for (Challenge* challenge : Game::Challenges().GetActiveForPanels(mode)) {
         ChallengePanel* panel = FindPanel(challenge->Id);
@@ -86,9 +85,8 @@ void ChallengesPanelsList::RemoveLosingPanels() {
         ChallengePanel* panel = *it;
         if (Game::Challenges().IsActive(panel->Id())) continue;
         panel->Hide(kLosingPanelHideDuration);
-        std::unique_ptr<Panel> taken = Remove(panel);
-        taken.release();
-        Dict.Set(panel->Name(), std::unique_ptr<ChallengePanel>(panel));
+        if (std::unique_ptr<Panel> taken = Remove(panel))
+            Dict.Set(panel->Name(), std::unique_ptr<ChallengePanel>(static_cast<ChallengePanel*>(taken.release())));
     }
 }
 

@@ -37,6 +37,7 @@ int Index(AdventureRewardSize size) {
 
 std::vector<std::unique_ptr<Reward>> MakeRewards(const std::vector<RewardJson>& list) {
     std::vector<std::unique_ptr<Reward>> rewards;
+    rewards.reserve(list.size());
     for (const RewardJson& json : list) rewards.push_back(Reward::TryCreate(json));
     return rewards;
 }

@@ -104,7 +104,8 @@ void TournamentGoldCardsAdventure::Finish(engine::Callback<void()> on_complete) 
     if (TournamentGoldCardsIcon* icon = Icon()) icon->CheckCanBeRemoved();
     const int32_t place = Place();
     std::shared_ptr<const Reward> reward = Rewards().GetReward();
-    bool opened = false;
+    // Without a popup to hand it to, the callback runs once the gold cards are cleared.
+    engine::Callback<void()> unclaimed;
     if (place != 0 && reward) {
         if (place <= 3) {
             TournamentGoldCardsFinishPopup::Open(static_cast<AdventureRewardSize>(3 - place), reward,
@@ -113,10 +114,11 @@ void TournamentGoldCardsAdventure::Finish(engine::Callback<void()> on_complete) 
             RewardPopup::Open(std::string(), reward, std::move(on_complete));
             reward->TakeWithStatisticsTrack(kFinishStatSource);
         }
-        opened = true;
+    } else {
+        unclaimed = std::move(on_complete);
     }
     Game::Currencies().SetCount(CurrencyType::GoldCards, 0);
-    if (!opened && on_complete) on_complete();
+    if (unclaimed) unclaimed();
 }
 
 void TournamentGoldCardsAdventure::OnStart() {

@@ -22,6 +22,7 @@
 #include "tween/kiv_tween.h"
 #include "ui/buttons/interactive_object.h"
 #include "ui/buttons/kiv_button.h"
+#include "ui/buttons/listen_click.h"
 #include "ui/interfaces_manager.h"
 #include "ui/popups/black_screen.h"
 #include "ui/ui_resources.h"
@@ -57,16 +58,6 @@ void SetShown(const engine::Ref<T>& part, bool shown) {
         } else {
             p->GetNode()->SetActive(shown);
         }
-    }
-}
-
-template <class P, class M>
-void ListenClick(InteractiveObject* target, bool on, P* owner, M method) {
-    if (!target) return;
-    if (on) {
-        target->OnClickListeners.Add(owner, method);
-    } else {
-        target->OnClickListeners.Remove(owner, method);
     }
 }
 

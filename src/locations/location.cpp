@@ -23,7 +23,7 @@ Location::Location(LocationId id, std::string prefab_name, std::string music_nam
     : id_(id), prefab_name_(std::move(prefab_name)), music_name_(std::move(music_name)) {}
 
 Location::~Location() {
-    StopLoading();
+    Location::StopLoading();
     if (Game::Built()) Game::Keys().OnBackListeners.RemoveAll(this);
 }
 

@@ -233,10 +233,6 @@ void HeadsAnimations::Add(const std::string& name, std::unique_ptr<AnimsLogic> l
     H().anims[name] = std::move(logic);
 }
 
-bool HeadsAnimations::HasProgram(const std::string& name) {
-    return H().anims.count(name) != 0;
-}
-
 void HeadsAnimations::GetAnimation(const std::string& name, OnClips on_complete) {
     if (auto found = H().anims_mcs.find(name); found != H().anims_mcs.end()) {
         on_complete(found->second);

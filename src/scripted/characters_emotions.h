@@ -151,7 +151,6 @@ public:
     static void Clear();
     // Forgets everything: for a fresh registry.
     static void Reset();
-    static bool HasProgram(const std::string& name);
 };
 
 } // namespace peaks

@@ -58,6 +58,10 @@ void CardOpenEffect::Start(Card* card, int order_index) {
 }
 
 void CardOpenEffect::UpdateViewAndComplete() {
+    if (!View) {
+        Complete();
+        return;
+    }
     if (auto* appearing = dynamic_cast<IAppearingOnOpen*>(View)) appearing->PlayAppearAnim();
     View->UpdateView();
     Complete();

@@ -89,6 +89,7 @@ void BoosterFanCard::PrepareCardsToDestroy() {
         Card* card;
     };
     std::vector<Keyed> keyed;
+    keyed.reserve(candidates.size());
     for (Card* card : candidates) keyed.push_back({card->Type == CardType::Card, peaks::Field::Random().Next(), card});
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         if (a.plain != b.plain) return !a.plain;

@@ -34,6 +34,7 @@ bool FieldAdditionalCards::AddCards(Action on_confirm_usage) {
     if (Field->View && Field->View->Audio()) Field->View->Audio()->PlaySound("sc_buy_additional_cards");
 
     std::vector<RankSuitPair> pairs;
+    pairs.reserve(CardsCount);
     for (int i = 0; i < CardsCount; ++i) pairs.push_back(deck.TakeRandomCard());
 
     std::vector<Card*> open_ranked;

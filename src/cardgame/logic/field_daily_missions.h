@@ -13,7 +13,7 @@ class Card;
 // levels; booster uses and streaks count in every level.
 class FieldDailyMissions : public Controller {
 public:
-    explicit FieldDailyMissions(peaks::Field* field) : Controller(field) { Clear(); }
+    explicit FieldDailyMissions(peaks::Field* field) : Controller(field) {}
 
     int32_t TotalCards = 0;
     int32_t Hearts = 0, Diamonds = 0, Clubs = 0, Spades = 0;

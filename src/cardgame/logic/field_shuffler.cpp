@@ -158,9 +158,7 @@ RankSuitPair FieldShuffler::GetNextCardForHand() {
     const bool good = IsLucky(luck);
     bool success = false;
     const RankSuitPair pair = GetCard(good, success);
-    if (good && success) {
-        cards_taken_ = 0;
-    } else if (good != success) {
+    if (good != success) {
         ++cards_taken_;
     } else {
         cards_taken_ = 0;

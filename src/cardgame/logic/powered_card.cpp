@@ -59,11 +59,6 @@ void PoweredCard::OnCardReach(Card* flying, int32_t reward) {
         effect->Start(this, reward);
 }
 
-void PoweredCard::PlayPoweredUpdateEffect() {
-    if (auto* effect = CreateEffect<PoweredCardUpdateEffect>(EffectType::PoweredCardUpdate))
-        effect->Start(this, Reward);
-}
-
 void PoweredCard::PlayUpdateByFanEffect(int32_t order) {
     if (auto* effect = CreateEffect<PoweredCardUpdateEffect>(EffectType::PoweredCardUpdate))
         effect->StartByFan(this, order);

@@ -24,7 +24,6 @@ public:
     void UpdateCurrentCard();
     void MoveFlyingCardToThis(engine::Callback<void()> on_complete);
     void OnCardReachThis();
-    void PlayPoweredUpdateEffect();
     void PlayUpdateByFanEffect(int32_t order);
 
 private:

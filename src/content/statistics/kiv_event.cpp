@@ -69,10 +69,6 @@ void KivEvent::Set(std::string_view key, float value) {
 void KivEvent::Set(std::string_view key, std::string_view value) {
     Add(key, engine::json::value(boost::json::string(value)));
 }
-void KivEvent::SetRaw(std::string_view key, engine::json::value value) {
-    Add(key, std::move(value));
-}
-
 std::string WriteGatewayJson(const engine::json::value& value) {
     engine::json::WriteOptions options;
     options.fixed_decimals = kGatewayDecimals;

@@ -40,8 +40,6 @@ public:
     void Set(std::string_view key, std::string_view value);
     void Set(std::string_view key, const char* value) { Set(key, std::string_view(value)); }
     void Set(std::string_view key, const std::string& value) { Set(key, std::string_view(value)); }
-    // A value read back from a file, kept as it was read.
-    void SetRaw(std::string_view key, engine::json::value value);
     void SetMethod(std::string_view method) { RPCMethod = method; }
 
     std::string Name;

@@ -85,12 +85,13 @@ void SendBuffersController::Init() {
     };
     std::vector<Found> found;
     const std::string directory = SendBuffer::GetFileDirectory();
+    const std::string folder = directory + "/";
     for (const std::string& name : engine::files::List(directory)) {
         if (name.rfind(SendBuffer::Filename, 0) != 0) continue;
         auto time = SendBuffer::ParseTimestampFromFilename(name);
         if (!time) {
             engine::log::Warn("statistics: {} is no batch file; deleted", name);
-            engine::files::Remove(directory + "/" + name);
+            engine::files::Remove(folder + name);
             continue;
         }
         found.push_back({name, *time});

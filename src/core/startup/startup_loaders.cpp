@@ -58,15 +58,6 @@ std::vector<std::pair<std::string, Reader>> SettingsReaders() {
 
 } // namespace
 
-const std::vector<std::string>& SettingsLoader::SettingsIds() {
-    static const std::vector<std::string> ids = [] {
-        std::vector<std::string> out;
-        for (const auto& [id, reader] : SettingsReaders()) out.push_back(id);
-        return out;
-    }();
-    return ids;
-}
-
 const std::vector<std::string>& SettingsLoader::TextTableIds() {
     static const std::vector<std::string> ids = {"common_texts",
                                                  "boosters_texts",

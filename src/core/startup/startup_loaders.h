@@ -20,8 +20,6 @@ public:
     void Clear() override;
     float CalcProgress() const override;
 
-    // The settings files in reading order, and the text tables.
-    static const std::vector<std::string>& SettingsIds();
     static const std::vector<std::string>& TextTableIds();
     // Read at start-up but on no list of their own; they come with the settings.
     static const std::vector<std::string>& PlainIds();

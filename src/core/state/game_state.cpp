@@ -82,65 +82,49 @@ namespace {
 // One manager's part of a saving. A part that the manager cannot read (a list of numbers holding
 // an object, a count holding a text) must not stop the start-up, which would then never end: it
 // is logged, and that manager starts from its defaults as if its part were missing.
-template <class Read>
-void ReadPart(std::string_view key, const engine::json::object* part, Read read) {
+template <class Manager>
+void ReadPart(std::string_view key, const engine::json::object* part, Manager& manager) {
     try {
-        read(part);
+        manager.ReadStates(part);
     } catch (const std::exception& error) {
         engine::log::Error("GameState: the part {} cannot be read, its defaults are used: {}", key, error.what());
-        read(nullptr);
+        manager.ReadStates(nullptr);
     }
 }
 
 } // namespace
 
 void GameState::ApplyToGameManagers() const {
-    ReadPart("player", GetData("player"), [](const engine::json::object* part) { Game::Player().ReadStates(part); });
-    ReadPart("lives", GetData("lives"), [](const engine::json::object* part) { Game::Lives().ReadStates(part); });
-    ReadPart("levels", GetData("levels"), [](const engine::json::object* part) { Game::Levels().ReadStates(part); });
+    const auto read = [this](std::string_view key, auto& manager) { ReadPart(key, GetData(key), manager); };
+    read("player", Game::Player());
+    read("lives", Game::Lives());
+    read("levels", Game::Levels());
     // Savings of earlier versions kept the coins under "diamonds".
     const auto* coins = GetData("coins");
     if (!coins) coins = GetData("diamonds");
-    ReadPart("coins", coins, [](const engine::json::object* part) { Game::Coins().ReadStates(part); });
-    ReadPart("boosters", GetData("boosters"),
-             [](const engine::json::object* part) { Game::Boosters().ReadStates(part); });
-    ReadPart("prestart_boosters", GetData("prestart_boosters"),
-             [](const engine::json::object* part) { Game::PrestartBoosters().ReadStates(part); });
-    ReadPart("tutorials", GetData("tutorials"),
-             [](const engine::json::object* part) { Game::Tutorial().ReadStates(part); });
-    ReadPart("timestamps", GetData("timestamps"),
-             [](const engine::json::object* part) { Game::Timestamps().ReadStates(part); });
-    ReadPart("music", GetData("music"), [](const engine::json::object* part) { Game::Music().ReadStates(part); });
-    ReadPart("sounds", GetData("sounds"), [](const engine::json::object* part) { Game::Sounds().ReadStates(part); });
-    ReadPart("gems", GetData("gems"), [](const engine::json::object* part) { Game::Gems().ReadStates(part); });
-    ReadPart("quests", GetData("quests"), [](const engine::json::object* part) { Game::Quests().ReadStates(part); });
-    ReadPart("chapters", GetData("chapters"),
-             [](const engine::json::object* part) { Game::Chapters().ReadStates(part); });
-    ReadPart("upgrades", GetData("upgrades"),
-             [](const engine::json::object* part) { Game::Upgrades().ReadStates(part); });
-    ReadPart("sales", GetData("sales"), [](const engine::json::object* part) { Game::Sales().ReadStates(part); });
-    ReadPart("daily_bonus", GetData("daily_bonus"),
-             [](const engine::json::object* part) { Game::DailyBonus().ReadStates(part); });
-    ReadPart("abcampaigns", GetData("abcampaigns"),
-             [](const engine::json::object* part) { Game::AbCampaigns().ReadStates(part); });
-    ReadPart("currencies", GetData("currencies"),
-             [](const engine::json::object* part) { Game::Currencies().ReadStates(part); });
-    ReadPart("adventures", GetData("adventures"),
-             [](const engine::json::object* part) { Game::Adventures().ReadStates(part); });
-    ReadPart("challenges", GetData("challenges"),
-             [](const engine::json::object* part) { Game::Challenges().ReadStates(part); });
-    ReadPart("app_rating", GetData("app_rating"),
-             [](const engine::json::object* part) { Game::AppRating().ReadStates(part); });
-    ReadPart("purchases", GetData("purchases"),
-             [](const engine::json::object* part) { Game::Purchases().ReadStates(part); });
-    ReadPart("anticheater", GetData("anticheater"),
-             [](const engine::json::object* part) { Game::CheaterChecker().ReadStates(part); });
-    ReadPart("minigames", GetData("minigames"),
-             [](const engine::json::object* part) { Game::MiniGames().ReadStates(part); });
-    ReadPart("battlepass", GetData("battlepass"),
-             [](const engine::json::object* part) { Game::Battlepass().ReadStates(part); });
-    ReadPart("game_factors", GetData("game_factors"),
-             [](const engine::json::object* part) { Game::GameFactors().ReadStates(part); });
+    ReadPart("coins", coins, Game::Coins());
+    read("boosters", Game::Boosters());
+    read("prestart_boosters", Game::PrestartBoosters());
+    read("tutorials", Game::Tutorial());
+    read("timestamps", Game::Timestamps());
+    read("music", Game::Music());
+    read("sounds", Game::Sounds());
+    read("gems", Game::Gems());
+    read("quests", Game::Quests());
+    read("chapters", Game::Chapters());
+    read("upgrades", Game::Upgrades());
+    read("sales", Game::Sales());
+    read("daily_bonus", Game::DailyBonus());
+    read("abcampaigns", Game::AbCampaigns());
+    read("currencies", Game::Currencies());
+    read("adventures", Game::Adventures());
+    read("challenges", Game::Challenges());
+    read("app_rating", Game::AppRating());
+    read("purchases", Game::Purchases());
+    read("anticheater", Game::CheaterChecker());
+    read("minigames", Game::MiniGames());
+    read("battlepass", Game::Battlepass());
+    read("game_factors", Game::GameFactors());
     CheckSyncTime();
 }
 

@@ -20,7 +20,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 } // namespace
 
 GameStateLocalStorage::GameStateLocalStorage(std::string data_path)
-    : data_path_(data_path.empty() ? Game::DataPath() : std::move(data_path)),
+    : data_path_(data_path.empty() ? std::string(Game::DataPath()) : std::move(data_path)),
       file_name_(data_path_ + "/" + SavingFileName),
       backup_file_name_(file_name_ + BackupPostfix),
       files_(std::make_unique<SaveFiles>()) {}

@@ -414,7 +414,8 @@ void SolitaireEditor::MovePartners(EditorCardView* view) {
 }
 
 void SolitaireEditor::MoveCards(const std::vector<EditorCardView*>& cards, glm::vec3 pointer) {
-    const std::vector<EditorCardView*> moving = cards;
+    // Walked over a snapshot, as the caller's list may change while its cards move.
+    const std::vector<EditorCardView*> moving = cards; // NOLINT(performance-unnecessary-copy-initialization)
     for (EditorCardView* view : moving) {
         const glm::vec3 target = InputController::SnapToGrid(pointer + view->DragOffset);
         view->SetPosition(target.x, target.y, target.z);
@@ -424,7 +425,8 @@ void SolitaireEditor::MoveCards(const std::vector<EditorCardView*>& cards, glm::
 }
 
 void SolitaireEditor::MoveCardsByOffset(const std::vector<EditorCardView*>& cards, glm::vec3 offset) {
-    const std::vector<EditorCardView*> moving = cards;
+    // Walked over a snapshot, as the caller's list may change while its cards move.
+    const std::vector<EditorCardView*> moving = cards; // NOLINT(performance-unnecessary-copy-initialization)
     for (EditorCardView* view : moving) {
         const glm::vec3 target = InputController::SnapToGrid(view->Data->Position + offset);
         view->SetPosition(target.x, target.y, target.z);
@@ -454,7 +456,8 @@ void SolitaireEditor::ChangeCardLayer(const std::vector<EditorCardView*>& cards,
         view->UpdateView();
         view->UpdateTransform();
     };
-    const std::vector<EditorCardView*> list = cards;
+    // Walked over a snapshot, as the caller's list may change while its cards move.
+    const std::vector<EditorCardView*> list = cards; // NOLINT(performance-unnecessary-copy-initialization)
     for (EditorCardView* view : list) {
         change(view);
         for (auto [axis, partner] : view->GetSymmetricalCards()) change(partner);

@@ -268,10 +268,6 @@ bool Skeleton::SetAnimation(std::string_view name, bool loop) {
     return true;
 }
 
-void Skeleton::ClearTrack() {
-    track_.Unbind();
-}
-
 void Skeleton::SetTrackTime(float time) {
     track_.Seek(time, &events_);
 }

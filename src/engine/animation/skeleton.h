@@ -40,7 +40,6 @@ public:
     // The track: plays a named animation from its start. False, with the track left as it was,
     // when the data has no animation of that name.
     bool SetAnimation(std::string_view name, bool loop);
-    void ClearTrack();
     const ClipPtr& Animation() const { return track_.Clip(); }
     float TrackTime() const { return track_.Time(); }
     // Seeks the track and poses the skeleton there; moving forward fires the events passed.

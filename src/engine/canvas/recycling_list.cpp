@@ -197,7 +197,7 @@ void RecyclingList::RefreshVisible(bool reload) {
             ++first;
         }
         last = first;
-        while (last + 1 < NumberOfCells() && starts_[static_cast<size_t>(last + 1)] < end) ++last;
+        while (last + 1 < NumberOfCells() && starts_[static_cast<size_t>(last) + 1] < end) ++last;
     }
     shown_position_ = position;
     if (!reload && first == first_ && last == last_) return;
@@ -227,7 +227,7 @@ void RecyclingList::RefreshVisible(bool reload) {
         view->data_index_ = view->cell_index_ = index;
         Place(*view, index);
         // The source may have reloaded or cleared the list from inside CellAt.
-        if (first_ != first || active_.size() != static_cast<size_t>(last - first + 1)) return;
+        if (first_ != first || active_.size() != static_cast<size_t>(last - first) + 1) return;
         active_[static_cast<size_t>(index - first)].Reset(view);
     }
 }

@@ -62,10 +62,6 @@ bool TextInput::Focused() const {
     return EventSystem::Focused() == this;
 }
 
-void TextInput::Focus() {
-    if (interactable_) EventSystem::SetFocus(this);
-}
-
 void TextInput::Unfocus() {
     if (Focused()) EventSystem::SetFocus(nullptr);
     if (was_focused_) EndEdit();

@@ -29,7 +29,6 @@ public:
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool value) { interactable_ = value; }
     bool Focused() const;
-    void Focus();
     void Unfocus();
 
     void SetTextComponent(Text* text);

@@ -4,12 +4,12 @@
 #include <SDL.h>
 #include <imgui.h>
 
-#include <array>
 #include <cstddef>
 #include <exception>
 #include <stdexcept>
 
 #include "engine/base/log.h"
+#include "engine/render/gl_program.h"
 #include "engine/system/application.h"
 
 namespace engine {
@@ -46,20 +46,6 @@ void main() {
     o_color = vec4(v_color.rgb, v_color.a * texture(u_texture, v_uv).r);
 }
 )";
-
-GLuint Compile(GLenum kind, const char* source) {
-    GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        std::array<char, 512> text{};
-        glGetShaderInfoLog(shader, static_cast<GLsizei>(text.size()), nullptr, text.data());
-        log::Error("debugging overlay: shader does not compile: {}", text.data());
-    }
-    return shader;
-}
 
 // The keys ImGui itself reads, mapped to SDL scancodes (its KeysDown indexes).
 void MapKeys(ImGuiIO& io) {
@@ -126,14 +112,9 @@ struct ImGuiOverlay::Gl {
     bool ready = false;
 
     void Make() {
-        program = glCreateProgram();
-        GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-        GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-        glAttachShader(program, vs);
-        glAttachShader(program, fs);
-        glLinkProgram(program);
-        glDeleteShader(vs);
-        glDeleteShader(fs);
+        std::string error;
+        program = gl::LinkProgram(kVertexShader, kFragmentShader, &error);
+        if (!program) log::Error("debugging overlay: {}", error);
         projection = glGetUniformLocation(program, "u_projection");
         texture_unit = glGetUniformLocation(program, "u_texture");
         glGenVertexArrays(1, &vao);
@@ -228,10 +209,6 @@ ImGuiOverlay* ImGuiOverlay::Current() {
 bool ImGuiOverlay::WantsKeyboard() const {
     const ImGuiIO& io = ImGui::GetIO();
     return io.WantCaptureKeyboard || io.WantTextInput;
-}
-
-bool ImGuiOverlay::WantsMouse() const {
-    return ImGui::GetIO().WantCaptureMouse;
 }
 
 bool ImGuiOverlay::KeyPressed(std::string_view name) const {

@@ -35,7 +35,6 @@ public:
     // Whether a debugging window holds the keyboard (a text field has focus, say): game keys
     // should do nothing then.
     bool WantsKeyboard() const;
-    bool WantsMouse() const;
     // Whether the key of that name ("`", "F1", "Return", as SDL names keys) went down in the
     // frame being built, whoever holds the keyboard.
     bool KeyPressed(std::string_view name) const;

@@ -48,7 +48,7 @@ void UdpSocket::Connect(const std::string& host, uint16_t port) {
 void UdpSocket::SetReceiveTimeout(int milliseconds) {
     timeval limit{};
     limit.tv_sec = milliseconds / 1000;
-    limit.tv_usec = (milliseconds % 1000) * 1000;
+    limit.tv_usec = static_cast<suseconds_t>(milliseconds % 1000) * 1000;
     if (::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit)) != 0) {
         throw SocketError(SystemText("cannot set the receive time-out"));
     }

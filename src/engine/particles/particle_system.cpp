@@ -84,6 +84,8 @@ void ParticleSystem::Play(bool with_children) {
         s.emit_carry_ = 0;
         s.fresh_cycle_ = true;
         if (s.settings_.looping && s.settings_.prewarm) {
+            // The same float sum on every run gives the same number of steps.
+            // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
             for (float t = 0; t < s.settings_.duration; t += kPrewarmStep) s.Step(kPrewarmStep);
         }
     });

@@ -13,6 +13,7 @@
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gl_program.h"
 #include "engine/render/shader_sources.h"
 #include "engine/render/texture_release.h"
 
@@ -54,61 +55,12 @@ struct Program {
     uint64_t view_proj_frame = 0;      // the camera pass whose matrix the program holds
 };
 
-std::string ShaderLog(GLuint shader) {
-    GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-    std::string text(static_cast<size_t>(std::max(length, 1)), '\0');
-    glGetShaderInfoLog(shader, length, nullptr, text.data());
-    while (!text.empty() && (text.back() == '\0' || text.back() == '\n')) text.pop_back();
-    return text;
-}
-
-std::string ProgramLog(GLuint program) {
-    GLint length = 0;
-    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-    std::string text(static_cast<size_t>(std::max(length, 1)), '\0');
-    glGetProgramInfoLog(program, length, nullptr, text.data());
-    while (!text.empty() && (text.back() == '\0' || text.back() == '\n')) text.pop_back();
-    return text;
-}
-
-GLuint CompileStage(GLenum stage, const char* source, ShaderKind kind, std::string* error) {
-    GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == GL_TRUE) return shader;
-    if (error) {
-        *error =
-            fmt::format("the {} shader of '{}' does not compile: {}", stage == GL_VERTEX_SHADER ? "vertex" : "fragment",
-                        ShaderKindName(kind), ShaderLog(shader));
-    }
-    glDeleteShader(shader);
-    return 0;
-}
-
 bool BuildProgram(ShaderKind kind, Program& out, std::string* error) {
     const ShaderSources sources = SourcesFor(kind);
-    GLuint vs = CompileStage(GL_VERTEX_SHADER, sources.vertex, kind, error);
-    if (!vs) return false;
-    GLuint fs = CompileStage(GL_FRAGMENT_SHADER, sources.fragment, kind, error);
-    if (!fs) {
-        glDeleteShader(vs);
-        return false;
-    }
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        if (error)
-            *error = fmt::format("the shaders of '{}' do not link: {}", ShaderKindName(kind), ProgramLog(program));
-        glDeleteProgram(program);
+    std::string why;
+    const GLuint program = gl::LinkProgram(sources.vertex, sources.fragment, &why);
+    if (!program) {
+        if (error) *error = fmt::format("the shaders of '{}': {}", ShaderKindName(kind), why);
         return false;
     }
     out = Program{};

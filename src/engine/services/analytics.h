@@ -118,7 +118,7 @@ public:
     static std::string Directory();
     static constexpr const char* kDefaultFolder = "analytics";
     // A local file moves to "NAME.old" (replacing the one before) once it would pass this size.
-    static constexpr size_t kMaxFileBytes = 256 * 1024;
+    static constexpr size_t kMaxFileBytes = size_t{256} * 1024;
 };
 
 // Appends one line to a local file of the analytics folder, keeping it within kMaxFileBytes.

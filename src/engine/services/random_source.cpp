@@ -10,11 +10,11 @@ struct SeededRandom::Engine {
 
 SeededRandom::SeededRandom() : engine_(std::make_unique<Engine>()) {
     std::random_device entropy;
-    Seed((static_cast<uint64_t>(entropy()) << 32) | entropy());
+    SeededRandom::Seed((static_cast<uint64_t>(entropy()) << 32) | entropy());
 }
 
 SeededRandom::SeededRandom(uint64_t seed) : engine_(std::make_unique<Engine>()) {
-    Seed(seed);
+    SeededRandom::Seed(seed);
 }
 
 SeededRandom::~SeededRandom() = default;

@@ -44,10 +44,6 @@ void SandboxStore::SetSheetPresenter(SheetPresenter presenter) {
     Presenter() = std::move(presenter);
 }
 
-bool SandboxStore::HasSheetPresenter() {
-    return static_cast<bool>(Presenter());
-}
-
 SandboxStore::SandboxStore(std::string data_dir, Answer default_answer)
     : data_dir_(std::move(data_dir)), default_answer_(default_answer) {
     LoadPending();

@@ -80,7 +80,6 @@ public:
     // comes after its store has gone is dropped.
     using SheetPresenter = std::function<void(const StoreProduct& product, std::function<void(Answer)> answer)>;
     static void SetSheetPresenter(SheetPresenter presenter);
-    static bool HasSheetPresenter();
 
     // An empty folder keeps undelivered purchases for this run only.
     explicit SandboxStore(std::string data_dir, Answer default_answer = Answer::Buy);

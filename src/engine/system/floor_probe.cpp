@@ -3,9 +3,11 @@
 #include <GLES3/gl3.h>
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/render/gl_program.h"
 
 namespace engine {
 
@@ -30,46 +32,25 @@ void main() {
     colour = texture(picture, uv) * vec4(1.0, 1.0, 1.0, 0.5);
 })";
 
-GLuint Compile(GLenum kind, const char* source) {
-    GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char text[512] = {};
-        glGetShaderInfoLog(shader, sizeof(text), nullptr, text);
-        log::Error("floor probe shader: {}", text);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 } // namespace
 
 bool FloorProbe::Prepare() {
     if (program_) return true;
     if (failed_) return false;
-    GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    if (!vertex || !fragment) {
+    std::string error;
+    program_ = gl::LinkProgram(kVertexShader, kFragmentShader, &error);
+    if (!program_) {
+        log::Error("floor probe: {}", error);
         failed_ = true;
         return false;
     }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vertex);
-    glAttachShader(program_, fragment);
-    glLinkProgram(program_);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
 
     const float quad[] = {-1, -1, 1, -1, -1, 1, 1, 1};
     glGenBuffers(1, &buffer_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STATIC_DRAW);
 
-    std::vector<uint8_t> pixels(kTextureSize * kTextureSize * 4);
+    std::vector<uint8_t> pixels(static_cast<size_t>(kTextureSize) * kTextureSize * 4);
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>((i * 37) & 0xFF);
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);

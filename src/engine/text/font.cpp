@@ -120,10 +120,6 @@ std::shared_ptr<Font> Font::Default() {
 const std::string& Font::Name() const {
     return impl_->name;
 }
-int Font::FaceCount() const {
-    return static_cast<int>(impl_->faces.size());
-}
-
 float Font::Ascender() const {
     const Face& f = impl_->faces[0];
     return float(f.ft->ascender) / f.units_per_em;

@@ -34,7 +34,6 @@ public:
     Font& operator=(const Font&) = delete;
 
     const std::string& Name() const;
-    int FaceCount() const;
     // Line metrics of the first face.
     float Ascender() const;
     float Descender() const; // negative

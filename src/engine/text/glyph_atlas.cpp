@@ -50,11 +50,6 @@ uint8_t* GlyphAtlas::Pixels(Page& page) {
     return page.texture ? page.texture->MutablePixels().data() : page.pixels.data();
 }
 
-const uint8_t* GlyphAtlas::PagePixels(int page) const {
-    const Page& p = pages_.at(size_t(page));
-    return p.texture ? p.texture->Pixels().data() : p.pixels.data();
-}
-
 const TexturePtr& GlyphAtlas::PageTexture(int page) {
     Page& p = pages_.at(size_t(page));
     if (!p.texture) {

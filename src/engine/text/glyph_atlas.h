@@ -31,7 +31,6 @@ public:
     static glm::vec4 Uv(const Place& place, int width, int height);
 
     int PageCount() const { return static_cast<int>(pages_.size()); }
-    const uint8_t* PagePixels(int page) const;
     // The page as a texture, made on first request.
     const TexturePtr& PageTexture(int page);
 

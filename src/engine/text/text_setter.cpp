@@ -309,7 +309,7 @@ void TextSetter::EmitQuads(const TextStyle& style, const glm::vec4& box, float p
 
     float y_top = top;
     switch (style.vertical_align) {
-        case TextVerticalAlign::Top: y_top = top; break;
+        case TextVerticalAlign::Top: break;
         case TextVerticalAlign::Middle: y_top = middle + total_height_ * 0.5f; break;
         case TextVerticalAlign::Bottom: y_top = bottom + total_height_; break;
         case TextVerticalAlign::Baseline: y_top = middle - lines_[0].baseline; break;

@@ -141,9 +141,9 @@ struct VideoPlayer::Decoder {
         // Studio-range BT.601 to RGB, in fixed point (16 fractional bits).
         for (int y = 0; y < height; ++y) {
             const int fy = y + top;
-            const uint8_t* luma = planes[0].data + fy * planes[0].stride;
-            const uint8_t* cb = planes[1].data + (fy >> y_shift) * planes[1].stride;
-            const uint8_t* cr = planes[2].data + (fy >> y_shift) * planes[2].stride;
+            const uint8_t* luma = planes[0].data + static_cast<ptrdiff_t>(fy) * planes[0].stride;
+            const uint8_t* cb = planes[1].data + static_cast<ptrdiff_t>(fy >> y_shift) * planes[1].stride;
+            const uint8_t* cr = planes[2].data + static_cast<ptrdiff_t>(fy >> y_shift) * planes[2].stride;
             uint8_t* row = out.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 4;
             for (int x = 0; x < width; ++x) {
                 const int fx = x + left;

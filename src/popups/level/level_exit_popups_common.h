@@ -75,19 +75,13 @@ void CollectPrestartBoosters(const std::vector<BtnPrestartBooster*>& buttons, st
 
 #include "engine/scene/node.h"
 #include "ui/buttons/kiv_button.h"
+#include "ui/buttons/listen_click.h"
 
 namespace peaks::level_popups {
 
 template <class Owner>
 void ListenButtons(Owner* owner, bool value, std::initializer_list<std::pair<KivButton*, void (Owner::*)()>> buttons) {
-    for (const auto& [button, method] : buttons) {
-        if (!button) continue;
-        if (value) {
-            button->OnClickListeners.Add(owner, method);
-        } else {
-            button->OnClickListeners.Remove(owner, method);
-        }
-    }
+    for (const auto& [button, method] : buttons) ListenClick(button, value, owner, method);
 }
 
 template <class T>

@@ -261,10 +261,7 @@ QuestItemsBackPackPhotoPopup::~QuestItemsBackPackPhotoPopup() {
 }
 
 QuestItemsBackPackPhotoPopup* QuestItemsBackPackPhotoPopup::Open(Done callback, InteractiveItemPopup* owner) {
-    auto* popup = CreateToOpen<QuestItemsBackPackPhotoPopup>(PopupName);
-    popup->PrefabName = PrefabId;
-    popup->SetTextFile(InteractiveItemPopup::TextsFile);
-    popup->SetOwner(owner);
+    auto* popup = CreateFollowUp<QuestItemsBackPackPhotoPopup>(PopupName, PrefabId, owner);
     popup->LoadAndShow();
     popup->OnFinish = std::move(callback);
     return popup;

@@ -14,6 +14,7 @@
 #include "quests/quests_manager.h"
 #include "tween/kiv_tween.h"
 #include "ui/buttons/kiv_button.h"
+#include "ui/buttons/listen_click.h"
 #include "ui/ui_resources.h"
 
 namespace peaks {
@@ -225,10 +226,7 @@ void IntItCompasPopup::Clear() {
 // ---- the note ----
 
 QuestItemsCompasNotePopup* QuestItemsCompasNotePopup::Open(IntItCompasPopup& compas) {
-    auto* popup = CreateToOpen<QuestItemsCompasNotePopup>(PopupName);
-    popup->PrefabName = PrefabId;
-    popup->SetTextFile(InteractiveItemPopup::TextsFile);
-    popup->SetOwner(&compas);
+    auto* popup = CreateFollowUp<QuestItemsCompasNotePopup>(PopupName, PrefabId, &compas);
     popup->LoadAndShow();
     return popup;
 }
@@ -258,13 +256,7 @@ void QuestItemsCompasNotePopup::Appear() {
 void QuestItemsCompasNotePopup::SetMouseListening(bool value) {
     if (value == MouseListening()) return;
     Popup::SetMouseListening(value);
-    KivButton* exit = exit_button_.Peek();
-    if (!exit) return;
-    if (value) {
-        exit->OnClickListeners.Add(this, &QuestItemsCompasNotePopup::OnExitClick);
-    } else {
-        exit->OnClickListeners.Remove(this, &QuestItemsCompasNotePopup::OnExitClick);
-    }
+    ListenClick(exit_button_.Peek(), value, this, &QuestItemsCompasNotePopup::OnExitClick);
 }
 
 void QuestItemsCompasNotePopup::OnExitClick() {

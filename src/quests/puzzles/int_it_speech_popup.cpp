@@ -23,11 +23,9 @@ IntItCommonSpeechPopup::~IntItCommonSpeechPopup() {
 
 IntItCommonSpeechPopup* IntItCommonSpeechPopup::Open(const std::string& text_id, EnumFaceType face, Done on_exit,
                                                      InteractiveItemPopup* owner) {
-    auto* popup = CreateToOpen<IntItCommonSpeechPopup>(PopupName);
+    auto* popup = CreateFollowUp<IntItCommonSpeechPopup>(PopupName, PopupName, owner);
     popup->TextName = text_id;
     popup->FaceType = face;
-    popup->SetTextFile(InteractiveItemPopup::TextsFile);
-    popup->SetOwner(owner);
     popup->LoadAndShow();
     popup->OnExit = std::move(on_exit);
     return popup;

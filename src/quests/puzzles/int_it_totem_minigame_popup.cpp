@@ -24,11 +24,8 @@ IntItTotemMinigamePopup::~IntItTotemMinigamePopup() {
 }
 
 IntItTotemMinigamePopup* IntItTotemMinigamePopup::Open(IntItTotemPopup* totem) {
-    auto* popup = CreateToOpen<IntItTotemMinigamePopup>(PopupName);
-    popup->PrefabName = PopupName;
-    popup->SetTextFile(InteractiveItemPopup::TextsFile);
     // Opened over the totem, it closes with it.
-    popup->SetOwner(totem);
+    auto* popup = CreateFollowUp<IntItTotemMinigamePopup>(PopupName, PopupName, totem);
     popup->LoadAndShow();
     return popup;
 }

@@ -14,6 +14,7 @@
 #include "quests/quests_manager.h"
 #include "tween/kiv_tween.h"
 #include "ui/buttons/kiv_button.h"
+#include "ui/buttons/listen_click.h"
 #include "ui/ui_resources.h"
 
 namespace peaks {
@@ -26,16 +27,6 @@ constexpr const char* RewardZone = "RewardZone1";
 
 void ShowButton(KivButton* button, bool show) {
     if (button) button->GetNode()->SetActive(show);
-}
-
-template <class T>
-void ListenClick(KivButton* button, bool on, T* owner, void (T::*method)()) {
-    if (!button) return;
-    if (on) {
-        button->OnClickListeners.Add(owner, method);
-    } else {
-        button->OnClickListeners.Remove(owner, method);
-    }
 }
 
 } // namespace
@@ -202,10 +193,7 @@ void IntItTotemPopup::Clear() {
 // ---- the note ----
 
 QuestItemsTotemNotePopup* QuestItemsTotemNotePopup::Open(IntItTotemPopup& totem) {
-    auto* popup = CreateToOpen<QuestItemsTotemNotePopup>(PopupName);
-    popup->PrefabName = PopupName;
-    popup->SetTextFile(InteractiveItemPopup::TextsFile);
-    popup->SetOwner(&totem);
+    auto* popup = CreateFollowUp<QuestItemsTotemNotePopup>(PopupName, PopupName, &totem);
     popup->LoadAndShow();
     return popup;
 }
@@ -269,10 +257,7 @@ QuestItemsTotemPhotosPopup::~QuestItemsTotemPhotosPopup() {
 }
 
 QuestItemsTotemPhotosPopup* QuestItemsTotemPhotosPopup::Open(IntItTotemPopup& totem) {
-    auto* popup = CreateToOpen<QuestItemsTotemPhotosPopup>(PopupName);
-    popup->PrefabName = PopupName;
-    popup->SetTextFile(InteractiveItemPopup::TextsFile);
-    popup->SetOwner(&totem);
+    auto* popup = CreateFollowUp<QuestItemsTotemPhotosPopup>(PopupName, PopupName, &totem);
     popup->LoadAndShow();
     return popup;
 }

@@ -27,6 +27,10 @@ public:
     virtual void CloseForOwner() = 0;
 
 protected:
+    // A follow-up from the pool with the puzzles' text table and its template, owned by the puzzle
+    // it opens over; the opener stores its own arguments and then calls LoadAndShow.
+    template <class T>
+    static T* CreateFollowUp(const std::string& name, const std::string& prefab, InteractiveItemPopup* owner);
     // Called once the follow-up has closed, or when it is reused.
     void ReleaseOwner();
     // Follow-ups stand on the interface canvas itself, above everything on it.
@@ -127,6 +131,15 @@ T* InteractiveItemPopup::OpenPuzzle(QuestSettings& quest, const char* name) {
     static_cast<InteractiveItemPopup*>(popup)->Init();
     popup->SetTextFile(TextsFile);
     popup->LoadAndShow();
+    return popup;
+}
+
+template <class T>
+T* IntItFollowUp::CreateFollowUp(const std::string& name, const std::string& prefab, InteractiveItemPopup* owner) {
+    auto* popup = Popup::CreateToOpen<T>(name);
+    popup->PrefabName = prefab;
+    popup->SetTextFile(InteractiveItemPopup::TextsFile);
+    popup->SetOwner(owner);
     return popup;
 }
 

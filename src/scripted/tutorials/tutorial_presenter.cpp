@@ -171,10 +171,6 @@ engine::Node* TutorialView::TutorialObject() const {
     return tutorial_.Peek();
 }
 
-engine::Node* TutorialView::CanvasObject() const {
-    return canvas_.Peek();
-}
-
 // ---- presenter ----
 
 TutorialPresenter::TutorialPresenter() = default;

@@ -98,7 +98,6 @@ public:
     void SetActive(bool active);
 
     engine::Node* TutorialObject() const;
-    engine::Node* CanvasObject() const;
 
     // Built: a second Init does nothing. The canvas stays for the whole run and is found again
     // by a later view.

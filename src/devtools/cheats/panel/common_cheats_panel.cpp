@@ -138,7 +138,7 @@ void CommonCheatsPanel::UpdateActiveMissions() {
 
 void CommonCheatsPanel::SetAdventureTimeToTheEnd() {
     for (Adventure* adventure : Game::Adventures().GetAll()) {
-        if (dynamic_cast<BattlepassAdventure*>(adventure) || !adventure->IsActive()) continue;
+        if (!adventure || dynamic_cast<BattlepassAdventure*>(adventure) || !adventure->IsActive()) continue;
         adventure->StartTime = Game::ServerTime().Now() + SecondsToEnd - adventure->Duration;
         Game::Saver().Save();
     }

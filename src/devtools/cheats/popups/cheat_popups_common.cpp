@@ -15,6 +15,7 @@
 #include "engine/canvas/scroll_view.h"
 #include "engine/scene/node.h"
 #include "popups/level/level_exit_popups_common.h"
+#include "ui/buttons/listen_click.h"
 #include "ui/elements/vertical_list.h"
 #include "ui/ui_resources.h"
 
@@ -32,8 +33,8 @@ void CheatPopup::CreateGameObject() {
 void CheatPopup::SetMouseListening(bool value) {
     if (value == MouseListening()) return;
     Popup::SetMouseListening(value);
-    cheat_popups::Listen(btn_close_.Peek(), value, this, &CheatPopup::OnCloseClick);
-    cheat_popups::Listen(btn_apply_.Peek(), value, this, &CheatPopup::OnApplyClick);
+    ListenClick(btn_close_.Peek(), value, this, &CheatPopup::OnCloseClick);
+    ListenClick(btn_apply_.Peek(), value, this, &CheatPopup::OnApplyClick);
 }
 
 } // namespace peaks

@@ -65,14 +65,4 @@ void ShowSprite(engine::Image* image, const std::string& sprite);
 // The story's own text table, read once it is in.
 void ReadTextTable(const std::string& id);
 
-template <class Owner>
-void Listen(KivButton* button, bool on, Owner* owner, void (Owner::*method)()) {
-    if (!button) return;
-    if (on) {
-        button->OnClickListeners.Add(owner, method);
-    } else {
-        button->OnClickListeners.Remove(owner, method);
-    }
-}
-
 } // namespace peaks::cheat_popups

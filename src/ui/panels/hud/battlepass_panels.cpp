@@ -15,6 +15,7 @@
 #include "scripted/tutorial_id.h"
 #include "scripted/tutorials_manager.h"
 #include "ui/buttons/kiv_button.h"
+#include "ui/buttons/listen_click.h"
 #include "ui/buttons/standard_buttons.h"
 #include "ui/ui_resources.h"
 
@@ -36,15 +37,6 @@ T* At(engine::Node* root, const char* path) {
     return node ? node->GetComponent<T>() : nullptr;
 }
 
-template <class B, class P, class M>
-void Listen(B* button, bool on, P* owner, M method) {
-    if (!button) return;
-    if (on) {
-        button->OnClickListeners.Add(owner, method);
-    } else {
-        button->OnClickListeners.Remove(owner, method);
-    }
-}
 } // namespace
 
 // ---- close ----
@@ -60,7 +52,7 @@ void BattlepassClosePanel::CreateGameObject() {
 void BattlepassClosePanel::SetMouseListening(bool on) {
     if (on == MouseListening()) return;
     Panel::SetMouseListening(on);
-    Listen(BtnBattlepassClose.Peek(), on, this, &BattlepassClosePanel::OnClick);
+    ListenClick(BtnBattlepassClose.Peek(), on, this, &BattlepassClosePanel::OnClick);
 }
 
 void BattlepassClosePanel::OnClick() {
@@ -118,7 +110,7 @@ void BattlepassMissionsPanel::Disappear(float duration) {
 void BattlepassMissionsPanel::SetMouseListening(bool on) {
     if (on == MouseListening()) return;
     Panel::SetMouseListening(on);
-    Listen(BtnBattlepassMissions.Peek(), on, this, &BattlepassMissionsPanel::OnBtnClick);
+    ListenClick(BtnBattlepassMissions.Peek(), on, this, &BattlepassMissionsPanel::OnBtnClick);
 }
 
 void BattlepassMissionsPanel::OpenPopup() {
@@ -152,13 +144,13 @@ void BattlepassProgressPanel::SetProgress(float progress, int index, const std::
 
 void BattlepassProgressPanel::OnAppearComplete() {
     Panel::OnAppearComplete();
-    if (!listening_) Listen(Button.Peek(), true, this, &BattlepassProgressPanel::ProgressClicked);
+    if (!listening_) ListenClick(Button.Peek(), true, this, &BattlepassProgressPanel::ProgressClicked);
     listening_ = true;
 }
 
 void BattlepassProgressPanel::Disappear(float duration) {
     Panel::Disappear(duration);
-    if (listening_) Listen(Button.Peek(), false, this, &BattlepassProgressPanel::ProgressClicked);
+    if (listening_) ListenClick(Button.Peek(), false, this, &BattlepassProgressPanel::ProgressClicked);
     listening_ = false;
 }
 
@@ -208,7 +200,7 @@ void BattlepassTicketPanel::Disappear(float duration) {
 void BattlepassTicketPanel::SetMouseListening(bool on) {
     if (on == MouseListening()) return;
     Panel::SetMouseListening(on);
-    Listen(BtnBattlepassTicket.Peek(), on, this, &BattlepassTicketPanel::OnClick);
+    ListenClick(BtnBattlepassTicket.Peek(), on, this, &BattlepassTicketPanel::OnClick);
 }
 
 void BattlepassTicketPanel::OnClick() {

@@ -31,6 +31,7 @@
 #include "scripted/tutorials_manager.h"
 #include "tween/kiv_tween.h"
 #include "ui/buttons/kiv_button.h"
+#include "ui/buttons/listen_click.h"
 #include "ui/buttons/standard_buttons.h"
 #include "ui/interfaces_manager.h"
 #include "ui/popups/popups_manager.h"
@@ -49,15 +50,6 @@ T* ButtonAt(engine::Node* root, const char* name) {
     return button;
 }
 
-template <class P, class M>
-void Listen(KivButton* button, bool on, P* owner, M method) {
-    if (!button) return;
-    if (on) {
-        button->OnClickListeners.Add(owner, method);
-    } else {
-        button->OnClickListeners.Remove(owner, method);
-    }
-}
 } // namespace
 
 // ---- play ----
@@ -200,7 +192,7 @@ void BtnQuestsPanel::UpdateView() {
 
 void BtnQuestsPanel::SetMouseListening(bool on) {
     Panel::SetMouseListening(on);
-    Listen(BtnQuests, on, this, &BtnQuestsPanel::OnBtnClick);
+    ListenClick(BtnQuests, on, this, &BtnQuestsPanel::OnBtnClick);
 }
 
 void BtnQuestsPanel::OnBtnClick() {
@@ -223,7 +215,7 @@ void BtnQuestsAu19Panel::UpdateView() {
 
 void BtnQuestsAu19Panel::SetMouseListening(bool on) {
     BtnQuestsPanel::SetMouseListening(on);
-    Listen(BtnStartAdventure, on, this, &BtnQuestsAu19Panel::OnBtnStartAdventureClick);
+    ListenClick(BtnStartAdventure, on, this, &BtnQuestsAu19Panel::OnBtnStartAdventureClick);
 }
 
 void BtnQuestsAu19Panel::OnBtnStartAdventureClick() {
@@ -260,7 +252,7 @@ void ClosePanel::CreateGameObject() {
 
 void ClosePanel::SetMouseListening(bool on) {
     Panel::SetMouseListening(on);
-    Listen(BtnClose, on, this, &ClosePanel::OnBtnClick);
+    ListenClick(BtnClose, on, this, &ClosePanel::OnBtnClick);
 }
 
 OptionsPanel::OptionsPanel() : Panel(PrefabName) {}
@@ -273,7 +265,7 @@ void OptionsPanel::CreateGameObject() {
 
 void OptionsPanel::SetMouseListening(bool on) {
     Panel::SetMouseListening(on);
-    Listen(BtnOptions, on, this, &OptionsPanel::OnBtnClick);
+    ListenClick(BtnOptions, on, this, &OptionsPanel::OnBtnClick);
 }
 
 void OptionsPanel::OnBtnClick() {
@@ -290,7 +282,7 @@ void BtnReturnPanel::CreateGameObject() {
 
 void BtnReturnPanel::SetMouseListening(bool on) {
     Panel::SetMouseListening(on);
-    Listen(BtnBack, on, this, &BtnReturnPanel::OnBtnClick);
+    ListenClick(BtnBack, on, this, &BtnReturnPanel::OnBtnClick);
 }
 
 void BtnReturnPanel::OnBtnClick() {
