@@ -317,6 +317,25 @@ TEST(LevelExitCaptions, TheLifeIconShowsOnlyWhileALifeIsAtStake) {
 
 // On a portrait screen the mascot stands centred below its popup (never below the screen's
 // edge) with its bubble by its head; in landscape it stays where the popup has it.
+// A popup's view with the mascot and its speech bubble where the templates put them.
+struct MascotPopup {
+    engine::Node* view;
+    engine::Node* mascot;
+    engine::Node* bubble;
+};
+
+MascotPopup PopupWithMascot(engine::Scene& scene, const char* name) {
+    engine::Node* view = scene.Root()->CreateChild(name);
+    view->AddComponent<engine::RectTransform>()->SetSizeDelta({1200, 760});
+    auto place = [view](const char* child, glm::vec2 at) {
+        engine::Node* node = view->CreateChild(child);
+        node->AddComponent<engine::RectTransform>()->SetAnchoredPosition(at);
+        node->SetLocalPosition({at.x, at.y, 0});
+        return node;
+    };
+    return {view, place("RaccoonAnim", {-430, -330}), place("RaccoonBubble", {-200, 180})};
+}
+
 TEST(LevelPopupMascot, StandsBelowThePopupOnAPortraitScreen) {
     struct Case {
         glm::vec2 canvas;
@@ -327,16 +346,7 @@ TEST(LevelPopupMascot, StandsBelowThePopupOnAPortraitScreen) {
          {Case{{1080, 1920}, true, {0, -860}, {300, -530}}, Case{{1080, 1440}, true, {0, -680}, {300, -350}},
           Case{{1920, 1080}, false, {-430, -330}, {-200, 180}}}) {
         engine::Scene scene;
-        engine::Node* view = scene.Root()->CreateChild("LevelWinPopup");
-        view->AddComponent<engine::RectTransform>()->SetSizeDelta({1200, 760});
-        auto place = [view](const char* name, glm::vec2 at) {
-            engine::Node* node = view->CreateChild(name);
-            node->AddComponent<engine::RectTransform>()->SetAnchoredPosition(at);
-            node->SetLocalPosition({at.x, at.y, 0});
-            return node;
-        };
-        engine::Node* mascot = place("RaccoonAnim", {-430, -330});
-        engine::Node* bubble = place("RaccoonBubble", {-200, 180});
+        auto [view, mascot, bubble] = PopupWithMascot(scene, "LevelWinPopup");
         EXPECT_EQ(peaks::level_popups::StandMascotBelow(view, mascot, c.canvas), c.moved) << c.canvas.y;
         EXPECT_EQ(mascot->GetComponent<engine::RectTransform>()->AnchoredPosition(), c.mascot) << c.canvas.y;
         EXPECT_EQ(bubble->GetComponent<engine::RectTransform>()->AnchoredPosition(), c.bubble) << c.canvas.y;
@@ -351,16 +361,7 @@ TEST(LevelPopupMascot, TheBubbleGoesDownWithTheMascotOnASquarishScreen) {
          {std::pair{glm::vec2{1920, 1080}, 0.0f}, std::pair{glm::vec2{1440, 1080}, -200.0f}}) {
         engine::Camera::SetScreenSize(size);
         engine::Scene scene;
-        engine::Node* view = scene.Root()->CreateChild("LevelLosePopup");
-        view->AddComponent<engine::RectTransform>()->SetSizeDelta({1200, 760});
-        auto place = [view](const char* name, glm::vec2 at) {
-            engine::Node* node = view->CreateChild(name);
-            node->AddComponent<engine::RectTransform>()->SetAnchoredPosition(at);
-            node->SetLocalPosition({at.x, at.y, 0});
-            return node;
-        };
-        engine::Node* mascot = place("RaccoonAnim", {-430, -330});
-        engine::Node* bubble = place("RaccoonBubble", {-200, 180});
+        auto [view, mascot, bubble] = PopupWithMascot(scene, "LevelLosePopup");
         peaks::RaccoonAnim anim(peaks::RaccoonAnimSetType::Sad);
         peaks::level_popups::BindMascot(anim, view);
         EXPECT_EQ(mascot->GetComponent<engine::RectTransform>()->AnchoredPosition(), glm::vec2(-430, -330 + drop));
