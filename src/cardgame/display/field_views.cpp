@@ -166,26 +166,6 @@ void FieldViews::OnCardClick(Card* card) {
     OnCardClickListeners.Invoke(card);
 }
 
-size_t FieldViews::PooledViews(ViewType type) const {
-    ObjectsPool<ViewType, View*> copy = views_pool_;
-    size_t count = 0;
-    while (copy.Has(type)) {
-        copy.Take(type);
-        ++count;
-    }
-    return count;
-}
-
-size_t FieldViews::PooledCardViews(CardType type) const {
-    ObjectsPool<int32_t, CardView*> copy = cards_pool_;
-    size_t count = 0;
-    while (copy.Has(static_cast<int32_t>(type))) {
-        copy.Take(static_cast<int32_t>(type));
-        ++count;
-    }
-    return count;
-}
-
 void FieldViews::ThrowWrongClass(View* view) {
     throw std::logic_error("View " + std::to_string(view->Id()) + " is not of the requested class");
 }

@@ -72,9 +72,6 @@ public:
     // Raised when any card view is clicked.
     engine::Event<Card*> OnCardClickListeners;
 
-    size_t PooledViews(ViewType type) const;
-    size_t PooledCardViews(CardType type) const;
-
 private:
     template <class T>
     static T* Checked(View* view) {

@@ -11,6 +11,7 @@
 #include "content/resources/res_settings.h"
 #include "content/resources/res_utils.h"
 #include "core/server_time.h"
+#include "core/text_format.h"
 #include "engine/base/json_reader.h"
 
 namespace peaks {
@@ -33,13 +34,6 @@ void Validate(const ResAssetJson& json) {
                                  " of asset " + json.Id + ": " + json.Path);
     }
     for (const auto& child : json.Children) Validate(child);
-}
-
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
 }
 } // namespace
 
@@ -259,9 +253,9 @@ void ResExtAssets::LoadServer(ResAssetsDict::Done on_complete, ResAssetsDict::Do
     server_version_ = true;
     on_complete_ = std::move(on_complete);
     on_error_ = std::move(on_error);
-    std::string url = Replace(ResUrl, "[EXT_RES_PATH]", kExtendedFolder);
-    url = Replace(url, "[META_PATH]", kMetaFolder);
-    url = Replace(url, "[VERSION]", kMetaVersion);
+    std::string url = ReplaceAll(ResUrl, "[EXT_RES_PATH]", kExtendedFolder);
+    url = ReplaceAll(url, "[META_PATH]", kMetaFolder);
+    url = ReplaceAll(url, "[VERSION]", kMetaVersion);
     Res::Assets().LoadSettings(ResId, url + std::string(ResId) + ".json",
                                ResAssetsDict::Done(this, &ResExtAssets::OnLoaded),
                                ResAssetsDict::Done(this, &ResExtAssets::OnFailed));

@@ -80,12 +80,6 @@ std::optional<std::string> ReadText(const std::string& path) {
     return text;
 }
 
-std::optional<std::vector<uint8_t>> ReadBytes(const std::string& path) {
-    auto text = ReadText(path);
-    if (!text) return std::nullopt;
-    return std::vector<uint8_t>(text->begin(), text->end());
-}
-
 bool WriteAtomic(const std::string& path, std::string_view bytes) {
     fs::path target(path);
     std::error_code ec;

@@ -20,7 +20,6 @@ const std::string& DataRoot();
 std::string DefaultDataRoot();
 
 std::optional<std::string> ReadText(const std::string& path);
-std::optional<std::vector<uint8_t>> ReadBytes(const std::string& path);
 // Returns false (and logs the reason) when the file could not be written; the old file stays.
 bool WriteAtomic(const std::string& path, std::string_view bytes);
 bool Exists(const std::string& path);

@@ -138,19 +138,6 @@ glm::vec2 ScrollView::NormalizedPosition() const {
     return out;
 }
 
-void ScrollView::SetNormalizedPosition(glm::vec2 position) {
-    glm::vec4 view = ViewBounds();
-    glm::vec4 content = ContentBounds();
-    glm::vec2 delta{0, 0};
-    for (int a = 0; a < 2; ++a) {
-        float room = (content[a + 2] - content[a]) - (view[a + 2] - view[a]);
-        if (room <= 0.0f) continue;
-        float wanted_lo = view[a] - std::clamp(position[a], 0.0f, 1.0f) * room;
-        delta[a] = wanted_lo - content[a];
-    }
-    SetContentPosition(ContentPosition() + delta);
-}
-
 bool ScrollView::PointerLocal(glm::vec2 screen, glm::vec2* local) const {
     RectTransform* viewport = Viewport();
     if (!viewport || !GetNode()) return false;

@@ -46,7 +46,6 @@ public:
     bool Dragging() const { return dragging_; }
     // 0..1 along each axis: 0 shows the content's left or bottom end, 1 its right or top end.
     glm::vec2 NormalizedPosition() const;
-    void SetNormalizedPosition(glm::vec2 position);
     // Moves the content by a distance in viewport units.
     void ScrollBy(glm::vec2 delta);
     // The content's and the viewport's rectangles in viewport units: min x, min y, max x, max y.

@@ -53,13 +53,6 @@ bool Separated(const std::vector<glm::vec2>& edges_of, const std::vector<glm::ve
 }
 } // namespace
 
-bool Collider2D::OverlapPoint(const glm::vec3& world) const {
-    const Node* node = GetNode();
-    if (!node) return false;
-    glm::vec3 local = node->InverseTransformPoint(world);
-    return ContainsLocal({local.x, local.y});
-}
-
 bool Collider2D::Touches(const Collider2D& other) const {
     return OutlinesOverlap(WorldOutline(), other.WorldOutline());
 }

@@ -21,8 +21,6 @@ public:
     void SetOffset(glm::vec2 offset) { offset_ = offset; }
     // Whether a point of the node's local plane lies inside.
     virtual bool ContainsLocal(glm::vec2 local) const = 0;
-    // Whether a world point, projected onto the node's plane, lies inside.
-    bool OverlapPoint(const glm::vec3& world) const;
     // The world-space outline, for overlap tests between rotated shapes.
     virtual std::vector<glm::vec2> WorldOutline() const = 0;
     // Whether the two shapes overlap or touch, seen from the front.

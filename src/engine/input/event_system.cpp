@@ -268,10 +268,6 @@ void EventSystem::Rehover() {
     p.hover.Reset();
 }
 
-bool EventSystem::InterfaceEnabled() {
-    return S().interface_enabled;
-}
-
 void EventSystem::SetInterfaceEnabled(bool enabled) {
     S().interface_enabled = enabled;
 }

@@ -49,7 +49,6 @@ public:
     // refuses pointer events also refuses the enter of an object that came under a resting
     // pointer meanwhile; without a fresh enter, that object would never count as under it.
     static void Rehover();
-    static bool InterfaceEnabled();
     static void SetInterfaceEnabled(bool enabled);
     static uint32_t WorldMask();
     static void SetWorldMask(uint32_t mask);

@@ -37,8 +37,4 @@ uint32_t Color::Pack() const {
     return ToByte(r) | (ToByte(g) << 8) | (ToByte(b) << 16) | (ToByte(a) << 24);
 }
 
-Color LerpColor(const Color& from, const Color& to, float t) {
-    return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
-}
-
 } // namespace engine

@@ -23,6 +23,4 @@ struct Color {
     friend bool operator==(const Color&, const Color&) = default;
 };
 
-Color LerpColor(const Color& from, const Color& to, float t);
-
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "content/statistics/statistics_manager.h"
 #include "core/game.h"
 #include "core/server_time.h"
+#include "core/text_format.h"
 #include "core/texts_manager.h"
 #include "economy/currencies_manager.h"
 #include "economy/price.h"
@@ -30,12 +31,6 @@ constexpr const char* kSizeNames[] = {"Small", "Medium", "Large"};
 
 size_t At(AdventureRewardSize size) {
     return static_cast<size_t>(size);
-}
-
-std::string Replace(std::string text, const std::string& key, const std::string& value) {
-    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
-        text.replace(at, key.size(), value);
-    return text;
 }
 
 template <class T>
@@ -160,8 +155,8 @@ void AdventureChestsPopup::UpdateButton(AdventureRewardSize size) {
     if (Adventure->CanOpen(size)) {
         node->SetActive(true);
         const Price& price = Adventure->GetPrice(size);
-        const std::string caption =
-            Replace(Game::Texts().Get("AdventureChestsPopup_BtnBuy_" + name), "[price]", std::to_string(price.Count));
+        const std::string caption = ReplaceAll(Game::Texts().Get("AdventureChestsPopup_BtnBuy_" + name), "[price]",
+                                               std::to_string(price.Count));
         button->Button->SetDisabled(!price.CanSpend());
         button->SetText(caption);
         return;
@@ -174,8 +169,8 @@ void AdventureChestsPopup::UpdateButton(AdventureRewardSize size) {
     }
     node->SetActive(true);
     button->Button->SetDisabled(true);
-    button->SetTimerText(
-        Replace(Game::Texts().Get("AdventureChestsPopup_BtnCooldown_" + name), "[time]", ServerTime::SecsToText(secs)));
+    button->SetTimerText(ReplaceAll(Game::Texts().Get("AdventureChestsPopup_BtnCooldown_" + name), "[time]",
+                                    ServerTime::SecsToText(secs)));
 }
 
 void AdventureChestsPopup::UpdateChests() {

@@ -7,6 +7,7 @@
 #include "content/statistics/statistics_manager.h"
 #include "core/game.h"
 #include "core/screen/mobile_adaptation_screen.h"
+#include "core/text_format.h"
 #include "core/texts_manager.h"
 #include "economy/currencies_manager.h"
 #include "economy/currency_type.h"
@@ -36,10 +37,6 @@ namespace peaks {
 using level_popups::ComponentAt;
 
 namespace {
-
-std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
-    return system_popups::ReplaceAll(std::move(text), what, with);
-}
 
 // Shows a sector's picture with its shape kept, its height ruling the width.
 void FitSprite(engine::Image* image, const std::string& sprite_id) {

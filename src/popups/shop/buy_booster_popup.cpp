@@ -98,7 +98,7 @@ void BuyItemPopup::AppearFor(const std::string& title_id, const std::string& des
     if (auto* t = desc_.Peek()) t->SetText(texts.Get(desc_id));
     if (auto* b = btn_buy_.Peek()) {
         const std::string price = buying.Price ? buying.Price->GetBtnText() : std::string();
-        b->SetText(system_popups::ReplaceAll(texts.Get(BtnBuyTextId), "[price]", price));
+        b->SetText(ReplaceAll(texts.Get(BtnBuyTextId), "[price]", price));
     }
     if (auto* t = count_text_.Peek()) {
         t->GetNode()->SetActive(Count != 1);

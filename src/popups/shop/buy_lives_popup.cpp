@@ -75,7 +75,7 @@ void BuyLivesPopup::Appear() {
     if (auto* t = timer_title_.Peek()) t->SetText(texts.Get("BuyLivesPopup_TimerTitle"));
     if (auto* b = btn_buy_.Peek()) {
         const std::string price = Buying->Price ? Buying->Price->GetBtnText() : std::string();
-        b->SetText(system_popups::ReplaceAll(texts.Get("BuyLivesPopup_BtnBuy"), "[price]", price));
+        b->SetText(ReplaceAll(texts.Get("BuyLivesPopup_BtnBuy"), "[price]", price));
     }
     UpdateCountView();
     UpdateTimerView();

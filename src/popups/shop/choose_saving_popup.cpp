@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/server_time.h"
 #include "core/state/game_state.h"
+#include "core/text_format.h"
 #include "core/texts_manager.h"
 #include "economy/levels_manager.h"
 #include "engine/base/log.h"
@@ -66,8 +67,7 @@ void ChooseSavingPopupItem::Fill(const ChooseSavingData& data) {
     int32_t level = completed + 1;
     if (total > 0) level = std::min(level, total);
     if (auto* t = desc_level_.Peek()) {
-        t->SetText(
-            system_popups::ReplaceAll(texts.Get("ChooseSavingPopup_ItemLevel"), "[level]", std::to_string(level)));
+        t->SetText(ReplaceAll(texts.Get("ChooseSavingPopup_ItemLevel"), "[level]", std::to_string(level)));
     }
     if (auto* t = desc_coins_.Peek()) t->SetText("<sprite=1> " + std::to_string(state ? state->GetCoins() : 0));
 }

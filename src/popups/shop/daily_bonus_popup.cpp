@@ -5,6 +5,7 @@
 
 #include "core/audio/sounds_manager.h"
 #include "core/game.h"
+#include "core/text_format.h"
 #include "core/texts_manager.h"
 #include "economy/daily_bonus_manager.h"
 #include "economy/reward.h"
@@ -103,7 +104,7 @@ std::string DailyBonusPopupDay::GetTitle(DailyBonusPopupDayType type, int32_t nu
     TextsManager& texts = Game::Texts();
     if (type == DailyBonusPopupDayType::Today) return texts.Get("DailyBonusPopup_DayTitleToday");
     if (number == current_day_number + 1) return texts.Get("DailyBonusPopup_DayTitleTomorrow");
-    return system_popups::ReplaceAll(texts.Get("DailyBonusPopup_DayTitle"), "[number]", std::to_string(number));
+    return ReplaceAll(texts.Get("DailyBonusPopup_DayTitle"), "[number]", std::to_string(number));
 }
 
 void DailyBonusPopupDay::Init(const DailyBonusDaySettings& settings, int32_t current_day_number, engine::Node* parent) {

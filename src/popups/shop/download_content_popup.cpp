@@ -8,6 +8,7 @@
 #include "content/resources/res_preloader.h"
 #include "content/server/game_links.h"
 #include "core/game.h"
+#include "core/text_format.h"
 #include "core/texts_manager.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
@@ -23,7 +24,6 @@ namespace peaks {
 
 using level_popups::ComponentAt;
 using level_popups::ComponentDeep;
-using system_popups::ReplaceAll;
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "content/server/game_links.h"
 #include "core/game.h"
+#include "core/text_format.h"
 #include "core/texts_manager.h"
 #include "engine/base/log.h"
 #include "engine/canvas/rect_transform.h"
@@ -90,8 +91,8 @@ OptionsPopup* OptionsPopup::Open() {
 }
 
 std::string OptionsPopup::IdLine(const std::string& device_id, const std::string& version) {
-    std::string line = system_popups::ReplaceAll(Game::Texts().Get("OptionsPopup_Id"), "[id]", device_id);
-    return system_popups::ReplaceAll(std::move(line), "[ver]", version);
+    std::string line = ReplaceAll(Game::Texts().Get("OptionsPopup_Id"), "[id]", device_id);
+    return ReplaceAll(std::move(line), "[ver]", version);
 }
 
 void OptionsPopup::CreateGameObject() {

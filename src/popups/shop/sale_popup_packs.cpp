@@ -12,6 +12,7 @@
 #include "core/items_placer.h"
 #include "core/items_wrapper.h"
 #include "core/server_time.h"
+#include "core/text_format.h"
 #include "core/texts_manager.h"
 #include "economy/buying_settings.h"
 #include "economy/price.h"
@@ -34,7 +35,6 @@
 namespace peaks {
 
 using level_popups::ComponentAt;
-using system_popups::ReplaceAll;
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "core/screen/mobile_adaptation_screen.h"
+#include "core/text_format.h"
 #include "core/texts_manager.h"
 #include "economy/buying_settings.h"
 #include "economy/price.h"
@@ -29,7 +30,6 @@ namespace peaks {
 using level_popups::ComponentAt;
 using level_popups::ComponentDeep;
 using system_popups::Listen;
-using system_popups::ReplaceAll;
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/screen/sprites_utils.h"
+#include "core/text_format.h"
 #include "core/texts_manager.h"
 #include "economy/buying_settings.h"
 #include "economy/price.h"
@@ -56,7 +57,7 @@ void ShopSlotIcon::SetDiscountText(const std::string& text_id, int32_t discount)
     engine::Text* label = discount_text_.Peek();
     if (!label) return;
     if (discount > 0) {
-        label->SetText(system_popups::ReplaceAll(Game::Texts().Get(text_id), "[count]", std::to_string(discount)));
+        label->SetText(ReplaceAll(Game::Texts().Get(text_id), "[count]", std::to_string(discount)));
     }
     if (engine::Node* badge = label->GetNode()->Parent()) badge->SetActive(discount > 0);
 }

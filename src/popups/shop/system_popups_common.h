@@ -6,9 +6,6 @@
 
 namespace peaks::system_popups {
 
-// Plain replacement of every "[key]" place of a text.
-std::string ReplaceAll(std::string text, const std::string& what, const std::string& with);
-
 // Adds or removes one handler, as a popup starts or stops listening.
 template <class Owner>
 void Listen(engine::Event<>* event, bool on, Owner* owner, void (Owner::*method)()) {

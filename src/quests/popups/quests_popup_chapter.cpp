@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/text_format.h"
 #include "core/texts_manager.h"
 #include "engine/base/numbers.h"
 #include "engine/canvas/rect_transform.h"
@@ -26,12 +27,6 @@ namespace {
 
 constexpr const char* kChapterTitle = "QuestsPopup_ChapterTitle";
 constexpr const char* kChapterNumber = "[num]";
-
-std::string Replace(std::string text, const std::string& what, const std::string& with) {
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-    return text;
-}
 
 } // namespace
 
@@ -78,7 +73,7 @@ void QuestsPopupChapter::Start() {
     const bool shown = Chapter && Chapter->Id > 0;
     if (shown) {
         if (auto* t = title_.Peek())
-            t->SetText(Replace(Game::Texts().Get(kChapterTitle), kChapterNumber, Chapter->IdStr));
+            t->SetText(ReplaceAll(Game::Texts().Get(kChapterTitle), kChapterNumber, Chapter->IdStr));
         SetProgress(chapters.CalcProgress(Chapter->Id));
     } else {
         SetProgress(1.0f);
