@@ -127,20 +127,20 @@ def level_start_boosters():
     # The prestart boosters are introduced in the level start popup, before the deal.
     return [
         tutorial(21041, "Left", [
-            (say("Tutorial_PrestartPinwheel", "The pinwheel blows three cards off the table at the start. Free this time!",
-                 "Вертушка сдует три карты со стола в начале уровня. Сейчас — бесплатно!"), "happy"),
+            (say("Tutorial_PrestartPinwheel", "The fan hides in the pile and blows up to three cards off the table. Free this time!",
+                 "Веер прячется в колоде и сдувает до трёх карт со стола. Сейчас — бесплатно!"), "happy"),
         ], areas=[canvas("BtnPrestartBoosterFan", active=False, arrow="Up")], end="OnClickAnywhere"),
         tutorial(21042, "Left", [
             (say("Tutorial_PrestartLens", "The magnifier shows you what lies under the cards.",
                  "Лупа покажет, что лежит под картами."), "default"),
         ], areas=[canvas("BtnPrestartBoosterPeek", active=False, arrow="Up")], end="OnClickAnywhere"),
         tutorial(21043, "Left", [
-            (say("Tutorial_PrestartPlane", "The plane flies in and takes cards away for you. Try it now!",
-                 "Самолётик прилетит и заберёт карты за тебя. Попробуй!"), "happy"),
+            (say("Tutorial_PrestartPlane", "With the plane every streak needs one card less. Try it now!",
+                 "С самолётиком для каждой серии нужно на одну карту меньше. Попробуй!"), "happy"),
         ], areas=[canvas("BtnPrestartBoosterPlane", active=False, arrow="Up")], end="OnClickAnywhere"),
         tutorial(21090, "Left", [
-            (say("Tutorial_PrestartJokerCap", "Take jokers along: they wait beside the pile.",
-                 "Возьми с собой джокеров: они ждут рядом с колодой."), "default"),
+            (say("Tutorial_PrestartJokerCap", "Take jokers along: two cards on the table turn into jokers.",
+                 "Возьми с собой джокеров: две карты на столе станут джокерами."), "default"),
         ], areas=[canvas("PrestartBoosters", parent="LevelStartPopup", active=False, arrow="Up")],
             end="OnClickAnywhere"),
         tutorial(21088, "Left", [

@@ -123,11 +123,10 @@ void BoosterFanCard::PlayActivateEffect() {
 namespace {
 // The partner goes with a blown key or lock unless it is already on its way.
 template <class Partner>
-bool PartnerGoesToo(Card* card, Partner* partner, const std::vector<Card*>& picked) {
+bool PartnerGoesToo(Partner* partner, const std::vector<Card*>& picked) {
     if (!partner || partner->IsDead() || !partner->IsOpen() || partner->State != CardState::OnBoard) return false;
     if (std::find(picked.begin(), picked.end(), partner) != picked.end()) return false;
     if (partner->DestroyedByFan || partner->IsUnlocking || partner->IsOpening) return false;
-    (void)card;
     return true;
 }
 } // namespace
@@ -139,13 +138,13 @@ void BoosterFanCard::DestroyRandomCard(int32_t order) {
     if (card->IsDead() || card->State != CardState::OnBoard) return;
     if (auto* key = AsKey(card)) {
         key->DestroyedByFan = true;
-        if (!key->IsUnlocking && !key->IsOpening && PartnerGoesToo(key, key->Lock, CardsToDestroy)) {
+        if (!key->IsUnlocking && !key->IsOpening && PartnerGoesToo(key->Lock, CardsToDestroy)) {
             key->Lock->DestroyedByFan = true;
             key->Lock->DestroyCardByFan(order, false);
         }
     } else if (auto* lock = AsLock(card)) {
         lock->DestroyedByFan = true;
-        if (!lock->IsUnlocking && !lock->IsOpening && PartnerGoesToo(lock, lock->Key, CardsToDestroy)) {
+        if (!lock->IsUnlocking && !lock->IsOpening && PartnerGoesToo(lock->Key, CardsToDestroy)) {
             lock->Key->DestroyedByFan = true;
             lock->Key->DestroyCardByFan(order, false);
         }

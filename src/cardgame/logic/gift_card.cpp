@@ -22,8 +22,6 @@ void GiftCard::InitByData(const CardData& data) {
 void GiftCard::Clear() {
     Card::Clear();
     NewCards.clear();
-    new_card_ids_.clear();
-    landing_ = 0;
     opened_ = false;
 }
 
@@ -61,10 +59,7 @@ void GiftCard::OnCompleteFlipEffect(bool is_open) {
 void GiftCard::CreateAndAddCardsToLibrary() {
     std::vector<Card*> cards = std::move(NewCards);
     NewCards.clear();
-    new_card_ids_.clear();
-    for (Card* card : cards) new_card_ids_.push_back(card->Id);
     peaks::Field* field = Field;
-    landing_ = static_cast<int32_t>(cards.size());
     // The ids, not the objects: the gift itself ends before its cards land.
     for (size_t i = 0; i < cards.size(); ++i)
         cards[i]->PlayCreateAsGift(this, static_cast<int32_t>(i), {field->Hand.get(), [field, id = cards[i]->Id]() {

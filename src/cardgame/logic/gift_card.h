@@ -27,8 +27,6 @@ private:
     // Makes the cards inside; once per life of the gift.
     void Open();
     bool opened_ = false;
-    int32_t landing_ = 0;
-    std::vector<int32_t> new_card_ids_;
 };
 
 } // namespace peaks
