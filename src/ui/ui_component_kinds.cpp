@@ -11,6 +11,7 @@
 #include "ui/effects/loot_fly_effect.h"
 #include "ui/elements/elements.h"
 #include "ui/interfaces_manager.h"
+#include "ui/widgets/curved_text.h"
 
 namespace peaks {
 
@@ -71,6 +72,8 @@ void RegisterUiComponentKinds() {
     // Reward and sale popups lay their items out by count.
     ItemsWrapper::RegisterKind();
     ItemsPlacer::RegisterKind();
+    // Labels on arched banners bend along them.
+    TmpCurved::RegisterKind();
     ComponentKinds::Add<InteractiveObject>("InteractiveObject", [](InteractiveObject&, TemplateFields&) {});
     Button<KivButton>("KivButton");
     Button<BtnBuy>("BtnBuy");

@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "engine/assets/template.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "engine/text/text_setter.h"
+#include "ui/ui_component_kinds.h"
 #include "ui/widgets/curved_text.h"
 
 namespace {
@@ -175,6 +177,37 @@ TEST_F(TmpCurvedOnLabel, EnablingBendsAgain) {
     curve_->SetEnabled(true);
     scene_.Update(0.016f);
     EXPECT_FLOAT_EQ(FirstFootY(), bent);
+}
+
+// Templates put it on a label with its three values; the world label of a banner bends too.
+TEST(TmpCurved, TemplatesBendTheirWorldLabels) {
+    struct NoContent : engine::TemplateSource {
+        std::shared_ptr<const engine::Template> FindTemplate(const std::string&) const override { return nullptr; }
+        engine::SpritePtr FindSprite(const std::string&) const override { return nullptr; }
+        std::shared_ptr<const engine::SpriteAtlas> FindAtlas(const std::string&) const override { return nullptr; }
+    };
+    engine::RegisterBuiltinComponentKinds();
+    peaks::RegisterUiComponentKinds();
+    std::string error;
+    auto banner = engine::Template::Parse("Banner", R"({"Name":"Text","Components":[
+        {"Kind":"WorldText","Text":"Level complete","Size":64,"Align":"Center","Box":[8,1]},
+        {"Kind":"TmpCurved","Radius":27,"ArcKoeff":2.1,"AngularOffset":-90}]})",
+                                          &error);
+    ASSERT_TRUE(banner) << error;
+    engine::Scene scene;
+    engine::Node* node = scene.Root()->AddChild(banner->Instantiate(NoContent(), &error));
+    ASSERT_TRUE(node) << error;
+    auto* curve = node->GetComponent<TmpCurved>();
+    ASSERT_TRUE(curve);
+    EXPECT_FLOAT_EQ(curve->Radius(), 27);
+    EXPECT_FLOAT_EQ(curve->ArcKoeff(), 2.1f);
+    EXPECT_FLOAT_EQ(curve->AngularOffset(), -90);
+    scene.Update(0.016f);
+    const auto& quads = node->GetComponent<engine::WorldText>()->Layout().quads;
+    ASSERT_GT(quads.size(), 2u);
+    const GlyphQuad& middle = quads[quads.size() / 2];
+    EXPECT_LT(Foot(quads.front()).y, Foot(middle).y - 0.05f);
+    EXPECT_GT(Tilt(quads.front()), 3.0f); // turned away from the middle
 }
 
 } // namespace

@@ -39,6 +39,7 @@
 #include "engine/particles/trail_renderer.h"
 #include "engine/render/sorting_group.h"
 #include "engine/scene/node.h"
+#include "ui/widgets/curved_text.h"
 
 namespace peaks {
 
@@ -137,6 +138,8 @@ void AddEngineKinds() {
 
 void RegisterTableComponentKinds() {
     AddEngineKinds();
+    // The level-complete banner's title follows the ribbon's arch.
+    if (!ComponentKinds::Has(TmpCurved::KindName)) TmpCurved::RegisterKind();
     AddPlain<FieldView>("FieldView");
     AddPlain<BoardView>("BoardView");
     AddPlain<CardPileView>("CardPileView");

@@ -58,13 +58,13 @@ bool StatisticsServerConnection::Inited() {
 
 SendBuffersController& StatisticsServerConnection::SendBuffers() {
     auto& state = State();
-    if (!state.send_buffers) throw std::logic_error(kNotInited);
+    if (!state.send_buffers) throw NullReferenceError(kNotInited);
     return *state.send_buffers;
 }
 
 ServerConnection& StatisticsServerConnection::Connection() {
     auto& state = State();
-    if (!state.connection) throw std::logic_error(kNotInited);
+    if (!state.connection) throw NullReferenceError(kNotInited);
     return *state.connection;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/assets/template.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 
@@ -13,6 +14,14 @@ namespace {
 constexpr float kDegreesToRadians = 0.017453292f;
 constexpr float kRadiansToDegrees = 57.29578f;
 } // namespace
+
+void TmpCurved::RegisterKind() {
+    engine::ComponentKinds::Add<TmpCurved>(KindName, [](TmpCurved& curve, engine::TemplateFields& fields) {
+        curve.radius_ = fields.Float("Radius", curve.radius_);
+        curve.angular_offset_ = fields.Float("AngularOffset", curve.angular_offset_);
+        curve.arc_koeff_ = fields.Float("ArcKoeff", curve.arc_koeff_);
+    });
+}
 
 void TmpCurved::Awake() {
     tmp_ = GetNode()->GetComponent<engine::Text>();

@@ -28,8 +28,14 @@ public:
     static constexpr float kDefaultRadius = 1200.0f;
     static constexpr float kDefaultAngularOffset = -90.0f; // the middle of a line at the top of the circle
     static constexpr float kDefaultArcKoeff = 0.05f;       // degrees of arc per unit of line length
+    static constexpr const char* KindName = "TmpCurved";
+
+    // Lets templates put it on a label, with "Radius", "AngularOffset" and "ArcKoeff".
+    static void RegisterKind();
 
     float Radius() const { return radius_; }
+    float AngularOffset() const { return angular_offset_; }
+    float ArcKoeff() const { return arc_koeff_; }
     void SetRadius(float radius) { radius_ = radius; }
     void SetAngularOffset(float degrees) { angular_offset_ = degrees; }
     void SetArcKoeff(float degrees_per_unit) { arc_koeff_ = degrees_per_unit; }
