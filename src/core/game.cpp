@@ -173,6 +173,9 @@ const std::string& Game::DataPath() {
 void Game::SetCheatsMaker(GameCheats* (*make)()) {
     cheats_maker = make;
 }
+bool Game::CheatsInstalled() {
+    return PlayerManager::Cheater() && cheats_maker;
+}
 void Game::SetSoundsMaker(std::unique_ptr<SoundsManager> (*make)()) {
     sounds_maker = make;
 }
@@ -191,7 +194,7 @@ void Game::Start() {
     MiniGames().Init();
     // The back key does nothing until here.
     Keys().Unlock(KeysManager::kBackKey);
-    if (PlayerManager::Cheater() && cheats_maker) R().cheats = cheats_maker();
+    if (CheatsInstalled()) R().cheats = cheats_maker();
 }
 
 void Game::Update() {

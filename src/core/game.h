@@ -79,6 +79,8 @@ public:
     static const std::string& DataPath();
     // Development builds hand in how the developer cheats are made; Start calls it.
     static void SetCheatsMaker(GameCheats* (*make)());
+    // A development build with the developer tools installed: the cheats belong to them alone.
+    static bool CheatsInstalled();
     // Tests hand in sounds and music that keep what they were asked to play; null goes back to
     // the device's players. Build calls them.
     static void SetSoundsMaker(std::unique_ptr<SoundsManager> (*make)());

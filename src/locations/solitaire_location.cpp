@@ -229,8 +229,8 @@ SolitaireLocationData& SolitaireLocationData::SetPrestartBoosters(
 SolitaireLocation::SolitaireLocation()
     : Location(LocationId::Solitaire, TemplateName, MusicName),
       CoinsSettings(std::make_unique<SolitaireCoinsSettings>()),
-      // Development builds flag the player as a cheater: the options then carry the cheat buttons.
-      Panels(std::make_unique<SolitaireLevelPanels>(PlayerManager::Cheater())) {}
+      // With the developer tools installed the options carry the cheat buttons.
+      Panels(std::make_unique<SolitaireLevelPanels>(Game::CheatsInstalled())) {}
 
 SolitaireLocation::~SolitaireLocation() {
     if (Game::Built()) Game::Tutorial().OnCompleteListeners.RemoveAll(this);

@@ -17,6 +17,7 @@
 #include "locations/locations_fixture.h"
 #include "locations/solitaire_location.h"
 #include "ui/panels/level/solitaire_level_panels.h"
+#include "ui/panels/level/solitaire_options_panel.h"
 #include "ui/panels/level/solitaire_prelose_panels.h"
 
 namespace {
@@ -189,3 +190,20 @@ TEST_F(SolitaireLocationTest, GivingUpAfterTheLevelWasWonLosesNothing) {
 }
 
 } // namespace
+
+namespace {
+peaks::GameCheats* NoCheats() {
+    return nullptr;
+}
+} // namespace
+
+// The cheat buttons come with the developer tools, not with every development build.
+TEST_F(SolitaireLocationTest, TheOptionsCarryTheCheatsOnlyWithTheDeveloperTools) {
+    ASSERT_NE(table_->Panels->Options, nullptr);
+    EXPECT_EQ(table_->Panels->Options->PrefabName, "Match3OptionsPanel");
+    peaks::Game::SetCheatsMaker(&NoCheats);
+    const peaks::SolitaireLocation with_tools;
+    peaks::Game::SetCheatsMaker(nullptr);
+    EXPECT_EQ(with_tools.Panels->Options->PrefabName,
+              peaks::PlayerManager::Cheater() ? "Match3OptionsPanelWithCheats" : "Match3OptionsPanel");
+}

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the mini-games' pictures and templates into ../pictures and ../templates.
 
-The cards are the card game's own (face, back, rank and suit pictures); the location stands on
-the card table's mat. World layouts are in units of the field (1080 px = 10.8 units high);
+The cards are the card game's own (face, back, rank and suit pictures); the location is the card
+table's beach. World layouts are in units of the field (1080 px = 10.8 units high);
 canvas layouts in pixels of the 1920 x 1080 reference screen. Run from this folder.
 """
 import json
@@ -10,6 +10,7 @@ import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CARD_VIEW = os.path.join(HERE, "..", "..", "cardgame", "templates", "CardView.json")
+LEVEL_WIN_POPUP = os.path.join(HERE, "..", "..", "popups", "templates", "LevelWinPopup.json")
 PICTURES = os.path.join(HERE, "..", "pictures")
 TEMPLATES = os.path.join(HERE, "..", "templates")
 INK, WOOD, WOOD_LO, SAND, GOLD, GOLD_LO = "#3A2A1E", "#9A5B2E", "#6B3A19", "#F6DFA4", "#FFC533", "#A8620F"
@@ -130,6 +131,16 @@ def pictures():
     svg("mg_claimed", 120, 120, f'<circle cx="60" cy="60" r="50" fill="{LEAF}" stroke="#1F6B45" stroke-width="6"/>'
                                 '<path d="M34 62 L52 80 L88 42" fill="none" stroke="#FFFFFF" stroke-width="12" '
                                 'stroke-linecap="round" stroke-linejoin="round"/>')
+    # The win popup's heap: three stacks of coins with a few loose ones in front.
+    heap = ""
+    for x, y, n in ((70, 150, 4), (190, 150, 3), (130, 160, 6)):
+        for i in range(n):
+            cy = y - 14 * i
+            heap += (f'<ellipse cx="{x}" cy="{cy + 6}" rx="46" ry="16" fill="{GOLD_LO}"/>'
+                     f'<ellipse cx="{x}" cy="{cy}" rx="46" ry="16" fill="{GOLD}" stroke="{GOLD_LO}" stroke-width="4"/>')
+        heap += f'<ellipse cx="{x}" cy="{y - 14 * (n - 1)}" rx="28" ry="9" fill="none" stroke="#FFF3B8" stroke-width="4"/>'
+    heap += "".join(coin(x, y, 20) for x, y in ((38, 172), (226, 174)))
+    svg("mg_coins_heap", 260, 200, f'<g filter="url(#s)">{heap}</g>')
     svg("mg_coin_big", 120, 120, f'<g filter="url(#s)"><circle cx="60" cy="58" r="48" fill="{GOLD}" '
                                  f'stroke="{GOLD_LO}" stroke-width="6"/><circle cx="60" cy="58" r="30" fill="none" '
                                  'stroke="#FFF3B8" stroke-width="5"/></g>')
@@ -267,14 +278,14 @@ def canvas(children):
 
 def templates():
     # The card table's beach in its four depths, at the table's own size, so that it fills every
-    # screen shape as the table's does; the mini-game's mat stands back in front of it.
+    # screen shape as the table's does. The games lay their cards out on the beach itself: a mat
+    # would fit none of their layouts, and would stand empty behind the popups once the cards fall.
     save({"Name": "MiniGameLocation", "Children": [
         sprite("Sky", "table_sky", (0, 0, 0), -1000, scale=(2, 2.8)),
         sprite("Far", "table_far", (0, 0, 0), -999, scale=(2, 2)),
         sprite("Middle", "table_middle", (0, 0, 0), -998, scale=(2, 2)),
         sprite("Ground", "table_ground", (0, -7.35, 0), -998, scale=(52, 6.2)),
         sprite("Near", "table_near", (0, 0, 0), -996, scale=(2, 2)),
-        sprite("Mat", "table_mat", (0, -0.4, 5), -90, scale=(1.5, 1.5)),
         {"Name": "Canvas", "Components": [full(), {"Kind": "Canvas", "Mode": "ScreenSpaceCamera"}]}]})
 
     # Memory: six pairs in three rows of four.
@@ -365,7 +376,22 @@ def templates():
                        {"Name": "DescImage", "Components": [centre([150, 70], [560, 320]), image("memory_desc")]},
                        {"Name": "DescText", "Components": [centre([150, -200], [640, 150]),
                                                            text(36, INK, Wrap=True)]}]})
-    save({"Template": "LevelWinPopup", "Name": "MiniGameWinPopup"})
+    save(win_popup())
+
+
+def win_popup():
+    """The level win popup's look, with a heap of coins where a level shows its gem."""
+    with open(LEVEL_WIN_POPUP) as f:
+        win = json.load(f)
+    win["Name"] = "MiniGameWinPopup"
+    win["Children"] = [c for c in win["Children"] if c["Name"] != "RaccoonBubble"]
+    reward = next(c for c in win["Children"] if c["Name"] == "Reward")
+    currency = next(c for c in reward["Children"] if c["Name"] == "Currency")
+    amount = next(c for c in currency["Children"] if c["Name"] == "Text")
+    amount["Components"][0]["AnchoredPosition"] = [0, -90]
+    currency["Children"] = [{"Name": "CoinsHeap", "Components": [centre([0, 60], [340, 260]), image("mg_coins_heap")]},
+                            amount]
+    return win
 
 
 if __name__ == "__main__":

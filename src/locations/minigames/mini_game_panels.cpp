@@ -12,9 +12,8 @@
 namespace peaks {
 
 namespace {
-// A difference below this shows at once; below the second, in half the time.
+// A difference below this shows at once, with no counting sound.
 constexpr int kJumpBelow = 2;
-constexpr int kQuickBelow = 4;
 } // namespace
 
 MiniGameVaultPanel::MiniGameVaultPanel() : Panel(PrefabName), CounterEffect(std::make_unique<TmpCounterEffect>()) {
@@ -44,8 +43,9 @@ void MiniGameVaultPanel::Redraw() {
     if (diff < kJumpBelow) {
         CounterEffect->SetCount(Amount);
     } else {
+        // The counter itself shortens the count of a small difference.
         CounterEffect->ActivateSound();
-        CounterEffect->ChangeCount(Amount, diff < kQuickBelow ? CountDuration / 2 : CountDuration);
+        CounterEffect->ChangeCount(Amount, CountDuration);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "economy/levels_manager.h"
 #include "economy/lives_manager.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "events/challenges_manager.h"
@@ -25,6 +26,9 @@ using level_popups::ComponentAt;
 using level_popups::ComponentDeep;
 
 namespace {
+
+// Of the block of losses' height, what the popup keeps round its buttons when the block is hidden.
+constexpr float kLossesRoomKept = 60;
 
 // No life is at stake when the level was started during an infinite-lives window.
 bool LifeAtStake() {
@@ -278,6 +282,7 @@ void LevelPreLosePopup::Appear() {
     PopupBg::Colorize(substrate_image_.Peek(), LevelDifficulty);
     if (auto* sub = coins_sub_.Peek()) sub->SetActive(ShowCoinsSub);
     if (auto* desc = desc_.Peek()) desc->SetActive(ShowDesc);
+    FitToLosses();
     SetText(coins_text_.Peek(), FormatLosses(CoinsCount, Currencies, LotteryTicketSpawned));
     TextsManager& texts = Game::Texts();
     SetText(title_text_.Peek(), texts.Get(TitleTextId));
@@ -298,6 +303,21 @@ void LevelPreLosePopup::Appear() {
         challenges.Panels.TryShowAndHidePanels(CanExit);
     }
     Popup::Appear();
+}
+
+void LevelPreLosePopup::FitToLosses() {
+    engine::Node* sub = coins_sub_.Peek();
+    auto* frame = GameObject() ? GameObject()->GetComponent<engine::RectTransform>() : nullptr;
+    auto* block = sub ? sub->GetComponent<engine::RectTransform>() : nullptr;
+    if (!frame || !block || closed_up_ == !ShowCoinsSub) return;
+    closed_up_ = !ShowCoinsSub;
+    // The block's room goes; the buttons move up into the middle.
+    const float height = (block->SizeDelta().y - kLossesRoomKept) * (closed_up_ ? -1.0f : 1.0f);
+    frame->SetSizeDelta(frame->SizeDelta() + glm::vec2(0, height));
+    for (KivButton* button : {btn_continue_.Peek(), btn_exit_.Peek()}) {
+        auto* rect = button ? button->GetNode()->GetComponent<engine::RectTransform>() : nullptr;
+        if (rect) rect->SetAnchoredPosition(rect->AnchoredPosition() - glm::vec2(0, height / 2));
+    }
 }
 
 void LevelPreLosePopup::UpdateExitCaption() {

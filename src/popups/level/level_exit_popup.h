@@ -144,6 +144,7 @@ private:
     void OnAppearClipEnd();
     void UpdateExitCaption();
     void StopClock();
+    void FitToLosses();
 
     Action on_continue_callback_;
     Action on_exit_callback_;
@@ -158,6 +159,8 @@ private:
     engine::Ref<engine::Node> coins_sub_;
     engine::Ref<engine::Node> desc_;
     bool clock_listening_ = false;
+    // Without the block of losses the popup closes up round its buttons.
+    bool closed_up_ = false;
 };
 
 } // namespace peaks

@@ -162,10 +162,6 @@ void MiniGameWinPopup::CreateGameObject() {
     tap_to_continue_->Init(level_popups::ComponentAt<engine::Text>(view, "TapToContinue"),
                            peaks::Game::Texts().Get(TapToContinueTextId));
     reward_icon_->Init(view);
-    // The level's own bubble and gem have no part here.
-    for (const char* unused : {"RaccoonBubble"}) {
-        if (engine::Node* node = view->Find(unused)) node->SetActive(false);
-    }
 }
 
 void MiniGameWinPopup::Appear() {
@@ -183,9 +179,9 @@ void MiniGameWinPopup::Appear() {
         // Granted already; the counter shows them once they land.
         peaks::Game::Coins().AddHidden(coins);
         hidden_coins_ = coins;
-        // The level's icon shows its vault for a win with a gem; a mini-game's has coins alone.
+        // The level's icon shows its vault for a win with a gem; a mini-game's has coins alone, and
+        // its template a heap of coins where the gem stands.
         reward_icon_->Appear(coins, coins > 0 ? 1 : 0, {});
-        if (engine::Node* gem = reward_icon_->GemIcon()) gem->SetActive(false);
         panels_->Open();
     } else {
         reward_icon_->Appear(0, 0, {});

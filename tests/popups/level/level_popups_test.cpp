@@ -468,14 +468,42 @@ TEST_F(LevelPopups, TheBackKeyOnTheExitPopupsGoesBackToTheLevel) {
     ASSERT_TRUE(RunUntilClosed());
     EXPECT_EQ(continues, 1);
 
+    auto height = [](peaks::Popup* popup) {
+        return popup->GameObject()->GetComponent<engine::RectTransform>()->SizeDelta().y;
+    };
+    auto button_y = [](peaks::Popup* popup) {
+        return popup->GameObject()
+            ->FindDeep("BtnContinue")
+            ->GetComponent<engine::RectTransform>()
+            ->AnchoredPosition()
+            .y;
+    };
+    auto* level = peaks::LevelPreLosePopup::Open(40, {}, false, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(RunUntilOpen(level));
+    const float full_height = height(level);
+    const float full_button_y = button_y(level);
+    Game::Keys().OnBackListeners();
+    ASSERT_TRUE(RunUntilClosed());
+
+    // The plain variant has no block of losses: it closes up round its buttons, and the same
+    // popup taken again for a level opens whole.
     auto* plain =
         peaks::LevelPreLosePopup::OpenDefault(engine::Callback<void()>::Free([&continues] { ++continues; }), nullptr);
     ASSERT_TRUE(RunUntilOpen(plain));
     EXPECT_FALSE(plain->ShowBubble);
     EXPECT_EQ(plain->LevelNumber, 0);
+    EXPECT_LT(height(plain), full_height - 100);
+    EXPECT_GT(button_y(plain), full_button_y);
     Game::Keys().OnBackListeners();
     ASSERT_TRUE(RunUntilClosed());
     EXPECT_EQ(continues, 2);
+
+    level = peaks::LevelPreLosePopup::Open(40, {}, false, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(RunUntilOpen(level));
+    EXPECT_EQ(height(level), full_height);
+    EXPECT_EQ(button_y(level), full_button_y);
+    Game::Keys().OnBackListeners();
+    ASSERT_TRUE(RunUntilClosed());
 }
 
 // ---- start and lose ----

@@ -1,7 +1,8 @@
 // The in-level panels on the shipped templates and pictures. The booster buttons: the parts the
 // effects move must be there, or the arrow's spin and grey and the glint's sweep silently do
 // nothing; canvas nodes are read by their anchored place, which is what the layout draws them at.
-// The vault: any adventure's icon, loaded with it and drawn at its own proportions.
+// The vault: any adventure's icon, loaded with it and drawn at its own proportions. The mini-game's
+// vault counts as the counter's rules say.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
+#include "engine/text/text.h"
+#include "locations/minigames/mini_game_panels.h"
 #include "ui/buttons/kiv_button_parts.h"
 #include "ui/packaged_fixture.h"
 #include "ui/panels/level/btn_booster.h"
@@ -191,6 +194,22 @@ TEST_F(BoosterArtTest, TheVaultLoadsEveryCurrencysIconAndFitsItToItsProportions)
     }
     ASSERT_TRUE(vault.Coins && vault.Coins->Icon);
     EXPECT_NE(vault.Coins->Icon->GetNode()->GetComponent<engine::AspectFitter>(), nullptr) << "the coins too";
+}
+
+// A small win counts in half the time, as the counter itself shortens it, and not in a quarter.
+TEST_F(BoosterArtTest, TheMiniGameVaultCountsASmallWinInHalfTheTime) {
+    peaks::MiniGameVaultPanel vault;
+    ASSERT_TRUE(Load(vault.GetIdsToLoad()));
+    vault.SetParent(panels_);
+    vault.Show(0);
+    ASSERT_NE(vault.Text, nullptr);
+    vault.AddCoins(3);
+    vault.Redraw();
+    Run(0.1f);
+    EXPECT_EQ(vault.Text->GetText(), "2") << "still counting";
+    Run(0.1f);
+    EXPECT_EQ(vault.Text->GetText(), "3");
+    vault.Hide(0);
 }
 
 } // namespace
