@@ -170,7 +170,7 @@ void MapTest::Drag(glm::vec2 from, glm::vec2 to, int frames) {
 }
 
 void MapTest::Wheel(glm::vec2 at, float notches) {
-    // One notch a frame, as a wheel turns; the first only sets the pinch's fingers down.
+    // One notch a frame, as a wheel turns.
     engine::Input::Push(engine::InputEvent::Move(at));
     Frame();
     const float step = notches > 0 ? 1.0f : -1.0f;

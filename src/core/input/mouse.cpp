@@ -58,7 +58,15 @@ void Mouse::Update() {
 
     using Phase = engine::Input::Phase;
     switch (touch->phase) {
-        case Phase::Began: OnMouseDownListeners.Invoke(touch->position); break;
+        case Phase::Began:
+            if (!touch->pinch) {
+                OnMouseDownListeners.Invoke(touch->position);
+            } else if (touches.size() > 1) {
+                // The wheel set both fingers down at once and spreads them from the next frame:
+                // this is the pinch's first reading, or the first notch would be lost.
+                mobile_zoom_->GetScrollDelta(touches[0].position, touches[1].position);
+            }
+            break;
         case Phase::Moved:
         case Phase::Stationary:
             if (touches.size() > 1) {
@@ -67,14 +75,16 @@ void Mouse::Update() {
                 if (amount != 0.0f && !is_over_interactive_object_) {
                     OnMouseScrollListeners.Invoke(peaks::MobileZoom::GetMiddleValue(first, second), amount);
                 }
-            } else {
+            } else if (!touch->pinch) {
                 OnMouseMoveListeners.Invoke(touch->position);
             }
             break;
         case Phase::Ended:
         case Phase::Canceled:
             mobile_zoom_->Clear();
-            OnMouseUpListeners.Invoke(touch->position);
+            // A finger the wheel made up was never pressed: the map must not take its lifting
+            // for a tap on whatever lies under the pointer.
+            if (!touch->pinch) OnMouseUpListeners.Invoke(touch->position);
             break;
     }
 }

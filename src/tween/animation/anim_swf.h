@@ -38,6 +38,8 @@ public:
     // The first frame of a play; 0 and below are ignored.
     int StartFrame() const { return start_frame_; }
     void SetStartFrame(int frame);
+    // Plays start from the first frame again.
+    void ClearStartFrame() { start_frame_ = 0; }
     // Where a play's frame range ends; 0 and below are ignored.
     int EndFrame() const { return end_frame_; }
     void SetEndFrame(int frame);

@@ -259,7 +259,7 @@ AnimsLogicMc* LocViewAnimTimeSwf::GetClip() {
     localtime_r(&now, &local);
     // The hands count their frames from 1; the wrapper counts from 0, so frame 60 of a 60-frame
     // dial is its last picture.
-    if (swf_) swf_->SetStartFrame(GetStartFrame(local.tm_hour, local.tm_min) - 1);
+    start_index_ = GetStartFrame(local.tm_hour, local.tm_min) - 1;
     if (!entry->Sound().empty()) loc_audio_->Play(entry->Sound(), false);
     return entry;
 }
@@ -269,7 +269,20 @@ void LocViewAnimTimeSwf::PlayEntry(AnimsLogicMc& entry, bool on_click) {
     engine::Callback<void()> done = on_click ? engine::Callback<void()>(this, &LocViewAnimInfin::OnClickClipComplete)
                                              : engine::Callback<void()>(this, &LocViewAnimInfin::OnClipComplete);
     swf_->SetMc(FindSwfClip(entry.Mc()));
-    swf_->Play(std::move(done));
+    // A play from the first picture must not keep the start of the play before it.
+    if (start_index_ > 0) {
+        swf_->SetStartFrame(start_index_);
+    } else {
+        swf_->ClearStartFrame();
+    }
+    // A play that starts part-way round covers only the pictures left, at the clock's own rate,
+    // so the hand keeps time; the next play starts again from the time it ends at.
+    const int left = swf_->SwfClip()->FrameCount() - start_index_;
+    if (left > 0 && swf_->UniqueFps() > 0) {
+        swf_->Play(static_cast<float>(left) / swf_->UniqueFps(), std::move(done));
+    } else {
+        swf_->Play(std::move(done));
+    }
 }
 
 void LocViewAnimHoursSwf::SetFps() {

@@ -87,6 +87,10 @@ protected:
     AnimsLogicMc* GetClip() override;
     // The clock's own rate, without the jitter of other endless clips.
     void PlayEntry(AnimsLogicMc& entry, bool on_click) override;
+
+private:
+    // The dial picture (counted from 0) that shows the time the clip was chosen at.
+    int start_index_ = 0;
 };
 
 class LocViewAnimHoursSwf : public LocViewAnimTimeSwf {

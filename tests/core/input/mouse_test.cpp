@@ -106,6 +106,18 @@ TEST_F(MouseTest, ASecondFingerTurnsMovesIntoZoom) {
     EXPECT_NE(rec.TakeEvents().find('u'), std::string::npos);
 }
 
+TEST_F(MouseTest, TheWheelAloneZoomsFromItsFirstNotchWithoutPressing) {
+    Input::Push(InputEvent::Move({300, 200}));
+    Frame();
+    // One turn of three notches in one frame, with no button held.
+    Input::Push(InputEvent::Scroll(3));
+    for (int i = 0; i < 30; ++i) Frame();
+    const std::string events = rec.TakeEvents();
+    EXPECT_EQ(events, "s") << "the made-up finger is neither pressed, moved nor lifted";
+    ASSERT_FALSE(rec.amounts.empty());
+    EXPECT_GT(rec.amounts.back(), 0.0f);
+}
+
 TEST_F(MouseTest, LocksCountPerLockerAndSilenceThePointer) {
     MouseLocker popup("Popup"), dialogue("Dialogue");
     popup.Lock();

@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/services/random_source.h"
 #include "engine/services/services.h"
+#include "engine/services/wall_clock.h"
 #include "support/log_capture.h"
 #include "tween/animation/anim_swf.h"
 #include "tween/animation/anims_logic.h"
@@ -205,6 +206,29 @@ TEST_F(AnimViews, ClockHandsStartAtTheLocalTime) {
         EXPECT_EQ(hours.GetStartFrame(c.hour, c.minute), c.hours_frame) << c.hour << ":" << c.minute;
         EXPECT_EQ(minutes.GetStartFrame(c.hour, c.minute), c.minutes_frame) << c.hour << ":" << c.minute;
     }
+}
+
+TEST_F(AnimViews, MinuteHandKeepsTimeAndStartsEachPlayAtTheTimeItEnds) {
+    AddClip("dial", 60);
+    AnimsLogicJson logic = Node("Queue", {Mc("dial")});
+    // 00:59 UTC; the minute reads the same in every zone a whole number of hours away.
+    constexpr int64_t kAt0059 = 1767225540000;
+    auto* clock = new engine::VirtualClock(kAt0059);
+    auto previous = engine::Services::SetClock(std::unique_ptr<engine::WallClock>(clock));
+    auto view = Make<peaks::LocViewAnimMinutesSwf>("AnimMinutes", &logic);
+    view->Show(root_);
+    auto* dial = view->SceneObject()->GetComponent<engine::VectorClip>();
+    Run(0.5f);
+    EXPECT_EQ(dial->Frame(), 58) << "frame 59 of the dial, counted from 0";
+    Run(61);
+    EXPECT_EQ(dial->Frame(), 59) << "one picture a minute";
+    clock->Set(kAt0059 + 120'000);
+    Run(60);
+    EXPECT_EQ(dial->Frame(), 0) << "at 01:01 the next play starts from the first picture";
+    Run(60);
+    EXPECT_EQ(dial->Frame(), 1);
+    view->Hide();
+    engine::Services::SetClock(std::move(previous));
 }
 
 TEST_F(AnimViews, OccasionalViewPausesBetweenCyclesAndStartsAfreshWhenShownAgain) {
