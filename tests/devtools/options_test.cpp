@@ -13,6 +13,7 @@
 #include "economy/coins_manager.h"
 #include "economy/lives_manager.h"
 #include "engine/system/frame_time.h"
+#include "quests/diary_manager.h"
 
 namespace {
 
@@ -89,6 +90,13 @@ TEST_F(Options, SpeedScalesGameTimeAndLeavesTheClockAlone) {
     EXPECT_FLOAT_EQ(engine::FrameTime::TimeScale(), 0.1f);
     Find("Speed", "NormalMode").Press();
     EXPECT_FLOAT_EQ(engine::FrameTime::TimeScale(), 1.0f);
+}
+
+TEST_F(Options, TheDiaryWalkStartsFromThePopupsGroup) {
+    peaks::DiaryManager& diary = peaks::Game::Diary();
+    diary.Read(R"({"List": [{"Id": 3, "PopupType": "DiaryNote", "Bg": "note"}]})");
+    Find("Popups", "OpenAllDiaryPages").Press();
+    EXPECT_EQ(diary.CurrentCheatDiary, &diary.List[0]);
 }
 
 } // namespace

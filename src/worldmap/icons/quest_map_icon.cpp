@@ -9,7 +9,6 @@
 #include "economy/price.h"
 #include "engine/scene/node.h"
 #include "quests/chapters_manager.h"
-#include "quests/popups/map_quest_popup.h"
 #include "quests/quest_popup_manager.h"
 #include "quests/quests_manager.h"
 #include "ui/buttons/kiv_button.h"
@@ -142,8 +141,7 @@ void QuestMapIcon::OnQuestClick() {
 
 void QuestMapIcon::OpenPopup() {
     mouse_.Unlock();
-    if (QuestPopupManager::TryOpenDownloadContentPopup()) return;
-    MapQuestPopup::Open(quest_, this);
+    QuestPopupManager::OpenMapQuestPopup(quest_, this);
 }
 
 void QuestMapIcon::Kill() {

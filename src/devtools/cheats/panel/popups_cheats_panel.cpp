@@ -2,11 +2,13 @@
 
 #include "content/resources/res.h"
 #include "content/resources/res_cache.h"
+#include "core/game.h"
 #include "economy/prestart_booster_id.h"
 #include "popups/level/level_start_popup.h"
 #include "popups/shop/about_booster_popup.h"
 #include "popups/shop/buy_booster_popup.h"
 #include "popups/shop/options_popup.h"
+#include "quests/diary_manager.h"
 
 namespace peaks {
 
@@ -15,6 +17,8 @@ std::vector<Option> PopupsCheatsPanel::Options() {
     options.push_back(Button(Category, "OpenAboutGamePopup", [] { AboutGamePopup::Open(); }));
     options.push_back(Button(Category, "OpenOptionsPopup", [] { OptionsPopup::Open(); }));
     options.push_back(Button(Category, "OpenLevelStartPopup", [] { LevelStartPopup::Open(1, 1, nullptr); }));
+    // Every diary page in turn, each opening when the one before is closed.
+    options.push_back(Button(Category, "OpenAllDiaryPages", [] { Game::Diary().CheatOpenAll(); }));
     const std::pair<const char*, PrestartBoosterId> boosters[] = {
         {"Peek", PrestartBoosterId::Peek}, {"Plane", PrestartBoosterId::Plane}, {"Fan", PrestartBoosterId::Fan}};
     for (auto [name, id] : boosters) {
