@@ -121,7 +121,7 @@ TEST_F(KindsTableRandomPlay, AMagnetTappedInMidPullLetsTheTableGo) {
     Frames(10);
     ASSERT_NE(magnet->MagnetizedCard, nullptr) << "the pull is still under way";
     // A tap in mid-pull is refused; once the pull is over the magnet matches and gives a card back.
-    field->Input->UnlockInput();
+    field->Input->UnlockInput(magnet);
     field->Hand->CurrentCard->Rank = CardRank::Seven;
     field->Logic->Match(magnet);
     EXPECT_NE(field->Hand->CurrentCard, magnet);
