@@ -2,13 +2,11 @@
 
 #include "cardgame/display/bubbles_effects.h"
 #include "cardgame/display/field_effects.h"
-#include "cardgame/logic/field_hand.h"
 #include "cardgame/logic/field_input.h"
 #include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_streaks.h"
 #include "cardgame/logic/input_assistant.h"
 #include "cardgame/logic/magnet_card.h"
-#include "cardgame/logic/prematch_boosters_assistant.h"
 #include "cardgame/logic/random.h"
 #include "cardgame/random_play.h"
 #include "cardgame/table_fixture.h"
@@ -151,13 +149,7 @@ TEST_F(KindsTableRandomPlay, AMagnetPullingInTheFansGustKeepsTheTapsHeldUntilBot
     auto* magnet = dynamic_cast<MagnetCard*>(field->Board->GetCards().front());
     ASSERT_NE(magnet, nullptr);
     InputAssistant input(field.get());
-    PrematchBoostersAssistant boosters(field.get());
-    boosters.ActivatePrematchBoosters(PrematchBoosterType::Fan);
-    field->Logic->TakeFirstCard(nullptr);
-    for (int frame = 0; frame < 600 && field->Hand->Library.front()->Type != CardType::BoosterFan; ++frame) {
-        if (!field->Input->IsInputLocked()) input.OnCardClick(field->Hand->Library.front());
-        Frame();
-    }
+    DrawUntilTheFanIsNext(input);
     ASSERT_TRUE(RunUntilCalm(20)) << PlayingEffects();
     Frames(120);
     ASSERT_EQ(field->Hand->Library.front()->Type, CardType::BoosterFan);
