@@ -5,9 +5,7 @@
 
 #include "cardgame/display/card_view.h"
 #include "cardgame/logic/field_hand.h"
-#include "cardgame/logic/field_input.h"
 #include "cardgame/logic/input_assistant.h"
-#include "cardgame/logic/prematch_boosters_assistant.h"
 #include "engine/scene/node.h"
 #include "table_fixture.h"
 
@@ -44,14 +42,7 @@ TEST_F(BoosterFanViewTest, OnlyTheTopCardOfThePileTakesTapsOnceTheFanHasLanded) 
         field->Logic->ConstructField(level, seed, level.BaseLuck, level.Difficulty, false);
         ASSERT_TRUE(RunUntilCalm(20)) << "seed " << seed;
         InputAssistant input(field.get());
-        PrematchBoostersAssistant boosters(field.get());
-        boosters.ActivatePrematchBoosters(PrematchBoosterType::Fan);
-        field->Logic->TakeFirstCard(nullptr);
-        // Draw as fast as the table lets the player, until the fan is next.
-        for (int frame = 0; frame < 600 && field->Hand->Library.front()->Type != CardType::BoosterFan; ++frame) {
-            if (!field->Input->IsInputLocked()) input.OnCardClick(field->Hand->Library.front());
-            Frame();
-        }
+        DrawUntilTheFanIsNext(input);
         ASSERT_TRUE(RunUntilCalm(20)) << "seed " << seed << ": playing" << PlayingEffects();
         // The fan's flight goes on after it lets the logic go.
         Frames(120);

@@ -290,5 +290,31 @@ TEST_F(FieldTest, PrematchBoostersApplyPlaneThenJokersAndFreeTheInput) {
     EXPECT_FALSE(bridge.mouse_locked);
 }
 
+// Effects that overlap (a magnet's pull during the win, two magic balls) each hold the input: the
+// first to end must not free the taps while another still runs, and a card that goes lets go.
+TEST_F(FieldTest, TheInputStaysLockedUntilItsLastHolderLetsGo) {
+    Build(kPeak);
+    FieldInput& input = *field->Input;
+    Card* card = field->Board->GetCards().front();
+    const int win = 0;
+    input.LockInput(&win);
+    input.LockInput(card);
+    input.LockInput(card);
+    EXPECT_TRUE(bridge.mouse_locked);
+    input.UnlockInput(&win);
+    EXPECT_TRUE(bridge.mouse_locked) << "the card still holds the input";
+    input.UnlockInput(&win);
+    EXPECT_TRUE(bridge.mouse_locked) << "a holder that let go cannot free another's hold";
+    field->Board->RemoveCard(card);
+    card->Kill(false, false);
+    EXPECT_FALSE(bridge.mouse_locked) << "a card that goes lets go of its hold";
+    EXPECT_FALSE(input.Locked);
+
+    input.LockInput(&win);
+    input.Clear();
+    EXPECT_FALSE(bridge.mouse_locked);
+    EXPECT_FALSE(input.HoldsInput(&win));
+}
+
 } // namespace
 } // namespace peaks::testing

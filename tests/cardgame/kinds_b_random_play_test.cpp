@@ -5,6 +5,7 @@
 #include "cardgame/logic/field_input.h"
 #include "cardgame/logic/field_ladybugs.h"
 #include "cardgame/logic/field_streaks.h"
+#include "cardgame/logic/input_assistant.h"
 #include "cardgame/logic/magnet_card.h"
 #include "cardgame/logic/random.h"
 #include "cardgame/random_play.h"
@@ -121,7 +122,7 @@ TEST_F(KindsTableRandomPlay, AMagnetTappedInMidPullLetsTheTableGo) {
     Frames(10);
     ASSERT_NE(magnet->MagnetizedCard, nullptr) << "the pull is still under way";
     // A tap in mid-pull is refused; once the pull is over the magnet matches and gives a card back.
-    field->Input->UnlockInput();
+    field->Input->UnlockInput(magnet);
     field->Hand->CurrentCard->Rank = CardRank::Seven;
     field->Logic->Match(magnet);
     EXPECT_NE(field->Hand->CurrentCard, magnet);
@@ -131,6 +132,44 @@ TEST_F(KindsTableRandomPlay, AMagnetTappedInMidPullLetsTheTableGo) {
     field->Logic->Match(magnet);
     EXPECT_TRUE(RunUntilCalm(5)) << PlayingEffects();
     EXPECT_EQ(field->Hand->CurrentCard, magnet);
+    EXPECT_FALSE(field->Input->Locked);
+}
+
+// The fan blows away three cards, the last of them the King over a magnet; the magnet opens and
+// pulls while the fan still blows, and its pull outlasts the gust. Neither end may free the taps
+// while the other still runs.
+TEST_F(KindsTableRandomPlay, AMagnetPullingInTheFansGustKeepsTheTapsHeldUntilBothAreDone) {
+    LoadTemplates(std::vector<std::string>{"BoosterFanCardView"});
+    std::string library;
+    for (int i = 0; i < 8; ++i) library += (i ? "," : "") + CardJson("Two", 0, 0);
+    Build(R"({"Cards": [{"Type": "Magnet", "Rank": "Six", "Suit": "Clubs", "Position": {"x": -3, "y": 0}},)" +
+          CardJson("King", -3, 0, 1) + "," + CardJson("Queen", -6, 0) + "," + CardJson("Jack", -5, 0) +
+          R"(], "Library": [)" + library + R"(], "Blocks": [{"Index": 1, "Blocks": [0]}]})");
+    ASSERT_TRUE(RunUntilCalm(20)) << "the deal";
+    auto* magnet = dynamic_cast<MagnetCard*>(field->Board->GetCards().front());
+    ASSERT_NE(magnet, nullptr);
+    InputAssistant input(field.get());
+    DrawUntilTheFanIsNext(input);
+    ASSERT_TRUE(RunUntilCalm(20)) << PlayingEffects();
+    Frames(120);
+    ASSERT_EQ(field->Hand->Library.front()->Type, CardType::BoosterFan);
+    ASSERT_GE(field->Hand->Library.size(), 3u) << "nothing left for the magnet to pull";
+
+    input.OnCardClick(field->Hand->Library.front());
+    bool pulled_in_gust = false;
+    int freed_in_gust = 0, freed_in_pull = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        Frame();
+        const bool gust = view->Effects()->IsPlayingEffects({EffectType::BoosterFanActivate});
+        const bool pulling = magnet->IsMagnetized && magnet->MagnetizedCard;
+        if (gust && pulling) pulled_in_gust = true;
+        if (gust && !field->Input->IsInputLocked()) ++freed_in_gust;
+        if (pulling && !field->Input->IsInputLocked()) ++freed_in_pull;
+    }
+    EXPECT_TRUE(pulled_in_gust) << "the magnet never pulled while the fan blew";
+    EXPECT_EQ(freed_in_gust, 0) << "frames of the gust with the taps free";
+    EXPECT_EQ(freed_in_pull, 0) << "frames of the pull with the taps free";
+    EXPECT_TRUE(RunUntilCalm(5)) << PlayingEffects();
     EXPECT_FALSE(field->Input->Locked);
 }
 

@@ -111,8 +111,8 @@ TEST_F(MagnetsTest, AMagnetWaitsForItsPullToEndBeforeItCanBeMatched) {
     EXPECT_EQ(field->Hand->LibraryCount(), 3) << "a card like the pulled one given back";
 }
 
-// Two magnets that opened together pull under one input lock: the first pull's end leaves the
-// lock on while the second still pulls, so that the second cannot be matched in mid-pull.
+// Two magnets that opened together each hold the input: the first pull's end leaves the lock on
+// while the second still pulls, so that the second cannot be matched in mid-pull.
 TEST_F(MagnetsTest, TheInputStaysLockedUntilTheLastOfTwoPullsEnds) {
     BuildAndStart(R"({"Cards": [{"Type": "Magnet", "Rank": "Six", "Suit": "Clubs", "Position": {"x": -3, "y": 0}},)"
                   R"({"Type": "Magnet", "Rank": "Six", "Suit": "Hearts", "Position": {"x": 3, "y": 0}}],)"
@@ -129,7 +129,8 @@ TEST_F(MagnetsTest, TheInputStaysLockedUntilTheLastOfTwoPullsEnds) {
         ASSERT_NE(magnet->MagnetizedCard, nullptr);
         magnet->IsMagnetized = true;
     }
-    field->Input->LockInput();
+    field->Input->LockInput(first);
+    field->Input->LockInput(second);
     first->OnMagnetizeComplete();
     EXPECT_TRUE(field->Input->Locked) << "the second magnet still pulls";
     second->OnMagnetizeComplete();

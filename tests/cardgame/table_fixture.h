@@ -18,7 +18,10 @@
 #include "cardgame/logic/field.h"
 #include "cardgame/logic/field_board.h"
 #include "cardgame/logic/field_hand.h"
+#include "cardgame/logic/field_input.h"
 #include "cardgame/logic/field_logic.h"
+#include "cardgame/logic/input_assistant.h"
+#include "cardgame/logic/prematch_boosters_assistant.h"
 #include "cardgame/logic/solitaire_level_data.h"
 #include "content/resources/res.h"
 #include "content/resources/res_assets_dict.h"
@@ -205,6 +208,17 @@ protected:
             Frame();
         }
         return !view->Effects()->Playing();
+    }
+    // Puts the booster fan into the draw pile and draws as fast as the table lets the player,
+    // until the fan is next.
+    void DrawUntilTheFanIsNext(InputAssistant& input) {
+        PrematchBoostersAssistant boosters(field.get());
+        boosters.ActivatePrematchBoosters(PrematchBoosterType::Fan);
+        field->Logic->TakeFirstCard(nullptr);
+        for (int frame = 0; frame < 600 && field->Hand->Library.front()->Type != CardType::BoosterFan; ++frame) {
+            if (!field->Input->IsInputLocked()) input.OnCardClick(field->Hand->Library.front());
+            Frame();
+        }
     }
     // The frames that pass before the logic is let go.
     int FramesUntilCalm(int limit = 600) {

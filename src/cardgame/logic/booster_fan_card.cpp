@@ -58,7 +58,7 @@ void BoosterFanCard::OnCreateComplete(Effect*) {
 }
 
 void BoosterFanCard::OnStartTakeFromLibrary() {
-    Field->Input->LockInput();
+    Field->Input->LockInput(this);
 }
 
 void BoosterFanCard::OnTakeFromLibrary() {
@@ -157,7 +157,7 @@ void BoosterFanCard::OnActivateComplete(Effect*) {
     peaks::Field* field = Field;
     CardsToDestroy.clear();
     field->Hints->ResetTimers();
-    field->Input->UnlockInput();
+    field->Input->UnlockInput(this);
     field->Ladybugs->OnPlayerAction();
     // The fan leaves the game with its gust.
     Kill(false, true);

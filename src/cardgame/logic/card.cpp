@@ -9,6 +9,7 @@
 #include "cardgame/logic/field_cards.h"
 #include "cardgame/logic/field_display.h"
 #include "cardgame/logic/field_hand.h"
+#include "cardgame/logic/field_input.h"
 #include "cardgame/logic/field_logic.h"
 #include "cardgame/logic/field_matches.h"
 #include "cardgame/logic/field_petards.h"
@@ -154,6 +155,8 @@ void Card::Kill(bool full_clear, bool update_tasks) {
     peaks::Field* field = Field;
     Clear();
     if (full_clear) return;
+    // A card that goes in mid-effect lets go of the input it held.
+    field->Input->UnlockInput(this);
     field->Cards->KillCard(this);
     if (update_tasks) field->Logic->UpdateTasks();
 }

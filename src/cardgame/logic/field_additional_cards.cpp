@@ -25,7 +25,7 @@ FieldAdditionalCards::FieldAdditionalCards(peaks::Field* field) : Controller(fie
 bool FieldAdditionalCards::AddCards(Action on_confirm_usage) {
     if (Field->Hand->LibraryCount() > 0) return false;
     on_confirm_usage();
-    Field->Input->LockInput();
+    Field->Input->LockInput(this);
     Field->Undo->ResetSteps();
 
     // These cards are bought, not dealt: they do not replay with the play's seed.
@@ -78,7 +78,7 @@ void FieldAdditionalCards::OnCardsCreated(Effect* /*effect*/) {
         if (Card* card = Field->Cards->GetCardById(id)) card->State = CardState::InLibrary;
     }
     added_ids_.clear();
-    Field->Input->UnlockInput();
+    Field->Input->UnlockInput(this);
     Field->Hand->PlayUpdateLibraryEffect(0, true);
 }
 

@@ -45,12 +45,12 @@ bool FieldBubbles::AnyOpenWrapped() const {
 // Only a flip that still finds wrapped cards open takes the lock: when the flip's end came first
 // (a card that already showed its face), the bubbles are gone and nothing would give it back.
 void FieldBubbles::OnStartFanOpen() {
-    if (AnyOpenWrapped() && !Field->Input->IsInputLocked()) Field->Input->LockInput();
+    if (AnyOpenWrapped() && !Field->Input->IsInputLocked()) Field->Input->LockInput(this);
 }
 
 void FieldBubbles::OnStartBubblesCardOpen() {
     if (Fan && !Fan->IsDead() && Fan->IsOpen() && AnyOpenWrapped() && !Field->Input->IsInputLocked())
-        Field->Input->LockInput();
+        Field->Input->LockInput(this);
 }
 
 void FieldBubbles::OnBubblesCardOrFanOpen() {
@@ -84,13 +84,16 @@ bool FieldBubbles::TryRemoveBubbles() {
         effect->OnEffectStartedListeners.Add(this, &FieldBubbles::OnBubblesEffectStarted);
         const int32_t empty = Array::EngineRange(n * EmptyBubblesCountMin, n * EmptyBubblesCountMax + 1);
         effect->Start(cleared, n * CoinBubblesCount, empty);
+    } else {
+        // No scene to start: the flip's hold ends here.
+        Field->Input->UnlockInput(this);
     }
     ActiveBubbles -= n;
     return true;
 }
 
 void FieldBubbles::OnBubblesEffectStarted() {
-    Field->Input->UnlockInput();
+    Field->Input->UnlockInput(this);
 }
 
 void FieldBubbles::OnCoinBubblePop() {

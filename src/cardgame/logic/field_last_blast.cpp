@@ -30,7 +30,7 @@ void FieldLastBlast::PlayEffect() {
     auto* effect = Field->View->Effects()->Create<LastBlastEffect>(EffectType::LastBlast);
     effect->OnCardRemoveFromLibraryListeners.Add(this, &FieldLastBlast::OnCardRemoved);
     effect->OnCompleteListeners.Add(this, &FieldLastBlast::OnComplete);
-    Field->Input->LockInput();
+    Field->Input->LockInput(this);
     effect->Start(library);
 }
 
@@ -39,7 +39,7 @@ void FieldLastBlast::OnCardRemoved(int32_t order, Card* card) {
 }
 
 void FieldLastBlast::OnComplete(Effect* /*effect*/) {
-    Field->Input->UnlockInput();
+    Field->Input->UnlockInput(this);
 }
 
 } // namespace peaks

@@ -157,7 +157,7 @@ engine::Routine FieldLogic::WinRoutine() {
     ReportCardsLeft(Field);
     HaveWon = true;
     Field->Hints->ResetTimers();
-    Field->Input->LockInput();
+    Field->Input->LockInput(this);
     co_await WaitEffects();
     PlayCompleteLevelEffect();
     co_await WaitEffects();
@@ -167,7 +167,7 @@ engine::Routine FieldLogic::WinRoutine() {
         co_await WaitEffects();
     }
     PlayHidePilesEffect();
-    Field->Input->UnlockInput();
+    Field->Input->UnlockInput(this);
     OnWinListeners.Invoke(Field->Vault->CoinsCount(), Field->Vault->CurrenciesCounts());
     Field->DailyMissions->Win();
     Field->DailyMissions->UpdateMissionsValue();

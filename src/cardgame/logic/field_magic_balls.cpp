@@ -10,7 +10,7 @@
 namespace peaks {
 
 void FieldMagicBalls::CloneCurrentHandCard(MagicBallCard* magic_ball) {
-    Field->Input->LockInput();
+    Field->Input->LockInput(magic_ball);
     Card* copy = GetClonedCard(magic_ball);
     magic_ball->StartChangeEffect(copy, {this, &FieldMagicBalls::RemoveCard});
 }
@@ -38,7 +38,7 @@ void FieldMagicBalls::RemoveCard(MagicBallCard* magic_ball) {
         magic_ball->DestroyCard(true, false);
         Field->Board->RemoveCard(magic_ball);
     }
-    Field->Input->UnlockInput();
+    Field->Input->UnlockInput(magic_ball);
 }
 
 bool FieldMagicBalls::CanRestoreMagicBallCard() const {

@@ -51,7 +51,7 @@ bool FieldUndo::CanUndo() const {
 bool FieldUndo::Undo(Action on_confirm_usage, Action on_complete) {
     if (!CanUndo()) return false;
     on_confirm_usage();
-    Field->Input->LockInput();
+    Field->Input->LockInput(this);
     if (undo_steps_-- == 1) ResetSteps();
 
     if (Field->MagicBalls->CanRestoreMagicBallCard()) {
@@ -102,7 +102,7 @@ bool FieldUndo::Undo(Action on_confirm_usage, Action on_complete) {
 }
 
 void FieldUndo::OnMovedBack() {
-    Field->Input->UnlockInput();
+    Field->Input->UnlockInput(this);
 }
 
 void FieldUndo::Clear() {

@@ -11,21 +11,6 @@
 
 namespace peaks {
 
-namespace {
-
-// Whether another magnet on the board is still pulling its card: magnets that open together pull
-// under the one input lock.
-bool OtherMagnetPulls(const MagnetCard& self) {
-    for (const Card* card : self.Field->Board->GetCards()) {
-        const auto* magnet = dynamic_cast<const MagnetCard*>(card);
-        if (magnet && magnet != &self && !magnet->IsDead() && magnet->IsMagnetized && magnet->MagnetizedCard)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 void MagnetCard::ListenLibrary(bool listen) {
     if (listen == listening_ || IsDead()) {
         if (!listen) listening_ = false;
@@ -75,7 +60,7 @@ void MagnetCard::TryMagnetize() {
     // Only the pulled card's rank and suit live on: the magnet gives a card like it back.
     IsMagnetized = true;
     RankSuitPairMagnetizedCard = MagnetizedCard->GetRankSuitPair();
-    Field->Input->LockInput();
+    Field->Input->LockInput(this);
     if (auto* effect = CreateEffect<MagnetCardUpdateEffect>(EffectType::MagnetUpdate)) {
         effect->OnCompleteListeners.Add(this, &MagnetCard::OnMagnetizeEffectComplete);
         effect->StartMagnetizing(this, MagnetizedCard);
@@ -91,9 +76,9 @@ void MagnetCard::OnMagnetizeEffectComplete(Effect*) {
 void MagnetCard::OnMagnetizeComplete() {
     if (IsDead()) return;
     peaks::Field* field = Field;
-    // The lock stays while another magnet still pulls, so that no magnet is matched in mid-pull,
-    // and while this magnet gives its card back: a match cuts its pull short and holds the lock.
-    if (!returning_card_ && !OtherMagnetPulls(*this)) field->Input->UnlockInput();
+    // Another magnet still pulling keeps its own hold. This one keeps its hold while it gives its
+    // card back: a match cuts its pull short and holds the lock.
+    if (!returning_card_) field->Input->UnlockInput(this);
     field->Hand->PlayUpdateLibraryEffect(0, false);
     field->Logic->TryLose();
     if (Card* pulled = MagnetizedCard) {
@@ -118,7 +103,7 @@ bool MagnetCard::Match() {
         OnCompleteDemagnetizing();
         return true;
     }
-    Field->Input->LockInput();
+    Field->Input->LockInput(this);
     Card* card = CreateCardToReturn();
     returning_card_ = card;
     if (auto* effect = CreateEffect<MagnetCardUpdateEffect>(EffectType::MagnetUpdate)) {
@@ -157,7 +142,7 @@ void MagnetCard::OnCompleteDemagnetizing() {
     peaks::Field* field = Field;
     Card::Match();
     IsMagnetized = false;
-    field->Input->UnlockInput();
+    field->Input->UnlockInput(this);
     PlayUpdateEffect();
     field->Hand->UpdateLibrary();
     field->Logic->UpdateTasks();

@@ -36,7 +36,7 @@ void ReportToSeasonPass(PrematchBoosterType booster) {
 } // namespace
 
 void PrematchBoostersAssistant::ActivatePrematchBoosters(PrematchBoosterType boosters) {
-    Field->Input->LockInput();
+    Field->Input->LockInput(this);
     if (PrematchBoosterTypeExtension::HasBooster(boosters, PrematchBoosterType::Plane)) {
         ReportToSeasonPass(PrematchBoosterType::Plane);
         rest_ = Without(boosters, PrematchBoosterType::Plane);
@@ -62,7 +62,7 @@ void PrematchBoostersAssistant::ActivatePrematchBoosters(PrematchBoosterType boo
         PlayDoubleJokerEffect(cards, {}, {this, &PrematchBoostersAssistant::ContinueWithRest});
         return;
     }
-    Field->Input->UnlockInput();
+    Field->Input->UnlockInput(this);
 }
 
 void PrematchBoostersAssistant::ContinueWithRest() {
@@ -71,7 +71,7 @@ void PrematchBoostersAssistant::ContinueWithRest() {
     ActivatePrematchBoosters(rest);
     // One lock for the whole field: the first continuation frees it while later boosters play, and
     // clicks still wait, because play begins only after the first card's turn.
-    Field->Input->UnlockInput();
+    Field->Input->UnlockInput(this);
 }
 
 void PrematchBoostersAssistant::PlayStreakBoosterEffect() {
