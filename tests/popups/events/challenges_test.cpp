@@ -88,6 +88,17 @@ protected:
         const std::vector<peaks::ChallengePanel*> panels = Challenges().Panels.Panels();
         return panels.empty() ? nullptr : panels.front();
     }
+    // Plays the queued reward effects over a dark screen, handed over as the win popup does when
+    // it goes; `idle` is the screens' pool just before.
+    peaks::BlackScreen* PlayOverTheWinScreen(size_t* idle) {
+        peaks::BlackScreen* shade = peaks::BlackScreen::Create();
+        shade->Show(0.1f, 0.6f);
+        Run(0.5f);
+        *idle = peaks::BlackScreen::PoolSize();
+        Challenges().SetRewardEffectBlackScreen(shade);
+        Challenges().PlayRewardsEffects();
+        return shade;
+    }
     // Wins the next level of the main road, started `started_ago` seconds before now.
     static void WinLevel(int64_t started_ago = 0) {
         SetCompleted(Game::Levels().NumCompleted() + 1);
@@ -499,12 +510,8 @@ TEST_F(ChallengesTest, TheScreenLentToTheRewardEffectsGoesBackToItsPool) {
     auto effect = peaks::ChallengeRewardEffectsFactory::Create(peaks::ChallengeRewardEffectType::Bubble);
     effect->Fill(pumpkin, reward, false);
     Challenges().Effects->Add(std::move(effect));
-    peaks::BlackScreen* shade = peaks::BlackScreen::Create();
-    shade->Show(0.1f, 0.6f);
-    Run(0.5f);
-    const size_t idle = peaks::BlackScreen::PoolSize();
-    Challenges().SetRewardEffectBlackScreen(shade);
-    Challenges().PlayRewardsEffects();
+    size_t idle = 0;
+    peaks::BlackScreen* shade = PlayOverTheWinScreen(&idle);
     Run(0.5f);
     EXPECT_TRUE(shade->Idle());
     EXPECT_EQ(peaks::BlackScreen::PoolSize(), idle + 1);
@@ -529,12 +536,8 @@ TEST_F(ChallengesTest, TheSecondRewardPopupOfAQueueShowsOverADarkScreen) {
     ASSERT_TRUE(Load(Challenges().GetRewardEffectsIdsToLoad()));
     bool done = false;
     Challenges().SetEffectsCallback(engine::Callback<void()>::Free([&done] { done = true; }));
-    peaks::BlackScreen* shade = peaks::BlackScreen::Create();
-    shade->Show(0.1f, 0.6f);
-    Run(0.5f);
-    const size_t idle = peaks::BlackScreen::PoolSize();
-    Challenges().SetRewardEffectBlackScreen(shade);
-    Challenges().PlayRewardsEffects();
+    size_t idle = 0;
+    PlayOverTheWinScreen(&idle);
     for (int prize = 0; prize < 2; ++prize) {
         Run(prize == 0 ? 1.5f : 4.0f);
         // Both reward popups count as open from the start; the one on screen listens.
