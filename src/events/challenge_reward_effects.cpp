@@ -249,10 +249,24 @@ void ChallengeRewardEffectManager::TryTakeRewards() {
     for (const auto& effect : Effects) effect->TryTakeReward();
 }
 
+// The reward popup of the effect before let go of the lent screen: it faded it out and handed it
+// back to its pool, or is about to. The next effect plays over a dark screen the queue still owns.
+void ChallengeRewardEffectManager::DarkenForNextEffect() {
+    peaks::BlackScreen* black = BlackScreen.Peek();
+    if (!black || black->Idle()) {
+        black = peaks::BlackScreen::Create();
+        BlackScreen = black;
+    }
+    // Showing again also drops a fade-out still pending, with the return to the pool behind it.
+    black->Show(PopupsSettings::BlackScreenDuration, PopupsSettings::BlackScreenAlpha);
+}
+
 void ChallengeRewardEffectManager::Play() {
     // The finished effect is dropped only here, outside its own callback's call.
     retired_ = std::move(playing_);
     if (!Effects.empty()) {
+        // A bubble showed nothing and left the screen as it was.
+        if (retired_ && !dynamic_cast<const ChallengeRewardBubbleEffect*>(retired_.get())) DarkenForNextEffect();
         playing_ = std::move(Effects.front());
         Effects.pop_front();
         playing_->SetBlackScreen(BlackScreen.Peek());

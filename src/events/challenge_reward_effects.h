@@ -123,6 +123,8 @@ public:
     engine::Callback<void()> Callback;
 
 private:
+    void DarkenForNextEffect();
+
     // The effect playing now, and the one before it, which finished inside its own call.
     std::unique_ptr<ChallengeRewardEffect> playing_;
     std::unique_ptr<ChallengeRewardEffect> retired_;

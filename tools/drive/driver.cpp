@@ -137,6 +137,16 @@ void Driver::AdvanceClock(double seconds) {
     world_.AdvanceClock(seconds);
 }
 
+bool Driver::RestartGame() {
+    if (!restart_) return false;
+    app_.PushWindowChange(engine::Application::WindowChange::Minimise);
+    Step();
+    restart_();
+    app_.PushWindowChange(engine::Application::WindowChange::Restore);
+    Step();
+    return true;
+}
+
 bool Driver::Tap(float x, float y) {
     app_.PushPointerMove(x, y, false);
     app_.PushPointer(x, y, true);

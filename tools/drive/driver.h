@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -42,6 +43,11 @@ public:
     void AdvanceClock(double seconds);
     // Presses at the first point, moves to the second over a few frames and lets go there.
     void Drag(float x1, float y1, float x2, float y2);
+    // How the tool starts the game afresh on the same data folder.
+    void SetRestart(std::function<void()> restart) { restart_ = std::move(restart); }
+    // The player leaves the game, which saves as it goes to the background, and starts it again:
+    // a new play session. False, with nothing done, when the tool gave no way to restart.
+    bool RestartGame();
 
     static constexpr float kStep = 1.0f / 60.0f;
 
@@ -59,6 +65,7 @@ private:
     World& world_;
     std::mt19937_64 random_;
     std::FILE* out_;
+    std::function<void()> restart_;
     std::string error_;
 };
 

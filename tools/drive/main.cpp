@@ -124,10 +124,16 @@ int main(int argc, char** argv) {
 #ifdef PEAKS_DEV
         auto tools = devtools ? peaks::devtools::Install(&app) : nullptr;
 #endif
-        auto game = peaks::Main::Boot(app, line.lang.empty() ? "en" : line.lang);
+        const std::string language = line.lang.empty() ? "en" : line.lang;
+        auto game = peaks::Main::Boot(app, language);
         drive::GameWorld world;
         world.ClockFile = ClockFile(app.DataRoot());
         drive::Driver driver(app, world, seed, stdout);
+        // The game goes before it starts again: the registry holds one game at a time.
+        driver.SetRestart([&app, &game, &language] {
+            game.reset();
+            game = peaks::Main::Boot(app, language);
+        });
         ok = driver.Run(script.commands);
         if (!ok) std::fprintf(stderr, "peaks-drive: %s\n", driver.Error().c_str());
         // The end of the script closes the game as closing its window would.

@@ -540,6 +540,9 @@ bool PlayDays(Driver& driver, int32_t days, std::string* summary, std::string* e
             if (Game::Challenges().IsActive(challenge->Id)) challenges.insert(challenge->Id);
         const int64_t played = Game::ServerTime().Now() - start;
         if (played < kDaySeconds) driver.AdvanceClock(static_cast<double>(kDaySeconds - played));
+        // The player comes back by starting the game again, which is a new play session: the
+        // daily bonus waits for one.
+        if (day < days) driver.RestartGame();
     }
     peaks::LevelsManager& road = Game::Levels();
     *summary = fmt::format(

@@ -88,14 +88,34 @@ def ticket(name, w, h):
 
 
 def buy_button(name, w, h):
-    """The ticket's buy button: a gold pill with a sparkle, brighter than the plain gold pill."""
-    r = h / 2 - 8
-    svg(name, w, h,
-        f'<g filter="url(#s)"><rect x="6" y="4" width="{w - 12}" height="{h - 16}" rx="{r}" fill="{GOLD_LO}"/>'
-        f'<rect x="12" y="8" width="{w - 24}" height="{h - 28}" rx="{r - 6}" fill="url(#b)"/></g>'
-        f'<rect x="{r}" y="16" width="{w - 2 * r}" height="{h * 0.22}" rx="{h * 0.11}" fill="#FFFFFF" fill-opacity="0.45"/>'
-        f'<path d="M{w - 46} 26 l5 12 l12 5 l-12 5 l-5 12 l-5 -12 l-12 -5 l12 -5 Z" fill="#FFFFFF"/>',
-        grad("b", "#FFE78F", GOLD))
+    """The ticket's buy button: a small golden ticket, notched at both ends, with a tear line and a
+    star on each stub; the price sits on the middle part."""
+    import math
+    top, bottom, notch, corner = 8, h - 20, (h - 28) * 0.2, 18
+    mid = (top + bottom) / 2
+
+    def outline(x0, y0, x1, y1, n, c):
+        return (f'M{x0 + c} {y0} H{x1 - c} Q{x1} {y0} {x1} {y0 + c} V{mid - n} A{n} {n} 0 0 0 {x1} {mid + n} '
+                f'V{y1 - c} Q{x1} {y1} {x1 - c} {y1} H{x0 + c} Q{x0} {y1} {x0} {y1 - c} V{mid + n} '
+                f'A{n} {n} 0 0 0 {x0} {mid - n} V{y0 + c} Q{x0} {y0} {x0 + c} {y0} Z')
+
+    def star(cx, cy, r):
+        return " ".join(f'{cx + (r if k % 2 == 0 else r * 0.45) * math.sin(k * math.pi / 5):.1f},'
+                        f'{cy - (r if k % 2 == 0 else r * 0.45) * math.cos(k * math.pi / 5):.1f}' for k in range(10))
+
+    stub = w * 0.15
+    parts = [f'<g filter="url(#s)"><path d="{outline(6, top - 4, w - 6, bottom + 4, notch + 4, corner + 4)}" '
+             f'fill="{GOLD_LO}"/>',
+             f'<path d="{outline(12, top, w - 12, bottom, notch, corner)}" fill="url(#b)"/></g>',
+             f'<rect x="{stub + 14}" y="{top + 8}" width="{w - 2 * stub - 28}" height="{h * 0.18}" '
+             f'rx="{h * 0.09}" fill="#FFFFFF" fill-opacity="0.45"/>']
+    for x in (stub, w - stub):
+        parts.append(f'<path d="M{x} {top + 10} V{bottom - 10}" stroke="{GOLD_LO}" stroke-width="4" '
+                     f'stroke-dasharray="9 7" stroke-linecap="round"/>')
+    for cx in (stub / 2 + 8, w - stub / 2 - 8):
+        parts.append(f'<polygon points="{star(cx, mid, (bottom - top) * 0.22)}" fill="#FFF4C2" '
+                     f'stroke="{GOLD_LO}" stroke-width="3" stroke-linejoin="round"/>')
+    svg(name, w, h, "".join(parts), grad("b", "#FFE78F", GOLD))
 
 
 def pictures():

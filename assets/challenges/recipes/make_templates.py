@@ -83,7 +83,11 @@ def pumpkin_gift():
 
 
 def hat_panel(mode, pos, help_button):
-    size = (340, 520)
+    # The lose-side panel carries the warning of what a loss takes back; without it the panel is
+    # shorter, and everything above the timer moves down by half the difference.
+    lose = mode == "Lose"
+    size = (340, 520 if lose else 430)
+    dy = (size[1] - 520) // 2
     marks = 6
     mark_y = -38
     risks_off = [node(f"Off{i}", (-125 + 50 * i, mark_y), (46, 46), [image("challenge_hat_star_off")])
@@ -96,23 +100,23 @@ def hat_panel(mode, pos, help_button):
     children = [
         *panel_bg(size),
         # Beside the help button the title keeps clear of it, and shrinks to fit a longer name.
-        node("Title", (-22, 215) if help_button else (0, 215), (240, 56) if help_button else (290, 56),
+        node("Title", (-22 if help_button else 0, 215 + dy), (240, 56) if help_button else (290, 56),
              [text(36, **WHITE_ON_LAGOON, wrap=False)]),
-        node("Hat", (0, 118), (140, 128), [image("challenge_hat")]),
-        node("ProgressBar", (0, 0), (320, 200), children=[
+        node("Hat", (0, 118 + dy), (140, 128), [image("challenge_hat")]),
+        node("ProgressBar", (0, dy), (320, 200), children=[
             node("Track", (0, mark_y), (320, 60), [image("bar_track", "Sliced")]),
             node("RisksOff", size=(320, 200), children=risks_off),
             node("GiftSlots", size=(320, 200), children=slots),
             node("Risks", size=(320, 200), children=risks_on),
             node("Gifts", size=(320, 200)),
         ]),
-        timer((0, -218)),
+        timer((0, -size[1] // 2 + 42)),
     ]
     # The warning of what a loss takes back belongs to the lose-side popups only.
-    if mode == "Lose":
+    if lose:
         children.insert(-1, node("Desc", (0, -118), (300, 92), [text(26, INK, min_size=16)]))
     if help_button:
-        children.append(use("BtnPillLagoon", "BtnHelp", (132, 218), (70, 70),
+        children.append(use("BtnPillLagoon", "BtnHelp", (132, 218 + dy), (70, 70),
                             overrides={"Image/Text": {"Components": [{"Kind": "Text", "Text": "?", "Size": 44}]}}))
     return {"Name": "ChallengeHatPanel" + mode, "Components": [rect(pos, size)], "Children": children}
 

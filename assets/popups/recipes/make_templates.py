@@ -159,9 +159,9 @@ def start_popup(name, heads):
     body = [
         close_button((375, 260)),
         tasks_row((0, 120)),
-        # The season pass's mission, when there is one, beside the frame at the level of the tasks:
-        # inside it would cover the boosters' title.
-        daily_task((590, 120)),
+        # The season pass's mission, when there is one, under the frame: inside it would cover the
+        # boosters' title, and beside it the challenges' panels stand.
+        daily_task((0, -400)),
         *boosters_block((0, -90), title_y=100),
         pill("Green", "BtnOk", (0, -250), (400, 132)),
     ]

@@ -30,8 +30,6 @@ using level_popups::ComponentAt;
 
 namespace {
 constexpr const char* kCoinsPanelPrefab = "CoinsPanel_TopLeft";
-constexpr float kTypewriterRate = 30.0f;
-constexpr int kAllCharacters = 1 << 30;
 constexpr float kBlackScreenEndDuration = 0.1f;
 constexpr float kEndDelay = 0.1f;
 
@@ -129,8 +127,10 @@ void EventFinishPopup::Appear() {
         const std::string& text = Game::Texts().Get(Kind.TitleText);
         title->SetText(text);
         title->SetMaxVisibleCharacters(0);
-        const float count = static_cast<float>(text.size());
-        tween_->FromTo({this, &EventFinishPopup::RevealTitle}, 0.0f, count, std::max(0.01f, count / kTypewriterRate));
+        // Letters, not bytes: a Cyrillic title types at the pace of a Latin one.
+        const float count = static_cast<float>(TypewriterEffect::CountLetters(text));
+        tween_->FromTo({this, &EventFinishPopup::RevealTitle}, 0.0f, count,
+                       std::max(0.01f, count / TypewriterEffect::LettersPerSecond));
     }
     if (auto* subtitle = subtitle_text_.Peek()) {
         subtitle->SetText(Game::Texts().Get(Kind.SubtitleText));
@@ -172,7 +172,7 @@ void EventFinishPopup::OnRaccoonAppeared() {
 }
 
 void EventFinishPopup::OnIconsShown() {
-    if (auto* title = title_text_.Peek()) title->SetMaxVisibleCharacters(kAllCharacters);
+    if (auto* title = title_text_.Peek()) title->SetMaxVisibleCharacters(TypewriterEffect::AllCharacters);
     OnAppearComplete();
 }
 

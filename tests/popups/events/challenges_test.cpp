@@ -88,6 +88,17 @@ protected:
         const std::vector<peaks::ChallengePanel*> panels = Challenges().Panels.Panels();
         return panels.empty() ? nullptr : panels.front();
     }
+    // Plays the queued reward effects over a dark screen, handed over as the win popup does when
+    // it goes; `idle` is the screens' pool just before.
+    peaks::BlackScreen* PlayOverTheWinScreen(size_t* idle) {
+        peaks::BlackScreen* shade = peaks::BlackScreen::Create();
+        shade->Show(0.1f, 0.6f);
+        Run(0.5f);
+        *idle = peaks::BlackScreen::PoolSize();
+        Challenges().SetRewardEffectBlackScreen(shade);
+        Challenges().PlayRewardsEffects();
+        return shade;
+    }
     // Wins the next level of the main road, started `started_ago` seconds before now.
     static void WinLevel(int64_t started_ago = 0) {
         SetCompleted(Game::Levels().NumCompleted() + 1);
@@ -499,16 +510,53 @@ TEST_F(ChallengesTest, TheScreenLentToTheRewardEffectsGoesBackToItsPool) {
     auto effect = peaks::ChallengeRewardEffectsFactory::Create(peaks::ChallengeRewardEffectType::Bubble);
     effect->Fill(pumpkin, reward, false);
     Challenges().Effects->Add(std::move(effect));
-    peaks::BlackScreen* shade = peaks::BlackScreen::Create();
-    shade->Show(0.1f, 0.6f);
-    Run(0.5f);
-    const size_t idle = peaks::BlackScreen::PoolSize();
-    Challenges().SetRewardEffectBlackScreen(shade);
-    Challenges().PlayRewardsEffects();
+    size_t idle = 0;
+    peaks::BlackScreen* shade = PlayOverTheWinScreen(&idle);
     Run(0.5f);
     EXPECT_TRUE(shade->Idle());
     EXPECT_EQ(peaks::BlackScreen::PoolSize(), idle + 1);
     EXPECT_FALSE(pumpkin.CurrentReward);
+}
+
+// Two effects that each open a reward popup: the first popup fades the lent screen and gives it
+// back to its pool as it goes, yet the second prize still shows over a dark screen of its own
+// that takes the tap, and every screen is back in the pool at the end.
+TEST_F(ChallengesTest, TheSecondRewardPopupOfAQueueShowsOverADarkScreen) {
+    if (!open_) GTEST_SKIP();
+    auto& pumpkin = Get<peaks::ChallengePumpkin>(peaks::ChallengeType::Pumpkin);
+    auto& hat = Get<peaks::ChallengeHat>(peaks::ChallengeType::Hat);
+    for (Challenge* challenge : {static_cast<Challenge*>(&pumpkin), static_cast<Challenge*>(&hat)}) {
+        auto reward = std::make_shared<peaks::Reward>();
+        reward->Add(std::make_unique<peaks::RewardCoins>(20));
+        challenge->CurrentReward = reward;
+        auto effect = peaks::ChallengeRewardEffectsFactory::Create(peaks::ChallengeRewardEffectType::Gift);
+        effect->Fill(*challenge, reward, false);
+        Challenges().Effects->Add(std::move(effect));
+    }
+    ASSERT_TRUE(Load(Challenges().GetRewardEffectsIdsToLoad()));
+    bool done = false;
+    Challenges().SetEffectsCallback(engine::Callback<void()>::Free([&done] { done = true; }));
+    size_t idle = 0;
+    PlayOverTheWinScreen(&idle);
+    for (int prize = 0; prize < 2; ++prize) {
+        Run(prize == 0 ? 1.5f : 4.0f);
+        // Both reward popups count as open from the start; the one on screen listens.
+        const peaks::Popup* shown = nullptr;
+        for (const peaks::Popup* popup : Game::Popups().Opened())
+            if (popup->MouseListening()) shown = popup;
+        ASSERT_TRUE(shown) << "prize " << prize;
+        EXPECT_EQ(shown->Name, "DailyRewardPopup");
+        const peaks::BlackScreen* under = shown->GetBlackScreen();
+        ASSERT_TRUE(under) << "prize " << prize;
+        EXPECT_FALSE(under->Idle()) << "prize " << prize << ": its screen is not in the pool";
+        EXPECT_GT(under->Alpha(), 0.5f) << "prize " << prize;
+        ASSERT_TRUE(Tap("BlackScreen")) << "prize " << prize;
+    }
+    Run(4.0f);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(pumpkin.CurrentReward);
+    EXPECT_FALSE(hat.CurrentReward);
+    EXPECT_EQ(peaks::BlackScreen::PoolSize(), idle + 1) << "one screen out, one back";
 }
 
 } // namespace

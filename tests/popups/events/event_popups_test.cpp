@@ -2,6 +2,7 @@
 // information pages, and pictures of every one in both languages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "popups/events/tournament_finish_popup.h"
 #include "popups/events/tournament_start_popups.h"
 #include "popups/level/level_popups_fixture.h"
+#include "ui/effects/code_effects.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popup_bg.h"
 
@@ -140,6 +142,40 @@ TEST_F(EventPopups, TheTournamentsChestOpensAndLaysItsItemsOutSideBySide) {
     // Side by side, not stacked on one spot.
     for (size_t i = 1; i < row->ChildCount(); ++i)
         EXPECT_GT(row->Child(i)->WorldPosition().x - row->Child(i - 1)->WorldPosition().x, 1.0f) << "item " << i;
+    popup->Kill();
+}
+
+// The title types out letter by letter: a Russian title, two bytes a letter, types in the time
+// of its letters, and the popup takes taps as soon as both it and the exchange icons are in.
+class RussianEventPopups : public EventPopups {
+protected:
+    void SetUp() override {
+        OpenAt(1280, 720, Language::Ru);
+        if (IsSkipped()) return;
+        ASSERT_TRUE(Load({peaks::CurrenciesManager::SettingsFile}));
+        ReadCurrencies();
+        Enter(peaks::LocationId::Au18);
+        Run(0.5f);
+    }
+};
+
+TEST_F(RussianEventPopups, AFinishPopupsTitleTypesInTheTimeOfItsLetters) {
+    auto* popup = peaks::AdventureChestsFinishPopup::Open(nullptr);
+    for (int i = 0; i < 300 && popup->GetStage() != peaks::Popup::Stage::Appearing; ++i) Frame();
+    ASSERT_EQ(popup->GetStage(), peaks::Popup::Stage::Appearing);
+    auto* title = popup->GameObject()->Find("TitleText")->GetComponent<engine::Text>();
+    const std::string& text = title->GetText();
+    const int letters = peaks::TypewriterEffect::CountLetters(text);
+    ASSERT_LT(letters, static_cast<int>(text.size())) << "a Cyrillic title";
+    const float typing = std::max(0.5f, static_cast<float>(letters) / 30.0f);
+    int frames = 0;
+    while (popup->GetStage() == peaks::Popup::Stage::Appearing && frames < 300) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_EQ(popup->GetStage(), peaks::Popup::Stage::Open);
+    EXPECT_LE(frames, static_cast<int>(typing * 60.0f) + 3) << "open once the last letter is in";
+    EXPECT_GE(title->MaxVisibleCharacters(), letters);
     popup->Kill();
 }
 
