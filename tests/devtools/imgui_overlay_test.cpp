@@ -1,0 +1,100 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include "engine/base/object.h"
+#include "engine/dev/imgui_overlay.h"
+
+namespace {
+
+// One debugging window at (100, 100), 200 by 200 pixels, with a button at its top.
+struct Panel : engine::Object {
+    int presses = 0;
+    void Build() {
+        ImGui::SetNextWindowPos(ImVec2(100, 100));
+        ImGui::SetNextWindowSize(ImVec2(200, 200));
+        ImGui::Begin("Panel", nullptr, ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoSavedSettings);
+        ImGui::SetCursorScreenPos(ImVec2(110, 110));
+        if (ImGui::Button("Press", ImVec2(100, 40))) ++presses;
+        ImGui::End();
+    }
+};
+
+SDL_Event Motion(int x, int y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = y;
+    return event;
+}
+
+SDL_Event Button(int x, int y, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
+class OverlayPointer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        overlay_.OnBuild.Add(&panel_, &Panel::Build);
+        Frame();
+        Frame();
+    }
+    void Frame() { overlay_.Update(1.0f / 60.0f, 800, 600); }
+    // What the overlay keeps from the game: a tap moves and presses in one frame, as a touch
+    // screen and the drive tool send it, and lets go in the next.
+    std::pair<bool, bool> Tap(int x, int y) {
+        SDL_Event move = Motion(x, y);
+        SDL_Event down = Button(x, y, true);
+        const bool took_move = overlay_.TakeEvent(&move);
+        const bool took_down = overlay_.TakeEvent(&down);
+        Frame();
+        SDL_Event up = Button(x, y, false);
+        overlay_.TakeEvent(&up);
+        Frame();
+        return {took_move, took_down};
+    }
+
+    engine::ImGuiOverlay overlay_;
+    Panel panel_;
+};
+
+// The window under the new position decides, not ImGui's capture flag of the frame before: a tap
+// on the panel is the panel's alone, and the next tap beside it is the game's.
+TEST_F(OverlayPointer, ATapInOneFrameGoesToWhatLiesUnderIt) {
+    EXPECT_EQ(Tap(160, 130), std::make_pair(true, true));
+    EXPECT_EQ(panel_.presses, 1);
+    EXPECT_EQ(Tap(400, 350), std::make_pair(false, false));
+    EXPECT_EQ(panel_.presses, 1);
+    EXPECT_EQ(Tap(160, 130), std::make_pair(true, true));
+    EXPECT_EQ(panel_.presses, 2);
+}
+
+// A press that began on the panel keeps the pointer while it is dragged off the window, and one
+// that began on the game keeps it for the game when it is dragged over the window.
+TEST_F(OverlayPointer, APressBelongsToWhereItBegan) {
+    SDL_Event down = Button(160, 130, true);
+    SDL_Event off = Motion(500, 400);
+    EXPECT_TRUE(overlay_.TakeEvent(&down));
+    Frame();
+    EXPECT_TRUE(overlay_.TakeEvent(&off));
+    SDL_Event up = Button(500, 400, false);
+    overlay_.TakeEvent(&up);
+    Frame();
+
+    SDL_Event game_down = Button(500, 400, true);
+    SDL_Event over = Motion(160, 130);
+    EXPECT_FALSE(overlay_.TakeEvent(&game_down));
+    Frame();
+    EXPECT_FALSE(overlay_.TakeEvent(&over));
+    SDL_Event game_up = Button(160, 130, false);
+    overlay_.TakeEvent(&game_up);
+    Frame();
+    EXPECT_EQ(panel_.presses, 0);
+}
+
+} // namespace
