@@ -10,7 +10,9 @@ namespace {
 // One debugging window at (100, 100), 200 by 200 pixels, with a button at its top.
 struct Panel : engine::Object {
     int presses = 0;
+    bool shown = true;
     void Build() {
+        if (!shown) return;
         ImGui::SetNextWindowPos(ImVec2(100, 100));
         ImGui::SetNextWindowSize(ImVec2(200, 200));
         ImGui::Begin("Panel", nullptr, ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoSavedSettings);
@@ -72,6 +74,20 @@ TEST_F(OverlayPointer, ATapInOneFrameGoesToWhatLiesUnderIt) {
     EXPECT_EQ(panel_.presses, 1);
     EXPECT_EQ(Tap(160, 130), std::make_pair(true, true));
     EXPECT_EQ(panel_.presses, 2);
+}
+
+// The windows of the frame just built decide: a panel that has just opened takes the next tap,
+// and one that has just closed leaves it to the game.
+TEST_F(OverlayPointer, AWindowTakesTapsFromTheFrameItIsDrawnIn) {
+    panel_.shown = false;
+    Frame();
+    EXPECT_EQ(Tap(160, 130), std::make_pair(false, false));
+    panel_.shown = true;
+    Frame();
+    EXPECT_EQ(Tap(160, 130), std::make_pair(true, true));
+    panel_.shown = false;
+    Frame();
+    EXPECT_EQ(Tap(160, 130), std::make_pair(false, false));
 }
 
 // A press that began on the panel keeps the pointer while it is dragged off the window, and one

@@ -216,7 +216,7 @@ bool ImGuiOverlay::OverWindow(const ImVec2& at) const {
     // ImGui's own capture flag is as old as the last frame: a touch, or a tap of the drive tool,
     // moves and presses in one frame, so the windows drawn last lie under the new position or not.
     for (const ImGuiWindow* window : GImGui->Windows) {
-        if (!window->WasActive || window->Hidden || (window->Flags & ImGuiWindowFlags_NoMouseInputs)) continue;
+        if (!window->Active || window->Hidden || (window->Flags & ImGuiWindowFlags_NoMouseInputs)) continue;
         if (window->OuterRectClipped.Contains(at)) return true;
     }
     return false;
