@@ -50,16 +50,24 @@ protected:
     // What the overlay keeps from the game: a tap moves and presses in one frame, as a touch
     // screen and the drive tool send it, and lets go in the next.
     std::pair<bool, bool> Tap(int x, int y) {
-        SDL_Event move = Motion(x, y);
-        SDL_Event down = Button(x, y, true);
-        const bool took_move = overlay_.TakeEvent(&move);
-        const bool took_down = overlay_.TakeEvent(&down);
+        const bool took_move = Take(Motion(x, y));
+        const bool took_down = Take(Button(x, y, true));
         Frame();
-        SDL_Event up = Button(x, y, false);
-        overlay_.TakeEvent(&up);
+        Take(Button(x, y, false));
         Frame();
         return {took_move, took_down};
     }
+    // What the overlay keeps of a press and of a move to another point while it is held.
+    std::pair<bool, bool> Drag(int x1, int y1, int x2, int y2) {
+        const bool took_down = Take(Button(x1, y1, true));
+        Frame();
+        const bool took_move = Take(Motion(x2, y2));
+        Frame();
+        Take(Button(x2, y2, false));
+        Frame();
+        return {took_down, took_move};
+    }
+    bool Take(SDL_Event event) { return overlay_.TakeEvent(&event); }
 
     engine::ImGuiOverlay overlay_;
     Panel panel_;
@@ -93,23 +101,8 @@ TEST_F(OverlayPointer, AWindowTakesTapsFromTheFrameItIsDrawnIn) {
 // A press that began on the panel keeps the pointer while it is dragged off the window, and one
 // that began on the game keeps it for the game when it is dragged over the window.
 TEST_F(OverlayPointer, APressBelongsToWhereItBegan) {
-    SDL_Event down = Button(160, 130, true);
-    SDL_Event off = Motion(500, 400);
-    EXPECT_TRUE(overlay_.TakeEvent(&down));
-    Frame();
-    EXPECT_TRUE(overlay_.TakeEvent(&off));
-    SDL_Event up = Button(500, 400, false);
-    overlay_.TakeEvent(&up);
-    Frame();
-
-    SDL_Event game_down = Button(500, 400, true);
-    SDL_Event over = Motion(160, 130);
-    EXPECT_FALSE(overlay_.TakeEvent(&game_down));
-    Frame();
-    EXPECT_FALSE(overlay_.TakeEvent(&over));
-    SDL_Event game_up = Button(160, 130, false);
-    overlay_.TakeEvent(&game_up);
-    Frame();
+    EXPECT_EQ(Drag(160, 130, 500, 400), std::make_pair(true, true));
+    EXPECT_EQ(Drag(500, 400, 160, 130), std::make_pair(false, false));
     EXPECT_EQ(panel_.presses, 0);
 }
 
