@@ -112,9 +112,11 @@ TEST_F(ConsoleTest, CommandsChangeTheCountersAsTheySay) {
 TEST_F(ConsoleTest, MiniGameListsTheKindsAndRefusesUnknownOnes) {
     EXPECT_EQ(Run("miniGame"),
               (std::vector<std::string>{"Доступные мини-игры:\nUnknown\nMemory\nGuess\nShuffle\nStreak\nSwipe"}));
-    for (const char* line : {"miniGame Unknown", "miniGame memory", "miniGame Chess"}) {
+    // A number is no name, even one that would read as a kind with no game.
+    for (const char* line : {"miniGame Unknown", "miniGame memory", "miniGame Chess", "miniGame 9"}) {
         EXPECT_EQ(Run(line), (std::vector<std::string>{"Неверный тип мини-игры"})) << line;
         EXPECT_EQ(LastKind(), peaks::Terminal::LineKind::Error);
+        EXPECT_EQ(peaks::Game::Locations().GetCurrentLocationId(), peaks::LocationId::None) << line;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <cstddef>
 #include <exception>
@@ -211,6 +212,16 @@ bool ImGuiOverlay::WantsKeyboard() const {
     return io.WantCaptureKeyboard || io.WantTextInput;
 }
 
+bool ImGuiOverlay::OverWindow(const ImVec2& at) const {
+    // ImGui's own capture flag is as old as the last frame: a touch, or a tap of the drive tool,
+    // moves and presses in one frame, so the windows drawn last lie under the new position or not.
+    for (const ImGuiWindow* window : GImGui->Windows) {
+        if (!window->Active || window->Hidden || (window->Flags & ImGuiWindowFlags_NoMouseInputs)) continue;
+        if (window->OuterRectClipped.Contains(at)) return true;
+    }
+    return false;
+}
+
 bool ImGuiOverlay::KeyPressed(std::string_view name) const {
     return building_.find(name) != building_.end();
 }
@@ -221,7 +232,7 @@ bool ImGuiOverlay::TakeEvent(const void* raw) {
     switch (event.type) {
         case SDL_MOUSEMOTION:
             io.MousePos = ToPixels(event.motion.windowID, event.motion.x, event.motion.y);
-            return io.WantCaptureMouse;
+            return held_buttons_ != 0 ? held_by_window_ : OverWindow(io.MousePos);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             int button = event.button.button == SDL_BUTTON_LEFT     ? 0
@@ -229,8 +240,14 @@ bool ImGuiOverlay::TakeEvent(const void* raw) {
                          : event.button.button == SDL_BUTTON_MIDDLE ? 2
                                                                     : -1;
             io.MousePos = ToPixels(event.button.windowID, event.button.x, event.button.y);
-            if (button >= 0) io.MouseDown[button] = event.type == SDL_MOUSEBUTTONDOWN;
-            return io.WantCaptureMouse;
+            if (button < 0) return held_buttons_ != 0 ? held_by_window_ : OverWindow(io.MousePos);
+            const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            io.MouseDown[button] = down;
+            // The first button down decides whose the press is until every button is up again.
+            if (down && held_buttons_ == 0) held_by_window_ = OverWindow(io.MousePos);
+            const int bit = 1 << button;
+            held_buttons_ = down ? held_buttons_ | bit : held_buttons_ & ~bit;
+            return held_by_window_;
         }
         case SDL_MOUSEWHEEL:
             io.MouseWheel += static_cast<float>(event.wheel.y);
@@ -261,6 +278,7 @@ bool ImGuiOverlay::TakeEvent(const void* raw) {
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 for (bool& key : io.KeysDown) key = false;
                 for (bool& button : io.MouseDown) button = false;
+                held_buttons_ = 0;
             }
             return false;
         default: return false;

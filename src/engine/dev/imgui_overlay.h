@@ -9,6 +9,8 @@
 #include "engine/base/object.h"
 #include "engine/system/overlay.h"
 
+struct ImVec2;
+
 namespace engine {
 
 class Application;
@@ -44,11 +46,18 @@ public:
     void Draw(int width, int height) override;
 
 private:
+    // Whether a debugging window drawn in the last frame lies under the point.
+    bool OverWindow(const ImVec2& at) const;
+
     struct Gl;
     std::unique_ptr<Gl> gl_;
     std::set<std::string, std::less<>> pressed_;  // since the last frame
     std::set<std::string, std::less<>> building_; // the frame being built
     bool built_ = false;
+    // The mouse buttons held, and whether the press began on a debugging window: a press is
+    // the window's or the game's from its start to its end.
+    int held_buttons_ = 0;
+    bool held_by_window_ = false;
 };
 
 } // namespace engine

@@ -324,7 +324,8 @@ void Application::PollEvents() {
     auto handle = [&](const SDL_Event& event) -> bool {
         switch (event.type) {
             case SDL_QUIT: RequestQuit(); return true;
-            case SDL_WINDOWEVENT: HandleWindowEvent(&event); return true;
+            // The overlay and the input see it too: a lost focus lets go of what they hold.
+            case SDL_WINDOWEVENT: HandleWindowEvent(&event); break;
             case SDL_MOUSEBUTTONDOWN: pressed_buttons.insert(event.button.button); break;
             case SDL_MOUSEBUTTONUP:
                 if (pressed_buttons.count(event.button.button)) return false;

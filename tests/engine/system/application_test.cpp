@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -10,6 +11,7 @@
 
 #include "engine/assets/files.h"
 #include "engine/base/routine.h"
+#include "engine/input/input.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -143,6 +145,20 @@ TEST_F(ApplicationTest, PressAndReleaseNeverShareAFrame) {
     app_.Frame(kFrame, false);
     EXPECT_EQ(app_.HeldEvents(), 0u);
     EXPECT_FALSE(app_.PushKey("NoSuchKey", true));
+}
+
+// A press held when the window loses the focus is let go: its release goes to the other window.
+TEST_F(ApplicationTest, LosingTheFocusLetsGoOfAHeldPress) {
+    app_.PushPointer(10, 10, true);
+    app_.Frame(kFrame, false);
+    ASSERT_TRUE(engine::Input::ButtonHeld(0));
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&event);
+    app_.Frame(kFrame, false);
+    app_.Frame(kFrame, false);
+    EXPECT_FALSE(engine::Input::ButtonHeld(0));
 }
 
 TEST_F(ApplicationTest, CapturedFrameIsWrittenAsPng) {

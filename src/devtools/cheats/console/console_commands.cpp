@@ -262,7 +262,8 @@ void MiniGamesCommands::MiniGame(CommandArgs& args) {
         args.Out().Log("Доступные мини-игры:\n" + names);
         return;
     }
-    const MiniGameType type = EnumHelper::Parse<MiniGameType>(args.Text(0));
+    // Only a name of the list: a number would pass the lenient reading as a kind with no game.
+    const MiniGameType type = FindEnumMember<MiniGameType>(args.Text(0)).value_or(MiniGameType::Unknown);
     if (type == MiniGameType::Unknown) {
         args.Out().LogError("Неверный тип мини-игры");
         return;
