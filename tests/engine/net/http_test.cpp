@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
+#include <string>
 #include <thread>
+
+#include <unistd.h>
 
 #include "engine/net/loopback_server.h"
 
@@ -206,7 +209,7 @@ struct Chain {
 };
 
 TEST(Http, LocalFilesGoThroughTheSameCall) {
-    std::string path = ::testing::TempDir() + "http_local_file.txt";
+    std::string path = ::testing::TempDir() + "http_local_file_" + std::to_string(::getpid()) + ".txt";
     {
         std::ofstream out(path, std::ios::binary);
         out << "packaged\n";
@@ -252,7 +255,7 @@ struct Owner : engine::Object {
 };
 
 TEST(Http, CompletionOfADeadOwnerIsSkippedAndAThrowingOneIsReported) {
-    std::string path = ::testing::TempDir() + "http_owner_file.txt";
+    std::string path = ::testing::TempDir() + "http_owner_file_" + std::to_string(::getpid()) + ".txt";
     std::ofstream(path) << "x";
     auto owner = std::make_unique<Owner>();
     Owner* raw = owner.get();

@@ -6,7 +6,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
+
+#include <unistd.h>
 
 #include "engine/net/http.h"
 
@@ -38,8 +41,8 @@ bool WriteSelfSignedCertificate(const std::string& cert_path, const std::string&
 }
 
 TEST(Http, CertificateThatNoAuthoritySignedIsRefused) {
-    const std::string cert = ::testing::TempDir() + "http_tls_cert.pem";
-    const std::string key = ::testing::TempDir() + "http_tls_key.pem";
+    const std::string cert = ::testing::TempDir() + "http_tls_cert_" + std::to_string(::getpid()) + ".pem";
+    const std::string key = ::testing::TempDir() + "http_tls_key_" + std::to_string(::getpid()) + ".pem";
     ASSERT_TRUE(WriteSelfSignedCertificate(cert, key));
     httplib::SSLServer server(cert.c_str(), key.c_str());
     ASSERT_TRUE(server.is_valid());

@@ -2,6 +2,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/assets/picture.h"
 #include "engine/render/gl_fixture.h"
@@ -181,7 +184,8 @@ TEST_F(Drawing, TexturesOutliveTheirRenderer) {
 
 // A 2 x 2 picture as a game file holds it, decoded as the game decodes it.
 engine::TexturePtr PackedPicture(const std::vector<uint8_t>& rgba) {
-    const std::string path = ::testing::TempDir() + "render_packed_picture.png";
+    // One file per test process: tests run side by side, from several build trees at once.
+    const std::string path = ::testing::TempDir() + "render_packed_picture_" + std::to_string(::getpid()) + ".png";
     if (!engine::WritePng(path, 2, 2, rgba)) return nullptr;
     std::ifstream file(path, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

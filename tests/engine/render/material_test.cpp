@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/render/color.h"
 #include "engine/render/material.h"
@@ -59,7 +62,7 @@ TEST(Materials, ObjectValuesOverrideAndCompareByContent) {
 }
 
 TEST(Png, WritesAFileOrSaysWhyNot) {
-    const std::string path = testing::TempDir() + "render_png_test.png";
+    const std::string path = testing::TempDir() + "render_png_test_" + std::to_string(::getpid()) + ".png";
     ASSERT_TRUE(engine::WritePng(path, 2, 1, {255, 0, 0, 255, 0, 0, 255, 128}));
     std::ifstream file(path, std::ios::binary);
     char signature[8] = {};
