@@ -19,13 +19,18 @@
 #include "core/game.h"
 #include "core/server_time.h"
 #include "driver.h"
+#include "economy/currencies_manager.h"
+#include "economy/currency_type.h"
 #include "economy/levels_manager.h"
 #include "economy/lives_manager.h"
 #include "engine/scene/node.h"
+#include "engine/services/reachability.h"
+#include "engine/services/services.h"
 #include "events/adventures_manager.h"
 #include "events/challenge.h"
 #include "events/challenges_manager.h"
 #include "events/levels_road_adventure.h"
+#include "events/tournament_gold_cards_adventure.h"
 #include "level_solver.h"
 #include "locations/distributor.h"
 #include "locations/location.h"
@@ -138,6 +143,8 @@ constexpr PopupAnswer kPopupAnswers[] = {
     {"TournamentGoldCardsStartPopup", {"BtnStart", nullptr}},
     // The leaderboard: its prize taken once the tournament is over, closed while it runs.
     {"TournamentGoldCardsPopup", {"BtnGet", "BtnClose"}},
+    // The prize chest of the first three places: opened by a tap, taken by its button.
+    {"TournamentGoldCardsFinishPopup", {"BtnStart", "FullScreenClickHandler"}},
     {"TournamentGoldCardsInfographicPopup", {kAnywhere, nullptr}},
     // Asked to rate the game after many levels: later, so that no store page opens.
     {"AppRatingPopup", {"BtnLate", nullptr}},
@@ -158,6 +165,18 @@ peaks::LevelsManager* RoadLevels() {
 bool RoadOpen() {
     return Game::Adventures().IsActive(peaks::LevelsRoadAdventure::kId);
 }
+
+// The gold-cards tournament is over and its prize not yet taken: the gold cards are still held.
+bool TournamentPrizeWaits() {
+    auto& adventures = Game::Adventures();
+    if (!adventures.HasAdventure(peaks::TournamentGoldCardsAdventure::kId)) return false;
+    return !adventures.IsActive(peaks::TournamentGoldCardsAdventure::kId) &&
+           Game::Currencies().GetCount(peaks::CurrencyType::GoldCards) > 0;
+}
+
+constexpr const char* kTournamentIcon = "SidebarIcon_Adventure_TournamentGoldCards";
+// Taps on the finished tournament's icon that leave its prize untaken before the player stops.
+constexpr int kPrizeTries = 3;
 
 // The sidebar's icon of the levels road, and the road's way back to the story map.
 constexpr const char* kRoadIcon = "SidebarIcon_Adventure_LevelsRoad";
@@ -190,8 +209,9 @@ public:
     bool Act() {
         for (bool (Planner::*step)() :
              {&Planner::FollowTutorial, &Planner::AnswerPopup, &Planner::AnswerDialogue, &Planner::LeaveCartoon,
-              &Planner::StartAdventure, &Planner::EnterRoad, &Planner::LeaveRoad, &Planner::BuyQuest,
-              &Planner::StartFromMap, &Planner::StartFromRoad, &Planner::PlayCard, &Planner::PlayMiniGame})
+              &Planner::StartAdventure, &Planner::ClaimTournamentPrize, &Planner::EnterRoad, &Planner::LeaveRoad,
+              &Planner::BuyQuest, &Planner::StartFromMap, &Planner::StartFromRoad, &Planner::PlayCard,
+              &Planner::PlayMiniGame})
             if ((this->*step)()) return true;
         return false;
     }
@@ -238,6 +258,11 @@ public:
     // The player means to play the levels road: on a story map its icon is taken; otherwise a
     // player who finds himself on the road goes back to the story.
     bool PlaysRoad = false;
+    // Once the tournament is over the player taps its icon for the prize (online only: offline the
+    // icon answers with the lost-connection popup). The map itself offers it only until the icon
+    // has been on screen since the start, and a player who comes back every day keeps the game
+    // running.
+    bool ClaimsPrizes = false;
 
 private:
     bool Tap(const std::string& name, float settle = kAfterTapSeconds) {
@@ -395,6 +420,18 @@ private:
         return Tap("BtnPlayPanel/BtnPlay", 1.0f);
     }
 
+    bool ClaimTournamentPrize() {
+        if (!TournamentPrizeWaits()) {
+            prize_tries_ = 0;
+            return false;
+        }
+        if (!ClaimsPrizes || !OnStoryMap() || prize_tries_ >= kPrizeTries ||
+            !engine::Services::Network().InternetReachable() || !Tap(kTournamentIcon, 1.0f))
+            return false;
+        ++prize_tries_;
+        return true;
+    }
+
     // A player who means to play the road taps its icon; while the panels slide in he waits.
     bool EnterRoad() {
         if (!PlaysRoad || !OnStoryMap() || !RoadOpen()) return false;
@@ -453,6 +490,7 @@ private:
     int quests_scene_ = -1000000;
     int quests_button_wait_ = 0;
     int ways_on_ = 0;
+    int prize_tries_ = 0;
     // The board's and the draw pile's card counts at the last card tapped, and how many taps in a
     // row have left them so.
     std::array<int32_t, 2> last_table_{-1, -1};
@@ -610,6 +648,7 @@ bool PlayRoadDay(Driver& driver, Planner& planner, int32_t* won, std::string* er
 bool PlayDays(Driver& driver, int32_t days, std::string* summary, std::string* error) {
     Planner planner(driver);
     planner.WaitsForLives = false;
+    planner.ClaimsPrizes = true;
     std::set<std::string> adventures;
     std::set<std::string> challenges;
     WaitForLoad(planner);
