@@ -1,5 +1,6 @@
 #include "play_command.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <vector>
@@ -18,13 +19,18 @@
 #include "core/game.h"
 #include "core/server_time.h"
 #include "driver.h"
+#include "economy/currencies_manager.h"
+#include "economy/currency_type.h"
 #include "economy/levels_manager.h"
 #include "economy/lives_manager.h"
 #include "engine/scene/node.h"
+#include "engine/services/reachability.h"
+#include "engine/services/services.h"
 #include "events/adventures_manager.h"
 #include "events/challenge.h"
 #include "events/challenges_manager.h"
 #include "events/levels_road_adventure.h"
+#include "events/tournament_gold_cards_adventure.h"
 #include "level_solver.h"
 #include "locations/distributor.h"
 #include "locations/location.h"
@@ -137,6 +143,8 @@ constexpr PopupAnswer kPopupAnswers[] = {
     {"TournamentGoldCardsStartPopup", {"BtnStart", nullptr}},
     // The leaderboard: its prize taken once the tournament is over, closed while it runs.
     {"TournamentGoldCardsPopup", {"BtnGet", "BtnClose"}},
+    // The prize chest of the first three places: opened by a tap, taken by its button.
+    {"TournamentGoldCardsFinishPopup", {"BtnStart", "FullScreenClickHandler"}},
     {"TournamentGoldCardsInfographicPopup", {kAnywhere, nullptr}},
     // Asked to rate the game after many levels: later, so that no store page opens.
     {"AppRatingPopup", {"BtnLate", nullptr}},
@@ -151,6 +159,32 @@ peaks::LevelsManager* RoadLevels() {
     if (!Game::Adventures().HasAdventure(peaks::LevelsRoadAdventure::kId)) return nullptr;
     auto* road = Game::Adventures().GetAdventure<peaks::LevelsRoadAdventure>(peaks::LevelsRoadAdventure::kId);
     return road ? road->LevelsManager.get() : nullptr;
+}
+
+// The levels road's event runs: its icon on the story maps leads to it.
+bool RoadOpen() {
+    return Game::Adventures().IsActive(peaks::LevelsRoadAdventure::kId);
+}
+
+// The gold-cards tournament is over and its prize not yet taken: the gold cards are still held.
+bool TournamentPrizeWaits() {
+    auto& adventures = Game::Adventures();
+    if (!adventures.HasAdventure(peaks::TournamentGoldCardsAdventure::kId)) return false;
+    return !adventures.IsActive(peaks::TournamentGoldCardsAdventure::kId) &&
+           Game::Currencies().GetCount(peaks::CurrencyType::GoldCards) > 0;
+}
+
+constexpr const char* kTournamentIcon = "SidebarIcon_Adventure_TournamentGoldCards";
+// Taps on the finished tournament's icon that leave its prize untaken before the player stops.
+constexpr int kPrizeTries = 3;
+
+// The sidebar's icon of the levels road, and the road's way back to the story map.
+constexpr const char* kRoadIcon = "SidebarIcon_Adventure_LevelsRoad";
+constexpr const char* kRoadBack = "BtnReturnPanel/BtnBack";
+
+bool OnStoryMap() {
+    const LocationId id = Game::Locations().GetCurrentLocationId();
+    return id == LocationId::Au18 || id == LocationId::Au19;
 }
 
 // A bought quest's scene still plays on the story map: between its steps it may hold no popup
@@ -175,8 +209,9 @@ public:
     bool Act() {
         for (bool (Planner::*step)() :
              {&Planner::FollowTutorial, &Planner::AnswerPopup, &Planner::AnswerDialogue, &Planner::LeaveCartoon,
-              &Planner::StartAdventure, &Planner::BuyQuest, &Planner::StartFromMap, &Planner::StartFromRoad,
-              &Planner::PlayCard, &Planner::PlayMiniGame})
+              &Planner::StartAdventure, &Planner::ClaimTournamentPrize, &Planner::EnterRoad, &Planner::LeaveRoad,
+              &Planner::BuyQuest, &Planner::StartFromMap, &Planner::StartFromRoad, &Planner::PlayCard,
+              &Planner::PlayMiniGame})
             if ((this->*step)()) return true;
         return false;
     }
@@ -220,6 +255,14 @@ public:
     // Without a life left on the map the plan waits for one, or else notes that none is left.
     bool WaitsForLives = true;
     bool OutOfLives = false;
+    // The player means to play the levels road: on a story map its icon is taken; otherwise a
+    // player who finds himself on the road goes back to the story.
+    bool PlaysRoad = false;
+    // Once the tournament is over the player taps its icon for the prize (online only: offline the
+    // icon answers with the lost-connection popup). The map itself offers it only until the icon
+    // has been on screen since the start, and a player who comes back every day keeps the game
+    // running.
+    bool ClaimsPrizes = false;
 
 private:
     bool Tap(const std::string& name, float settle = kAfterTapSeconds) {
@@ -357,29 +400,57 @@ private:
         return true;
     }
 
-    bool StartFromMap() {
-        const LocationId id = Game::Locations().GetCurrentLocationId();
-        if (id != LocationId::Au18 && id != LocationId::Au19) return false;
-        if (!Game::Lives().CanPlay()) {
-            // A player who comes back every day leaves the game for the day instead.
-            if (!WaitsForLives) {
-                OutOfLives = true;
-                return false;
-            }
-            // Lives come back with the game's own time, which only playing frames moves (the
-            // device clock is read once, at start): the player waits on the map. Waiting is no
-            // play, so it does not count towards a level's limit.
-            for (int i = 0; i < static_cast<int>(kLifeWaitSeconds * kFramesPerSecond); ++i) driver_.Step();
-            return true;
+    // With no life left a player who comes back every day leaves the game for the day (false);
+    // any other waits for one (true).
+    bool WaitForLife() {
+        if (!WaitsForLives) {
+            OutOfLives = true;
+            return false;
         }
+        // Lives come back with the game's own time, which only playing frames moves (the device
+        // clock is read once, at start): the player waits. Waiting is no play, so it does not
+        // count towards a level's limit.
+        for (int i = 0; i < static_cast<int>(kLifeWaitSeconds * kFramesPerSecond); ++i) driver_.Step();
+        return true;
+    }
+
+    bool StartFromMap() {
+        if (!OnStoryMap()) return false;
+        if (!Game::Lives().CanPlay()) return WaitForLife();
         return Tap("BtnPlayPanel/BtnPlay", 1.0f);
+    }
+
+    bool ClaimTournamentPrize() {
+        if (!TournamentPrizeWaits()) {
+            prize_tries_ = 0;
+            return false;
+        }
+        if (!ClaimsPrizes || !OnStoryMap() || prize_tries_ >= kPrizeTries ||
+            !engine::Services::Network().InternetReachable() || !Tap(kTournamentIcon, 1.0f))
+            return false;
+        ++prize_tries_;
+        return true;
+    }
+
+    // A player who means to play the road taps its icon; while the panels slide in he waits.
+    bool EnterRoad() {
+        if (!PlaysRoad || !OnStoryMap() || !RoadOpen()) return false;
+        if (!Tap(kRoadIcon, 1.0f)) Step();
+        return true;
+    }
+
+    bool LeaveRoad() {
+        if (PlaysRoad || !Game::Locations().IsLevelsRoad() || Game::Locations().Effect()) return false;
+        if (!Tap(kRoadBack, 1.0f)) Step();
+        return true;
     }
 
     // On the levels road the next level's marker starts it.
     bool StartFromRoad() {
         if (!Game::Locations().IsLevelsRoad()) return false;
         const peaks::LevelsManager* road = RoadLevels();
-        if (!road || !Game::Lives().CanPlay()) return false;
+        if (!road) return false;
+        if (!Game::Lives().CanPlay()) return WaitForLife();
         return Tap("level" + std::to_string(road->NumCompleted() + 1), 1.0f);
     }
 
@@ -419,6 +490,7 @@ private:
     int quests_scene_ = -1000000;
     int quests_button_wait_ = 0;
     int ways_on_ = 0;
+    int prize_tries_ = 0;
     // The board's and the draw pile's card counts at the last card tapped, and how many taps in a
     // row have left them so.
     std::array<int32_t, 2> last_table_{-1, -1};
@@ -439,13 +511,25 @@ bool Loading() {
     return id == LocationId::None || id == LocationId::LoadScreen;
 }
 
-bool PlayWith(Driver& driver, Planner& planner, int32_t levels, std::string* error) {
-    // The saving is read behind the load screen: the count starts from it.
+// The saving is read behind the load screen: counts start from it.
+void WaitForLoad(Planner& planner) {
     for (int frame = 0; frame < static_cast<int>(kStuckSeconds * kFramesPerSecond) && Loading(); ++frame)
         planner.Step();
-    // Started on the levels road, the road's levels are played and counted.
+}
+
+bool PlayWith(Driver& driver, Planner& planner, int32_t levels, std::string* error) {
+    WaitForLoad(planner);
+    // Started on the levels road, the road's levels are played and counted, while the road lasts:
+    // once its time is up the game takes the player back to the story map.
     const bool on_road = Game::Locations().IsLevelsRoad() && RoadLevels();
     const LocationId home = on_road ? LocationId::LevelsRoad : LocationId::Au18;
+    // Started on the road, the player stays there until its levels are won.
+    struct KeepRoad {
+        bool& plays;
+        const bool was;
+        ~KeepRoad() { plays = was; }
+    } keep_road{planner.PlaysRoad, planner.PlaysRoad};
+    planner.PlaysRoad = planner.PlaysRoad || on_road;
     auto completed = [on_road] {
         const peaks::LevelsManager* road = on_road ? RoadLevels() : nullptr;
         return road ? road->NumCompleted() : on_road ? 0 : Game::Levels().NumCompleted();
@@ -453,7 +537,10 @@ bool PlayWith(Driver& driver, Planner& planner, int32_t levels, std::string* err
     const int32_t first = completed();
     const int32_t target = first + levels;
     auto won = [&] { return completed() - first; };
-    auto done = [&] { return levels > 0 ? completed() >= target : MapDone(LocationId::Au19); };
+    auto done = [&] {
+        if (on_road && !RoadOpen()) return true;
+        return levels > 0 ? completed() >= target : MapDone(LocationId::Au19);
+    };
     auto goal = [&] {
         return levels > 0 ? fmt::format("{} of {} levels won", won(), levels)
                           : fmt::format("{} levels won, story not done", won());
@@ -520,16 +607,57 @@ bool PlayLevels(Driver& driver, int32_t levels, std::string* error) {
     return PlayWith(driver, planner, levels, error);
 }
 
+namespace {
+
+// A day's levels of the levels road while it is open: the player takes its icon on the story map,
+// wins a few of its levels (fewer when fewer are left) and goes back to the story. Adds the levels
+// won to `won`.
+bool PlayRoadDay(Driver& driver, Planner& planner, int32_t* won, std::string* error) {
+    if (!RoadOpen() || planner.OutOfLives || !OnStoryMap()) return true;
+    planner.PlaysRoad = true;
+    for (int frame = 0; !Game::Locations().IsLevelsRoad() || Game::Locations().Effect(); ++frame) {
+        if (frame > static_cast<int>(kStuckSeconds * kFramesPerSecond)) {
+            *error = fmt::format("the levels road's icon did not lead to the road ({})", planner.Screen());
+            return false;
+        }
+        // The road may close while its icon is waited for.
+        if (!RoadOpen() && OnStoryMap()) break;
+        if (driver.InputLocked() || Game::Locations().Effect() || !planner.Act()) planner.Step();
+    }
+    const peaks::LevelsManager* road = RoadLevels();
+    if (Game::Locations().IsLevelsRoad() && road) {
+        const int32_t before = road->NumCompleted();
+        const int32_t left = road->Settings.NumTotal - before;
+        if (left > 0 && !PlayWith(driver, planner, std::min(kLevelsPerDay, left), error)) return false;
+        // The road's progress starts again with its next run; only this one's wins count.
+        if (RoadLevels() == road && road->NumCompleted() >= before) *won += road->NumCompleted() - before;
+    }
+    planner.PlaysRoad = false;
+    for (int frame = 0; !OnStoryMap() || Game::Locations().Effect(); ++frame) {
+        if (frame > static_cast<int>(kStuckSeconds * kFramesPerSecond)) {
+            *error = fmt::format("the way back from the levels road did not lead to the story ({})", planner.Screen());
+            return false;
+        }
+        if (driver.InputLocked() || Game::Locations().Effect() || !planner.Act()) planner.Step();
+    }
+    return true;
+}
+
+} // namespace
+
 bool PlayDays(Driver& driver, int32_t days, std::string* summary, std::string* error) {
     Planner planner(driver);
     planner.WaitsForLives = false;
+    planner.ClaimsPrizes = true;
     std::set<std::string> adventures;
     std::set<std::string> challenges;
+    WaitForLoad(planner);
     const int32_t first = Game::Levels().NumCompleted();
+    int32_t road_won = 0;
     for (int32_t day = 1; day <= days; ++day) {
         const int64_t start = Game::ServerTime().Now();
         std::string why;
-        if (!PlayWith(driver, planner, kLevelsPerDay, &why)) {
+        if (!PlayWith(driver, planner, kLevelsPerDay, &why) || !PlayRoadDay(driver, planner, &road_won, &why)) {
             *error = fmt::format("day {}: {}", day, why);
             return false;
         }
@@ -546,9 +674,9 @@ bool PlayDays(Driver& driver, int32_t days, std::string* summary, std::string* e
     }
     peaks::LevelsManager& road = Game::Levels();
     *summary = fmt::format(
-        "{{\"days\":{},\"levels_won\":{},\"max_level\":{},\"level_to_play\":{},\"quests\":{},\"story_done\":{},"
-        "\"adventures\":{},\"challenges\":{},\"popups\":{}}}",
-        days, road.NumCompleted() - first, road.MaxLevel(), road.GetLevelToPlay(),
+        "{{\"days\":{},\"levels_won\":{},\"road_levels_won\":{},\"max_level\":{},\"level_to_play\":{},\"quests\":{},"
+        "\"story_done\":{},\"adventures\":{},\"challenges\":{},\"popups\":{}}}",
+        days, road.NumCompleted() - first, road_won, road.MaxLevel(), road.GetLevelToPlay(),
         Game::Quests().GetNumCompletedQuest(LocationId::Au18) + Game::Quests().GetNumCompletedQuest(LocationId::Au19),
         MapDone(LocationId::Au19) ? "true" : "false", NameList(adventures), NameList(challenges),
         NameList(planner.PopupsSeen));

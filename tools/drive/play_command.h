@@ -18,10 +18,11 @@ bool PlayLevels(Driver& driver, int32_t levels, std::string* error);
 
 // "play days N": plays as a player who comes back every day for N days: each day a few levels
 // of the main road as "play N" wins them (fewer when the lives run out: the player stops for the
-// day), the story's quests bought on the way and the level rotation after the road's end; then
-// the clock moves on to the same hour of the next day. What
-// the player met goes into one line of JSON (levels won, the road's place, quests, the events and
-// popups seen), in `summary`.
+// day), the story's quests bought on the way and the level rotation after the road's end; while
+// the levels-road event runs, a few of its levels too, entered by its icon and left by its return
+// button; the prize of a finished gold-cards tournament taken through its icon; then the clock
+// moves on to the same hour of the next day. What the player met goes into one line of JSON
+// (levels won on both roads, the road's place, quests, the events and popups seen), in `summary`.
 bool PlayDays(Driver& driver, int32_t days, std::string* summary, std::string* error);
 
 } // namespace drive

@@ -90,31 +90,32 @@ void LevelsRoadLocation::PreLoad(engine::Callback<void()> on_complete) {
     pre_loader_ = ResLoader::Create();
     LevelsRoadAdventure* adventure = Adventure.Peek();
     if (adventure) {
-        peaks::LevelsManager* levels = adventure->LevelsManager.get();
         // A road change empties the levels manager's settings: the new road's file is read even
-        // when an earlier run has loaded it already.
-        if (levels->Settings.Levels.Empty()) {
-            const std::string& file = adventure->LevelsSettingsFile;
-            if (Res::TextFiles().Has(file)) {
-                levels->Settings.Init(*Res::TextFiles().Find(file), file);
-            } else {
-                pre_loader_->AddTextFileWithReader(file, {this, &LevelsRoadLocation::ReadLevelsSettings});
-            }
-        }
+        // when an earlier run has loaded it already. The file is loaded into the text files, where
+        // it stays: a file once loaded is not handed to a reader again, so a road that comes round
+        // a second time in the same run would find no settings.
+        if (!ReadLevelsSettings()) pre_loader_->Add(adventure->LevelsSettingsFile);
         pre_loader_->Add(adventure->WorldSettingsFile);
     }
     pre_loader_->Load({this, &LevelsRoadLocation::OnPreLoadComplete}, nullptr);
 }
 
-void LevelsRoadLocation::ReadLevelsSettings(const std::string& text) {
-    if (LevelsRoadAdventure* adventure = Adventure.Peek())
-        adventure->LevelsManager->Settings.Init(text, adventure->LevelsSettingsFile);
+bool LevelsRoadLocation::ReadLevelsSettings() {
+    LevelsRoadAdventure* adventure = Adventure.Peek();
+    if (!adventure) return true;
+    peaks::LevelsSettings& settings = adventure->LevelsManager->Settings;
+    if (!settings.Levels.Empty()) return true;
+    const std::string& file = adventure->LevelsSettingsFile;
+    if (!Res::TextFiles().Has(file)) return false;
+    settings.Init(*Res::TextFiles().Find(file), file);
+    return true;
 }
 
 void LevelsRoadLocation::OnPreLoadComplete() {
     ResLoader* loader = pre_loader_;
     pre_loader_ = nullptr;
     if (loader) loader->Kill();
+    ReadLevelsSettings();
     engine::Callback<void()> callback = std::move(pre_loader_callback_);
     pre_loader_callback_ = nullptr;
     if (callback) callback();

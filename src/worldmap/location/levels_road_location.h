@@ -79,7 +79,9 @@ public:
 
 private:
     void OnPreLoadComplete();
-    void ReadLevelsSettings(const std::string& text);
+    // Reads the road's levels settings from the loaded text files when its levels manager holds
+    // none; false when the file is not loaded yet.
+    bool ReadLevelsSettings();
     void UpdateTimer();
     void ShowPulseEffect();
     void OnPulseComplete();
