@@ -35,6 +35,7 @@ constexpr engine::Color kPaper{0.96f, 0.96f, 0.98f, 1.0f};
 // The right column of the commands and the fields, the left one of the card kinds.
 constexpr float kRight = 1630.0f;
 constexpr float kColumn = 280.0f;
+constexpr float kReferenceWidth = 1920.0f;
 
 std::string Decimal(float value) {
     return engine::FormatShortest(value);
@@ -52,6 +53,21 @@ engine::Node* Rect(engine::Node* parent, const char* name, float x, float y, flo
     rect->SetAnchoredPosition({x, -y});
     rect->SetSizeDelta({w, h});
     return node;
+}
+
+engine::Node* Screen(engine::Node* parent, const char* name) {
+    engine::Node* node = Rect(parent, name, 0, 0, 0, 0);
+    auto* rect = node->GetComponent<engine::RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetAnchoredPosition({0, 0});
+    return node;
+}
+
+void ToRightEdge(engine::Node* node) {
+    auto* rect = node->GetComponent<engine::RectTransform>();
+    const glm::vec2 at = rect->AnchoredPosition();
+    rect->SetAnchors({1, 1}, {1, 1});
+    rect->SetAnchoredPosition({at.x - kReferenceWidth, at.y});
 }
 
 engine::Text* Label(engine::Node* parent, const char* name, const std::string& text, float x, float y, float w, float h,
@@ -143,6 +159,11 @@ const std::vector<UiController::KindButton>& UiController::KindButtons() {
 void UiController::Init() {
     engine::Node* node = GetNode();
     engine::Node* right = editor_ui::Rect(node, "Properties", kRight, 0, kColumn, 1080);
+    editor_ui::ToRightEdge(right);
+    // The plate runs down to the bottom of a screen narrower than 16:9 too.
+    auto* right_rect = right->GetComponent<engine::RectTransform>();
+    right_rect->SetAnchors({1, 0}, {1, 1});
+    right_rect->SetSizeDelta({kColumn, 0});
     right->AddComponent<engine::Image>()->SetColor(kPlate);
     file_name_ = editor_ui::Label(right, "FileNameLabel", file_name_text_, 10, 70, kColumn - 20, 36, 26);
 
@@ -448,6 +469,7 @@ void GemsStreakAwardPanel::OnAmountEdited(const std::string& text) {
 void StreaksUiController::Init() {
     engine::Node* node = GetNode();
     engine::Node* panel = editor_ui::Rect(node, "StreaksPanel", kRight, 870, kColumn, 210);
+    editor_ui::ToRightEdge(panel);
     const std::pair<StreakRewardType, const char*> buttons[] = {
         {StreakRewardType::Card, "+Карта"}, {StreakRewardType::Joker, "+Джокер"}, {StreakRewardType::Gems, "+Гемы"}};
     const char* names[] = {"AddCardAwardButton", "AddJokerAwardButton", "AddGemsAwardButton"};
@@ -580,6 +602,7 @@ void CardsCounter::Update(float) {
                 editor_ui::Label(node, name, "", kRight + 10, node->ChildCount() == 0 ? 8 : 38, kColumn - 20, 30, 26);
             text->Style().align = engine::TextAlign::Left;
             text->SetRaycastTarget(false);
+            editor_ui::ToRightEdge(text->GetNode());
         }
     }
     if (!Views) return;

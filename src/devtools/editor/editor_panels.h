@@ -189,7 +189,13 @@ protected:
 
 // Builders of the panels' parts, on a canvas.
 namespace editor_ui {
+// Places are in canvas units from the top-left corner of a 1920 x 1080 screen.
 engine::Node* Rect(engine::Node* parent, const char* name, float x, float y, float w, float h);
+// A rectangle over the whole canvas, whatever the screen's shape.
+engine::Node* Screen(engine::Node* parent, const char* name);
+// Keeps a part placed by Rect at its distance from the right edge, so that the right column
+// stays at the edge of a screen wider than 16:9.
+void ToRightEdge(engine::Node* node);
 engine::Text* Label(engine::Node* parent, const char* name, const std::string& text, float x, float y, float w, float h,
                     float size = 24.0f);
 EditorButton* Button(engine::Node* parent, const char* name, const std::string& caption, float x, float y, float w,

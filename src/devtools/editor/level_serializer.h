@@ -14,7 +14,8 @@ struct CardData;
 struct StreakSettings;
 
 // Writes an edited level as the text of a level file, which the card game's level reader takes
-// back. Every value is written as a JSON string, numbers included, always with a decimal point.
+// back. Every value is written as a JSON string, numbers included, decimals with a point
+// whatever the device's number format ("2", "0.5", "-3.4").
 // The editor keeps one level file of its own in the data folder; how it reaches the shipped
 // levels is told in docs/content.md.
 class LevelSerializer {

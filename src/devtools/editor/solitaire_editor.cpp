@@ -119,10 +119,9 @@ SolitaireEditor* SolitaireEditor::Create(engine::Node* parent, engine::Camera* c
     canvas->SetReferenceResolution({1920, 1080});
     canvas->SetSortingLayer("Interfaces");
     canvas_node->AddComponent<engine::RectTransform>();
-    editor->Ui = editor_ui::Rect(canvas_node, "UiController", 0, 0, 1920, 1080)->AddComponent<UiController>();
-    editor->StreaksUi =
-        editor_ui::Rect(canvas_node, "StreaksUi", 0, 0, 1920, 1080)->AddComponent<StreaksUiController>();
-    editor->Counter = editor_ui::Rect(canvas_node, "CardsCounter", 0, 0, 1920, 1080)->AddComponent<CardsCounter>();
+    editor->Ui = editor_ui::Screen(canvas_node, "UiController")->AddComponent<UiController>();
+    editor->StreaksUi = editor_ui::Screen(canvas_node, "StreaksUi")->AddComponent<StreaksUiController>();
+    editor->Counter = editor_ui::Screen(canvas_node, "CardsCounter")->AddComponent<CardsCounter>();
     return editor;
 }
 

@@ -5,10 +5,22 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/game.h"
 #include "engine/base/log.h"
 #include "engine/dev/imgui_overlay.h"
+#include "locations/locations_manager.h"
 
 namespace peaks {
+
+namespace {
+
+// The level editor takes F1 for lowering the selected cards' layer; there the key leaves the
+// panel as it is.
+bool ToggleKeyIsTheConsoles() {
+    return !Game::Built() || Game::Locations().GetCurrentLocationId() != LocationId::SolitaireEditor;
+}
+
+} // namespace
 
 Option OptionsContainer::Number(std::string category, std::string name, std::function<int()> get,
                                 std::function<void(int)> set, int step) {
@@ -86,7 +98,7 @@ void DebugConsole::Detach() {
 
 void DebugConsole::Build() {
     auto* overlay = engine::ImGuiOverlay::Current();
-    if (overlay && overlay->KeyPressed(kToggleKey)) visible_ = !visible_;
+    if (overlay && overlay->KeyPressed(kToggleKey) && ToggleKeyIsTheConsoles()) visible_ = !visible_;
     if (!visible_) return;
     const ImGuiViewport* view = ImGui::GetMainViewport();
     ImGui::SetNextWindowPos(ImVec2(view->WorkPos.x + view->WorkSize.x - 560.0f, view->WorkPos.y + 40.0f),

@@ -42,7 +42,8 @@ protected:
 };
 
 // The in-game debugging console: a window of option panels, one collapsible group per category,
-// over every container handed to it. The key F1 shows and hides it.
+// over every container handed to it. The key F1 shows and hides it, except in the level editor,
+// whose F1 lowers a layer.
 class DebugConsole : public engine::Object {
 public:
     static constexpr const char* kToggleKey = "F1";
