@@ -10,6 +10,8 @@
 #include "economy/levels_manager.h"
 #include "engine/assets/template.h"
 #include "engine/text/text.h"
+#include "events/adventure.h"
+#include "events/adventure_settings.h"
 #include "events/adventures_manager.h"
 #include "events/battlepass_adventure.h"
 #include "events/battlepass_manager.h"
@@ -49,10 +51,20 @@ protected:
         auto parsed = engine::Template::Parse(peaks::LevelsRoadIcon::PrefabName, road_icon, &error);
         ASSERT_TRUE(parsed) << error;
         peaks::Res::Prefabs().Add(peaks::LevelsRoadIcon::PrefabName, parsed);
+        const char* wheel_icon = R"({"Name": "FortuneWheelIcon", "Components": [{"Kind": "RectTransform",
+            "SizeDelta": [191, 191]}, {"Kind": "KivButton"}], "Children": [
+            {"Name": "Image", "Components": [{"Kind": "RectTransform"}, {"Kind": "Image"}]},
+            {"Name": "TimerBg", "Components": [{"Kind": "RectTransform"}], "Children": [
+                {"Name": "Timer", "Components": [{"Kind": "RectTransform"}, {"Kind": "Text"}]},
+                {"Name": "Tickets", "Components": [{"Kind": "RectTransform"}, {"Kind": "Text"}]}]}]})";
+        auto wheel = engine::Template::Parse(peaks::FortuneWheelIcon::PrefabName, wheel_icon, &error);
+        ASSERT_TRUE(wheel) << error;
+        peaks::Res::Prefabs().Add(peaks::FortuneWheelIcon::PrefabName, wheel);
         Game::ServerTime().SetNow(kNow);
     }
     void TearDown() override {
         peaks::Res::Prefabs().Remove(peaks::LevelsRoadIcon::PrefabName);
+        peaks::Res::Prefabs().Remove(peaks::FortuneWheelIcon::PrefabName);
         HudTest::TearDown();
     }
     static constexpr int64_t kNow = 1767225600;
@@ -92,6 +104,21 @@ TEST_F(EventIcons, TheRoadsIconShowsItsNextLevelAndFollowsTheRoad) {
     EXPECT_EQ(Label(icon, "TimerBg/Levels"), "5");
     road.LevelsManager->CheatSetNumCompleted(5);
     EXPECT_EQ(Label(icon, "TimerBg/Levels"), "6");
+}
+
+TEST_F(EventIcons, TheWheelsIconFollowsTheTicketsOwned) {
+    Game::Currencies().SetCount(peaks::CurrencyType::FortuneTickets, 0);
+    Game::Currencies().SetCount(peaks::CurrencyType::FortuneTickets, 2);
+    Run(std::make_unique<peaks::Adventure>(std::string(peaks::AdventureIds::FortuneWheel)), 3600);
+    Left sidebar;
+    Show(sidebar);
+    peaks::SidebarIcon* icon = sidebar.FindIcon("Adventure_FortuneWheel");
+    ASSERT_NE(dynamic_cast<peaks::FortuneWheelIcon*>(icon), nullptr);
+    EXPECT_EQ(Label(icon, "TimerBg/Tickets"), "2");
+    Game::Currencies().Add(peaks::CurrencyType::FortuneTickets, 3); // a level won
+    EXPECT_EQ(Label(icon, "TimerBg/Tickets"), "5");
+    Game::Currencies().Spend(peaks::CurrencyType::FortuneTickets, 4); // a spin
+    EXPECT_EQ(Label(icon, "TimerBg/Tickets"), "1");
 }
 
 TEST_F(EventIcons, AnEndedTournamentsIconStaysUntilItsRewardIsTaken) {
