@@ -123,31 +123,35 @@ def solitaire():
     ]
 
 
+START_POPUP_Y = 1010
+
+
 def level_start_boosters():
-    # The prestart boosters are introduced in the level start popup, before the deal.
+    # The prestart boosters are introduced in the level start popup, before the deal. The guide
+    # sits low, so that the bubble stays below the popup's play button at every screen shape.
     return [
         tutorial(21041, "Left", [
             (say("Tutorial_PrestartPinwheel", "The fan hides in the pile and blows up to three cards off the table. Free this time!",
                  "Веер прячется в колоде и сдувает до трёх карт со стола. Сейчас — бесплатно!"), "happy"),
-        ], areas=[canvas("BtnPrestartBoosterFan", active=False, arrow="Up")], end="OnClickAnywhere"),
+        ], areas=[canvas("BtnPrestartBoosterFan", active=False, arrow="Up")], end="OnClickAnywhere", y=START_POPUP_Y),
         tutorial(21042, "Left", [
             (say("Tutorial_PrestartLens", "The magnifier shows you what lies under the cards.",
                  "Лупа покажет, что лежит под картами."), "default"),
-        ], areas=[canvas("BtnPrestartBoosterPeek", active=False, arrow="Up")], end="OnClickAnywhere"),
+        ], areas=[canvas("BtnPrestartBoosterPeek", active=False, arrow="Up")], end="OnClickAnywhere", y=START_POPUP_Y),
         tutorial(21043, "Left", [
             (say("Tutorial_PrestartPlane", "With the plane every streak needs one card less. Try it now!",
                  "С самолётиком для каждой серии нужно на одну карту меньше. Попробуй!"), "happy"),
-        ], areas=[canvas("BtnPrestartBoosterPlane", active=False, arrow="Up")], end="OnClickAnywhere"),
+        ], areas=[canvas("BtnPrestartBoosterPlane", active=False, arrow="Up")], end="OnClickAnywhere", y=START_POPUP_Y),
         tutorial(21090, "Left", [
             (say("Tutorial_PrestartJokerCap", "Take jokers along: two cards on the table turn into jokers.",
                  "Возьми с собой джокеров: две карты на столе станут джокерами."), "default"),
         ], areas=[canvas("PrestartBoosters", parent="LevelStartPopup", active=False, arrow="Up")],
-            end="OnClickAnywhere"),
+            end="OnClickAnywhere", y=START_POPUP_Y),
         tutorial(21088, "Left", [
             (say("Tutorial_PreBoostersReminder", "A tricky one? Boosters taken along make it easier.",
                  "Трудный уровень? Бустеры, взятые с собой, помогут."), "surprised"),
         ], areas=[canvas("PrestartBoosters", parent="LevelStartPopup", active=False, arrow="Up")],
-            end="OnClickAnywhere"),
+            end="OnClickAnywhere", y=START_POPUP_Y),
     ]
 
 
