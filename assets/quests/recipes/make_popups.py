@@ -99,7 +99,8 @@ def row():
 def quests_popup():
     settings = {"Kind": "QuestsPopupSettings", "MoveLeftDuration": 0.25, "MoveLeftEase": "SineIn",
                 "MoveUpDuration": 0.15, "MoveUpDelay": 0.05, "MoveUpEase": "SineInOut",
-                "TooltipOffsetX": 0, "TooltipOffsetY": 80}
+                # The gifts' tooltips open below the bar, over the list, and leave the titles readable.
+                "TooltipOffsetX": 0, "TooltipOffsetY": -60}
     template = popup("QuestsPopup", (920, 860), [
         close_button((418, 350)),
         node("ChapterTitle", (0, 280), (700, 52), [text(40, WOOD, wrap=False)]),
