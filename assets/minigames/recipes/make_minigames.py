@@ -239,7 +239,9 @@ def tap_to_start(y=-4.9):
         {"Kind": "SpriteRenderer", "Sprite": {"$sprite": "ui_white"}, "Color": "#FFFFFF00", "SortingOrder": 40},
         {"Kind": "BoxCollider2D", "Size": [0.32, 0.29]}, {"Kind": "InteractiveObject"}],
             "Children": [{"Name": "Text", "Position": [0, y / 70, 0], "Scale": [1 / 125, 1 / 70, 1], "Components": [
-                world_text("", 80, "#FFFFFF", [12, 1.2], SortingOrder=50)]}]}
+                # A long translation shrinks to one line that leaves a margin at the screen's sides.
+                world_text("", 80, "#FFFFFF", [8, 1.2], SortingOrder=50, AutoSize=True, MinSize=40, MaxSize=80,
+                           Wrap=False)]}]}
 
 
 def progress_bar(name, thresholds, coins):
