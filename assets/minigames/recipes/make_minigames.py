@@ -360,8 +360,9 @@ def templates():
     # The rules before a game: the mascot on the left, the rules picture and texts on the paper.
     save({"Name": "MiniGameStartPopup", "Components": [centre([0, 0], [1100, 680]), {"Kind": "CanvasGroup"}],
           "Children": [{"Template": "PopupFrame"},
-                       {"Name": "TitleText", "Components": [centre([0, 282], [640, 90]),
-                                                            text(60, "#FFFFFF", "#7A3A12")]},
+                       # On the frame's ribbon, as the level popups' titles stand.
+                       {"Name": "TitleText", "Components": [centre([0, 342], [520, 110]),
+                                                            text(58, "#FFFFFF", "#0E5A7A", Wrap=False)]},
                        {"Name": "RaccoonImage", "Components": [centre([-340, -20], [360, 360]),
                                                                image("memory_raccoon")]},
                        {"Name": "DescImage", "Components": [centre([150, 70], [560, 320]), image("memory_desc")]},
