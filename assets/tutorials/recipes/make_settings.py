@@ -77,9 +77,9 @@ def tutorial(tid, side, lines, areas=(), end="OnActiveAreaClick", nxt=0, start="
     return entry
 
 
-def talk(tid, side, key, en, ru, face="default", nxt=0):
+def talk(tid, side, key, en, ru, face="default", nxt=0, y=800):
     """A tutorial that only speaks: any tap goes on."""
-    return tutorial(tid, side, [(say(key, en, ru), face)], end="OnClickAnywhere", nxt=nxt, skip=True)
+    return tutorial(tid, side, [(say(key, en, ru), face)], end="OnClickAnywhere", nxt=nxt, skip=True, y=y)
 
 
 def solitaire():
@@ -124,6 +124,7 @@ def solitaire():
 
 
 START_POPUP_Y = 1010
+PASS_TRACK_Y = 1160
 
 
 def level_start_boosters():
@@ -193,10 +194,12 @@ def map_tutorials():
              "Я енот с этого острова. Я тебе всё покажу!", "happy"),
         talk(1000, "Left", "Tutorial_BattlepassStart", "The season has begun: win levels to climb its track!",
              "Начался сезон: проходи уровни и поднимайся по его дорожке!", "happy"),
-        talk(1001, "Left", "Tutorial_BattlepassReward", "Every step of the track holds a reward. Take it!",
-             "На каждом шаге дорожки ждёт награда. Забирай!"),
-        talk(1002, "Left", "Tutorial_BattlepassMissions", "Daily missions move you up the track faster.",
-             "Ежедневные задания быстрее продвигают по дорожке."),
+        # On the pass's track the guide sits in the lower right corner, over the later steps, and
+        # leaves the first step's reward and the golden ticket at the left edge in sight.
+        talk(1001, "Right", "Tutorial_BattlepassReward", "Every step of the track holds a reward. Take it!",
+             "На каждом шаге дорожки ждёт награда. Забирай!", y=PASS_TRACK_Y),
+        talk(1002, "Right", "Tutorial_BattlepassMissions", "Daily missions move you up the track faster.",
+             "Ежедневные задания быстрее продвигают по дорожке.", y=PASS_TRACK_Y),
         talk(21059, "Left", "Tutorial_AdventureChestsStart", "An adventure! Find keys in the levels and open chests.",
              "Приключение! Находи ключи в уровнях и открывай сундуки.", "surprised"),
         talk(21060, "Left", "Tutorial_AdventureChestsPopup", "Each chest needs its keys. The bigger, the richer!",
