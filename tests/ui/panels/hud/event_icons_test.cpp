@@ -37,35 +37,31 @@ protected:
         Template("SidebarLeftPanel", {0, 1}, {20, -330}, {432, 700}, [](engine::Node* node) {
             node->CreateChild("IconsContainer")->AddComponent<engine::RectTransform>();
         });
-        // The road's own icon, with its level label on the timer, as a loaded template: the
-        // sidebar takes a kind's template only when it is loaded.
-        const char* road_icon = R"({"Name": "LevelRoadIcon", "Components": [{"Kind": "RectTransform",
-            "SizeDelta": [191, 191]}, {"Kind": "KivButton"}], "Children": [
-            {"Name": "Image", "Components": [{"Kind": "RectTransform"}, {"Kind": "Image"}]},
-            {"Name": "TimerBg", "Components": [{"Kind": "RectTransform"}], "Children": [
-                {"Name": "Timer", "Components": [{"Kind": "RectTransform"}, {"Kind": "Text"}]},
-                {"Name": "Levels", "Components": [{"Kind": "RectTransform"}, {"Kind": "Text"}]}]}]})";
+        // The kinds' own icons, each with its number label on the timer, as loaded templates:
+        // the sidebar takes a kind's template only when it is loaded.
         engine::RegisterBuiltinComponentKinds();
         peaks::RegisterUiComponentKinds();
-        std::string error;
-        auto parsed = engine::Template::Parse(peaks::LevelsRoadIcon::PrefabName, road_icon, &error);
-        ASSERT_TRUE(parsed) << error;
-        peaks::Res::Prefabs().Add(peaks::LevelsRoadIcon::PrefabName, parsed);
-        const char* wheel_icon = R"({"Name": "FortuneWheelIcon", "Components": [{"Kind": "RectTransform",
-            "SizeDelta": [191, 191]}, {"Kind": "KivButton"}], "Children": [
-            {"Name": "Image", "Components": [{"Kind": "RectTransform"}, {"Kind": "Image"}]},
-            {"Name": "TimerBg", "Components": [{"Kind": "RectTransform"}], "Children": [
-                {"Name": "Timer", "Components": [{"Kind": "RectTransform"}, {"Kind": "Text"}]},
-                {"Name": "Tickets", "Components": [{"Kind": "RectTransform"}, {"Kind": "Text"}]}]}]})";
-        auto wheel = engine::Template::Parse(peaks::FortuneWheelIcon::PrefabName, wheel_icon, &error);
-        ASSERT_TRUE(wheel) << error;
-        peaks::Res::Prefabs().Add(peaks::FortuneWheelIcon::PrefabName, wheel);
+        AddIcon(peaks::LevelsRoadIcon::PrefabName, "Levels");
+        AddIcon(peaks::FortuneWheelIcon::PrefabName, "Tickets");
         Game::ServerTime().SetNow(kNow);
     }
     void TearDown() override {
         peaks::Res::Prefabs().Remove(peaks::LevelsRoadIcon::PrefabName);
         peaks::Res::Prefabs().Remove(peaks::FortuneWheelIcon::PrefabName);
         HudTest::TearDown();
+    }
+    static void AddIcon(const std::string& name, const std::string& label) {
+        const std::string json = R"({"Name": ")" + name + R"(", "Components": [{"Kind": "RectTransform",
+            "SizeDelta": [191, 191]}, {"Kind": "KivButton"}], "Children": [
+            {"Name": "Image", "Components": [{"Kind": "RectTransform"}, {"Kind": "Image"}]},
+            {"Name": "TimerBg", "Components": [{"Kind": "RectTransform"}], "Children": [
+                {"Name": "Timer", "Components": [{"Kind": "RectTransform"}, {"Kind": "Text"}]},
+                {"Name": ")" + label +
+                                 R"(", "Components": [{"Kind": "RectTransform"}, {"Kind": "Text"}]}]}]})";
+        std::string error;
+        auto parsed = engine::Template::Parse(name, json, &error);
+        ASSERT_TRUE(parsed) << error;
+        peaks::Res::Prefabs().Add(name, parsed);
     }
     static constexpr int64_t kNow = 1767225600;
     template <class T>
