@@ -174,8 +174,9 @@ def ticket_popup():
     slots = []
     for i, (x, sprite) in enumerate([(-300, "battlepass_premium_car_icon"), (0, "battlepass_chest_third"),
                                      (300, "battlepass_chest_second")]):
-        slots.append(node(f"Slot{i + 1}", (x, -60), (240, 220), [image(sprite)]))
-        slots.append(node(f"TextSlot{i + 1}", (x, -200), (270, 90), [label(28)]))
+        # Picture and caption stand clear of the buy pill below them.
+        slots.append(node(f"Slot{i + 1}", (x, -40), (240, 200), [image(sprite)]))
+        slots.append(node(f"TextSlot{i + 1}", (x, -185), (270, 90), [label(28)]))
     save({"Name": "BattlepassTicketPopup", "Components": [rect((0, 0), (1120, 760))], "Children": [
         {"Template": "PopupFrame"},
         node("TextHeader", (0, 376), (520, 80), [white(52, "#0B4A66", wrap=False)]),
@@ -185,7 +186,7 @@ def ticket_popup():
         node("TextColumns2", (270, 100), (420, 60), [label(30, LEAF_LO)]),
         *slots,
         {"Template": "BtnPillGold", "Name": "BtnBuy", "Overrides": {
-            "": {"Components": [rect((0, -300), (400, 132))]},
+            "": {"Components": [rect((0, -300), (380, 120))]},
             "Image": {"Components": [{"Kind": "Image", "Sprite": {"$sprite": "fortune_wheel_spin_btn"}, "Type": "Simple"}]}}},
         use("BtnClose", "BtnClose", (510, 330), (124, 124)),
     ]})

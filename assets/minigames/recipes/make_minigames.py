@@ -250,7 +250,9 @@ def tap_to_start(y=-4.9):
         {"Kind": "SpriteRenderer", "Sprite": {"$sprite": "ui_white"}, "Color": "#FFFFFF00", "SortingOrder": 40},
         {"Kind": "BoxCollider2D", "Size": [0.32, 0.29]}, {"Kind": "InteractiveObject"}],
             "Children": [{"Name": "Text", "Position": [0, y / 70, 0], "Scale": [1 / 125, 1 / 70, 1], "Components": [
-                world_text("", 80, "#FFFFFF", [12, 1.2], SortingOrder=50)]}]}
+                # A long translation shrinks to one line that leaves a margin at the screen's sides.
+                world_text("", 80, "#FFFFFF", [8, 1.2], SortingOrder=50, AutoSize=True, MinSize=40, MaxSize=80,
+                           Wrap=False)]}]}
 
 
 def progress_bar(name, thresholds, coins):
@@ -369,8 +371,9 @@ def templates():
     # The rules before a game: the mascot on the left, the rules picture and texts on the paper.
     save({"Name": "MiniGameStartPopup", "Components": [centre([0, 0], [1100, 680]), {"Kind": "CanvasGroup"}],
           "Children": [{"Template": "PopupFrame"},
-                       {"Name": "TitleText", "Components": [centre([0, 282], [640, 90]),
-                                                            text(60, "#FFFFFF", "#7A3A12")]},
+                       # On the frame's ribbon, as the level popups' titles stand.
+                       {"Name": "TitleText", "Components": [centre([0, 342], [520, 110]),
+                                                            text(58, "#FFFFFF", "#0E5A7A", Wrap=False)]},
                        {"Name": "RaccoonImage", "Components": [centre([-340, -20], [360, 360]),
                                                                image("memory_raccoon")]},
                        {"Name": "DescImage", "Components": [centre([150, 70], [560, 320]), image("memory_desc")]},

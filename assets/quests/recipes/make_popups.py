@@ -99,7 +99,8 @@ def row():
 def quests_popup():
     settings = {"Kind": "QuestsPopupSettings", "MoveLeftDuration": 0.25, "MoveLeftEase": "SineIn",
                 "MoveUpDuration": 0.15, "MoveUpDelay": 0.05, "MoveUpEase": "SineInOut",
-                "TooltipOffsetX": 0, "TooltipOffsetY": 80}
+                # The gifts' tooltips open below the bar, over the list, and leave the titles readable.
+                "TooltipOffsetX": 0, "TooltipOffsetY": -60}
     template = popup("QuestsPopup", (920, 860), [
         close_button((418, 350)),
         node("ChapterTitle", (0, 280), (700, 52), [text(40, WOOD, wrap=False)]),
@@ -128,13 +129,14 @@ def map_quest_popup():
     ])
     return {"Name": "MapQuestPopup", "Components": [rect((0, 0), (560, 560))], "Children": [
         frame,
-        node("Head", (0, 60), (400, 300), children=[
+        node("Head", (0, 70), (400, 300), children=[
             node("IconBack", (0, 30), (300, 230), [image("popup_paper", "Sliced", color="#E9F7F9")]),
             node("Icon", (0, 30), (280, 210), [image("quests_row_bg")]),
             node("IconAdd", (110, -60), (80, 80), [image("quests_row_bg")]),
         ]),
-        node("Tmp", (0, -120), (480, 90), [text(40, INK, min_size=24)]),
-        pill("Green", "BtnBuy", (0, -215), (300, 116)),
+        # Room for a title of two lines between the picture and the button.
+        node("Tmp", (0, -100), (480, 100), [text(40, INK, min_size=24)]),
+        pill("Green", "BtnBuy", (0, -218), (300, 116)),
     ]}
 
 

@@ -77,9 +77,9 @@ def tutorial(tid, side, lines, areas=(), end="OnActiveAreaClick", nxt=0, start="
     return entry
 
 
-def talk(tid, side, key, en, ru, face="default", nxt=0):
+def talk(tid, side, key, en, ru, face="default", nxt=0, y=800):
     """A tutorial that only speaks: any tap goes on."""
-    return tutorial(tid, side, [(say(key, en, ru), face)], end="OnClickAnywhere", nxt=nxt, skip=True)
+    return tutorial(tid, side, [(say(key, en, ru), face)], end="OnClickAnywhere", nxt=nxt, skip=True, y=y)
 
 
 def solitaire():
@@ -123,31 +123,36 @@ def solitaire():
     ]
 
 
+START_POPUP_Y = 1010
+PASS_TRACK_Y = 1160
+
+
 def level_start_boosters():
-    # The prestart boosters are introduced in the level start popup, before the deal.
+    # The prestart boosters are introduced in the level start popup, before the deal. The guide
+    # sits low, so that the bubble stays below the popup's play button at every screen shape.
     return [
         tutorial(21041, "Left", [
             (say("Tutorial_PrestartPinwheel", "The fan hides in the pile and blows up to three cards off the table. Free this time!",
                  "Веер прячется в колоде и сдувает до трёх карт со стола. Сейчас — бесплатно!"), "happy"),
-        ], areas=[canvas("BtnPrestartBoosterFan", active=False, arrow="Up")], end="OnClickAnywhere"),
+        ], areas=[canvas("BtnPrestartBoosterFan", active=False, arrow="Up")], end="OnClickAnywhere", y=START_POPUP_Y),
         tutorial(21042, "Left", [
             (say("Tutorial_PrestartLens", "The magnifier shows you what lies under the cards.",
                  "Лупа покажет, что лежит под картами."), "default"),
-        ], areas=[canvas("BtnPrestartBoosterPeek", active=False, arrow="Up")], end="OnClickAnywhere"),
+        ], areas=[canvas("BtnPrestartBoosterPeek", active=False, arrow="Up")], end="OnClickAnywhere", y=START_POPUP_Y),
         tutorial(21043, "Left", [
             (say("Tutorial_PrestartPlane", "With the plane every streak needs one card less. Try it now!",
                  "С самолётиком для каждой серии нужно на одну карту меньше. Попробуй!"), "happy"),
-        ], areas=[canvas("BtnPrestartBoosterPlane", active=False, arrow="Up")], end="OnClickAnywhere"),
+        ], areas=[canvas("BtnPrestartBoosterPlane", active=False, arrow="Up")], end="OnClickAnywhere", y=START_POPUP_Y),
         tutorial(21090, "Left", [
             (say("Tutorial_PrestartJokerCap", "Take jokers along: two cards on the table turn into jokers.",
                  "Возьми с собой джокеров: две карты на столе станут джокерами."), "default"),
         ], areas=[canvas("PrestartBoosters", parent="LevelStartPopup", active=False, arrow="Up")],
-            end="OnClickAnywhere"),
+            end="OnClickAnywhere", y=START_POPUP_Y),
         tutorial(21088, "Left", [
             (say("Tutorial_PreBoostersReminder", "A tricky one? Boosters taken along make it easier.",
                  "Трудный уровень? Бустеры, взятые с собой, помогут."), "surprised"),
         ], areas=[canvas("PrestartBoosters", parent="LevelStartPopup", active=False, arrow="Up")],
-            end="OnClickAnywhere"),
+            end="OnClickAnywhere", y=START_POPUP_Y),
     ]
 
 
@@ -189,10 +194,12 @@ def map_tutorials():
              "Я енот с этого острова. Я тебе всё покажу!", "happy"),
         talk(1000, "Left", "Tutorial_BattlepassStart", "The season has begun: win levels to climb its track!",
              "Начался сезон: проходи уровни и поднимайся по его дорожке!", "happy"),
-        talk(1001, "Left", "Tutorial_BattlepassReward", "Every step of the track holds a reward. Take it!",
-             "На каждом шаге дорожки ждёт награда. Забирай!"),
-        talk(1002, "Left", "Tutorial_BattlepassMissions", "Daily missions move you up the track faster.",
-             "Ежедневные задания быстрее продвигают по дорожке."),
+        # On the pass's track the guide sits in the lower right corner, over the later steps, and
+        # leaves the first step's reward and the golden ticket at the left edge in sight.
+        talk(1001, "Right", "Tutorial_BattlepassReward", "Every step of the track holds a reward. Take it!",
+             "На каждом шаге дорожки ждёт награда. Забирай!", y=PASS_TRACK_Y),
+        talk(1002, "Right", "Tutorial_BattlepassMissions", "Daily missions move you up the track faster.",
+             "Ежедневные задания быстрее продвигают по дорожке.", y=PASS_TRACK_Y),
         talk(21059, "Left", "Tutorial_AdventureChestsStart", "An adventure! Find keys in the levels and open chests.",
              "Приключение! Находи ключи в уровнях и открывай сундуки.", "surprised"),
         talk(21060, "Left", "Tutorial_AdventureChestsPopup", "Each chest needs its keys. The bigger, the richer!",

@@ -165,7 +165,9 @@ const Font::Glyph& Font::GetGlyph(int face_index, uint32_t glyph_id) {
 
     Glyph glyph;
     FT_Face ft = impl_->faces.at(size_t(face_index)).ft;
-    if (FT_Load_Glyph(ft, glyph_id, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0 &&
+    // Glyph 0 stands for a character that no face has (a name typed in a script or with emoji that
+    // the game's fonts lack): it keeps its place in the line but draws nothing, not a box.
+    if (glyph_id != 0 && FT_Load_Glyph(ft, glyph_id, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0 &&
         ft->glyph->format == FT_GLYPH_FORMAT_OUTLINE && ft->glyph->outline.n_contours > 0 &&
         FT_Render_Glyph(ft->glyph, FT_RENDER_MODE_SDF) == 0) {
         const FT_Bitmap& bitmap = ft->glyph->bitmap;

@@ -339,6 +339,25 @@ TEST_F(TextSetterTest, CyrillicAndInfinityHaveGlyphs) {
     }
 }
 
+TEST_F(TextSetterTest, CharactersNoFaceHasKeepTheirPlaceButDrawNothing) {
+    auto font = engine::Font::Default();
+    const uint32_t missing[] = {0x674Eu /* a Chinese letter */, 0x3042u /* a kana */, 0xD55Cu /* a hangul */,
+                                0x1F44Du /* an emoji */};
+    for (uint32_t cp : missing) EXPECT_EQ(font->FaceFor(cp), -1) << cp;
+    style_.size = 30;
+    Set("A\xE6\x9D\x8E\xE3\x81\x82\xED\x95\x9C\xF0\x9F\x91\x8D"
+        "B",
+        Box(800, 100));
+    ASSERT_EQ(layout_.quads.size(), 6u);
+    EXPECT_TRUE(layout_.quads[0].visible);
+    EXPECT_TRUE(layout_.quads[5].visible);
+    for (size_t i = 1; i < 5; ++i) {
+        const GlyphQuad& q = layout_.quads[i];
+        EXPECT_FALSE(q.visible) << q.codepoint;
+        EXPECT_GT(q.corners[2].x - q.corners[0].x, 5.0f) << "keeps its width: " << q.codepoint;
+    }
+}
+
 TEST_F(TextSetterTest, EmptyAndMissingFontsGiveEmptyLayouts) {
     EXPECT_TRUE(Set("", Box(100, 100)).quads.empty());
     EXPECT_TRUE(layout_.lines.empty());

@@ -45,8 +45,11 @@ public:
 
     engine::Ref<peaks::Adventure> Adventure;
 
+protected:
+    // The event currencies changed: the mark may have, and so may a count the kind shows.
+    virtual void OnCurrenciesChange() { UpdateAttentionIcon(); }
+
 private:
-    void OnCurrenciesChange() { UpdateAttentionIcon(); }
     void OnTemplateLoaded();
     std::unique_ptr<PulseEffect> pulse_;
     ResLoader* template_loader_ = nullptr;
@@ -101,6 +104,9 @@ public:
     void UpdateView() override;
     void UpdateComponents() { UpdateView(); }
     std::vector<std::string> GetIdsToLoad() const override;
+
+protected:
+    void OnCurrenciesChange() override { UpdateView(); }
 
 private:
     engine::Ref<engine::Text> tickets_;

@@ -10,6 +10,8 @@
 #include "economy/levels_manager.h"
 #include "engine/assets/template.h"
 #include "engine/text/text.h"
+#include "events/adventure.h"
+#include "events/adventure_settings.h"
 #include "events/adventures_manager.h"
 #include "events/battlepass_adventure.h"
 #include "events/battlepass_manager.h"
@@ -35,25 +37,31 @@ protected:
         Template("SidebarLeftPanel", {0, 1}, {20, -330}, {432, 700}, [](engine::Node* node) {
             node->CreateChild("IconsContainer")->AddComponent<engine::RectTransform>();
         });
-        // The road's own icon, with its level label on the timer, as a loaded template: the
-        // sidebar takes a kind's template only when it is loaded.
-        const char* road_icon = R"({"Name": "LevelRoadIcon", "Components": [{"Kind": "RectTransform",
-            "SizeDelta": [191, 191]}, {"Kind": "KivButton"}], "Children": [
-            {"Name": "Image", "Components": [{"Kind": "RectTransform"}, {"Kind": "Image"}]},
-            {"Name": "TimerBg", "Components": [{"Kind": "RectTransform"}], "Children": [
-                {"Name": "Timer", "Components": [{"Kind": "RectTransform"}, {"Kind": "Text"}]},
-                {"Name": "Levels", "Components": [{"Kind": "RectTransform"}, {"Kind": "Text"}]}]}]})";
+        // The kinds' own icons, each with its number label on the timer, as loaded templates:
+        // the sidebar takes a kind's template only when it is loaded.
         engine::RegisterBuiltinComponentKinds();
         peaks::RegisterUiComponentKinds();
-        std::string error;
-        auto parsed = engine::Template::Parse(peaks::LevelsRoadIcon::PrefabName, road_icon, &error);
-        ASSERT_TRUE(parsed) << error;
-        peaks::Res::Prefabs().Add(peaks::LevelsRoadIcon::PrefabName, parsed);
+        AddIcon(peaks::LevelsRoadIcon::PrefabName, "Levels");
+        AddIcon(peaks::FortuneWheelIcon::PrefabName, "Tickets");
         Game::ServerTime().SetNow(kNow);
     }
     void TearDown() override {
         peaks::Res::Prefabs().Remove(peaks::LevelsRoadIcon::PrefabName);
+        peaks::Res::Prefabs().Remove(peaks::FortuneWheelIcon::PrefabName);
         HudTest::TearDown();
+    }
+    static void AddIcon(const std::string& name, const std::string& label) {
+        const std::string json = R"({"Name": ")" + name + R"(", "Components": [{"Kind": "RectTransform",
+            "SizeDelta": [191, 191]}, {"Kind": "KivButton"}], "Children": [
+            {"Name": "Image", "Components": [{"Kind": "RectTransform"}, {"Kind": "Image"}]},
+            {"Name": "TimerBg", "Components": [{"Kind": "RectTransform"}], "Children": [
+                {"Name": "Timer", "Components": [{"Kind": "RectTransform"}, {"Kind": "Text"}]},
+                {"Name": ")" + label +
+                                 R"(", "Components": [{"Kind": "RectTransform"}, {"Kind": "Text"}]}]}]})";
+        std::string error;
+        auto parsed = engine::Template::Parse(name, json, &error);
+        ASSERT_TRUE(parsed) << error;
+        peaks::Res::Prefabs().Add(name, parsed);
     }
     static constexpr int64_t kNow = 1767225600;
     template <class T>
@@ -92,6 +100,21 @@ TEST_F(EventIcons, TheRoadsIconShowsItsNextLevelAndFollowsTheRoad) {
     EXPECT_EQ(Label(icon, "TimerBg/Levels"), "5");
     road.LevelsManager->CheatSetNumCompleted(5);
     EXPECT_EQ(Label(icon, "TimerBg/Levels"), "6");
+}
+
+TEST_F(EventIcons, TheWheelsIconFollowsTheTicketsOwned) {
+    Game::Currencies().SetCount(peaks::CurrencyType::FortuneTickets, 0);
+    Game::Currencies().SetCount(peaks::CurrencyType::FortuneTickets, 2);
+    Run(std::make_unique<peaks::Adventure>(std::string(peaks::AdventureIds::FortuneWheel)), 3600);
+    Left sidebar;
+    Show(sidebar);
+    peaks::SidebarIcon* icon = sidebar.FindIcon("Adventure_FortuneWheel");
+    ASSERT_NE(dynamic_cast<peaks::FortuneWheelIcon*>(icon), nullptr);
+    EXPECT_EQ(Label(icon, "TimerBg/Tickets"), "2");
+    Game::Currencies().Add(peaks::CurrencyType::FortuneTickets, 3); // a level won
+    EXPECT_EQ(Label(icon, "TimerBg/Tickets"), "5");
+    Game::Currencies().Spend(peaks::CurrencyType::FortuneTickets, 4); // a spin
+    EXPECT_EQ(Label(icon, "TimerBg/Tickets"), "1");
 }
 
 TEST_F(EventIcons, AnEndedTournamentsIconStaysUntilItsRewardIsTaken) {
