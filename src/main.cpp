@@ -11,9 +11,10 @@
 #include "engine/system/command_line.h"
 #ifdef PEAKS_DEV
 #include "devtools/devtools.h"
+#include "engine/system/guarded_main.h"
 #endif
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
     CLI::App cli{"Peaks, a card game"};
     engine::CommandLine line;
     engine::AddCommandLine(cli, line);
@@ -47,4 +48,8 @@ int main(int argc, char** argv) {
     }
     app.Shutdown();
     return code;
+}
+
+int main(int argc, char** argv) {
+    return engine::GuardedMain("peaks", [&] { return Run(argc, argv); });
 }

@@ -63,7 +63,7 @@ public:
     Publisher() = default;
     Publisher(const Publisher&) = delete;
     Publisher& operator=(const Publisher&) = delete;
-    ~Publisher() override { Destroy(); }
+    ~Publisher() override { Publisher::Destroy(); }
 
     // Detaches from every subscriber, neither destroying nor calling them.
     void Destroy() override {

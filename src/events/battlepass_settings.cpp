@@ -196,12 +196,6 @@ BattlepassSettings::BattlepassSettings()
           Row(12600, RewardPosition::Top, ChestType::None,
               {Coins(5000), Booster("Joker", 3), Booster("AdditionalCard", 3), Booster("Undo", 3), Lives(1800)})) {}
 
-std::unique_ptr<BuyingSettings> BattlepassSettings::GetBuyingSettings() const {
-    auto buying = std::make_unique<BuyingSettings>();
-    buying->Init(Buying);
-    return buying;
-}
-
 std::vector<std::unique_ptr<DailyMission>> BattlepassSettings::InitMissions() const {
     std::vector<std::unique_ptr<DailyMission>> missions;
     missions.reserve(Missions.size());

@@ -84,8 +84,6 @@ public:
     std::vector<BattlepassRewardSerializable> Rewards;
     BattlepassRewardSerializable FinalReward;
 
-    // The ticket's price and content, built anew.
-    std::unique_ptr<BuyingSettings> GetBuyingSettings() const;
     // One mission per row, in row order; an unknown mission type raises.
     std::vector<std::unique_ptr<DailyMission>> InitMissions() const;
     // One entry per reward row, in row order; a negative threshold counts as 0.

@@ -110,7 +110,8 @@ void ChaptersManagerSettings::Read(std::string_view text) {
             reward.RequireProgress = reward_json.RequireProgress;
             reward.View = reward_json.View;
             if (reward_json.Reward) reward.Reward = Reward::TryCreate(&*reward_json.Reward);
-            chapter->Rewards.Set(reward.Id, std::move(reward));
+            const int32_t reward_id = reward.Id;
+            chapter->Rewards.Set(reward_id, std::move(reward));
         }
         chapter->CompletionRewards =
             std::make_unique<RewardsSet>(chapter_json.CompletionRewards.value_or(RewardsSetJson{}));
@@ -260,7 +261,8 @@ void ChaptersManager::ReadStates(const engine::json::object* data) {
                                               reward.value().is_bool() ? reward.value().get_bool() : false);
             }
         }
-        States.Items.Set(state.Id, std::move(state));
+        const int32_t id = state.Id;
+        States.Items.Set(id, std::move(state));
     }
 }
 

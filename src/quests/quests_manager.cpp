@@ -378,7 +378,8 @@ void QuestsManager::ReadStates(const engine::json::object* data) {
                     state.ItemInfo.Set(std::string(detail.key()), DetailText(detail.value()));
             }
         }
-        States.Items.Set(state.Id, std::move(state));
+        const int32_t id = state.Id;
+        States.Items.Set(id, std::move(state));
     }
     States.LocationsStates.MarkAllChanged();
 }

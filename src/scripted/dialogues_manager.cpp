@@ -40,7 +40,8 @@ void DialoguesManager::Load(const std::string& json_text) {
     }
     for (DialogueSettings& dialogue : file.Dialogues) {
         if (Settings.Contains(dialogue.Id)) engine::log::Error("Dialogue id repeated: {}", dialogue.Id);
-        Settings.Set(dialogue.Id, std::move(dialogue));
+        const int32_t id = dialogue.Id;
+        Settings.Set(id, std::move(dialogue));
     }
 }
 

@@ -25,6 +25,7 @@
 #include "world.h"
 #ifdef PEAKS_DEV
 #include "devtools/devtools.h"
+#include "engine/system/guarded_main.h"
 #endif
 
 namespace {
@@ -63,7 +64,7 @@ int64_t StartMillis(const std::string& data_dir) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
     CLI::App cli{"Plays Peaks from a script of commands, without a display"};
     engine::CommandLine line;
     engine::AddCommandLine(cli, line);
@@ -147,4 +148,8 @@ int main(int argc, char** argv) {
         ok = false;
     }
     return ok ? 0 : kFailed;
+}
+
+int main(int argc, char** argv) {
+    return engine::GuardedMain("peaks-drive", [&] { return Run(argc, argv); });
 }

@@ -68,7 +68,7 @@ constexpr float kLevelLimitSeconds = 20 * 60.0f;
 constexpr int kFramesPerSecond = 60;
 // A player who comes back every day wins this many levels a day.
 constexpr int32_t kLevelsPerDay = 3;
-constexpr int64_t kDaySeconds = 24 * 3600;
+constexpr int64_t kDaySeconds = int64_t{24} * 3600;
 // After the last win the map must stay quiet this long before the command ends.
 constexpr float kQuietSeconds = 1.0f;
 // How often the way on from the first map is taken before the plan says it leads nowhere.

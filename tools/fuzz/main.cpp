@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/system/guarded_main.h"
 #include "mutator.h"
 #include "targets.h"
 
@@ -63,7 +64,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
     CLI::App cli{"Feeds damaged files to the game's readers"};
     std::string kind_name;
     std::vector<std::string> samples_paths;
@@ -140,4 +141,8 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(seed), cases, escaped);
     std::filesystem::remove_all(data_dir);
     return escaped == 0 ? 0 : 1;
+}
+
+int main(int argc, char** argv) {
+    return engine::GuardedMain("peaks-fuzz", [&] { return Run(argc, argv); });
 }

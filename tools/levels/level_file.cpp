@@ -26,6 +26,7 @@ std::vector<fs::path> LevelFile::List(const fs::path& folder) {
     }
     std::sort(found.begin(), found.end());
     std::vector<fs::path> paths;
+    paths.reserve(found.size());
     for (auto& [number, path] : found) paths.push_back(path);
     return paths;
 }

@@ -18,6 +18,7 @@
 #include "cardgame/logic/solitaire_level_data.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "engine/system/guarded_main.h"
 #include "level_check.h"
 #include "level_file.h"
 #include "level_solver.h"
@@ -145,7 +146,7 @@ int Process(const std::filesystem::path& path, const Options& options) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
     CLI::App app{"Builds and checks the level files"};
     Options options;
     std::string folder;
@@ -186,4 +187,8 @@ int main(int argc, char** argv) {
     }
     std::cout << files.size() << " levels checked\n";
     return 0;
+}
+
+int main(int argc, char** argv) {
+    return engine::GuardedMain("peaks-levels", [&] { return Run(argc, argv); });
 }

@@ -3,9 +3,10 @@
 
 #include <cstdio>
 
+#include "engine/system/guarded_main.h"
 #include "packer.h"
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
     CLI::App app{"Builds bundles, text tables and manifests from the assets folder"};
     std::string assets;
     std::string out;
@@ -18,4 +19,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+int main(int argc, char** argv) {
+    return engine::GuardedMain("peaks-pack", [&] { return Run(argc, argv); });
 }

@@ -189,7 +189,7 @@ bool LocalServer::Start(std::string* error) {
     socklen_t size = sizeof(address);
     ::getsockname(time_socket_, reinterpret_cast<sockaddr*>(&address), &size);
     time_port_ = ntohs(address.sin_port);
-    timeval wait{0, kTimeWaitMs * 1000};
+    timeval wait{0, static_cast<suseconds_t>(kTimeWaitMs) * 1000};
     ::setsockopt(time_socket_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
     time_thread_ = std::thread([this] { ServeTime(); });
 

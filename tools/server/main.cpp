@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "content/server/service_config.h"
+#include "engine/system/guarded_main.h"
 #include "local_server.h"
 
 namespace {
@@ -21,7 +22,7 @@ void RequestStop(int) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
     CLI::App app{
         "Stands in for the game server, the statistics gateway, the content server and the time server, on "
         "127.0.0.1 only. Requests are checked and replies signed with the game's key; what arrives is kept in the "
@@ -82,4 +83,8 @@ int main(int argc, char** argv) {
     while (!stop_requested) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     server.Stop();
     return 0;
+}
+
+int main(int argc, char** argv) {
+    return engine::GuardedMain("peaks-server", [&] { return Run(argc, argv); });
 }

@@ -73,11 +73,6 @@ void Effect::ClearCache() {
     PoolCounts().clear();
 }
 
-size_t Effect::PooledCount(EffectType type) {
-    auto found = PoolCounts().find(type);
-    return found == PoolCounts().end() ? 0 : found->second;
-}
-
 void Effect::Kill() {
     if (IsDead()) throw std::logic_error(std::string("ActView already Killed. ") + ClassName());
     OnKillListeners.Invoke(this);

@@ -35,8 +35,6 @@ public:
     static Effect* Create(EffectType type, FieldView* field_view);
     // Frees every pooled effect.
     static void ClearCache();
-    // How many effects of the type wait in the pool (for tests and the debug console).
-    static size_t PooledCount(EffectType type);
 
     EffectType Type() const { return type_; }
     FieldView* GetFieldView() const { return field_view_.Peek(); }

@@ -45,9 +45,4 @@ glm::quat AngleAxis(float degrees, const glm::vec3& axis) {
     return glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
 }
 
-glm::vec3 Bezier(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, float t) {
-    float u = 1.0f - t;
-    return u * u * a + 2.0f * t * u * b + t * t * c;
-}
-
 } // namespace peaks::table_math

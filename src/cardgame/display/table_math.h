@@ -14,7 +14,5 @@ inline glm::quat Euler(const glm::vec3& degrees) {
 glm::vec3 ToEuler(const glm::quat& rotation);
 // A turn by degrees about an axis.
 glm::quat AngleAxis(float degrees, const glm::vec3& axis);
-// (1 - t)^2 a + 2t(1 - t) b + t^2 c.
-glm::vec3 Bezier(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, float t);
 
 } // namespace peaks::table_math

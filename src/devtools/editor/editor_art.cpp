@@ -15,7 +15,8 @@ bool use_game_sprites = false;
 
 engine::SpritePtr White() {
     static const engine::SpritePtr sprite = [] {
-        auto texture = std::make_shared<engine::Texture>("editor_white", 4, 4, std::vector<uint8_t>(4 * 4 * 4, 255));
+        auto texture =
+            std::make_shared<engine::Texture>("editor_white", 4, 4, std::vector<uint8_t>(size_t{4} * 4 * 4, 255));
         auto white = std::make_shared<engine::Sprite>();
         white->name = "editor_white";
         white->texture = texture;

@@ -54,13 +54,6 @@ struct BundleArchive::Zip {
 
 BundleArchive::~BundleArchive() = default;
 
-const char* BundleArchive::KindName(BundleAssetKind kind) {
-    for (const auto& [k, name] : kKindNames) {
-        if (k == kind) return name;
-    }
-    return "Unknown";
-}
-
 BundleAssetKind BundleArchive::KindFromName(std::string_view name) {
     for (const auto& [k, kind_name] : kKindNames) {
         if (name == kind_name) return k;

@@ -67,7 +67,6 @@ public:
     const std::vector<BundleAsset>& Assets() const { return assets_; }
     std::optional<std::string> Read(const std::string& member) const;
 
-    static const char* KindName(BundleAssetKind kind);
     static BundleAssetKind KindFromName(std::string_view name);
 
 private:

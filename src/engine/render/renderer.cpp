@@ -428,7 +428,10 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glEnable(GL_SCISSOR_TEST);
-    for (const auto& [camera, list] : lists) {
+    for (const auto& camera_list : lists) {
+        // Plain variables, not a structured binding: the lambdas below capture the camera.
+        Camera* const camera = camera_list.camera;
+        DrawList* const list = camera_list.list;
         const glm::vec4& rect = camera->ViewportRect();
         const GLint vx = static_cast<GLint>(rect.x * static_cast<float>(width));
         const GLint vy = static_cast<GLint>(rect.y * static_cast<float>(height));

@@ -222,9 +222,6 @@ void Analytics::ResetAll() {
 void Analytics::SetFolder(std::string folder) {
     State().folder = std::move(folder);
 }
-const std::string& Analytics::Folder() {
-    return State().folder;
-}
 
 std::string Analytics::Directory() {
     if (!State().folder.empty()) return State().folder;

@@ -114,7 +114,6 @@ public:
     // The folder of the local files. Unset, it is "analytics" in the data folder, and without a
     // data folder nothing is kept.
     static void SetFolder(std::string folder);
-    static const std::string& Folder();
     static std::string Directory();
     static constexpr const char* kDefaultFolder = "analytics";
     // A local file moves to "NAME.old" (replacing the one before) once it would pass this size.

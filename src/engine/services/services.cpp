@@ -66,9 +66,6 @@ std::unique_ptr<WallClock> Services::SetClock(std::unique_ptr<WallClock> clock) 
 std::unique_ptr<RandomSource> Services::SetRandom(std::unique_ptr<RandomSource> random) {
     return Get().random.Replace(std::move(random));
 }
-std::unique_ptr<Reachability> Services::SetNetwork(std::unique_ptr<Reachability> network) {
-    return Get().network.Replace(std::move(network));
-}
 std::unique_ptr<SettingsStore> Services::SetStore(std::unique_ptr<SettingsStore> store) {
     return Get().store.Replace(std::move(store));
 }

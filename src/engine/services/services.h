@@ -26,7 +26,6 @@ public:
     // Each replaces one service and hands back the one it replaced; null installs the default.
     static std::unique_ptr<WallClock> SetClock(std::unique_ptr<WallClock> clock);
     static std::unique_ptr<RandomSource> SetRandom(std::unique_ptr<RandomSource> random);
-    static std::unique_ptr<Reachability> SetNetwork(std::unique_ptr<Reachability> network);
     static std::unique_ptr<SettingsStore> SetStore(std::unique_ptr<SettingsStore> store);
     static std::unique_ptr<DeviceInfo> SetDevice(std::unique_ptr<DeviceInfo> device);
     static std::unique_ptr<engine::Desktop> SetDesktop(std::unique_ptr<engine::Desktop> desktop);

@@ -101,10 +101,11 @@ void TournamentGoldCardsInfographicPopup::CreateGameObject() {
 
 void TournamentGoldCardsInfographicPopup::Appear() {
     if (PopupBg* bg = GetPopupBg(); bg && bg->Title()) bg->Title()->SetText(Game::Texts().Get(TitleText));
-    static constexpr const char* kTexts[] = {"TournamentGoldCardsInfographicPopup_Text_1",
-                                             "TournamentGoldCardsInfographicPopup_Text_2",
-                                             "TournamentGoldCardsInfographicPopup_Text_3"};
-    for (size_t i = 0; i < texts_.size(); ++i) {
+    static constexpr std::array<const char*, 3> kTexts = {"TournamentGoldCardsInfographicPopup_Text_1",
+                                                          "TournamentGoldCardsInfographicPopup_Text_2",
+                                                          "TournamentGoldCardsInfographicPopup_Text_3"};
+    static_assert(kTexts.size() == std::tuple_size_v<decltype(texts_)>);
+    for (size_t i = 0; i < kTexts.size(); ++i) {
         if (auto* text = texts_[i].Peek()) text->SetText(Game::Texts().Get(kTexts[i]));
     }
     if (swf_) swf_->Play();

@@ -71,13 +71,17 @@ ShopItem::ShopItem(engine::Node* parent, const RewardItem& item) {
 }
 
 void ShopItem::Build(engine::Node* parent, const RewardItem& item) {
+    // Each constructor calls this as the most derived class, so these reach the kind's overrides.
+    // NOLINTNEXTLINE(clang-analyzer-optin.cplusplus.VirtualCall)
     prefab_name_ = GetPrefabName();
     instance_ = ui_res::Instantiate(prefab_name_, parent);
     if (auto* node = instance_.Peek()) {
         ui_res::ReplaceImages(node);
         icon_ = ComponentAt<engine::Image>(node, "Icon");
     }
+    // NOLINTNEXTLINE(clang-analyzer-optin.cplusplus.VirtualCall)
     InitIcon(item);
+    // NOLINTNEXTLINE(clang-analyzer-optin.cplusplus.VirtualCall)
     InitCount(item);
 }
 

@@ -64,7 +64,7 @@ private:
     engine::Ref<engine::Image> icon_;
 };
 
-class ShopItemCoins : public ShopItem {
+class ShopItemCoins final : public ShopItem {
 public:
     ShopItemCoins(engine::Node* parent, const RewardItem& item);
 
@@ -74,7 +74,7 @@ protected:
     void InitCount(const RewardItem& item) override;
 };
 
-class ShopItemSpecial : public ShopItem {
+class ShopItemSpecial final : public ShopItem {
 public:
     ShopItemSpecial(engine::Node* parent, const RewardItem& item);
 

@@ -279,9 +279,8 @@ void ActRandomOne::Start() {
 
 void ActRandomOne::RunChild(const std::shared_ptr<peaks::Act>& child) {
     Current = child;
-    std::shared_ptr<peaks::Act> held = child;
-    held->OnCompleteCallback = {this, &ActRandomOne::OnChildComplete};
-    held->Start();
+    child->OnCompleteCallback = {this, &ActRandomOne::OnChildComplete};
+    child->Start();
 }
 
 void ActRandomOne::OnChildComplete() {

@@ -69,11 +69,6 @@ void TextBubble::OnTyped() {
     length_ = 0;
 }
 
-bool TextBubble::Typing() const {
-    const engine::Text* text = Text.Peek();
-    return text && text->MaxVisibleCharacters() < length_;
-}
-
 // ---- character ----
 
 Character::Character(engine::Image* image) : Image(image) {

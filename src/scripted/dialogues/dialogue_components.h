@@ -38,8 +38,6 @@ public:
     ~TextBubble() override;
     // Looks the text id up and starts typing it; a missing id types nothing.
     void SetText(const std::string& text_id);
-    // Whether the text still types.
-    bool Typing() const;
 
     engine::Ref<engine::Text> Text;
     engine::Ref<engine::Image> Image;

@@ -262,8 +262,8 @@ void LocSpeechesManager::HideBubbles() {
 }
 
 float LocSpeechesManager::CalculateBubbleScale() const {
-    const WorldSettings* settings = world_ ? world_->Settings() : nullptr;
-    const float base = settings ? settings->ZoomSettings.DefaultCameraSize : 0;
+    if (!world_ || !world_->Settings()) return 1;
+    const float base = world_->Settings()->ZoomSettings.DefaultCameraSize;
     if (base <= 0) return 1;
     return world_->Camera().GetSize() / base;
 }

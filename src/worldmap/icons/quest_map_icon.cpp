@@ -39,7 +39,7 @@ QuestMapIcon::QuestMapIcon(const peaks::QuestSettings& quest, ThemedLocation& lo
     : MapIcon(QuestIconPrefab, parent, icon_position), quest_(quest), location_(location) {}
 
 QuestMapIcon::~QuestMapIcon() {
-    if (IsListening()) SetListeners(false);
+    if (IsListening()) QuestMapIcon::SetListeners(false);
     mouse_.Unlock();
 }
 

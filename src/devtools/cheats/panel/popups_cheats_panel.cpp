@@ -23,11 +23,11 @@ std::vector<Option> PopupsCheatsPanel::Options() {
         {"Peek", PrestartBoosterId::Peek}, {"Plane", PrestartBoosterId::Plane}, {"Fan", PrestartBoosterId::Fan}};
     for (auto [name, id] : boosters) {
         options.push_back(Button(AboutItemCategory, std::string("OpenAboutPrestart") + name + "Popup",
-                                 [id] { AboutPrestartBoosterPopup::Open(id, nullptr); }));
+                                 [id = id] { AboutPrestartBoosterPopup::Open(id, nullptr); }));
     }
     for (auto [name, id] : boosters) {
         options.push_back(Button(BuyItemCategory, std::string("OpenBuyPrestart") + name + "Popup",
-                                 [id] { BuyPrestartBoosterPopup::Open(id, nullptr); }));
+                                 [id = id] { BuyPrestartBoosterPopup::Open(id, nullptr); }));
     }
     options.push_back(Button("Cache", "ClearCache", [] { Res::Cache().Reset(); }));
     return options;

@@ -83,7 +83,7 @@ void UpgradesCheatPopupStage::SetSelected(bool selected) {
     if (auto* mark = mark_.Peek()) mark->SetActive(selected);
     if (auto* image = image_.Peek()) {
         const glm::vec4 c = selected ? SelectedColor : glm::vec4(1.0f);
-        image->SetColor(engine::Color(c.r, c.g, c.b, c.a));
+        image->SetColor(engine::Color{c.r, c.g, c.b, c.a});
     }
 }
 
