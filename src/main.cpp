@@ -9,9 +9,9 @@
 #include "engine/services/services.h"
 #include "engine/system/application.h"
 #include "engine/system/command_line.h"
+#include "engine/system/guarded_main.h"
 #ifdef PEAKS_DEV
 #include "devtools/devtools.h"
-#include "engine/system/guarded_main.h"
 #endif
 
 static int Run(int argc, char** argv) {

@@ -21,11 +21,11 @@
 #include "engine/services/wall_clock.h"
 #include "engine/system/application.h"
 #include "engine/system/command_line.h"
+#include "engine/system/guarded_main.h"
 #include "script.h"
 #include "world.h"
 #ifdef PEAKS_DEV
 #include "devtools/devtools.h"
-#include "engine/system/guarded_main.h"
 #endif
 
 namespace {
