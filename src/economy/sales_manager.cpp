@@ -71,11 +71,7 @@ void SalesManager::Init() {
     for (auto& settings : list->List) {
         if (!settings) continue;
         auto sale = SalesFactory::Create(*this, settings);
-        if (const auto* stored = SalesStates.Find(std::to_string(sale->Id()))) {
-            sale->SetState(*stored);
-        } else {
-            sale->SetDefaultState();
-        }
+        sale->SetStates(SalesStates.Find(std::to_string(sale->Id())));
         const int32_t id = sale->Id();
         Sales.Set(id, std::move(sale));
     }
@@ -263,8 +259,7 @@ void SalesManager::TryFinish(Sale& sale) {
 void SalesManager::TryFinishByTime(int32_t id) {
     Sale* sale = Find(id);
     if (!sale || !sale->CanBeFinished()) return;
-    sale->Finish(sale->GetEndTime());
-    sale->LastPackBought = false;
+    sale->Finish();
 }
 
 Sale* SalesManager::Find(int32_t id) const {
