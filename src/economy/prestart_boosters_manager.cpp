@@ -245,7 +245,7 @@ int64_t PrestartBoostersManager::CalcInfinLeftSecs(PrestartBoosterId id) const {
 }
 
 void PrestartBoostersManager::SetTimerVisible(PrestartBoosterId id, bool value) {
-    States.Get(id).Infin->ShowTimer = value;
+    States.Get(id).Infin->SetTimerVisible(value);
 }
 
 bool PrestartBoostersManager::IsTimerVisible(PrestartBoosterId id) const {
