@@ -370,7 +370,7 @@ void SolitaireEditor::SelectCard(EditorCardView* view) {
 }
 
 void SolitaireEditor::OnDeselectAllCards() {
-    for (EditorCardView* view : Views->CardViews) view->ClearSymmetricalCards();
+    Symmetry.OnDeselectCards(Views->CardViews);
     UpdateLayerIsolation();
 }
 
@@ -402,7 +402,7 @@ void SolitaireEditor::OnSelectionBoxEnter(EditorCardView* view) {
 
 void SolitaireEditor::OnSelectionBoxExit(EditorCardView* view) {
     Input->DeselectCard(view);
-    view->ClearSymmetricalCards();
+    Symmetry.OnDeselectCards({view});
 }
 
 void SolitaireEditor::MovePartners(EditorCardView* view) {
