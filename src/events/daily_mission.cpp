@@ -2,6 +2,7 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -185,7 +186,9 @@ void DailyMission::Update(bool value) {
 }
 
 float DailyMission::GetPercentageOfCompletance() const {
-    return static_cast<float>(CurrentValue) / static_cast<float>(MaxValue);
+    // A mission with nothing to reach is ready at once, so it shows full.
+    if (MaxValue <= 0) return 1.0f;
+    return std::clamp(static_cast<float>(CurrentValue) / static_cast<float>(MaxValue), 0.0f, 1.0f);
 }
 
 std::unique_ptr<DailyMission> DailyMission::Clone() const {

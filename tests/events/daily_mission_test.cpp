@@ -80,6 +80,18 @@ TEST(DailyMission, IncrementsAddAtOnceAndStopAtTheTargetEvenPastTheIntegerRange)
     EXPECT_EQ(coins->CurrentValue, std::numeric_limits<int32_t>::max());
 }
 
+TEST(DailyMission, ProgressShareStaysWithinTheBarAndAnEmptyTargetShowsFull) {
+    struct Case {
+        int32_t target, current;
+        float share;
+    };
+    for (const Case c : {Case{4, 1, 0.25f}, Case{4, 4, 1.0f}, Case{4, 9, 1.0f}, Case{4, -2, 0.0f}, Case{0, 0, 1.0f}}) {
+        auto mission = Make(DailyMissionType::Winning, c.target);
+        mission->CurrentValue = c.current;
+        EXPECT_FLOAT_EQ(mission->GetPercentageOfCompletance(), c.share) << c.current << "/" << c.target;
+    }
+}
+
 TEST(DailyMission, WinningStreakResetsOnALossKeepsOnNotStatedAndKeepsAReachedTarget) {
     auto streak = Active(Make(DailyMissionType::WinningStreak, 7));
     streak->CurrentValue = 4;

@@ -167,9 +167,7 @@ void DailyMissionsPopupActiveItem::SetDailyMission(DailyMission* mission) {
                    ComponentAt<engine::Image>(GetNode(), "ProgressBar/ProgressBarStatus"));
     }
     if (engine::Node* icon = Icon()) icon->SetActive(true);
-    const float progress = mission->MaxValue > 0
-                               ? static_cast<float>(mission->CurrentValue) / static_cast<float>(mission->MaxValue)
-                               : 1.0f;
+    const float progress = mission->GetPercentageOfCompletance();
     bar_->SetProgress(progress, Fraction(std::min(mission->CurrentValue, mission->MaxValue), mission->MaxValue), 0);
     SetText("Description", Description(*mission));
     SetText("Count", std::to_string(RewardPoints(*mission)));

@@ -76,9 +76,7 @@ void BtnDailyMission::UpdateMission() {
         return;
     }
     node->SetActive(true);
-    const float progress = Mission->MaxValue > 0
-                               ? std::clamp(static_cast<float>(Mission->CurrentValue) / Mission->MaxValue, 0.0f, 1.0f)
-                               : 0.0f;
+    const float progress = Mission->GetPercentageOfCompletance();
     if (auto* bar = progress_bar_status_.Peek()) {
         if (auto* image = bar->GetComponent<engine::Image>()) image->SetFillAmount(progress);
     }

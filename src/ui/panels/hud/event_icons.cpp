@@ -402,10 +402,7 @@ void BattlepassIcon::ShowMission() {
     }
     engine::Image* bar = progress_bar_.Peek() ? progress_bar_.Peek()->GetComponent<engine::Image>() : nullptr;
     float from = bar ? bar->FillAmount() : 0.0f;
-    const float to =
-        mission->MaxValue > 0
-            ? std::clamp(static_cast<float>(mission->CurrentValue) / static_cast<float>(mission->MaxValue), 0.0f, 1.0f)
-            : 0.0f;
+    const float to = mission->GetPercentageOfCompletance();
     if (to < from) {
         from = 0;
         if (bar) bar->SetFillAmount(0);
