@@ -203,6 +203,31 @@ TEST_F(ChallengesTest, MapEntryStartsOneChallengeAtATimeAndFinishesARunThatRanOu
     EXPECT_EQ(pumpkin.CalcLevelsCompleted(), 0);
 }
 
+TEST_F(ChallengesTest, CheatsStartAndFinishByIdAndRefuseAnIdNotInTheList) {
+    if (!open_) GTEST_SKIP();
+    auto& hat = Get<peaks::ChallengeHat>(peaks::ChallengeType::Hat);
+    ASSERT_TRUE(Enter(peaks::LocationId::Au18));
+    Run(1.0f);
+    Challenges().StartByCheat("Hat");
+    RunUntilClosed();
+    EXPECT_TRUE(hat.IsActive());
+    Challenges().FinishByCheat("Hat");
+    EXPECT_FALSE(hat.IsActive());
+    Challenges().StartByCheat("Hat");
+    RunUntilClosed();
+
+    for (const char* id : {"Troyka", "", "hat"}) {
+        try {
+            Challenges().StartByCheat(id);
+            ADD_FAILURE() << "started \"" << id << "\"";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("no challenge \"") + id + "\" in the list in play");
+        }
+        EXPECT_THROW(Challenges().FinishByCheat(id), std::invalid_argument) << id;
+    }
+    EXPECT_TRUE(hat.IsActive());
+}
+
 TEST_F(ChallengesTest, PumpkinPaysAtItsCountsAndCompletesAtTheLast) {
     if (!open_) GTEST_SKIP();
     auto& pumpkin = Get<peaks::ChallengePumpkin>(peaks::ChallengeType::Pumpkin);
