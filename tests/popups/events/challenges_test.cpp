@@ -469,6 +469,22 @@ TEST_F(FortuneWheelTest, TheSpinButtonShowsWhatTheNextSpinCosts) {
     EXPECT_EQ(Game::Coins().Count() - coins, paid);
 }
 
+TEST_F(FortuneWheelTest, TheTicketCountFollowsTheSpinThatTakesIt) {
+    if (!open_) GTEST_SKIP();
+    // A saving without tickets: the starting ones are then stored without a change event, and
+    // the popup still shows them, and then what the spin leaves.
+    const engine::json::object saved{{"Keys", 0}};
+    Game::Currencies().ReadStates(&saved);
+    Game::Currencies().Add(CurrencyType::FortuneTickets, 30);
+    peaks::FortuneWheelPopup* popup = OpenWheel();
+    const auto shown = [popup] { return popup->RightPanel->TicketsText->GetText(); };
+    EXPECT_NE(shown().find("30/10"), std::string::npos) << shown();
+    ASSERT_TRUE(Tap("BtnSpin"));
+    Run(0.5f);
+    EXPECT_EQ(Game::Currencies().GetCount(CurrencyType::FortuneTickets), 20);
+    EXPECT_NE(shown().find("20/10"), std::string::npos) << shown();
+}
+
 TEST_F(FortuneWheelTest, ALateBoughtSpinDrawsBySectorWeightsAndCannotBeClosed) {
     if (!open_) GTEST_SKIP();
     const peaks::FortuneWheelUnit& cash = Unit(peaks::PriceType::Cash);
