@@ -182,12 +182,20 @@ void ChallengesManager::Complete(const std::string& id, int64_t time) {
     OnChangeListeners.Invoke();
 }
 
+// The developer tools name challenges by hand, and the list in play may not hold that one: the
+// tools show the exception's message.
+Challenge& ChallengesManager::FindForCheat(const std::string& id) const {
+    Challenge* challenge = Find(id);
+    if (!challenge) throw std::invalid_argument("no challenge \"" + id + "\" in the list in play");
+    return *challenge;
+}
+
 void ChallengesManager::StartByCheat(const std::string& id) {
-    StartNew(*Find(id));
+    StartNew(FindForCheat(id));
 }
 
 void ChallengesManager::FinishByCheat(const std::string& id) {
-    Find(id)->Finish(Game::ServerTime().Now());
+    FindForCheat(id).Finish(Game::ServerTime().Now());
 }
 
 void ChallengesManager::UpdateAfterWinLevel(int64_t level_started_time, const Challenge::Currencies& currencies) {

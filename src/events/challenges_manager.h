@@ -75,6 +75,7 @@ public:
     bool TryLose(Challenge& challenge, int64_t end_time);
     // Finishes a run its kind completed; the caller reports it.
     void Complete(const std::string& id, int64_t time);
+    // For the developer tools; an id the list in play lacks throws std::invalid_argument.
     void StartByCheat(const std::string& id);
     void FinishByCheat(const std::string& id);
 
@@ -116,6 +117,7 @@ private:
     void Track(StatEventChallenges event, const Challenge& challenge) const;
     void RebuildProgressPopupsQueue();
     [[noreturn]] static void ThrowWrongClass(ChallengeType type);
+    Challenge& FindForCheat(const std::string& id) const;
 
     bool enabled_ = false;
 };

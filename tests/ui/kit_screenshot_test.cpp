@@ -108,7 +108,7 @@ engine::Node* BuildSheet(engine::Node* parent) {
     // The attention mark, as a new item shows it.
     Place(Icon(body->Find("icon_gold_card"), "badge_mark", {0, 0}, 60), {1, 1}, {-4, -6});
     const char* boosters[] = {"booster_undo", "booster_joker", "booster_add_card",
-                              "booster_fan",  "booster_plane", "booster_peek"};
+                              "booster_fan",  "booster_plane", "booster_jokers"};
     for (int i = 0; i < 6; ++i) {
         const float x = -400.0f + 160.0f * static_cast<float>(i);
         engine::Node* icon = Icon(body, boosters[i], {x, 20}, 124);

@@ -99,7 +99,11 @@ def tasks_row(pos, views=4, scale=1.0):
                 [grid], scale=(scale, scale, 1) if scale != 1.0 else None)
 
 
-BOOSTERS = (("Fan", "booster_fan"), ("Peek", "booster_peek"), ("Plane", "booster_plane"))
+# The prestart boosters a level popup offers, by `PrestartBoosterId` name, with their icons.
+BOOSTERS = (("Fan", "booster_fan"), ("Jokers", "booster_jokers"), ("Plane", "booster_plane"))
+# The help popup's rows, by the child names the popup looks its texts up by: its middle row's
+# names say "Peek", and its texts (PrestartBooster_Cap*) describe the jokers' cap.
+HELP_ROWS = (("Fan", "booster_fan"), ("Peek", "booster_jokers"), ("Plane", "booster_plane"))
 
 
 def booster_button(kind, icon, pos):
@@ -182,7 +186,7 @@ def main():
     write(start_popup("TournamentGoldCardsLevelStartPopup", True))
 
     help_rows = []
-    for i, (kind, icon) in enumerate(BOOSTERS):
+    for i, (kind, icon) in enumerate(HELP_ROWS):
         y = 150 - 170 * i
         help_rows += [
             node(f"{kind}Icon", (-330, y), (130, 130), [image(icon)]),

@@ -26,6 +26,7 @@
 #include "engine/services/device_info.h"
 #include "engine/services/services.h"
 #include "engine/services/settings_store.h"
+#include "engine/system/display_link.h"
 #include "engine/system/floor_probe.h"
 #include "engine/system/frame_time.h"
 #include "engine/system/overlay.h"
@@ -43,6 +44,7 @@ constexpr int kMaxFrameRate = 1000;
 constexpr double kMinimisedFrameSeconds = kMaxFrameStep;
 constexpr size_t kLogFileBytes = 1 << 20;
 constexpr const char* kSettingsFile = "settings.json";
+constexpr int kDisplayLostExitCode = 1;
 
 Application* current_app = nullptr;
 
@@ -136,7 +138,10 @@ bool Application::Init(const AppOptions& options, std::string* error) {
         Shutdown();
         return false;
     }
-    if (!headless_) SDL_StartTextInput();
+    if (!headless_) {
+        SDL_StartTextInput();
+        display_link::Watch(impl_->window);
+    }
 
     if (options.audio) Audio::Init();
 
@@ -165,13 +170,17 @@ void Application::Shutdown() {
     impl_->floor.Release();
     impl_->lists = nullptr;
     impl_->renderer.reset();
-    if (impl_->gl) SDL_GL_DeleteContext(impl_->gl);
+    // On a display that went away, closing the window waits for an answer that never comes:
+    // the window, its context and the video system are left to the end of the process.
+    if (!display_lost_) {
+        if (impl_->gl) SDL_GL_DeleteContext(impl_->gl);
+        if (impl_->window) SDL_DestroyWindow(impl_->window);
+        // Only what Init opened: another part of the program (a test's own window) may still
+        // use the video system.
+        if (impl_->video) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
     impl_->gl = nullptr;
-    if (impl_->window) SDL_DestroyWindow(impl_->window);
     impl_->window = nullptr;
-    // Only what Init opened: another part of the program (a test's own window) may still use
-    // the video system.
-    if (impl_->video) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     impl_->video = false;
     // The headless driver was forced for this run only; a later start chooses afresh.
     if (headless_) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
@@ -210,6 +219,12 @@ void Application::Frame(float dt, bool draw) {
         Input::Update();
         if (Scene* scene = Scene::Current()) EventSystem::Update(*scene);
     });
+    if (!display_lost_ && display_link::Lost()) {
+        // Nothing can be shown any more: save as a closed window does, and stop.
+        display_lost_ = true;
+        log::Error("the display went away; the game saves and stops");
+        RequestQuit();
+    }
     FrameTime::Advance(std::clamp(dt, 0.0f, kMaxFrameStep));
     Guarded("update", [this] { update_hook_(); });
     Guarded("routines", [] { Routines::Update(); });
@@ -222,7 +237,7 @@ void Application::Frame(float dt, bool draw) {
     Routines::DropOrphans();
     Graveyard::Flush();
 
-    const bool drawing = draw && impl_->gl && !minimised_;
+    const bool drawing = draw && impl_->gl && !minimised_ && !display_lost_;
     if (drawing) {
         impl_->lists = nullptr;
         Guarded("draw lists", [this] {
@@ -283,7 +298,7 @@ int Application::Run() {
             std::this_thread::sleep_for(std::chrono::duration<double>(frame_seconds - spent));
         }
     }
-    return 0;
+    return display_lost_ ? kDisplayLostExitCode : 0;
 }
 
 void Application::SetTargetFrameRate(int frames_per_second) {

@@ -66,7 +66,7 @@ public:
     // One frame of dt unscaled seconds. Draws and shows the frame only when asked.
     void Frame(float dt, bool draw);
     // The desktop loop: frames at the display's pace, at most the target rate, until the game
-    // quits. Returns the exit code.
+    // quits. Returns the exit code: 1 when the display went away under the game (it saved first).
     int Run();
     void SetTargetFrameRate(int frames_per_second);
     int TargetFrameRate() const { return target_fps_; }
@@ -141,6 +141,7 @@ private:
     bool paused_ = false;
     bool minimised_ = false;
     bool quit_ = false;
+    bool display_lost_ = false;
     int target_fps_ = 60;
     int width_ = 0;
     int height_ = 0;

@@ -203,6 +203,31 @@ TEST_F(ChallengesTest, MapEntryStartsOneChallengeAtATimeAndFinishesARunThatRanOu
     EXPECT_EQ(pumpkin.CalcLevelsCompleted(), 0);
 }
 
+TEST_F(ChallengesTest, CheatsStartAndFinishByIdAndRefuseAnIdNotInTheList) {
+    if (!open_) GTEST_SKIP();
+    auto& hat = Get<peaks::ChallengeHat>(peaks::ChallengeType::Hat);
+    ASSERT_TRUE(Enter(peaks::LocationId::Au18));
+    Run(1.0f);
+    Challenges().StartByCheat("Hat");
+    RunUntilClosed();
+    EXPECT_TRUE(hat.IsActive());
+    Challenges().FinishByCheat("Hat");
+    EXPECT_FALSE(hat.IsActive());
+    Challenges().StartByCheat("Hat");
+    RunUntilClosed();
+
+    for (const char* id : {"Troyka", "", "hat"}) {
+        try {
+            Challenges().StartByCheat(id);
+            ADD_FAILURE() << "started \"" << id << "\"";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("no challenge \"") + id + "\" in the list in play");
+        }
+        EXPECT_THROW(Challenges().FinishByCheat(id), std::invalid_argument) << id;
+    }
+    EXPECT_TRUE(hat.IsActive());
+}
+
 TEST_F(ChallengesTest, PumpkinPaysAtItsCountsAndCompletesAtTheLast) {
     if (!open_) GTEST_SKIP();
     auto& pumpkin = Get<peaks::ChallengePumpkin>(peaks::ChallengeType::Pumpkin);
@@ -442,6 +467,22 @@ TEST_F(FortuneWheelTest, TheSpinButtonShowsWhatTheNextSpinCosts) {
         for (const auto& item : reward->GetItems())
             if (item->Type == peaks::RewardType::Coins) paid += item->GetCount();
     EXPECT_EQ(Game::Coins().Count() - coins, paid);
+}
+
+TEST_F(FortuneWheelTest, TheTicketCountFollowsTheSpinThatTakesIt) {
+    if (!open_) GTEST_SKIP();
+    // A saving without tickets: the starting ones are then stored without a change event, and
+    // the popup still shows them, and then what the spin leaves.
+    const engine::json::object saved{{"Keys", 0}};
+    Game::Currencies().ReadStates(&saved);
+    Game::Currencies().Add(CurrencyType::FortuneTickets, 30);
+    peaks::FortuneWheelPopup* popup = OpenWheel();
+    const auto shown = [popup] { return popup->RightPanel->TicketsText->GetText(); };
+    EXPECT_NE(shown().find("30/10"), std::string::npos) << shown();
+    ASSERT_TRUE(Tap("BtnSpin"));
+    Run(0.5f);
+    EXPECT_EQ(Game::Currencies().GetCount(CurrencyType::FortuneTickets), 20);
+    EXPECT_NE(shown().find("20/10"), std::string::npos) << shown();
 }
 
 TEST_F(FortuneWheelTest, ALateBoughtSpinDrawsBySectorWeightsAndCannotBeClosed) {

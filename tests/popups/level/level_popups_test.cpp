@@ -53,6 +53,7 @@
 #include "ui/buttons/kiv_button.h"
 #include "ui/interfaces_manager.h"
 #include "ui/panels/hud/counter_panels.h"
+#include "ui/panels/level/btn_prestart_booster.h"
 #include "ui/panels/level/solitaire_prelose_panels.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/ui_names.h"
@@ -541,7 +542,12 @@ protected:
 TEST_F(StartPopupPlay, ClosingOccupiesNoLifeAndPlayFillsTheTablesData) {
     auto* popup = peaks::LevelStartPopup::Open(2, 2, nullptr);
     ASSERT_TRUE(RunUntilOpen(popup));
-    EXPECT_EQ(popup->BtnsPrestartBooster.size(), 3u);
+    // The boosters that act in a level are offered; the peek, which does nothing there, is not.
+    std::vector<peaks::PrestartBoosterId> offered;
+    for (const peaks::BtnPrestartBooster* button : popup->BtnsPrestartBooster) offered.push_back(button->Id());
+    EXPECT_EQ(offered,
+              (std::vector<peaks::PrestartBoosterId>{peaks::PrestartBoosterId::Fan, peaks::PrestartBoosterId::Jokers,
+                                                     peaks::PrestartBoosterId::Plane}));
     Game::Keys().OnBackListeners();
     ASSERT_TRUE(RunUntilClosed());
     EXPECT_EQ(Game::Lives().OccupyTime, 0);
@@ -564,7 +570,7 @@ TEST_F(StartPopupPlay, AnInfiniteBoosterGoesAlongWithItsSecondsLeft) {
 }
 
 TEST_F(StartPopupPlay, ALevelsRoadTakesNoInfiniteBooster) {
-    Game::PrestartBoosters().AddInfin(peaks::PrestartBoosterId::Peek, 600);
+    Game::PrestartBoosters().AddInfin(peaks::PrestartBoosterId::Jokers, 600);
     peaks::LevelsManager road;
     ASSERT_TRUE(Load({"levels_settings"}));
     road.Settings.Init(*peaks::Res::TextFiles().Find("levels_settings"));
