@@ -257,6 +257,35 @@ TEST_F(TutorialsTest, AnAreaLeftUnclickedLetsGoOfItsButtonWhenTheTutorialEnds) {
     EXPECT_FALSE(Tutorials().IsShowed(60)) << "a skip does not mark it";
 }
 
+// A tip that only shows a button takes its taps away but leaves it as it looks and stands: an open
+// button is not greyed out under the tip, and a locked one is still locked after it.
+TEST_F(TutorialsTest, AnInactiveAreaTakesTheTapsButNotTheLookOrTheStateOfItsButton) {
+    peaks::KivButton* open = MakeButton("Open");
+    peaks::KivButton* locked = MakeButton("Locked");
+    locked->GetNode()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({500, 0});
+    locked->SetDisabled(true);
+    Count clicks;
+    open->OnClickListeners.Add(&clicks, &Count::Up);
+    open->OnClickDisabledListeners.Add(&clicks, &Count::Up);
+    Read(Tutorial(65, R"("EndCondition": "OnClickAnywhere", "Areas": [
+                         {"Type": "CanvasArea", "GameObjectName": "Open", "Active": false},
+                         {"Type": "CanvasArea", "GameObjectName": "Locked", "Active": false}], "Steps": )" +
+                          Lines(1)));
+    Tutorials().Show(65);
+    ASSERT_TRUE(UntilWatched());
+    EXPECT_NE(open->GetNode()->Parent(), Game::Interfaces().Panels()) << "lifted over the shade";
+    EXPECT_FALSE(open->Disabled()) << "drawn as it is, not greyed out";
+    Tap(Middle());
+    Run(1);
+    EXPECT_FALSE(Tutorials().Active());
+    EXPECT_EQ(clicks.n, 0) << "the tap only ended the tip";
+    EXPECT_TRUE(locked->Disabled()) << "still locked";
+    EXPECT_FALSE(open->Disabled());
+    Tap(Middle());
+    Run(0.2f);
+    EXPECT_EQ(clicks.n, 1) << "put back, it clicks again";
+}
+
 TEST_F(TutorialsTest, ASkipWhileATutorialStillWaitsDropsIt) {
     Read(Tutorial(30, R"("StartCondition": "OnWaitSecond", "WaitSecond": 1, "EndCondition": "OnClickAnywhere",
                          "Steps": )" +

@@ -1,7 +1,10 @@
 // The story maps' residents in the running map: the walkers stand at their spawns, wander off
-// between the map's areas, and the painted villagers and birds hold their spots. The pictures go
-// to PEAKS_SCREENSHOT_DIR (or a temporary folder) to be looked at.
+// between the map's areas, the painted villagers and birds hold their spots, and whoever speaks a
+// map speech stands on screen beside the bubble. The pictures go to PEAKS_SCREENSHOT_DIR (or a
+// temporary folder) to be looked at.
 #include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
 
 #include "content/resources/res.h"
 #include "core/game.h"
@@ -18,6 +21,7 @@
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/story_locations.h"
 #include "worldmap/views/loc_view.h"
+#include "worldmap/views/loc_view_speech.h"
 #include "worldmap/views/loc_views_dict.h"
 #include "worldmap/views/loc_views_render.h"
 
@@ -32,7 +36,7 @@ TEST_F(ResidentsShots, WalkersWanderAndPaintedResidentsHoldTheirSpots) {
         LocationId id;
         const char* walker;
         glm::vec2 camera;
-    } cases[] = {{LocationId::Au18, "raccoon", {1, 1}}, {LocationId::Au19, "pelmo", {2, 0}}};
+    } cases[] = {{LocationId::Au18, "raccoon", {1, 1}}, {LocationId::Au19, "crab", {-6, -1}}};
     for (const Case& c : cases) {
         peaks::StoryLocation* map = Enter(c.id);
         ASSERT_TRUE(map);
@@ -55,7 +59,8 @@ TEST_F(ResidentsShots, WalkersWanderAndPaintedResidentsHoldTheirSpots) {
 TEST_F(ResidentsShots, VillagersChatWhileTheCameraWatchesThem) {
     peaks::StoryLocation* map = Enter(LocationId::Au18);
     ASSERT_TRUE(map);
-    map->World().SetCameraPosition({4, 2});
+    // Every one of Tamsel's spots on screen, with room for its bubble.
+    map->World().SetCameraPosition({1.5f, 1});
     bool spoke = false;
     for (int k = 0; k < 300 && !spoke; ++k) {
         Frame();
@@ -64,6 +69,87 @@ TEST_F(ResidentsShots, VillagersChatWhileTheCameraWatchesThem) {
     ASSERT_TRUE(spoke) << "a speech starts 1 to 2 s after the map";
     Run(1.0f, true);
     Shoot("au18_chatter");
+}
+
+// Each map's speeches in turn, for as long as they take: while a bubble shows, a resident stands
+// on screen within a step of it, so no line is said from off screen or by someone who walked away.
+TEST_F(ResidentsShots, AMapSpeechIsSaidBySomeoneOnScreenBesideItsBubble) {
+    constexpr float kBeside = 3.0f; // a bubble stands about two units above its speaker's feet
+    constexpr int kFrames = 60 * 40;
+    struct Case {
+        LocationId id;
+        glm::vec2 camera;
+    } cases[] = {{LocationId::Au18, {1.5f, 1}}, {LocationId::Au19, {2, 0}}};
+    for (const Case& c : cases) {
+        peaks::StoryLocation* map = Enter(c.id);
+        ASSERT_TRUE(map);
+        map->World().SetCameraPosition(c.camera);
+        int spoken = 0;
+        for (int k = 0; k < kFrames; ++k) {
+            Frame();
+            const peaks::LocSpeech* speech = map->Speeches().CurrentSpeech();
+            const peaks::LocViewSpeech* bubble = speech ? speech->CurrentSpeechView() : nullptr;
+            if (!bubble || !bubble->IsActive()) continue;
+            ++spoken;
+            const glm::vec2 at(bubble->Position());
+            bool beside = false;
+            for (const auto& character : map->Characters().Characters()) {
+                if (!character->HasCurrentView() || !character->CurrentView()->View->IsInViewport()) continue;
+                beside = beside || glm::distance(glm::vec2(character->GetCurrentViewPosition()), at) < kBeside;
+            }
+            ASSERT_TRUE(beside) << bubble->Id() << " speaks with no one beside it, " << k / 60 << " s in";
+        }
+        EXPECT_GT(spoken, 0) << "the map spoke";
+    }
+}
+
+// Tamsel at his spot with the screen's edge between him and the end of his bubble: he keeps quiet
+// until the camera makes room for the whole bubble.
+TEST_F(ResidentsShots, ASpeechWaitsUntilItsBubbleFitsOnTheScreen) {
+    peaks::StoryLocation* map = Enter(LocationId::Au18);
+    ASSERT_TRUE(map);
+    peaks::MapWorld& world = map->World();
+    const peaks::LocView* spot = nullptr;
+    const peaks::LocViewSpeech* bubble = nullptr;
+    for (const char* at : {"pier", "nets", "well"}) {
+        const peaks::LocView* view = world.FindView(std::string("au18_tamsel_") + at);
+        if (!view) continue;
+        world.SetCameraPosition(view->Area().Min);
+        for (int k = 0; k < 60 && !view->Showing(); ++k) Frame();
+        if (!view->Showing()) continue;
+        spot = view;
+        bubble = dynamic_cast<const peaks::LocViewSpeech*>(world.FindView(std::string("au18_speech_tamsel_") + at));
+        break;
+    }
+    ASSERT_TRUE(spot && bubble) << "Tamsel stands at one of his spots";
+    const peaks::LocRect& viewport = world.Camera().Camera().ViewportArea;
+    const glm::vec2 half = (viewport.Max - viewport.Min) / 2.0f;
+    const peaks::LocRect& him = spot->Area();
+    const peaks::LocRect& words = bubble->Area();
+    // The screen's right or top edge through the bubble, beyond Tamsel; the map's bounds may
+    // refuse one of them.
+    const glm::vec2 middle = (glm::max(him.Max, words.Max) + glm::min(him.Min, words.Min)) / 2.0f;
+    const glm::vec2 cuts[] = {{(him.Max.x + words.Max.x) / 2 - half.x, middle.y},
+                              {middle.x, (him.Max.y + words.Max.y) / 2 - half.y}};
+    bool cut = false;
+    for (const glm::vec2& at : cuts) {
+        world.SetCameraPosition(at);
+        Frame();
+        cut = world.Camera().IntersectsViewport(him) && !world.Camera().ViewportContains(words);
+        if (cut) break;
+    }
+    ASSERT_TRUE(cut) << "the screen's edge runs through the bubble";
+    for (int k = 0; k < 60 * 5; ++k) {
+        Frame();
+        ASSERT_FALSE(bubble->IsActive()) << k / 60 << " s in";
+    }
+    world.SetCameraPosition(middle);
+    bool spoke = false;
+    for (int k = 0; k < 60 * 5 && !spoke; ++k) {
+        Frame();
+        spoke = bubble->IsActive();
+    }
+    EXPECT_TRUE(spoke);
 }
 
 TEST_F(ResidentsShots, CloudsCoverWhatStillLoadsWhereTheCameraJumps) {

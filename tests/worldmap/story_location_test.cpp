@@ -164,7 +164,7 @@ TEST_F(StoryLocationTest, EachMapBringsItsOwnTexts) {
     EXPECT_FALSE(peaks::Game::Texts().Get("au19_chat_pelmo_1").empty());
     Enter(LocationId::Au18);
     Enter(LocationId::Au19);
-    EXPECT_FALSE(peaks::Game::Texts().Get("au19_chat_raccoon_2").empty());
+    EXPECT_FALSE(peaks::Game::Texts().Get("au19_chat_pelmo_2").empty());
 }
 
 TEST_F(StoryLocationTest, ComingBackFindsTheCameraWhereItWasLeft) {

@@ -208,7 +208,7 @@ def wheel_popup():
             node("Text", (0, 40), (360, 80), [text(52, "#FFFFFF", outline=WOOD, wrap=False)]),
             pill("Green", "BtnSpin", (0, -120), (360, 132)),
         ]),
-        *mascot((-640, -360), (-460, 150))[:1],
+        *mascot((-720, -360), (-540, 150))[:1],
     ]}
 
 

@@ -47,10 +47,12 @@ def steps(side, *lines):
     return [{"HeadId": 0, "Emotion": face, "Bubble": bubble(text_id, side)} for text_id, face in lines]
 
 
-def canvas(name, parent="", active=True, arrow="Down"):
+def canvas(name, parent="", active=True, arrow="Down", shift=0):
     area = {"Type": "CanvasArea", "GameObjectName": name, "ParentName": parent, "Active": active}
     if arrow:
         area["Arrow"] = {"Type": "Single", "Direction": arrow}
+        if shift:
+            area["Arrow"]["OffsetX"] = shift
     return area
 
 
@@ -123,35 +125,41 @@ def solitaire():
     ]
 
 
-START_POPUP_Y = 1010
+START_POPUP_Y = 1035
 PASS_TRACK_Y = 1160
+# The popup's play button lies right under its row of boosters. An arrow pointing up at the left or
+# right booster stands this far out, beside the button's end, and one pointing at the whole row
+# comes in from its left. The middle booster has no arrow: below it lies the button, above it the
+# caption and the goal, and lifted over the shade it stands out alone.
+BOOSTER_ARROW_SHIFT = 75
 
 
 def level_start_boosters():
     # The prestart boosters are introduced in the level start popup, before the deal. The guide
-    # sits low, so that the bubble stays below the popup's play button at every screen shape.
+    # sits low, so that the bubble stays below the popup's play button and the arrows at every
+    # screen shape.
     return [
         tutorial(21041, "Left", [
             (say("Tutorial_PrestartPinwheel", "The fan hides in the pile and blows up to three cards off the table. Free this time!",
                  "Веер прячется в колоде и сдувает до трёх карт со стола. Сейчас — бесплатно!"), "happy"),
-        ], areas=[canvas("BtnPrestartBoosterFan", active=False, arrow="Up")], end="OnClickAnywhere", y=START_POPUP_Y),
+        ], areas=[canvas("BtnPrestartBoosterFan", active=False, arrow="Up", shift=-BOOSTER_ARROW_SHIFT)], end="OnClickAnywhere", y=START_POPUP_Y),
         tutorial(21042, "Left", [
             (say("Tutorial_PrestartLens", "The magnifier shows you what lies under the cards.",
                  "Лупа покажет, что лежит под картами."), "default"),
-        ], areas=[canvas("BtnPrestartBoosterPeek", active=False, arrow="Up")], end="OnClickAnywhere", y=START_POPUP_Y),
+        ], areas=[canvas("BtnPrestartBoosterPeek", active=False, arrow=None)], end="OnClickAnywhere", y=START_POPUP_Y),
         tutorial(21043, "Left", [
             (say("Tutorial_PrestartPlane", "With the plane every streak needs one card less. Try it now!",
                  "С самолётиком для каждой серии нужно на одну карту меньше. Попробуй!"), "happy"),
-        ], areas=[canvas("BtnPrestartBoosterPlane", active=False, arrow="Up")], end="OnClickAnywhere", y=START_POPUP_Y),
+        ], areas=[canvas("BtnPrestartBoosterPlane", active=False, arrow="Up", shift=BOOSTER_ARROW_SHIFT)], end="OnClickAnywhere", y=START_POPUP_Y),
         tutorial(21090, "Left", [
             (say("Tutorial_PrestartJokerCap", "Take jokers along: two cards on the table turn into jokers.",
                  "Возьми с собой джокеров: две карты на столе станут джокерами."), "default"),
-        ], areas=[canvas("PrestartBoosters", parent="LevelStartPopup", active=False, arrow="Up")],
+        ], areas=[canvas("PrestartBoosters", parent="LevelStartPopup", active=False, arrow="Right")],
             end="OnClickAnywhere", y=START_POPUP_Y),
         tutorial(21088, "Left", [
             (say("Tutorial_PreBoostersReminder", "A tricky one? Boosters taken along make it easier.",
                  "Трудный уровень? Бустеры, взятые с собой, помогут."), "surprised"),
-        ], areas=[canvas("PrestartBoosters", parent="LevelStartPopup", active=False, arrow="Up")],
+        ], areas=[canvas("PrestartBoosters", parent="LevelStartPopup", active=False, arrow="Right")],
             end="OnClickAnywhere", y=START_POPUP_Y),
     ]
 

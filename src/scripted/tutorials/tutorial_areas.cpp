@@ -134,7 +134,13 @@ void AreaPresenter::Reposition() {
                 }
             }
         } else {
-            clickable->SetDisabled(true);
+            // The component stops taking taps, but the button keeps its look: disabling the
+            // button itself would grey it out under the tip, and would enable a locked one
+            // when the tip ends.
+            if (clickable->Enabled()) {
+                clickable->SetEnabled(false);
+                switched_off_ = true;
+            }
         }
         return;
     }
@@ -232,7 +238,8 @@ void AreaPresenter::OnBackHierarchy() {
     if (!Model->IsCanvasArea) return;
     put_back_ = true;
     if (auto* clickable = InteractiveObject.Peek()) {
-        clickable->SetDisabled(false);
+        if (switched_off_) clickable->SetEnabled(true);
+        switched_off_ = false;
         if (OldMaterial) {
             if (engine::Image* image = ButtonImage()) image->SetMaterial(OldMaterial);
         }

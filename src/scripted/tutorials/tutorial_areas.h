@@ -115,6 +115,8 @@ private:
     bool listening_click_ = false;
     bool listening_card_ = false;
     bool put_back_ = false;
+    // An inactive area switched its clickable component off, and switches it on again.
+    bool switched_off_ = false;
 };
 
 // The full-screen shade. Its collider keeps taps away from the world below it.

@@ -24,6 +24,7 @@ public:
     glm::vec2 GetPosition() const { return Position(); }
 
     bool IntersectsViewport(const LocRect& rect) const { return ViewportArea.Intersects(rect); }
+    bool ViewportContains(const LocRect& rect) const { return ViewportArea.Contains(rect); }
     bool IntersectsVisible(const LocRect& rect) const { return VisibleArea.Intersects(rect); }
     bool IntersectsPreload(const LocRect& rect) const { return PreloadArea.Intersects(rect); }
 

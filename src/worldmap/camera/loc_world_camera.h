@@ -72,6 +72,7 @@ public:
     glm::vec3 GetWorldToViewportPoint(glm::vec3 point) const;
 
     bool IntersectsViewport(const LocRect& rect) const { return camera_.IntersectsViewport(rect); }
+    bool ViewportContains(const LocRect& rect) const { return camera_.ViewportContains(rect); }
     bool IntersectsVisible(const LocRect& rect) const { return camera_.IntersectsVisible(rect); }
     bool IntersectsPreload(const LocRect& rect) const { return camera_.IntersectsPreload(rect); }
     LocRect CreatePlusSizeRect(float plus_size) const { return camera_.CreatePlusSizeRect(plus_size); }

@@ -53,12 +53,18 @@ void LocSpeech::Init(MapWorld& world, const LocSpeechJson& json) {
     world_ = &world;
 }
 
-// A speech without a condition depends on its views alone.
+// A speech without a condition depends on its views alone. Its bubbles must fit on the screen
+// too: a speaker at the screen's edge would otherwise talk into a bubble cut in half, or into one
+// that the render never puts up.
 bool LocSpeech::CanShow() const {
     if (access_ && !access_->IsEnabled()) return false;
     for (const std::string& id : visible_views_) {
         const LocView* view = world_->FindView(id);
         if (!view || !view->IsInViewport() || !view->Showing()) return false;
+    }
+    for (const LocSpeechTextJson& line : texts_) {
+        const LocView* bubble = world_->FindView(line.SpeechId);
+        if (bubble && !world_->Camera().ViewportContains(bubble->Area())) return false;
     }
     return true;
 }

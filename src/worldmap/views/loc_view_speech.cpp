@@ -105,7 +105,14 @@ void LocViewSpeech::UpdateBgSprite() {
     auto* bg = bg_sprite_.Peek();
     if (!bg || !text_) return;
     glm::vec2 size = bg->Size();
-    bg->SetSize({size.x, LabelPreferredSize().y + 2 * kBgPadding});
+    const float height = LabelPreferredSize().y + 2 * kBgPadding;
+    bg->SetSize({size.x, height});
+    // The frame is drawn about its middle; it grows upwards, so that its lower edge stays on the
+    // tail and a long line does not cover the speaker below it.
+    engine::Node* bg_node = bg->GetNode();
+    glm::vec3 at = bg_node->LocalPosition();
+    at.y += (height - size.y) / 2;
+    bg_node->SetLocalPosition(at);
 }
 
 void LocViewSpeech::SetText(const std::string& text) {

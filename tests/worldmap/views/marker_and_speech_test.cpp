@@ -185,6 +185,28 @@ TEST_F(Speech, ShowAnimationFollowsTheTimeScaleAndAppliesALateScaleAtItsEnd) {
     bubble->Hide();
 }
 
+// A longer line makes the frame taller upwards: its lower edge stays on the tail, over the speaker.
+TEST_F(Speech, ALongLineGrowsTheFrameUpwardsFromItsTail) {
+    auto bubble = Bubble("Speech");
+    bubble->Show(root_);
+    const auto edges = [&bubble] {
+        const float y = bubble->Background()->GetNode()->LocalPosition().y;
+        const float half = bubble->Background()->Size().y / 2;
+        return glm::vec2(y - half, y + half);
+    };
+    bubble->SetText("Hi!");
+    bubble->PlayShowAnim({}, 0);
+    Run(0.6f);
+    const glm::vec2 short_line = edges();
+    bubble->SetText("A longer line\nthat takes\nthree rows");
+    bubble->PlayShowAnim({}, 0);
+    Run(0.6f);
+    const glm::vec2 long_line = edges();
+    EXPECT_NEAR(long_line.x, short_line.x, 1e-4f) << "the lower edge stays";
+    EXPECT_GT(long_line.y, short_line.y + 0.1f) << "the frame grew upwards";
+    bubble->Hide();
+}
+
 TEST_F(Speech, EmojiBubbleDrawsItsFrameOnlyWhenAskedAndIsNeverNarrowerThanOneUnit) {
     auto bubble = Bubble("EmojiSpeech");
     auto* emoji = static_cast<peaks::LocViewEmojiSpeech*>(bubble.get());

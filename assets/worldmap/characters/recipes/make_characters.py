@@ -310,6 +310,10 @@ def sprite_template(view_id, sprite, offset, order):
 
 # The maps --------------------------------------------------------------------------------------
 
+# A painted villager's feet, from the corner of his view.
+PAINTED_FOOT = (0.45, -1.3)
+
+
 def walker(cid, view, areas, spawn, speed, follow=False, delay=(2, 5), angle=0):
     behaviours = [{"Behaviour": "Rotate"}, {"Behaviour": "CalcZ", "Scale": 0.01, "Offset": {"x": 0, "y": -10}},
                   {"Behaviour": "Move", "MinDistancePerSecond": speed, "MaxDistancePerSecond": speed * 2.5}]
@@ -320,6 +324,10 @@ def walker(cid, view, areas, spawn, speed, follow=False, delay=(2, 5), angle=0):
         {"Type": "MoveCharacterToArea", "Id": cid, "Value": a},
         {"Type": "PlayCharacterAnim", "Id": cid, "Value": "Idle", "Duration": 4.0}]}}
         for a in areas]
+    if not areas:
+        # A resident with no areas to roam keeps to its spot, where its speech bubble stands.
+        children.append({"Name": "stay", "Act": {"Type": "PlayCharacterAnim", "Id": cid, "Value": "Idle",
+                                                 "Duration": 4.0}})
     children.append({"Name": "cheer", "Act": {"Type": "PlayCharacterAnim", "Id": cid, "Value": "Happy",
                                               "Duration": 1.6}})
     behaviours.append({"Behaviour": "Wander", "MinDelay": delay[0], "MaxDelay": delay[1], "Children": children})
@@ -345,33 +353,36 @@ MAPS = {
                                   ("au18_parrot_shore", -12.0, 3.0, "parrot")]),
         ],
         # The first map's lines are the start-up text table's ("au18_speeches_texts").
-        "speeches": [
-            (["au18_quenla"], [("au18_speech_quenla", "Au18_Speech_Welcome"), ("au18_speech_quenla", "Au18_Speech_Help")]),
-            (["au18_raccoon"], [("au18_speech_quenla", "Au18_Speech_Raccoon")]),
-        ],
+        # A speech waits until every one of its views is on screen: the speaker, and whoever the
+        # line is about. Tamsel speaks from whichever of his spots he stands at (he keeps to it
+        # while he is watched), so each spot has its bubble.
+        "speeches": [speech for spot in ("pier", "nets", "well") for speech in (
+            ([f"au18_tamsel_{spot}"], [(f"au18_speech_tamsel_{spot}", "Au18_Speech_Welcome"),
+                                       (f"au18_speech_tamsel_{spot}", "Au18_Speech_Help")]),
+            ([f"au18_tamsel_{spot}", "au18_raccoon"], [(f"au18_speech_tamsel_{spot}", "Au18_Speech_Raccoon")]))],
     },
     "au19": {
         "walkers": [
             ("raccoon", "au19_raccoon", ["au19_valley"], [(-3.0, -1.5)], 1.3, True, 1.0),
-            ("pelmo", "au19_pelmo", ["au19_valley", "au19_terraces"], [(3.0, -1.0), (14.0, 0.5)], 0.8, False, 1.0),
+            # Pelmo says the map's lines, so he stays by his bubble.
+            ("pelmo", "au19_pelmo", [], [(3.0, -1.0)], 0.8, False, 1.0),
             ("crab", "au19_crab", ["au19_valley"], [(-9.0, -2.2)], 0.7, False, 0.8),
         ],
         "painted": [
             ("parrot", "Simple", [("au19_parrot_valley", -6.0, 1.2, "parrot"), ("au19_parrot_terraces", 16.0, 4.4, "parrot")]),
         ],
+        # The raccoon roams and follows the player's taps, so it has no bubble of its own: Pelmo
+        # speaks, to the raccoon when it is near.
         "speeches": [
-            (["au19_pelmo"], [("au19_speech_pelmo", "au19_chat_pelmo_1"), ("au19_speech_raccoon", "au19_chat_raccoon_1"),
-                              ("au19_speech_pelmo", "au19_chat_pelmo_2")]),
-            (["au19_raccoon"], [("au19_speech_raccoon", "au19_chat_raccoon_2")]),
+            (["au19_pelmo"], [("au19_speech_pelmo", "au19_chat_pelmo_1")]),
+            (["au19_pelmo", "au19_raccoon"], [("au19_speech_pelmo", "au19_chat_pelmo_2")]),
         ],
     },
 }
 
 TEXTS = {
     "au19_chat_pelmo_1": ("The mountain smokes less today.", "Сегодня гора дымит меньше."),
-    "au19_chat_raccoon_1": ("Then let's climb the terraces!", "Тогда вперёд, на террасы!"),
     "au19_chat_pelmo_2": ("Slowly, little one. Slowly.", "Не спеши, малыш. Не спеши."),
-    "au19_chat_raccoon_2": ("It's warm under my paws.", "Под лапками тепло."),
 }
 
 SCALES = {"raccoon": 1.0, "quenla": 1.0, "pelmo": 1.0, "crab": 1.1, "turtle": 1.2}
@@ -401,7 +412,7 @@ def main():
                 # The picture's foot at the spot; painted residents draw over the ground and props
                 # around them.
                 write(os.path.join(FOLDER, "templates", view + ".json"),
-                      sprite_template(view, "char_" + sprite, (0.45, -0.75 if sprite == "parrot" else -1.3), 400))
+                      sprite_template(view, "char_" + sprite, (PAINTED_FOOT[0], -0.75 if sprite == "parrot" else PAINTED_FOOT[1]), 400))
                 views.append({"Id": view, "Type": "Prefab", "X": x, "Y": y, "Width": 0.9, "Height": 1.5})
             characters.append({"Id": f"{m}_{cid}", "Type": kind, "TryToChangeInterval": 1, "HiddenDurationToChange": 6,
                                "Views": [{"Id": v} for v, *_ in spots]})
@@ -412,11 +423,16 @@ def main():
                 bubbles.setdefault(bubble, None)
             speeches.append({"VisibleViews": visible, "Access": {"Type": "True"},
                              "Texts": [{"TextId": t, "SpeechId": b} for b, t in lines]})
-        spots = {c["Id"]: c["Spawn"][0]["Points"][0]["Position"] for c in characters if c["Type"] == "Character3D"}
+        # Where each speaker's feet are and how high its bubble stands over them: a walker at its
+        # first spawn, a painted villager at one of his spots (his picture stands taller).
+        spots = {c["Id"]: (c["Spawn"][0]["Points"][0]["Position"], 1.5) for c in characters
+                 if c["Type"] == "Character3D"}
+        for cid, kind, painted in spec["painted"]:
+            for view, x, y, sprite in painted:
+                spots[view.split("_", 1)[1]] = ({"x": x + PAINTED_FOOT[0], "y": y + PAINTED_FOOT[1]}, 2.8)
         for bubble in bubbles:
-            who = bubble.split("_speech_")[1]
-            p = spots[who]
-            views.append({"Id": bubble, "Type": "Speech", "X": p["x"] - 0.6, "Y": p["y"] + 2.1, "Width": 3.2,
+            p, lift = spots[bubble.split("_speech_")[1]]
+            views.append({"Id": bubble, "Type": "Speech", "X": round(p["x"] - 0.6, 2), "Y": round(p["y"] + lift, 2), "Width": 3.2,
                           "Height": 1.2, "Left": p["x"] > 8})
         write(os.path.join(FOLDER, "settings", f"{m}_characters.json"), {"List": characters})
         write(os.path.join(FOLDER, "settings", f"{m}_speeches.json"), {"List": speeches})
