@@ -129,33 +129,34 @@ START_POPUP_Y = 1035
 PASS_TRACK_Y = 1160
 # The popup's play button lies right under its row of boosters. An arrow pointing up at the left or
 # right booster stands this far out, beside the button's end, and one pointing at the whole row
-# comes in from its left. The middle booster has no arrow: below it lies the button, above it the
+# comes in from its left. The middle booster (the jokers) has no arrow: below it lies the button, above it the
 # caption and the goal, and lifted over the shade it stands out alone.
 BOOSTER_ARROW_SHIFT = 75
 
 
 def level_start_boosters():
-    # The prestart boosters are introduced in the level start popup, before the deal. The guide
+    # The prestart boosters are introduced in the level start popup, before the deal. Their buttons
+    # are named by their path in that popup: other popups, shown or kept hidden, have buttons of the
+    # same names. The guide
     # sits low, so that the bubble stays below the popup's play button and the arrows at every
     # screen shape.
     return [
         tutorial(21041, "Left", [
             (say("Tutorial_PrestartPinwheel", "The fan hides in the pile and blows up to three cards off the table. Free this time!",
                  "Веер прячется в колоде и сдувает до трёх карт со стола. Сейчас — бесплатно!"), "happy"),
-        ], areas=[canvas("BtnPrestartBoosterFan", active=False, arrow="Up", shift=-BOOSTER_ARROW_SHIFT)], end="OnClickAnywhere", y=START_POPUP_Y),
+        ], areas=[canvas("PrestartBoosters/BtnPrestartBoosterFan", parent="LevelStartPopup", active=False, arrow="Up", shift=-BOOSTER_ARROW_SHIFT)], end="OnClickAnywhere", y=START_POPUP_Y),
         tutorial(21042, "Left", [
             (say("Tutorial_PrestartLens", "The magnifier shows you what lies under the cards.",
                  "Лупа покажет, что лежит под картами."), "default"),
-        ], areas=[canvas("BtnPrestartBoosterPeek", active=False, arrow=None)], end="OnClickAnywhere", y=START_POPUP_Y),
+        ], areas=[canvas("PrestartBoosters/BtnPrestartBoosterPeek", parent="LevelStartPopup", active=False, arrow=None)], end="OnClickAnywhere", y=START_POPUP_Y),
         tutorial(21043, "Left", [
             (say("Tutorial_PrestartPlane", "With the plane every streak needs one card less. Try it now!",
                  "С самолётиком для каждой серии нужно на одну карту меньше. Попробуй!"), "happy"),
-        ], areas=[canvas("BtnPrestartBoosterPlane", active=False, arrow="Up", shift=BOOSTER_ARROW_SHIFT)], end="OnClickAnywhere", y=START_POPUP_Y),
+        ], areas=[canvas("PrestartBoosters/BtnPrestartBoosterPlane", parent="LevelStartPopup", active=False, arrow="Up", shift=BOOSTER_ARROW_SHIFT)], end="OnClickAnywhere", y=START_POPUP_Y),
         tutorial(21090, "Left", [
             (say("Tutorial_PrestartJokerCap", "Take jokers along: two cards on the table turn into jokers.",
                  "Возьми с собой джокеров: две карты на столе станут джокерами."), "default"),
-        ], areas=[canvas("PrestartBoosters", parent="LevelStartPopup", active=False, arrow="Right")],
-            end="OnClickAnywhere", y=START_POPUP_Y),
+        ], areas=[canvas("PrestartBoosters/BtnPrestartBoosterJokers", parent="LevelStartPopup", active=False, arrow=None)], end="OnClickAnywhere", y=START_POPUP_Y),
         tutorial(21088, "Left", [
             (say("Tutorial_PreBoostersReminder", "A tricky one? Boosters taken along make it easier.",
                  "Трудный уровень? Бустеры, взятые с собой, помогут."), "surprised"),
