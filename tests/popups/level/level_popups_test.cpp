@@ -152,8 +152,9 @@ TEST_F(LevelPopups, PreloadingTheIdleClipBringsEveryClipAndADisappearCutsTheAppe
 }
 
 // The mini-games' cards are scene sprites drawn through the interface camera; a popup's mascot
-// still draws over them and over its popup's dimming, not among the cards under the shade.
-TEST_F(LevelPopups, TheMascotDrawsOverTheShadeAndOverSceneSpritesSeenByTheInterfaceCamera) {
+// still draws over them and over its popup's dimming, not among the cards under the shade. Once
+// another popup opens above, that popup's shade dims the mascot as it dims the rest of its popup.
+TEST_F(LevelPopups, TheMascotDrawsOverItsShadeAndSceneSpritesAndUnderTheShadeOfAPopupAbove) {
     engine::SortingLayers::Set({peaks::SortingLayerName::Default, peaks::SortingLayerName::Clouds,
                                 peaks::SortingLayerName::Interfaces, peaks::SortingLayerName::Tutorial});
     RaccoonAnim mascot(RaccoonAnimSetType::Sad);
@@ -199,6 +200,28 @@ TEST_F(LevelPopups, TheMascotDrawsOverTheShadeAndOverSceneSpritesSeenByTheInterf
         EXPECT_GT(i, at("shade"));
     }
     EXPECT_GT(mascot_parts, 0);
+
+    // A second popup's shade, later in the tree than the mascot's popup.
+    engine::Node* cover = panels->CreateChild("Cover");
+    cover->AddComponent<engine::RectTransform>();
+    cover->AddComponent<engine::Image>()->SetSprite(test::MakeSprite(texture("cover")));
+    const auto mascot_against_cover = [&](int order) {
+        mascot.SetSortingOrder(order);
+        const std::vector<std::string> now = drawn();
+        const auto cover_at = static_cast<size_t>(std::find(now.begin(), now.end(), "cover") - now.begin());
+        const auto shade_at = static_cast<size_t>(std::find(now.begin(), now.end(), "shade") - now.begin());
+        int under = 0;
+        int over = 0;
+        for (size_t i = 0; i < now.size(); ++i) {
+            if (std::find(without.begin(), without.end(), now[i]) != without.end() || now[i] == "cover") continue;
+            EXPECT_GT(i, shade_at) << order;
+            (i < cover_at ? under : over) += 1;
+        }
+        return std::pair{under, over};
+    };
+    // The orders the lose popup gives its mascot while another popup is open and once it is alone.
+    EXPECT_EQ(mascot_against_cover(0), std::pair(mascot_parts, 0));
+    EXPECT_EQ(mascot_against_cover(1), std::pair(0, mascot_parts));
     engine::SortingLayers::Set({peaks::SortingLayerName::Default});
 }
 
