@@ -32,6 +32,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/text/text.h"
 #include "events/adventures_manager.h"
 #include "events/tournament_gold_cards_adventure.h"
 #include "locations/dummy_location.h"
@@ -590,6 +591,27 @@ TEST_F(StartPopupPlay, AnInfiniteBoosterGoesAlongWithItsSecondsLeft) {
     ASSERT_EQ(data.PrestartBoosterIds, std::vector<peaks::PrestartBoosterId>{peaks::PrestartBoosterId::Fan});
     ASSERT_TRUE(data.PrestartBoostersInfin.Find(peaks::PrestartBoosterId::Fan));
     EXPECT_GT(*data.PrestartBoostersInfin.Find(peaks::PrestartBoosterId::Fan), 590);
+}
+
+// The infinite badge is the pill with the time left; no other badge of the button lies over it.
+TEST_F(LevelPopups, AnInfiniteBoosterShowsItsTimeLeftOverEveryOtherBadge) {
+    Game::PrestartBoosters().AddInfin(peaks::PrestartBoosterId::Fan, 600);
+    auto* popup = peaks::LevelStartPopup::Open(2, 2, nullptr);
+    ASSERT_TRUE(RunUntilOpen(popup));
+    engine::Node* button = popup->BtnsPrestartBooster.at(0)->GetNode();
+    ASSERT_EQ(popup->BtnsPrestartBooster.at(0)->Id(), peaks::PrestartBoosterId::Fan);
+    engine::Node* infin = button->Find("InfinBg");
+    ASSERT_TRUE(infin && infin->ActiveSelf());
+    EXPECT_EQ(
+        infin->Find("InfinText")->GetComponent<engine::Text>()->GetText(),
+        Game::PrestartBoosters().IsTimerVisible(peaks::PrestartBoosterId::Fan)
+            ? peaks::ServerTime::SecsToText(Game::PrestartBoosters().CalcInfinLeftSecs(peaks::PrestartBoosterId::Fan))
+            : "Free");
+    for (int i = infin->SiblingIndex() + 1; i < static_cast<int>(button->ChildCount()); ++i)
+        EXPECT_FALSE(button->Child(static_cast<size_t>(i))->ActiveSelf())
+            << button->Child(static_cast<size_t>(i))->Name();
+    Game::Keys().OnBackListeners();
+    ASSERT_TRUE(RunUntilClosed());
 }
 
 TEST_F(StartPopupPlay, ALevelsRoadTakesNoInfiniteBooster) {
