@@ -593,13 +593,15 @@ TEST_F(StartPopupPlay, AnInfiniteBoosterGoesAlongWithItsSecondsLeft) {
     EXPECT_GT(*data.PrestartBoostersInfin.Find(peaks::PrestartBoosterId::Fan), 590);
 }
 
-// The infinite badge is the pill with the time left; no other badge of the button lies over it.
-TEST_F(LevelPopups, AnInfiniteBoosterShowsItsTimeLeftOverEveryOtherBadge) {
+// The infinite badge is the pill with the time left; no other badge of the button lies over it,
+// and the button glows as a booster taken along does.
+TEST_F(LevelPopups, AnInfiniteBoosterGlowsAndShowsItsTimeLeftOverEveryOtherBadge) {
     Game::PrestartBoosters().AddInfin(peaks::PrestartBoosterId::Fan, 600);
     auto* popup = peaks::LevelStartPopup::Open(2, 2, nullptr);
     ASSERT_TRUE(RunUntilOpen(popup));
     engine::Node* button = popup->BtnsPrestartBooster.at(0)->GetNode();
     ASSERT_EQ(popup->BtnsPrestartBooster.at(0)->Id(), peaks::PrestartBoosterId::Fan);
+    EXPECT_TRUE(button->Find("SelectGlow")->ActiveSelf());
     engine::Node* infin = button->Find("InfinBg");
     ASSERT_TRUE(infin && infin->ActiveSelf());
     EXPECT_EQ(
