@@ -13,6 +13,7 @@
 #include "core/game.h"
 #include "core/input/keys_manager.h"
 #include "core/server_time.h"
+#include "core/texts_manager.h"
 #include "economy/coins_manager.h"
 #include "economy/currency_type.h"
 #include "economy/gems_manager.h"
@@ -572,6 +573,14 @@ TEST_F(StartPopupPlay, ClosingOccupiesNoLifeAndPlayFillsTheTablesData) {
     EXPECT_EQ(offered,
               (std::vector<peaks::PrestartBoosterId>{peaks::PrestartBoosterId::Fan, peaks::PrestartBoosterId::Jokers,
                                                      peaks::PrestartBoosterId::Plane}));
+    // Each one, while locked, says at which level it opens.
+    ASSERT_TRUE(Load({"prestart_boosters_texts"}));
+    Game::Texts().Read(*peaks::Res::TextFiles().Find("prestart_boosters_texts"));
+    for (const peaks::BtnPrestartBooster* button : popup->BtnsPrestartBooster) {
+        ASSERT_TRUE(button->Settings);
+        const std::string locked = button->Settings->GetLockedTooltipText();
+        EXPECT_NE(locked.find_first_of("0123456789"), std::string::npos) << locked;
+    }
     Game::Keys().OnBackListeners();
     ASSERT_TRUE(RunUntilClosed());
     EXPECT_EQ(Game::Lives().OccupyTime, 0);
