@@ -300,6 +300,52 @@ TEST_F(PopupsTest, BlackScreenUnderARestingPointerTakesTheNextTap) {
     engine::EventSystem::Reset();
 }
 
+// A popup opened from another one (a purchase offer over the level start) brings its own black
+// screen between the two: the popup beneath is dimmed with the screen behind it, and its close
+// button, where it still shows beside the new one, takes no tap; the tap closes the top popup.
+// Once that one is gone, the popup beneath is bright and answers again.
+TEST_F(PopupsTest, APopupOpenedOverAnotherDimsItAndTakesTheTapsMeantForIt) {
+    engine::Camera::SetScreenSize({1280, 720});
+    peaks::ui_res::SetBuilder("Below", [](engine::Node* parent) {
+        engine::Node* node = parent->CreateChild("Popup");
+        Stretch(node->AddComponent<engine::RectTransform>());
+        engine::Node* close = node->CreateChild("BtnClose");
+        auto* rect = close->AddComponent<engine::RectTransform>();
+        rect->SetAnchors({1, 1}, {1, 1});
+        rect->SetSizeDelta({120, 120});
+        rect->SetAnchoredPosition({-100, -100});
+        close->AddComponent<engine::Image>();
+        close->AddComponent<peaks::InteractiveObject>();
+        return node;
+    });
+    const glm::vec2 close_at{1180, 620};
+    const auto picked = [&] {
+        canvas_->Layout();
+        return engine::EventSystem::Pick(*scene_, close_at).node;
+    };
+    TestPopup* below = Open("Below");
+    Run(0.3f);
+    engine::Node* close = below->GameObject()->Find("BtnClose");
+    ASSERT_EQ(picked(), close);
+
+    TestPopup* top = Open("Top");
+    Run(0.3f);
+    engine::Node* shade = top->GetBlackScreen()->GameObject();
+    EXPECT_GT(shade->SiblingIndex(), below->GameObject()->SiblingIndex());
+    EXPECT_GT(top->GameObject()->SiblingIndex(), shade->SiblingIndex());
+    EXPECT_NEAR(top->GetBlackScreen()->Alpha(), peaks::PopupsSettings::BlackScreenAlpha, 1e-4);
+    EXPECT_EQ(picked(), shade);
+    Tap(shade->GetComponent<peaks::InteractiveObject>());
+    EXPECT_EQ(top->outside_taps, 1);
+    EXPECT_EQ(below->outside_taps, 0);
+    Run(0.3f);
+    EXPECT_EQ(Popups().CountOpened(), 1);
+    EXPECT_EQ(below->GetStage(), Stage::Open);
+    EXPECT_EQ(picked(), close);
+    below->Hide();
+    Run(0.3f);
+}
+
 TEST_F(PopupsTest, BlackScreenGoesBackUnderThePanelsRootWhenHidden) {
     peaks::BlackScreen* shade = peaks::BlackScreen::Create();
     shade->Show(0.2f, 0.55f);

@@ -117,8 +117,6 @@ def booster_button(kind, icon, pos):
             node("TmpFree", size=(110, 44), comps=[text(30, "#FFFFFF", outline="#1F6B45", wrap=False)])]),
         node("InfinBg", (0, -62), (150, 52), [image("btn_pill_lagoon", "Sliced")], active=False, children=[
             node("InfinText", size=(130, 44), comps=[text(28, "#FFFFFF", outline="#0E5A7A", wrap=False)])]),
-        node("Price", (0, -62), (150, 52), [image("btn_pill_gold", "Sliced")], active=False, children=[
-            node("TmpPrice", size=(130, 44), comps=[text(28, "#FFFFFF", outline=WOOD, wrap=False)])]),
     ])
 
 

@@ -13,6 +13,7 @@
 #include "core/game.h"
 #include "core/input/keys_manager.h"
 #include "core/server_time.h"
+#include "core/texts_manager.h"
 #include "economy/coins_manager.h"
 #include "economy/currency_type.h"
 #include "economy/gems_manager.h"
@@ -32,6 +33,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/text/text.h"
 #include "events/adventures_manager.h"
 #include "events/tournament_gold_cards_adventure.h"
 #include "locations/dummy_location.h"
@@ -152,8 +154,9 @@ TEST_F(LevelPopups, PreloadingTheIdleClipBringsEveryClipAndADisappearCutsTheAppe
 }
 
 // The mini-games' cards are scene sprites drawn through the interface camera; a popup's mascot
-// still draws over them and over its popup's dimming, not among the cards under the shade.
-TEST_F(LevelPopups, TheMascotDrawsOverTheShadeAndOverSceneSpritesSeenByTheInterfaceCamera) {
+// still draws over them and over its popup's dimming, not among the cards under the shade. Once
+// another popup opens above, that popup's shade dims the mascot as it dims the rest of its popup.
+TEST_F(LevelPopups, TheMascotDrawsOverItsShadeAndSceneSpritesAndUnderTheShadeOfAPopupAbove) {
     engine::SortingLayers::Set({peaks::SortingLayerName::Default, peaks::SortingLayerName::Clouds,
                                 peaks::SortingLayerName::Interfaces, peaks::SortingLayerName::Tutorial});
     RaccoonAnim mascot(RaccoonAnimSetType::Sad);
@@ -199,6 +202,28 @@ TEST_F(LevelPopups, TheMascotDrawsOverTheShadeAndOverSceneSpritesSeenByTheInterf
         EXPECT_GT(i, at("shade"));
     }
     EXPECT_GT(mascot_parts, 0);
+
+    // A second popup's shade, later in the tree than the mascot's popup.
+    engine::Node* cover = panels->CreateChild("Cover");
+    cover->AddComponent<engine::RectTransform>();
+    cover->AddComponent<engine::Image>()->SetSprite(test::MakeSprite(texture("cover")));
+    const auto mascot_against_cover = [&](int order) {
+        mascot.SetSortingOrder(order);
+        const std::vector<std::string> now = drawn();
+        const auto cover_at = static_cast<size_t>(std::find(now.begin(), now.end(), "cover") - now.begin());
+        const auto shade_at = static_cast<size_t>(std::find(now.begin(), now.end(), "shade") - now.begin());
+        int under = 0;
+        int over = 0;
+        for (size_t i = 0; i < now.size(); ++i) {
+            if (std::find(without.begin(), without.end(), now[i]) != without.end() || now[i] == "cover") continue;
+            EXPECT_GT(i, shade_at) << order;
+            (i < cover_at ? under : over) += 1;
+        }
+        return std::pair{under, over};
+    };
+    // The orders the lose popup gives its mascot while another popup is open and once it is alone.
+    EXPECT_EQ(mascot_against_cover(0), std::pair(mascot_parts, 0));
+    EXPECT_EQ(mascot_against_cover(1), std::pair(0, mascot_parts));
     engine::SortingLayers::Set({peaks::SortingLayerName::Default});
 }
 
@@ -548,6 +573,14 @@ TEST_F(StartPopupPlay, ClosingOccupiesNoLifeAndPlayFillsTheTablesData) {
     EXPECT_EQ(offered,
               (std::vector<peaks::PrestartBoosterId>{peaks::PrestartBoosterId::Fan, peaks::PrestartBoosterId::Jokers,
                                                      peaks::PrestartBoosterId::Plane}));
+    // Each one, while locked, says at which level it opens.
+    ASSERT_TRUE(Load({"prestart_boosters_texts"}));
+    Game::Texts().Read(*peaks::Res::TextFiles().Find("prestart_boosters_texts"));
+    for (const peaks::BtnPrestartBooster* button : popup->BtnsPrestartBooster) {
+        ASSERT_TRUE(button->Settings);
+        const std::string locked = button->Settings->GetLockedTooltipText();
+        EXPECT_NE(locked.find_first_of("0123456789"), std::string::npos) << locked;
+    }
     Game::Keys().OnBackListeners();
     ASSERT_TRUE(RunUntilClosed());
     EXPECT_EQ(Game::Lives().OccupyTime, 0);
@@ -567,6 +600,29 @@ TEST_F(StartPopupPlay, AnInfiniteBoosterGoesAlongWithItsSecondsLeft) {
     ASSERT_EQ(data.PrestartBoosterIds, std::vector<peaks::PrestartBoosterId>{peaks::PrestartBoosterId::Fan});
     ASSERT_TRUE(data.PrestartBoostersInfin.Find(peaks::PrestartBoosterId::Fan));
     EXPECT_GT(*data.PrestartBoostersInfin.Find(peaks::PrestartBoosterId::Fan), 590);
+}
+
+// The infinite badge is the pill with the time left; no other badge of the button lies over it,
+// and the button glows as a booster taken along does.
+TEST_F(LevelPopups, AnInfiniteBoosterGlowsAndShowsItsTimeLeftOverEveryOtherBadge) {
+    Game::PrestartBoosters().AddInfin(peaks::PrestartBoosterId::Fan, 600);
+    auto* popup = peaks::LevelStartPopup::Open(2, 2, nullptr);
+    ASSERT_TRUE(RunUntilOpen(popup));
+    engine::Node* button = popup->BtnsPrestartBooster.at(0)->GetNode();
+    ASSERT_EQ(popup->BtnsPrestartBooster.at(0)->Id(), peaks::PrestartBoosterId::Fan);
+    EXPECT_TRUE(button->Find("SelectGlow")->ActiveSelf());
+    engine::Node* infin = button->Find("InfinBg");
+    ASSERT_TRUE(infin && infin->ActiveSelf());
+    EXPECT_EQ(
+        infin->Find("InfinText")->GetComponent<engine::Text>()->GetText(),
+        Game::PrestartBoosters().IsTimerVisible(peaks::PrestartBoosterId::Fan)
+            ? peaks::ServerTime::SecsToText(Game::PrestartBoosters().CalcInfinLeftSecs(peaks::PrestartBoosterId::Fan))
+            : "Free");
+    for (int i = infin->SiblingIndex() + 1; i < static_cast<int>(button->ChildCount()); ++i)
+        EXPECT_FALSE(button->Child(static_cast<size_t>(i))->ActiveSelf())
+            << button->Child(static_cast<size_t>(i))->Name();
+    Game::Keys().OnBackListeners();
+    ASSERT_TRUE(RunUntilClosed());
 }
 
 TEST_F(StartPopupPlay, ALevelsRoadTakesNoInfiniteBooster) {

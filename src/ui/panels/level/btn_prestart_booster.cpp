@@ -101,8 +101,11 @@ void BtnPrestartBooster::Redraw() {
         return;
     }
     if (Infin) {
+        // Taken along like a free or chosen one, so it glows as they do, whatever the pooled
+        // view showed before.
         SetDisabled(false);
         Mark->ShowInfin();
+        ShowSelectGlow(true);
         SetInfinTimer(*Mark, boosters.CalcInfinLeftSecs(PrestartBooster), boosters.IsTimerVisible(PrestartBooster));
         return;
     }
