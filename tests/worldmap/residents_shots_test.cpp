@@ -12,6 +12,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "map_fixture.h"
+#include "popups/shop/quit_popup.h"
+#include "ui/popups/popups_manager.h"
 #include "worldmap/camera/loc_world_camera.h"
 #include "worldmap/characters/loc_character.h"
 #include "worldmap/characters/loc_character_3d.h"
@@ -150,6 +152,50 @@ TEST_F(ResidentsShots, ASpeechWaitsUntilItsBubbleFitsOnTheScreen) {
         spoke = bubble->IsActive();
     }
     EXPECT_TRUE(spoke);
+}
+
+// A popup that opens over a speech takes its bubble down at once; the map keeps quiet while the
+// popup is open, though a speech could play, and speaks again soon after it has closed.
+TEST_F(ResidentsShots, TheMapKeepsQuietUnderAPopup) {
+    peaks::StoryLocation* map = Enter(LocationId::Au18);
+    ASSERT_TRUE(map);
+    map->World().SetCameraPosition({1.5f, 1});
+    const peaks::LocSpeechesManager& speeches = map->Speeches();
+    const auto bubble_shown = [&] {
+        for (const auto& speech : speeches.Speeches())
+            if (speech->CurrentSpeechView() && speech->CurrentSpeechView()->IsActive()) return true;
+        return false;
+    };
+    // A speech other than the last one could start now, were the map clear.
+    const auto could_speak = [&] {
+        for (const auto& speech : speeches.Speeches())
+            if (speech.get() != speeches.LastSpeech() && speech->CanShow()) return true;
+        return false;
+    };
+    for (int k = 0; k < 60 * 3 && !bubble_shown(); ++k) Frame();
+    ASSERT_TRUE(bubble_shown()) << "a speech starts 1 to 2 s after the map";
+    peaks::QuitPopup* popup = peaks::QuitPopup::Open(nullptr, nullptr);
+    Frame();
+    EXPECT_FALSE(bubble_shown()) << "the popup cut the speech short";
+    EXPECT_FALSE(speeches.CurrentSpeech()->Playing());
+    bool could = false;
+    for (int k = 0; k < 60 * 16; ++k) {
+        Frame();
+        could = could || could_speak();
+        ASSERT_FALSE(bubble_shown()) << "a bubble under the popup, " << k / 60 << " s in";
+    }
+    EXPECT_TRUE(could) << "a speech waited for the popup";
+    Shoot("au18_quiet_under_popup");
+    popup->Hide();
+    for (int k = 0; k < 60 * 2 && peaks::Game::Popups().CountOpened() > 0; ++k) Frame();
+    ASSERT_EQ(peaks::Game::Popups().CountOpened(), 0);
+    ASSERT_TRUE(could_speak());
+    bool spoke = false;
+    for (int k = 0; k < 60 * 2 + 10 && !spoke; ++k) {
+        Frame();
+        spoke = bubble_shown();
+    }
+    EXPECT_TRUE(spoke) << "the map speaks again within 2 s of the popup's closing";
 }
 
 TEST_F(ResidentsShots, CloudsCoverWhatStillLoadsWhereTheCameraJumps) {

@@ -55,6 +55,8 @@ public:
     void Complete();
     void HideFast();
     void CompleteFast() { HideFast(); }
+    // From its first line until it has ended or been cut short.
+    bool Playing() const { return tween_ != nullptr; }
 
     int CurrentTextId() const { return current_text_id_; }
     LocViewSpeech* CurrentSpeechView() const { return current_speech_view_; }
@@ -84,7 +86,9 @@ private:
 
 // The map's ambient chatter: 1 to 2 s after the map starts, then 11 to 15 s after each speech
 // ends, a playable speech is chosen at random, never the same one twice in a row. Bubbles keep
-// their size on screen while the camera zooms. Scripted bubbles are the acts' business.
+// their size on screen while the camera zooms. The map keeps quiet under a popup or a dialogue:
+// one that comes over a speech cuts it short, and the chatter picks up again within 2 s of the
+// map being clear. Scripted bubbles are the acts' business.
 class LocSpeechesManager : public engine::Object {
 public:
     static constexpr float AppearDelayMin = 1;
@@ -101,6 +105,8 @@ public:
     void OnSpeechComplete();
     void HideBubbles();
     void OnZoomChange();
+    void OnMapCoverChange();
+    static bool MapCovered();
     float CalculateBubbleScale() const;
     float GetAppearDelay() const;
     float GetRepeatDelay() const;
@@ -111,12 +117,14 @@ public:
     bool Started() const { return timer_ != nullptr; }
 
 private:
+    void Listen(bool on);
+
     std::vector<std::unique_ptr<LocSpeech>> speeches_;
     LocSpeech* current_speech_ = nullptr;
     LocSpeech* last_speech_ = nullptr;
     KivTween* timer_ = nullptr;
     MapWorld* world_ = nullptr;
-    bool zoom_listening_ = false;
+    bool listening_ = false;
 };
 
 } // namespace peaks
