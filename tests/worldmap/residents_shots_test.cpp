@@ -124,6 +124,9 @@ TEST_F(ResidentsShots, ASpeechWaitsUntilItsBubbleFitsOnTheScreen) {
         break;
     }
     ASSERT_TRUE(spot && bubble) << "Tamsel stands at one of his spots";
+    // Zoomed in, the screen's edge can run through the bubble at every spot, the map's corners too.
+    for (int i = 0; i < 3; ++i) Wheel(Screen() / 2.0f, 3);
+    Frame();
     const peaks::LocRect& viewport = world.Camera().Camera().ViewportArea;
     const glm::vec2 half = (viewport.Max - viewport.Min) / 2.0f;
     const peaks::LocRect& him = spot->Area();
@@ -141,6 +144,10 @@ TEST_F(ResidentsShots, ASpeechWaitsUntilItsBubbleFitsOnTheScreen) {
         if (cut) break;
     }
     ASSERT_TRUE(cut) << "the screen's edge runs through the bubble";
+    // Whatever was said before the cut, the chatter starts afresh from here.
+    map->Speeches().Stop();
+    map->Speeches().Init(world);
+    map->Speeches().Start();
     for (int k = 0; k < 60 * 5; ++k) {
         Frame();
         ASSERT_FALSE(bubble->IsActive()) << k / 60 << " s in";
