@@ -73,6 +73,7 @@ bool LocSpeech::CanShow() const {
 
 void LocSpeech::Show(float scale, Action on_complete) {
     on_complete_ = std::move(on_complete);
+    out_of_room_ = false;
     current_text_id_ = 0;
     if (tween_) tween_->Kill();
     tween_ = KivTween::Create();
@@ -114,6 +115,13 @@ void LocSpeech::SetText(const LocSpeechTextJson& line) {
         world_->Redraw();
         bubble->SetScale(scale_);
         SubscribeHide(bubble);
+        // The frame grows upwards with a long line: only now, with the bubble in the scene, can
+        // it be measured. One that would run past the screen's edge gives way before it shows.
+        if (!HasRoom(*bubble)) {
+            out_of_room_ = true;
+            HideFast();
+            return;
+        }
         bubble->PlayShowAnim({this, &LocSpeech::OnLineShown}, 0);
         return;
     }
@@ -138,6 +146,15 @@ void LocSpeech::SetText(const LocSpeechTextJson& line) {
     world_->AddToRender(bubble->Id());
     world_->Redraw();
     bubble->PlayShowAnim({this, &LocSpeech::OnLineShown}, 0);
+}
+
+bool LocSpeech::HasRoom(LocViewSpeech& bubble) const {
+    for (const LocSpeechTextJson& line : texts_) {
+        if (line.SpeechId != bubble.Id()) continue;
+        const std::optional<LocRect> frame = bubble.FrameArea(TextOf(line.TextId));
+        if (frame && !world_->Camera().ViewportContains(*frame)) return false;
+    }
+    return true;
 }
 
 void LocSpeech::OnOldBubbleHidden() {
@@ -276,9 +293,13 @@ void LocSpeechesManager::TryToShowSpeechBubble() {
     }
     current_speech_ = choice;
     if (choice) {
+        LocSpeech* previous = last_speech_;
         last_speech_ = choice;
         choice->Show(CalculateBubbleScale(), {this, &LocSpeechesManager::OnSpeechComplete});
-        return;
+        if (!choice->OutOfRoom()) return;
+        // Not said after all, so not the last one said; the tries go on.
+        last_speech_ = previous;
+        current_speech_ = nullptr;
     }
     if (timer_) timer_->DoAfter({this, &LocSpeechesManager::TryToShowSpeechBubble}, GetAppearDelay());
 }

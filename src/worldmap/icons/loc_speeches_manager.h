@@ -57,6 +57,8 @@ public:
     void CompleteFast() { HideFast(); }
     // From its first line until it has ended or been cut short.
     bool Playing() const { return tween_ != nullptr; }
+    // The last Show gave way at once: its first bubble, grown in, would not fit on the screen.
+    bool OutOfRoom() const { return out_of_room_; }
 
     int CurrentTextId() const { return current_text_id_; }
     LocViewSpeech* CurrentSpeechView() const { return current_speech_view_; }
@@ -67,6 +69,7 @@ private:
     void OnLineShown();
     void OnLastHidden() { CompleteNormal(); }
     void OnOldBubbleHidden();
+    bool HasRoom(LocViewSpeech& bubble) const;
     void SubscribeHide(LocViewSpeech* view);
     void UnsubscribeHide(LocViewSpeech* view);
 
@@ -79,6 +82,7 @@ private:
     LocViewSpeech* leaving_view_ = nullptr;
     float scale_ = 1;
     size_t pending_units_ = 0;
+    bool out_of_room_ = false;
     MapWorld* world_ = nullptr;
     KivTween* tween_ = nullptr;
     Action on_complete_;
