@@ -12,6 +12,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "map_fixture.h"
+#include "popups/shop/quit_popup.h"
+#include "ui/popups/popups_manager.h"
 #include "worldmap/camera/loc_world_camera.h"
 #include "worldmap/characters/loc_character.h"
 #include "worldmap/characters/loc_character_3d.h"
@@ -29,7 +31,37 @@ namespace {
 
 using peaks::LocationId;
 
-using ResidentsShots = test::MapTest;
+class ResidentsShots : public test::MapTest {
+protected:
+    struct Spot {
+        const peaks::LocView* him = nullptr;
+        const peaks::LocViewSpeech* bubble = nullptr;
+    };
+    // The spot Tamsel stands at, with the camera on it, and the bubble he speaks into there.
+    Spot FindTamsel(peaks::MapWorld& world) {
+        for (const char* at : {"pier", "nets", "well"}) {
+            const peaks::LocView* view = world.FindView(std::string("au18_tamsel_") + at);
+            if (!view) continue;
+            world.SetCameraPosition(view->Area().Min);
+            for (int k = 0; k < 60 && !view->Showing(); ++k) Frame();
+            if (!view->Showing()) continue;
+            return {view,
+                    dynamic_cast<const peaks::LocViewSpeech*>(world.FindView(std::string("au18_speech_tamsel_") + at))};
+        }
+        return {};
+    }
+    // Zoomed in, the screen's edge can run through a bubble at every spot, the map's corners too.
+    void ZoomIn() {
+        for (int i = 0; i < 3; ++i) Wheel(Screen() / 2.0f, 3);
+        Frame();
+    }
+    // Whatever was said so far, the chatter starts afresh from here.
+    static void Restart(peaks::StoryLocation& map) {
+        map.Speeches().Stop();
+        map.Speeches().Init(map.World());
+        map.Speeches().Start();
+    }
+};
 
 TEST_F(ResidentsShots, WalkersWanderAndPaintedResidentsHoldTheirSpots) {
     struct Case {
@@ -109,19 +141,9 @@ TEST_F(ResidentsShots, ASpeechWaitsUntilItsBubbleFitsOnTheScreen) {
     peaks::StoryLocation* map = Enter(LocationId::Au18);
     ASSERT_TRUE(map);
     peaks::MapWorld& world = map->World();
-    const peaks::LocView* spot = nullptr;
-    const peaks::LocViewSpeech* bubble = nullptr;
-    for (const char* at : {"pier", "nets", "well"}) {
-        const peaks::LocView* view = world.FindView(std::string("au18_tamsel_") + at);
-        if (!view) continue;
-        world.SetCameraPosition(view->Area().Min);
-        for (int k = 0; k < 60 && !view->Showing(); ++k) Frame();
-        if (!view->Showing()) continue;
-        spot = view;
-        bubble = dynamic_cast<const peaks::LocViewSpeech*>(world.FindView(std::string("au18_speech_tamsel_") + at));
-        break;
-    }
+    const auto [spot, bubble] = FindTamsel(world);
     ASSERT_TRUE(spot && bubble) << "Tamsel stands at one of his spots";
+    ZoomIn();
     const peaks::LocRect& viewport = world.Camera().Camera().ViewportArea;
     const glm::vec2 half = (viewport.Max - viewport.Min) / 2.0f;
     const peaks::LocRect& him = spot->Area();
@@ -139,6 +161,7 @@ TEST_F(ResidentsShots, ASpeechWaitsUntilItsBubbleFitsOnTheScreen) {
         if (cut) break;
     }
     ASSERT_TRUE(cut) << "the screen's edge runs through the bubble";
+    Restart(*map);
     for (int k = 0; k < 60 * 5; ++k) {
         Frame();
         ASSERT_FALSE(bubble->IsActive()) << k / 60 << " s in";
@@ -150,6 +173,83 @@ TEST_F(ResidentsShots, ASpeechWaitsUntilItsBubbleFitsOnTheScreen) {
         spoke = bubble->IsActive();
     }
     EXPECT_TRUE(spoke);
+}
+
+// The screen's top edge just above the bubble's place in the views file: a long line would grow
+// the frame past it, so Tamsel keeps quiet until the camera leaves room above.
+TEST_F(ResidentsShots, ASpeechWaitsForRoomForItsBubbleGrownWithItsLines) {
+    peaks::StoryLocation* map = Enter(LocationId::Au18);
+    ASSERT_TRUE(map);
+    peaks::MapWorld& world = map->World();
+    const auto [spot, bubble] = FindTamsel(world);
+    ASSERT_TRUE(spot && bubble) << "Tamsel stands at one of his spots";
+    ZoomIn();
+    const peaks::LocRect& viewport = world.Camera().Camera().ViewportArea;
+    const float half = (viewport.Max.y - viewport.Min.y) / 2;
+    const peaks::LocRect words = bubble->Area();
+    const glm::vec2 under((words.Min.x + words.Max.x) / 2, words.Max.y + 0.05f - half);
+    world.SetCameraPosition(under);
+    Frame();
+    ASSERT_TRUE(world.Camera().ViewportContains(words)) << "the bubble's place is on screen";
+    Restart(*map);
+    for (int k = 0; k < 60 * 5; ++k) {
+        Frame();
+        ASSERT_FALSE(bubble->IsActive()) << k / 60 << " s in";
+    }
+    world.SetCameraPosition(under + glm::vec2(0, 1.5f));
+    bool spoke = false;
+    for (int k = 0; k < 60 * 5 && !spoke; ++k) {
+        Frame();
+        spoke = bubble->IsActive();
+    }
+    EXPECT_TRUE(spoke) << "with room above, he speaks";
+}
+
+// A popup that opens over a speech takes its bubble down at once; the map keeps quiet while the
+// popup is open, though a speech could play, and speaks again soon after it has closed.
+TEST_F(ResidentsShots, TheMapKeepsQuietUnderAPopup) {
+    peaks::StoryLocation* map = Enter(LocationId::Au18);
+    ASSERT_TRUE(map);
+    map->World().SetCameraPosition({1.5f, 1});
+    const peaks::LocSpeechesManager& speeches = map->Speeches();
+    const auto bubble_shown = [&] {
+        for (const auto& speech : speeches.Speeches())
+            if (speech->CurrentSpeechView() && speech->CurrentSpeechView()->IsActive()) return true;
+        return false;
+    };
+    // A speech other than the last one could start now, were the map clear.
+    const auto could_speak = [&] {
+        for (const auto& speech : speeches.Speeches())
+            if (speech.get() != speeches.LastSpeech() && speech->CanShow()) return true;
+        return false;
+    };
+    for (int k = 0; k < 60 * 3 && !bubble_shown(); ++k) Frame();
+    ASSERT_TRUE(bubble_shown()) << "a speech starts 1 to 2 s after the map";
+    peaks::QuitPopup* popup = peaks::QuitPopup::Open(nullptr, nullptr);
+    Frame();
+    EXPECT_FALSE(bubble_shown()) << "the popup cut the speech short";
+    EXPECT_FALSE(speeches.CurrentSpeech()->Playing());
+    // What was said is forgotten, so that the speech cut short may come again; the tries the
+    // popup left scheduled go on.
+    map->Speeches().Init(map->World());
+    bool could = false;
+    for (int k = 0; k < 60 * 16; ++k) {
+        Frame();
+        could = could || could_speak();
+        ASSERT_FALSE(bubble_shown()) << "a bubble under the popup, " << k / 60 << " s in";
+    }
+    EXPECT_TRUE(could) << "a speech waited for the popup";
+    Shoot("au18_quiet_under_popup");
+    popup->Hide();
+    for (int k = 0; k < 60 * 2 && peaks::Game::Popups().CountOpened() > 0; ++k) Frame();
+    ASSERT_EQ(peaks::Game::Popups().CountOpened(), 0);
+    ASSERT_TRUE(could_speak());
+    bool spoke = false;
+    for (int k = 0; k < 60 * 2 + 10 && !spoke; ++k) {
+        Frame();
+        spoke = bubble_shown();
+    }
+    EXPECT_TRUE(spoke) << "the map speaks again within 2 s of the popup's closing";
 }
 
 TEST_F(ResidentsShots, CloudsCoverWhatStillLoadsWhereTheCameraJumps) {

@@ -7,7 +7,9 @@
 #include "core/texts_manager.h"
 #include "engine/services/random_source.h"
 #include "engine/services/services.h"
+#include "scripted/dialogues_manager.h"
 #include "tween/kiv_tween.h"
+#include "ui/popups/popups_manager.h"
 #include "worldmap/camera/loc_world_camera.h"
 #include "worldmap/camera/loc_zoom.h"
 #include "worldmap/location/map_world.h"
@@ -71,6 +73,7 @@ bool LocSpeech::CanShow() const {
 
 void LocSpeech::Show(float scale, Action on_complete) {
     on_complete_ = std::move(on_complete);
+    out_of_room_ = false;
     current_text_id_ = 0;
     if (tween_) tween_->Kill();
     tween_ = KivTween::Create();
@@ -112,6 +115,13 @@ void LocSpeech::SetText(const LocSpeechTextJson& line) {
         world_->Redraw();
         bubble->SetScale(scale_);
         SubscribeHide(bubble);
+        // The frame grows upwards with a long line: only now, with the bubble in the scene, can
+        // it be measured. One that would run past the screen's edge gives way before it shows.
+        if (!HasRoom(*bubble)) {
+            out_of_room_ = true;
+            HideFast();
+            return;
+        }
         bubble->PlayShowAnim({this, &LocSpeech::OnLineShown}, 0);
         return;
     }
@@ -136,6 +146,15 @@ void LocSpeech::SetText(const LocSpeechTextJson& line) {
     world_->AddToRender(bubble->Id());
     world_->Redraw();
     bubble->PlayShowAnim({this, &LocSpeech::OnLineShown}, 0);
+}
+
+bool LocSpeech::HasRoom(LocViewSpeech& bubble) const {
+    for (const LocSpeechTextJson& line : texts_) {
+        if (line.SpeechId != bubble.Id()) continue;
+        const std::optional<LocRect> frame = bubble.FrameArea(TextOf(line.TextId));
+        if (frame && !world_->Camera().ViewportContains(*frame)) return false;
+    }
+    return true;
 }
 
 void LocSpeech::OnOldBubbleHidden() {
@@ -181,6 +200,14 @@ void LocSpeech::Complete() {
             world_->Redraw();
         }
     }
+    // A bubble still shrinking as it hands over goes at once too.
+    if (LocViewSpeech* old = leaving_view_) {
+        leaving_view_ = nullptr;
+        if (old->IsActive()) {
+            world_->RemoveFromRender(old->Id());
+            world_->Redraw();
+        }
+    }
     if (tween_) {
         tween_->Kill();
         tween_ = nullptr;
@@ -198,8 +225,7 @@ LocSpeechesManager::LocSpeechesManager() = default;
 
 LocSpeechesManager::~LocSpeechesManager() {
     if (timer_) timer_->Kill();
-    if (zoom_listening_ && world_)
-        world_->Zoom().OnCameraSizeChangeListeners.Remove(this, &LocSpeechesManager::OnZoomChange);
+    Listen(false);
 }
 
 void LocSpeechesManager::Init(MapWorld& world) {
@@ -223,10 +249,7 @@ void LocSpeechesManager::Start() {
     if (!world_) return;
     timer_ = KivTween::Reset(timer_, nullptr);
     timer_->DoAfter({this, &LocSpeechesManager::TryToShowSpeechBubble}, GetAppearDelay());
-    if (!zoom_listening_) {
-        zoom_listening_ = true;
-        world_->Zoom().OnCameraSizeChangeListeners.Add(this, &LocSpeechesManager::OnZoomChange);
-    }
+    Listen(true);
 }
 
 void LocSpeechesManager::Stop() {
@@ -236,25 +259,47 @@ void LocSpeechesManager::Stop() {
         timer_->Kill();
         timer_ = nullptr;
     }
-    if (zoom_listening_) {
-        zoom_listening_ = false;
-        world_->Zoom().OnCameraSizeChangeListeners.Remove(this, &LocSpeechesManager::OnZoomChange);
+    Listen(false);
+}
+
+void LocSpeechesManager::Listen(bool on) {
+    if (on == listening_ || !world_) return;
+    listening_ = on;
+    auto& zoom = world_->Zoom().OnCameraSizeChangeListeners;
+    if (on)
+        zoom.Add(this, &LocSpeechesManager::OnZoomChange);
+    else
+        zoom.Remove(this, &LocSpeechesManager::OnZoomChange);
+    if (!Game::Built()) return;
+    auto& popups = Game::Popups().OnChangeListeners;
+    auto& dialogues = Game::Dialogues().OnStartListeners;
+    if (on) {
+        popups.Add(this, &LocSpeechesManager::OnMapCoverChange);
+        dialogues.Add(this, &LocSpeechesManager::OnMapCoverChange);
+    } else {
+        popups.Remove(this, &LocSpeechesManager::OnMapCoverChange);
+        dialogues.Remove(this, &LocSpeechesManager::OnMapCoverChange);
     }
 }
 
 void LocSpeechesManager::TryToShowSpeechBubble() {
     LocSpeech* choice = nullptr;
     int32_t best_key = 0;
+    const bool covered = MapCovered();
     for (const auto& speech : speeches_) {
-        if (speech.get() == last_speech_ || !speech->CanShow()) continue;
+        if (covered || speech.get() == last_speech_ || !speech->CanShow()) continue;
         const int32_t key = engine::Services::Random().Range(0, INT32_MAX);
         if (!choice || key < best_key) choice = speech.get(), best_key = key;
     }
     current_speech_ = choice;
     if (choice) {
+        LocSpeech* previous = last_speech_;
         last_speech_ = choice;
         choice->Show(CalculateBubbleScale(), {this, &LocSpeechesManager::OnSpeechComplete});
-        return;
+        if (!choice->OutOfRoom()) return;
+        // Not said after all, so not the last one said; the tries go on.
+        last_speech_ = previous;
+        current_speech_ = nullptr;
     }
     if (timer_) timer_->DoAfter({this, &LocSpeechesManager::TryToShowSpeechBubble}, GetAppearDelay());
 }
@@ -276,6 +321,19 @@ float LocSpeechesManager::CalculateBubbleScale() const {
 
 void LocSpeechesManager::OnZoomChange() {
     if (current_speech_) current_speech_->SetScale(CalculateBubbleScale());
+}
+
+// A popup or a dialogue over the map: nobody on the map speaks under it.
+bool LocSpeechesManager::MapCovered() {
+    return Game::Built() && (Game::Popups().CountOpened() > 0 || Game::Dialogues().IsActive);
+}
+
+// What covers the map cuts the speech short, as the map's stop does, and the tries go on every
+// 1 to 2 s until the map is clear again.
+void LocSpeechesManager::OnMapCoverChange() {
+    if (!MapCovered() || !current_speech_ || !current_speech_->Playing()) return;
+    current_speech_->HideFast();
+    if (timer_) timer_->DoAfter({this, &LocSpeechesManager::TryToShowSpeechBubble}, GetAppearDelay());
 }
 
 float LocSpeechesManager::GetAppearDelay() const {

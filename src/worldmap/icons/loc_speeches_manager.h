@@ -55,6 +55,10 @@ public:
     void Complete();
     void HideFast();
     void CompleteFast() { HideFast(); }
+    // From its first line until it has ended or been cut short.
+    bool Playing() const { return tween_ != nullptr; }
+    // The last Show gave way at once: its first bubble, grown in, would not fit on the screen.
+    bool OutOfRoom() const { return out_of_room_; }
 
     int CurrentTextId() const { return current_text_id_; }
     LocViewSpeech* CurrentSpeechView() const { return current_speech_view_; }
@@ -65,6 +69,7 @@ private:
     void OnLineShown();
     void OnLastHidden() { CompleteNormal(); }
     void OnOldBubbleHidden();
+    bool HasRoom(LocViewSpeech& bubble) const;
     void SubscribeHide(LocViewSpeech* view);
     void UnsubscribeHide(LocViewSpeech* view);
 
@@ -77,6 +82,7 @@ private:
     LocViewSpeech* leaving_view_ = nullptr;
     float scale_ = 1;
     size_t pending_units_ = 0;
+    bool out_of_room_ = false;
     MapWorld* world_ = nullptr;
     KivTween* tween_ = nullptr;
     Action on_complete_;
@@ -84,7 +90,9 @@ private:
 
 // The map's ambient chatter: 1 to 2 s after the map starts, then 11 to 15 s after each speech
 // ends, a playable speech is chosen at random, never the same one twice in a row. Bubbles keep
-// their size on screen while the camera zooms. Scripted bubbles are the acts' business.
+// their size on screen while the camera zooms. The map keeps quiet under a popup or a dialogue:
+// one that comes over a speech cuts it short, and the chatter picks up again within 2 s of the
+// map being clear. Scripted bubbles are the acts' business.
 class LocSpeechesManager : public engine::Object {
 public:
     static constexpr float AppearDelayMin = 1;
@@ -101,6 +109,8 @@ public:
     void OnSpeechComplete();
     void HideBubbles();
     void OnZoomChange();
+    void OnMapCoverChange();
+    static bool MapCovered();
     float CalculateBubbleScale() const;
     float GetAppearDelay() const;
     float GetRepeatDelay() const;
@@ -111,12 +121,14 @@ public:
     bool Started() const { return timer_ != nullptr; }
 
 private:
+    void Listen(bool on);
+
     std::vector<std::unique_ptr<LocSpeech>> speeches_;
     LocSpeech* current_speech_ = nullptr;
     LocSpeech* last_speech_ = nullptr;
     KivTween* timer_ = nullptr;
     MapWorld* world_ = nullptr;
-    bool zoom_listening_ = false;
+    bool listening_ = false;
 };
 
 } // namespace peaks

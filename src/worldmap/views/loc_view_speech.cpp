@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 #include "engine/render/color.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
@@ -113,6 +115,32 @@ void LocViewSpeech::UpdateBgSprite() {
     glm::vec3 at = bg_node->LocalPosition();
     at.y += (height - size.y) / 2;
     bg_node->SetLocalPosition(at);
+}
+
+std::optional<LocRect> LocViewSpeech::FrameArea(const std::string& text) {
+    engine::Node* object = scene_object_.Peek();
+    engine::WorldText* label = text_.Peek();
+    engine::SpriteRenderer* bg = bg_sprite_.Peek();
+    if (!object || !label || !bg) return std::nullopt;
+    const std::string shown = label->GetText();
+    label->SetText(text);
+    const float height = LabelPreferredSize().y + 2 * kBgPadding;
+    label->SetText(shown);
+    // The frame keeps its lower edge and grows upwards to that height (UpdateBgSprite).
+    const glm::vec2 size = bg->Size();
+    const glm::vec2 at(bg->GetNode()->LocalPosition());
+    const float bottom = at.y - size.y / 2;
+    glm::vec2 low(at.x - size.x / 2, bottom);
+    glm::vec2 high(at.x + size.x / 2, bottom + height);
+    if (auto* arrow = arrow_.Peek(); arrow && arrow->GetNode()->ActiveSelf()) {
+        const glm::vec2 tail(arrow->GetNode()->LocalPosition());
+        low = glm::min(low, tail - arrow->Size() / 2.0f);
+        high = glm::max(high, tail + arrow->Size() / 2.0f);
+    }
+    const glm::vec2 origin(object->LocalPosition());
+    low = origin + low * scale_value_;
+    high = origin + high * scale_value_;
+    return LocRect(low.x, high.y, high.x - low.x, high.y - low.y);
 }
 
 void LocViewSpeech::SetText(const std::string& text) {

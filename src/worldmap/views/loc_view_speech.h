@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <optional>
 #include <string>
 
 #include "engine/base/callback.h"
@@ -45,6 +46,9 @@ public:
 
     void SetText(const std::string& text);
     void UpdateBgSprite();
+    // Where on the map the bubble stands once it has grown in with that text at its scale, frame
+    // and tail; it can only be measured while the bubble is in the scene.
+    std::optional<LocRect> FrameArea(const std::string& text);
     float Scale() const { return scale_value_; }
     void SetScale(float scale);
     void UpdateScale();
