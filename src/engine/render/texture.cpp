@@ -48,6 +48,34 @@ size_t Texture::ExpectedBytes() const {
     return static_cast<size_t>(width_) * static_cast<size_t>(height_) * (single_channel_ ? 1u : 4u);
 }
 
+void Texture::NoteOpacity() {
+    opaque_cells_.clear();
+    opacity_version_ = version_;
+    if (single_channel_ || ExpectedBytes() == 0 || Pixels().size() != ExpectedBytes()) return;
+    const int columns = (width_ + kOpacityCell - 1) / kOpacityCell;
+    const int rows = (height_ + kOpacityCell - 1) / kOpacityCell;
+    opaque_cells_.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), true);
+    const uint8_t* alpha = pixels_.data() + 3;
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x, alpha += 4) {
+            if (*alpha != 255)
+                opaque_cells_[static_cast<size_t>(y / kOpacityCell * columns + x / kOpacityCell)] = false;
+        }
+    }
+}
+
+bool Texture::Opaque(int x0, int y0, int x1, int y1) const {
+    if (opaque_cells_.empty() || opacity_version_ != version_) return false;
+    if (x0 < 0 || y0 < 0 || x1 > width_ || y1 > height_ || x0 >= x1 || y0 >= y1) return false;
+    const int columns = (width_ + kOpacityCell - 1) / kOpacityCell;
+    for (int cy = y0 / kOpacityCell; cy <= (y1 - 1) / kOpacityCell; ++cy) {
+        for (int cx = x0 / kOpacityCell; cx <= (x1 - 1) / kOpacityCell; ++cx) {
+            if (!opaque_cells_[static_cast<size_t>(cy * columns + cx)]) return false;
+        }
+    }
+    return true;
+}
+
 std::vector<uint32_t> TakeReleasedTextureHandles() {
     std::vector<uint32_t> out;
     out.swap(Released());
