@@ -681,8 +681,12 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
                 PixelBox parts[4] = {clip};
                 int part_count = 1;
                 if (occluded) {
-                    const PixelBox bounds = Bounds(items, i, end, vertices, indices, view_proj, view_box);
-                    part_count = Around(bounds.Intersect(clip), hidden[i], parts);
+                    // Parts cost a draw call each: worth it only when they leave out at least half
+                    // of what the run would paint; a run wholly hidden is not drawn at all.
+                    const PixelBox bounds =
+                        Bounds(items, i, end, vertices, indices, view_proj, view_box).Intersect(clip);
+                    if (2 * bounds.Intersect(hidden[i]).Area() >= bounds.Area())
+                        part_count = Around(bounds, hidden[i], parts);
                 }
                 if (part_count > 0) s.Apply(state, view_proj);
                 for (int p = 0; p < part_count; ++p) {

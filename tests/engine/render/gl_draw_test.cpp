@@ -268,11 +268,12 @@ TEST_F(Drawing, AStillBackdropIsCopiedFromItsKeptPictureUntilSomethingInItChange
 TEST_F(Drawing, WhatAnOpaqueCoverHidesIsNotPainted) {
     Scene scene;
     AddCamera(scene)->SetBackground({0, 0, 0.5f, 1});
-    // A map over the whole view, a prop on it, and a popup's solid board over the middle.
+    // A map over the whole view, a prop on it, and a popup's solid board over the middle, from
+    // top to bottom.
     AddSprite(scene.Root(), "Map", MakeSprite(SolidTexture(kRed), 2000));
     SpriteRenderer* prop = AddSprite(scene.Root(), "Prop", MakeSprite(SolidTexture(kGreen), 100));
     prop->SetSortingOrder(1);
-    SpriteRenderer* board = AddSprite(scene.Root(), "Board", MakeSprite(SolidTexture(kBlue), 600));
+    SpriteRenderer* board = AddSprite(scene.Root(), "Board", MakeSprite(SolidTexture(kBlue), 1080));
     board->SetSortingOrder(2);
     DrawFrame(scene); // the board's texture is not known to be opaque before it is uploaded
     const auto drawn = GetRenderer().ReadPixels(kWidth, kHeight);
@@ -290,10 +291,10 @@ TEST_F(Drawing, WhatAnOpaqueCoverHidesIsNotPainted) {
     EXPECT_TRUE(Near(At(0, 0), {0, 0.5f, 0.5f, 1}));
     EXPECT_TRUE(Near(At(2, 0), {0.5f, 0, 0.5f, 1}));
     board->SetColor({1, 1, 1, 1});
-    board->GetNode()->SetLocalPosition({6, 0, 0});
+    board->GetNode()->SetLocalPosition({8, 0, 0});
     DrawFrame(scene);
     EXPECT_TRUE(Near(At(0, 0), kGreen));
-    EXPECT_TRUE(Near(At(2, 0), kRed));
+    EXPECT_TRUE(Near(At(-2, 0), kRed));
     EXPECT_TRUE(Near(At(6, 0), kBlue));
 }
 
