@@ -182,6 +182,13 @@ bool ToPixels(const glm::mat4& view_proj, const glm::vec3& position, const Pixel
     return true;
 }
 
+// Whether a point lies between the camera's near and far planes, a little inside, so that the
+// camera does not clip it away.
+bool WithinDepth(const glm::mat4& view_proj, const glm::vec3& position) {
+    const glm::vec4 clip = view_proj * glm::vec4(position, 1.0f);
+    return std::abs(clip.z) < clip.w * (1.0f - 1e-5f);
+}
+
 // The pixels a run of items may touch, within the viewport.
 PixelBox Bounds(const std::vector<DrawList::Item>& items, size_t from, size_t to, const std::vector<Vertex>& vertices,
                 const std::vector<uint32_t>& indices, const glm::mat4& view_proj, const PixelBox& viewport) {
@@ -201,8 +208,9 @@ PixelBox Bounds(const std::vector<DrawList::Item>& items, size_t from, size_t to
 }
 
 // The pixels an item surely paints over with opaque colour: the largest of its quads that stands
-// square to the screen and shows only opaque texels at full vertex alpha. The item must be drawn
-// plainly (see DrawsOpaque), so those pixels end up exactly the texels' colour.
+// square to the screen within the camera's depth range and shows only opaque texels at full
+// vertex alpha. The item must be drawn plainly (see DrawsOpaque), so those pixels end up exactly
+// the texels' colour.
 PixelBox OpaqueBox(const DrawList::Item& item, const Texture& texture, const std::vector<Vertex>& vertices,
                    const std::vector<uint32_t>& indices, const glm::mat4& view_proj, const PixelBox& viewport) {
     PixelBox best;
@@ -213,7 +221,8 @@ PixelBox OpaqueBox(const DrawList::Item& item, const Texture& texture, const std
         bool ok = true;
         for (uint32_t k = 0; k < 6 && ok; ++k) {
             const Vertex& v = vertices[indices[item.first_index + q + k]];
-            ok = (v.color >> 24) == 255 && ToPixels(view_proj, v.position, viewport, corners[k]);
+            ok = (v.color >> 24) == 255 && WithinDepth(view_proj, v.position) &&
+                 ToPixels(view_proj, v.position, viewport, corners[k]);
             lo = glm::min(lo, corners[k]);
             hi = glm::max(hi, corners[k]);
             uv_lo = glm::min(uv_lo, v.uv);

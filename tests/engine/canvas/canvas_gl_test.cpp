@@ -93,4 +93,22 @@ TEST_F(CanvasOnScreen, SlicedAndFilledImagesOverASprite) {
     EXPECT_TRUE(Near(PixelAt(300, 90), kNight));
 }
 
+TEST_F(CanvasOnScreen, APanelTheCameraLeavesOutHidesNothing) {
+    // A solid panel on a canvas nearer than the camera's near plane is not drawn, so the card
+    // under it stays in sight however solid the panel is.
+    canvas_test::CanvasScene ui({kWidth, kHeight});
+    engine::Camera* camera = test::AddCamera(ui.scene);
+    camera->SetBackground(kNight);
+    ui.canvas->SetWorldCamera(camera);
+    ui.canvas->SetPlaneDistance(0.1f);
+    ui.canvas->SetSortingOrder(1);
+    test::AddSprite(ui.scene.Root(), "Card", test::MakeSprite(test::SolidTexture(kRed), 600));
+    ui.Rect("Panel", {1920, 1080})->AddComponent<engine::Image>();
+    ui.Layout();
+    for (int frame = 0; frame < 2; ++frame) { // the second knows the panel's texture is opaque
+        DrawFrame(ui.scene);
+        EXPECT_TRUE(Near(PixelAt(kWidth / 2, kHeight / 2), kRed)) << "frame " << frame;
+    }
+}
+
 } // namespace
