@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
+
 #include "engine/render/texture_release.h"
 
 namespace engine {
@@ -54,13 +56,27 @@ void Texture::NoteOpacity() {
     if (single_channel_ || ExpectedBytes() == 0 || Pixels().size() != ExpectedBytes()) return;
     const int columns = (width_ + kOpacityCell - 1) / kOpacityCell;
     const int rows = (height_ + kOpacityCell - 1) / kOpacityCell;
-    opaque_cells_.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), true);
-    const uint8_t* alpha = pixels_.data() + 3;
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x, alpha += 4) {
-            if (*alpha != 255)
-                opaque_cells_[static_cast<size_t>(y / kOpacityCell * columns + x / kOpacityCell)] = false;
+    opaque_cells_.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), false);
+    // A row of cells at a time; a cell stops being read at its first texel that lets light
+    // through, so mostly clear pictures cost little more than a look at each cell.
+    std::vector<uint8_t> open(static_cast<size_t>(columns));
+    const size_t stride = static_cast<size_t>(width_) * 4;
+    for (int cy = 0; cy < rows; ++cy) {
+        std::fill(open.begin(), open.end(), uint8_t{1});
+        const int y1 = std::min(height_, (cy + 1) * kOpacityCell);
+        for (int y = cy * kOpacityCell; y < y1; ++y) {
+            const uint8_t* alpha = pixels_.data() + static_cast<size_t>(y) * stride + 3;
+            for (int cx = 0; cx < columns; ++cx) {
+                if (!open[static_cast<size_t>(cx)]) continue;
+                const int x1 = std::min(width_, (cx + 1) * kOpacityCell);
+                uint8_t all = 255;
+                for (int x = cx * kOpacityCell; x < x1; ++x) all &= alpha[static_cast<size_t>(x) * 4];
+                open[static_cast<size_t>(cx)] = all == 255;
+            }
         }
+        for (int cx = 0; cx < columns; ++cx)
+            opaque_cells_[static_cast<size_t>(cy) * static_cast<size_t>(columns) + static_cast<size_t>(cx)] =
+                open[static_cast<size_t>(cx)] != 0;
     }
 }
 
