@@ -156,6 +156,117 @@ bool Cacheable(const DrawState& state) {
            (!state.material || state.material->properties.Textures().empty());
 }
 
+// Framebuffer pixels [x0, x1) × [y0, y1), from the lower left.
+struct PixelBox {
+    int x0 = 0;
+    int y0 = 0;
+    int x1 = 0;
+    int y1 = 0;
+
+    bool Empty() const { return x0 >= x1 || y0 >= y1; }
+    int64_t Area() const { return Empty() ? 0 : int64_t{x1 - x0} * (y1 - y0); }
+    PixelBox Intersect(const PixelBox& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+    bool Within(const PixelBox& o) const { return Empty() || (x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1); }
+    friend bool operator==(const PixelBox&, const PixelBox&) = default;
+};
+
+// A point in framebuffer pixels; false when it lies behind the camera.
+bool ToPixels(const glm::mat4& view_proj, const glm::vec3& position, const PixelBox& viewport, glm::vec2& out) {
+    const glm::vec4 clip = view_proj * glm::vec4(position, 1.0f);
+    if (clip.w <= 0.0f) return false;
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    out = {static_cast<float>(viewport.x0) + (ndc.x * 0.5f + 0.5f) * static_cast<float>(viewport.x1 - viewport.x0),
+           static_cast<float>(viewport.y0) + (ndc.y * 0.5f + 0.5f) * static_cast<float>(viewport.y1 - viewport.y0)};
+    return true;
+}
+
+// Whether a point lies between the camera's near and far planes, a little inside, so that the
+// camera does not clip it away.
+bool WithinDepth(const glm::mat4& view_proj, const glm::vec3& position) {
+    const glm::vec4 clip = view_proj * glm::vec4(position, 1.0f);
+    return std::abs(clip.z) < clip.w * (1.0f - 1e-5f);
+}
+
+// The pixels a run of items may touch, within the viewport.
+PixelBox Bounds(const std::vector<DrawList::Item>& items, size_t from, size_t to, const std::vector<Vertex>& vertices,
+                const std::vector<uint32_t>& indices, const glm::mat4& view_proj, const PixelBox& viewport) {
+    glm::vec2 lo{1e30f}, hi{-1e30f};
+    for (size_t i = from; i < to; ++i) {
+        for (uint32_t k = 0; k < items[i].index_count; ++k) {
+            glm::vec2 p;
+            if (!ToPixels(view_proj, vertices[indices[items[i].first_index + k]].position, viewport, p))
+                return viewport;
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+    }
+    return PixelBox{static_cast<int>(std::floor(lo.x)) - 1, static_cast<int>(std::floor(lo.y)) - 1,
+                    static_cast<int>(std::ceil(hi.x)) + 1, static_cast<int>(std::ceil(hi.y)) + 1}
+        .Intersect(viewport);
+}
+
+// The pixels an item surely paints over with opaque colour: the largest of its quads that stands
+// square to the screen within the camera's depth range and shows only opaque texels at full
+// vertex alpha. The item must be drawn plainly (see DrawsOpaque), so those pixels end up exactly
+// the texels' colour.
+PixelBox OpaqueBox(const DrawList::Item& item, const Texture& texture, const std::vector<Vertex>& vertices,
+                   const std::vector<uint32_t>& indices, const glm::mat4& view_proj, const PixelBox& viewport) {
+    PixelBox best;
+    if (item.index_count % 6 != 0) return best;
+    for (uint32_t q = 0; q < item.index_count; q += 6) {
+        glm::vec2 lo{1e30f}, hi{-1e30f}, uv_lo{1e30f}, uv_hi{-1e30f};
+        glm::vec2 corners[6];
+        bool ok = true;
+        for (uint32_t k = 0; k < 6 && ok; ++k) {
+            const Vertex& v = vertices[indices[item.first_index + q + k]];
+            ok = (v.color >> 24) == 255 && WithinDepth(view_proj, v.position) &&
+                 ToPixels(view_proj, v.position, viewport, corners[k]);
+            lo = glm::min(lo, corners[k]);
+            hi = glm::max(hi, corners[k]);
+            uv_lo = glm::min(uv_lo, v.uv);
+            uv_hi = glm::max(uv_hi, v.uv);
+        }
+        if (!ok) continue;
+        // Two triangles that fill their bounding rectangle: every corner on it, areas adding up.
+        constexpr float kSlack = 0.01f;
+        float area = 0.0f;
+        for (const glm::vec2& c : corners) {
+            const bool on_x = std::abs(c.x - lo.x) < kSlack || std::abs(c.x - hi.x) < kSlack;
+            const bool on_y = std::abs(c.y - lo.y) < kSlack || std::abs(c.y - hi.y) < kSlack;
+            ok = ok && on_x && on_y;
+        }
+        for (int t = 0; t < 6; t += 3) {
+            const glm::vec2 a = corners[t + 1] - corners[t], b = corners[t + 2] - corners[t];
+            area += std::abs(a.x * b.y - a.y * b.x) * 0.5f;
+        }
+        const float rect = (hi.x - lo.x) * (hi.y - lo.y);
+        if (!ok || rect <= 1.0f || std::abs(area - rect) > rect * 1e-3f) continue;
+        // Linear filtering reaches half a texel past the corners' coordinates; the edge clamps.
+        const float w = static_cast<float>(texture.Width()), h = static_cast<float>(texture.Height());
+        const int tx0 = std::max(static_cast<int>(std::floor(uv_lo.x * w)) - 1, 0);
+        const int ty0 = std::max(static_cast<int>(std::floor(uv_lo.y * h)) - 1, 0);
+        const int tx1 = std::min(static_cast<int>(std::ceil(uv_hi.x * w)) + 1, texture.Width());
+        const int ty1 = std::min(static_cast<int>(std::ceil(uv_hi.y * h)) + 1, texture.Height());
+        if (!texture.Opaque(tx0, ty0, tx1, ty1)) continue;
+        // Whole pixels inside the quad, whatever the rasteriser does on its edges.
+        const PixelBox box = PixelBox{static_cast<int>(std::ceil(lo.x)), static_cast<int>(std::ceil(lo.y)),
+                                      static_cast<int>(std::floor(hi.x)), static_cast<int>(std::floor(hi.y))}
+                                 .Intersect(viewport);
+        if (box.Area() > best.Area()) best = box;
+    }
+    return best;
+}
+
+// Items that only paint colour where they are drawn: leaving out pixels that something opaque
+// paints over later changes nothing. Mask shapes and depth-tested meshes leave more behind.
+bool Occludable(const DrawState& state) {
+    return !state.depth_test &&
+           (state.stencil.mode == StencilState::Mode::None || state.stencil.mode == StencilState::Mode::TestEqual ||
+            state.stencil.mode == StencilState::Mode::TestNotEqual);
+}
+
 } // namespace
 
 struct Renderer::Impl {
@@ -170,6 +281,9 @@ struct Renderer::Impl {
     std::vector<std::weak_ptr<Texture>> uploaded;
     std::set<std::string> reported; // textures already reported as broken
     std::vector<PrefixCache> caches;
+    // For each camera of the frame and each of its items: the pixels that a later opaque item of
+    // the frame paints over, so the item need not paint them. Empty when none.
+    std::vector<std::vector<PixelBox>> hidden;
 
     // Per-frame state, so unchanged GL state is not set again.
     const Program* program = nullptr;
@@ -244,6 +358,7 @@ struct Renderer::Impl {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         texture->SetUploadedVersion(texture->Version());
+        texture->NoteOpacity();
         // The driver holds its own copy now.
         texture->ReleasePixels();
         return handle;
@@ -264,6 +379,21 @@ struct Renderer::Impl {
             }
         }
         return nullptr;
+    }
+
+    // Whether an item paints its texels as they are: the sprite shader at full alpha, blended
+    // normally, with no mask, depth test or second texture. Its texture's opacity is known once
+    // it was uploaded.
+    const Texture* DrawsOpaque(const DrawState& state) const {
+        const MaterialPtr& material = state.material ? state.material : DefaultMaterial(ShaderKind::Sprite);
+        if (material->shader != ShaderKind::Sprite || state.stencil.mode != StencilState::Mode::None ||
+            state.depth_test || !state.properties.Textures().empty() || !material->properties.Textures().empty())
+            return nullptr;
+        const MaterialProperties& defaults = DefaultMaterial(ShaderKind::Sprite)->properties;
+        const glm::vec4* cutoff = Lookup(state.properties, material->properties, "_Cutoff");
+        if (!cutoff) cutoff = Lookup(defaults, defaults, "_Cutoff");
+        if (cutoff && cutoff->x > 1.0f) return nullptr;
+        return state.texture ? state.texture.get() : white.get();
     }
 
     void Apply(const DrawState& state, const glm::mat4& view_proj) {
@@ -410,10 +540,87 @@ float ScreensCovered(const std::vector<DrawList::Item>& items, size_t count, con
 
 } // namespace
 
+namespace {
+
+PixelBox ViewportOf(const Camera& camera, int width, int height) {
+    const glm::vec4& rect = camera.ViewportRect();
+    const int x = static_cast<int>(rect.x * static_cast<float>(width));
+    const int y = static_cast<int>(rect.y * static_cast<float>(height));
+    return {x, y, x + static_cast<int>(rect.z * static_cast<float>(width)),
+            y + static_cast<int>(rect.w * static_cast<float>(height))};
+}
+
+// The scissor of an item: its clip rectangle, which lies in the plane of what it clips, projected
+// into the viewport; the whole viewport when it has none.
+PixelBox ClipBox(const DrawState& state, const glm::mat4& view_proj, float z, const PixelBox& viewport) {
+    if (state.clip == glm::vec4(0.0f)) return viewport;
+    glm::vec2 lo{1e30f}, hi{-1e30f};
+    for (int corner = 0; corner < 4; ++corner) {
+        const glm::vec3 world{corner & 1 ? state.clip.z : state.clip.x, corner & 2 ? state.clip.w : state.clip.y, z};
+        glm::vec2 px;
+        if (!ToPixels(view_proj, world, viewport, px)) continue;
+        lo = glm::min(lo, px);
+        hi = glm::max(hi, px);
+    }
+    const auto round = [](float v) { return static_cast<int>(std::floor(v + 0.5f)); };
+    const int x0 = std::clamp(round(lo.x), viewport.x0, viewport.x1);
+    const int y0 = std::clamp(round(lo.y), viewport.y0, viewport.y1);
+    const int x1 = std::clamp(round(hi.x), viewport.x0, viewport.x1);
+    const int y1 = std::clamp(round(hi.y), viewport.y0, viewport.y1);
+    return {x0, y0, std::max(x1, x0), std::max(y1, y0)};
+}
+
+// What is left of `bounds` around `hidden`: at most four boxes (below, above, left, right).
+int Around(const PixelBox& bounds, const PixelBox& hidden, PixelBox out[4]) {
+    const PixelBox h = hidden.Intersect(bounds);
+    if (h.Empty()) {
+        out[0] = bounds;
+        return bounds.Empty() ? 0 : 1;
+    }
+    const PixelBox parts[4] = {{bounds.x0, bounds.y0, bounds.x1, h.y0},
+                               {bounds.x0, h.y1, bounds.x1, bounds.y1},
+                               {bounds.x0, h.y0, h.x0, h.y1},
+                               {h.x1, h.y0, bounds.x1, h.y1}};
+    int n = 0;
+    for (const PixelBox& part : parts) {
+        if (!part.Empty()) out[n++] = part;
+    }
+    return n;
+}
+
+} // namespace
+
 void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int width, int height) {
     stats_ = {};
     Impl& s = *impl_;
     if (!s.ready) return;
+    // Occlusion: walking the frame back from its last item, each item learns the largest box that
+    // something opaque after it covers: an opaque quad of a later item, or the viewport of a later
+    // camera that clears it. A popup's solid background then keeps the map and the dimming under
+    // it from being painted at all. Only textures uploaded before count, so a new one's first frame
+    // is drawn in full.
+    s.hidden.resize(lists.size());
+    PixelBox covered;
+    for (size_t c = lists.size(); c-- > 0;) {
+        const Camera& camera = *lists[c].camera;
+        const DrawList& list = *lists[c].list;
+        const PixelBox viewport = ViewportOf(camera, width, height);
+        const glm::mat4& view_proj = camera.ViewProjection();
+        std::vector<PixelBox>& hidden = s.hidden[c];
+        hidden.assign(list.Items().size(), PixelBox{});
+        for (size_t i = list.Items().size(); i-- > 0;) {
+            const DrawList::Item& item = list.Items()[i];
+            hidden[i] = covered;
+            const Texture* texture = s.DrawsOpaque(item.state);
+            if (!texture || texture->UploadedVersion() != texture->Version()) continue;
+            const float z = list.Vertices()[list.Indices()[item.first_index]].position.z;
+            const PixelBox box = OpaqueBox(item, *texture, list.Vertices(), list.Indices(), view_proj, viewport)
+                                     .Intersect(ClipBox(item.state, view_proj, z, viewport));
+            if (box.Area() > covered.Area()) covered = box;
+        }
+        if (camera.ClearMode() == Camera::Clear::Color && viewport.Area() > covered.Area()) covered = viewport;
+    }
+
     for (uint32_t handle : TakeReleasedTextureHandles()) glDeleteTextures(1, &handle);
     s.program = nullptr;
     std::fill(std::begin(s.bound), std::end(s.bound), 0u);
@@ -428,15 +635,16 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glEnable(GL_SCISSOR_TEST);
-    for (const auto& camera_list : lists) {
+    for (size_t c = 0; c < lists.size(); ++c) {
         // Plain variables, not a structured binding: the lambdas below capture the camera.
-        Camera* const camera = camera_list.camera;
-        DrawList* const list = camera_list.list;
-        const glm::vec4& rect = camera->ViewportRect();
-        const GLint vx = static_cast<GLint>(rect.x * static_cast<float>(width));
-        const GLint vy = static_cast<GLint>(rect.y * static_cast<float>(height));
-        const GLsizei vw = static_cast<GLsizei>(rect.z * static_cast<float>(width));
-        const GLsizei vh = static_cast<GLsizei>(rect.w * static_cast<float>(height));
+        Camera* const camera = lists[c].camera;
+        DrawList* const list = lists[c].list;
+        const std::vector<PixelBox>& hidden = s.hidden[c];
+        const PixelBox view_box = ViewportOf(*camera, width, height);
+        const GLint vx = view_box.x0;
+        const GLint vy = view_box.y0;
+        const GLsizei vw = view_box.x1 - view_box.x0;
+        const GLsizei vh = view_box.y1 - view_box.y0;
         if (vw <= 0 || vh <= 0) continue;
         glViewport(vx, vy, vw, vh);
         glScissor(vx, vy, vw, vh);
@@ -464,22 +672,39 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
         }
         ++s.frame; // a new camera: programs take its matrix again
 
-        auto draw_items = [&](size_t from, size_t to) {
+        // `occlude`: leave out what later opaque items paint over (not for a kept picture, which
+        // later frames show under whatever is then on top).
+        auto draw_items = [&](size_t from, size_t to, bool occlude) {
             for (size_t i = from; i < to;) {
+                const DrawState& state = items[i].state;
+                const bool occluded = occlude && Occludable(state) && !hidden[i].Empty();
                 size_t end = i + 1;
                 uint32_t count = items[i].index_count;
-                while (end < to && DrawList::CanBatch(items[end - 1].state, items[end].state)) {
+                while (end < to && DrawList::CanBatch(items[end - 1].state, items[end].state) &&
+                       (!occluded || hidden[end] == hidden[i])) {
                     count += items[end].index_count;
                     ++end;
                 }
-                const DrawState& state = items[i].state;
-                s.Apply(state, view_proj);
-                ApplyClip(state, *camera, view_proj, vertices[indices[items[i].first_index]].position.z, vx, vy, vw,
-                          vh);
-                glDrawElements(
-                    GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                    reinterpret_cast<void*>(static_cast<uintptr_t>(items[i].first_index) * sizeof(uint32_t)));
-                ++stats_.draw_calls;
+                const PixelBox clip =
+                    ClipBox(state, view_proj, vertices[indices[items[i].first_index]].position.z, view_box);
+                PixelBox parts[4] = {clip};
+                int part_count = 1;
+                if (occluded) {
+                    // Parts cost a draw call each: worth it only when they leave out at least half
+                    // of what the run would paint; a run wholly hidden is not drawn at all.
+                    const PixelBox bounds =
+                        Bounds(items, i, end, vertices, indices, view_proj, view_box).Intersect(clip);
+                    if (2 * bounds.Intersect(hidden[i]).Area() >= bounds.Area())
+                        part_count = Around(bounds, hidden[i], parts);
+                }
+                if (part_count > 0) s.Apply(state, view_proj);
+                for (int p = 0; p < part_count; ++p) {
+                    glScissor(parts[p].x0, parts[p].y0, parts[p].x1 - parts[p].x0, parts[p].y1 - parts[p].y0);
+                    glDrawElements(
+                        GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                        reinterpret_cast<void*>(static_cast<uintptr_t>(items[i].first_index) * sizeof(uint32_t)));
+                    ++stats_.draw_calls;
+                }
                 i = end;
             }
         };
@@ -532,7 +757,7 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
                 glBindFramebuffer(GL_DRAW_FRAMEBUFFER, cache.framebuffer);
                 if (glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
                     clear(kEverything);
-                    draw_items(0, equal);
+                    draw_items(0, equal, false);
                     cache.cached = equal;
                 } else {
                     cache.Free();
@@ -563,7 +788,7 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
             clear(bits);
         }
         if (items.empty()) continue;
-        draw_items(start, items.size());
+        draw_items(start, items.size(), true);
         stats_.items += items.size();
         stats_.vertices += vertices.size();
     }
@@ -579,31 +804,6 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
     glBindVertexArray(0);
-}
-
-void Renderer::ApplyClip(const DrawState& state, const Camera& camera, const glm::mat4& view_proj, float z, int vx,
-                         int vy, int vw, int vh) {
-    (void)camera;
-    if (state.clip == glm::vec4(0.0f)) {
-        glScissor(vx, vy, vw, vh);
-        return;
-    }
-    // The clip rectangle lies in the plane of what it clips; its projected bounds are the scissor.
-    glm::vec2 lo{1e30f}, hi{-1e30f};
-    for (int corner = 0; corner < 4; ++corner) {
-        const glm::vec4 world{corner & 1 ? state.clip.z : state.clip.x, corner & 2 ? state.clip.w : state.clip.y, z, 1};
-        const glm::vec4 clip = view_proj * world;
-        if (clip.w <= 0.0f) continue;
-        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-        const glm::vec2 px{vx + (ndc.x * 0.5f + 0.5f) * vw, vy + (ndc.y * 0.5f + 0.5f) * vh};
-        lo = glm::min(lo, px);
-        hi = glm::max(hi, px);
-    }
-    const GLint x0 = std::clamp(static_cast<GLint>(std::floor(lo.x + 0.5f)), vx, vx + vw);
-    const GLint y0 = std::clamp(static_cast<GLint>(std::floor(lo.y + 0.5f)), vy, vy + vh);
-    const GLint x1 = std::clamp(static_cast<GLint>(std::floor(hi.x + 0.5f)), vx, vx + vw);
-    const GLint y1 = std::clamp(static_cast<GLint>(std::floor(hi.y + 0.5f)), vy, vy + vh);
-    glScissor(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
 }
 
 std::vector<uint8_t> Renderer::ReadPixels(int width, int height) const {

@@ -43,7 +43,8 @@ private:
 // again after their pixels change, and then let go of pixels they can remake; every list goes
 // through one vertex and one index buffer, one draw call per run of items that share a state.
 // A camera's leading items that stay the same from frame to frame are drawn once into a kept
-// picture and copied from it. The context must stay current from Init to destruction.
+// picture and copied from it. What a later opaque item paints over is left out of what comes
+// before it. The context must stay current from Init to destruction.
 class Renderer {
 public:
     Renderer();
@@ -56,9 +57,6 @@ public:
     std::vector<uint8_t> ReadPixels(int width, int height) const;
 
 private:
-    static void ApplyClip(const DrawState& state, const Camera& camera, const glm::mat4& view_proj, float z, int vx,
-                          int vy, int vw, int vh);
-
     struct Impl;
     std::unique_ptr<Impl> impl_;
     DrawStats stats_;

@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
+
 #include "engine/render/texture_release.h"
 
 namespace engine {
@@ -46,6 +48,48 @@ void Texture::SetSingleChannel(bool single) {
 size_t Texture::ExpectedBytes() const {
     if (width_ <= 0 || height_ <= 0) return 0;
     return static_cast<size_t>(width_) * static_cast<size_t>(height_) * (single_channel_ ? 1u : 4u);
+}
+
+void Texture::NoteOpacity() {
+    opaque_cells_.clear();
+    opacity_version_ = version_;
+    if (single_channel_ || ExpectedBytes() == 0 || Pixels().size() != ExpectedBytes()) return;
+    const int columns = (width_ + kOpacityCell - 1) / kOpacityCell;
+    const int rows = (height_ + kOpacityCell - 1) / kOpacityCell;
+    opaque_cells_.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), false);
+    // A row of cells at a time; a cell stops being read at its first texel that lets light
+    // through, so mostly clear pictures cost little more than a look at each cell.
+    std::vector<uint8_t> open(static_cast<size_t>(columns));
+    const size_t stride = static_cast<size_t>(width_) * 4;
+    for (int cy = 0; cy < rows; ++cy) {
+        std::fill(open.begin(), open.end(), uint8_t{1});
+        const int y1 = std::min(height_, (cy + 1) * kOpacityCell);
+        for (int y = cy * kOpacityCell; y < y1; ++y) {
+            const uint8_t* alpha = pixels_.data() + static_cast<size_t>(y) * stride + 3;
+            for (int cx = 0; cx < columns; ++cx) {
+                if (!open[static_cast<size_t>(cx)]) continue;
+                const int x1 = std::min(width_, (cx + 1) * kOpacityCell);
+                uint8_t all = 255;
+                for (int x = cx * kOpacityCell; x < x1; ++x) all &= alpha[static_cast<size_t>(x) * 4];
+                open[static_cast<size_t>(cx)] = all == 255;
+            }
+        }
+        for (int cx = 0; cx < columns; ++cx)
+            opaque_cells_[static_cast<size_t>(cy) * static_cast<size_t>(columns) + static_cast<size_t>(cx)] =
+                open[static_cast<size_t>(cx)] != 0;
+    }
+}
+
+bool Texture::Opaque(int x0, int y0, int x1, int y1) const {
+    if (opaque_cells_.empty() || opacity_version_ != version_) return false;
+    if (x0 < 0 || y0 < 0 || x1 > width_ || y1 > height_ || x0 >= x1 || y0 >= y1) return false;
+    const int columns = (width_ + kOpacityCell - 1) / kOpacityCell;
+    for (int cy = y0 / kOpacityCell; cy <= (y1 - 1) / kOpacityCell; ++cy) {
+        for (int cx = x0 / kOpacityCell; cx <= (x1 - 1) / kOpacityCell; ++cx) {
+            if (!opaque_cells_[static_cast<size_t>(cy * columns + cx)]) return false;
+        }
+    }
+    return true;
 }
 
 std::vector<uint32_t> TakeReleasedTextureHandles() {

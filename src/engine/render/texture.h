@@ -40,6 +40,14 @@ public:
     // Bytes the pixels must hold for the size and channel count; zero for an empty size.
     size_t ExpectedBytes() const;
 
+    // Where the pixels are fully opaque, noted in cells of kOpacityCell² texels while they are in
+    // memory (the renderer does so when it uploads them), since decoded pictures let them go.
+    static constexpr int kOpacityCell = 8;
+    void NoteOpacity();
+    // Whether every texel of [x0, x1) × [y0, y1) (rows from the top) is known to be opaque in the
+    // current pixels; false outside the texture or where nothing was noted.
+    bool Opaque(int x0, int y0, int x1, int y1) const;
+
     // Renderer bookkeeping.
     uint32_t GpuHandle() const { return gpu_handle_; }
     void SetGpuHandle(uint32_t handle) { gpu_handle_ = handle; }
@@ -58,6 +66,8 @@ private:
     uint32_t gpu_handle_ = 0;
     uint64_t version_ = 1;
     uint64_t uploaded_version_ = 0;
+    std::vector<bool> opaque_cells_; // row by row, kOpacityCell² texels each
+    uint64_t opacity_version_ = 0;   // the pixels the cells were noted from
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -52,13 +52,18 @@ engine::SpritePtr FramedSprite() {
 
 class CanvasOnScreen : public test::GlTest {};
 
-TEST_F(CanvasOnScreen, SlicedAndFilledImagesOverASprite) {
-    // At 320 by 180 the 1920 by 1080 canvas shows at a sixth: 6 canvas units a pixel.
-    canvas_test::CanvasScene ui({kWidth, kHeight});
+// The canvas drawn by a camera of its own over a night background, above the world's sprites.
+void ShowOnCamera(canvas_test::CanvasScene& ui) {
     engine::Camera* camera = test::AddCamera(ui.scene);
     camera->SetBackground(kNight);
     ui.canvas->SetWorldCamera(camera);
     ui.canvas->SetSortingOrder(1);
+}
+
+TEST_F(CanvasOnScreen, SlicedAndFilledImagesOverASprite) {
+    // At 320 by 180 the 1920 by 1080 canvas shows at a sixth: 6 canvas units a pixel.
+    canvas_test::CanvasScene ui({kWidth, kHeight});
+    ShowOnCamera(ui);
     // A quartered card under the right image: 100 pixels square around (235, 90).
     const Color quadrants[4] = {kRed, kGreen, kBlue, kYellow};
     test::AddSprite(ui.scene.Root(), "Card", test::MakeSprite(test::QuadrantTexture(quadrants), 600), {4.5f, 0, 0});
@@ -91,6 +96,21 @@ TEST_F(CanvasOnScreen, SlicedAndFilledImagesOverASprite) {
     EXPECT_TRUE(Near(PixelAt(260, 115), kGreen));
     EXPECT_TRUE(Near(PixelAt(210, 115), kGreen));
     EXPECT_TRUE(Near(PixelAt(300, 90), kNight));
+}
+
+TEST_F(CanvasOnScreen, APanelTheCameraLeavesOutHidesNothing) {
+    // A solid panel on a canvas nearer than the camera's near plane is not drawn, so the card
+    // under it stays in sight however solid the panel is.
+    canvas_test::CanvasScene ui({kWidth, kHeight});
+    ShowOnCamera(ui);
+    ui.canvas->SetPlaneDistance(0.1f);
+    test::AddSprite(ui.scene.Root(), "Card", test::MakeSprite(test::SolidTexture(kRed), 600));
+    ui.Rect("Panel", {1920, 1080})->AddComponent<engine::Image>();
+    ui.Layout();
+    for (int frame = 0; frame < 2; ++frame) { // the second knows the panel's texture is opaque
+        DrawFrame(ui.scene);
+        EXPECT_TRUE(Near(PixelAt(kWidth / 2, kHeight / 2), kRed)) << "frame " << frame;
+    }
 }
 
 } // namespace

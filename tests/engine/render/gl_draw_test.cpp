@@ -265,6 +265,39 @@ TEST_F(Drawing, AStillBackdropIsCopiedFromItsKeptPictureUntilSomethingInItChange
     EXPECT_TRUE(Near(At(4, 0), kGreen));
 }
 
+TEST_F(Drawing, WhatAnOpaqueCoverHidesIsNotPainted) {
+    Scene scene;
+    AddCamera(scene)->SetBackground({0, 0, 0.5f, 1});
+    // A map over the whole view, a prop on it, and a popup's solid board over the middle, from
+    // top to bottom.
+    AddSprite(scene.Root(), "Map", MakeSprite(SolidTexture(kRed), 2000));
+    SpriteRenderer* prop = AddSprite(scene.Root(), "Prop", MakeSprite(SolidTexture(kGreen), 100));
+    prop->SetSortingOrder(1);
+    SpriteRenderer* board = AddSprite(scene.Root(), "Board", MakeSprite(SolidTexture(kBlue), 1080));
+    board->SetSortingOrder(2);
+    DrawFrame(scene); // the board's texture is not known to be opaque before it is uploaded
+    const auto drawn = GetRenderer().ReadPixels(kWidth, kHeight);
+    DrawFrame(scene);
+    EXPECT_EQ(GetRenderer().ReadPixels(kWidth, kHeight), drawn) << "the map is painted around the board only";
+    const size_t calls = GetRenderer().Stats().draw_calls;
+    prop->GetNode()->SetActive(false);
+    DrawFrame(scene);
+    EXPECT_EQ(GetRenderer().Stats().draw_calls, calls) << "the prop under the board is not drawn";
+    prop->GetNode()->SetActive(true);
+
+    // A board that lets the map through, and one moved aside, hide nothing.
+    board->SetColor({1, 1, 1, 0.5f});
+    DrawFrame(scene);
+    EXPECT_TRUE(Near(At(0, 0), {0, 0.5f, 0.5f, 1}));
+    EXPECT_TRUE(Near(At(2, 0), {0.5f, 0, 0.5f, 1}));
+    board->SetColor({1, 1, 1, 1});
+    board->GetNode()->SetLocalPosition({8, 0, 0});
+    DrawFrame(scene);
+    EXPECT_TRUE(Near(At(0, 0), kGreen));
+    EXPECT_TRUE(Near(At(-2, 0), kRed));
+    EXPECT_TRUE(Near(At(6, 0), kBlue));
+}
+
 TEST_F(Drawing, BrokenTextureDrawsWhiteAndIsReportedOnce) {
     test::LogCapture log;
     Scene scene;
