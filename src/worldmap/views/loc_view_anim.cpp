@@ -14,6 +14,7 @@
 #include "engine/scene/node.h"
 #include "tween/animation/anim_spine.h"
 #include "tween/animation/anim_swf.h"
+#include "worldmap/views/anims_logic_reach.h"
 #include "worldmap/views/loc_audio.h"
 #include "worldmap/views/loc_view_json.h"
 #include "worldmap/views/loc_view_layer.h"
@@ -137,6 +138,30 @@ engine::Node* LocViewAnim::TakeSceneObject(engine::Node* parent) {
 
 void LocViewAnim::PlaySound(const AnimsLogicMc& entry, bool loop) {
     if (!entry.Sound().empty()) loc_audio_->Play(entry.Sound(), loop);
+}
+
+AnimsLogicMc* LocViewAnim::NextRegularClip(McsQueue& queue) {
+    if (!anims_logic_) {
+        engine::log::Error("LocViewAnim has no anims logic: {}", id_);
+        return nullptr;
+    }
+    // Skipping tap reactions ends only if some fill can hold a regular clip; a fill that by
+    // chance held none is drawn again.
+    bool checked = false;
+    while (true) {
+        if (queue.empty()) {
+            anims_logic_->FillMcsQueue(queue);
+            if (queue.empty() || (!checked && !CanGiveRegularClip(anims_logic_.get()))) {
+                engine::log::Error("LocViewAnim anims logic gives no clip to play: {}", id_);
+                queue.clear();
+                return nullptr;
+            }
+            checked = true;
+        }
+        AnimsLogicMc* entry = queue.front();
+        queue.pop_front();
+        if (!entry->OnClick()) return entry;
+    }
 }
 
 void LocViewAnim::MakeWrapper() {

@@ -62,6 +62,9 @@ protected:
     engine::Node* TakeSceneObject(engine::Node* parent);
     // Plays a clip entry's sound through the view's audio.
     void PlaySound(const AnimsLogicMc& entry, bool loop);
+    // The next entry of `queue` that plays on its own, refilling the queue from the clip tree as
+    // it empties and skipping tap reactions; none (logged) when the tree can give no such entry.
+    AnimsLogicMc* NextRegularClip(McsQueue& queue);
 
     bool IsSpine() const;
     void MakeWrapper();

@@ -11,7 +11,6 @@
 #include "tween/animation/anim_spine.h"
 #include "tween/animation/anim_swf.h"
 #include "worldmap/camera/loc_touch.h"
-#include "worldmap/views/anims_logic_reach.h"
 #include "worldmap/views/loc_audio.h"
 #include "worldmap/views/loc_view_json.h"
 #include "worldmap/views/loc_views_pool.h"
@@ -114,32 +113,8 @@ void LocViewAnimInfin::RemoveFromParent() {
     if (is_in_viewport_) loc_audio_->Pause();
 }
 
-AnimsLogicMc* LocViewAnimInfin::NextRegularEntry() {
-    if (!anims_logic_) {
-        engine::log::Error("LocViewAnim has no anims logic: {}", id_);
-        return nullptr;
-    }
-    // Skipping tap reactions ends only if some fill can hold a regular clip; a fill that by
-    // chance held none is drawn again.
-    bool checked = false;
-    while (true) {
-        if (queue_.empty()) {
-            anims_logic_->FillMcsQueue(queue_);
-            if (queue_.empty() || (!checked && !CanGiveRegularClip(anims_logic_.get()))) {
-                engine::log::Error("LocViewAnim anims logic gives no clip to play: {}", id_);
-                queue_.clear();
-                return nullptr;
-            }
-            checked = true;
-        }
-        AnimsLogicMc* entry = queue_.front();
-        queue_.pop_front();
-        if (!entry->OnClick()) return entry;
-    }
-}
-
 AnimsLogicMc* LocViewAnimInfin::GetClip() {
-    AnimsLogicMc* entry = NextRegularEntry();
+    AnimsLogicMc* entry = NextRegularClip(queue_);
     if (!entry) return nullptr;
     if (type_ == LocViewType::AnimInfinSpine) {
         PlaySound(*entry, true);

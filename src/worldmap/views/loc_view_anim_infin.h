@@ -37,8 +37,6 @@ public:
     const McsQueue& Queue() const { return queue_; }
 
 protected:
-    // The next regular entry, or none when the tree can give none.
-    AnimsLogicMc* NextRegularEntry();
     // Plays one entry once; the completion goes to the regular loop or the tap reaction.
     virtual void PlayEntry(AnimsLogicMc& entry, bool on_click) = 0;
     virtual AnimsLogicMc* GetClip();

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/services/random_source.h"
 #include "engine/services/services.h"
 #include "tween/animation/anim_spine.h"
 #include "tween/animation/anim_swf.h"
 #include "tween/kiv_tween.h"
-#include "worldmap/views/anims_logic_reach.h"
 #include "worldmap/views/loc_audio.h"
 #include "worldmap/views/loc_view_json.h"
 #include "worldmap/views/loc_views_pool.h"
@@ -66,25 +64,7 @@ void LocViewAnimSometimes::RemoveFromParent() {
 }
 
 AnimsLogicMc* LocViewAnimSometimes::GetClip() {
-    if (!anims_logic_) {
-        engine::log::Error("LocViewAnim has no anims logic: {}", id_);
-        return nullptr;
-    }
-    bool checked = false;
-    while (true) {
-        if (queue_.empty()) {
-            anims_logic_->FillMcsQueue(queue_);
-            if (queue_.empty() || (!checked && !CanGiveRegularClip(anims_logic_.get()))) {
-                engine::log::Error("LocViewAnim anims logic gives no clip to play: {}", id_);
-                queue_.clear();
-                return nullptr;
-            }
-            checked = true;
-        }
-        AnimsLogicMc* entry = queue_.front();
-        queue_.pop_front();
-        if (!entry->OnClick()) return entry;
-    }
+    return NextRegularClip(queue_);
 }
 
 void LocViewAnimSometimes::StartAnim() {
