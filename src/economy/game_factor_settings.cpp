@@ -1,6 +1,5 @@
 #include "economy/game_factor_settings.h"
 
-#include "core/access/access.h"
 #include "economy/game_factor_inputs.h"
 #include "engine/base/json_reader.h"
 
@@ -14,19 +13,6 @@ int32_t IntValue::GetValue() const {
     return 0;
 }
 
-GameFactorAccessedSettings::GameFactorAccessedSettings() = default;
-GameFactorAccessedSettings::~GameFactorAccessedSettings() = default;
-GameFactorAccessedSettings::GameFactorAccessedSettings(GameFactorAccessedSettings&&) noexcept = default;
-GameFactorAccessedSettings& GameFactorAccessedSettings::operator=(GameFactorAccessedSettings&&) noexcept = default;
-
-bool GameFactorAccessedSettings::IsEnabled() const {
-    if (!access_built_) {
-        access_ = Access::TryCreate(AccessJson ? &*AccessJson : nullptr);
-        access_built_ = true;
-    }
-    // An entry without a condition is for everyone.
-    return !access_ || access_->IsEnabled();
-}
 
 } // namespace peaks
 

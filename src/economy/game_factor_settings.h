@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/access/access_json.h"
+#include "core/access/kept_access.h"
 #include "economy/level_hard.h"
 #include "engine/base/json.h"
 
@@ -156,20 +157,14 @@ struct GameFactorsSettings {
 // An entry of "GameFactorsSettingsList": a group's condition and the name of its settings asset.
 class GameFactorAccessedSettings {
 public:
-    GameFactorAccessedSettings();
-    ~GameFactorAccessedSettings();
-    GameFactorAccessedSettings(GameFactorAccessedSettings&&) noexcept;
-    GameFactorAccessedSettings& operator=(GameFactorAccessedSettings&&) noexcept;
-
-    // Built on first use and kept; an absent condition holds.
-    bool IsEnabled() const;
+    // Built on first use and kept; an entry without a condition is for everyone.
+    bool IsEnabled() const { return access_.IsEnabled(AccessJson ? &*AccessJson : nullptr); }
 
     std::optional<peaks::AccessJson> AccessJson;
     std::string Settings;
 
 private:
-    mutable std::unique_ptr<peaks::Access> access_;
-    mutable bool access_built_ = false;
+    KeptAccess access_;
 };
 
 struct GameFactorsList {

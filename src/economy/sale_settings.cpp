@@ -25,19 +25,6 @@ bool SaleOptionSettings::IsEnabled() const {
     return !condition || condition->IsEnabled();
 }
 
-SalesListAccess::SalesListAccess() = default;
-SalesListAccess::~SalesListAccess() = default;
-SalesListAccess::SalesListAccess(SalesListAccess&&) noexcept = default;
-SalesListAccess& SalesListAccess::operator=(SalesListAccess&&) noexcept = default;
-
-bool SalesListAccess::IsEnabled() const {
-    if (!condition_built_) {
-        condition_ = peaks::Access::TryCreate(Access ? &*Access : nullptr);
-        condition_built_ = true;
-    }
-    return !condition_ || condition_->IsEnabled();
-}
-
 } // namespace peaks
 
 namespace engine::json {

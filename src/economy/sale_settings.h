@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/access/access_json.h"
+#include "core/access/kept_access.h"
 #include "economy/buying_settings.h"
 #include "engine/base/json.h"
 
@@ -136,20 +137,14 @@ struct SalesList {
 // An entry of "SalesListsContainer": the group's condition and the name of its list asset.
 class SalesListAccess {
 public:
-    SalesListAccess();
-    ~SalesListAccess();
-    SalesListAccess(SalesListAccess&&) noexcept;
-    SalesListAccess& operator=(SalesListAccess&&) noexcept;
-
     // Built on first use and kept; an absent condition holds.
-    bool IsEnabled() const;
+    bool IsEnabled() const { return condition_.IsEnabled(Access ? &*Access : nullptr); }
 
     std::optional<AccessJson> Access;
     std::string List;
 
 private:
-    mutable std::unique_ptr<peaks::Access> condition_;
-    mutable bool condition_built_ = false;
+    KeptAccess condition_;
 };
 
 struct SalesListsContainer {

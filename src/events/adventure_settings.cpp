@@ -1,6 +1,5 @@
 #include "events/adventure_settings.h"
 
-#include "core/access/access.h"
 #include "engine/base/json_reader.h"
 #include "events/battlepass_adventure.h"
 #include "events/chests_adventure.h"
@@ -29,19 +28,6 @@ void AdventuresList::AddBattlepass() {
     auto pass = std::make_shared<BattlepassAdventureSettings>();
     pass->CooldownTime = kBattlepassDefaultCooldown;
     List.push_back(std::move(pass));
-}
-
-AdventuresListAccess::AdventuresListAccess() = default;
-AdventuresListAccess::~AdventuresListAccess() = default;
-AdventuresListAccess::AdventuresListAccess(AdventuresListAccess&&) noexcept = default;
-AdventuresListAccess& AdventuresListAccess::operator=(AdventuresListAccess&&) noexcept = default;
-
-bool AdventuresListAccess::IsEnabled() const {
-    if (!condition_built_) {
-        condition_ = peaks::Access::TryCreate(Access ? &*Access : nullptr);
-        condition_built_ = true;
-    }
-    return !condition_ || condition_->IsEnabled();
 }
 
 } // namespace peaks

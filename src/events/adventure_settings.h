@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/access/access_json.h"
+#include "core/access/kept_access.h"
 #include "economy/currencies_manager.h"
 
 namespace peaks {
@@ -44,20 +45,14 @@ struct AdventuresList {
 // One choice of list: the first whose condition holds at start-up serves the whole run.
 class AdventuresListAccess {
 public:
-    AdventuresListAccess();
-    ~AdventuresListAccess();
-    AdventuresListAccess(AdventuresListAccess&&) noexcept;
-    AdventuresListAccess& operator=(AdventuresListAccess&&) noexcept;
-
     // The condition is built on the first call and kept; an absent one holds.
-    bool IsEnabled() const;
+    bool IsEnabled() const { return condition_.IsEnabled(Access ? &*Access : nullptr); }
 
     std::optional<AccessJson> Access;
     AdventuresList List;
 
 private:
-    mutable std::unique_ptr<peaks::Access> condition_;
-    mutable bool condition_built_ = false;
+    KeptAccess condition_;
 };
 
 // The settings asset "AdventuresListsContainer": the lists in priority order.

@@ -1,6 +1,5 @@
 #include "events/challenge_settings.h"
 
-#include "core/access/access.h"
 #include "engine/base/json_reader.h"
 
 namespace peaks {
@@ -21,18 +20,6 @@ void ChallengesList::AddChallenge() {
     List.push_back(std::make_shared<ChallengeSettings>());
 }
 
-ChallengesListAccess::ChallengesListAccess() = default;
-ChallengesListAccess::~ChallengesListAccess() = default;
-ChallengesListAccess::ChallengesListAccess(ChallengesListAccess&&) noexcept = default;
-ChallengesListAccess& ChallengesListAccess::operator=(ChallengesListAccess&&) noexcept = default;
-
-bool ChallengesListAccess::IsEnabled() const {
-    if (!condition_built_) {
-        condition_ = peaks::Access::TryCreate(&Access);
-        condition_built_ = true;
-    }
-    return !condition_ || condition_->IsEnabled();
-}
 
 } // namespace peaks
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/access/access_json.h"
+#include "core/access/kept_access.h"
 #include "economy/currencies_manager.h"
 #include "economy/price_json.h"
 #include "economy/reward_json.h"
@@ -159,20 +160,14 @@ struct ChallengesList {
 // An entry of "ChallengesListsContainer": the group's condition and the name of its list asset.
 class ChallengesListAccess {
 public:
-    ChallengesListAccess();
-    ~ChallengesListAccess();
-    ChallengesListAccess(ChallengesListAccess&&) noexcept;
-    ChallengesListAccess& operator=(ChallengesListAccess&&) noexcept;
-
     // Built on the first test and kept; an absent condition holds.
-    bool IsEnabled() const;
+    bool IsEnabled() const { return condition_.IsEnabled(&Access); }
 
     AccessJson Access;
     std::string List;
 
 private:
-    mutable std::unique_ptr<peaks::Access> condition_;
-    mutable bool condition_built_ = false;
+    KeptAccess condition_;
 };
 
 struct ChallengesListsContainer {
