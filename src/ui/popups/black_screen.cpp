@@ -26,6 +26,12 @@ UiPool<BlackBottom>& BottomPool() {
 void MoveLast(engine::Node* node) {
     if (node && node->Parent()) node->SetSiblingIndex(static_cast<int>(node->Parent()->ChildCount()) - 1);
 }
+// A dimmer that has faded out goes dark and back under the parent it shows in by default.
+void PutAway(engine::Node* node, engine::Node* parent) {
+    if (!node) return;
+    node->SetActive(false);
+    if (parent && node->Parent() != parent) node->SetParent(parent, false);
+}
 } // namespace
 
 // Tweens go back to their free list, never with their holder.
@@ -97,10 +103,7 @@ void BlackScreen::Hide(float duration, float delay, Done callback) {
 void BlackScreen::OnHideComplete() {
     Done callback = std::move(callback_);
     callback_ = nullptr;
-    if (auto* node = game_object_.Peek()) {
-        node->SetActive(false);
-        if (auto* parent = default_parent_.Peek(); parent && node->Parent() != parent) node->SetParent(parent, false);
-    }
+    PutAway(game_object_.Peek(), default_parent_.Peek());
     callback();
 }
 
@@ -195,10 +198,7 @@ void BlackBottom::Hide(float duration, float delay, Done callback) {
 void BlackBottom::OnHideComplete() {
     Done callback = std::move(callback_);
     callback_ = nullptr;
-    if (auto* node = game_object_.Peek()) {
-        node->SetActive(false);
-        if (auto* parent = default_parent_.Peek(); parent && node->Parent() != parent) node->SetParent(parent, false);
-    }
+    PutAway(game_object_.Peek(), default_parent_.Peek());
     callback();
 }
 
