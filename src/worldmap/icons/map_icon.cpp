@@ -57,6 +57,18 @@ engine::Node* MapIcon::GetNewGameObject() {
     return Res::Prefabs().Instantiate(prefab_name_, parent_.Peek());
 }
 
+engine::Node* MapIcon::TakeGameObject(std::vector<engine::Ref<engine::Node>>& pool) {
+    while (!pool.empty()) {
+        engine::Ref<engine::Node> ref = pool.back();
+        pool.pop_back();
+        if (engine::Node* object = ref.Peek()) {
+            object->SetParent(parent_.Peek(), false);
+            return object;
+        }
+    }
+    return MapIcon::GetNewGameObject();
+}
+
 void MapIcon::BuildGameObject() {
     engine::Node* object = GetNewGameObject();
     object_ = object;

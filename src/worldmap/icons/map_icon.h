@@ -65,6 +65,9 @@ protected:
     // The icon's object: built once, then kept until Kill.
     virtual void BuildGameObject();
     virtual engine::Node* GetNewGameObject();
+    // For kinds that keep their objects: the last live one put away in `pool`, moved under the
+    // icon's parent, else a new one.
+    engine::Node* TakeGameObject(std::vector<engine::Ref<engine::Node>>& pool);
     // The map camera's depth, for icons placed in front of the map.
     virtual float CameraZ() const;
 

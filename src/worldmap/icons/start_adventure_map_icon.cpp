@@ -56,16 +56,7 @@ StartAdventureMapIcon::~StartAdventureMapIcon() {
 }
 
 engine::Node* StartAdventureMapIcon::GetNewGameObject() {
-    auto& pool = IconsPool();
-    while (!pool.empty()) {
-        engine::Ref<engine::Node> ref = pool.back();
-        pool.pop_back();
-        if (engine::Node* object = ref.Peek()) {
-            object->SetParent(parent_.Peek(), false);
-            return object;
-        }
-    }
-    return MapIcon::GetNewGameObject();
+    return TakeGameObject(IconsPool());
 }
 
 void StartAdventureMapIcon::BuildGameObject() {
