@@ -5,6 +5,7 @@
 #include "core/items_placer.h"
 #include "core/items_wrapper.h"
 #include "engine/assets/template.h"
+#include "tween/ease_names.h"
 #include "ui/buttons/standard_buttons.h"
 #include "ui/effects/code_effects.h"
 #include "ui/effects/component_effects.h"
@@ -18,17 +19,6 @@ namespace peaks {
 namespace {
 
 using engine::TemplateFields;
-
-// An ease by name; a template that names none keeps the fallback.
-EaseType Ease(TemplateFields& f, std::string_view name, EaseType fallback = EaseType::None) {
-    return static_cast<EaseType>(
-        f.Choice(name, {"None",       "Linear",    "QuadIn",    "QuadOut",   "QuadInOut",  "QuadOutIn",    "CubeIn",
-                        "CubeOut",    "CubeInOut", "QuartIn",   "QuartOut",  "QuartInOut", "QuintIn",      "QuintOut",
-                        "QuintInOut", "SineIn",    "SineOut",   "SineInOut", "ExpoIn",     "ExpoOut",      "ExpoInOut",
-                        "CircIn",     "CircOut",   "CircInOut", "ElasticIn", "ElasticOut", "ElasticInOut", "BackIn",
-                        "BackOut",    "BackInOut", "BounceIn",  "BounceOut", "BounceInOut"},
-                 static_cast<int>(fallback)));
-}
 
 std::vector<std::string> Strings(TemplateFields& f, std::string_view name) {
     std::vector<std::string> out;
@@ -97,7 +87,7 @@ void RegisterUiComponentKinds() {
         e.ScaleDuration = f.Float("ScaleDuration", e.ScaleDuration);
         e.ScaleFrom = f.Float("ScaleFrom", e.ScaleFrom);
         e.ScaleTo = f.Float("ScaleTo", e.ScaleTo);
-        e.ScaleEase = Ease(f, "ScaleEase");
+        e.ScaleEase = ReadEase(f, "ScaleEase");
         e.RotateClockwise = f.Bool("RotateClockwise", e.RotateClockwise);
         e.RotateDuration = f.Float("RotateDuration", e.RotateDuration);
     });
@@ -106,20 +96,20 @@ void RegisterUiComponentKinds() {
                                                     e.ScaleDuration = f.Float("ScaleDuration", e.ScaleDuration);
                                                     e.ScaleFrom = f.Float("ScaleFrom", e.ScaleFrom);
                                                     e.ScaleTo = f.Float("ScaleTo", e.ScaleTo);
-                                                    e.ScaleEase = Ease(f, "ScaleEase");
+                                                    e.ScaleEase = ReadEase(f, "ScaleEase");
                                                 });
     ComponentKinds::Add<NotificationEffect>("NotificationEffect", [](NotificationEffect& e, TemplateFields& f) {
         e.Delay = f.Float("Delay", e.Delay);
         e.Duration = f.Float("Duration", e.Duration);
         e.RotationOffset = f.Float("RotationOffset", e.RotationOffset);
         e.RotateRepeat = f.Int("RotateRepeat", e.RotateRepeat);
-        e.RotateEaseStart = Ease(f, "RotateEaseStart");
-        e.RotateEaseBetween = Ease(f, "RotateEaseBetween");
-        e.RotateEaseEnd = Ease(f, "RotateEaseEnd");
+        e.RotateEaseStart = ReadEase(f, "RotateEaseStart");
+        e.RotateEaseBetween = ReadEase(f, "RotateEaseBetween");
+        e.RotateEaseEnd = ReadEase(f, "RotateEaseEnd");
         e.ScaleDuration = f.Float("ScaleDuration", e.ScaleDuration);
         e.ScaleOffset = f.Float("ScaleOffset", e.ScaleOffset);
-        e.ScaleEaseIn = Ease(f, "ScaleEaseIn");
-        e.ScaleEaseOut = Ease(f, "ScaleEaseOut");
+        e.ScaleEaseIn = ReadEase(f, "ScaleEaseIn");
+        e.ScaleEaseOut = ReadEase(f, "ScaleEaseOut");
     });
     ComponentKinds::Add<LevelTaskView>("LevelTaskView", [](LevelTaskView&, TemplateFields&) {});
     ComponentKinds::Add<LevelTasksViews>("LevelTasksViews", [](LevelTasksViews& v, TemplateFields& f) {
@@ -140,14 +130,14 @@ void RegisterUiComponentKinds() {
     ComponentKinds::Add<LockedAreaEffectSettings>(
         "LockedAreaEffectSettings", [](LockedAreaEffectSettings& s, TemplateFields& f) {
             s.AppearDuration = f.Float("AppearDuration", s.AppearDuration);
-            s.AppearEase = Ease(f, "AppearEase", s.AppearEase);
+            s.AppearEase = ReadEase(f, "AppearEase", s.AppearEase);
             s.MoveUpDuration = f.Float("MoveUpDuration", s.MoveUpDuration);
             s.MoveUpDelay = f.Float("MoveUpDelay", s.MoveUpDelay);
-            s.MoveUpEase = Ease(f, "MoveUpEase", s.MoveUpEase);
+            s.MoveUpEase = ReadEase(f, "MoveUpEase", s.MoveUpEase);
             s.MoveUpDeltaY = f.Float("MoveUpDeltaY", s.MoveUpDeltaY);
             s.DisappearDuration = f.Float("DisappearDuration", s.DisappearDuration);
             s.DisappearDelay = f.Float("DisappearDelay", s.DisappearDelay);
-            s.DisappearEase = Ease(f, "DisappearEase", s.DisappearEase);
+            s.DisappearEase = ReadEase(f, "DisappearEase", s.DisappearEase);
             s.BorderLeft = f.Float("BorderLeft", s.BorderLeft);
             s.BorderRight = f.Float("BorderRight", s.BorderRight);
             s.BorderTop = f.Float("BorderTop", s.BorderTop);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "tween/ease.h"
+#include "tween/ease_names.h"
 
 namespace {
 
@@ -129,6 +130,17 @@ TEST(EaseFunctions, LinearIsNotClampedAndUnknownTypesThrow) {
         EXPECT_NE(std::string(error.what()).find("type"), std::string::npos);
         EXPECT_NE(std::string(error.what()).find("33"), std::string::npos);
     }
+}
+
+// Settings keep eases by the enumeration's names, so a name out of step reads as another curve.
+TEST(EaseNames, EachNameReadsAsItsOwnCurve) {
+    EXPECT_EQ(peaks::EaseNamed("None", EaseType::Linear), EaseType::None);
+    EXPECT_EQ(peaks::EaseNamed("QuadOutIn", EaseType::None), EaseType::QuadOutIn);
+    EXPECT_EQ(peaks::EaseNamed("ElasticInOut", EaseType::None), EaseType::ElasticInOut);
+    EXPECT_EQ(peaks::EaseNamed("BounceInOut", EaseType::None), EaseType::BounceInOut);
+    EXPECT_EQ(static_cast<int>(EaseType::BounceInOut), peaks::kEaseTypeCount - 1);
+    EXPECT_EQ(peaks::EaseNamed("bounceinout", EaseType::SineIn), EaseType::SineIn);
+    EXPECT_EQ(peaks::EaseNamed("", EaseType::CircIn), EaseType::CircIn);
 }
 
 } // namespace

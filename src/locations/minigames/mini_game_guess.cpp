@@ -10,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "locations/mini_games_manager.h"
 #include "locations/minigames/mini_game_games.h"
+#include "tween/ease_names.h"
 #include "tween/kiv_tween.h"
 
 namespace peaks {
@@ -19,21 +20,6 @@ constexpr float kMarkerFadeAt = 0.3f;
 constexpr float kMarkerFade = 0.1f;
 constexpr float kFinishStep = 0.1f;
 constexpr float kFinishTail = 0.7f + 0.5f;
-
-// The settings name eases as the enumeration spells them.
-EaseType EaseNamed(const std::string& name, EaseType fallback) {
-    static constexpr const char* kNames[] = {
-        "None",       "Linear",    "QuadIn",    "QuadOut",   "QuadInOut",  "QuadOutIn",    "CubeIn",
-        "CubeOut",    "CubeInOut", "QuartIn",   "QuartOut",  "QuartInOut", "QuintIn",      "QuintOut",
-        "QuintInOut", "SineIn",    "SineOut",   "SineInOut", "ExpoIn",     "ExpoOut",      "ExpoInOut",
-        "CircIn",     "CircOut",   "CircInOut", "ElasticIn", "ElasticOut", "ElasticInOut", "BackIn",
-        "BackOut",    "BackInOut", "BounceIn",  "BounceOut", "BounceInOut"};
-    static_assert(std::size(kNames) == kEaseTypeCount);
-    for (int i = 0; i < kEaseTypeCount; ++i) {
-        if (name == kNames[i]) return static_cast<EaseType>(i);
-    }
-    return fallback;
-}
 
 const MiniGamesSettings& Tuning() {
     static const MiniGamesSettings defaults;

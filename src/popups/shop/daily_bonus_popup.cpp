@@ -24,6 +24,7 @@
 #include "popups/shop/daily_bonus_gift.h"
 #include "popups/shop/system_popups_common.h"
 #include "tween/animation/anim_swf.h"
+#include "tween/ease_names.h"
 #include "tween/kiv_tween.h"
 #include "ui/interfaces_manager.h"
 #include "ui/ui_resources.h"
@@ -366,16 +367,6 @@ void DailyBonusPopup::OnRewardDailyBonusAccept() {
 }
 
 namespace {
-
-EaseType ReadEase(engine::TemplateFields& f, std::string_view name, EaseType fallback) {
-    return static_cast<EaseType>(
-        f.Choice(name, {"None",       "Linear",    "QuadIn",    "QuadOut",   "QuadInOut",  "QuadOutIn",    "CubeIn",
-                        "CubeOut",    "CubeInOut", "QuartIn",   "QuartOut",  "QuartInOut", "QuintIn",      "QuintOut",
-                        "QuintInOut", "SineIn",    "SineOut",   "SineInOut", "ExpoIn",     "ExpoOut",      "ExpoInOut",
-                        "CircIn",     "CircOut",   "CircInOut", "ElasticIn", "ElasticOut", "ElasticInOut", "BackIn",
-                        "BackOut",    "BackInOut", "BounceIn",  "BounceOut", "BounceInOut"},
-                 static_cast<int>(fallback)));
-}
 
 void ReadAppear(DailyBonusDayAppearEffect& e, engine::TemplateFields& f) {
     e.Duration = f.Float("Duration", e.Duration);

@@ -34,6 +34,7 @@
 #include "quests/quest_settings.h"
 #include "quests/quests_manager.h"
 #include "scripted/tutorials_manager.h"
+#include "tween/ease_names.h"
 #include "tween/kiv_tween.h"
 #include "ui/buttons/kiv_button.h"
 #include "ui/elements/vertical_list.h"
@@ -51,16 +52,6 @@ using level_popups::ComponentDeep;
 
 // The list's rows sit this far apart.
 constexpr float kRowSpacing = 12.0f;
-
-EaseType ReadEase(engine::TemplateFields& f, std::string_view name, EaseType fallback) {
-    return static_cast<EaseType>(
-        f.Choice(name, {"None",       "Linear",    "QuadIn",    "QuadOut",   "QuadInOut",  "QuadOutIn",    "CubeIn",
-                        "CubeOut",    "CubeInOut", "QuartIn",   "QuartOut",  "QuartInOut", "QuintIn",      "QuintOut",
-                        "QuintInOut", "SineIn",    "SineOut",   "SineInOut", "ExpoIn",     "ExpoOut",      "ExpoInOut",
-                        "CircIn",     "CircOut",   "CircInOut", "ElasticIn", "ElasticOut", "ElasticInOut", "BackIn",
-                        "BackOut",    "BackInOut", "BounceIn",  "BounceOut", "BounceInOut"},
-                 static_cast<int>(fallback)));
-}
 
 void ReadSettings(QuestsPopupSettings& s, engine::TemplateFields& f) {
     s.MoveLeftDuration = f.Float("MoveLeftDuration", s.MoveLeftDuration);
