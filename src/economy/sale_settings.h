@@ -36,7 +36,6 @@ BOOST_DESCRIBE_ENUM(SaleType, NovicePack, Safe, OneDaySale, Triple, SpecialOffer
 struct SaleUIVector {
     float x = 0;
     float y = 0;
-    bool IsZero() const { return x == 0 && y == 0; }
 };
 
 struct SaleSettingsUIIcon {

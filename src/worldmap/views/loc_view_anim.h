@@ -53,7 +53,6 @@ public:
     const glm::vec2& CameraPositionOffset() const { return camera_position_offset_; }
     engine::Node* SceneObject() const;
     AnimSwf* Swf() const { return swf_.get(); }
-    AnimSpine* Spine() const { return spine_.get(); }
 
 protected:
     // The clip's whole list of resources; SWF kinds list their tree's clips.
