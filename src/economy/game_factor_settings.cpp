@@ -13,7 +13,6 @@ int32_t IntValue::GetValue() const {
     return 0;
 }
 
-
 } // namespace peaks
 
 namespace engine::json {

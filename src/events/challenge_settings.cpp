@@ -20,7 +20,6 @@ void ChallengesList::AddChallenge() {
     List.push_back(std::make_shared<ChallengeSettings>());
 }
 
-
 } // namespace peaks
 
 namespace engine::json {
