@@ -86,7 +86,8 @@ bool Texture::Opaque(int x0, int y0, int x1, int y1) const {
     const int columns = (width_ + kOpacityCell - 1) / kOpacityCell;
     for (int cy = y0 / kOpacityCell; cy <= (y1 - 1) / kOpacityCell; ++cy) {
         for (int cx = x0 / kOpacityCell; cx <= (x1 - 1) / kOpacityCell; ++cx) {
-            if (!opaque_cells_[static_cast<size_t>(cy * columns + cx)]) return false;
+            if (!opaque_cells_[static_cast<size_t>(cy) * static_cast<size_t>(columns) + static_cast<size_t>(cx)])
+                return false;
         }
     }
     return true;
