@@ -1,8 +1,15 @@
+#include <cstdlib>
+
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
+// The encoder asks for a line's bytes, which is nothing only for an empty picture; WritePng
+// refuses those, and asking for one byte at least keeps every other path defined as well.
+#define STBIW_MALLOC(size) std::malloc((size) > 0 ? (size) : 1)
+#define STBIW_REALLOC(pointer, size) std::realloc((pointer), (size) > 0 ? (size) : 1)
+#define STBIW_FREE(pointer) std::free(pointer)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wunused-function"
