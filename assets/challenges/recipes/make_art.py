@@ -259,11 +259,12 @@ def wheel():
           'stroke-width="3"/><rect x="56" y="44" width="18" height="26" rx="4" fill="#FFE27A" stroke="#A8620F" '
           'stroke-width="3"/></g>' + gloss(40, 32, 16, 6),
           grad("lid", (0, "#C88A52"), (1, "#8A4E22")) + grad("box", (0, "#B8773F"), (1, "#7A4218")))
+    # The paid spin's mark: three gold stars on a purple pill, the middle one the largest.
     write("fortune_wheel_premium", 150, 70,
           '<g filter="url(#s)"><rect x="6" y="8" width="138" height="54" rx="27" fill="url(#p)" stroke="#4E2472" '
-          'stroke-width="4"/></g>' + star(38, 35, 16, 7, "#FFC533", "#A8620F") +
-          '<rect x="60" y="26" width="66" height="8" rx="4" fill="#FFFFFF" fill-opacity="0.5"/>'
-          '<rect x="60" y="40" width="46" height="6" rx="3" fill="#FFFFFF" fill-opacity="0.35"/>',
+          'stroke-width="4"/></g>' + '<rect x="22" y="14" width="106" height="12" rx="6" fill="#FFFFFF" '
+          'fill-opacity="0.25"/>' + star(40, 37, 13, 5.5, "#FFC533", "#A8620F") +
+          star(75, 35, 19, 8, "#FFC533", "#A8620F") + star(110, 37, 13, 5.5, "#FFC533", "#A8620F"),
           grad("p", (0, "#D6B0F5"), (0.5, "#9B59D0"), (1, "#6A3299")))
     # The wheel's own icon, as its challenge hands it to icons: a small wheel with its arrow.
     small = ""

@@ -86,7 +86,8 @@ def hat_panel(mode, pos, help_button):
     # The lose-side panel carries the warning of what a loss takes back; without it the panel is
     # shorter, and everything above the timer moves down by half the difference.
     lose = mode == "Lose"
-    size = (340, 520 if lose else 430)
+    # Wide enough for the longer names to keep close to the size the short ones show at.
+    size = (400, 520 if lose else 430)
     dy = (size[1] - 520) // 2
     marks = 6
     mark_y = -38
@@ -100,7 +101,7 @@ def hat_panel(mode, pos, help_button):
     children = [
         *panel_bg(size),
         # Beside the help button the title keeps clear of it, and shrinks to fit a longer name.
-        node("Title", (-22 if help_button else 0, 215 + dy), (240, 56) if help_button else (290, 56),
+        node("Title", (-26 if help_button else 0, 215 + dy), (290, 56) if help_button else (350, 56),
              [text(36, **WHITE_ON_LAGOON, wrap=False)]),
         node("Hat", (0, 118 + dy), (140, 128), [image("challenge_hat")]),
         node("ProgressBar", (0, dy), (320, 200), children=[
@@ -114,9 +115,9 @@ def hat_panel(mode, pos, help_button):
     ]
     # The warning of what a loss takes back belongs to the lose-side popups only.
     if lose:
-        children.insert(-1, node("Desc", (0, -118), (300, 92), [text(26, INK, min_size=16)]))
+        children.insert(-1, node("Desc", (0, -118), (340, 92), [text(26, INK, min_size=16)]))
     if help_button:
-        children.append(use("BtnPillLagoon", "BtnHelp", (132, 218 + dy), (70, 70),
+        children.append(use("BtnPillLagoon", "BtnHelp", (160, 218 + dy), (70, 70),
                             overrides={"Image/Text": {"Components": [{"Kind": "Text", "Text": "?", "Size": 44}]}}))
     return {"Name": "ChallengeHatPanel" + mode, "Components": [rect(pos, size)], "Children": children}
 

@@ -44,10 +44,11 @@ def chest(name, size, x, px):
 def button(name, x):
     return {"Template": "BtnPillGreen", "Name": name,
             # The caption makes room on the pill for the key icon beside it.
-            "Overrides": {"": {"Components": [rect(x, -250, 340, 120)]},
-                          "Image/Text": {"Components": [{"Kind": "RectTransform", "AnchoredPosition": [-36, 6],
-                                                         "SizeDelta": [-150, -24]}]}},
-            "Children": [image("KeyIcon", "icon_key", 118, 4, 80, 80),
+            # Wide enough for the Russian caption with its price to keep near the English size.
+            "Overrides": {"": {"Components": [rect(x, -250, 400, 120)]},
+                          "Image/Text": {"Components": [{"Kind": "RectTransform", "AnchoredPosition": [-40, 6],
+                                                         "SizeDelta": [-140, -24]}]}},
+            "Children": [image("KeyIcon", "icon_key", 148, 4, 80, 80),
                          text("TimerText", 0, 4, 300, 70, 44, "#FFFFFF", outline=INK, active=False)]}
 
 

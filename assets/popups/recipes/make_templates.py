@@ -123,7 +123,7 @@ def booster_button(kind, icon, pos):
 def boosters_block(pos, title_y=110):
     return [
         node("PrestartBoostersTitle", (pos[0], pos[1] + title_y), (620, 56), [text(38, INK, wrap=False)], children=[
-            use("BtnPillLagoon", "BtnHelpSmall", (340, 0), (76, 76),
+            use("BtnPillLagoon", "BtnHelpSmall", (316, 0), (76, 76),
                 overrides={"Image/Text": {"Components": [{"Kind": "Text", "Text": "?", "Size": 46}]}}),
         ]),
         node("PrestartBoosters", pos, (620, 170), children=[

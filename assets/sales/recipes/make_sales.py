@@ -531,7 +531,7 @@ TEXTS = {
         ("Sale_popup_pack_discount_text", "-[discount]%", "-[discount]%"),
         ("Sale_pack_bought_text", "Bought", "Куплено"),
         ("Sale_free_button_text", "Free", "Бесплатно"),
-        ("Sale_Novice_Head", "A gift for a new explorer", "Подарок новому исследователю"),
+        ("Sale_Novice_Head", "A gift for a new explorer", "Подарок новичку"),
         ("Sale_PiggyBank_Head", "Raccoon's piggy bank", "Копилка енота"),
         ("Sale_OneDay_Head", "One-day treasure", "Сокровище на один день"),
         ("Sale_Triple_Head", "Three chests in a row", "Три сундука подряд"),

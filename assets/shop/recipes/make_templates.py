@@ -230,15 +230,14 @@ def main():
              active=False),
     ]))
 
-    # No title here: the frame goes without its ribbon.
-    about = popup("AboutGamePopup", (760, 640), [
-        close_button((340, 280)),
-        node("Desc", (0, 70), (640, 320), [text(34, INK)]),
-        pill("Lagoon", "BtnPolicy", (-170, -210), (320, 110)),
-        pill("Lagoon", "BtnTerms", (170, -210), (320, 110)),
-    ])
-    about["Children"][0]["Overrides"] = RIBBONLESS
-    write(about)
+    # Opened over the options and as large, so that it covers them, ribbon and close button too.
+    write(popup("AboutGamePopup", (760, 760), [
+        close_button((340, 340)),
+        title((0, 370)),
+        node("Desc", (0, 90), (640, 360), [text(36, INK)]),
+        pill("Lagoon", "BtnPolicy", (-170, -230), (320, 110)),
+        pill("Lagoon", "BtnTerms", (170, -230), (320, 110)),
+    ]))
 
     # The frame's ribbon carries the title of these notices.
     write(popup("LostConnectionPopup", (760, 560), [

@@ -15,6 +15,7 @@
 namespace peaks {
 
 using level_popups::ComponentAt;
+using level_popups::ComponentDeep;
 using system_popups::Listen;
 
 namespace {
@@ -47,6 +48,7 @@ void AboutGamePopup::CreateGameObject() {
     Popup::CreateGameObject();
     engine::Node* view = GameObject();
     if (!view) return;
+    title_ = ComponentDeep<engine::Text>(view, "Title");
     desc_ = ComponentAt<engine::Text>(view, "Desc");
     btn_close_ = ComponentAt<KivButton>(view, "BtnClose");
     btn_policy_ = ComponentAt<KivButton>(view, "BtnPolicy");
@@ -55,6 +57,7 @@ void AboutGamePopup::CreateGameObject() {
 
 void AboutGamePopup::Appear() {
     TextsManager& texts = Game::Texts();
+    SetText(title_.Peek(), texts.Get("AboutGamePopup_Title"));
     SetText(desc_.Peek(), texts.Get("AboutGamePopup_Desc"));
     if (auto* b = btn_policy_.Peek()) b->SetText(texts.Get("AboutGamePopup_BtnPolicy"));
     if (auto* b = btn_terms_.Peek()) b->SetText(texts.Get("AboutGamePopup_BtnTerms"));

@@ -116,6 +116,7 @@ protected:
     void OnBackClick() override { Hide(); }
 
 private:
+    engine::Ref<engine::Text> title_;
     engine::Ref<engine::Text> desc_;
     engine::Ref<KivButton> btn_close_;
     engine::Ref<KivButton> btn_policy_;

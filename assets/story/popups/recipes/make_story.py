@@ -558,7 +558,7 @@ def diary():
         {"Id": 4, "PopupType": "DiaryPelmoWithFatherPhoto", "Bg": "", "BgOffset": {"x": 0, "y": 0}},
     ]})
     texts("popups", "diary_popup_texts", [("DiaryPopup_Title", "Grandpa's diary", "Дневник дедушки"),
-                                          ("DiaryPopup_BtnOk", "Close the diary", "Закрыть дневник"),
+                                          ("DiaryPopup_BtnOk", "Close the diary", "Закрыть"),
                                           ("DiaryPopup_TapToContinue", "Tap to continue", "Нажмите, чтобы продолжить")])
 
 
