@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "core/game.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -22,7 +23,9 @@
 #include "worldmap/icons/loc_speeches_manager.h"
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/story_locations.h"
+#include "worldmap/location/world_settings.h"
 #include "worldmap/views/loc_view.h"
+#include "worldmap/views/loc_view_json.h"
 #include "worldmap/views/loc_view_speech.h"
 #include "worldmap/views/loc_views_dict.h"
 #include "worldmap/views/loc_views_render.h"
@@ -50,10 +53,33 @@ protected:
         }
         return {};
     }
-    // Zoomed in, the screen's edge can run through a bubble at every spot, the map's corners too.
-    void ZoomIn() {
+    // The first map, zoomed in on Tamsel at one of his spots: then the screen's edge can run
+    // through a bubble at every spot, the map's corners too.
+    struct AtTamsel {
+        peaks::StoryLocation* map = nullptr;
+        Spot spot;
+        glm::vec2 half_screen{0, 0}; // half the viewport, in map units
+    };
+    void EnterAtTamsel(AtTamsel& at) {
+        at.map = Enter(LocationId::Au18);
+        ASSERT_TRUE(at.map);
+        at.spot = FindTamsel(at.map->World());
+        ASSERT_TRUE(at.spot.him && at.spot.bubble) << "Tamsel stands at one of his spots";
         for (int i = 0; i < 3; ++i) Wheel(Screen() / 2.0f, 3);
         Frame();
+        const peaks::LocRect& viewport = at.map->World().Camera().Camera().ViewportArea;
+        at.half_screen = (viewport.Max - viewport.Min) / 2.0f;
+    }
+    // Where the views file puts a bubble, whatever was said into it since.
+    static peaks::LocRect PlaceInViewsFile(const peaks::MapWorld& world, const std::string& id) {
+        const std::string& file = world.Settings()->FilesSettings.Views;
+        const std::string* text = peaks::Res::TextFiles().Find(file);
+        peaks::LocViewJsonList list;
+        if (text && peaks::ReadLocViewJsonList(file, *text, list))
+            for (const peaks::LocViewJson& record : list.List)
+                if (record.Id == id) return {record.X, record.Y, record.Width, record.Height};
+        ADD_FAILURE() << id << " is not in " << file;
+        return {};
     }
     // Whatever was said so far, the chatter starts afresh from here.
     static void Restart(peaks::StoryLocation& map) {
@@ -138,15 +164,12 @@ TEST_F(ResidentsShots, AMapSpeechIsSaidBySomeoneOnScreenBesideItsBubble) {
 // Tamsel at his spot with the screen's edge between him and the end of his bubble: he keeps quiet
 // until the camera makes room for the whole bubble.
 TEST_F(ResidentsShots, ASpeechWaitsUntilItsBubbleFitsOnTheScreen) {
-    peaks::StoryLocation* map = Enter(LocationId::Au18);
-    ASSERT_TRUE(map);
-    peaks::MapWorld& world = map->World();
-    const auto [spot, bubble] = FindTamsel(world);
-    ASSERT_TRUE(spot && bubble) << "Tamsel stands at one of his spots";
-    ZoomIn();
-    const peaks::LocRect& viewport = world.Camera().Camera().ViewportArea;
-    const glm::vec2 half = (viewport.Max - viewport.Min) / 2.0f;
-    const peaks::LocRect& him = spot->Area();
+    AtTamsel at;
+    ASSERT_NO_FATAL_FAILURE(EnterAtTamsel(at));
+    peaks::MapWorld& world = at.map->World();
+    const peaks::LocViewSpeech* bubble = at.spot.bubble;
+    const glm::vec2 half = at.half_screen;
+    const peaks::LocRect& him = at.spot.him->Area();
     const peaks::LocRect& words = bubble->Area();
     // The screen's right or top edge through the bubble, beyond Tamsel; the map's bounds may
     // refuse one of them.
@@ -161,7 +184,7 @@ TEST_F(ResidentsShots, ASpeechWaitsUntilItsBubbleFitsOnTheScreen) {
         if (cut) break;
     }
     ASSERT_TRUE(cut) << "the screen's edge runs through the bubble";
-    Restart(*map);
+    Restart(*at.map);
     for (int k = 0; k < 60 * 5; ++k) {
         Frame();
         ASSERT_FALSE(bubble->IsActive()) << k / 60 << " s in";
@@ -178,20 +201,16 @@ TEST_F(ResidentsShots, ASpeechWaitsUntilItsBubbleFitsOnTheScreen) {
 // The screen's top edge just above the bubble's place in the views file: a long line would grow
 // the frame past it, so Tamsel keeps quiet until the camera leaves room above.
 TEST_F(ResidentsShots, ASpeechWaitsForRoomForItsBubbleGrownWithItsLines) {
-    peaks::StoryLocation* map = Enter(LocationId::Au18);
-    ASSERT_TRUE(map);
-    peaks::MapWorld& world = map->World();
-    const auto [spot, bubble] = FindTamsel(world);
-    ASSERT_TRUE(spot && bubble) << "Tamsel stands at one of his spots";
-    ZoomIn();
-    const peaks::LocRect& viewport = world.Camera().Camera().ViewportArea;
-    const float half = (viewport.Max.y - viewport.Min.y) / 2;
-    const peaks::LocRect words = bubble->Area();
-    const glm::vec2 under((words.Min.x + words.Max.x) / 2, words.Max.y + 0.05f - half);
+    AtTamsel at;
+    ASSERT_NO_FATAL_FAILURE(EnterAtTamsel(at));
+    peaks::MapWorld& world = at.map->World();
+    const peaks::LocViewSpeech* bubble = at.spot.bubble;
+    const peaks::LocRect words = PlaceInViewsFile(world, bubble->Id());
+    const glm::vec2 under((words.Min.x + words.Max.x) / 2, words.Max.y + 0.05f - at.half_screen.y);
     world.SetCameraPosition(under);
     Frame();
     ASSERT_TRUE(world.Camera().ViewportContains(words)) << "the bubble's place is on screen";
-    Restart(*map);
+    Restart(*at.map);
     for (int k = 0; k < 60 * 5; ++k) {
         Frame();
         ASSERT_FALSE(bubble->IsActive()) << k / 60 << " s in";
