@@ -135,10 +135,12 @@ std::optional<LocRect> LocViewSpeech::FrameArea(const std::string& text) {
     engine::WorldText* label = text_.Peek();
     engine::SpriteRenderer* bg = bg_sprite_.Peek();
     if (!object || !label || !bg) return std::nullopt;
+    // Another text is laid out only to be measured; the one shown already is.
     const std::string shown = label->GetText();
-    label->SetText(text);
+    const bool other = text != shown;
+    if (other) label->SetText(text);
     const float height = LabelPreferredSize().y + 2 * kBgPadding;
-    label->SetText(shown);
+    if (other) label->SetText(shown);
     // The frame keeps its lower edge and grows upwards to that height (UpdateBgSprite).
     const glm::vec2 size = bg->Size();
     const glm::vec2 at(bg->GetNode()->LocalPosition());
