@@ -1,8 +1,17 @@
 #include "locations/sidebar_manager.h"
 
+#include "engine/canvas/screen_rect_of.h"
+#include "engine/scene/node.h"
 #include "ui/panels/hud/sidebar_panel.h"
 
 namespace peaks {
+
+namespace {
+
+// The room kept around an icon, as a share of its height: its timer hangs a little below it.
+constexpr float kIconMargin = 0.15f;
+
+} // namespace
 
 void SidebarManager::Start(LocationId loc_id, const std::string& name, SidebarPanel* panel) {
     auto& panels = panels_[loc_id];
@@ -39,6 +48,22 @@ bool SidebarManager::HasAnyActiveTween(LocationId loc_id) const {
     for (SidebarPanel* panel : GetPanels(loc_id))
         for (SidebarIcon* icon : panel->GetIcons())
             if (icon->AnyTweenActive()) return true;
+    return false;
+}
+
+bool SidebarManager::IconsCover(LocationId loc_id, const engine::ScreenRect& area) const {
+    for (SidebarPanel* panel : GetPanels(loc_id)) {
+        for (SidebarIcon* icon : panel->GetIcons()) {
+            const engine::Node* node = icon->GameObject();
+            if (!node || !node->ActiveInHierarchy()) continue;
+            const std::optional<engine::ScreenRect> rect = engine::ScreenRectOf(*node);
+            if (!rect) continue;
+            const float margin = rect->height * kIconMargin;
+            if (rect->x - margin < area.x + area.width && area.x < rect->x + rect->width + margin &&
+                rect->y - margin < area.y + area.height && area.y < rect->y + rect->height + margin)
+                return true;
+        }
+    }
     return false;
 }
 

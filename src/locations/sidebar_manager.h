@@ -8,6 +8,10 @@
 #include "engine/base/object.h"
 #include "locations/location_id.h"
 
+namespace engine {
+struct ScreenRect;
+}
+
 namespace peaks {
 
 class SidebarPanel;
@@ -24,6 +28,10 @@ public:
     bool HasAnyActiveTween(LocationId loc_id) const;
     // Pays the first owed appear callback; false when none is owed.
     bool TryInvokeIconOnAppearCallback(LocationId loc_id);
+
+    // Whether an icon of the location's sidebars shows over that part of the screen (pixels from
+    // the lower left), or stands so close to it that the two seem to touch.
+    bool IconsCover(LocationId loc_id, const engine::ScreenRect& area) const;
 
     // The location's panels in filing order.
     std::vector<SidebarPanel*> GetPanels(LocationId loc_id) const;

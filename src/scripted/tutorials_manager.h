@@ -84,6 +84,8 @@ public:
     // The runtime on Container; null before Init.
     engine::Ref<tutorials::TutorialSystem> System;
     engine::Event<> OnChangeListeners;
+    // Raised as a tutorial begins, alone or next in its chain.
+    engine::Event<> OnStartListeners;
     // Raised whenever the runtime has finished a chain of tutorials or dropped one.
     engine::Event<> OnCompleteListeners;
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -80,6 +84,22 @@ TEST_F(ShippedSettings, ReadWithoutErrorsAndKeepWhatTheGameReliesOn) {
             NoLotteryTickets(group.Days[i].Reward.get(), "the daily bonus");
         }
     }
+}
+
+// Every event currency has settings: the card table's vault shows its picture, prices and
+// conditions ask whether it is enabled, and asking for the settings of one without raises.
+TEST_F(ShippedSettings, EveryEventCurrencyHasItsPictureAndCondition) {
+    Game::Currencies().ReadSettings(Text("currencies_settings"));
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<peaks::CurrencyType>>([&](auto member) {
+        if (member.value == peaks::CurrencyType::None) return;
+        ASSERT_NO_THROW(Game::Currencies().GetCurrencySettings(member.value)) << member.name;
+        const peaks::CurrenciesSettings& settings = Game::Currencies().GetCurrencySettings(member.value);
+        EXPECT_NE(settings.Access, nullptr) << member.name;
+        bool drawn = false;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceAssets()))
+            drawn = drawn || entry.path().filename() == settings.Icon + ".svg";
+        EXPECT_TRUE(drawn) << member.name << ": no picture " << settings.Icon;
+    });
 }
 
 } // namespace

@@ -1,18 +1,27 @@
 // The story maps' residents in the running map: the walkers stand at their spawns, wander off
 // between the map's areas, the painted villagers and birds hold their spots, and whoever speaks a
-// map speech stands on screen beside the bubble. The pictures go to PEAKS_SCREENSHOT_DIR (or a
-// temporary folder) to be looked at.
+// map speech stands on screen beside the bubble, clear of the sidebars' icons, and never under a
+// popup or a tutorial's tip. The pictures go to PEAKS_SCREENSHOT_DIR (or a temporary folder) to
+// be looked at.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <glm/geometric.hpp>
 
+#include <functional>
+
 #include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "core/game.h"
+#include "engine/canvas/screen_rect_of.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "locations/sidebar_manager.h"
 #include "map_fixture.h"
 #include "popups/shop/quit_popup.h"
+#include "scripted/tutorials_manager.h"
+#include "ui/panels/hud/sidebar_panel.h"
 #include "ui/popups/popups_manager.h"
 #include "worldmap/camera/loc_world_camera.h"
 #include "worldmap/characters/loc_character.h"
@@ -22,7 +31,10 @@
 #include "worldmap/icons/loc_speeches_manager.h"
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/story_locations.h"
+#include "worldmap/location/themed_location_panels.h"
+#include "worldmap/location/world_settings.h"
 #include "worldmap/views/loc_view.h"
+#include "worldmap/views/loc_view_json.h"
 #include "worldmap/views/loc_view_speech.h"
 #include "worldmap/views/loc_views_dict.h"
 #include "worldmap/views/loc_views_render.h"
@@ -50,10 +62,33 @@ protected:
         }
         return {};
     }
-    // Zoomed in, the screen's edge can run through a bubble at every spot, the map's corners too.
-    void ZoomIn() {
-        for (int i = 0; i < 3; ++i) Wheel(Screen() / 2.0f, 3);
+    // The first map, zoomed in on Tamsel at one of his spots: then the screen's edge can run
+    // through a bubble at every spot, the map's corners too.
+    struct AtTamsel {
+        peaks::StoryLocation* map = nullptr;
+        Spot spot;
+        glm::vec2 half_screen{0, 0}; // half the viewport, in map units
+    };
+    void EnterAtTamsel(AtTamsel& at, bool zoom_in = true) {
+        at.map = Enter(LocationId::Au18);
+        ASSERT_TRUE(at.map);
+        at.spot = FindTamsel(at.map->World());
+        ASSERT_TRUE(at.spot.him && at.spot.bubble) << "Tamsel stands at one of his spots";
+        for (int i = 0; zoom_in && i < 3; ++i) Wheel(Screen() / 2.0f, 3);
         Frame();
+        const peaks::LocRect& viewport = at.map->World().Camera().Camera().ViewportArea;
+        at.half_screen = (viewport.Max - viewport.Min) / 2.0f;
+    }
+    // Where the views file puts a bubble, whatever was said into it since.
+    static peaks::LocRect PlaceInViewsFile(const peaks::MapWorld& world, const std::string& id) {
+        const std::string& file = world.Settings()->FilesSettings.Views;
+        const std::string* text = peaks::Res::TextFiles().Find(file);
+        peaks::LocViewJsonList list;
+        if (text && peaks::ReadLocViewJsonList(file, *text, list))
+            for (const peaks::LocViewJson& record : list.List)
+                if (record.Id == id) return {record.X, record.Y, record.Width, record.Height};
+        ADD_FAILURE() << id << " is not in " << file;
+        return {};
     }
     // Whatever was said so far, the chatter starts afresh from here.
     static void Restart(peaks::StoryLocation& map) {
@@ -138,15 +173,12 @@ TEST_F(ResidentsShots, AMapSpeechIsSaidBySomeoneOnScreenBesideItsBubble) {
 // Tamsel at his spot with the screen's edge between him and the end of his bubble: he keeps quiet
 // until the camera makes room for the whole bubble.
 TEST_F(ResidentsShots, ASpeechWaitsUntilItsBubbleFitsOnTheScreen) {
-    peaks::StoryLocation* map = Enter(LocationId::Au18);
-    ASSERT_TRUE(map);
-    peaks::MapWorld& world = map->World();
-    const auto [spot, bubble] = FindTamsel(world);
-    ASSERT_TRUE(spot && bubble) << "Tamsel stands at one of his spots";
-    ZoomIn();
-    const peaks::LocRect& viewport = world.Camera().Camera().ViewportArea;
-    const glm::vec2 half = (viewport.Max - viewport.Min) / 2.0f;
-    const peaks::LocRect& him = spot->Area();
+    AtTamsel at;
+    ASSERT_NO_FATAL_FAILURE(EnterAtTamsel(at));
+    peaks::MapWorld& world = at.map->World();
+    const peaks::LocViewSpeech* bubble = at.spot.bubble;
+    const glm::vec2 half = at.half_screen;
+    const peaks::LocRect& him = at.spot.him->Area();
     const peaks::LocRect& words = bubble->Area();
     // The screen's right or top edge through the bubble, beyond Tamsel; the map's bounds may
     // refuse one of them.
@@ -161,7 +193,7 @@ TEST_F(ResidentsShots, ASpeechWaitsUntilItsBubbleFitsOnTheScreen) {
         if (cut) break;
     }
     ASSERT_TRUE(cut) << "the screen's edge runs through the bubble";
-    Restart(*map);
+    Restart(*at.map);
     for (int k = 0; k < 60 * 5; ++k) {
         Frame();
         ASSERT_FALSE(bubble->IsActive()) << k / 60 << " s in";
@@ -178,20 +210,16 @@ TEST_F(ResidentsShots, ASpeechWaitsUntilItsBubbleFitsOnTheScreen) {
 // The screen's top edge just above the bubble's place in the views file: a long line would grow
 // the frame past it, so Tamsel keeps quiet until the camera leaves room above.
 TEST_F(ResidentsShots, ASpeechWaitsForRoomForItsBubbleGrownWithItsLines) {
-    peaks::StoryLocation* map = Enter(LocationId::Au18);
-    ASSERT_TRUE(map);
-    peaks::MapWorld& world = map->World();
-    const auto [spot, bubble] = FindTamsel(world);
-    ASSERT_TRUE(spot && bubble) << "Tamsel stands at one of his spots";
-    ZoomIn();
-    const peaks::LocRect& viewport = world.Camera().Camera().ViewportArea;
-    const float half = (viewport.Max.y - viewport.Min.y) / 2;
-    const peaks::LocRect words = bubble->Area();
-    const glm::vec2 under((words.Min.x + words.Max.x) / 2, words.Max.y + 0.05f - half);
+    AtTamsel at;
+    ASSERT_NO_FATAL_FAILURE(EnterAtTamsel(at));
+    peaks::MapWorld& world = at.map->World();
+    const peaks::LocViewSpeech* bubble = at.spot.bubble;
+    const peaks::LocRect words = PlaceInViewsFile(world, bubble->Id());
+    const glm::vec2 under((words.Min.x + words.Max.x) / 2, words.Max.y + 0.05f - at.half_screen.y);
     world.SetCameraPosition(under);
     Frame();
     ASSERT_TRUE(world.Camera().ViewportContains(words)) << "the bubble's place is on screen";
-    Restart(*map);
+    Restart(*at.map);
     for (int k = 0; k < 60 * 5; ++k) {
         Frame();
         ASSERT_FALSE(bubble->IsActive()) << k / 60 << " s in";
@@ -205,51 +233,151 @@ TEST_F(ResidentsShots, ASpeechWaitsForRoomForItsBubbleGrownWithItsLines) {
     EXPECT_TRUE(spoke) << "with room above, he speaks";
 }
 
-// A popup that opens over a speech takes its bubble down at once; the map keeps quiet while the
-// popup is open, though a speech could play, and speaks again soon after it has closed.
-TEST_F(ResidentsShots, TheMapKeepsQuietUnderAPopup) {
-    peaks::StoryLocation* map = Enter(LocationId::Au18);
-    ASSERT_TRUE(map);
-    map->World().SetCameraPosition({1.5f, 1});
-    const peaks::LocSpeechesManager& speeches = map->Speeches();
-    const auto bubble_shown = [&] {
-        for (const auto& speech : speeches.Speeches())
-            if (speech->CurrentSpeechView() && speech->CurrentSpeechView()->IsActive()) return true;
-        return false;
+// The sidebars' icons lie over the map at the screen's sides, on every shape of screen: Tamsel
+// keeps quiet while his bubble or its tail would stand under one, and speaks once the camera has
+// moved the bubble clear of it.
+class ResidentsBesideTheSidebars : public ResidentsShots, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override { Open(GetParam().first, GetParam().second); }
+};
+
+TEST_P(ResidentsBesideTheSidebars, ABubbleKeepsClearOfTheSidebarIcons) {
+    AtTamsel at;
+    ASSERT_NO_FATAL_FAILURE(EnterAtTamsel(at, false));
+    peaks::MapWorld& world = at.map->World();
+    const peaks::LocViewSpeech* bubble = at.spot.bubble;
+    const peaks::LocRect place = PlaceInViewsFile(world, bubble->Id());
+    // Full columns of the Starter offer's icon, in the sales' column at the right, where the
+    // offer stands, and at the left, so that one of them can lie over the bubble wherever the
+    // map's bounds let the camera go.
+    peaks::ThemedLocationPanels& panels = *at.map->Panels();
+    std::vector<const peaks::SidebarIcon*> icons;
+    for (peaks::SidebarPanel* column : {static_cast<peaks::SidebarPanel*>(panels.SidebarRight),
+                                        static_cast<peaks::SidebarPanel*>(panels.SidebarLeft)})
+        for (int slot = 0; slot < peaks::SidebarPanel::IconsInColumn; ++slot)
+            icons.push_back(column->AddIcon<peaks::SidebarIcon>(fmt::format("Starter{}{}", column->Name, slot),
+                                                                "sale_novice_icon", nullptr));
+    peaks::Game::Sidebars().Update(at.map->Id());
+    Run(1.5f);
+    const float pixels_per_unit = Screen().y / (2 * world.Camera().GetSize());
+    // Moves the camera so that the bubble's place stands at that screen point (its left or right
+    // edge, its middle height); false where the map's bounds keep the camera from it.
+    const auto place_at = [&](glm::vec2 edge, bool right) {
+        const glm::vec2 from(right ? place.Max.x : place.Min.x, (place.Min.y + place.Max.y) / 2);
+        for (int step = 0; step < 2; ++step) {
+            const glm::vec2 now(world.Camera().GetWorldToScreenPoint({from, 0}));
+            world.SetCameraPosition(world.Camera().GetPositionMap() + (now - edge) / pixels_per_unit);
+            Frame();
+        }
+        return glm::distance(glm::vec2(world.Camera().GetWorldToScreenPoint({from, 0})), edge) < 1;
     };
-    // A speech other than the last one could start now, were the map clear.
-    const auto could_speak = [&] {
-        for (const auto& speech : speeches.Speeches())
-            if (speech.get() != speeches.LastSpeech() && speech->CanShow()) return true;
-        return false;
+    constexpr float kInside = 10; // pixels between the bubble and the screen's edge
+    bool placed = false;
+    for (const peaks::SidebarIcon* icon : icons) {
+        ASSERT_TRUE(icon->GameObject() && icon->GameObject()->ActiveInHierarchy()) << icon->Id << " is shown";
+        const engine::ScreenRect box = *engine::ScreenRectOf(*icon->GameObject());
+        const bool right = box.x > Screen().x / 2;
+        const float middle = box.y + box.height / 2;
+        const glm::vec2 under(right ? Screen().x - kInside : kInside, middle);
+        if (!place_at(under, right)) continue;
+        placed = true;
+        ASSERT_TRUE(world.Camera().ViewportContains(place)) << "the bubble's place is on screen";
+        Restart(*at.map);
+        for (int k = 0; k < 60 * 5; ++k) {
+            Frame();
+            ASSERT_FALSE(bubble->IsActive()) << "speaking under " << icon->Id << ", " << k / 60 << " s in";
+        }
+        // The place holds the frame and the tail across; beside the icon, it leaves room for the
+        // icon's timer too.
+        const float room = box.height * 0.15f + kInside;
+        ASSERT_TRUE(place_at({right ? box.x - room : box.x + box.width + room, middle}, right));
+        bool spoke = false;
+        for (int k = 0; k < 60 * 5 && !spoke; ++k) {
+            Frame();
+            spoke = bubble->IsActive();
+        }
+        ASSERT_TRUE(spoke) << "clear of " << icon->Id << ", he speaks";
+        Run(0.6f);
+        for (const engine::SpriteRenderer* part : {bubble->Background(), bubble->Arrow()}) {
+            const engine::ScreenRect drawn = *engine::ScreenRectOf(*part->GetNode());
+            EXPECT_TRUE(drawn.x > box.x + box.width || drawn.x + drawn.width < box.x || drawn.y > box.y + box.height ||
+                        drawn.y + drawn.height < box.y)
+                << part->GetNode()->Name() << " clear of " << icon->Id;
+        }
+        Shoot("au18_bubble_beside_sidebar");
+        break;
+    }
+    EXPECT_TRUE(placed) << "the bubble's place could stand under an icon";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ResidentsBesideTheSidebars,
+                         ::testing::Values(std::pair{1920, 1080}, std::pair{2400, 1080}, std::pair{1440, 1080}));
+
+// A popup or a tutorial's tip that comes over a speech takes its bubble down at once; the map
+// keeps quiet while it shows, though a speech could play, and speaks again soon after it has gone.
+TEST_F(ResidentsShots, TheMapKeepsQuietUnderAPopupOrATutorialTip) {
+    peaks::QuitPopup* popup = nullptr;
+    struct Cover {
+        const char* name;
+        std::function<void()> open, close;
+        std::function<bool()> shown;
+    } covers[] = {
+        {"popup", [&] { popup = peaks::QuitPopup::Open(nullptr, nullptr); }, [&] { popup->Hide(); },
+         [] { return peaks::Game::Popups().CountOpened() > 0; }},
+        // The map's welcome, chained to the tips that follow it; the tutorials are set up only now,
+        // so that they leave the map's entry alone.
+        {"tutorial",
+         [] {
+             peaks::Game::Tutorial().Init();
+             peaks::Game::Tutorial().Show(21035);
+         },
+         [] { peaks::Game::Tutorial().SkipCurrent(); }, [] { return peaks::Game::Tutorial().Active(); }},
     };
-    for (int k = 0; k < 60 * 3 && !bubble_shown(); ++k) Frame();
-    ASSERT_TRUE(bubble_shown()) << "a speech starts 1 to 2 s after the map";
-    peaks::QuitPopup* popup = peaks::QuitPopup::Open(nullptr, nullptr);
-    Frame();
-    EXPECT_FALSE(bubble_shown()) << "the popup cut the speech short";
-    EXPECT_FALSE(speeches.CurrentSpeech()->Playing());
-    // What was said is forgotten, so that the speech cut short may come again; the tries the
-    // popup left scheduled go on.
-    map->Speeches().Init(map->World());
-    bool could = false;
-    for (int k = 0; k < 60 * 16; ++k) {
+    for (const Cover& cover : covers) {
+        peaks::StoryLocation* map = Enter(LocationId::Au18);
+        ASSERT_TRUE(map);
+        map->World().SetCameraPosition({1.5f, 1});
+        const peaks::LocSpeechesManager& speeches = map->Speeches();
+        const auto bubble_shown = [&] {
+            for (const auto& speech : speeches.Speeches())
+                if (speech->CurrentSpeechView() && speech->CurrentSpeechView()->IsActive()) return true;
+            return false;
+        };
+        // A speech other than the last one could start now, were the map clear.
+        const auto could_speak = [&] {
+            for (const auto& speech : speeches.Speeches())
+                if (speech.get() != speeches.LastSpeech() && speech->CanShow()) return true;
+            return false;
+        };
+        for (int k = 0; k < 60 * 3 && !bubble_shown(); ++k) Frame();
+        ASSERT_TRUE(bubble_shown()) << "a speech starts 1 to 2 s after the map";
+        cover.open();
         Frame();
-        could = could || could_speak();
-        ASSERT_FALSE(bubble_shown()) << "a bubble under the popup, " << k / 60 << " s in";
+        ASSERT_TRUE(cover.shown()) << cover.name;
+        EXPECT_FALSE(bubble_shown()) << "the " << cover.name << " cut the speech short";
+        EXPECT_FALSE(speeches.CurrentSpeech()->Playing());
+        // What was said is forgotten, so that the speech cut short may come again; the tries the
+        // cover left scheduled go on.
+        map->Speeches().Init(map->World());
+        bool could = false;
+        for (int k = 0; k < 60 * 16; ++k) {
+            Frame();
+            could = could || could_speak();
+            ASSERT_FALSE(bubble_shown()) << "a bubble under the " << cover.name << ", " << k / 60 << " s in";
+        }
+        EXPECT_TRUE(could) << "a speech waited for the " << cover.name;
+        Shoot(std::string("au18_quiet_under_") + cover.name);
+        cover.close();
+        for (int k = 0; k < 60 * 2 && cover.shown(); ++k) Frame();
+        ASSERT_FALSE(cover.shown()) << cover.name;
+        ASSERT_TRUE(could_speak());
+        bool spoke = false;
+        for (int k = 0; k < 60 * 2 + 10 && !spoke; ++k) {
+            Frame();
+            spoke = bubble_shown();
+        }
+        EXPECT_TRUE(spoke) << "the map speaks again within 2 s of the " << cover.name << "'s end";
     }
-    EXPECT_TRUE(could) << "a speech waited for the popup";
-    Shoot("au18_quiet_under_popup");
-    popup->Hide();
-    for (int k = 0; k < 60 * 2 && peaks::Game::Popups().CountOpened() > 0; ++k) Frame();
-    ASSERT_EQ(peaks::Game::Popups().CountOpened(), 0);
-    ASSERT_TRUE(could_speak());
-    bool spoke = false;
-    for (int k = 0; k < 60 * 2 + 10 && !spoke; ++k) {
-        Frame();
-        spoke = bubble_shown();
-    }
-    EXPECT_TRUE(spoke) << "the map speaks again within 2 s of the popup's closing";
 }
 
 TEST_F(ResidentsShots, CloudsCoverWhatStillLoadsWhereTheCameraJumps) {

@@ -7,12 +7,9 @@
 #include "core/game.h"
 #include "core/input/mouse.h"
 #include "core/server_time.h"
-#include "engine/canvas/canvas.h"
-#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/screen_rect_of.h"
 #include "engine/input/event_system.h"
 #include "engine/input/pointer.h"
-#include "engine/render/camera.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/services/reachability.h"
@@ -25,55 +22,8 @@
 
 namespace drive {
 
-namespace {
-
-// The camera that draws a node: its canvas's camera, or the first running camera that sees
-// its layer. A screen-space canvas without a camera has none: it maps straight to the screen.
-const engine::Camera* CameraOf(const engine::Node& node, const engine::Canvas* canvas) {
-    if (canvas && (canvas->WorldCamera() || canvas->RenderMode() == engine::Canvas::Mode::ScreenSpaceCamera)) {
-        return canvas->WorldCamera();
-    }
-    for (engine::Camera* camera : engine::Camera::All()) {
-        if (camera->Sees(node.Layer())) return camera;
-    }
-    return nullptr;
-}
-
-template <class ToScreen>
-engine::ScreenRect Bounds(const glm::vec3 corners[4], ToScreen&& to_screen) {
-    glm::vec2 lo(1e9f), hi(-1e9f);
-    for (int i = 0; i < 4; ++i) {
-        glm::vec2 screen = to_screen(corners[i]);
-        lo = glm::min(lo, screen);
-        hi = glm::max(hi, screen);
-    }
-    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-}
-
-} // namespace
-
 std::optional<engine::ScreenRect> GameWorld::ScreenRectOf(const engine::Node& node) {
-    glm::vec3 corners[4];
-    engine::Canvas* canvas = nullptr;
-    if (auto* rect = node.GetComponent<engine::RectTransform>()) {
-        // Laid out as the next frame will draw it: a script may ask before the canvas's first
-        // update, or after game code moved rectangles.
-        canvas = engine::Canvas::RootOf(node);
-        if (canvas) canvas->Layout();
-        rect->WorldCorners(corners);
-    } else if (auto* sprite = node.GetComponent<engine::SpriteRenderer>(); sprite && sprite->GetSprite()) {
-        sprite->WorldCorners(corners);
-    } else {
-        return std::nullopt;
-    }
-    if (const engine::Camera* camera = CameraOf(node, canvas)) {
-        return Bounds(corners, [camera](const glm::vec3& at) { return glm::vec2(camera->WorldToScreenPoint(at)); });
-    }
-    if (!canvas || !canvas->GetNode()) return std::nullopt;
-    const engine::Node& plane = *canvas->GetNode();
-    return Bounds(corners, [canvas, &plane](const glm::vec3& at) {
-        return canvas->CanvasToScreen(glm::vec2(plane.InverseTransformPoint(at)));
-    });
+    return engine::ScreenRectOf(node);
 }
 
 std::string GameWorld::TextOf(const engine::Node& node) {

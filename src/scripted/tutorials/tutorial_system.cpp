@@ -78,6 +78,9 @@ engine::Routine TutorialSystem::StartTutorialByIdAsync(int32_t id) {
 engine::Routine TutorialSystem::StartNextTutorial() {
     const int32_t id = CurrentTutorialId;
     if (id == 0) co_return;
+    Manager().OnStartListeners();
+    // A listener may have dropped it.
+    if (CurrentTutorialId != id) co_return;
     tutorials::TutorialPresenter* presenter = TutorialPresenter.get();
     presenter->Reset();
     engine::log::Info("Set {}", id);

@@ -1,5 +1,10 @@
 #include "worldmap/icons/loc_speeches_manager.h"
 
+#include <glm/vec3.hpp>
+
+#include <algorithm>
+#include <cmath>
+
 #include "content/resources/res.h"
 #include "content/resources/res_read_json.h"
 #include "core/access/access.h"
@@ -7,7 +12,11 @@
 #include "core/texts_manager.h"
 #include "engine/services/random_source.h"
 #include "engine/services/services.h"
+#include "engine/system/application.h"
+#include "locations/locations_manager.h"
+#include "locations/sidebar_manager.h"
 #include "scripted/dialogues_manager.h"
+#include "scripted/tutorials_manager.h"
 #include "tween/kiv_tween.h"
 #include "ui/popups/popups_manager.h"
 #include "worldmap/camera/loc_world_camera.h"
@@ -56,8 +65,8 @@ void LocSpeech::Init(MapWorld& world, const LocSpeechJson& json) {
 }
 
 // A speech without a condition depends on its views alone. Its bubbles must fit on the screen
-// too: a speaker at the screen's edge would otherwise talk into a bubble cut in half, or into one
-// that the render never puts up.
+// too, clear of the sidebars' icons: a speaker at the screen's edge would otherwise talk into a
+// bubble cut in half or covered, or into one that the render never puts up.
 bool LocSpeech::CanShow() const {
     if (access_ && !access_->IsEnabled()) return false;
     for (const std::string& id : visible_views_) {
@@ -66,7 +75,8 @@ bool LocSpeech::CanShow() const {
     }
     for (const LocSpeechTextJson& line : texts_) {
         const LocView* bubble = world_->FindView(line.SpeechId);
-        if (bubble && !world_->Camera().ViewportContains(bubble->Area())) return false;
+        if (bubble && (!world_->Camera().ViewportContains(bubble->Area()) || UnderSidebarIcon(bubble->Area())))
+            return false;
     }
     return true;
 }
@@ -152,9 +162,19 @@ bool LocSpeech::HasRoom(LocViewSpeech& bubble) const {
     for (const LocSpeechTextJson& line : texts_) {
         if (line.SpeechId != bubble.Id()) continue;
         const std::optional<LocRect> frame = bubble.FrameArea(TextOf(line.TextId));
-        if (frame && !world_->Camera().ViewportContains(*frame)) return false;
+        if (frame && (!world_->Camera().ViewportContains(*frame) || UnderSidebarIcon(*frame))) return false;
     }
     return true;
+}
+
+// The sidebars' icons lie over the map: under one, a bubble's words or its tail would be hidden.
+bool LocSpeech::UnderSidebarIcon(const LocRect& frame) const {
+    if (!Game::Built()) return false;
+    const glm::vec3 low = world_->Camera().GetWorldToScreenPoint({frame.Min, 0});
+    const glm::vec3 high = world_->Camera().GetWorldToScreenPoint({frame.Max, 0});
+    const engine::ScreenRect on_screen{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                                       std::abs(high.y - low.y)};
+    return Game::Sidebars().IconsCover(Game::Locations().GetCurrentLocationId(), on_screen);
 }
 
 void LocSpeech::OnOldBubbleHidden() {
@@ -271,14 +291,12 @@ void LocSpeechesManager::Listen(bool on) {
     else
         zoom.Remove(this, &LocSpeechesManager::OnZoomChange);
     if (!Game::Built()) return;
-    auto& popups = Game::Popups().OnChangeListeners;
-    auto& dialogues = Game::Dialogues().OnStartListeners;
-    if (on) {
-        popups.Add(this, &LocSpeechesManager::OnMapCoverChange);
-        dialogues.Add(this, &LocSpeechesManager::OnMapCoverChange);
-    } else {
-        popups.Remove(this, &LocSpeechesManager::OnMapCoverChange);
-        dialogues.Remove(this, &LocSpeechesManager::OnMapCoverChange);
+    for (engine::Event<>* cover :
+         {&Game::Popups().OnChangeListeners, &Game::Dialogues().OnStartListeners, &Game::Tutorial().OnStartListeners}) {
+        if (on)
+            cover->Add(this, &LocSpeechesManager::OnMapCoverChange);
+        else
+            cover->Remove(this, &LocSpeechesManager::OnMapCoverChange);
     }
 }
 
@@ -323,9 +341,10 @@ void LocSpeechesManager::OnZoomChange() {
     if (current_speech_) current_speech_->SetScale(CalculateBubbleScale());
 }
 
-// A popup or a dialogue over the map: nobody on the map speaks under it.
+// A popup, a dialogue or a tutorial's tip over the map: nobody on the map speaks under it.
 bool LocSpeechesManager::MapCovered() {
-    return Game::Built() && (Game::Popups().CountOpened() > 0 || Game::Dialogues().IsActive);
+    return Game::Built() &&
+           (Game::Popups().CountOpened() > 0 || Game::Dialogues().IsActive || Game::Tutorial().Active());
 }
 
 // What covers the map cuts the speech short, as the map's stop does, and the tries go on every

@@ -14,6 +14,7 @@ namespace peaks {
 
 class Access;
 class KivTween;
+class LocRect;
 class LocViewSpeech;
 class MapWorld;
 
@@ -70,6 +71,7 @@ private:
     void OnLastHidden() { CompleteNormal(); }
     void OnOldBubbleHidden();
     bool HasRoom(LocViewSpeech& bubble) const;
+    bool UnderSidebarIcon(const LocRect& frame) const;
     void SubscribeHide(LocViewSpeech* view);
     void UnsubscribeHide(LocViewSpeech* view);
 
@@ -90,9 +92,9 @@ private:
 
 // The map's ambient chatter: 1 to 2 s after the map starts, then 11 to 15 s after each speech
 // ends, a playable speech is chosen at random, never the same one twice in a row. Bubbles keep
-// their size on screen while the camera zooms. The map keeps quiet under a popup or a dialogue:
-// one that comes over a speech cuts it short, and the chatter picks up again within 2 s of the
-// map being clear. Scripted bubbles are the acts' business.
+// their size on screen while the camera zooms. The map keeps quiet under a popup, a dialogue or a
+// tutorial's tip: one that comes over a speech cuts it short, and the chatter picks up again
+// within 2 s of the map being clear. Scripted bubbles are the acts' business.
 class LocSpeechesManager : public engine::Object {
 public:
     static constexpr float AppearDelayMin = 1;

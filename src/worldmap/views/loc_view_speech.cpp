@@ -34,7 +34,10 @@ void LocViewSpeech::Init(const LocViewJson& model, LocTouch* loc_touch, int sort
 
 void LocViewSpeech::SetPosition(const glm::vec3& position) {
     LocView::SetPosition(position);
-    if (auto* object = scene_object_.Peek()) object->SetLocalPosition(position);
+    if (auto* object = scene_object_.Peek()) {
+        object->SetLocalPosition(position);
+        FitAreaToFrame();
+    }
 }
 
 void LocViewSpeech::SetFile() {
@@ -97,7 +100,7 @@ glm::vec2 LocViewSpeech::LabelPreferredSize() const {
 }
 
 void LocViewSpeech::UpdateArea() {
-    if (!text_) return;
+    if (!text_ || FitAreaToFrame()) return;
     glm::vec2 size = LabelPreferredSize();
     area_.SetWidth(size.x);
     area_.SetHeight(size.y);
@@ -115,6 +118,16 @@ void LocViewSpeech::UpdateBgSprite() {
     glm::vec3 at = bg_node->LocalPosition();
     at.y += (height - size.y) / 2;
     bg_node->SetLocalPosition(at);
+    FitAreaToFrame();
+}
+
+// The render shows and hides the bubble by what it draws: the frame grown upwards from its tail,
+// at its scale, and not a box hanging down from the bubble's place.
+bool LocViewSpeech::FitAreaToFrame() {
+    auto* label = text_.Peek();
+    const std::optional<LocRect> frame = label ? FrameArea(label->GetText()) : std::nullopt;
+    if (frame) area_ = *frame;
+    return frame.has_value();
 }
 
 std::optional<LocRect> LocViewSpeech::FrameArea(const std::string& text) {
@@ -122,10 +135,12 @@ std::optional<LocRect> LocViewSpeech::FrameArea(const std::string& text) {
     engine::WorldText* label = text_.Peek();
     engine::SpriteRenderer* bg = bg_sprite_.Peek();
     if (!object || !label || !bg) return std::nullopt;
+    // Another text is laid out only to be measured; the one shown already is.
     const std::string shown = label->GetText();
-    label->SetText(text);
+    const bool other = text != shown;
+    if (other) label->SetText(text);
     const float height = LabelPreferredSize().y + 2 * kBgPadding;
-    label->SetText(shown);
+    if (other) label->SetText(shown);
     // The frame keeps its lower edge and grows upwards to that height (UpdateBgSprite).
     const glm::vec2 size = bg->Size();
     const glm::vec2 at(bg->GetNode()->LocalPosition());
@@ -153,6 +168,7 @@ void LocViewSpeech::SetText(const std::string& text) {
 
 void LocViewSpeech::SetScale(float scale) {
     scale_value_ = scale;
+    FitAreaToFrame();
     // While an animation runs the new scale waits for its end.
     if (scene_object_ && (!tween_ || !tween_->Active())) UpdateScale();
 }
@@ -217,7 +233,6 @@ std::string LocViewEmojiSpeech::ConvertText(const std::string& text) {
 }
 
 void LocViewEmojiSpeech::UpdateArea() {
-    LocViewSpeech::UpdateArea();
     if (!text_) return;
     glm::vec2 preferred = LabelPreferredSize();
     float width = std::max(preferred.x, MinWidth);
@@ -234,6 +249,8 @@ void LocViewEmojiSpeech::UpdateArea() {
         bg->SetColor(show_border_ ? engine::Color::White() : engine::Color::Clear());
     }
     if (auto* arrow = arrow_.Peek()) arrow->GetNode()->SetActive(show_border_);
+    // Measured once the frame and tail are as they will be drawn.
+    LocViewSpeech::UpdateArea();
 }
 
 } // namespace peaks

@@ -75,6 +75,8 @@ protected:
     // The pool's key for the bubble's object, whatever kind the file named.
     virtual LocViewType PoolKind() const { return LocViewType::Speech; }
     glm::vec2 LabelPreferredSize() const;
+    // The view's area becomes the frame as drawn; false while there is nothing to measure.
+    bool FitAreaToFrame();
     void OnShowAnimComplete();
     void OnChangeTextHidden();
 

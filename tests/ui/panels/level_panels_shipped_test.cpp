@@ -167,18 +167,23 @@ TEST_F(BoosterArtTest, TheUndoArrowSpinsAndGreysOverTheDisc) {
 }
 
 TEST_F(BoosterArtTest, TheVaultLoadsEveryCurrencysIconAndFitsItToItsProportions) {
-    peaks::Game::Currencies().ReadSettings(R"({"List": [{"Type": "Keys", "Icon": "icon_key"},
-        {"Type": "GoldCards", "Icon": "icon_gold_card"}, {"Type": "FortuneTickets", "Icon": "icon_ticket"}]})");
+    const std::pair<peaks::CurrencyType, const char*> icons[] = {
+        {peaks::CurrencyType::Keys, "icon_key"},
+        {peaks::CurrencyType::GoldCards, "icon_gold_card"},
+        {peaks::CurrencyType::FortuneTickets, "icon_ticket"},
+        {peaks::CurrencyType::LotteryTicket, "lottery_ticket"},
+        {peaks::CurrencyType::BattlepassPoints, "icon_battlepass_points"}};
+    ASSERT_TRUE(Load({peaks::CurrenciesManager::SettingsFile}));
+    peaks::Game::Currencies().ReadSettings(*peaks::Res::TextFiles().Find(peaks::CurrenciesManager::SettingsFile));
     peaks::SolitaireCurrencyVaultPanel vault;
     const std::vector<std::string> ids = vault.GetIdsToLoad();
-    for (const char* icon : {"icon_key", "icon_gold_card", "icon_ticket"})
-        EXPECT_NE(std::find(ids.begin(), ids.end(), icon), ids.end()) << icon;
+    for (auto [type, icon] : icons) EXPECT_NE(std::find(ids.begin(), ids.end(), icon), ids.end()) << icon;
     ASSERT_TRUE(Load(ids));
 
-    // One level with keys, the next with gold cards: the row follows with the right picture.
+    // One level with keys, the next with gold cards, and so on: the row follows with the right
+    // picture, the season pass's points too.
     vault.SetParent(panels_);
-    for (auto [type, icon] : {std::pair{peaks::CurrencyType::Keys, "icon_key"},
-                              std::pair{peaks::CurrencyType::GoldCards, "icon_gold_card"}}) {
+    for (auto [type, icon] : icons) {
         vault.SetCurrencyType(type);
         vault.BeginAttempt();
         vault.Show(0);

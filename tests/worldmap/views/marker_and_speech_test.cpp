@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/common.hpp>
+
 #include "core/game.h"
 #include "economy/levels_manager.h"
 #include "engine/render/sprite_renderer.h"
@@ -205,6 +207,38 @@ TEST_F(Speech, ALongLineGrowsTheFrameUpwardsFromItsTail) {
     EXPECT_NEAR(long_line.x, short_line.x, 1e-4f) << "the lower edge stays";
     EXPECT_GT(long_line.y, short_line.y + 0.1f) << "the frame grew upwards";
     bubble->Hide();
+}
+
+// The render shows and hides a bubble by what it draws, grown in at its scale: the frame that
+// grew upwards with the line and the tail below it.
+TEST_F(Speech, TheRenderSeesTheFrameAndTailAsDrawn) {
+    struct Case {
+        const char* type;
+        const char* text;
+    } cases[] = {{"Speech", "A longer line\nthat takes\nthree rows"}, {"EmojiSpeech", "[BORDER]:)"}};
+    for (const Case& c : cases) {
+        auto bubble = Bubble(c.type);
+        bubble->SetText(c.text);
+        bubble->Show(root_);
+        bubble->SetScale(1.5f);
+        bubble->PlayShowAnim({}, 0);
+        Run(0.6f);
+        glm::vec2 low(1e9f), high(-1e9f);
+        for (const engine::SpriteRenderer* part : {bubble->Background(), bubble->Arrow()}) {
+            glm::vec3 corners[4];
+            part->WorldCorners(corners);
+            for (const glm::vec3& corner : corners) {
+                low = glm::min(low, glm::vec2(corner));
+                high = glm::max(high, glm::vec2(corner));
+            }
+        }
+        const peaks::LocRect& area = bubble->Area();
+        EXPECT_NEAR(area.Min.x, low.x, 1e-4f) << c.type;
+        EXPECT_NEAR(area.Min.y, low.y, 1e-4f) << c.type;
+        EXPECT_NEAR(area.Max.x, high.x, 1e-4f) << c.type;
+        EXPECT_NEAR(area.Max.y, high.y, 1e-4f) << c.type;
+        bubble->Hide();
+    }
 }
 
 TEST_F(Speech, EmojiBubbleDrawsItsFrameOnlyWhenAskedAndIsNeverNarrowerThanOneUnit) {

@@ -111,8 +111,9 @@ void ViewsTest::AddViewTemplates() {
         "Children": [{"Name": "Number", "Position": [0, 0.05], "Components": [{"Kind": "WorldText", "Size": 40}]},
                      {"Name": "Active", "Components": [{"Kind": "VectorClip"}]}]})");
     const char* bubble = R"({"Name": "Bubble", "Components": [{"Kind": "SortingGroup"}],
-        "Children": [{"Name": "Arrow", "Components": [{"Kind": "SpriteRenderer"}]},
-                     {"Name": "Container", "Children": [{"Name": "Bg",
+        "Children": [{"Name": "Arrow", "Position": [0.3, -0.8],
+                      "Components": [{"Kind": "SpriteRenderer", "Mode": "Sliced", "Size": [0.4, 0.4]}]},
+                     {"Name": "Container", "Children": [{"Name": "Bg", "Position": [1, -0.5],
                          "Components": [{"Kind": "SpriteRenderer", "Mode": "Sliced", "Size": [2, 1]}],
                          "Children": [{"Name": "Text", "Components": [{"Kind": "WorldText", "Size": 30}]}]}]}]})";
     AddTemplate("LocViewSpeech", bubble);
