@@ -199,8 +199,10 @@ int64_t AdventuresManager::GetRemainingTime(const Adventure& adventure) const {
 }
 
 const CurrencySettings* AdventuresManager::GetActiveCurrencySettings() const {
+    // An adventure without a currency of its own (the levels road) leaves the table to the next.
     for (Adventure* adventure : GetAll()) {
-        if (adventure->IsActive()) return &adventure->CurrencySettings();
+        if (adventure->IsActive() && adventure->CurrencySettings().Id != CurrencyType::None)
+            return &adventure->CurrencySettings();
     }
     return nullptr;
 }

@@ -73,7 +73,7 @@ public:
     // In the settings' order.
     std::vector<Adventure*> GetAll() const;
     int64_t GetRemainingTime(const Adventure& adventure) const;
-    // The event currency of the first active adventure; none when none is active.
+    // The event currency of the first active adventure that has one; none otherwise.
     const CurrencySettings* GetActiveCurrencySettings() const;
     // Some active adventure wants the difficulty held back.
     bool WantsToStopProgress() const;

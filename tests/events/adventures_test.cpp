@@ -140,6 +140,21 @@ TEST_F(Adventures, LevelResultsReachOnlyTheActiveAdventures) {
     EXPECT_EQ(adventures().GetActiveCurrencySettings()->Id, CurrencyType::Keys);
 }
 
+// The table places and shows the currency of a running adventure: one without a currency (the
+// levels road) ahead of it in the list must not take its place.
+TEST_F(Adventures, TheTablesCurrencyIsTheFirstRunningAdventuresThatHasOne) {
+    Spy& road = Register(std::make_unique<Spy>(*Settings("Road", 600)));
+    Spy& pass = Register(std::make_unique<Spy>(*Settings("Pass", 600, CurrencyType::BattlepassPoints)));
+    EXPECT_EQ(adventures().GetActiveCurrencySettings(), nullptr);
+    road.Start();
+    EXPECT_EQ(adventures().GetActiveCurrencySettings(), nullptr) << "a running adventure without a currency";
+    pass.Start();
+    ASSERT_NE(adventures().GetActiveCurrencySettings(), nullptr);
+    EXPECT_EQ(adventures().GetActiveCurrencySettings()->Id, CurrencyType::BattlepassPoints);
+    Pass(600);
+    EXPECT_EQ(adventures().GetActiveCurrencySettings(), nullptr) << "both windows have passed";
+}
+
 // The shipped list, as the content build packs it.
 class ShippedAdventures : public test::EventsFixture {
 protected:
