@@ -132,6 +132,12 @@ TEST_F(Bundles, UnpackAfterAFailedDependencyToo) {
 // Each broken bundle fails its loader with one line naming the bundle, and never crashes.
 TEST_F(Bundles, BrokenBundlesFailWithOneNamedLine) {
     const std::string good = test::BundleBuilder().Add("view", "Template", kTemplate).Build();
+    // Pictures are measured at unpacking and decoded only when drawn, so a damaged one must still
+    // be found here: one byte of its image data changed, or its end cut off.
+    const std::string png = test::SolidPng(8, 8);
+    std::string damaged = png;
+    damaged[png.find("IDAT") + 6] ^= 0x20;
+    const std::string cut_png = png.substr(0, png.find("IEND") - 4);
     struct Case {
         const char* name;
         std::string bytes;
@@ -150,6 +156,10 @@ TEST_F(Bundles, BrokenBundlesFailWithOneNamedLine) {
          "Bad template view"},
         {"picture", test::BundleBuilder().Add("flag", "Picture", "\x89PNG broken").Build(),
          "Bad sprite embedded to bundle"},
+        {"damaged", test::BundleBuilder().Add("flag", "Picture", damaged).Build(), "Bad sprite embedded to bundle"},
+        {"cutpng", test::BundleBuilder().Add("flag", "Picture", cut_png).Build(), "Bad sprite embedded to bundle"},
+        {"damagedatlas", test::BundleBuilder().Add("atlas", "Atlas", damaged, R"("Sprites":[])").Build(),
+         "Bad atlas embedded to bundle"},
         {"atlas",
          test::BundleBuilder().Add("atlas", "Atlas", test::SolidPng(4, 4), R"("Sprites":[{"Name":"a"}])").Build(),
          "has no name or rectangle"},
