@@ -277,6 +277,12 @@ const Font::Glyph& Font::GetGlyph(int face_index, uint32_t glyph_id) {
 }
 
 void Font::Prepare(const std::vector<GlyphRef>& wanted) {
+    // Most layouts find every glyph in already: they cost one look-up each.
+    size_t new_glyphs = 0;
+    for (const GlyphRef& ref : wanted) {
+        if (!impl_->glyphs.count(GlyphKey(ref.face, ref.glyph)) && ++new_glyphs == 2) break;
+    }
+    if (new_glyphs < 2) return;
     // The new glyphs in the order they were first wanted: they go into the atlas in that order,
     // so it is laid out as it would be had each been asked for on its own.
     std::vector<GlyphRef> missing;
