@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -122,6 +123,7 @@ struct Font::Impl {
     std::unordered_map<uint64_t, Glyph> glyphs;
     std::unique_ptr<GlyphAtlas> atlas;
     std::vector<std::unique_ptr<Helper>> helpers;
+    bool helpers_made = false;
 
     ~Impl() {
         for (Face& face : faces) {
@@ -157,9 +159,11 @@ struct Font::Impl {
         return true;
     }
 
-    // Helpers made once, on the first call that wants them; fewer when the system has fewer
-    // cores or a copy of the faces cannot be made.
+    // Helpers made once, on the first call that wants them (not tried again if that fails); fewer when the system has
+    // fewer cores or a copy of the faces cannot be made.
     void MakeHelpers() {
+        if (helpers_made) return;
+        helpers_made = true;
         const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
         const unsigned count = std::min(kMaxHelpers, cores - 1);
         while (helpers.size() < count) {
@@ -296,21 +300,37 @@ void Font::Prepare(const std::vector<GlyphRef>& wanted) {
     if (missing.size() < 2) return;
     impl_->MakeHelpers();
     std::vector<RenderedGlyph> rendered(missing.size());
+    std::vector<uint8_t> done(missing.size(), 0);
     std::atomic<size_t> next{0};
-    auto work = [&](const std::vector<FT_Face>& faces) {
-        for (size_t i = next++; i < missing.size(); i = next++)
-            rendered[i] = Render(faces[size_t(missing[i].face)], missing[i].glyph);
+    // A thread that fails (no memory for a glyph) stops there; what it left is rendered below.
+    auto work = [&](const std::vector<FT_Face>& faces) noexcept {
+        try {
+            for (size_t i = next++; i < missing.size(); i = next++) {
+                rendered[i] = Render(faces[size_t(missing[i].face)], missing[i].glyph);
+                done[i] = 1;
+            }
+        } catch (const std::exception&) {
+        }
     };
     // Each helper thread renders with its own faces and writes only the slots it took; the
-    // atlas is filled here once all have ended.
+    // atlas is filled here once all have ended. Threads the system will not start are left out.
     std::vector<std::thread> threads;
     const size_t helpers = std::min(impl_->helpers.size(), missing.size() - 1);
-    for (size_t h = 0; h < helpers; ++h) threads.emplace_back(work, std::cref(impl_->helpers[h]->faces));
+    for (size_t h = 0; h < helpers; ++h) {
+        try {
+            threads.emplace_back(work, std::cref(impl_->helpers[h]->faces));
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
     std::vector<FT_Face> own;
     for (const Face& face : impl_->faces) own.push_back(face.ft);
     work(own);
     for (std::thread& thread : threads) thread.join();
-    for (size_t i = 0; i < missing.size(); ++i) impl_->Place(GlyphKey(missing[i].face, missing[i].glyph), rendered[i]);
+    for (size_t i = 0; i < missing.size(); ++i) {
+        if (!done[i]) rendered[i] = Render(own[size_t(missing[i].face)], missing[i].glyph);
+        impl_->Place(GlyphKey(missing[i].face, missing[i].glyph), rendered[i]);
+    }
 }
 
 GlyphAtlas& Font::Atlas() {

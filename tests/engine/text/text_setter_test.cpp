@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cmath>
 
 #include "engine/render/texture.h"
@@ -395,6 +398,24 @@ TEST_F(TextSetterTest, PreparedGlyphsMatchGlyphsAskedForInTurn) {
     ASSERT_EQ(one_by_one->Atlas().PageCount(), 1);
     ASSERT_EQ(together->Atlas().PageCount(), 1);
     EXPECT_EQ(one_by_one->Atlas().PageTexture(0)->Pixels(), together->Atlas().PageTexture(0)->Pixels());
+}
+
+// Where the system starts no more threads (a process limit reached), the new glyphs are
+// rendered on the calling thread alone. Runs in a child process, whose code it exits with.
+[[noreturn]] void PrepareWithoutThreads() {
+    // The limit does not bind the superuser: the case runs as nobody.
+    if (getuid() == 0 && setuid(65534) != 0) std::_Exit(2);
+    const rlimit none{0, 0};
+    if (setrlimit(RLIMIT_NPROC, &none) != 0) std::_Exit(3);
+    auto font = engine::Font::Load({engine::Font::kDefaultPath});
+    std::vector<engine::Font::GlyphRef> wanted;
+    for (uint32_t glyph = 1; glyph <= 40; ++glyph) wanted.push_back({0, glyph});
+    font->Prepare(wanted);
+    std::_Exit(font->GetGlyph(0, 40).empty ? 4 : 0);
+}
+
+TEST_F(TextSetterTest, PreparedGlyphsNeedNoHelperThreads) {
+    EXPECT_EXIT(PrepareWithoutThreads(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(TextSetterTest, EmptyAndMissingFontsGiveEmptyLayouts) {
