@@ -10,6 +10,7 @@
 #include "content/resources/res_loader.h"
 #include "content/resources/res_read_json.h"
 #include "engine/assets/template.h"
+#include "support/png_file.h"
 
 namespace {
 
@@ -149,7 +150,8 @@ TEST_F(Bundles, UnpackAfterAFailedDependencyToo) {
 TEST_F(Bundles, BrokenBundlesFailWithOneNamedLine) {
     const std::string good = test::BundleBuilder().Add("view", "Template", kTemplate).Build();
     // Pictures are measured at unpacking and decoded only when drawn, so a damaged one must still
-    // be found here: one byte of its image data changed, or its end cut off.
+    // be found here: one byte of its image data changed, its end cut off, or a header naming a
+    // bit depth its colour type has not.
     const std::string png = test::SolidPng(8, 8);
     std::string damaged = png;
     damaged[png.find("IDAT") + 6] ^= 0x20;
@@ -175,6 +177,8 @@ TEST_F(Bundles, BrokenBundlesFailWithOneNamedLine) {
          "Bad sprite embedded to bundle"},
         {"damaged", test::BundleBuilder().Add("flag", "Picture", damaged).Build(), "Bad sprite embedded to bundle"},
         {"cutpng", test::BundleBuilder().Add("flag", "Picture", cut_png).Build(), "Bad sprite embedded to bundle"},
+        {"badheader", test::BundleBuilder().Add("flag", "Picture", test::PngFile(8, 8, 3, 6)).Build(),
+         "Bad sprite embedded to bundle"},
         {"damagedatlas", test::BundleBuilder().Add("atlas", "Atlas", damaged, R"("Sprites":[])").Build(),
          "Bad atlas embedded to bundle"},
         {"atlas",

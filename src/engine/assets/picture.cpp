@@ -62,10 +62,23 @@ uint32_t BigEndian32(const unsigned char* at) {
 
 enum class PngCheck { NotPng, Broken, Whole };
 
+// Whether a PNG's header names a bit depth its colour type has, as the image library checks.
+bool ValidPngFormat(unsigned depth, unsigned colour) {
+    const bool low = depth == 1 || depth == 2 || depth == 4;
+    switch (colour) {
+        case 0: return low || depth == 8 || depth == 16; // grey
+        case 3: return low || depth == 8;                // palette
+        case 2:                                          // RGB
+        case 4:                                          // grey and alpha
+        case 6: return depth == 8 || depth == 16;        // RGBA
+        default: return false;
+    }
+}
+
 // Walks a PNG's chunks without unpacking them: the size from its header, and whether the file is
 // whole (every chunk inside the bytes, the critical ones with their checksums right, a header
-// first, image data, and an end). The image library reads such a file as it reads any other,
-// ignoring a bad checksum only on ancillary chunks, as this walk does.
+// first that the image library accepts, image data, and an end). The image library reads such a file as it reads any
+// other, ignoring a bad checksum only on ancillary chunks, as this walk does.
 PngCheck CheckPng(std::string_view bytes, int& width, int& height, std::string* error) {
     static constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -95,6 +108,8 @@ PngCheck CheckPng(std::string_view bytes, int& width, int& height, std::string* 
             const uint32_t w = BigEndian32(body);
             const uint32_t h = BigEndian32(body + 4);
             if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) return fail("a bad size");
+            if (!ValidPngFormat(body[8], body[9]) || body[10] != 0 || body[11] != 0 || body[12] > 1)
+                return fail("a bad header");
             width = static_cast<int>(w);
             height = static_cast<int>(h);
         } else if (std::memcmp(type, "IDAT", 4) == 0) {
