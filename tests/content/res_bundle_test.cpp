@@ -10,6 +10,7 @@
 #include "content/resources/res_loader.h"
 #include "content/resources/res_read_json.h"
 #include "engine/assets/template.h"
+#include "support/png_file.h"
 
 namespace {
 
@@ -34,6 +35,20 @@ protected:
 
 constexpr const char* kTemplate = R"({"Name":"Root","Children":[{"Name":"Label"}]})";
 
+// The bundle with the size its member file is said to unpack to changed, in the member's own
+// header and in the archive's list alike, so that the two agree.
+std::string WithSize(std::string bytes, const std::string& file, uint32_t size) {
+    auto patch = [&](const char* signature, size_t name_at, size_t size_at) {
+        for (size_t at = bytes.find(signature); at != std::string::npos; at = bytes.find(signature, at + 4)) {
+            if (bytes.compare(at + name_at, file.size(), file) != 0) continue;
+            for (size_t i = 0; i < 4; ++i) bytes[at + size_at + i] = static_cast<char>((size >> (8 * i)) & 0xff);
+        }
+    };
+    patch("PK\x03\x04", 30, 22);
+    patch("PK\x01\x02", 46, 24);
+    return bytes;
+}
+
 TEST_F(Bundles, UnpackEveryKindIntoItsDictionary) {
     const std::string atlas_extra =
         R"("Sprites":[{"Name":"palm","Rect":[0,0,4,4],"Pivot":[0.5,0]},{"Name":"hut","Rect":[4,0,4,4]}])";
@@ -43,6 +58,7 @@ TEST_F(Bundles, UnpackEveryKindIntoItsDictionary) {
                                     .Add("map_texts", "Text", R"({"List":[{"Id":"MapTitle","Text":"The shore"}]})")
                                     .Add("stray_text", "Text", "not listed")
                                     .Add("read_me", "Text", "for the reader")
+                                    .Stored() // as the packer keeps pictures and sounds
                                     .Add("flag", "Picture", test::SolidPng(2, 3), R"("Pivot":[0,1])")
                                     .Add("map_atlas", "Atlas", test::SolidPng(8, 4), atlas_extra)
                                     .Add("tune", "Settings", R"({"Tempo":120})")
@@ -71,6 +87,7 @@ TEST_F(Bundles, UnpackEveryKindIntoItsDictionary) {
     EXPECT_EQ(read, "for the reader");
     EXPECT_FALSE(Res::TextFiles().Has("read_me"));
     EXPECT_EQ(Res::Sprites().Find("flag")->pivot, glm::vec2(0, 1));
+    EXPECT_EQ(Res::Sprites().Find("flag")->texture->Pixels().size(), 2u * 3u * 4u);
     EXPECT_EQ(Res::Sprites().Items().size(), 1u) << "a picture yields exactly one sprite";
 
     // Atlas sprites come out of the atlas on first use.
@@ -132,6 +149,14 @@ TEST_F(Bundles, UnpackAfterAFailedDependencyToo) {
 // Each broken bundle fails its loader with one line naming the bundle, and never crashes.
 TEST_F(Bundles, BrokenBundlesFailWithOneNamedLine) {
     const std::string good = test::BundleBuilder().Add("view", "Template", kTemplate).Build();
+    // Pictures are measured at unpacking and decoded only when drawn, so a damaged one must still
+    // be found here: one byte of its image data changed, its end cut off, or a header naming a
+    // bit depth its colour type has not.
+    const std::string png = test::SolidPng(8, 8);
+    std::string damaged = png;
+    damaged[png.find("IDAT") + 6] ^= 0x20;
+    const std::string cut_png = png.substr(0, png.find("IEND") - 4);
+    const std::string stored = test::BundleBuilder().Stored().Add("flag", "Picture", png).Build();
     struct Case {
         const char* name;
         std::string bytes;
@@ -150,11 +175,24 @@ TEST_F(Bundles, BrokenBundlesFailWithOneNamedLine) {
          "Bad template view"},
         {"picture", test::BundleBuilder().Add("flag", "Picture", "\x89PNG broken").Build(),
          "Bad sprite embedded to bundle"},
+        {"damaged", test::BundleBuilder().Add("flag", "Picture", damaged).Build(), "Bad sprite embedded to bundle"},
+        {"cutpng", test::BundleBuilder().Add("flag", "Picture", cut_png).Build(), "Bad sprite embedded to bundle"},
+        {"badheader", test::BundleBuilder().Add("flag", "Picture", test::PngFile(8, 8, 3, 6)).Build(),
+         "Bad sprite embedded to bundle"},
+        {"damagedatlas", test::BundleBuilder().Add("atlas", "Atlas", damaged, R"("Sprites":[])").Build(),
+         "Bad atlas embedded to bundle"},
         {"atlas",
          test::BundleBuilder().Add("atlas", "Atlas", test::SolidPng(4, 4), R"("Sprites":[{"Name":"a"}])").Build(),
          "has no name or rectangle"},
         {"table", test::BundleBuilder().Add("shore_texts", "Text", "<html>login</html>").Build(),
          "Bad text table shore_texts"},
+        // A member stored as it is that says it is larger or smaller than the bytes it holds: no
+        // room is made for the size it claims, and no part of it is read.
+        {"storedhuge", WithSize(stored, "assets/flag", 0xfffffff0u), "Cant read flag"},
+        {"storedshort", WithSize(stored, "assets/flag", 10), "Cant read flag"},
+        {"deflatedhuge",
+         WithSize(test::BundleBuilder().Add("flag", "Picture", png).Build(), "assets/flag", 0xfffffff0u),
+         "Cant read flag"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -151,7 +151,7 @@ size_t ResTest::ErrorsWith(const std::string& fragment) const {
 BundleBuilder& BundleBuilder::Add(const std::string& name, const std::string& kind, const std::string& data,
                                   const std::string& extra_json) {
     std::string file = "assets/" + name;
-    members_.emplace_back(file, data);
+    members_.push_back({file, data, stored_});
     if (!index_items_.empty()) index_items_ += ",";
     index_items_ += R"({"Name":")" + name + R"(","Kind":")" + kind + R"(","File":")" + file + "\"" +
                     (extra_json.empty() ? "" : "," + extra_json) + "}";
@@ -159,19 +159,25 @@ BundleBuilder& BundleBuilder::Add(const std::string& name, const std::string& ki
 }
 
 BundleBuilder& BundleBuilder::Member(const std::string& file, const std::string& data) {
-    members_.emplace_back(file, data);
+    members_.push_back({file, data, stored_});
+    return *this;
+}
+
+BundleBuilder& BundleBuilder::Stored() {
+    stored_ = true;
     return *this;
 }
 
 std::string BundleBuilder::Build(bool with_index) const {
     auto members = members_;
-    if (with_index) members.emplace_back("index.json", R"({"Format":1,"Assets":[)" + index_items_ + "]}");
+    if (with_index) members.push_back({"index.json", R"({"Format":1,"Assets":[)" + index_items_ + "]}"});
     std::string path = (fs::temp_directory_path() / ("peaks-bundle-" + std::to_string(::getpid()) + ".zip")).string();
     int error = 0;
     zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    for (const auto& [name, data] : members) {
-        zip_source_t* source = zip_source_buffer(zip, data.data(), data.size(), 0);
-        zip_file_add(zip, name.c_str(), source, ZIP_FL_OVERWRITE);
+    for (const Entry& m : members) {
+        zip_source_t* source = zip_source_buffer(zip, m.data.data(), m.data.size(), 0);
+        const zip_int64_t at = zip_file_add(zip, m.file.c_str(), source, ZIP_FL_OVERWRITE);
+        if (m.stored) zip_set_file_compression(zip, static_cast<zip_uint64_t>(at), ZIP_CM_STORE, 0);
     }
     zip_close(zip);
     auto bytes = engine::files::ReadText(path);

@@ -86,10 +86,18 @@ public:
     BundleBuilder& Add(const std::string& name, const std::string& kind, const std::string& data,
                        const std::string& extra_json = {});
     BundleBuilder& Member(const std::string& file, const std::string& data);
+    // Members are stored as they are from here on, as the packer stores pictures and sounds.
+    BundleBuilder& Stored();
     std::string Build(bool with_index = true) const;
 
 private:
-    std::vector<std::pair<std::string, std::string>> members_;
+    struct Entry {
+        std::string file;
+        std::string data;
+        bool stored = false;
+    };
+    std::vector<Entry> members_;
+    bool stored_ = false;
     std::string index_items_;
 };
 

@@ -86,6 +86,9 @@ TEST_F(PackTest, BuildsTheDemoFeatureIntoABundleAndManifests) {
     EXPECT_EQ(names,
               (std::vector<std::string>{"demo_atlas", "demo_badge", "demo_scene", "demo_burst", "demo_sparkles"}));
     EXPECT_EQ(archive->Assets()[0].sprites.size(), 7u);
+    // The atlas is stored as it is, since a PNG deflates no further; the JSON members are deflated.
+    EXPECT_NE(bytes->find("\x89PNG\r\n\x1a\n"), std::string::npos);
+    EXPECT_EQ(bytes->find("\"Sprites\""), std::string::npos);
 
     auto russian = engine::files::ReadText(out + "/texts/demo_texts.json");
     auto english = engine::files::ReadText(out + "/localizations_en_texts/demo_texts.json");

@@ -255,7 +255,8 @@ void Targets::ReadBundle(const std::string& bytes) {
             auto data = bundle->Read(asset.file);
             if (!data) continue;
             if (asset.kind == engine::BundleAssetKind::Picture || asset.kind == engine::BundleAssetKind::Atlas) {
-                engine::DecodePicture(asset.name, *data, &error);
+                // The pixels too, which a picture unpacks only when they are first wanted.
+                if (auto picture = engine::DecodePicture(asset.name, *data, &error)) picture->Pixels();
             } else if (asset.kind == engine::BundleAssetKind::Template) {
                 engine::Template::Parse(asset.name, *data, &error);
             }

@@ -139,14 +139,19 @@ std::string Zip(const std::vector<Member>& members, const json::value& index, co
     zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!zip) throw Fault(where, "cannot make a bundle");
     const std::string index_text = json::Write(index, {.pretty = true});
-    auto add = [&](const std::string& name, const std::string& bytes) {
+    auto add = [&](const std::string& name, const std::string& bytes, bool packed) {
         zip_source_t* source = zip_source_buffer(zip, bytes.data(), bytes.size(), 0);
         zip_int64_t at = zip_file_add(zip, name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
         if (at < 0) throw Fault(where, "cannot add " + name + " to the bundle");
         zip_file_set_mtime(zip, static_cast<zip_uint64_t>(at), kFixedTime, 0);
+        // Pictures and sounds are compressed in their own formats: deflating them again saves a
+        // few per cent and costs an inflating at every load.
+        if (packed && zip_set_file_compression(zip, static_cast<zip_uint64_t>(at), ZIP_CM_STORE, 0) != 0)
+            throw Fault(where, "cannot store " + name + " in the bundle");
     };
-    add("index.json", index_text);
-    for (const auto& m : members) add(m.file, m.bytes);
+    add("index.json", index_text, false);
+    for (const auto& m : members)
+        add(m.file, m.bytes, m.kind == "Atlas" || m.kind == "Picture" || m.kind == "Audio" || m.kind == "Video");
     if (zip_close(zip) != 0) throw Fault(where, "cannot write the bundle");
     auto bytes = engine::files::ReadText(path);
     fs::remove(path);

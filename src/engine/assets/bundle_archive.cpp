@@ -138,9 +138,16 @@ std::optional<std::string> BundleArchive::Read(const std::string& member) const 
     if (zip_stat(zip_->archive, member.c_str(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
         return std::nullopt;
     }
+    // The size comes from the archive itself, so it must fit the packed bytes: a stored member is
+    // as large as they are, and deflating shrinks nothing below a thousandth of its size. A
+    // member read short of its end is never checked against its checksum.
+    constexpr zip_uint64_t kMostDeflated = 1032;
+    if (!(stat.valid & ZIP_STAT_COMP_SIZE) || !(stat.valid & ZIP_STAT_COMP_METHOD)) return std::nullopt;
+    if (stat.comp_method == ZIP_CM_STORE ? stat.size != stat.comp_size : stat.size / kMostDeflated > stat.comp_size)
+        return std::nullopt;
     zip_file_t* file = zip_fopen(zip_->archive, member.c_str(), 0);
     if (!file) return std::nullopt;
-    // The size comes from the archive itself; one no memory can hold is an unreadable member.
+    // One no memory can hold is an unreadable member.
     std::string data;
     try {
         data.resize(stat.size);

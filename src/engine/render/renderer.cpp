@@ -315,10 +315,12 @@ struct Renderer::Impl {
         if (!texture) return Upload(white);
         if (texture->GpuHandle() != 0 && texture->UploadedVersion() == texture->Version()) return texture->GpuHandle();
         const bool single = texture->SingleChannel();
-        if (texture->ExpectedBytes() == 0 || texture->Pixels().size() != texture->ExpectedBytes()) {
+        // A picture that cannot be unpacked is tried once: it holds no pixels afterwards either.
+        const size_t bytes = texture->Pixels().size();
+        if (texture->ExpectedBytes() == 0 || bytes != texture->ExpectedBytes()) {
             if (reported.insert(texture->Name()).second) {
-                log::Error("texture '{}' has {} bytes for {}x{} {}; drawn white", texture->Name(),
-                           texture->Pixels().size(), texture->Width(), texture->Height(), single ? "R8" : "RGBA8");
+                log::Error("texture '{}' has {} bytes for {}x{} {}; drawn white", texture->Name(), bytes,
+                           texture->Width(), texture->Height(), single ? "R8" : "RGBA8");
             }
             texture->SetUploadedVersion(texture->Version());
             if (texture->GpuHandle() == 0) return Upload(white);

@@ -5,7 +5,13 @@
 #include FT_MODULE_H
 #include <hb.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/log.h"
 #include "engine/text/glyph_atlas.h"
@@ -24,11 +30,87 @@ const hb_feature_t kFeatures[] = {
     {HB_TAG('c', 'l', 'i', 'g'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
 };
 
+// Glyphs wanted together beyond the first are rendered side by side on up to this many more
+// threads.
+constexpr unsigned kMaxHelpers = 3;
+
 struct Face {
     std::string path;
     FT_Face ft = nullptr;
     hb_font_t* hb = nullptr;
     float units_per_em = 1000;
+};
+
+FT_Library NewLibrary() {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) return nullptr;
+    FT_Int spread = Font::kSpread;
+    FT_Property_Set(library, "sdf", "spread", &spread);
+    FT_Property_Set(library, "bsdf", "spread", &spread);
+    return library;
+}
+
+FT_Face NewFace(FT_Library library, const std::string& path) {
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, path.c_str(), 0, &face) != 0) return nullptr;
+    FT_Set_Pixel_Sizes(face, 0, Font::kBaseSize);
+    return face;
+}
+
+// A distance-field glyph as rendered, rows from the top.
+struct RenderedGlyph {
+    bool drawn = false;
+    int width = 0;
+    int height = 0;
+    int left = 0;
+    int top = 0;
+    std::vector<uint8_t> rows;
+};
+
+// Glyph 0 stands for a character that no face has (a name typed in a script or with emoji that
+// the game's fonts lack): it keeps its place in the line but draws nothing, not a box.
+RenderedGlyph Render(FT_Face ft, uint32_t glyph_id) {
+    RenderedGlyph out;
+    if (glyph_id == 0 || FT_Load_Glyph(ft, glyph_id, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+        ft->glyph->format != FT_GLYPH_FORMAT_OUTLINE || ft->glyph->outline.n_contours <= 0 ||
+        FT_Render_Glyph(ft->glyph, FT_RENDER_MODE_SDF) != 0)
+        return out;
+    const FT_Bitmap& bitmap = ft->glyph->bitmap;
+    const int width = int(bitmap.width);
+    const int height = int(bitmap.rows);
+    if (width <= 0 || height <= 0 || bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return out;
+    out.rows.resize(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y) {
+        // A negative pitch lists the rows from the bottom.
+        const int from = bitmap.pitch < 0 ? height - 1 - y : y;
+        const uint8_t* row = bitmap.buffer + ptrdiff_t(from) * std::abs(bitmap.pitch);
+        std::copy(row, row + width, out.rows.begin() + ptrdiff_t(y) * width);
+    }
+    out.drawn = true;
+    out.width = width;
+    out.height = height;
+    out.left = ft->glyph->bitmap_left;
+    out.top = ft->glyph->bitmap_top;
+    return out;
+}
+
+uint64_t GlyphKey(int face_index, uint32_t glyph_id) {
+    return (uint64_t(uint32_t(face_index)) << 32) | glyph_id;
+}
+
+// A thread's own copies of the faces: a face and its library serve one thread at a time.
+struct Helper {
+    FT_Library library = nullptr;
+    std::vector<FT_Face> faces;
+
+    Helper() = default;
+    Helper(const Helper&) = delete;
+    Helper& operator=(const Helper&) = delete;
+    ~Helper() {
+        for (FT_Face face : faces)
+            if (face) FT_Done_Face(face);
+        if (library) FT_Done_FreeType(library);
+    }
 };
 
 } // namespace
@@ -40,7 +122,8 @@ struct Font::Impl {
     hb_buffer_t* buffer = nullptr;
     std::unordered_map<uint64_t, Glyph> glyphs;
     std::unique_ptr<GlyphAtlas> atlas;
-    std::vector<uint8_t> scratch;
+    std::vector<std::unique_ptr<Helper>> helpers;
+    bool helpers_made = false;
 
     ~Impl() {
         for (Face& face : faces) {
@@ -54,7 +137,8 @@ struct Font::Impl {
     bool AddFace(const std::string& path, std::string* error) {
         Face face;
         face.path = path;
-        if (FT_New_Face(library, path.c_str(), 0, &face.ft) != 0) {
+        face.ft = NewFace(library, path);
+        if (!face.ft) {
             if (error) *error = "cannot read font file " + path;
             return false;
         }
@@ -71,9 +155,43 @@ struct Font::Impl {
         face.units_per_em = face.ft->units_per_EM > 0 ? float(face.ft->units_per_EM) : 1000.0f;
         // Shape in font units; dividing by the em gives sizes independent of any pixel size.
         hb_font_set_scale(face.hb, int(face.units_per_em), int(face.units_per_em));
-        FT_Set_Pixel_Sizes(face.ft, 0, kBaseSize);
         faces.push_back(face);
         return true;
+    }
+
+    // Helpers made once, on the first call that wants them (not tried again if that fails); fewer when the system has
+    // fewer cores or a copy of the faces cannot be made.
+    void MakeHelpers() {
+        if (helpers_made) return;
+        helpers_made = true;
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        const unsigned count = std::min(kMaxHelpers, cores - 1);
+        while (helpers.size() < count) {
+            auto helper = std::make_unique<Helper>();
+            helper->library = NewLibrary();
+            if (!helper->library) return;
+            for (const Face& face : faces) {
+                FT_Face copy = NewFace(helper->library, face.path);
+                if (!copy) return;
+                helper->faces.push_back(copy);
+            }
+            helpers.push_back(std::move(helper));
+        }
+    }
+
+    const Glyph& Place(uint64_t key, const RenderedGlyph& rendered) {
+        Glyph glyph;
+        if (rendered.drawn) {
+            GlyphAtlas::Place place = atlas->Add(rendered.width, rendered.height, rendered.rows.data(), rendered.width);
+            const float em = 1.0f / kBaseSize;
+            const float left = rendered.left * em;
+            const float top = rendered.top * em;
+            glyph.plane = {left, top - rendered.height * em, left + rendered.width * em, top};
+            glyph.uv = GlyphAtlas::Uv(place, rendered.width, rendered.height);
+            glyph.page = place.page;
+            glyph.empty = false;
+        }
+        return glyphs.emplace(key, glyph).first->second;
     }
 };
 
@@ -85,12 +203,9 @@ std::shared_ptr<Font> Font::Load(const std::vector<std::string>& paths, std::str
     auto impl = std::make_unique<Impl>();
     if (paths.empty()) {
         reason = "no font file given";
-    } else if (FT_Init_FreeType(&impl->library) != 0) {
+    } else if (!(impl->library = NewLibrary())) {
         reason = "cannot start the font library";
     } else {
-        FT_Int spread = kSpread;
-        FT_Property_Set(impl->library, "sdf", "spread", &spread);
-        FT_Property_Set(impl->library, "bsdf", "spread", &spread);
         if (impl->AddFace(paths[0], &reason)) {
             for (size_t i = 1; i < paths.size(); ++i) {
                 std::string fallback_error;
@@ -159,43 +274,63 @@ void Font::Shape(int face_index, const uint32_t* codepoints, size_t count, std::
 }
 
 const Font::Glyph& Font::GetGlyph(int face_index, uint32_t glyph_id) {
-    const uint64_t key = (uint64_t(uint32_t(face_index)) << 32) | glyph_id;
+    const uint64_t key = GlyphKey(face_index, glyph_id);
     auto found = impl_->glyphs.find(key);
     if (found != impl_->glyphs.end()) return found->second;
+    return impl_->Place(key, Render(impl_->faces.at(size_t(face_index)).ft, glyph_id));
+}
 
-    Glyph glyph;
-    FT_Face ft = impl_->faces.at(size_t(face_index)).ft;
-    // Glyph 0 stands for a character that no face has (a name typed in a script or with emoji that
-    // the game's fonts lack): it keeps its place in the line but draws nothing, not a box.
-    if (glyph_id != 0 && FT_Load_Glyph(ft, glyph_id, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0 &&
-        ft->glyph->format == FT_GLYPH_FORMAT_OUTLINE && ft->glyph->outline.n_contours > 0 &&
-        FT_Render_Glyph(ft->glyph, FT_RENDER_MODE_SDF) == 0) {
-        const FT_Bitmap& bitmap = ft->glyph->bitmap;
-        const int width = int(bitmap.width);
-        const int height = int(bitmap.rows);
-        if (width > 0 && height > 0 && bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
-            const uint8_t* rows = bitmap.buffer;
-            int pitch = bitmap.pitch;
-            if (pitch < 0) { // rows from the bottom: flip into scratch
-                impl_->scratch.resize(size_t(width) * height);
-                for (int y = 0; y < height; ++y) {
-                    const uint8_t* src = bitmap.buffer + size_t(height - 1 - y) * size_t(-pitch);
-                    std::copy(src, src + width, impl_->scratch.begin() + ptrdiff_t(y) * width);
-                }
-                rows = impl_->scratch.data();
-                pitch = width;
+void Font::Prepare(const std::vector<GlyphRef>& wanted) {
+    // Most layouts find every glyph in already: they cost one look-up each.
+    size_t new_glyphs = 0;
+    for (const GlyphRef& ref : wanted) {
+        if (!impl_->glyphs.count(GlyphKey(ref.face, ref.glyph)) && ++new_glyphs == 2) break;
+    }
+    if (new_glyphs < 2) return;
+    // The new glyphs in the order they were first wanted: they go into the atlas in that order,
+    // so it is laid out as it would be had each been asked for on its own.
+    std::vector<GlyphRef> missing;
+    std::unordered_set<uint64_t> seen;
+    for (const GlyphRef& ref : wanted) {
+        const uint64_t key = GlyphKey(ref.face, ref.glyph);
+        if (impl_->glyphs.count(key) || !seen.insert(key).second) continue;
+        if (ref.face < 0 || size_t(ref.face) >= impl_->faces.size()) continue;
+        missing.push_back(ref);
+    }
+    if (missing.size() < 2) return;
+    impl_->MakeHelpers();
+    std::vector<RenderedGlyph> rendered(missing.size());
+    std::vector<uint8_t> done(missing.size(), 0);
+    std::atomic<size_t> next{0};
+    // A thread that fails (no memory for a glyph) stops there; what it left is rendered below.
+    auto work = [&](const std::vector<FT_Face>& faces) noexcept {
+        try {
+            for (size_t i = next++; i < missing.size(); i = next++) {
+                rendered[i] = Render(faces[size_t(missing[i].face)], missing[i].glyph);
+                done[i] = 1;
             }
-            GlyphAtlas::Place place = impl_->atlas->Add(width, height, rows, pitch);
-            const float em = 1.0f / kBaseSize;
-            const float left = ft->glyph->bitmap_left * em;
-            const float top = ft->glyph->bitmap_top * em;
-            glyph.plane = {left, top - height * em, left + width * em, top};
-            glyph.uv = GlyphAtlas::Uv(place, width, height);
-            glyph.page = place.page;
-            glyph.empty = false;
+        } catch (const std::exception&) {
+        }
+    };
+    // Each helper thread renders with its own faces and writes only the slots it took; the
+    // atlas is filled here once all have ended. Threads the system will not start are left out.
+    std::vector<std::thread> threads;
+    const size_t helpers = std::min(impl_->helpers.size(), missing.size() - 1);
+    for (size_t h = 0; h < helpers; ++h) {
+        try {
+            threads.emplace_back(work, std::cref(impl_->helpers[h]->faces));
+        } catch (const std::system_error&) {
+            break;
         }
     }
-    return impl_->glyphs.emplace(key, glyph).first->second;
+    std::vector<FT_Face> own;
+    for (const Face& face : impl_->faces) own.push_back(face.ft);
+    work(own);
+    for (std::thread& thread : threads) thread.join();
+    for (size_t i = 0; i < missing.size(); ++i) {
+        if (!done[i]) rendered[i] = Render(own[size_t(missing[i].face)], missing[i].glyph);
+        impl_->Place(GlyphKey(missing[i].face, missing[i].glyph), rendered[i]);
+    }
 }
 
 GlyphAtlas& Font::Atlas() {

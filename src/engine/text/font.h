@@ -60,6 +60,13 @@ public:
     };
     // The glyph's place in the atlas, rendering it the first time it is asked for.
     const Glyph& GetGlyph(int face, uint32_t glyph);
+    struct GlyphRef {
+        int face = 0;
+        uint32_t glyph = 0;
+    };
+    // Renders the glyphs not yet in the atlas side by side and places them in the order given,
+    // as asking for each in turn would.
+    void Prepare(const std::vector<GlyphRef>& glyphs);
     GlyphAtlas& Atlas();
 
 private:

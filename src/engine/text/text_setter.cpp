@@ -345,6 +345,19 @@ void TextSetter::EmitQuads(const TextStyle& style, const glm::vec4& box, float p
         }
     };
 
+    // The glyphs drawn below, in the order they are drawn, rendered side by side first.
+    wanted_.clear();
+    for (const Line& l : lines_) {
+        for (int i = l.first; i < l.drawn_end; ++i) {
+            if (items_[size_t(i)].kind != MarkupItem::Kind::Char) continue;
+            const Char& c = chars_[size_t(i)];
+            for (uint32_t g = c.first_glyph; g < c.first_glyph + c.glyph_count; ++g)
+                wanted_.push_back({glyphs_[g].face, glyphs_[g].id});
+        }
+        if (l.ellipsis) wanted_.push_back({ellipsis_.face, ellipsis_.id});
+    }
+    font_->Prepare(wanted_);
+
     out.bounds_min = {std::numeric_limits<float>::max(), y_top - total_height_};
     out.bounds_max = {std::numeric_limits<float>::lowest(), y_top};
     for (size_t k = 0; k < lines_.size(); ++k) {

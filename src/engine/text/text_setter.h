@@ -77,6 +77,7 @@ private:
     std::vector<uint32_t> run_;
     std::vector<int> run_chars_;
     std::vector<Font::ShapedGlyph> shaped_;
+    std::vector<Font::GlyphRef> wanted_;
     float total_height_ = 0;
     float widest_ = 0;
     // The ellipsis glyph, shaped once per font.

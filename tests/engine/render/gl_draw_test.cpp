@@ -13,6 +13,7 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
 #include "support/log_capture.h"
+#include "support/png_file.h"
 
 namespace {
 
@@ -216,6 +217,23 @@ TEST_F(Drawing, DecodedPicturesHoldPixelsOnlyWhileTheyAreWanted) {
     EXPECT_TRUE(picture->HoldsPixels());
 }
 
+// A picture is measured from its header when read and unpacked when first drawn: one whose image
+// data cannot be unpacked, its checksums right, is drawn white and named once in the log.
+TEST_F(Drawing, APictureThatCannotBeUnpackedIsDrawnWhite) {
+    const std::string broken = test::PngFile(2, 2, 8, 6, "\x78\x9c\xff\xff\xff\xff");
+    engine::TexturePtr picture = engine::DecodePicture("broken_picture", broken, nullptr);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), 2);
+    Scene scene;
+    AddCamera(scene);
+    AddSprite(scene.Root(), "Picture", MakeSprite(picture, 300))->SetColor(kGreen);
+    test::LogCapture log;
+    DrawFrame(scene);
+    DrawFrame(scene);
+    EXPECT_TRUE(Near(At(0, 0), kGreen));
+    ASSERT_EQ(log.Problems().size(), 1u);
+    EXPECT_NE(log.Problems()[0].find("broken_picture"), std::string::npos) << log.Problems()[0];
+}
 TEST_F(Drawing, ALetGoPictureUploadsAgainForANewRenderer) {
     engine::TexturePtr picture = PackedPicture({0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255});
     ASSERT_TRUE(picture);

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cmath>
 
+#include "engine/render/texture.h"
 #include "engine/text/font.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/text_setter.h"
 #include "engine/text/text_style.h"
 
@@ -21,6 +26,10 @@ constexpr float kNear = 1e-3f;
 // A box of the given size centred on the origin, as a canvas rectangle with a middle pivot.
 glm::vec4 Box(float width, float height) {
     return {-width / 2, -height / 2, width, height};
+}
+
+const engine::Font::Glyph& GetGlyphOf(engine::Font& font, const engine::Font::GlyphRef& ref) {
+    return font.GetGlyph(ref.face, ref.glyph);
 }
 
 class TextSetterTest : public ::testing::Test {
@@ -356,6 +365,57 @@ TEST_F(TextSetterTest, CharactersNoFaceHasKeepTheirPlaceButDrawNothing) {
         EXPECT_FALSE(q.visible) << q.codepoint;
         EXPECT_GT(q.corners[2].x - q.corners[0].x, 5.0f) << "keeps its width: " << q.codepoint;
     }
+}
+
+// Glyphs rendered side by side land in the atlas as glyphs asked for one at a time: the same
+// places, the same pixels, repeats and glyphs that draw nothing included.
+TEST_F(TextSetterTest, PreparedGlyphsMatchGlyphsAskedForInTurn) {
+    const std::vector<std::string> paths = {engine::Font::kDefaultPath, engine::Font::kFallbackPath};
+    auto one_by_one = engine::Font::Load(paths);
+    auto together = engine::Font::Load(paths);
+    ASSERT_TRUE(one_by_one && together);
+    std::vector<engine::Font::GlyphRef> wanted;
+    std::vector<engine::Font::ShapedGlyph> shaped;
+    const std::u32string text = U"Жизни: 12 ∞ Wave, wave!";
+    together->Shape(0, reinterpret_cast<const uint32_t*>(text.data()), text.size(), shaped);
+    for (const auto& g : shaped) wanted.push_back({0, g.glyph});
+    const uint32_t spade = 0x2660;
+    shaped.clear();
+    together->Shape(1, &spade, 1, shaped);
+    wanted.insert(wanted.begin() + 3, {1, shaped[0].glyph});
+    wanted.push_back({0, 0});              // a character no face has
+    GetGlyphOf(*together, wanted.front()); // one already in
+    together->Prepare(wanted);
+    GetGlyphOf(*one_by_one, wanted.front());
+    for (const auto& ref : wanted) {
+        const auto& a = GetGlyphOf(*one_by_one, ref);
+        const auto& b = GetGlyphOf(*together, ref);
+        EXPECT_EQ(a.empty, b.empty) << ref.glyph;
+        EXPECT_EQ(a.page, b.page) << ref.glyph;
+        EXPECT_EQ(a.uv, b.uv) << ref.glyph;
+        EXPECT_EQ(a.plane, b.plane) << ref.glyph;
+    }
+    ASSERT_EQ(one_by_one->Atlas().PageCount(), 1);
+    ASSERT_EQ(together->Atlas().PageCount(), 1);
+    EXPECT_EQ(one_by_one->Atlas().PageTexture(0)->Pixels(), together->Atlas().PageTexture(0)->Pixels());
+}
+
+// Where the system starts no more threads (a process limit reached), the new glyphs are
+// rendered on the calling thread alone. Runs in a child process, whose code it exits with.
+[[noreturn]] void PrepareWithoutThreads() {
+    // The limit does not bind the superuser: the case runs as nobody.
+    if (getuid() == 0 && setuid(65534) != 0) std::_Exit(2);
+    const rlimit none{0, 0};
+    if (setrlimit(RLIMIT_NPROC, &none) != 0) std::_Exit(3);
+    auto font = engine::Font::Load({engine::Font::kDefaultPath});
+    std::vector<engine::Font::GlyphRef> wanted;
+    for (uint32_t glyph = 1; glyph <= 40; ++glyph) wanted.push_back({0, glyph});
+    font->Prepare(wanted);
+    std::_Exit(font->GetGlyph(0, 40).empty ? 4 : 0);
+}
+
+TEST_F(TextSetterTest, PreparedGlyphsNeedNoHelperThreads) {
+    EXPECT_EXIT(PrepareWithoutThreads(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(TextSetterTest, EmptyAndMissingFontsGiveEmptyLayouts) {
