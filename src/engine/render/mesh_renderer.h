@@ -25,13 +25,7 @@ private:
     MeshPtr mesh_;
     TexturePtr texture_;
     Color color_;
-    // The mesh in world space, kept while the mesh, the colour and the node's place are those it
-    // was made from (TransformVersion covers the ancestors' moves too). A mesh is not changed once
-    // a renderer shows it (MeshPtr points to a const mesh); holding it keeps its address unused.
-    std::vector<Vertex> vertices_;
-    MeshPtr built_mesh_;
-    uint64_t built_place_ = 0;
-    Color built_color_;
+    std::vector<Vertex> scratch_;
 };
 
 } // namespace engine
