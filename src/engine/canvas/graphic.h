@@ -12,6 +12,9 @@ class RectTransform;
 // events. Its drawn alpha is its own times the alphas of the canvas groups above it.
 class Graphic : public Renderable {
 public:
+    using FamilyRoot = Graphic;
+    static constexpr Family kFamily = kGraphicFamily;
+    Graphic() : Renderable(kFamily) {}
     const Color& GetColor() const { return color_; }
     void SetColor(const Color& color) { color_ = color; }
     bool RaycastTarget() const { return raycast_target_; }

@@ -16,6 +16,9 @@ class RectTransform;
 // then lay out against their new places. Inactive children take no room.
 class LayoutGroup : public Component {
 public:
+    using FamilyRoot = LayoutGroup;
+    static constexpr Family kFamily = kLayoutGroupFamily;
+    LayoutGroup() : Component(kFamily) {}
     enum class Alignment : uint8_t {
         UpperLeft,
         UpperCenter,

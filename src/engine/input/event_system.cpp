@@ -102,7 +102,7 @@ EventSystem::Hit PickInterface(const Scene& scene, glm::vec2 screen) {
         canvas->GetNode()->Walk(false, [&](const Node& n) {
             ++index;
             for (size_t i = 0; i < n.ComponentCount(); ++i) {
-                auto* graphic = dynamic_cast<Graphic*>(n.ComponentAt(i));
+                auto* graphic = Node::As<Graphic>(n.ComponentAt(i));
                 float distance;
                 if (!graphic || !graphic->CatchesRay(ray, &distance)) continue;
                 Canvas* sorting = Canvas::SortingCanvasOf(n);

@@ -13,8 +13,14 @@ int HexDigit(char c) {
     return -1;
 }
 
+// Every vertex of every frame is packed, so this avoids the library's rounding call: adding and
+// taking away 2^23 rounds a value in [0, 2^23) to a whole number, half to even, as nearbyint does
+// in the default rounding mode. Clamp01 lets NaN through; it packs as 0.
 uint32_t ToByte(float channel) {
-    return static_cast<uint32_t>(RoundToInt32(Clamp01(channel) * 255.0f));
+    const float scaled = Clamp01(channel) * 255.0f;
+    if (!(scaled > 0.0f)) return 0;
+    constexpr float kRoundingBias = 8388608.0f;
+    return static_cast<uint32_t>((scaled + kRoundingBias) - kRoundingBias);
 }
 
 } // namespace

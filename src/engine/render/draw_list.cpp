@@ -56,15 +56,25 @@ void DrawList::Sort() {
     // Items are large, so the sort moves indices and the items move once at the end. The
     // sequence is unique, so ordering by (key, sequence) is the stable sort without the stable
     // sort's buffer.
-    order_.resize(items_.size());
-    for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
-    std::sort(order_.begin(), order_.end(), [this](uint32_t a, uint32_t b) {
-        const SortKey& ka = items_[a].state.key;
-        const SortKey& kb = items_[b].state.key;
-        if (ka < kb) return true;
-        if (kb < ka) return false;
-        return items_[a].sequence < items_[b].sequence;
-    });
+    const bool unchanged = last_paths_.size() == items_.size() &&
+                           std::equal(last_paths_.begin(), last_paths_.end(), items_.begin(),
+                                      [](const auto& path, const Item& item) { return path == item.state.key.steps; });
+    if (!unchanged) {
+        order_.resize(items_.size());
+        for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+        std::sort(order_.begin(), order_.end(), [this](uint32_t a, uint32_t b) {
+            const SortKey& ka = items_[a].state.key;
+            const SortKey& kb = items_[b].state.key;
+            if (ka < kb) return true;
+            if (kb < ka) return false;
+            return items_[a].sequence < items_[b].sequence;
+        });
+        last_paths_.clear();
+        for (const Item& item : items_) last_paths_.push_back(item.state.key.steps);
+        last_in_order_ = true;
+        for (uint32_t i = 0; i < order_.size() && last_in_order_; ++i) last_in_order_ = order_[i] == i;
+    }
+    if (last_in_order_) return;
     scratch_.clear();
     scratch_.reserve(items_.size());
     index_scratch_.clear();

@@ -99,6 +99,12 @@ private:
     std::vector<Item> scratch_;
     std::vector<uint32_t> index_scratch_;
     std::vector<uint32_t> order_;
+    // The sorting paths of the last sort, in collection order. A frame usually collects the same
+    // items in the same order; when every path equals last frame's, so does the order (ties go
+    // by collection order), and the sort is skipped. Checked item by item each frame, so nothing
+    // has to report a change.
+    std::vector<std::array<SortKey::Step, SortKey::kMaxDepth>> last_paths_;
+    bool last_in_order_ = false; // the last order was collection order: nothing moves
 };
 
 } // namespace engine

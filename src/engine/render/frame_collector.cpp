@@ -20,7 +20,7 @@ const std::vector<FrameCollector::CameraList>& FrameCollector::Collect(Scene& sc
             Component* component = node.ComponentAt(i);
             // Nearly every interface node has a rectangle; telling it by its type is cheap.
             if (Node::As<RectTransform>(component)) continue;
-            if (auto* r = dynamic_cast<Renderable*>(component)) {
+            if (auto* r = Node::As<Renderable>(component)) {
                 renderables_.push_back(r);
             } else if (auto* canvas = Node::As<Canvas>(component); canvas && canvas->Alive()) {
                 canvases.push_back(canvas);

@@ -18,6 +18,9 @@ class Camera;
 // and masked texts do.
 class Renderable : public Component {
 public:
+    using FamilyRoot = Renderable;
+    static constexpr Family kFamily = kRenderableFamily;
+    Renderable() : Component(kFamily) {}
     enum class MaskInteraction : uint8_t { None, VisibleInside, VisibleOutside };
 
     // The sorting layer by name ("Default", "Background", "UI" ... see SortingLayers) and the
@@ -37,6 +40,8 @@ public:
     virtual void Collect(DrawList& list, const Camera& camera) = 0;
 
 protected:
+    // For the families within renderables (graphics).
+    explicit Renderable(uint8_t families) : Component(families | kFamily) {}
     // The sort key from the enclosing sorting groups and this renderable's own layer and order.
     SortKey MakeSortKey() const;
     // A draw state with this renderable's key, material (the default one of `fallback` when it

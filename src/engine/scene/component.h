@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/object.h"
 
 namespace engine {
@@ -13,8 +15,14 @@ class Node;
 // Update runs once a frame, in tree order, while it runs.
 class Component : public Object {
 public:
+    // The abstract kinds that hot lookups ask every component about (the frame's walks look for
+    // renderables and layout groups on every node, the pointer's for graphics). A family root
+    // passes its bit to the protected constructor and names itself `FamilyRoot`; Node::As then
+    // tells its members by the bit, without a dynamic_cast. Other components have no family.
+    enum Family : uint8_t { kNoFamily = 0, kRenderableFamily = 1, kLayoutGroupFamily = 2, kGraphicFamily = 4 };
     Component() = default;
     ~Component() override = default;
+    uint8_t Families() const { return families_; }
 
     Node* GetNode() const { return node_; }
     bool Enabled() const { return enabled_; }
@@ -23,6 +31,7 @@ public:
     bool Running() const { return running_; }
 
 protected:
+    explicit Component(uint8_t families) : families_(families) {}
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
@@ -40,6 +49,7 @@ private:
     bool enabled_ = true;
     bool running_ = false;
     bool awoken_ = false;
+    uint8_t families_ = kNoFamily;
 };
 
 } // namespace engine

@@ -18,6 +18,13 @@ namespace engine {
 class Component;
 class Scene;
 
+// Whether T heads a component family (see Component::Family); its subclasses do not.
+template <class T>
+concept IsFamilyRoot = requires {
+    typename T::FamilyRoot;
+}
+&&std::is_same_v<typename T::FamilyRoot, T>;
+
 // One object of the scene tree: a name, a place (full 3D transform), ordered children and
 // components. Space is left-handed with y up and -z towards the viewer; Euler angles compose
 // z, then x, then y, and read back in [0, 360). A node owns its children and its components.
@@ -96,12 +103,17 @@ public:
         Attach(std::move(component));
         return raw;
     }
-    // The component as a T, or null. A final class is told by its exact type, which is much
-    // cheaper than a cast through the hierarchy; the drawing code asks this of every ancestor.
+    // The component as a T, or null. The drawing code asks this of every ancestor, so the cheap
+    // tests come first. A final class is told by its exact type: the game is one statically
+    // linked program, so each type has exactly one type_info and comparing their addresses is
+    // enough (type_info's == would compare the names as well when the types differ). A family
+    // root (see Component::Family) is told by its bit; anything else takes a dynamic_cast.
     template <class T, class C>
     static T* As(C* component) {
         if constexpr (std::is_final_v<T>) {
-            return component && typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+            return component && &typeid(*component) == &typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else if constexpr (IsFamilyRoot<T>) {
+            return component && (component->Families() & T::kFamily) ? static_cast<T*>(component) : nullptr;
         } else {
             return dynamic_cast<T*>(component);
         }

@@ -4,6 +4,9 @@
 #include "engine/canvas/canvas_fixture.h"
 #include "engine/canvas/grid_layout.h"
 #include "engine/canvas/horizontal_layout.h"
+#include "engine/canvas/image.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text.h"
 
 namespace {
 
@@ -148,6 +151,23 @@ TEST(AspectFitter, KeepsTheRatio) {
     ui.Layout();
     EXPECT_EQ(rect->Size(), glm::vec2(2160, 1080));
     EXPECT_EQ(glm::vec2(rect->GetNode()->LocalPosition()), glm::vec2(0, 0));
+}
+
+TEST(ComponentKinds, FamiliesAreFoundByTheirRootsOnly) {
+    // Renderables, graphics and layout groups are told apart without a cast; a family's members
+    // below its root are still told by their own type.
+    engine::Node node("mixed");
+    auto* sprite = node.AddComponent<engine::SpriteRenderer>();
+    auto* image = node.AddComponent<engine::Image>();
+    auto* row = node.AddComponent<engine::HorizontalLayout>();
+    EXPECT_EQ(node.GetComponent<engine::Renderable>(), sprite);
+    EXPECT_EQ(node.GetComponent<engine::Graphic>(), image);
+    EXPECT_EQ(node.GetComponent<engine::LayoutGroup>(), row);
+    EXPECT_EQ(node.GetComponent<engine::Image>(), image);
+    EXPECT_EQ(node.GetComponent<engine::Text>(), nullptr);
+    EXPECT_EQ(node.GetComponent<engine::GridLayout>(), nullptr);
+    EXPECT_EQ(engine::Node::As<engine::Graphic>(static_cast<engine::Component*>(sprite)), nullptr);
+    EXPECT_EQ(engine::Node::As<engine::LayoutGroup>(static_cast<engine::Component*>(image)), nullptr);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
 
 #include <unistd.h>
 
+#include "engine/base/numbers.h"
 #include "engine/render/color.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
@@ -36,6 +38,15 @@ TEST(Colors, ReadHexAndPackInMemoryOrder) {
     EXPECT_EQ(bytes[2], 0);
     EXPECT_EQ(bytes[3], 64);
     EXPECT_EQ(Color(2, -1, 0.5f, 1).Pack() & 0xFFFFu, 0x00FFu); // out-of-range channels clamp
+    EXPECT_EQ(Color(std::nanf(""), 1, 1, 1).Pack() & 0xFFu, 0u);
+    // Packing rounds half to even like the guarded rounding, on and around every half step.
+    for (int step = 0; step <= 2 * 255; ++step) {
+        for (float nudge : {-1e-4f, 0.0f, 1e-4f}) {
+            const float channel = static_cast<float>(step) / 510.0f + nudge;
+            const auto want = static_cast<uint32_t>(engine::RoundToInt32(engine::Clamp01(channel) * 255.0f));
+            EXPECT_EQ(Color(channel, 0, 0, 0).Pack() & 0xFFu, want) << channel;
+        }
+    }
 }
 
 TEST(Materials, ObjectValuesOverrideAndCompareByContent) {

@@ -216,6 +216,29 @@ TEST(Batching, NeighboursSharingAStateGoOutTogether) {
     EXPECT_EQ(list.Indices()[items[1].first_index], 12u); // the third item's first vertex
 }
 
+TEST(Batching, ARefilledListSortsAsAFreshOne) {
+    // A list is refilled every frame and keeps last frame's order while the paths repeat.
+    DrawList list;
+    auto frame = [&](std::vector<std::pair<const char*, int>> items) {
+        list.Clear();
+        for (const auto& [name, order] : items) list.AddQuads(StateOf(Named(name), order), 1);
+        list.Sort();
+        std::vector<std::string> names;
+        for (const auto& item : list.Items()) {
+            names.push_back(item.state.texture->Name());
+            EXPECT_EQ(list.Indices()[item.first_index] % 4, 0u) << "each item keeps its own quad";
+        }
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(frame({{"a", 2}, {"b", 0}, {"c", 1}}), (Names{"b", "c", "a"}));
+    EXPECT_EQ(frame({{"d", 2}, {"e", 0}, {"f", 1}}), (Names{"e", "f", "d"}));
+    EXPECT_EQ(frame({{"a", 2}, {"b", 3}, {"c", 1}}), (Names{"c", "a", "b"}));
+    EXPECT_EQ(frame({{"a", 0}, {"b", 1}, {"c", 2}}), (Names{"a", "b", "c"}));
+    EXPECT_EQ(frame({{"a", 0}, {"b", 1}, {"c", 2}, {"d", -1}}), (Names{"d", "a", "b", "c"}));
+    EXPECT_EQ(frame({{"a", 0}, {"b", 1}, {"c", 2}}), (Names{"a", "b", "c"}));
+}
+
 TEST(Batching, PerObjectValuesSplitOnlyWhenTheyDiffer) {
     const TexturePtr atlas = Named("atlas");
     DrawState a = StateOf(atlas, 0), b = StateOf(atlas, 0);

@@ -3,6 +3,7 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/scene_helpers.h"
 #include "engine/render/sprite_geometry.h"
@@ -137,6 +138,31 @@ TEST(Facing, BackReadsTheRightWayRoundFromBehind) {
     const auto left =
         std::min_element(v.begin(), v.end(), [](auto& a, auto& b) { return a.position.x < b.position.x; });
     EXPECT_FLOAT_EQ(left->uv.x, 0.0f);
+}
+
+TEST(MeshVertices, FollowTheirNodeColourAndMesh) {
+    // A mesh's world-space vertices are kept between frames; each change must still show.
+    engine::Scene scene;
+    test::AddCamera(scene);
+    engine::Node* parent = scene.Root()->CreateChild("Parent");
+    auto* mesh = parent->CreateChild("Model")->AddComponent<engine::MeshRenderer>();
+    auto triangle = std::make_shared<engine::Mesh>();
+    triangle->positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    triangle->indices = {0, 1, 2};
+    mesh->SetMesh(triangle);
+    engine::FrameCollector collector;
+    auto first_vertex = [&] { return collector.Collect(scene)[0].list->Vertices().at(0); };
+    EXPECT_EQ(first_vertex().position, glm::vec3(0, 0, 0));
+    parent->SetLocalPosition({2, 0, 0}); // an ancestor's move
+    EXPECT_EQ(first_vertex().position, glm::vec3(2, 0, 0));
+    mesh->GetNode()->SetLocalPosition({0, 3, 0});
+    EXPECT_EQ(first_vertex().position, glm::vec3(2, 3, 0));
+    mesh->SetColor({1, 0, 0, 1});
+    EXPECT_EQ(first_vertex().color, engine::Color(1, 0, 0, 1).Pack());
+    auto moved = std::make_shared<engine::Mesh>(*triangle);
+    moved->positions[0] = {0, 0, 5};
+    mesh->SetMesh(moved);
+    EXPECT_EQ(first_vertex().position, glm::vec3(2, 3, 5));
 }
 
 } // namespace
