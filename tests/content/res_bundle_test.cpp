@@ -9,6 +9,7 @@
 #include "content/resources/res_file.h"
 #include "content/resources/res_loader.h"
 #include "content/resources/res_read_json.h"
+#include "engine/assets/picture.h"
 #include "engine/assets/template.h"
 #include "support/png_file.h"
 
@@ -150,8 +151,9 @@ TEST_F(Bundles, UnpackAfterAFailedDependencyToo) {
 TEST_F(Bundles, BrokenBundlesFailWithOneNamedLine) {
     const std::string good = test::BundleBuilder().Add("view", "Template", kTemplate).Build();
     // Pictures are measured at unpacking and decoded only when drawn, so a damaged one must still
-    // be found here: one byte of its image data changed, its end cut off, or a header naming a
-    // bit depth its colour type has not.
+    // be found here: one byte of its image data changed, its end cut off, a header naming a bit
+    // depth its colour type has not, or a size no texture could take (its image data a stand-in:
+    // it is never unpacked).
     const std::string png = test::SolidPng(8, 8);
     std::string damaged = png;
     damaged[png.find("IDAT") + 6] ^= 0x20;
@@ -179,6 +181,13 @@ TEST_F(Bundles, BrokenBundlesFailWithOneNamedLine) {
         {"cutpng", test::BundleBuilder().Add("flag", "Picture", cut_png).Build(), "Bad sprite embedded to bundle"},
         {"badheader", test::BundleBuilder().Add("flag", "Picture", test::PngFile(8, 8, 3, 6)).Build(),
          "Bad sprite embedded to bundle"},
+        {"huge", test::BundleBuilder().Add("flag", "Picture", test::PngFile(30000, 30000, 8, 6, "\x78\x9c")).Build(),
+         "Bad sprite embedded to bundle"},
+        {"wide",
+         test::BundleBuilder()
+             .Add("atlas", "Atlas", test::PngFile(engine::kLargestPictureSide + 1, 1, 8, 6), R"("Sprites":[])")
+             .Build(),
+         "Bad atlas embedded to bundle"},
         {"damagedatlas", test::BundleBuilder().Add("atlas", "Atlas", damaged, R"("Sprites":[])").Build(),
          "Bad atlas embedded to bundle"},
         {"atlas",
@@ -211,6 +220,13 @@ TEST_F(Bundles, BrokenBundlesFailWithOneNamedLine) {
         EXPECT_NE(log_->Problems()[0].find("Id: " + id), std::string::npos) << log_->Problems()[0];
         EXPECT_NE(log_->Problems()[0].find(c.reason), std::string::npos) << log_->Problems()[0];
     }
+}
+
+TEST(Pictures, UpToTheLargestSideAreRead) {
+    const engine::TexturePtr page =
+        engine::DecodePicture("page", test::PngFile(engine::kLargestPictureSide, 1, 8, 6), nullptr);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->Width(), engine::kLargestPictureSide);
 }
 
 TEST_F(Bundles, CachedBundlesAreKeptAndReadBackByVersion) {

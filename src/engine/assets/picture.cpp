@@ -26,6 +26,10 @@ bool Decode(std::string_view bytes, Decoded& out, std::string* error) {
     if (!source) return fail(SDL_GetError());
     SDL_Surface* loaded = IMG_Load_RW(source, 1);
     if (!loaded) return fail(std::string("unreadable picture: ") + IMG_GetError());
+    if (loaded->w > kLargestPictureSide || loaded->h > kLargestPictureSide) {
+        SDL_FreeSurface(loaded);
+        return fail("unreadable picture: larger than any texture");
+    }
     // Pictures with alpha decode as RGBA already; only others are converted, so a page is
     // copied once into its texture.
     SDL_Surface* rgba = loaded;
@@ -88,8 +92,7 @@ PngCheck CheckPng(std::string_view bytes, int& width, int& height, std::string* 
         if (error) *error = std::string("unreadable picture: ") + reason;
         return PngCheck::Broken;
     };
-    constexpr size_t kChunkFrame = 12;     // length, type and checksum
-    constexpr uint32_t kMaxSide = 1000000; // the image library's own limit
+    constexpr size_t kChunkFrame = 12; // length, type and checksum
     bool image_data = false;
     for (size_t at = kSignature.size(); at + kChunkFrame <= bytes.size();) {
         const uint32_t length = BigEndian32(data + at);
@@ -107,7 +110,8 @@ PngCheck CheckPng(std::string_view bytes, int& width, int& height, std::string* 
             if (length != 13) return fail("a bad header");
             const uint32_t w = BigEndian32(body);
             const uint32_t h = BigEndian32(body + 4);
-            if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) return fail("a bad size");
+            if (w == 0 || h == 0) return fail("a bad size");
+            if (w > kLargestPictureSide || h > kLargestPictureSide) return fail("larger than any texture");
             if (!ValidPngFormat(body[8], body[9]) || body[10] != 0 || body[11] != 0 || body[12] > 1)
                 return fail("a bad header");
             width = static_cast<int>(w);
