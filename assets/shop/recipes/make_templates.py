@@ -231,12 +231,14 @@ def main():
     ]))
 
     # Opened over the options and as large, so that it covers them, ribbon and close button too.
+    # The two links stand one above the other, each as wide as the longer caption needs at the
+    # kit's full size, so that the pair reads alike in every language.
     write(popup("AboutGamePopup", (760, 760), [
         close_button((340, 340)),
         title((0, 370)),
-        node("Desc", (0, 90), (640, 360), [text(36, INK)]),
-        pill("Lagoon", "BtnPolicy", (-170, -230), (320, 110)),
-        pill("Lagoon", "BtnTerms", (170, -230), (320, 110)),
+        node("Desc", (0, 110), (640, 320), [text(36, INK)]),
+        pill("Lagoon", "BtnPolicy", (0, -130), (520, 100)),
+        pill("Lagoon", "BtnTerms", (0, -245), (520, 100)),
     ]))
 
     # The frame's ribbon carries the title of these notices.

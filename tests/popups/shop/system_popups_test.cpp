@@ -147,4 +147,26 @@ TEST_F(SystemPopups, QuitCallsExitAtOnceAndContinueNothingElse) {
     EXPECT_EQ(exits, 1);
 }
 
+// The about page's two links are a pair: in either language both captions are set at the
+// button's full size, neither shrunk to fit beside the other.
+class AboutGameCaptions : public test::LevelPopupsTest, public ::testing::WithParamInterface<peaks::Language> {
+protected:
+    void SetUp() override { OpenAt(1920, 1080, GetParam()); }
+};
+
+TEST_P(AboutGameCaptions, AreSetAtOneFullSize) {
+    auto* popup = peaks::AboutGamePopup::Open();
+    ASSERT_TRUE(RunUntilOpen(popup));
+    for (const char* button : {"BtnPolicy", "BtnTerms"}) {
+        SCOPED_TRACE(button);
+        engine::Node* node = popup->GameObject()->Find(std::string(button) + "/Image/Text");
+        auto* caption = node ? node->GetComponent<engine::Text>() : nullptr;
+        ASSERT_TRUE(caption);
+        EXPECT_FALSE(caption->GetText().empty());
+        EXPECT_FLOAT_EQ(caption->Layout().used_size, caption->Style().max_size) << caption->GetText();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, AboutGameCaptions, ::testing::Values(peaks::Language::En, peaks::Language::Ru));
+
 } // namespace
