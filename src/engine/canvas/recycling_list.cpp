@@ -118,7 +118,8 @@ void RecyclingList::JumpToDataIndex(int index, float scroller_offset, float cell
     }
     index = std::clamp(index, 0, NumberOfCells() - 1);
     float target = CellStart(index) - scroller_offset * ViewSize() + cell_offset * sizes_[static_cast<size_t>(index)];
-    if (use_spacing && index > 0) target -= spacing_;
+    // The gap before the first cell is the list's leading padding.
+    if (use_spacing) target -= index > 0 ? spacing_ : padding_.first;
     target = std::clamp(target, 0.0f, std::max(0.0f, ContentSize() - ViewSize()));
     if (ScrollView* scroller = Scroller()) scroller->StopMovement();
     if (!(duration > 0.0f)) {

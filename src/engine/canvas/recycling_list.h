@@ -69,8 +69,8 @@ public:
     void RefreshActiveCellViews();
     // Scrolls so that a cell shows at the start of the viewport: scroller_offset moves the spot
     // down the viewport (0..1 of it), cell_offset moves it into the cell (0..1 of the cell), and
-    // use_spacing leaves the gap before the cell in view. With a duration the content eases
-    // there, by `ease` (linear without one); on_complete runs once it has arrived.
+    // use_spacing leaves the gap before the cell (for the first, the padding) in view. With a duration the content
+    // eases there, by `ease` (linear without one); on_complete runs once it has arrived.
     void JumpToDataIndex(int index, float scroller_offset = 0, float cell_offset = 0, bool use_spacing = true,
                          float duration = 0, Ease ease = nullptr, Callback<void()> on_complete = {});
     bool Jumping() const { return jump_.active; }

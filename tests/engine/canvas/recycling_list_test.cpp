@@ -147,6 +147,18 @@ TEST(RecyclingList, JumpsToACellAtOnceOrEased) {
     EXPECT_EQ(ui.Shown().back(), 999);
 }
 
+// Jumping back to the first cell shows the padding before it, where the list started.
+TEST(RecyclingList, JumpsBackToTheStartOfAPaddedList) {
+    ListScene ui(RecyclingList::Axis::Horizontal);
+    ui.list->SetPadding(20, 20);
+    ui.list->ReloadData();
+    ui.list->SetScrollPosition(500);
+    ui.list->JumpToDataIndex(0);
+    EXPECT_EQ(ui.list->ScrollPosition(), 0);
+    ui.list->JumpToDataIndex(0, 0, 0, false);
+    EXPECT_EQ(ui.list->ScrollPosition(), 20) << "without the spacing the cell's own start";
+}
+
 TEST(RecyclingList, RefusesATemplateWithoutACellView) {
     ListScene ui(RecyclingList::Axis::Vertical);
     EXPECT_THROW(ui.list->GetCellView("Bare", [] { return std::make_unique<engine::Node>("Bare"); }), std::logic_error);
