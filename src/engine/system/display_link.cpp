@@ -5,6 +5,8 @@
 
 #include <atomic>
 
+#include "engine/base/log.h"
+
 namespace engine::display_link {
 
 namespace {
@@ -22,6 +24,18 @@ int QuietIoError(Display*) {
 void NoteLost(Display*, void*) {
     lost = true;
 }
+
+// A request the server refused, such as a swap of a window it already dropped while shutting
+// down, is not worth the game: Xlib's default prints it and exits from inside the call, which
+// tears the game down in the middle of a frame. The first one is logged and the game goes on; a
+// connection that breaks next is noted as above.
+int NoteRefused(Display*, XErrorEvent* event) {
+    static std::atomic<bool> logged{false};
+    if (!logged.exchange(true))
+        log::Warn("the display refused a request (error {}, request {}.{})", event->error_code, event->request_code,
+                  event->minor_code);
+    return 0;
+}
 #endif
 
 } // namespace
@@ -31,6 +45,7 @@ void Watch(void* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(static_cast<SDL_Window*>(window), &info) || info.subsystem != SDL_SYSWM_X11) return;
+    XSetErrorHandler(NoteRefused);
     XSetIOErrorHandler(QuietIoError);
     XSetIOErrorExitHandler(info.info.x11.display, NoteLost, nullptr);
 #else
