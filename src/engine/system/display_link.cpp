@@ -25,11 +25,22 @@ void NoteLost(Display*, void*) {
     lost = true;
 }
 
+// The game's own window, whose loss is the display's loss to the game.
+std::atomic<unsigned long> watched{0};
+
 // A request the server refused, such as a swap of a window it already dropped while shutting
 // down, is not worth the game: Xlib's default prints it and exits from inside the call, which
-// tears the game down in the middle of a frame. The first one is logged and the game goes on; a
-// connection that breaks next is noted as above.
+// tears the game down in the middle of a frame. A refusal because the game's window no longer
+// exists (another program destroyed it) leaves nothing to show the game in: it is noted as a
+// lost display, so the game saves and stops rather than run on unseen. Any other refusal is
+// logged once and the game goes on; a connection that breaks next is noted as above.
 int NoteRefused(Display*, XErrorEvent* event) {
+    const bool window_gone =
+        (event->error_code == BadWindow || event->error_code == BadDrawable) && event->resourceid == watched.load();
+    if (window_gone) {
+        if (!lost.exchange(true)) log::Warn("the game's window was destroyed");
+        return 0;
+    }
     static std::atomic<bool> logged{false};
     if (!logged.exchange(true))
         log::Warn("the display refused a request (error {}, request {}.{})", event->error_code, event->request_code,
@@ -45,6 +56,7 @@ void Watch(void* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(static_cast<SDL_Window*>(window), &info) || info.subsystem != SDL_SYSWM_X11) return;
+    watched = info.info.x11.window;
     XSetErrorHandler(NoteRefused);
     XSetIOErrorHandler(QuietIoError);
     XSetIOErrorExitHandler(info.info.x11.display, NoteLost, nullptr);
