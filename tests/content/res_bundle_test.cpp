@@ -227,6 +227,7 @@ TEST(Pictures, UpToTheLargestSideAreRead) {
         engine::DecodePicture("page", test::PngFile(engine::kLargestPictureSide, 1, 8, 6), nullptr);
     ASSERT_TRUE(page);
     EXPECT_EQ(page->Width(), engine::kLargestPictureSide);
+    EXPECT_EQ(page->Pixels().size(), size_t{engine::kLargestPictureSide} * 4) << "the image library unpacks it too";
 }
 
 TEST_F(Bundles, CachedBundlesAreKeptAndReadBackByVersion) {
