@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/input/raycast.h"
 #include "engine/scene/node.h"
@@ -106,23 +107,36 @@ bool OutlinesOverlap(const std::vector<glm::vec2>& a, const std::vector<glm::vec
 }
 
 std::vector<ColliderHit> RaycastColliders(const Node& root, const Camera::Ray& ray, uint32_t layer_mask) {
+    // The running colliders below the root in walk order, kept while the tree keeps its shape
+    // (Node::TreeVersion); layers are read at each cast.
+    static const Node* walked_root = nullptr;
+    static uint64_t walked_version = 0;
+    static std::vector<Collider2D*> colliders;
+    if (&root != walked_root || Node::TreeVersion() != walked_version) {
+        walked_root = &root;
+        walked_version = Node::TreeVersion();
+        colliders.clear();
+        root.Walk(false, [&](const Node& node) {
+            for (size_t i = 0; i < node.ComponentCount(); ++i) {
+                auto* collider = dynamic_cast<Collider2D*>(node.ComponentAt(i));
+                if (collider && collider->Running()) colliders.push_back(collider);
+            }
+            return true;
+        });
+    }
     struct Found {
         ColliderHit hit;
         size_t order;
     };
     std::vector<Found> found;
-    root.Walk(false, [&](const Node& node) {
-        if (node.Layer() < 0 || node.Layer() > 31 || !((layer_mask >> node.Layer()) & 1u)) return true;
-        for (size_t i = 0; i < node.ComponentCount(); ++i) {
-            auto* collider = dynamic_cast<Collider2D*>(node.ComponentAt(i));
-            if (!collider || !collider->Running()) continue;
-            glm::vec2 local;
-            float distance;
-            if (!RayOnNodePlane(node, ray, &local, &distance) || !collider->ContainsLocal(local)) continue;
-            found.push_back({{collider, ray.origin + ray.direction * distance, distance}, found.size()});
-        }
-        return true;
-    });
+    for (Collider2D* collider : colliders) {
+        const Node& node = *collider->GetNode();
+        if (node.Layer() < 0 || node.Layer() > 31 || !((layer_mask >> node.Layer()) & 1u)) continue;
+        glm::vec2 local;
+        float distance;
+        if (!RayOnNodePlane(node, ray, &local, &distance) || !collider->ContainsLocal(local)) continue;
+        found.push_back({{collider, ray.origin + ray.direction * distance, distance}, found.size()});
+    }
     std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
         if (a.hit.distance != b.hit.distance) return a.hit.distance < b.hit.distance;
         return a.order > b.order;

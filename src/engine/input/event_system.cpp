@@ -90,29 +90,60 @@ struct InterfaceOrder {
     }
 };
 
-EventSystem::Hit PickInterface(const Scene& scene, glm::vec2 screen) {
-    EventSystem::Hit best;
-    InterfaceOrder best_order{};
+// The running root canvases, each with its running graphics in walk order and their places in
+// the walk, kept while the tree keeps its shape (Node::TreeVersion).
+struct InterfaceGraphic {
+    const Node* node;
+    Graphic* graphic;
+    size_t index;
+};
+struct InterfaceCanvas {
+    Canvas* canvas;
+    std::vector<InterfaceGraphic> graphics;
+};
+
+const std::vector<InterfaceCanvas>& InterfaceCanvases(const Scene& scene) {
+    static const Scene* walked_scene = nullptr;
+    static uint64_t walked_version = 0;
+    static std::vector<InterfaceCanvas> canvases;
+    if (&scene == walked_scene && Node::TreeVersion() == walked_version) return canvases;
+    walked_scene = &scene;
+    walked_version = Node::TreeVersion();
+    canvases.clear();
     size_t index = 0;
     for (Canvas* canvas : scene.Root()->GetComponentsInChildren<Canvas>()) {
-        Camera::Ray ray;
-        if (!canvas->Running() || !canvas->IsRoot() || !canvas->PointerRay(screen, &ray)) continue;
-        Camera* camera = canvas->WorldCamera();
-        float depth = camera ? camera->Depth() : 0.0f;
+        if (!canvas->Running() || !canvas->IsRoot()) continue;
+        InterfaceCanvas& entry = canvases.emplace_back();
+        entry.canvas = canvas;
         canvas->GetNode()->Walk(false, [&](const Node& n) {
             ++index;
             for (size_t i = 0; i < n.ComponentCount(); ++i) {
                 auto* graphic = Node::As<Graphic>(n.ComponentAt(i));
-                float distance;
-                if (!graphic || !graphic->CatchesRay(ray, &distance)) continue;
-                Canvas* sorting = Canvas::SortingCanvasOf(n);
-                InterfaceOrder order{depth, sorting->GraphicSortKey().steps[0], index};
-                if (best.node && !order.Above(best_order)) continue;
-                best = {const_cast<Node*>(&n), camera, ray.origin + ray.direction * distance, true};
-                best_order = order;
+                if (graphic && graphic->Running()) entry.graphics.push_back({&n, graphic, index});
             }
             return true;
         });
+    }
+    return canvases;
+}
+
+EventSystem::Hit PickInterface(const Scene& scene, glm::vec2 screen) {
+    EventSystem::Hit best;
+    InterfaceOrder best_order{};
+    for (const InterfaceCanvas& entry : InterfaceCanvases(scene)) {
+        Camera::Ray ray;
+        if (!entry.canvas->PointerRay(screen, &ray)) continue;
+        Camera* camera = entry.canvas->WorldCamera();
+        float depth = camera ? camera->Depth() : 0.0f;
+        for (const InterfaceGraphic& g : entry.graphics) {
+            float distance;
+            if (!g.graphic->CatchesRay(ray, &distance)) continue;
+            Canvas* sorting = Canvas::SortingCanvasOf(*g.node);
+            InterfaceOrder order{depth, sorting->GraphicSortKey().steps[0], g.index};
+            if (best.node && !order.Above(best_order)) continue;
+            best = {const_cast<Node*>(g.node), camera, ray.origin + ray.direction * distance, true};
+            best_order = order;
+        }
     }
     return best;
 }

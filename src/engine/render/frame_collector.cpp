@@ -11,29 +11,33 @@ namespace engine {
 
 const std::vector<FrameCollector::CameraList>& FrameCollector::Collect(Scene& scene) {
     // One walk of the tree gives the root canvases and every renderable in tree order, which is
-    // also the order that settles ties in the sort.
-    static std::vector<Canvas*> canvases;
-    canvases.clear();
-    renderables_.clear();
-    scene.Root()->Walk(false, [&](const Node& node) {
-        for (size_t i = 0; i < node.ComponentCount(); ++i) {
-            Component* component = node.ComponentAt(i);
-            // Nearly every interface node has a rectangle; telling it by its type is cheap.
-            if (Node::As<RectTransform>(component)) continue;
-            if (auto* r = Node::As<Renderable>(component)) {
-                renderables_.push_back(r);
-            } else if (auto* canvas = Node::As<Canvas>(component); canvas && canvas->Alive()) {
-                canvases.push_back(canvas);
+    // also the order that settles ties in the sort. Both lists hold while the tree keeps its shape
+    // (Node::TreeVersion): adding, removing, moving or reordering a node, adding or removing a
+    // component, or one starting or stopping to run changes it, and the next frame walks again.
+    if (&scene != walked_scene_ || Node::TreeVersion() != walked_version_) {
+        walked_scene_ = &scene;
+        walked_version_ = Node::TreeVersion();
+        canvases_.clear();
+        renderables_.clear();
+        scene.Root()->Walk(false, [&](const Node& node) {
+            for (size_t i = 0; i < node.ComponentCount(); ++i) {
+                Component* component = node.ComponentAt(i);
+                // Nearly every interface node has a rectangle; telling it by its type is cheap.
+                if (Node::As<RectTransform>(component)) continue;
+                if (auto* r = Node::As<Renderable>(component); r && r->Running()) {
+                    renderables_.push_back(r);
+                } else if (auto* canvas = Node::As<Canvas>(component); canvas && canvas->Running()) {
+                    canvases_.push_back(canvas);
+                }
             }
-        }
-        return true;
-    });
+            return true;
+        });
+    }
     // Game code may have moved rectangles since the canvases' own update; lay them out again so
     // what is drawn is where things are now.
-    for (Canvas* canvas : canvases) {
-        if (canvas->Running() && canvas->IsRoot()) canvas->Layout();
+    for (Canvas* canvas : canvases_) {
+        if (canvas->IsRoot()) canvas->Layout();
     }
-    std::erase_if(renderables_, [](const Renderable* r) { return !r->Running(); });
 
     lists_.clear();
     for (Camera* camera : Camera::All()) {

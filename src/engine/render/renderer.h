@@ -10,6 +10,7 @@
 namespace engine {
 
 class Camera;
+class Canvas;
 class DrawList;
 class Renderable;
 struct DrawState;
@@ -35,7 +36,11 @@ public:
 private:
     std::vector<CameraList> lists_;
     std::vector<std::unique_ptr<DrawList>> pool_;
+    // The running renderables and canvases of the last walk, while the tree keeps its shape.
+    const Scene* walked_scene_ = nullptr;
+    uint64_t walked_version_ = 0;
     std::vector<Renderable*> renderables_;
+    std::vector<Canvas*> canvases_;
 };
 
 // Draws collected lists with OpenGL ES 3 into the current context's framebuffer (which needs a

@@ -13,6 +13,7 @@ void Component::SetEnabled(bool enabled) {
 void Component::BeforeDeath() {
     if (!running_) return;
     running_ = false;
+    Node::NoteTreeChange();
     OnDisable();
 }
 
@@ -26,6 +27,7 @@ void Component::Refresh() {
     }
     if (should_run == running_) return;
     running_ = should_run;
+    Node::NoteTreeChange();
     if (running_) {
         OnEnable();
     } else {

@@ -58,6 +58,18 @@ float SafeDivide(float a, float b) {
 
 Node::Node(std::string name) : name_(std::move(name)) {}
 
+namespace {
+uint64_t tree_version = 1;
+} // namespace
+
+uint64_t Node::TreeVersion() {
+    return tree_version;
+}
+
+void Node::NoteTreeChange() {
+    ++tree_version;
+}
+
 Node::~Node() {
     Destroy();
     // Children and components go before the members they may still read.
@@ -86,6 +98,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child, int index) {
         children_.insert(children_.begin() + index, std::move(child));
     }
     raw->MarkTransformDirty();
+    NoteTreeChange();
     if (!Alive()) {
         raw->Destroy();
         return raw;
@@ -106,6 +119,7 @@ std::unique_ptr<Node> Node::Detach() {
     siblings.erase(it);
     parent_ = nullptr;
     MarkTransformDirty();
+    NoteTreeChange();
     if (Alive()) RefreshActivity();
     return self;
 }
@@ -144,6 +158,7 @@ void Node::SetParent(Node* parent, bool keep_world_place, int index) {
         euler_valid_ = false;
     }
     MarkTransformDirty();
+    NoteTreeChange();
     RefreshActivity();
 }
 
@@ -165,6 +180,7 @@ void Node::SetSiblingIndex(int index) {
     auto self = std::move(siblings[static_cast<size_t>(from)]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));
+    NoteTreeChange();
 }
 
 bool Node::IsChildOf(const Node* ancestor) const {
@@ -342,6 +358,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->node_ = this;
     components_.push_back(std::move(component));
+    NoteTreeChange();
     if (!Alive()) {
         raw->Destroy();
         return;
@@ -355,6 +372,7 @@ void Node::RemoveComponent(Component* component) {
     if (it == components_.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     components_.erase(it);
+    NoteTreeChange();
     Graveyard::Bury(std::move(owned));
 }
 

@@ -62,6 +62,12 @@ public:
     // The path from the scene root, for messages and the drive tool.
     std::string Path() const;
 
+    // Counts changes to the shape of every tree: a node added, removed, moved or reordered, and a
+    // component added, removed, or starting or stopping to run (which follows from enabling it
+    // or activating its node). While it stays the same, a walk of a tree meets the same running
+    // components in the same order.
+    static uint64_t TreeVersion();
+
     // Activity. A node runs only while it and all its ancestors are active.
     bool ActiveSelf() const { return active_self_; }
     bool ActiveInHierarchy() const;
@@ -177,6 +183,7 @@ private:
     friend class Scene;
     void Attach(std::unique_ptr<Component> component);
     void MarkTransformDirty();
+    static void NoteTreeChange();
     // Re-evaluates every component's running state below this node after an activity change.
     void RefreshActivity();
 

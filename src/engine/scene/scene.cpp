@@ -26,18 +26,22 @@ Node* Scene::FindAnywhere(std::string_view name) const {
 }
 
 void Scene::Update(float dt) {
-    walk_.clear();
-    root_->Walk(false, [this](const Node& node) {
-        for (size_t i = 0; i < node.ComponentCount(); ++i) {
-            Component* component = node.ComponentAt(i);
-            if (component->Running()) walk_.emplace_back(component);
-        }
-        return true;
-    });
+    // The running components in tree order hold while the tree keeps its shape (see
+    // Node::TreeVersion), so the walk is made again only after a change.
+    if (walked_version_ != Node::TreeVersion()) {
+        walked_version_ = Node::TreeVersion();
+        walk_.clear();
+        root_->Walk(false, [this](const Node& node) {
+            for (size_t i = 0; i < node.ComponentCount(); ++i) {
+                Component* component = node.ComponentAt(i);
+                if (component->Running()) walk_.emplace_back(component);
+            }
+            return true;
+        });
+    }
     for (auto& component : walk_) {
         if (component && component->Running()) component->Update(dt);
     }
-    walk_.clear();
 }
 
 Scene* Scene::Current() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,7 @@ public:
 private:
     std::unique_ptr<Node> root_;
     std::vector<Ref<Component>> walk_;
+    uint64_t walked_version_ = 0;
 };
 
 } // namespace engine

@@ -270,4 +270,37 @@ TEST(Batching, MeshIndicesOutsideTheMeshAreDropped) {
     EXPECT_EQ(list.Items().size(), 1u);
 }
 
+// The collector keeps its renderables from frame to frame while the tree keeps its shape; every
+// change of shape shows in the next frame's list, in tree order.
+TEST(FrameCollector, KeptRenderablesFollowTheTree) {
+    Scene scene;
+    AddCamera(scene);
+    Node* empty = scene.Root()->CreateChild("e");
+    Add(scene.Root(), "a", 0);
+    SpriteRenderer* b = Add(scene.Root(), "b", 0);
+    Node* c = Add(scene.Root(), "c", 0)->GetNode();
+    engine::FrameCollector collector;
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const auto& item : collector.Collect(scene).at(0).list->Items()) out.push_back(item.state.texture->Name());
+        return out;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(names(), (Names{"a", "b", "c"}));
+    SpriteRenderer* d = Add(scene.Root(), "d", 0);
+    EXPECT_EQ(names(), (Names{"a", "b", "c", "d"}));
+    b->SetEnabled(false);
+    c->SetActive(false);
+    EXPECT_EQ(names(), (Names{"a", "d"}));
+    b->SetEnabled(true);
+    c->SetActive(true);
+    c->SetSiblingIndex(1); // before "e", so first among the sprites
+    EXPECT_EQ(names(), (Names{"c", "a", "b", "d"}));
+    empty->AddComponent<SpriteRenderer>()->SetSprite(MakeSprite(Named("e")));
+    d->GetNode()->RemoveComponent(d);
+    scene.Root()->Find("a")->Destroy();
+    engine::Graveyard::Flush();
+    EXPECT_EQ(names(), (Names{"c", "e", "b"}));
+}
+
 } // namespace

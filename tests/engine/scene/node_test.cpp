@@ -136,4 +136,35 @@ TEST(Node, EulerAnglesComposeZXYAndReadBackInRange) {
     EXPECT_TRUE(Near(n->LocalEuler(), {270, 0, 0}));
 }
 
+// The scene keeps its walk of running components from frame to frame while the tree keeps its
+// shape; components added, switched or destroyed since show in the next frame's updates.
+TEST(Scene, KeptUpdateWalkFollowsTheTree) {
+    std::vector<std::string> log;
+    Scene scene;
+    auto add = [&](const char* tag) {
+        auto* probe = scene.Root()->CreateChild(tag)->AddComponent<Probe>();
+        probe->log = &log;
+        probe->tag = tag;
+        return probe;
+    };
+    auto updates = [&] {
+        log.clear();
+        scene.Update(0.016f);
+        return log;
+    };
+    using Log = std::vector<std::string>;
+    Probe* a = add("a");
+    EXPECT_EQ(updates(), (Log{"a:update"}));
+    Probe* b = add("b");
+    EXPECT_EQ(updates(), (Log{"a:update", "b:update"}));
+    a->SetEnabled(false);
+    EXPECT_EQ(updates(), (Log{"b:update"}));
+    a->SetEnabled(true);
+    b->GetNode()->SetSiblingIndex(0);
+    EXPECT_EQ(updates(), (Log{"b:update", "a:update"}));
+    b->GetNode()->Destroy();
+    engine::Graveyard::Flush();
+    EXPECT_EQ(updates(), (Log{"a:update"}));
+}
+
 } // namespace
