@@ -8,6 +8,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/color.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/material.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -195,6 +196,10 @@ void Image::Collect(DrawList& list, const Camera&) {
     if (!(InheritedAlpha() > 0.0f)) return;
     DrawState state;
     if (!MakeGraphicState(sprite_ ? sprite_->texture : nullptr, &state)) return;
+    // A shine's band crosses this sprite, not the whole atlas page it sits on: one material is
+    // shared by every image of an effect, so each image gives its own part of the page.
+    if (sprite_ && state.material->shader == ShaderKind::Shine && !state.properties.Has("_Rect"))
+        state.properties.SetVector("_Rect", sprite_->uv);
     scratch_.clear();
     BuildQuads(scratch_);
     if (scratch_.empty()) return;

@@ -10,6 +10,7 @@
 #include "engine/input/event_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/material.h"
 #include "engine/render/renderable.h"
 #include "engine/render/renderer.h"
 #include "engine/text/text.h"
@@ -223,6 +224,34 @@ TEST(CanvasDrawing, ImagesReachTheirCamerasListWhereTheyShow) {
     camera->SetCullingMask(~(1u << 5));
     EXPECT_TRUE(collector.Collect(ui.scene)[0].list->Items().empty());
     engine::SortingLayers::Set({"Default"});
+}
+
+// One shine material serves every image of an effect; each image hands its own part of the atlas
+// page, so the band crosses the sprite rather than the whole page.
+TEST(CanvasDrawing, AShiningImageGivesItsPartOfThePage) {
+    CanvasScene ui;
+    Camera* camera = AddCamera(ui.scene, false);
+    ui.canvas->SetWorldCamera(camera);
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->size = {50, 50};
+    sprite->uv = {0.25f, 0.5f, 0.375f, 0.625f};
+    auto* shining = ui.Rect("Shining", {50, 50})->AddComponent<engine::Image>();
+    shining->SetSprite(sprite);
+    shining->SetMaterial(engine::DefaultMaterial(engine::ShaderKind::Shine));
+    auto* plain = ui.Rect("Plain", {50, 50})->AddComponent<engine::Image>();
+    plain->SetSprite(sprite);
+    ui.Layout();
+
+    engine::FrameCollector collector;
+    const engine::DrawList& list = *collector.Collect(ui.scene).at(0).list;
+    ASSERT_EQ(list.Items().size(), 2u);
+    for (const auto& item : list.Items()) {
+        const bool shine = item.state.material->shader == engine::ShaderKind::Shine;
+        EXPECT_EQ(item.state.properties.Has("_Rect"), shine);
+        if (shine) {
+            EXPECT_EQ(item.state.properties.GetVector("_Rect"), sprite->uv);
+        }
+    }
 }
 
 TEST(CanvasDrawing, LabelsSortWithTheirCanvasAndStayInsideTheirMasks) {
