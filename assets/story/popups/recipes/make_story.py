@@ -346,26 +346,29 @@ def cartoon_body():
 # ==== the clip to the second island =============================================================
 
 def mults():
-    w, h = 1920, 1080
-    write_svg("mults", "mult_sky", 64, 256, '<rect width="64" height="256" fill="url(#g)"/>',
+    # A clip is a video (`video/<name>_<lang>.ogg`) that recipes/make_videos.sh renders from its
+    # scene: the scene's pictures, template, keyframe clip and words live in recipes/scenes/<name>
+    # and are packed only for that render, so the game ships the video alone.
+    scene_dir = "mults/recipes/scenes/mult_au19_intro"
+    write_svg(scene_dir, "mult_sky", 64, 256, '<rect width="64" height="256" fill="url(#g)"/>',
               lin("g", (0, "#3B2A5C"), (0.55, "#F0806A"), (1, "#FFD08A")))
-    write_svg("mults", "mult_sea", 64, 128, '<rect width="64" height="128" fill="url(#g)"/>',
+    write_svg(scene_dir, "mult_sea", 64, 128, '<rect width="64" height="128" fill="url(#g)"/>',
               lin("g", (0, "#2A6F8E"), (1, "#0B2E44")))
-    write_svg("mults", "mult_sun", 240, 240, f'<circle cx="120" cy="120" r="110" fill="url(#g)"/>',
+    write_svg(scene_dir, "mult_sun", 240, 240, f'<circle cx="120" cy="120" r="110" fill="url(#g)"/>',
               rad("g", (0, "#FFF2B0"), (0.7, "#FFC533"), (1, "#FFC53300")))
-    write_svg("mults", "mult_home", 700, 260,
+    write_svg(scene_dir, "mult_home", 700, 260,
               island(350, 250, 640, 170, False) + palm(220, 220, 0.6) + palm(470, 210, 0.5, 10)
               + '<path d="M 330 110 l 0 -50 l 24 0 l 0 50 Z" fill="#FFF6DF" stroke="#9A5B2E" stroke-width="5"/>'
               + '<circle cx="342" cy="54" r="14" fill="#FFE27A"/>',
               lin("isle", (0, LEAF), (1, JUNGLE)))
-    write_svg("mults", "mult_volcano", 900, 420,
+    write_svg(scene_dir, "mult_volcano", 900, 420,
               '<path d="M 20 410 L 330 90 L 420 70 L 520 96 L 880 410 Z" fill="url(#rock)" stroke="#3E2A2A" '
               'stroke-width="6"/><path d="M 330 90 L 380 140 L 420 100 L 470 150 L 520 96 L 420 70 Z" fill="#F0564A"/>'
               '<path d="M 0 410 Q 450 370 900 410 Z" fill="#5CB947"/>',
               lin("rock", (0, "#7A5A5A"), (1, "#3E2A2A")))
-    write_svg("mults", "mult_smoke", 200, 160, '<g fill="#E8E0E0" opacity="0.85"><circle cx="60" cy="100" r="50"/>'
+    write_svg(scene_dir, "mult_smoke", 200, 160, '<g fill="#E8E0E0" opacity="0.85"><circle cx="60" cy="100" r="50"/>'
               '<circle cx="120" cy="80" r="60"/><circle cx="150" cy="120" r="36"/></g>')
-    write_svg("mults", "mult_boat", 360, 300, boat(180, 220, 0.9, 0), lin("hull", (0, "#C27A44"), (1, "#6B3E1E")))
+    write_svg(scene_dir, "mult_boat", 360, 300, boat(180, 220, 0.9, 0), lin("hull", (0, "#C27A44"), (1, "#6B3E1E")))
     write_svg("mults", "mult_skip_bg", 120, 120, f'<rect x="4" y="4" width="112" height="112" rx="30" '
               f'fill="#00000066"/>')
 
@@ -378,15 +381,15 @@ def mults():
         place("Volcano", "mult_volcano", (520, -40), (900, 420), [
             place("Smoke", "mult_smoke", (-20, 260), (200, 160))]),
         place("Home", "mult_home", (-760, -150), (700, 260)),
-        # The horizon stays where the islands stand, however tall the screen.
+        # The horizon stays where the islands stand, however tall the picture.
         node("Sea", [rect((0, 0), (1, 0.5), (0, -40), (0, -80)), image("mult_sea")]),
         place("Boat", "mult_boat", (-520, -200), (360, 300)),
         node("Caption", [rect((0.5, 1), None, (0, -160), (1500, 140)),
                          text(72, "#FFF6DF", INK, auto=36, align="MiddleCenter")]),
     ]}
-    write_json("mults", "templates", "mult_au19_intro", scene)
+    write_json(scene_dir, "templates", "mult_au19_intro", scene)
     length = 9.0
-    write_json("mults", "settings", "mult_au19_intro_clip", {
+    write_json(scene_dir, "settings", "mult_au19_intro_clip", {
         "Name": "mult_au19_intro", "Length": length, "Loop": False, "Curves": [
             {"Path": "Boat", "Property": "PositionX", "Keys": [[0, -520], [length, 380]]},
             {"Path": "Boat", "Property": "PositionY", "Keys": [[0, -200], [2, -190], [4, -205], [6, -192], [length, -215]]},
@@ -399,22 +402,24 @@ def mults():
             {"Path": "Volcano/Smoke", "Property": "Alpha", "Keys": [[0, 0.4], [3, 1], [6, 0.6], [length, 1]]},
             {"Path": "Caption", "Property": "Alpha", "Keys": [[0, 0], [1.5, 1], [7.5, 1], [length, 0]]},
         ]})
+    # A clip's words: the text "<clip>_<node>" on each empty text of its scene.
+    texts(scene_dir, "mult_au19_intro_texts", [("mult_au19_intro_Caption", "Across the lagoon, a new island waits...",
+                                                "За лагуной ждёт новый остров...")])
     write_json("mults", "settings", "mults_settings", {"List": [
         {"Id": 1, "SkipDelay": 2, "CanSkip": True, "VideoName": "mult_au19_intro", "SaveTimestampOnComplete": 0,
          "LocationSwitchEffectType": "BlackScreen"}]})
-    # The clip draws on a canvas of its own, under the interface's (the skip button, popups).
+    # The video fills the screen as far as its shape allows, on black, under the interface's
+    # canvas (the skip button, popups).
     write_json("mults", "templates", "MultLocation", {"Name": "MultLocation", "Children": [
         node("Canvas", [{"Kind": "RectTransform"}, {"Kind": "Canvas", "Mode": "ScreenSpaceCamera",
                                                     "ReferenceResolution": [1920, 1080]}], [
             node("Black", [stretch(), image("ui_white", color="#000000")]),
-            node("Video", [stretch(), {"Kind": "CanvasGroup"}]),
+            node("Video", [stretch(), image("ui_white", preserve=True), {"Kind": "CanvasGroup"},
+                           {"Kind": "VideoPlayer"}]),
         ])]})
     write_json("mults", "templates", "MultSkipPanel", {
         "Name": "MultSkipPanel", "Components": [rect((1, 1), None, (-190, -100), (300, 110))], "Children": [
             use("BtnPillLagoon", "BtnSkip", [rect(size=(300, 110))])]})
-    # A clip's words: the text "<clip>_<node>" on each empty text of its scene.
-    texts("mults", "mult_au19_intro_texts", [("mult_au19_intro_Caption", "Across the lagoon, a new island waits...",
-                                              "За лагуной ждёт новый остров...")])
 
 
 # ==== popups ====================================================================================
