@@ -451,7 +451,8 @@ def mults():
         place("Sun", "mult_sun", (-300, 60), (300, 300)),
         place("Volcano", "mult_volcano", (520, -40), (900, 420), [
             place("Smoke", "mult_smoke", (-20, 260), (200, 160))]),
-        place("Home", "mult_home", (-760, -150), (700, 260)),
+        # The home island stands on the horizon, its beach at the waterline.
+        place("Home", "mult_home", (-760, 10), (700, 260)),
         # The horizon stays where the islands stand, however tall the picture.
         node("Sea", [rect((0, 0), (1, 0.5), (0, -40), (0, -80)), image("mult_sea")]),
         place("Boat", "mult_boat", (-520, -200), (360, 300)),
