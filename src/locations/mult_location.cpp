@@ -8,6 +8,7 @@
 #include "core/audio/music_manager.h"
 #include "core/audio/sounds_manager.h"
 #include "core/game.h"
+#include "core/localization.h"
 #include "core/player/player_manager.h"
 #include "core/server_time.h"
 #include "core/texts_manager.h"
@@ -18,8 +19,8 @@
 #include "engine/scene/node.h"
 #include "engine/services/device_info.h"
 #include "engine/services/services.h"
+#include "engine/video/video_player.h"
 #include "locations/locations_manager.h"
-#include "locations/mult_clip_player.h"
 #include "locations/mults_manager.h"
 #include "tween/kiv_tween.h"
 #include "ui/buttons/kiv_button.h"
@@ -41,16 +42,6 @@ std::string ClipPath(const std::string& video_name) {
 std::string ClipResource(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-void ReadTexts(const std::string& table) {
-    const std::string* text = Res::TextFiles().Find(table);
-    if (!text) return;
-    try {
-        Game::Texts().Read(*text);
-    } catch (const DuplicateTextId&) {
-        // Read on an earlier showing.
-    }
 }
 
 void Kill(KivTween*& tween) {
@@ -114,17 +105,20 @@ void MultLocation::Skip() {
     Complete();
 }
 
+std::string MultLocation::VideoResource() const {
+    if (!Settings) return {};
+    const std::string clip = ClipResource(ClipPath(Settings->VideoName));
+    // A clip that shows words has a video per language.
+    const std::string local =
+        clip + (Game::Localization().GetLanguage() == Language::Ru ? LanguageSuffixRu : LanguageSuffixEn);
+    return Res::Assets().Has(local) ? local : clip;
+}
+
 std::vector<std::string> MultLocation::GetIdsToLoad() const {
     std::vector<std::string> ids = Location::GetIdsToLoad();
     for (const std::string& id : panels_->GetIdsToLoad()) ids.push_back(id);
-    // Our clips are scenes with a sound track, loaded like everything else the location shows.
-    if (Settings) {
-        const std::string clip = ClipResource(ClipPath(Settings->VideoName));
-        ids.push_back(clip);
-        ids.push_back(clip + MultClipPlayer::ClipSuffix);
-        for (const char* suffix : {MultClipPlayer::SoundSuffix, MultClipPlayer::TextsSuffix})
-            if (Res::Assets().Has(clip + suffix)) ids.push_back(clip + suffix);
-    }
+    // A clip that is not packaged loads nothing; the player reports it when asked to play.
+    if (const std::string video = VideoResource(); !video.empty() && Res::Assets().Has(video)) ids.push_back(video);
     return ids;
 }
 
@@ -136,21 +130,21 @@ void MultLocation::CreateGameObject() {
         canvas->SetWorldCamera(Game::Interfaces().Camera());
     engine::Node* video = node ? node->FindDeep(VideoChildName) : nullptr;
     if (!video) return;
-    MultClipPlayer* player = video->GetComponent<MultClipPlayer>();
-    video_player_ = player ? player : video->AddComponent<MultClipPlayer>();
+    engine::VideoPlayer* player = video->GetComponent<engine::VideoPlayer>();
+    video_player_ = player ? player : video->AddComponent<engine::VideoPlayer>();
 }
 
 void MultLocation::AddToScene() {
     Location::AddToScene();
     completed_ = false;
-    MultClipPlayer* player = video_player_.Peek();
+    engine::VideoPlayer* player = video_player_.Peek();
     if (!player) return;
     // Nothing of the clip shows until it has its first picture.
     if (auto* group = player->GetNode()->GetComponent<engine::CanvasGroup>()) group->SetAlpha(0);
     if (Settings) {
-        const std::string clip = ClipResource(ClipPath(Settings->VideoName));
-        ReadTexts(clip + MultClipPlayer::TextsSuffix);
-        player->SetClip(clip);
+        const std::string video = VideoResource();
+        const auto* blob = Res::VideoClips().Find(video);
+        player->SetClip(ClipPath(video), blob && *blob ? (*blob)->bytes : std::vector<uint8_t>{});
     }
     player->Stop();
 }
@@ -178,7 +172,7 @@ void MultLocation::Start() {
         panels_timer_->Reset({this, &MultLocation::OpenPanels});
         panels_timer_->Wait(static_cast<float>(Settings->SkipDelay));
     }
-    MultClipPlayer* player = video_player_.Peek();
+    engine::VideoPlayer* player = video_player_.Peek();
     if (!player) {
         OnVideoError("the clip location has no player on \"" + std::string(VideoChildName) + "\"");
         return;
@@ -198,7 +192,7 @@ void MultLocation::OpenPanels() {
 }
 
 void MultLocation::WatchPrepared() {
-    MultClipPlayer* player = video_player_.Peek();
+    engine::VideoPlayer* player = video_player_.Peek();
     if (!player || !player->Prepared()) return;
     if (auto* group = player->GetNode()->GetComponent<engine::CanvasGroup>()) group->SetAlpha(1);
     // Killed from inside its own track: the tween allows it and ends the track.
@@ -226,7 +220,7 @@ void MultLocation::OnVideoComplete() {
 }
 
 void MultLocation::Stop() {
-    if (MultClipPlayer* player = video_player_.Peek()) {
+    if (engine::VideoPlayer* player = video_player_.Peek()) {
         player->SetOnEnd(nullptr);
         player->SetOnError(nullptr);
         player->Pause();
@@ -239,7 +233,7 @@ void MultLocation::Stop() {
 }
 
 void MultLocation::DestroyGameObject() {
-    if (MultClipPlayer* player = video_player_.Peek()) {
+    if (engine::VideoPlayer* player = video_player_.Peek()) {
         player->Stop();
         player->ClearClip();
     }

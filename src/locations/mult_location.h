@@ -9,11 +9,14 @@
 #include "locations/location.h"
 #include "ui/panels/panel.h"
 
+namespace engine {
+class VideoPlayer;
+}
+
 namespace peaks {
 
 class KivButton;
 class KivTween;
-class MultClipPlayer;
 class MultLocation;
 class PanelsList;
 struct MultSettings;
@@ -42,14 +45,17 @@ private:
 
 // A story clip played full screen in a location of its own. Whoever wants a clip sets its
 // settings by id, may listen to its completion to decide what follows, and starts it; without
-// a listener the player goes on to the second map. The clip's scene is made anew on every visit
-// and destroyed on leaving. A skip button slides in after the clip's delay, when it may be
-// skipped at all.
+// a listener the player goes on to the second map. The clip is a video under "Videos/", in the
+// player's language when it shows words ("<name>_en", "<name>_ru"); the location's object, and
+// the engine's video player on its child "Video", are made anew on every visit and destroyed
+// on leaving. A skip button slides in after the clip's delay, when it may be skipped at all.
 class MultLocation : public Location {
 public:
     static constexpr const char* TemplateName = "MultLocation";
     static constexpr const char* VideoPath = "Videos/[FILE_NAME]";
     static constexpr const char* VideoChildName = "Video";
+    static constexpr const char* LanguageSuffixEn = "_en";
+    static constexpr const char* LanguageSuffixRu = "_ru";
 
     explicit MultLocation(LocationId id = LocationId::Mult);
     ~MultLocation() override;
@@ -70,7 +76,9 @@ public:
     void Stop() override;
     void RemoveFromScene() override;
 
-    MultClipPlayer* VideoPlayer() const { return video_player_.Peek(); }
+    engine::VideoPlayer* VideoPlayer() const { return video_player_.Peek(); }
+    // The packaged video that plays the current settings' clip in the player's language.
+    std::string VideoResource() const;
     PanelsList* Panels() const { return panels_.get(); }
     MultSkipPanel* SkipPanel() const { return skip_panel_; }
     int64_t TimeStarted = 0;
@@ -88,7 +96,7 @@ private:
     void WatchPrepared();
     void OpenPanels();
 
-    engine::Ref<MultClipPlayer> video_player_;
+    engine::Ref<engine::VideoPlayer> video_player_;
     std::unique_ptr<PanelsList> panels_;
     MultSkipPanel* skip_panel_ = nullptr;
     KivTween* video_timer_ = nullptr;

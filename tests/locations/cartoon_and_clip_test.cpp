@@ -7,17 +7,19 @@
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_loader.h"
 #include "core/game.h"
+#include "core/localization.h"
 #include "core/player/player_manager.h"
 #include "economy/timestamp_id.h"
 #include "economy/timestamps_manager.h"
 #include "engine/base/object.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/image.h"
 #include "engine/scene/node.h"
 #include "engine/services/device_info.h"
 #include "engine/services/services.h"
+#include "engine/video/video_player.h"
 #include "locations/intro_cartoon.h"
 #include "locations/locations_manager.h"
-#include "locations/mult_clip_player.h"
 #include "locations/mult_location.h"
 #include "locations/mults_manager.h"
 #include "support/log_capture.h"
@@ -125,17 +127,31 @@ TEST_F(CartoonAndClip, TheClipShowsFromItsFirstPictureOffersItsSkipAndKeepsTheSc
     peaks::MultLocation& mult = Game::Locations().Mult();
     mult.SetSettings(peaks::MultId::Intro);
     ASSERT_TRUE(mult.Settings);
+    // The clip shows words, so it has a video per language.
+    peaks::Localization& localization = Game::Localization();
+    const peaks::Language language = localization.GetLanguage();
+    for (auto [lang, video] :
+         {std::pair{peaks::Language::En, "mult_au19_intro_en"}, std::pair{peaks::Language::Ru, "mult_au19_intro_ru"}}) {
+        localization.SetLanguage(lang);
+        EXPECT_EQ(mult.VideoResource(), video);
+    }
+    localization.SetLanguage(language);
     Calls completed;
     mult.OnCompleteListeners.Add(&completed, &Calls::On);
     mult.StartMult();
     ASSERT_TRUE(RunUntilIn(LocationId::Mult));
     EXPECT_EQ(device.SleepTimeout(), engine::DeviceInfo::kSleepNever);
     EXPECT_EQ(Game::Player().GetLastLocation(), LocationId::Au19);
-    peaks::MultClipPlayer* player = mult.VideoPlayer();
+    engine::VideoPlayer* player = mult.VideoPlayer();
     ASSERT_TRUE(player);
+    EXPECT_EQ(player->ClipName(), "Videos/" + mult.VideoResource());
     Run(0.1f);
     EXPECT_TRUE(player->Prepared());
+    EXPECT_TRUE(player->IsPlaying());
     EXPECT_FLOAT_EQ(player->GetNode()->GetComponent<engine::CanvasGroup>()->Alpha(), 1.0f);
+    ASSERT_TRUE(player->Picture());
+    EXPECT_EQ(player->GetNode()->GetComponent<engine::Image>()->GetSprite(), player->Picture())
+        << "the video fills the location's child \"Video\"";
 
     EXPECT_FALSE(mult.Panels()->Appeared()) << "the skip waits for its delay";
     Run(static_cast<float>(mult.Settings->SkipDelay) + 1.0f);

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text.h"
+#include "engine/video/video_player.h"
 
 namespace engine {
 
@@ -164,6 +165,8 @@ void RegisterBuiltinComponentKinds() {
     ComponentKinds::Add<BoxCollider2D>("BoxCollider2D", &ReadBox);
     ComponentKinds::Add<CircleCollider2D>("CircleCollider2D", &ReadCircle);
     ComponentKinds::Add<PolygonCollider2D>("PolygonCollider2D", &ReadPolygon);
+    // Its clip is set by whoever plays it.
+    ComponentKinds::Add<VideoPlayer>("VideoPlayer", [](VideoPlayer&, TemplateFields&) {});
 }
 
 } // namespace engine

@@ -8,6 +8,8 @@
 
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
+#include "engine/canvas/image.h"
+#include "engine/scene/node.h"
 #include "engine/system/frame_time.h"
 
 namespace engine {
@@ -208,6 +210,30 @@ void VideoPlayer::SetClip(std::string name, std::vector<uint8_t> bytes) {
 
 void VideoPlayer::ClearClip() {
     SetClip({}, {});
+    if (Image* image = GetNode() ? GetNode()->GetComponent<Image>() : nullptr; image && image->GetSprite() == picture_)
+        image->SetSprite(nullptr);
+    picture_.reset();
+    texture_.reset();
+}
+
+const std::vector<uint8_t>& VideoPlayer::Pixels() const {
+    static const std::vector<uint8_t> kNone;
+    return texture_ ? texture_->Pixels() : kNone;
+}
+
+// A picture of the clip's own size, drawn on the node's image when there is one.
+void VideoPlayer::ShowPicture() {
+    if (!texture_ || texture_->Width() != width_ || texture_->Height() != height_) {
+        texture_ = std::make_shared<Texture>("video " + name_, width_, height_, std::vector<uint8_t>{});
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = texture_->Name();
+        sprite->texture = texture_;
+        sprite->size = {static_cast<float>(width_), static_cast<float>(height_)};
+        picture_ = std::move(sprite);
+    }
+    decoder_->ToRgba(texture_->MutablePixels());
+    ++picture_version_;
+    if (Image* image = GetNode() ? GetNode()->GetComponent<Image>() : nullptr) image->SetSprite(picture_);
 }
 
 void VideoPlayer::Fail(const std::string& message) {
@@ -233,10 +259,9 @@ bool VideoPlayer::Prepare() {
         Fail(error.empty() ? "no picture in the clip" : error);
         return false;
     }
-    decoder_->ToRgba(pixels_);
     width_ = static_cast<int>(decoder_->info.pic_width);
     height_ = static_cast<int>(decoder_->info.pic_height);
-    ++picture_version_;
+    ShowPicture();
     time_ = 0;
     prepared_ = true;
 
@@ -300,7 +325,7 @@ void VideoPlayer::Advance(double seconds) {
         }
     }
     if (decoder_->fresh) {
-        decoder_->ToRgba(pixels_);
+        decoder_->ToRgba(texture_->MutablePixels());
         ++picture_version_;
     }
     if (!ended) return;

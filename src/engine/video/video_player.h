@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/callback.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -13,9 +14,10 @@ namespace engine {
 class AudioSource;
 
 // Plays an Ogg Theora clip (with its Vorbis track, when it has one) into RGBA pixels that the
-// scene shows as a texture. Playing prepares the clip: it reads the headers and decodes the
-// first picture before Prepared() turns true, so a caller can keep the screen dark until
-// there is something to show. Time runs unscaled: a clip is not slowed by the game's time
+// scene shows as a texture: on a node with an Image, the image shows the clip's picture from
+// its first one on. Playing prepares the clip: it reads the headers and decodes the first
+// picture before Prepared() turns true, so a caller can keep the screen dark until there is
+// something to show. Time runs unscaled: a clip is not slowed by the game's time
 // scale. The end of the clip and a broken clip are reported once each through callbacks.
 class VideoPlayer : public Component {
 public:
@@ -46,12 +48,14 @@ public:
     void SetOnEnd(Callback<void()> on_end) { on_end_ = std::move(on_end); }
     void SetOnError(Callback<void(const std::string&)> on_error) { on_error_ = std::move(on_error); }
 
-    // The current picture: RGBA8 rows from the top. Version grows with every new picture, so
-    // whoever uploads it knows when to do it again.
+    // The current picture: RGBA8 rows from the top, as a sprite over a texture of its own that
+    // the renderer uploads again whenever a new picture lands in it. Version grows with every
+    // new picture.
     int Width() const { return width_; }
     int Height() const { return height_; }
-    const std::vector<uint8_t>& Pixels() const { return pixels_; }
+    const std::vector<uint8_t>& Pixels() const;
     uint64_t PictureVersion() const { return picture_version_; }
+    const SpritePtr& Picture() const { return picture_; }
 
     // Advances the clip by real seconds; the scene calls it through Update.
     void Advance(double seconds);
@@ -64,6 +68,7 @@ private:
     bool Prepare();
     void Fail(const std::string& message);
     void StartSound();
+    void ShowPicture();
 
     struct Decoder;
     std::unique_ptr<Decoder> decoder_;
@@ -78,7 +83,8 @@ private:
     double time_ = 0;
     int width_ = 0;
     int height_ = 0;
-    std::vector<uint8_t> pixels_;
+    TexturePtr texture_;
+    SpritePtr picture_;
     uint64_t picture_version_ = 0;
 };
 

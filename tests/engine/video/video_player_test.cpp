@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include <string>
 #include <vector>
@@ -238,6 +240,58 @@ TEST_F(VideoPlayerTest, SoundTrackPlaysWithThePicturesAndStopsWithThem) {
     player_.Advance(0.5); // the pictures end first
     EXPECT_EQ(watcher_.ends, 1);
     EXPECT_FALSE(player_.SoundPlaying());
+    player_.ClearClip();
+    engine::Audio::Shutdown();
+}
+
+std::vector<uint8_t> StoryVideo(const std::string& name) {
+    std::ifstream in(std::string(PEAKS_STORY_VIDEOS) + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The story's clip as committed, in both languages: its pictures move on at the clip's rate
+// while its sound plays, and its end comes once, with the sound's.
+TEST_F(VideoPlayerTest, TheStoryClipPlaysItsPicturesAndSoundToOneEnd) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(engine::Audio::Init());
+    std::vector<std::vector<uint8_t>> captions;
+    for (const char* name : {"mult_au19_intro_en.ogg", "mult_au19_intro_ru.ogg"}) {
+        SCOPED_TRACE(name);
+        watcher_.ends = 0;
+        std::vector<uint8_t> bytes = StoryVideo(name);
+        ASSERT_FALSE(bytes.empty());
+        player_.SetClip(name, std::move(bytes));
+        player_.Play();
+        ASSERT_TRUE(player_.Prepared());
+        EXPECT_GE(player_.Width(), 640);
+        EXPECT_EQ(player_.Width() * 9, player_.Height() * 16) << "the game's own shape";
+        ASSERT_TRUE(player_.Picture());
+        EXPECT_TRUE(player_.HasSoundTrack());
+        EXPECT_TRUE(player_.SoundPlaying());
+
+        const std::vector<uint8_t> first = player_.Pixels();
+        const uint64_t version = player_.PictureVersion();
+        for (int i = 0; i < 60; ++i) player_.Advance(1.0 / 60);
+        EXPECT_GE(player_.PictureVersion() - version, 15u) << "a second brings its pictures";
+        EXPECT_NE(player_.Pixels(), first) << "the boat has moved";
+        EXPECT_TRUE(player_.SoundPlaying());
+        for (int i = 0; i < 120; ++i) player_.Advance(1.0 / 60);
+        captions.push_back(player_.Pixels()); // the caption is up from 1.5 s
+
+        int frames = 0;
+        while (watcher_.ends == 0 && frames < 60 * 20) {
+            player_.Advance(1.0 / 60);
+            ++frames;
+        }
+        EXPECT_EQ(watcher_.ends, 1);
+        EXPECT_NEAR(player_.Time(), 9.0, 0.2) << "the clip's length";
+        EXPECT_FALSE(player_.SoundPlaying());
+        for (int i = 0; i < 60; ++i) player_.Advance(1.0 / 60);
+        EXPECT_EQ(watcher_.ends, 1);
+        EXPECT_TRUE(watcher_.errors.empty());
+    }
+    ASSERT_EQ(captions.size(), 2u);
+    EXPECT_NE(captions[0], captions[1]) << "each language shows its own words";
     player_.ClearClip();
     engine::Audio::Shutdown();
 }

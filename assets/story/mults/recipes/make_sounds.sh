@@ -1,8 +1,9 @@
 #!/bin/sh
 # The clip's sound: the sea breathing under a slow, warm arpeggio that rises as the new island
-# comes into view. Needs SoX; the Ogg it writes is committed.
+# comes into view. Needs SoX; the Ogg it writes is committed here, and make_videos.sh weaves it
+# into the clip's videos.
 set -e
-cd "$(dirname "$0")/../sounds"
+cd "$(dirname "$0")"
 sox -n -r 44100 -c 1 /tmp/mult_sea.wav synth 9 brownnoise lowpass 500 tremolo 0.18 60 vol 0.35 fade q 1.5 9 2
 for n in 0 1 2 3 4 5 6 7; do
   case $n in 0) f=C4;; 1) f=E4;; 2) f=G4;; 3) f=C5;; 4) f=A3;; 5) f=C4;; 6) f=E4;; 7) f=A4;; esac

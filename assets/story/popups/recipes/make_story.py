@@ -308,6 +308,41 @@ def intro_pieces():
         f.write("\n")
 
 
+def frond(x, y, angle, length, gid):
+    """A palm frond from (x, y) at an angle (degrees, 0 = right): broad leaflets either side of a
+    rib that droops towards its tip, the leaflets shortening as they go."""
+    import math
+    def rib(t):
+        return t * length, 0.12 * t * t * length
+    leaves = []
+    for k in range(1, 12):
+        t = k / 12
+        bx, by = rib(t)
+        tx, ty = rib(min(1.0, t + 0.01))
+        heading = math.atan2(ty - by, tx - bx)
+        size = 190 * (1 - 0.55 * t)
+        width = 30 * (1 - 0.4 * t)
+        for side in (1, -1):
+            a = heading + side * math.radians(48)
+            ex, ey = bx + size * math.cos(a), by + size * math.sin(a) + 0.25 * size
+            mx, my = (bx + ex) / 2, (by + ey) / 2
+            nx, ny = -(ey - by) / size, (ex - bx) / size
+            leaves.append(f'<path d="M {bx:.0f} {by:.0f} Q {mx + nx * width:.0f} {my + ny * width:.0f} {ex:.0f} {ey:.0f} '
+                          f'Q {mx - nx * width * 0.4:.0f} {my - ny * width * 0.4:.0f} {bx:.0f} {by:.0f} Z" '
+                          f'fill="url(#{gid})" stroke="{JUNGLE}" stroke-width="3" stroke-linejoin="round"/>')
+    ex, ey = rib(1.0)
+    stem = (f'<path d="M 0 0 Q {length * 0.5:.0f} {0.03 * length:.0f} {ex:.0f} {ey:.0f}" fill="none" stroke="#2F7A3A" '
+            f'stroke-width="9" stroke-linecap="round"/>')
+    return f'<g transform="translate({x} {y}) rotate({angle})">{"".join(leaves)}{stem}</g>'
+
+
+def slot_position(i):
+    """Where slide i's frame stands on the page, with its size: the picture's and the frame's rim."""
+    _, pos, _, _ = SLIDES[i]
+    w = SLIDE_W if i < 3 else WIDE_W
+    return pos, (w + 16, SLIDE_H + 16)
+
+
 def cartoon_body():
     write_svg("cartoon_body", "cartoon_page", 200, 200,
               f'<rect x="4" y="4" width="192" height="192" rx="30" fill="url(#page)" stroke="{WOOD}" stroke-width="8"/>'
@@ -315,10 +350,45 @@ def cartoon_body():
               f'stroke-dasharray="10 8"/>', lin("page", (0, PARCHMENT), (1, "#F3E2B8")))
     write_svg("cartoon_body", "cartoon_backdrop", 64, 64, f'<rect width="64" height="64" fill="url(#bd)"/>',
               lin("bd", (0, "#0E5A7A"), (1, "#1FB5C9")))
+    # Around the page, whatever the screen's shape: fronds over the top corners and a beach along
+    # the bottom, lit from the upper left like everything else.
+    leaf = lin("leaf", (0, "#7FD36A"), (1, LEAF))
+    fronds = (frond(-10, -20, 70, 520, "leaf") + frond(-20, -10, 40, 600, "leaf") + frond(-30, 10, 12, 560, "leaf"))
+    write_svg("cartoon_body", "cartoon_fronds_left", 640, 640, f'<g filter="url(#s)">{fronds}</g>', leaf)
+    write_svg("cartoon_body", "cartoon_fronds_right", 640, 640,
+              f'<g transform="translate(640 0) scale(-1 1)" filter="url(#s)">{fronds}</g>', leaf)
+    write_svg("cartoon_body", "cartoon_beach", 1200, 220,
+              f'<path d="M 0 70 Q 300 30 600 64 T 1200 56 L 1200 220 L 0 220 Z" fill="url(#sand)"/>'
+              f'<path d="M 0 70 Q 300 30 600 64 T 1200 56" fill="none" stroke="{WHITE}" stroke-opacity="0.75" '
+              f'stroke-width="12" stroke-linecap="round"/>'
+              + "".join(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.6:.0f}" fill="#E9C98A"/>'
+                        for x, y, r in ((150, 150, 14), (430, 180, 10), (760, 140, 12), (1040, 170, 16))),
+              lin("sand", (0, "#FBE9B8"), (1, "#E9C98A")))
+    # Where each panel of the page will come, before it has: a pencilled frame with its number,
+    # so a page that has only begun reads as a comic still to be filled in.
+    write_svg("cartoon_body", "cartoon_slot", 120, 120,
+              f'<rect x="6" y="6" width="108" height="108" rx="18" fill="#EAD6A6" fill-opacity="0.5" '
+              f'stroke="#CDAE74" stroke-width="5"/><rect x="14" y="14" width="92" height="92" rx="12" fill="none" '
+              f'stroke="{WHITE}" stroke-opacity="0.45" stroke-width="3"/>')
+    for n in range(1, len(SLIDES) + 1):
+        write_svg("cartoon_body", f"cartoon_slot_{n}", 120, 120,
+                  f'<circle cx="60" cy="60" r="52" fill="#E8D2A0" stroke="#C9A86E" stroke-width="5"/>'
+                  f'<text x="60" y="82" font-size="64" font-family="Comfortaa" font-weight="bold" '
+                  f'text-anchor="middle" fill="#B08850">{n}</text>')
+    slots = []
+    for i in range(len(SLIDES)):
+        pos, size = slot_position(i)
+        slots.append(node(f"Slot{i + 1}", [rect(pos=pos, size=size), image("cartoon_slot", sliced=True)], [
+            node("Number", [rect(size=(120, 120)), image(f"cartoon_slot_{i + 1}")])]))
     write_json("cartoon_body", "templates", "CartoonBody", {
         "Name": "CartoonBody", "Components": [stretch(), {"Kind": "CanvasGroup"}], "Children": [
             node("Backdrop", [stretch(), image("cartoon_backdrop", sliced=True)]),
+            node("Beach", [rect((0, 0), (1, 0), (0, 110), (0, 220)), image("cartoon_beach")]),
+            node("FrondsLeft", [rect((0, 1), None, (250, -250), (640, 640)), image("cartoon_fronds_left")]),
+            node("FrondsRight", [rect((1, 1), None, (-250, -250), (640, 640)), image("cartoon_fronds_right")]),
             node("Page", [rect(size=(1880, 1060)), image("cartoon_page", sliced=True)]),
+            # The slides' places lie under the slides, outside "Content", whose children are the slides.
+            node("Slots", [rect(size=(1800, 980))], slots),
             node("Content", [rect(size=(1800, 980))]),
             node("ClickableArea", [stretch(), image("ui_white", color="#FFFFFF00", raycast=True),
                                    {"Kind": "InteractiveObject"}]),
@@ -339,33 +409,37 @@ def cartoon_body():
     with open(os.path.join(STORY, "cartoon_body", "feature.json"), "w") as f:
         json.dump({"Atlas": "CartoonBodyAtlas",
                    "Pictures": {"cartoon_page": {"Border": [60, 60, 60, 60]},
-                                "cartoon_backdrop": {"Border": [8, 8, 8, 8]}}}, f, indent=1)
+                                "cartoon_backdrop": {"Border": [8, 8, 8, 8]},
+                                "cartoon_slot": {"Border": [40, 40, 40, 40]}}}, f, indent=1)
         f.write("\n")
 
 
 # ==== the clip to the second island =============================================================
 
 def mults():
-    w, h = 1920, 1080
-    write_svg("mults", "mult_sky", 64, 256, '<rect width="64" height="256" fill="url(#g)"/>',
+    # A clip is a video (`video/<name>_<lang>.ogg`) that recipes/make_videos.sh renders from its
+    # scene: the scene's pictures, template, keyframe clip and words live in recipes/scenes/<name>
+    # and are packed only for that render, so the game ships the video alone.
+    scene_dir = "mults/recipes/scenes/mult_au19_intro"
+    write_svg(scene_dir, "mult_sky", 64, 256, '<rect width="64" height="256" fill="url(#g)"/>',
               lin("g", (0, "#3B2A5C"), (0.55, "#F0806A"), (1, "#FFD08A")))
-    write_svg("mults", "mult_sea", 64, 128, '<rect width="64" height="128" fill="url(#g)"/>',
+    write_svg(scene_dir, "mult_sea", 64, 128, '<rect width="64" height="128" fill="url(#g)"/>',
               lin("g", (0, "#2A6F8E"), (1, "#0B2E44")))
-    write_svg("mults", "mult_sun", 240, 240, f'<circle cx="120" cy="120" r="110" fill="url(#g)"/>',
+    write_svg(scene_dir, "mult_sun", 240, 240, f'<circle cx="120" cy="120" r="110" fill="url(#g)"/>',
               rad("g", (0, "#FFF2B0"), (0.7, "#FFC533"), (1, "#FFC53300")))
-    write_svg("mults", "mult_home", 700, 260,
+    write_svg(scene_dir, "mult_home", 700, 260,
               island(350, 250, 640, 170, False) + palm(220, 220, 0.6) + palm(470, 210, 0.5, 10)
               + '<path d="M 330 110 l 0 -50 l 24 0 l 0 50 Z" fill="#FFF6DF" stroke="#9A5B2E" stroke-width="5"/>'
               + '<circle cx="342" cy="54" r="14" fill="#FFE27A"/>',
               lin("isle", (0, LEAF), (1, JUNGLE)))
-    write_svg("mults", "mult_volcano", 900, 420,
+    write_svg(scene_dir, "mult_volcano", 900, 420,
               '<path d="M 20 410 L 330 90 L 420 70 L 520 96 L 880 410 Z" fill="url(#rock)" stroke="#3E2A2A" '
               'stroke-width="6"/><path d="M 330 90 L 380 140 L 420 100 L 470 150 L 520 96 L 420 70 Z" fill="#F0564A"/>'
               '<path d="M 0 410 Q 450 370 900 410 Z" fill="#5CB947"/>',
               lin("rock", (0, "#7A5A5A"), (1, "#3E2A2A")))
-    write_svg("mults", "mult_smoke", 200, 160, '<g fill="#E8E0E0" opacity="0.85"><circle cx="60" cy="100" r="50"/>'
+    write_svg(scene_dir, "mult_smoke", 200, 160, '<g fill="#E8E0E0" opacity="0.85"><circle cx="60" cy="100" r="50"/>'
               '<circle cx="120" cy="80" r="60"/><circle cx="150" cy="120" r="36"/></g>')
-    write_svg("mults", "mult_boat", 360, 300, boat(180, 220, 0.9, 0), lin("hull", (0, "#C27A44"), (1, "#6B3E1E")))
+    write_svg(scene_dir, "mult_boat", 360, 300, boat(180, 220, 0.9, 0), lin("hull", (0, "#C27A44"), (1, "#6B3E1E")))
     write_svg("mults", "mult_skip_bg", 120, 120, f'<rect x="4" y="4" width="112" height="112" rx="30" '
               f'fill="#00000066"/>')
 
@@ -377,16 +451,17 @@ def mults():
         place("Sun", "mult_sun", (-300, 60), (300, 300)),
         place("Volcano", "mult_volcano", (520, -40), (900, 420), [
             place("Smoke", "mult_smoke", (-20, 260), (200, 160))]),
-        place("Home", "mult_home", (-760, -150), (700, 260)),
-        # The horizon stays where the islands stand, however tall the screen.
+        # The home island stands on the horizon, its beach at the waterline.
+        place("Home", "mult_home", (-760, 10), (700, 260)),
+        # The horizon stays where the islands stand, however tall the picture.
         node("Sea", [rect((0, 0), (1, 0.5), (0, -40), (0, -80)), image("mult_sea")]),
         place("Boat", "mult_boat", (-520, -200), (360, 300)),
         node("Caption", [rect((0.5, 1), None, (0, -160), (1500, 140)),
                          text(72, "#FFF6DF", INK, auto=36, align="MiddleCenter")]),
     ]}
-    write_json("mults", "templates", "mult_au19_intro", scene)
+    write_json(scene_dir, "templates", "mult_au19_intro", scene)
     length = 9.0
-    write_json("mults", "settings", "mult_au19_intro_clip", {
+    write_json(scene_dir, "settings", "mult_au19_intro_clip", {
         "Name": "mult_au19_intro", "Length": length, "Loop": False, "Curves": [
             {"Path": "Boat", "Property": "PositionX", "Keys": [[0, -520], [length, 380]]},
             {"Path": "Boat", "Property": "PositionY", "Keys": [[0, -200], [2, -190], [4, -205], [6, -192], [length, -215]]},
@@ -399,22 +474,24 @@ def mults():
             {"Path": "Volcano/Smoke", "Property": "Alpha", "Keys": [[0, 0.4], [3, 1], [6, 0.6], [length, 1]]},
             {"Path": "Caption", "Property": "Alpha", "Keys": [[0, 0], [1.5, 1], [7.5, 1], [length, 0]]},
         ]})
+    # A clip's words: the text "<clip>_<node>" on each empty text of its scene.
+    texts(scene_dir, "mult_au19_intro_texts", [("mult_au19_intro_Caption", "Across the lagoon, a new island waits...",
+                                                "За лагуной ждёт новый остров...")])
     write_json("mults", "settings", "mults_settings", {"List": [
         {"Id": 1, "SkipDelay": 2, "CanSkip": True, "VideoName": "mult_au19_intro", "SaveTimestampOnComplete": 0,
          "LocationSwitchEffectType": "BlackScreen"}]})
-    # The clip draws on a canvas of its own, under the interface's (the skip button, popups).
+    # The video fills the screen as far as its shape allows, on black, under the interface's
+    # canvas (the skip button, popups).
     write_json("mults", "templates", "MultLocation", {"Name": "MultLocation", "Children": [
         node("Canvas", [{"Kind": "RectTransform"}, {"Kind": "Canvas", "Mode": "ScreenSpaceCamera",
                                                     "ReferenceResolution": [1920, 1080]}], [
             node("Black", [stretch(), image("ui_white", color="#000000")]),
-            node("Video", [stretch(), {"Kind": "CanvasGroup"}]),
+            node("Video", [stretch(), image("ui_white", preserve=True), {"Kind": "CanvasGroup"},
+                           {"Kind": "VideoPlayer"}]),
         ])]})
     write_json("mults", "templates", "MultSkipPanel", {
         "Name": "MultSkipPanel", "Components": [rect((1, 1), None, (-190, -100), (300, 110))], "Children": [
             use("BtnPillLagoon", "BtnSkip", [rect(size=(300, 110))])]})
-    # A clip's words: the text "<clip>_<node>" on each empty text of its scene.
-    texts("mults", "mult_au19_intro_texts", [("mult_au19_intro_Caption", "Across the lagoon, a new island waits...",
-                                              "За лагуной ждёт новый остров...")])
 
 
 # ==== popups ====================================================================================
