@@ -211,7 +211,13 @@ def popup_chest(index, size):
                          {"Name": "RewardsContainer",
                           "Components": [rect(0, px * 0.75, 900, 200),
                                          {"Kind": "HorizontalLayout", "Spacing": 30,
-                                          "ChildAlignment": "MiddleCenter"}]}]}
+                                          "ChildAlignment": "MiddleCenter"}]},
+                         # The line under the chest that asks for the tap, as the reward popups do.
+                         {"Name": "TapToContinue",
+                          "Components": [rect(0, -px * 0.45 - 110, 900, 70),
+                                         {"Kind": "Text", "Size": 46, "Color": "#FFFFFF", "OutlineWidth": 0.08,
+                                          "OutlineColor": "#3A2A1E", "RaycastTarget": False, "Wrap": False,
+                                          "AutoSize": True, "MinSize": 23, "MaxSize": 46}]}]}
 
 
 def main():
