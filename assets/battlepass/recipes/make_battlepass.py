@@ -194,7 +194,7 @@ def ticket_popup():
 
 def info_popup():
     steps = [(-360, 120, "battlepass_info_task_done"), (0, 120, "battlepass_chest_base"),
-             (360, 120, "battlepass_premium_car_icon"), (-180, -140, "battlepass_golden_ticket"),
+             (360, 120, "battlepass_info_car"), (-180, -140, "battlepass_golden_ticket"),
              (180, -140, "battlepass_chest_third")]
     # The frame's ribbon carries the page's title.
     children = [{"Template": "PopupFrame"}]

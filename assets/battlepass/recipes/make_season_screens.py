@@ -126,10 +126,9 @@ def marker(name):
         f'<circle cx="60" cy="56" r="42" fill="#FFFFFF"/></g>' + shine(42, 30, 18, 7))
 
 
-def car(name, body_top, body_bottom, trim, roof):
-    """A little open car seen from the side, without its wheels (they turn on their own)."""
-    svg(name, 260, 150,
-        f'<g filter="url(#s)">'
+def car_body(trim, roof):
+    """The car's body seen from the side, filled with the gradient "b"."""
+    return (f'<g filter="url(#s)">'
         f'<path d="M18 104 Q14 70 44 64 L84 60 Q100 24 140 22 L176 22 Q196 24 206 58 L232 64 Q252 70 248 104 Z" '
         f'fill="url(#b)" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
         f'<path d="M98 58 Q110 34 138 32 L170 32 Q186 34 192 58 Z" fill="#CFF3FB" stroke="{INK}" stroke-width="4"/>'
@@ -138,7 +137,25 @@ def car(name, body_top, body_bottom, trim, roof):
         f'<circle cx="236" cy="76" r="8" fill="#FFF4C2" stroke="{INK}" stroke-width="3"/>'
         f'<rect x="20" y="70" width="16" height="10" rx="3" fill="{CORAL}"/>'
         f'<rect x="112" y="14" width="60" height="10" rx="5" fill="{roof}"/>'
-        f'</g>' + shine(120, 44, 46, 8, -6, 0.3),
+        f'</g>' + shine(120, 44, 46, 8, -6, 0.3))
+
+
+def car(name, body_top, body_bottom, trim, roof):
+    """A little open car seen from the side, without its wheels (they turn on their own)."""
+    svg(name, 260, 150, car_body(trim, roof), grad("b", body_top, body_bottom))
+
+
+def wheel_shape(cx, cy, r):
+    k = r / 28
+    return (f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{INK}"/><circle cx="{cx}" cy="{cy}" r="{15 * k:.1f}" fill="{SILVER}"/>'
+            f'<path d="M{cx} {cy - 14 * k:.1f} V{cy + 14 * k:.1f} M{cx - 14 * k:.1f} {cy} H{cx + 14 * k:.1f}" '
+            f'stroke="{SILVER_LO}" stroke-width="{5 * k:.1f}" stroke-linecap="round"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{5 * k:.1f}" fill="{SILVER_LO}"/>')
+
+
+def car_picture(name, body_top, body_bottom, trim, roof):
+    """The whole car, wheels on, as a still picture for the pages that explain the track."""
+    svg(name, 260, 150, car_body(trim, roof) + wheel_shape(64, 112, 26) + wheel_shape(196, 112, 26),
         grad("b", body_top, body_bottom))
 
 
@@ -342,6 +359,8 @@ def pictures():
     check("btn_check")
     marker("battlepass_marker")
     car("battlepass_car_base", "#FF8A7E", CORAL, "#FFFFFF", CORAL_LO)
+    # The help page shows the car the track starts with.
+    car_picture("battlepass_info_car", "#FF8A7E", CORAL, "#FFFFFF", CORAL_LO)
     car("battlepass_car_premium", "#FFE78F", GOLD, "#FFF4C2", GOLD_LO)
     wheel("battlepass_car_wheel")
     palm("battlepass_palm")

@@ -78,7 +78,8 @@ def pumpkin_gift():
     return {"Name": "ChallengePanelGiftPumpkin", "Components": [rect((0, 0), (96, 96)),
                                                                  {"Kind": "InteractiveObject"}], "Children": [
         node("Icon", (0, 8), (80, 80), [image("daily_bonus_gift_small", raycast=True)]),
-        node("Text", (26, -30), (60, 40), [text(30, "#FFFFFF", outline="#6B3A19", wrap=False)]),
+        # The level count stands beside the box, large enough to read, not under its corner.
+        node("Text", (-66, 8), (60, 56), [text(44, "#FFFFFF", outline="#6B3A19", wrap=False)]),
     ]}
 
 

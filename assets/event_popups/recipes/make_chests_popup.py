@@ -65,6 +65,9 @@ def main():
             chest("LargeChestIcon", "large", 460, 340),
             {"Template": "BtnPillLagoon", "Name": "BtnHelp",
              "Overrides": {"": {"Components": [rect(-640, 330, 100, 100)]}}},
+            # Under the buttons' layer, so a reward being shown covers it as it covers the chests.
+            {"Template": "BtnClose", "Name": "BtnClose",
+             "Overrides": {"": {"Components": [rect(700, 390, 124, 124)]}}},
             {"Name": "ButtonsCanvas", "Components": [rect(0, 0, 1500, 860)],
              "Children": [button("SmallChestBtn", -460), button("MediumChestBtn", 0), button("LargeChestBtn", 460),
                           {"Name": "FullScreenClickHandler", "Active": False,

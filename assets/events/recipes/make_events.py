@@ -273,7 +273,8 @@ def icon(name, extra=None, timer_extra=None):
 
 def leaderboard_row(name, bg):
     return {"Name": name, "Components": [rect((0, 0), (860, 118))], "Children": [
-        node("Bg", size=(860, 110), comps=[image(bg, "Sliced")]),
+        # The row takes the press, so a drag on it reaches the list's scroll view above it.
+        node("Bg", size=(860, 110), comps=[image(bg, "Sliced", raycast=True)]),
         node("TextPlayerNumber", (-372, 0), (80, 70), [text(44, "#FFFFFF", outline=INK, wrap=False)]),
         node("Medal", (-372, 4), (78, 92), [image("gold_cards_medal_gold")]),
         node("Head", (-290, 0), (74, 74), [image("gold_cards_head")]),
@@ -313,7 +314,11 @@ def info_popup(name, pictures, text_names, tap_name):
         steps += [node(f"Step{i + 1}", (x, 60), (200, 200), [image(picture)]),
                   node(label, (x, -120), (300, 150), [text(32, INK)])]
     tap = [node(tap_name, (0, -240), (900, 60), [text(34, "#6B4A2E", wrap=False)])] if tap_name else []
-    return popup(name, (1100, 640), steps + tap)
+    page = popup(name, (1100, 640), steps + tap)
+    # A page that says "tap to continue" takes the tap on itself too, not only beside it.
+    if tap_name:
+        page["Components"].append({"Kind": "InteractiveObject"})
+    return page
 
 
 def finish_chest(name, sprite, size):

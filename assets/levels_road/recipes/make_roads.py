@@ -75,6 +75,15 @@ def path_d(points, dx=55, dy=-45):
     return d
 
 
+def done_stamps(points, dx=55, dy=-45):
+    """A worn stone with a green tick in every marker's spot, hidden under the marker until the
+    level is passed and its marker leaves the road, so the walked part of the trail reads as done."""
+    return "".join(
+        f'<g filter="url(#s)"><circle cx="{x + dx}" cy="{y - dy}" r="32" fill="#F6DFA4" stroke="{WOOD}" '
+        f'stroke-width="5"/><path d="M{x + dx - 15} {y - dy + 1} l10 11 l20 -23" stroke="#5CB947" stroke-width="9" '
+        f'fill="none" stroke-linecap="round" stroke-linejoin="round"/></g>' for x, y in points)
+
+
 def palm(x, y, s=1.0):
     return (f'<g transform="translate({x} {y}) scale({s})" filter="url(#s)">'
             f'<path d="M0 0 Q-10 -80 12 -170" stroke="#7A4A26" stroke-width="16" fill="none" stroke-linecap="round"/>'
@@ -111,6 +120,7 @@ def indonesia_ground(points):
               f'stroke-linejoin="round"/>'
             + f'<path d="{path_d(points)}" stroke="#CFA85C" stroke-width="8" fill="none" stroke-dasharray="2 26" '
               f'stroke-linecap="round"/>'
+            + done_stamps(points)
             # a pagoda
             + '<g filter="url(#s)"><rect x="1700" y="700" width="90" height="110" fill="#C0392B"/>'
             '<path d="M1670 710 L1745 650 L1820 710 Z" fill="#6B3A19"/><path d="M1680 660 L1745 605 L1810 660 Z" '
@@ -157,7 +167,7 @@ def garden_ground(points):
                     f'<circle cx="{x}" cy="{y - 20}" r="{r}" fill="#3E9B45"/><circle cx="{x - r / 2}" cy="{y}" '
                     f'r="{r * 0.7}" fill="#4FA43B"/></g>' for x, y, r in
                     [(80, 170, 60), (1800, 180, 70), (1820, 1000, 60), (760, 1000, 55), (980, 860, 40)])
-    body = f'<rect width="{W}" height="{H}" fill="url(#lawn)"/>{stripes}{hedges}{pond}{trail}{beds}{gazebo}{trees}'
+    body = f'<rect width="{W}" height="{H}" fill="url(#lawn)"/>{stripes}{hedges}{pond}{trail}{beds}{done_stamps(points)}{gazebo}{trees}'
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">'
             f'<defs>{SHADOW}{defs}</defs>{body}</svg>\n')
 
@@ -211,7 +221,13 @@ def popup_chest(index, size):
                          {"Name": "RewardsContainer",
                           "Components": [rect(0, px * 0.75, 900, 200),
                                          {"Kind": "HorizontalLayout", "Spacing": 30,
-                                          "ChildAlignment": "MiddleCenter"}]}]}
+                                          "ChildAlignment": "MiddleCenter"}]},
+                         # The line under the chest that asks for the tap, as the reward popups do.
+                         {"Name": "TapToContinue",
+                          "Components": [rect(0, -px * 0.45 - 110, 900, 70),
+                                         {"Kind": "Text", "Size": 46, "Color": "#FFFFFF", "OutlineWidth": 0.08,
+                                          "OutlineColor": "#3A2A1E", "RaycastTarget": False, "Wrap": False,
+                                          "AutoSize": True, "MinSize": 23, "MaxSize": 46}]}]}
 
 
 def main():

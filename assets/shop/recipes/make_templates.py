@@ -30,7 +30,8 @@ def switch(name, on, off, pos):
 def day_card(kind, back, title_color, count_color):
     """One day of the daily bonus: its back, the day's title, the gift or the taken mark, the amount."""
     return node("DailyBonusPopupDay" + kind, size=CARD, comps=[image(back), {"Kind": "CanvasGroup"}], children=[
-        node("Title", (0, 82), (140, 40), [text(30, title_color, wrap=False)]),
+        # Narrower than the card's paper, so the longest day names keep clear of its rim.
+        node("Title", (0, 82), (118, 40), [text(28, title_color, wrap=False)]),
         node("Icon", (0, 6), (120, 120), [image("daily_bonus_completed")]),
         node("Count", (0, -80), (140, 44), [text(32, count_color, outline=count_color == "#FFFFFF" and INK or None,
                                                  wrap=False)]),

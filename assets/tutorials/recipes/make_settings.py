@@ -225,8 +225,13 @@ def map_tutorials():
              "Нажми на колесо и посмотри, что выпадет!", "happy"),
         talk(21067, "Left", "Tutorial_FortuneWheelReminder", "You have a spin waiting on the wheel!",
              "Тебя ждёт вращение колеса!"),
-        talk(21087, "Left", "Tutorial_LevelsRoadStart", "A road of levels! Walk it to the end for the big prize.",
-             "Дорога уровней! Пройди её до конца за большим призом.", "surprised"),
+        # The road's icon on the sidebar is lifted above the shade and pointed at while the guide
+        # speaks of it; any tap goes on.
+        tutorial(21087, "Left", [
+            (say("Tutorial_LevelsRoadStart", "A road of levels! Walk it to the end for the big prize.",
+                 "Дорога уровней! Пройди её до конца за большим призом."), "surprised"),
+        ], areas=[canvas("SidebarIcon_Adventure_LevelsRoad", active=False, arrow="Left")], end="OnClickAnywhere",
+            skip=True),
     ]
 
 

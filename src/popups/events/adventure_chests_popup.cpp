@@ -113,6 +113,7 @@ void AdventureChestsPopup::CreateGameObject() {
     keys_text_ = ComponentOf<engine::Text>(view, "KeysCountText");
     title_ = ComponentOf<engine::Text>(view, "TitleText");
     help_ = ComponentOf<KivButton>(view, "BtnHelp");
+    close_ = ComponentOf<KivButton>(view, "BtnClose");
     if (help_) help_->SetText("?");
 }
 
@@ -247,6 +248,8 @@ void AdventureChestsPopup::SetMouseListening(bool value) {
             system_popups::Listen(&buttons_[i]->Button->OnClickListeners, value, this, handlers[i]);
     }
     if (help_) system_popups::Listen(&help_->OnClickListeners, value, this, &AdventureChestsPopup::OnHelpClick);
+    if (close_)
+        system_popups::Listen(&close_->OnClickListeners, value, this, &AdventureChestsPopup::OnCloseButtonClick);
 }
 
 void AdventureChestsPopup::OnBlackScreenClick() {

@@ -47,7 +47,8 @@ public:
     ~AdventureChestsPopup() override;
 
     static AdventureChestsPopup* Open(Done on_close);
-    void OnCloseButtonClick() { Hide(); }
+    // The close button leaves as a tap beside the window does, so the opener still goes on.
+    void OnCloseButtonClick() { OnBlackScreenClick(); }
     void CloseChest(AdventureRewardSize size);
     // What a tap on the size's button does.
     void Buy(AdventureRewardSize size);
@@ -87,6 +88,7 @@ private:
     InteractiveObject* clicker_ = nullptr;
     bool clicker_listened_ = false;
     KivButton* help_ = nullptr;
+    KivButton* close_ = nullptr;
     engine::Text* keys_text_ = nullptr;
     engine::Text* title_ = nullptr;
     KivTween* update_tween_ = nullptr;

@@ -5,6 +5,8 @@
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "popups/level/level_exit_popups_common.h"
+#include "popups/shop/system_popups_common.h"
+#include "ui/buttons/interactive_object.h"
 #include "ui/popups/popup_bg.h"
 
 namespace peaks {
@@ -51,6 +53,14 @@ void EventInfoPopup::CreateGameObject() {
     texts_ = {ComponentAt<engine::Text>(view, "Text1"), ComponentAt<engine::Text>(view, "Text2"),
               ComponentAt<engine::Text>(view, "Text3")};
     text_tap_ = ComponentAt<engine::Text>(view, "TextTap");
+    page_ = view->GetComponent<InteractiveObject>();
+}
+
+void EventInfoPopup::SetMouseListening(bool value) {
+    if (value == MouseListening()) return;
+    Popup::SetMouseListening(value);
+    if (InteractiveObject* page = page_.Peek())
+        system_popups::Listen(&page->OnClickListeners, value, this, &EventInfoPopup::OnBlackScreenClick);
 }
 
 void EventInfoPopup::Appear() {

@@ -11,6 +11,8 @@ class Text;
 
 namespace peaks {
 
+class InteractiveObject;
+
 // What tells one information popup from the other.
 struct EventInfoPopupKind {
     const char* PopupName;
@@ -20,7 +22,7 @@ struct EventInfoPopupKind {
     const char* TapText;
 };
 
-// An event explained on one page of three texts; the first tap closes it.
+// An event explained on one page of three texts; the first tap, on the page or beside it, closes it.
 class EventInfoPopup : public Popup {
 public:
     explicit EventInfoPopup(const EventInfoPopupKind& kind) : Kind(kind) {}
@@ -35,6 +37,7 @@ protected:
 
     void CreateGameObject() override;
     void Appear() override;
+    void SetMouseListening(bool value) override;
     void OnBlackScreenClick() override;
     void OnBackClick() override { OnBlackScreenClick(); }
     void Clear() override;
@@ -42,6 +45,8 @@ protected:
 private:
     std::array<engine::Ref<engine::Text>, 3> texts_;
     engine::Ref<engine::Text> text_tap_;
+    // The page itself, which takes taps as the screen beside it does.
+    engine::Ref<InteractiveObject> page_;
 };
 
 class ChestsInfographicPopup : public EventInfoPopup {

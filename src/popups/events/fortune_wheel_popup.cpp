@@ -1,5 +1,6 @@
 #include "popups/events/fortune_wheel_popup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -245,12 +246,19 @@ void FortuneWheelSpinner::Play(OnComplete on_complete) {
     on_complete_ = std::move(on_complete);
     auto& random = engine::Services::Random();
     const int turns = random.Range(kMinTurns, kMaxTurns + 1);
-    const float offset = random.Range(-SectorSize() / 2.0f, SectorSize() / 2.0f);
+    const float offset = random.Range(-1.0f, 1.0f);
     from_ = CurrentArrowValue;
-    to_ = SectorSize() * static_cast<float>(WinningSector) + 360.0f * static_cast<float>(turns) + offset;
+    to_ = RestAngle(turns, offset);
     const float total = SpinDuration + StartWinEffectDuration + FinishWinEffectDuration;
     Spin = KivTween::Reset(Spin, {this, &FortuneWheelSpinner::OnSpinEnd});
     Spin->DoProgress({this, &FortuneWheelSpinner::OnSpinStep}, total);
+}
+
+float FortuneWheelSpinner::RestAngle(int turns, float offset) const {
+    const float half = SectorSize() / 2.0f;
+    const float reach = half * (1.0f - kRestEdgeMargin);
+    const float clamped = std::clamp(offset, -1.0f, 1.0f);
+    return SectorSize() * static_cast<float>(WinningSector) + 360.0f * static_cast<float>(turns) + clamped * reach;
 }
 
 void FortuneWheelSpinner::OnSpinStep(float progress) {

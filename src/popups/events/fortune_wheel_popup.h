@@ -111,6 +111,9 @@ public:
     static constexpr int kMinTurns = 3;
     static constexpr int kMaxTurns = 5;
     static constexpr int kBlinks = 10;
+    // The arrow comes to rest no nearer a sector's edge than this share of half a sector, so it
+    // points plainly into the sector that pays.
+    static constexpr float kRestEdgeMargin = 0.4f;
     using OnComplete = engine::Callback<void(int32_t)>;
 
     FortuneWheelSpinner(std::vector<std::unique_ptr<FortuneWheelPopupSector>>* sectors, engine::Node* arrow);
@@ -120,6 +123,9 @@ public:
     void SetWinningSector(int32_t position) { WinningSector = position; }
     void IdlePlay();
     void Play(OnComplete on_complete);
+    // Where a spin of that many whole turns comes to rest on the winning sector; the offset, from
+    // -1 to 1, moves it within the sector's middle part.
+    float RestAngle(int turns, float offset) const;
     // Sets the arrow's angle and lights the sector under it.
     void SpinWheel(float value);
     // The sector under the arrow at that angle.

@@ -1,7 +1,10 @@
 #include "popups/events/levels_road_reward_popup.h"
 
+#include "core/game.h"
+#include "core/texts_manager.h"
 #include "economy/reward.h"
 #include "engine/scene/node.h"
+#include "engine/text/text.h"
 #include "popups/events/chest_icon.h"
 #include "popups/level/reward_widgets.h"
 
@@ -15,6 +18,7 @@ LevelsRoadRewardPopup* LevelsRoadRewardPopup::Open(int32_t reward_id, const peak
     popup->RewardId = reward_id;
     popup->Reward = reward;
     popup->OnClose = std::move(on_close);
+    popup->SetTextFile(TextsFile);
     popup->LoadAndShow();
     return popup;
 }
@@ -45,7 +49,21 @@ void LevelsRoadRewardPopup::Appear() {
         chest_icon_->Close();
     }
     RewardShown = false;
+    engine::Node* chest = RewardId >= 0 && static_cast<size_t>(RewardId) < chests_.size() && GameObject()
+                              ? GameObject()->Child(static_cast<size_t>(RewardId))
+                              : nullptr;
+    engine::Node* prompt = chest ? chest->Find("TapToContinue") : nullptr;
+    if (auto* text = prompt ? prompt->GetComponent<engine::Text>() : nullptr) {
+        tap_to_continue_ = std::make_unique<LevelWinPopupTapToContinue>();
+        tap_to_continue_->Init(text, Game::Texts().Get(TapToContinueId));
+        tap_to_continue_->Appear();
+    }
     Popup::Appear();
+}
+
+void LevelsRoadRewardPopup::Disappear() {
+    if (tap_to_continue_) tap_to_continue_->DisappearFast();
+    Popup::Disappear();
 }
 
 void LevelsRoadRewardPopup::OpenChest() {
@@ -79,6 +97,7 @@ void LevelsRoadRewardPopup::OnRewardShown() {
 }
 
 void LevelsRoadRewardPopup::Clear() {
+    if (tap_to_continue_) tap_to_continue_->Stop();
     Popup::Clear();
     if (chest_icon_) chest_icon_->Clear();
     reward_lock_.Unlock();

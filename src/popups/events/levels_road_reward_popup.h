@@ -11,14 +11,19 @@
 namespace peaks {
 
 class ChestIcon;
+class LevelWinPopupTapToContinue;
 class Reward;
 
 // The chest of a levels-road level just won, with the reward inside it, which was granted with the
 // level's win. Its template holds one chest per reward id under its root, in order. The first tap
-// opens the chest and lays the reward out; the second closes the popup.
+// opens the chest and lays the reward out; the second closes the popup. Under each chest a pulsing
+// line asks for the tap.
 class LevelsRoadRewardPopup : public Popup {
 public:
     static constexpr const char* PopupName = "LevelRoadRewardPopup";
+    // The prompt's words are the reward popups' own.
+    static constexpr const char* TextsFile = "reward_chapter_popup_texts";
+    static constexpr const char* TapToContinueId = "RewardChapterPopup_TapToContinue";
 
     LevelsRoadRewardPopup();
     ~LevelsRoadRewardPopup() override;
@@ -37,6 +42,7 @@ protected:
     std::vector<std::string> GetIdsToLoad() const override;
     void CreateGameObject() override;
     void Appear() override;
+    void Disappear() override;
     void OnBlackScreenClick() override;
     void OnBackClick() override { OnBlackScreenClick(); }
     void Clear() override;
@@ -46,6 +52,7 @@ private:
 
     std::vector<std::unique_ptr<ChestIcon>> chests_;
     ChestIcon* chest_icon_ = nullptr;
+    std::unique_ptr<LevelWinPopupTapToContinue> tap_to_continue_;
     MouseLocker reward_lock_{PopupName};
 };
 

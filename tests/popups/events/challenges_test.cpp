@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -419,6 +420,30 @@ protected:
     }
     peaks::ChallengeFortuneWheel* wheel_ = nullptr;
 };
+
+// Wherever the random offset falls, the arrow rests inside the sector that pays, clear of both
+// its edges, so the sector it points at is the one drawn.
+TEST(FortuneWheelSpinnerTest, TheArrowRestsWellInsideTheDrawnSector) {
+    std::vector<std::unique_ptr<peaks::FortuneWheelPopupSector>> sectors;
+    for (int i = 0; i < 8; ++i) sectors.push_back(std::make_unique<peaks::FortuneWheelPopupSector>(nullptr, nullptr));
+    peaks::FortuneWheelSpinner spinner(&sectors, nullptr);
+    const float size = spinner.SectorSize();
+    const float clear = size / 2.0f * peaks::FortuneWheelSpinner::kRestEdgeMargin;
+    for (int32_t position = 0; position < 8; ++position) {
+        spinner.SetWinningSector(position);
+        for (int turns : {3, 5}) {
+            for (float offset : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f, 7.0f}) {
+                spinner.SpinWheel(spinner.RestAngle(turns, offset));
+                const float at = spinner.CurrentArrowValue;
+                EXPECT_EQ(spinner.SectorAt(at), position) << position << " " << offset;
+                // The angular distance from the sector's middle, across 0 for the first sector.
+                float from_middle = std::fabs(at - size * static_cast<float>(position));
+                from_middle = std::min(from_middle, 360.0f - from_middle);
+                EXPECT_LE(from_middle, size / 2.0f - clear + 1e-3f) << position << " " << offset;
+            }
+        }
+    }
+}
 
 TEST_F(FortuneWheelTest, TheTicketWheelCanBeLeftOnlyWhileTicketsAreShort) {
     if (!open_) GTEST_SKIP();
