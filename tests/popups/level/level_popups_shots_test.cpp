@@ -81,6 +81,9 @@ protected:
 
 TEST_P(LevelPopupShots, EveryPopup) {
     ShowAndShoot(peaks::LevelStartPopup::Open(2, 2, nullptr), "start");
+    // The first hard and the first very hard level of the road.
+    ShowAndShoot(peaks::LevelStartPopup::Open(8, 8, nullptr), "start_hard");
+    ShowAndShoot(peaks::LevelStartPopup::Open(20, 20, nullptr), "start_very_hard");
     ShowAndShoot(peaks::PrestartBoostersHelpPopup::Open(), "boosters_help");
     auto tasks = Tasks();
     ShowAndShoot(peaks::LevelExitPopup::Open(2, tasks, nullptr, nullptr, nullptr), "exit", 1.5f);
@@ -91,6 +94,9 @@ TEST_P(LevelPopupShots, EveryPopup) {
     auto reward = std::make_shared<peaks::Reward>();
     reward->Add(std::make_unique<peaks::RewardCoins>(120));
     reward->Add(std::make_unique<peaks::RewardGems>(1));
+    // A win while the fortune wheel and the gold-cards tournament run brings their currencies too.
+    reward->Add(std::make_unique<peaks::RewardCurrency>(peaks::CurrencyType::FortuneTickets, 2));
+    reward->Add(std::make_unique<peaks::RewardCurrency>(peaks::CurrencyType::GoldCards, 5));
     Game::Coins().Add(120);
     Game::Gems().Add(1);
     auto* win = peaks::LevelWinPopup::Open(reward, nullptr, nullptr);
