@@ -254,6 +254,7 @@ TEST_F(PackTest, ChecksTheTextsAndPicturesThatCodeAndContentAskFor) {
             auto& texts = Game::Texts();
             Label(texts.Get(Popup::TitleText), Game::Texts().Get(popup->Title()));
             Label(Game::Texts().Get("Tip_" + number), Game::Texts().Get(std::string("Tip_") + number));
+            Hints(Game::Texts().FindWithPrefixes("Tip_"));
             if (Game::Texts().Has("Optional")) Label("<sprite=3><sprite name=\"ticket\">");
             const char* nodes[][2] = {{"TitleNode", "Levels_Hard1"}};
         })";
@@ -273,6 +274,7 @@ TEST_F(PackTest, ChecksTheTextsAndPicturesThatCodeAndContentAskFor) {
          "text \"Levels_Hard1_Long\""},
         {"a prefix", R"(void F(int n) { Game::Texts().Get("Hint_" + std::to_string(n)); })", "",
          "no text id begins with \"Hint_\""},
+        {"a series", R"(void F() { Game::Texts().FindWithPrefixes("Tip"); })", "", "text \"Tip1\""},
         {"a setting", "", R"({"Texts":[{"TextId":"Au18_Missing"}]})", "text \"Au18_Missing\""},
         {"a sprite in code", R"(const char* k = "<sprite=\"currency_gems\" name=\"currency_gems\">";)", "",
          "sprite \"currency_gems\" is in no atlas"},

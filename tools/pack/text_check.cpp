@@ -210,6 +210,8 @@ public:
                 } else {
                     continue;
                 }
+                // A numbered series ("Hint_1", "Hint_2", ...) needs its first.
+                const std::string first = IsName(t, open - 1, "FindWithPrefixes") ? "1" : "";
                 size_t close = open + 1;
                 for (int depth = 1; close < t.size(); ++close) {
                     if (Is(t, close, "(")) ++depth;
@@ -224,7 +226,7 @@ public:
                 for (size_t a = open + 1; a < close; ++a) {
                     if (Is(t, a, "+")) after_plus = true;
                     if (after_plus) continue;
-                    if (t[a].kind == Token::Kind::Quoted) out.push_back({t[a].text, a < last_plus, file});
+                    if (t[a].kind == Token::Kind::Quoted) out.push_back({t[a].text + first, a < last_plus, file});
                     // Only the last name of a path is the value (`Popup::TitleText`, `kind.Title`).
                     if (t[a].kind != Token::Kind::Name || Is(t, a + 1, "::") || Is(t, a + 1, ".") || Is(t, a + 1, "->"))
                         continue;
@@ -242,7 +244,7 @@ public:
                         if (call != (def.kind == Definition::Kind::Getter)) continue;
                         if (local ? def.file != file : def.kind == Definition::Kind::Assignment) continue;
                         if (member && def.kind != Definition::Kind::Getter) continue;
-                        for (const auto& [id, more] : def.quoted) out.push_back({id, joined || more, file});
+                        for (const auto& [id, more] : def.quoted) out.push_back({id + first, joined || more, file});
                     }
                 }
                 i = close;
@@ -263,7 +265,7 @@ public:
 private:
     static bool IsCall(const std::vector<Token>& t, size_t at) {
         // Has only asks whether a text is there, for the texts that may be absent.
-        return IsName(t, at, "Get") && Is(t, at + 1, "(");
+        return (IsName(t, at, "Get") || IsName(t, at, "FindWithPrefixes")) && Is(t, at + 1, "(");
     }
 
     // `const char* Name = "...";` (a constant, or any assignment of a name local to its file) and

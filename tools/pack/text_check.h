@@ -10,7 +10,8 @@ namespace pack {
 // - every text id that the code asks the texts manager for: a quoted id in a call of
 //   Texts().Get (or of a `texts` reference to it), or the quoted value that a constant,
 //   member or one-line getter named there is given; a quoted id joined to more (`"Tip_" + n`) is
-//   a prefix that some id must begin with;
+//   a prefix that some id must begin with, and a series asked for with FindWithPrefixes needs
+//   its first, "Tip_1";
 // - every text id that the settings name under their text keys (TextId, HeadText, NameText,
 //   IdSpeech, PanelTitle, Desc, Mark, the Text of a tutorial bubble, a dialogue line or a shop
 //   title, the Title of a sale icon);
