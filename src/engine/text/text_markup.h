@@ -25,8 +25,9 @@ struct MarkupItem {
 // Reads a UTF-8 text with its tags: <size=N>, <size=N%>, <color=#RGB|#RRGGBB|#RRGGBBAA|name>,
 // their closing tags, <sprite=N>, <sprite index=N>, <sprite name="x">, <sprite="set" name="x">
 // and <br>. A tag that is unknown or malformed stays in the text as written; a sprite tag whose
-// picture is missing and a closing tag with nothing open are dropped. Bytes that are not UTF-8 show as U+FFFD.
-// The parser keeps its stacks between calls, so reading the same text again allocates nothing.
+// picture is missing and a closing tag with nothing open are dropped. Bytes that are not UTF-8
+// show as U+FFFD. The parser keeps its stacks between calls, so reading the same text again
+// allocates nothing.
 class MarkupParser {
 public:
     void Parse(std::string_view text, const TextStyle& style, std::vector<MarkupItem>& out);
