@@ -20,8 +20,9 @@ struct Result {
     std::string output;
 };
 
-Result Pack(const std::string& assets, const std::string& out) {
-    const std::string command = std::string(PEAKS_PACK) + " --assets '" + assets + "' --out '" + out + "' 2>&1";
+// Runs the content build with the arguments, catching what it prints.
+Result RunPack(const std::string& arguments) {
+    const std::string command = std::string(PEAKS_PACK) + " " + arguments + " 2>&1";
     Result result;
     FILE* pipe = ::popen(command.c_str(), "r");
     char buffer[512];
@@ -30,14 +31,12 @@ Result Pack(const std::string& assets, const std::string& out) {
     return result;
 }
 
+Result Pack(const std::string& assets, const std::string& out) {
+    return RunPack("--assets '" + assets + "' --out '" + out + "'");
+}
+
 Result Check(const std::string& assets, const std::string& sources) {
-    const std::string command = std::string(PEAKS_PACK) + " --assets '" + assets + "' --sources '" + sources + "' 2>&1";
-    Result result;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    char buffer[512];
-    while (pipe && std::fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
-    result.status = pipe ? ::pclose(pipe) : -1;
-    return result;
+    return RunPack("--assets '" + assets + "' --sources '" + sources + "'");
 }
 
 class PackTest : public ::testing::Test {
