@@ -74,8 +74,15 @@ std::shared_ptr<const engine::InlineSprites> FontIcons() {
     return made;
 }
 
+namespace {
+engine::SpritePtr LoadedSprite(std::string_view id) {
+    return FindSprite(std::string(id));
+}
+} // namespace
+
 void InstallFontIcons() {
     engine::SetDefaultInlineSprites(&FontIcons);
+    engine::SetInlineSpriteFinder(&LoadedSprite);
 }
 
 } // namespace peaks::ui_res

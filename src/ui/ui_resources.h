@@ -32,7 +32,8 @@ engine::MaterialPtr FindMaterial(const std::string& id);
 void ReplaceImages(engine::Node* view);
 // The interface kit's icons for texts, by the index the texts use in <sprite=N>: life 0, coins 1,
 // gems 2, tickets 3, keys 4, infinity 5 (drawn as the life). Every text that carries no set of
-// its own shows them once InstallFontIcons has run.
+// its own shows them once InstallFontIcons has run; from then on a tag that names a picture by its
+// id, as <sprite="currency_gold_cards" name="currency_gold_cards">, shows that loaded picture.
 std::shared_ptr<const engine::InlineSprites> FontIcons();
 void InstallFontIcons();
 

@@ -31,6 +31,7 @@
 #include "local_server.h"
 #include "locations/location.h"
 #include "locations/locations_manager.h"
+#include "popups/level/level_tasks_constructor.h"
 #include "popups/shop/lost_connection_popup.h"
 #include "support/log_capture.h"
 #include "ui/popups/popups_manager.h"
@@ -74,6 +75,12 @@ TEST_F(Startup, AFirstStartGivesTheGiftOnceAndASecondDoesNot) {
     EXPECT_TRUE(Game::Music().Enabled());
     EXPECT_EQ(Game::Player().SessionNum, 1);
     EXPECT_FALSE(Game::Keys().IsLocked(peaks::KeysManager::kBackKey));
+    // Level 1's tasks are built ahead of time, on a field of their own.
+    for (int i = 0; i < kMaxFrames && !Game::FirstLoader().GetFirstLevelTasks().HasTasks; ++i) Frames(1);
+    const peaks::LevelTasksConstructor& first = Game::FirstLoader().GetFirstLevelTasks();
+    EXPECT_EQ(first.LevelNumber, 1);
+    EXPECT_FALSE(first.Tasks.empty());
+    EXPECT_FALSE(first.View());
 
     Game::Sounds().SetEnabled(false); // the player's own choice must survive the next start
     host_->GetMain().OnApplicationPause(true);
@@ -91,6 +98,7 @@ TEST_F(Startup, APlayerWithProgressEntersTheMap) {
     Game::Saver().Save();
     Run();
     EXPECT_EQ(Game::Locations().GetCurrentLocationId(), LocationId::Au18);
+    EXPECT_FALSE(Game::FirstLoader().GetFirstLevelTasks().HasTasks) << "only before the first win";
 }
 
 TEST_F(Startup, NothingReactsBeforeTheStart) {

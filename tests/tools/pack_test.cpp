@@ -20,14 +20,23 @@ struct Result {
     std::string output;
 };
 
-Result Pack(const std::string& assets, const std::string& out) {
-    const std::string command = std::string(PEAKS_PACK) + " --assets '" + assets + "' --out '" + out + "' 2>&1";
+// Runs the content build with the arguments, catching what it prints.
+Result RunPack(const std::string& arguments) {
+    const std::string command = std::string(PEAKS_PACK) + " " + arguments + " 2>&1";
     Result result;
     FILE* pipe = ::popen(command.c_str(), "r");
     char buffer[512];
     while (pipe && std::fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
     result.status = pipe ? ::pclose(pipe) : -1;
     return result;
+}
+
+Result Pack(const std::string& assets, const std::string& out) {
+    return RunPack("--assets '" + assets + "' --out '" + out + "'");
+}
+
+Result Check(const std::string& assets, const std::string& sources) {
+    return RunPack("--assets '" + assets + "' --sources '" + sources + "'");
 }
 
 class PackTest : public ::testing::Test {
@@ -222,6 +231,84 @@ TEST_F(PackTest, RefusesBrokenContentNamingTheFile) {
         EXPECT_NE(result.output.find(c.named_file), std::string::npos) << result.output;
         EXPECT_NE(result.output.find(c.message), std::string::npos) << result.output;
     }
+}
+
+// The texts that code and settings ask for, and the pictures that sprite tags name, must exist;
+// a miss names its file and the id. What is only probed, built from a number or a table of node
+// names is not asked for.
+TEST_F(PackTest, ChecksTheTextsAndPicturesThatCodeAndContentAskFor) {
+    const std::string texts = R"({"List":[{"Id":"Levels_Hard1","En":"Hard level","Ru":"Сложный уровень"},)"
+                              R"({"Id":"Tip_1","En":"Tip <sprite=\"ticket\" name=\"ticket\">","Ru":"Совет"}]})";
+    Write("a/texts/a_texts.json", texts);
+    Write("a/pictures/icon_ticket.svg", kSquare);
+    Write("a/feature.json", R"({"Pictures":{"icon_ticket":{"Aliases":["ticket"]}}})");
+    Write("a/settings/a_settings.json", R"({"Bubble":{"Text":"Tip_1"},"Name":"not_a_text","Mark":""})");
+    const std::string good = R"(
+        // Game::Texts().Get("Commented_Out") is no request.
+        struct Popup {
+            static constexpr const char* TitleText = "Levels_Hard1";
+            std::string Title() const override { return "Tip_1"; }
+        };
+        void Show(const std::string& number) {
+            auto& texts = Game::Texts();
+            Label(texts.Get(Popup::TitleText), Game::Texts().Get(popup->Title()));
+            Label(Game::Texts().Get("Tip_" + number), Game::Texts().Get(std::string("Tip_") + number));
+            Hints(Game::Texts().FindWithPrefixes("Tip_"));
+            if (Game::Texts().Has("Optional")) Label("<sprite=3><sprite name=\"ticket\">");
+            const char* nodes[][2] = {{"TitleNode", "Levels_Hard1"}};
+        })";
+    std::ofstream(dir_ / "good.cpp") << good;
+    Result passed = Check((dir_ / "assets").string(), dir_.string());
+    EXPECT_EQ(passed.status, 0) << passed.output;
+
+    struct Case {
+        const char* name;
+        std::string code;
+        std::string setting;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"a quoted id", R"(void F() { Game::Texts().Get("Levels_Hard2"); })", "", "text \"Levels_Hard2\""},
+        {"a constant", "static constexpr const char* kSub = \"Levels_Hard1_Long\";\nvoid F() { texts.Get(kSub); }", "",
+         "text \"Levels_Hard1_Long\""},
+        {"a prefix", R"(void F(int n) { Game::Texts().Get("Hint_" + std::to_string(n)); })", "",
+         "no text id begins with \"Hint_\""},
+        {"a series", R"(void F() { Game::Texts().FindWithPrefixes("Tip"); })", "", "text \"Tip1\""},
+        {"a setting", "", R"({"Texts":[{"TextId":"Au18_Missing"}]})", "text \"Au18_Missing\""},
+        {"a sprite in code", R"(const char* k = "<sprite=\"currency_gems\" name=\"currency_gems\">";)", "",
+         "sprite \"currency_gems\" is in no atlas"},
+        {"a sprite in a setting", "", R"({"Text":"<sprite name=\"lottery\">"})", "sprite \"lottery\" is in no atlas"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(dir_ / "bad.cpp");
+        fs::remove(dir_ / "assets/a/settings/b_settings.json");
+        if (!c.code.empty()) std::ofstream(dir_ / "bad.cpp") << c.code;
+        if (!c.setting.empty()) Write("a/settings/b_settings.json", c.setting);
+        Result result = Check((dir_ / "assets").string(), dir_.string());
+        EXPECT_NE(result.status, 0);
+        EXPECT_NE(result.output.find(c.code.empty() ? "b_settings.json" : "bad.cpp"), std::string::npos)
+            << result.output;
+        EXPECT_NE(result.output.find(c.message), std::string::npos) << result.output;
+    }
+}
+
+// An alias is a second id of the same picture, in the same place of the atlas.
+TEST_F(PackTest, GivesAPictureItsAliases) {
+    Write("a/pictures/icon_ticket.svg", kSquare);
+    Write("a/feature.json", R"({"Pictures":{"icon_ticket":{"Aliases":["currency_fortune_tickets"]}}})");
+    Result result = Pack((dir_ / "assets").string(), (dir_ / "out").string());
+    ASSERT_EQ(result.status, 0) << result.output;
+    auto bytes = engine::files::ReadText((dir_ / "out/bundles/a").string());
+    ASSERT_TRUE(bytes);
+    std::string error;
+    auto archive = engine::BundleArchive::Open(*bytes, &error);
+    ASSERT_TRUE(archive) << error;
+    const auto& sprites = archive->Assets()[0].sprites;
+    ASSERT_EQ(sprites.size(), 2u);
+    EXPECT_EQ(sprites[0].name, "icon_ticket");
+    EXPECT_EQ(sprites[1].name, "currency_fortune_tickets");
+    EXPECT_EQ(sprites[0].rect, sprites[1].rect);
 }
 
 } // namespace

@@ -288,12 +288,14 @@ private:
     void ReadPictures(Feature& f, const fs::path& dir) {
         std::vector<Image> images;
         std::vector<json::object> sprites;
+        std::vector<std::vector<std::string>> aliases;
         std::set<std::string> seen;
         for (const auto& path : FilesIn(dir, ".svg")) {
             const std::string id = Stem(path);
             seen.insert(id);
             float scale = 1.0f;
             json::object sprite{{"Name", id}};
+            std::vector<std::string> other_names;
             if (const auto* options = f.picture_options.if_contains(id)) {
                 if (!options->is_object())
                     throw Fault((fs::path(f.dir) / "feature.json").string(), "options of " + id + " must be an object");
@@ -302,6 +304,9 @@ private:
                         scale = static_cast<float>(o.value().to_number<double>());
                     } else if ((o.key() == "Pivot" || o.key() == "Border") && o.value().is_array()) {
                         sprite[o.key()] = o.value();
+                    } else if (o.key() == "Aliases") {
+                        other_names =
+                            Strings(options->get_object(), "Aliases", (fs::path(f.dir) / "feature.json").string());
                     } else {
                         throw Fault((fs::path(f.dir) / "feature.json").string(),
                                     "bad option \"" + std::string(o.key()) + "\" of " + id);
@@ -314,8 +319,14 @@ private:
             Claim(id, path.string());
             sprites_[id] = f.name;
             f.sprite_ids.push_back(id);
+            for (const auto& alias : other_names) {
+                Claim(alias, (fs::path(f.dir) / "feature.json").string());
+                sprites_[alias] = f.name;
+                f.sprite_ids.push_back(alias);
+            }
             images.push_back(std::move(image));
             sprites.push_back(std::move(sprite));
+            aliases.push_back(std::move(other_names));
         }
         for (const auto& option : f.picture_options) {
             if (!seen.count(std::string(option.key()))) {
@@ -331,7 +342,13 @@ private:
         json::array sprite_list;
         for (size_t i = 0; i < images.size(); ++i) {
             sprites[i]["Rect"] = json::array{places[i].x, places[i].y, images[i].width, images[i].height};
-            sprite_list.push_back(std::move(sprites[i]));
+            // An alias is the same picture under a second id: an entry of its own on the same place.
+            sprite_list.push_back(sprites[i]);
+            for (const auto& alias : aliases[i]) {
+                json::object same = sprites[i];
+                same["Name"] = alias;
+                sprite_list.push_back(std::move(same));
+            }
         }
         f.atlas_id = f.atlas_name.empty() ? f.name + "_atlas" : f.atlas_name;
         Claim(f.atlas_id, dir.string());

@@ -56,7 +56,6 @@ Field::Field(SolitaireGame* game, FieldView* view, ISolitaireBridge* bridge)
       Undo(std::make_unique<FieldUndo>(this)),
       Jokers(std::make_unique<FieldJokers>(this)),
       AdditionalCards(std::make_unique<FieldAdditionalCards>(this)),
-      GoldCards(std::make_unique<FieldGoldCards>(this)),
       Bombs(std::make_unique<FieldBombs>(this)),
       KeysAndLocks(std::make_unique<FieldKeysAndLocks>(this)),
       UnstableCards(std::make_unique<FieldUnstableCards>(this)),
@@ -65,6 +64,7 @@ Field::Field(SolitaireGame* game, FieldView* view, ISolitaireBridge* bridge)
       Ladybugs(std::make_unique<FieldLadybugs>(this)),
       Petards(std::make_unique<FieldPetards>(this)),
       MagicBalls(std::make_unique<FieldMagicBalls>(this)),
+      GoldCards(std::make_unique<FieldGoldCards>(this)),
       Lottery(std::make_unique<FieldLottery>(this)) {
     if (View) View->SetField(this);
 }
@@ -98,8 +98,8 @@ void Field::Clear() {
     Curtains->Clear();
     Petards->Clear();
     MagicBalls->Clear();
-    Lottery->Clear();
     Ladybugs->Clear();
+    Lottery->Clear();
     GoldCards->Clear();
 }
 

@@ -73,7 +73,6 @@ public:
     const std::unique_ptr<FieldUndo> Undo;
     const std::unique_ptr<FieldJokers> Jokers;
     const std::unique_ptr<FieldAdditionalCards> AdditionalCards;
-    const std::unique_ptr<FieldGoldCards> GoldCards;
     const std::unique_ptr<FieldBombs> Bombs;
     const std::unique_ptr<FieldKeysAndLocks> KeysAndLocks;
     const std::unique_ptr<FieldUnstableCards> UnstableCards;
@@ -82,6 +81,7 @@ public:
     const std::unique_ptr<FieldLadybugs> Ladybugs;
     const std::unique_ptr<FieldPetards> Petards;
     const std::unique_ptr<FieldMagicBalls> MagicBalls;
+    const std::unique_ptr<FieldGoldCards> GoldCards;
     const std::unique_ptr<FieldLottery> Lottery;
 
     // Clears the view first, then every controller.

@@ -13,6 +13,13 @@ class Application;
 
 namespace peaks {
 
+// A point on a map: two coordinates, set together.
+struct MapPosition {
+    MapPosition(float x_pos, float y_pos) : XPos(x_pos), Ypos(y_pos) {}
+    float XPos;
+    float Ypos;
+};
+
 // The scene component through which the program starts and drives the game. When it wakes it
 // starts the clock, binds the interface to the scene, sets the language and loads the packaged
 // manifest; then the first loader runs behind the load screen, and when it completes the game

@@ -19,6 +19,7 @@
 #include "locations/load_screen.h"
 #include "locations/location.h"
 #include "locations/locations_manager.h"
+#include "popups/level/level_tasks_constructor.h"
 #include "popups/shop/lost_connection_popup.h"
 #include "tween/kiv_tween.h"
 
@@ -35,7 +36,8 @@ FirstLoader::FirstLoader()
       next_location_loader_(std::make_unique<NextLocationLoader>()),
       extended_resources_loader_(std::make_unique<ExtendedResourcesLoader>()),
       external_resources_updater_(std::make_unique<ExtendedResourcesUpdater>()),
-      progress_resources_loader_(std::make_unique<ProgressResourcesLoader>()) {}
+      progress_resources_loader_(std::make_unique<ProgressResourcesLoader>()),
+      first_level_tasks_(std::make_unique<LevelTasksConstructor>()) {}
 
 FirstLoader::~FirstLoader() {
     if (progress_updater_) progress_updater_->Kill();
@@ -80,6 +82,8 @@ engine::Routine FirstLoader::Run() {
         engine::log::Error("Не удалось загрузить ресурсы с сервера. Нужен интернет.");
     }
     co_await engine::Until({this, &FirstLoader::PlayerDone});
+    // Not waited for: it loads beside the location to enter.
+    if (Game::Levels().NumCompleted() == 0) first_level_tasks_->Load(1, nullptr);
 
     if (next_location_id_ == LocationId::None) {
         const bool seen_story = Game::Timestamps().Has(TimestampId::IntroCartoon) || Game::Levels().NumCompleted() > 0;

@@ -10,6 +10,7 @@
 namespace peaks {
 
 class KivTween;
+class LevelTasksConstructor;
 class LoadScreen;
 class PlayerLoader;
 class SettingsLoader;
@@ -46,6 +47,9 @@ public:
     ExtendedResourcesLoader& GetExtendedResourcesLoader() { return *extended_resources_loader_; }
     ExtendedResourcesUpdater& GetExternalResourcesUpdater() { return *external_resources_updater_; }
     ProgressResourcesLoader& GetProgressResourcesLoader() { return *progress_resources_loader_; }
+    // Builds level 1's tasks ahead of time for a player who has not won a level yet, so that the
+    // first start popup finds the level and the field's pieces already loaded. It has no views.
+    const LevelTasksConstructor& GetFirstLevelTasks() const { return *first_level_tasks_; }
 
 private:
     engine::Routine Run();
@@ -70,6 +74,7 @@ private:
     std::unique_ptr<ExtendedResourcesLoader> extended_resources_loader_;
     std::unique_ptr<ExtendedResourcesUpdater> external_resources_updater_;
     std::unique_ptr<ProgressResourcesLoader> progress_resources_loader_;
+    std::unique_ptr<LevelTasksConstructor> first_level_tasks_;
     engine::Ref<LoadScreen> load_screen_;
     KivTween* progress_updater_ = nullptr;
     float progress_ = 0;

@@ -242,9 +242,10 @@ void InputController::ProcessKeys() {
             ChangeCardSuit(hovered, hovered->Suit() == CardSuit::Diamonds ? CardSuit::Hearts : CardSuit::Diamonds);
     }
     if (pin && hovered) {
-        for (int digit = 0; digit <= 9; ++digit) {
-            if (pressed(std::to_string(digit).c_str())) {
-                OnSetPinnedCardForPetardCardListeners.Invoke(digit, hovered);
+        for (int code = Alpha0Code; code <= Alpha9Code; ++code) {
+            const char key[] = {static_cast<char>(code), '\0'};
+            if (pressed(key)) {
+                OnSetPinnedCardForPetardCardListeners.Invoke(code - Alpha0Code, hovered);
                 break;
             }
         }

@@ -26,6 +26,10 @@ class InputController : public engine::Object {
 public:
     static constexpr float RotationStep = 5.0f;
     static constexpr float MoveStep = 0.1f;
+    // The key codes of the digit keys 0 and 9; the codes between are the digits between, and each
+    // key goes by its digit's character.
+    static constexpr int Alpha0Code = 48;
+    static constexpr int Alpha9Code = 57;
 
     explicit InputController(engine::Camera* camera);
 

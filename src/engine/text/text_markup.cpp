@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <mutex>
+#include <vector>
 
 #include "engine/text/text_style.h"
 
@@ -167,6 +168,20 @@ const Sprite* SpriteByName(const InlineSprites* set, std::string_view name) {
 
 // Resolves the forms <sprite=N>, <sprite index=N>, <sprite name="x"> and <sprite="set" name="x">.
 std::atomic<InlineSpritesSource> default_sprites{nullptr};
+std::atomic<InlineSpriteFinder> sprite_finder{nullptr};
+
+// A picture found by its id lives in an atlas, which may be unloaded while a label still holds
+// its layout; each one is kept here, so the raw pointers of the layouts stay good.
+const Sprite* KeepFound(std::string_view name) {
+    InlineSpriteFinder finder = sprite_finder.load();
+    SpritePtr found = finder ? finder(name) : nullptr;
+    if (!found) return nullptr;
+    static std::mutex mutex;
+    static std::vector<SpritePtr> kept;
+    std::lock_guard lock(mutex);
+    if (std::find(kept.begin(), kept.end(), found) == kept.end()) kept.push_back(found);
+    return found.get();
+}
 
 const Sprite* FindSprite(const Tag& tag, const TextStyle& style) {
     std::shared_ptr<const InlineSprites> fallback;
@@ -181,7 +196,8 @@ const Sprite* FindSprite(const Tag& tag, const TextStyle& style) {
         if (!ParseIndex(tag.value, index)) {
             // <sprite="x">: the first sprite of the set x, or a sprite of that name.
             if (auto set = FindInlineSprites(tag.value); set && !set->sprites.empty()) return set->sprites[0].get();
-            return SpriteByName(own, tag.value);
+            if (const Sprite* found = SpriteByName(own, tag.value)) return found;
+            return KeepFound(tag.value);
         }
     } else if (index_text) {
         if (!ParseIndex(*index_text, index)) return nullptr;
@@ -194,7 +210,8 @@ const Sprite* FindSprite(const Tag& tag, const TextStyle& style) {
     }
     if (name) {
         if (const Sprite* found = SpriteByName(set, *name)) return found;
-        return set == own ? nullptr : SpriteByName(own, *name);
+        if (const Sprite* found = set == own ? nullptr : SpriteByName(own, *name)) return found;
+        return KeepFound(*name);
     }
     if (index >= 0 && set && size_t(index) < set->sprites.size()) return set->sprites[size_t(index)].get();
     return nullptr;
@@ -227,6 +244,10 @@ void RegisterInlineSprites(std::shared_ptr<const InlineSprites> sprites) {
 
 void SetDefaultInlineSprites(InlineSpritesSource source) {
     default_sprites.store(source);
+}
+
+void SetInlineSpriteFinder(InlineSpriteFinder finder) {
+    sprite_finder.store(finder);
 }
 
 std::shared_ptr<const InlineSprites> FindInlineSprites(std::string_view name) {
@@ -313,8 +334,9 @@ void MarkupParser::Parse(std::string_view text, const TextStyle& style, std::vec
             return true;
         }
         if (tag.name == "sprite") {
+            // A picture that cannot be found shows as nothing: its tag is never the player's to read.
             const Sprite* sprite = FindSprite(tag, style);
-            if (!sprite) return false;
+            if (!sprite) return true;
             MarkupItem item;
             item.kind = MarkupItem::Kind::Sprite;
             item.scale = scale;

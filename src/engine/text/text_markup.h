@@ -24,9 +24,10 @@ struct MarkupItem {
 
 // Reads a UTF-8 text with its tags: <size=N>, <size=N%>, <color=#RGB|#RRGGBB|#RRGGBBAA|name>,
 // their closing tags, <sprite=N>, <sprite index=N>, <sprite name="x">, <sprite="set" name="x">
-// and <br>. A tag that is unknown, malformed or names a missing sprite stays in the text as
-// written; a closing tag with nothing open is dropped. Bytes that are not UTF-8 show as U+FFFD.
-// The parser keeps its stacks between calls, so reading the same text again allocates nothing.
+// and <br>. A tag that is unknown or malformed stays in the text as written; a sprite tag whose
+// picture is missing and a closing tag with nothing open are dropped. Bytes that are not UTF-8
+// show as U+FFFD. The parser keeps its stacks between calls, so reading the same text again
+// allocates nothing.
 class MarkupParser {
 public:
     void Parse(std::string_view text, const TextStyle& style, std::vector<MarkupItem>& out);

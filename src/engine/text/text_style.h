@@ -34,9 +34,14 @@ std::shared_ptr<const InlineSprites> FindInlineSprites(std::string_view name);
 
 // Where texts that carry no set of their own find the pictures of <sprite=N> and
 // <sprite name="x">: asked each time such a text is laid out, so that it can fill in as its
-// pictures load. Null (the start) leaves those tags as written.
+// pictures load. Null (the start) finds none.
 using InlineSpritesSource = std::shared_ptr<const InlineSprites> (*)();
 void SetDefaultInlineSprites(InlineSpritesSource source);
+
+// Where a tag's picture is looked up by its id, as in <sprite="x" name="x">, when no set holds
+// it: the game's loaded atlases. A tag whose picture is found nowhere shows nothing.
+using InlineSpriteFinder = SpritePtr (*)(std::string_view id);
+void SetInlineSpriteFinder(InlineSpriteFinder finder);
 
 // How a text is set: one record shared by canvas and world labels.
 struct TextStyle {

@@ -31,26 +31,8 @@ constexpr glm::vec2 kPortraitBubbleOffset{300.0f, 330.0f};
 constexpr const char* kLifeSprite = FontIcon::Lives;
 } // namespace
 
-namespace {
-
-engine::SpritePtr LoadedSprite(const std::string& name) {
-    return ui_res::FindSprite(name);
-}
-
-std::shared_ptr<const engine::InlineSprites> NamedSet(const char* set, const char* picture) {
-    auto sprites = std::make_shared<engine::InlineSprites>();
-    sprites->name = set;
-    if (auto sprite = LoadedSprite(picture)) sprites->sprites.push_back(sprite);
-    return sprites;
-}
-
-} // namespace
-
 void UseFontIcons(engine::Text* text) {
     if (!text) return;
-    engine::RegisterInlineSprites(NamedSet("currency_gold_cards", "icon_gold_card"));
-    engine::RegisterInlineSprites(NamedSet("currency_fortune_tickets", "icon_ticket"));
-    engine::RegisterInlineSprites(NamedSet("lottery_ticket", "icon_ticket"));
     text->Style().sprites = ui_res::FontIcons();
 }
 

@@ -17,6 +17,11 @@ namespace peaks {
 
 namespace {
 
+// The line under a hard level's title, short and long, by hardness (Red, then Purple). Written
+// out whole rather than put together from the number, so that the content build sees every id.
+constexpr const char* kHardSubTitles[][2] = {{"Levels_Hard1", "Levels_Hard1_Long"},
+                                             {"Levels_Hard2", "Levels_Hard2_Long"}};
+
 engine::Image* ImageOf(engine::Node* node) {
     return node ? node->GetComponent<engine::Image>() : nullptr;
 }
@@ -102,8 +107,7 @@ void PopupBg::Redraw(const std::string& title_id, int level_number, LevelHard ha
         twin->SetActive(!normal);
         if (auto* label = title_.Peek()) label->GetNode()->SetActive(normal);
         if (!normal) {
-            const std::string number = std::to_string(static_cast<int>(hard));
-            const std::string sub_id = (long_hard_text ? "Levels_Hard" + number + "_Long" : "Levels_Hard" + number);
+            const char* sub_id = kHardSubTitles[static_cast<int>(hard) - 1][long_hard_text ? 1 : 0];
             SetFont(double_title_.Peek(), LevelHardColorizer::ChoosePopupTitleMaterial(hard));
             SetLabel(double_title_.Peek(), title);
             if (auto* sub = double_sub_title_.Peek()) {

@@ -110,8 +110,8 @@ TEST(Markup, ReadsTagsAndShowsWhatItCannotRead) {
         {"<size=>a<size=abc>b<size=-5>c<size=1e9>", "<size=>a<size=abc>b<size=-5>c<size=1e9>"},
         {"<size=nan>", "<size=nan>"},
         {"<color=#12345>x<color=mauve>", "<color=#12345>x<color=mauve>"},
-        {"<sprite=9><sprite name=\"none\"><sprite=\"nowhere\" name=\"x\">",
-         "<sprite=9><sprite name=\"none\"><sprite=\"nowhere\" name=\"x\">"},
+        // A picture that is nowhere shows as nothing, never as its tag.
+        {"a<sprite=9>b<sprite name=\"none\">c<sprite=\"nowhere\" name=\"x\">d", "abcd"},
         {"<size=50", "<size=50"},
         {"1 < 2 > 0", "1 < 2 > 0"},
         {"<<size=50%>a", "<{50%}a"},
@@ -134,14 +134,35 @@ std::shared_ptr<const engine::InlineSprites> GameIcons() {
 
 TEST(Markup, TextsWithoutTheirOwnSetUseTheGamesSet) {
     TextStyle plain;
-    EXPECT_EQ(Parse("<sprite=1>5", plain), "<sprite=1>5");
+    EXPECT_EQ(Parse("<sprite=1>5", plain), "5");
     engine::SetDefaultInlineSprites(&GameIcons);
     EXPECT_EQ(Parse("<sprite=1>5 <sprite name=\"life\">", plain), "[coin]5 [life]");
     TextStyle own;
     own.sprites = MakeSprites("own", {"a", "b"});
-    EXPECT_EQ(Parse("<sprite=1><sprite name=\"life\">", own), "[b]<sprite name=\"life\">");
+    EXPECT_EQ(Parse("<sprite=1><sprite name=\"life\">", own), "[b]");
     engine::SetDefaultInlineSprites(nullptr);
-    EXPECT_EQ(Parse("<sprite=1>", plain), "<sprite=1>");
+    EXPECT_EQ(Parse("<sprite=1>", plain), "");
+}
+
+// A picture that no set holds is looked up by its id among the loaded ones; sets come first.
+engine::SpritePtr LoadedPicture(std::string_view id) {
+    static const auto loaded = MakeSprites("atlas", {"currency_fortune_tickets", "gems"});
+    for (const auto& sprite : loaded->sprites)
+        if (sprite->name == id) return sprite;
+    return nullptr;
+}
+
+TEST(Markup, PicturesNamedByIdComeFromTheLoadedOnes) {
+    TextStyle style;
+    style.sprites = MakeSprites("icons", {"lives", "coins", "gems"});
+    const char* tickets = "<sprite=\"currency_fortune_tickets\" name=\"currency_fortune_tickets\">3";
+    EXPECT_EQ(Parse(tickets, style), "3");
+    engine::SetInlineSpriteFinder(&LoadedPicture);
+    EXPECT_EQ(Parse(tickets, style), "[currency_fortune_tickets]3");
+    EXPECT_EQ(Parse("<sprite=\"currency_fortune_tickets\"><sprite name=\"gems\">", style),
+              "[currency_fortune_tickets][gems]");
+    EXPECT_EQ(Parse("<sprite name=\"missing\">x", style), "x");
+    engine::SetInlineSpriteFinder(nullptr);
 }
 
 TEST(Markup, PlainTextKeepsTagsAsLetters) {

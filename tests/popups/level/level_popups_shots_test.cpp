@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "cardgame/logic/task.h"
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "core/game.h"
+#include "core/texts_manager.h"
 #include "economy/coins_manager.h"
 #include "economy/gems_manager.h"
+#include "economy/levels_manager.h"
 #include "economy/reward.h"
 #include "economy/reward_items.h"
 #include "engine/render/renderer.h"
@@ -42,6 +46,9 @@ protected:
         if (!std::getenv("PEAKS_SCREENSHOT_DIR")) GTEST_SKIP() << "set PEAKS_SCREENSHOT_DIR to look at the popups";
         OpenAt(GetParam().width, GetParam().height, GetParam().language);
         if (IsSkipped()) return;
+        // The line under a hard level's title comes from the start-up's levels table.
+        ASSERT_TRUE(Load({"levels_texts"}));
+        Game::Texts().Read(*peaks::Res::TextFiles().Find("levels_texts"));
         Game::Coins().SetCount(1250);
         Game::Gems().SetCount(35);
         Enter(peaks::LocationId::Au18);
@@ -81,9 +88,16 @@ protected:
 
 TEST_P(LevelPopupShots, EveryPopup) {
     ShowAndShoot(peaks::LevelStartPopup::Open(2, 2, nullptr), "start");
+    // The first hard and the first very hard level of the road.
+    ShowAndShoot(peaks::LevelStartPopup::Open(8, 8, nullptr), "start_hard");
+    ShowAndShoot(peaks::LevelStartPopup::Open(20, 20, nullptr), "start_very_hard");
     ShowAndShoot(peaks::PrestartBoostersHelpPopup::Open(), "boosters_help");
     auto tasks = Tasks();
     ShowAndShoot(peaks::LevelExitPopup::Open(2, tasks, nullptr, nullptr, nullptr), "exit", 1.5f);
+    // The exit popup is of the level being played, the one after those completed.
+    Game::Levels().CheatSetNumCompleted(7);
+    ShowAndShoot(peaks::LevelExitPopup::Open(8, tasks, nullptr, nullptr, nullptr), "exit_hard", 1.5f);
+    Game::Levels().CheatSetNumCompleted(0);
     engine::OrderedMap<peaks::CurrencyType, int32_t> currencies;
     ShowAndShoot(peaks::LevelPreLosePopup::Open(85, currencies, false, nullptr, nullptr, nullptr), "prelose", 1.5f);
     ShowAndShoot(peaks::LevelLosePopup::Open(tasks, nullptr, nullptr, nullptr), "lose", 1.5f);
@@ -91,6 +105,9 @@ TEST_P(LevelPopupShots, EveryPopup) {
     auto reward = std::make_shared<peaks::Reward>();
     reward->Add(std::make_unique<peaks::RewardCoins>(120));
     reward->Add(std::make_unique<peaks::RewardGems>(1));
+    // A win while the fortune wheel and the gold-cards tournament run brings their currencies too.
+    reward->Add(std::make_unique<peaks::RewardCurrency>(peaks::CurrencyType::FortuneTickets, 2));
+    reward->Add(std::make_unique<peaks::RewardCurrency>(peaks::CurrencyType::GoldCards, 5));
     Game::Coins().Add(120);
     Game::Gems().Add(1);
     auto* win = peaks::LevelWinPopup::Open(reward, nullptr, nullptr);
