@@ -135,6 +135,32 @@ TEST_F(EventIcons, AnEndedTournamentsIconStaysUntilItsRewardIsTaken) {
     EXPECT_TRUE(icon->PrepareToRemove());
 }
 
+// A run that ends without a gold card: the label reads the results from the table the icon loads
+// with it (no popup has read it in), and once the map step stops the run the icon goes.
+TEST_F(EventIcons, AnEndedTournamentWithoutGoldCardsShowsItsResultsAndLetsItsIconGo) {
+    peaks::Res::TextFiles().Add("golden_cards_leaderboard_popup_texts",
+                                R"({"List": [{"Id": "TournamentGoldCardsIcon_Results", "Text": "Results"}]})");
+    auto& tournament = Run(std::make_unique<peaks::TournamentGoldCardsAdventure>(), 3600);
+    Game::Currencies().SetCount(peaks::CurrencyType::GoldCards, 0);
+    Left sidebar;
+    Show(sidebar);
+    auto* icon = dynamic_cast<peaks::TournamentGoldCardsIcon*>(sidebar.FindIcon("Adventure_TournamentGoldCards"));
+    ASSERT_NE(icon, nullptr);
+    tournament.IsIconVisible = true; // as when it came on screen on the map
+
+    Game::ServerTime().SetNow(tournament.EndTime() + 5);
+    Frames(1.5f);
+    ASSERT_TRUE(icon->Timer());
+    EXPECT_EQ(icon->Timer()->GetText(), "Results");
+    EXPECT_FALSE(icon->PrepareToRemove()) << "still flagged on screen";
+    Game::Adventures().TryStopAdventures();
+    EXPECT_TRUE(tournament.FinishTime > 0);
+    EXPECT_TRUE(icon->PrepareToRemove());
+    Refresh(sidebar);
+    EXPECT_FALSE(sidebar.HasIcon("Adventure_TournamentGoldCards"));
+    peaks::Res::TextFiles().Remove("golden_cards_leaderboard_popup_texts");
+}
+
 TEST_F(EventIcons, ASeasonPassIconStopsFollowingThePassWhenItsViewGoes) {
     struct Shown : peaks::Access {
         bool IsEnabled() override { return true; }
