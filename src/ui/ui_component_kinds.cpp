@@ -71,34 +71,22 @@ void AddParticleKinds() {
     if (!ComponentKinds::Has("ParticleSystem")) {
         ComponentKinds::Add<engine::ParticleSystem>(
             "ParticleSystem", [](engine::ParticleSystem& system, TemplateFields& f) {
-                std::string id = f.String("Settings");
                 system.SetSortingLayer(f.String("SortingLayer", "Default"));
                 system.SetSortingOrder(f.Int("SortingOrder", 0));
-                auto value = TemplateSettingsJson(f, id);
-                if (!value) return;
-                engine::json::Reader reader(id);
-                auto settings = engine::ReadParticleSettings(*value, reader, FindTemplateSprite);
-                if (!settings) {
-                    f.Fail("Settings", reader.ErrorText());
-                    return;
-                }
-                system.SetSettings(std::move(*settings));
+                auto settings = ReadTemplateSettings(f, "Settings", f.String("Settings"), [](auto& v, auto& reader) {
+                    return engine::ReadParticleSettings(v, reader, FindTemplateSprite);
+                });
+                if (settings) system.SetSettings(std::move(*settings));
             });
     }
     if (!ComponentKinds::Has("TrailRenderer")) {
         ComponentKinds::Add<engine::TrailRenderer>(
             "TrailRenderer", [](engine::TrailRenderer& trail, TemplateFields& f) {
-                std::string id = f.String("Settings");
                 trail.SetSortingOrder(f.Int("SortingOrder", 0));
-                auto value = TemplateSettingsJson(f, id);
-                if (!value) return;
-                engine::json::Reader reader(id);
-                auto settings = engine::ReadTrailSettings(*value, reader, FindTemplateSprite);
-                if (!settings) {
-                    f.Fail("Settings", reader.ErrorText());
-                    return;
-                }
-                trail.SetSettings(std::move(*settings));
+                auto settings = ReadTemplateSettings(f, "Settings", f.String("Settings"), [](auto& v, auto& reader) {
+                    return engine::ReadTrailSettings(v, reader, FindTemplateSprite);
+                });
+                if (settings) trail.SetSettings(std::move(*settings));
             });
     }
 }

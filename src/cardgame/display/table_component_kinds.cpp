@@ -75,16 +75,11 @@ void AddEngineKinds() {
     }
     if (!ComponentKinds::Has("Animator")) {
         ComponentKinds::Add<engine::Animator>("Animator", [](engine::Animator& animator, TemplateFields& f) {
-            std::string id = f.String("Controller");
             animator.SetKeepStateOnDisable(f.Bool("KeepState", false));
-            auto value = TemplateSettingsJson(f, id);
-            if (!value) return;
-            engine::json::Reader reader(id);
-            auto controller = engine::ReadAnimatorController(*value, reader, FindSprite);
-            if (!controller) {
-                f.Fail("Controller", reader.ErrorText());
-                return;
-            }
+            auto controller = ReadTemplateSettings(f, "Controller", f.String("Controller"), [](auto& v, auto& reader) {
+                return engine::ReadAnimatorController(v, reader, FindSprite);
+            });
+            if (!controller) return;
             animator.SetController(std::move(controller));
         });
     }

@@ -74,6 +74,14 @@ protected:
     }
     static ChallengesManager& Challenges() { return Game::Challenges(); }
     static void SetCompleted(int32_t n) { Game::Levels().States.NumCompleted = n; }
+    // The lottery started after the third level and its ticket level won: a card is drawn.
+    peaks::ChallengeLottery& WinATicket() {
+        SetCompleted(3);
+        auto& lottery = Get<peaks::ChallengeLottery>(peaks::ChallengeType::Lottery);
+        Challenges().StartNew(lottery);
+        WinLevel();
+        return lottery;
+    }
     static void Pass(int64_t seconds) { Game::ServerTime().SetNow(Game::ServerTime().Now() + seconds); }
     template <class T>
     static T& Get(peaks::ChallengeType type) {
@@ -317,10 +325,7 @@ TEST_F(ChallengesTest, LotteryTicketsComeAfterTheStartThenAtARandomDistance) {
 // under a whole cover.
 TEST_F(ChallengesTest, ALotteryCardClosesWithItsSlotsBackInPlaceAndItsCoverWhole) {
     if (!open_) GTEST_SKIP();
-    SetCompleted(3);
-    auto& lottery = Get<peaks::ChallengeLottery>(peaks::ChallengeType::Lottery);
-    Challenges().StartNew(lottery);
-    WinLevel();
+    peaks::ChallengeLottery& lottery = WinATicket();
     ASSERT_TRUE(lottery.CurrentReward);
     for (int round = 0; round < 2; ++round) {
         peaks::Popup* card = lottery.GetPreRewardPopup();
@@ -359,10 +364,7 @@ TEST_F(ChallengesTest, ALotteryCardClosesWithItsSlotsBackInPlaceAndItsCoverWhole
 // read from the drawn frame, so the stencil written by the dabs and tested by the cover counts.
 TEST_F(ChallengesTest, ADragCutsTheFoilAwayUnderThePointerOnly) {
     if (!open_) GTEST_SKIP();
-    SetCompleted(3);
-    auto& lottery = Get<peaks::ChallengeLottery>(peaks::ChallengeType::Lottery);
-    Challenges().StartNew(lottery);
-    WinLevel();
+    peaks::ChallengeLottery& lottery = WinATicket();
     ASSERT_TRUE(lottery.CurrentReward);
     auto* popup = static_cast<peaks::ChallengeLotteryPopup*>(lottery.GetPreRewardPopup());
     popup->Open(lottery.CurrentReward.get(), nullptr);

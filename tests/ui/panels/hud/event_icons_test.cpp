@@ -83,6 +83,19 @@ protected:
         Refresh(sidebar);
     }
     void Frames(float seconds) { test::HudTest::Run(seconds); }
+    // An hour's tournament with these gold cards, its icon on the sidebar as it comes on screen on
+    // the map, and the clock past its end.
+    peaks::TournamentGoldCardsIcon* EndedTournamentIcon(Left& sidebar, int32_t gold_cards,
+                                                        peaks::TournamentGoldCardsAdventure** tournament) {
+        *tournament = &Run(std::make_unique<peaks::TournamentGoldCardsAdventure>(), 3600);
+        Game::Currencies().SetCount(peaks::CurrencyType::GoldCards, gold_cards);
+        Show(sidebar);
+        auto* icon = dynamic_cast<peaks::TournamentGoldCardsIcon*>(sidebar.FindIcon("Adventure_TournamentGoldCards"));
+        (*tournament)->IsIconVisible = true;
+        Game::ServerTime().SetNow((*tournament)->EndTime() + 5);
+        Frames(1.5f);
+        return icon;
+    }
     static std::string Label(peaks::SidebarIcon* icon, const char* path) {
         engine::Node* node = icon && icon->GameObject() ? icon->GameObject()->Find(path) : nullptr;
         auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
@@ -118,16 +131,11 @@ TEST_F(EventIcons, TheWheelsIconFollowsTheTicketsOwned) {
 }
 
 TEST_F(EventIcons, AnEndedTournamentsIconStaysUntilItsRewardIsTaken) {
-    auto& tournament = Run(std::make_unique<peaks::TournamentGoldCardsAdventure>(), 3600);
-    Game::Currencies().SetCount(peaks::CurrencyType::GoldCards, 5);
     Left sidebar;
-    Show(sidebar);
-    auto* icon = dynamic_cast<peaks::TournamentGoldCardsIcon*>(sidebar.FindIcon("Adventure_TournamentGoldCards"));
+    peaks::TournamentGoldCardsAdventure* ended = nullptr;
+    auto* icon = EndedTournamentIcon(sidebar, 5, &ended);
     ASSERT_NE(icon, nullptr);
-    tournament.IsIconVisible = true; // as when it came on screen on the map
-
-    Game::ServerTime().SetNow(tournament.EndTime() + 5);
-    Frames(1.5f);
+    auto& tournament = *ended;
     EXPECT_FALSE(icon->PrepareToRemove()) << "the results wait for the reward";
     Refresh(sidebar);
     EXPECT_TRUE(sidebar.HasIcon("Adventure_TournamentGoldCards"));
@@ -140,16 +148,11 @@ TEST_F(EventIcons, AnEndedTournamentsIconStaysUntilItsRewardIsTaken) {
 TEST_F(EventIcons, AnEndedTournamentWithoutGoldCardsShowsItsResultsAndLetsItsIconGo) {
     peaks::Res::TextFiles().Add("golden_cards_leaderboard_popup_texts",
                                 R"({"List": [{"Id": "TournamentGoldCardsIcon_Results", "Text": "Results"}]})");
-    auto& tournament = Run(std::make_unique<peaks::TournamentGoldCardsAdventure>(), 3600);
-    Game::Currencies().SetCount(peaks::CurrencyType::GoldCards, 0);
     Left sidebar;
-    Show(sidebar);
-    auto* icon = dynamic_cast<peaks::TournamentGoldCardsIcon*>(sidebar.FindIcon("Adventure_TournamentGoldCards"));
+    peaks::TournamentGoldCardsAdventure* ended = nullptr;
+    auto* icon = EndedTournamentIcon(sidebar, 0, &ended);
     ASSERT_NE(icon, nullptr);
-    tournament.IsIconVisible = true; // as when it came on screen on the map
-
-    Game::ServerTime().SetNow(tournament.EndTime() + 5);
-    Frames(1.5f);
+    auto& tournament = *ended;
     ASSERT_TRUE(icon->Timer());
     EXPECT_EQ(icon->Timer()->GetText(), "Results");
     EXPECT_FALSE(icon->PrepareToRemove()) << "still flagged on screen";
