@@ -127,6 +127,12 @@ void TournamentGoldCardsAdventure::OnStart() {
     Bots.StartBots();
 }
 
+void TournamentGoldCardsAdventure::OnStop() {
+    if (GoldCards() > 0) return;
+    IsIconVisible = false;
+    if (TournamentGoldCardsIcon* icon = Icon()) icon->CheckCanBeRemoved();
+}
+
 void TournamentGoldCardsAdventure::OnLevelWin(int32_t currency) {
     (void)currency;
     ++WinStreak;

@@ -84,6 +84,9 @@ public:
     const RewardSettings& Rewards() const { return settings_->Rewards; }
 
     void OnStart() override;
+    // A run that ended without a gold card has no reward to take, so no Finish comes for it: its
+    // icon is let go here, as Finish would.
+    void OnStop() override;
     void OnLevelWin(int32_t currency) override;
     void OnLevelLose() override;
     void Update() override;

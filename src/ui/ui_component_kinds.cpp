@@ -2,9 +2,15 @@
 
 #include <boost/json.hpp>
 
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "core/items_placer.h"
 #include "core/items_wrapper.h"
 #include "engine/assets/template.h"
+#include "engine/base/json.h"
+#include "engine/base/json_reader.h"
+#include "engine/particles/particle_system.h"
+#include "engine/particles/trail_renderer.h"
 #include "tween/ease_names.h"
 #include "ui/buttons/standard_buttons.h"
 #include "ui/effects/code_effects.h"
@@ -55,9 +61,52 @@ void Button(const char* name) {
     engine::ComponentKinds::Add<T>(name, [](T& b, TemplateFields& f) { ReadButton(b, f); });
 }
 
+engine::SpritePtr FindTemplateSprite(std::string_view id) {
+    return Res::Sprites().Find(std::string(id));
+}
+
+// Particles and trails, which the interface's templates carry as the table's do.
+void AddParticleKinds() {
+    using engine::ComponentKinds;
+    if (!ComponentKinds::Has("ParticleSystem")) {
+        ComponentKinds::Add<engine::ParticleSystem>(
+            "ParticleSystem", [](engine::ParticleSystem& system, TemplateFields& f) {
+                system.SetSortingLayer(f.String("SortingLayer", "Default"));
+                system.SetSortingOrder(f.Int("SortingOrder", 0));
+                auto settings = ReadTemplateSettings(f, "Settings", f.String("Settings"), [](auto& v, auto& reader) {
+                    return engine::ReadParticleSettings(v, reader, FindTemplateSprite);
+                });
+                if (settings) system.SetSettings(std::move(*settings));
+            });
+    }
+    if (!ComponentKinds::Has("TrailRenderer")) {
+        ComponentKinds::Add<engine::TrailRenderer>(
+            "TrailRenderer", [](engine::TrailRenderer& trail, TemplateFields& f) {
+                trail.SetSortingOrder(f.Int("SortingOrder", 0));
+                auto settings = ReadTemplateSettings(f, "Settings", f.String("Settings"), [](auto& v, auto& reader) {
+                    return engine::ReadTrailSettings(v, reader, FindTemplateSprite);
+                });
+                if (settings) trail.SetSettings(std::move(*settings));
+            });
+    }
+}
+
 } // namespace
 
+std::optional<boost::json::value> TemplateSettingsJson(engine::TemplateFields& fields, const std::string& id) {
+    const std::string* text = Res::TextFiles().Find(id);
+    if (!text) {
+        fields.Fail("Settings", "no loaded settings \"" + id + "\"");
+        return std::nullopt;
+    }
+    std::string error;
+    auto value = engine::json::Parse(*text, &error);
+    if (!value) fields.Fail("Settings", id + ": " + error);
+    return value;
+}
+
 void RegisterUiComponentKinds() {
+    AddParticleKinds();
     using engine::ComponentKinds;
     // Reward and sale popups lay their items out by count.
     ItemsWrapper::RegisterKind();

@@ -6,6 +6,9 @@
 #include "content/resources/replacer.h"
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
+#include "core/game.h"
+#include "core/texts_manager.h"
+#include "engine/base/log.h"
 #include "engine/text/text_style.h"
 
 namespace peaks::ui_res {
@@ -32,6 +35,16 @@ void SetBuilder(const std::string& id, Builder builder) {
 
 void ClearBuilders() {
     Builders().clear();
+}
+
+void ReadTexts(const std::string& table, const std::string& owner) {
+    if (table.empty() || !Res::TextFiles().Has(table)) return;
+    try {
+        Game::Texts().Read(*Res::TextFiles().Find(table));
+    } catch (const DuplicateTextId&) {
+    } catch (const std::exception& e) {
+        engine::log::Error("{}: bad text table {}: {}", owner, table, e.what());
+    }
 }
 
 engine::SpritePtr FindSprite(const std::string& id) {

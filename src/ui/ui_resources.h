@@ -28,6 +28,10 @@ engine::SpritePtr FindSprite(const std::string& id);
 // A material that is not loaded becomes a plain highlight material of that name, made once, so
 // the look stays close while its bundle is missing.
 engine::MaterialPtr FindMaterial(const std::string& id);
+// Adds a loaded text table to the game's texts. The texts keep every id for good, so a table read
+// before ends at its first id; a table that is not loaded is left out. `owner` names the reader
+// in the log line of a bad table.
+void ReadTexts(const std::string& table, const std::string& owner);
 // Binds the view's pictures to the sprites loaded under their names.
 void ReplaceImages(engine::Node* view);
 // The interface kit's icons for texts, by the index the texts use in <sprite=N>: life 0, coins 1,

@@ -187,7 +187,13 @@ TEST(DownloadContentFormats, MegabytesAndPercentWithOneDecimal) {
     const struct {
         int64_t bytes;
         const char* text;
-    } sizes[] = {{5 << 20, "5.0"}, {3 << 19, "1.5"}, {0, "0.0"}};
+    } sizes[] = {{5 << 20, "5.0"},
+                 {3 << 19, "1.5"},
+                 {0, "0.0"},
+                 // Exact ties of a twentieth go to the even tenth, whichever side that lies on.
+                 {3 << 18, "0.8"},
+                 {11 << 18, "2.8"},
+                 {9 << 18, "2.2"}};
     for (const auto& c : sizes) EXPECT_EQ(DownloadContentPopup::FormatMegabytes(c.bytes), c.text) << c.bytes;
     EXPECT_EQ(DownloadContentPopup::FormatPercent(0.425f), "42.5");
     EXPECT_EQ(DownloadContentPopup::FormatPercent(1.0f), "100.0");

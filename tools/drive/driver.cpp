@@ -169,6 +169,32 @@ void Driver::Drag(float x1, float y1, float x2, float y2) {
     Step();
 }
 
+void Driver::Press(float x, float y) {
+    app_.PushPointerMove(x, y, false);
+    app_.PushPointer(x, y, true);
+    Step();
+    pointer_ = {x, y};
+    pressed_ = true;
+}
+
+void Driver::MoveHeld(float x, float y, float seconds) {
+    const int frames = std::max(1, static_cast<int>(std::lround(seconds / kStep)));
+    const glm::vec2 from = pointer_;
+    for (int i = 1; i <= frames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(frames);
+        pointer_ = from + (glm::vec2(x, y) - from) * t;
+        app_.PushPointerMove(pointer_.x, pointer_.y, pressed_);
+        Step();
+    }
+}
+
+void Driver::Release() {
+    if (!pressed_) return;
+    app_.PushPointer(pointer_.x, pointer_.y, false);
+    Step();
+    pressed_ = false;
+}
+
 bool Driver::Until(const Command& command) {
     for (int frame = 0;; ++frame) {
         const engine::Node* node = FindVisible(command.text);
@@ -280,6 +306,11 @@ bool Driver::Execute(const Command& command) {
             Drag(static_cast<float>(n[0]), static_cast<float>(n[1]), static_cast<float>(n[2]),
                  static_cast<float>(n[3]));
             return true;
+        case Kind::Press: Press(static_cast<float>(n[0]), static_cast<float>(n[1])); return true;
+        case Kind::Move:
+            MoveHeld(static_cast<float>(n[0]), static_cast<float>(n[1]), static_cast<float>(n[2]));
+            return true;
+        case Kind::Release: Release(); return true;
         case Kind::Wheel:
             app_.PushWheel(static_cast<int>(n[0]));
             Step();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -43,6 +45,11 @@ public:
     void AdvanceClock(double seconds);
     // Presses at the first point, moves to the second over a few frames and lets go there.
     void Drag(float x1, float y1, float x2, float y2);
+    // The same in three steps: the press, moves of the held pointer over some seconds, the release
+    // where the pointer is.
+    void Press(float x, float y);
+    void MoveHeld(float x, float y, float seconds);
+    void Release();
     // How the tool starts the game afresh on the same data folder.
     void SetRestart(std::function<void()> restart) { restart_ = std::move(restart); }
     // The player leaves the game, which saves as it goes to the background, and starts it again:
@@ -67,6 +74,8 @@ private:
     std::FILE* out_;
     std::function<void()> restart_;
     std::string error_;
+    glm::vec2 pointer_{0.0f};
+    bool pressed_ = false;
 };
 
 } // namespace drive

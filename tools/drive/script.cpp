@@ -110,6 +110,21 @@ bool ReadLine(LineReader& in, Command& out) {
         out.kind = Kind::Drag;
         return in.Count(4, "drag X1 Y1 X2 Y2") && numbers(0, -1e5, 1e5);
     }
+    // A drag taken apart, so that a script can look at the screen while the pointer is down.
+    if (name == "press") {
+        out.kind = Kind::Press;
+        return in.Count(2, "press X Y") && numbers(0, -1e5, 1e5);
+    }
+    if (name == "move") {
+        out.kind = Kind::Move;
+        if (!in.Count(3, "move X Y SECONDS") || !numbers(0, -1e5, 1e5)) return false;
+        if (out.numbers[2] < 0 || out.numbers[2] > kMaxSeconds) return in.Fail("move X Y SECONDS: bad seconds");
+        return true;
+    }
+    if (name == "release") {
+        out.kind = Kind::Release;
+        return in.Count(0, "release");
+    }
     if (name == "wheel") {
         out.kind = Kind::Wheel;
         if (!in.Count(1, "wheel N")) return false;

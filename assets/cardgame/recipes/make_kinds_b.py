@@ -356,11 +356,16 @@ def make_unstable():
         "unstable_arrow_animator", [],
         [{"Name": "bob", "Length": 1.0, "Loop": True, "Curves": [curve("", "PositionY", [(0, 0), (0.5, 0.08), (1, 0)])]}],
         [{"Name": "Bob", "Clip": "bob"}], "Bob", []))
-    arrow = lambda name, pic: node(name, position=[0.5, 0.85, 0], children=[
-        node(name + "Sprite", [sprite(pic, 3), {"Kind": "Animator", "Controller": "unstable_arrow_animator"}],
+    # Each arrow takes its picture from its texture set, the rising one where the flag is set.
+    arrow = lambda name, up: node(name, position=[0.5, 0.85, 0], children=[
+        node(name + "Sprite", [{"Kind": "SpriteRenderer", "Facing": "FrontOnly", "SortingOrder": 3},
+                               {"Kind": "Animator", "Controller": "unstable_arrow_animator"},
+                               {"Kind": "UnstableCardNoiseTextureSet", "Flag": up,
+                                "UpNoiseTexture": {"$sprite": "unstable_arrow_up"},
+                                "DownNoiseTexture": {"$sprite": "unstable_arrow_down"}}],
              scale=[0.8, 0.8, 1])])
     template(k, "UnstableCardView", card_tree("UnstableCardView", "UnstableCardView", face="unstable_face", extra=[
-        arrow("ArrowUp", "unstable_arrow_up"), arrow("ArrowDown", "unstable_arrow_down")]))
+        arrow("ArrowUp", True), arrow("ArrowDown", False)]))
 
 
 # ---- magnets -----------------------------------------------------------------------------------------

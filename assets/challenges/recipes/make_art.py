@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the challenges' pictures into ../pictures: the pumpkin's four stages, the hat, the gift
 boxes of the panels, the vertical bar with its arrow and marks, the scratch card (ticket, foil,
-frame, hand) and the fortune wheel (disc, sector light, arrow, hub, chest, premium mark, icon).
+coin print, hand, the dab that cuts the foil, a foil flake) and the fortune wheel (disc, sector light, arrow, hub, chest, premium mark, icon).
 Light comes from the upper left; outlines are a darker shade of the fill. Run from this folder.
 """
 import math
@@ -156,9 +156,22 @@ def hat_marks():
           'fill="#7D6A98" fill-opacity="0.7">?</text>')
 
 
+def rough_blob(cx, cy, r, points, jitter, seed):
+    """A round shape with a ragged edge, as a coin's edge leaves it: the radius wanders by up to
+    `jitter` of itself, the same way on every run."""
+    pts = []
+    for i in range(points):
+        a = 2 * math.pi * i / points
+        wobble = math.sin(i * 2.3 + seed) * 0.6 + math.sin(i * 5.1 + seed * 1.7) * 0.4
+        rr = r * (1 + jitter * wobble)
+        pts.append(f"{cx + rr * math.cos(a):.1f},{cy + rr * math.sin(a):.1f}")
+    return " ".join(pts)
+
+
 def lottery():
-    """The scratch card: a ticket with six windows, the silver foil over each quarter of a window,
-    the frame that holds the foil, the pointing hand, the finger's dab and a slot's glow."""
+    """The scratch card: a ticket with six windows, the silver foil over them with a coin print
+    on each, the pointing hand, the ragged dab a coin rubs out of the foil, a flake of rubbed-off
+    foil and a slot's glow."""
     w, h = 1000, 560
     holes = ""
     for i in range(6):
@@ -173,18 +186,31 @@ def lottery():
           + "".join(star(x, 24 + 8, 10, 4.5, "#FFC533", "#A8620F") for x in (300, 500, 700))
           + f'<path d="{holes}" fill="#FFF6DF" stroke="#4E2472" stroke-width="4"/>',
           grad("t", (0, "#D6B0F5"), (0.5, "#9B59D0"), (1, "#6A3299")))
-    write("lottery_cover", 800, 380,
-          f'<path d="M0 0 H800 V380 H0 Z {holes_in_cover()}" fill-rule="evenodd" fill="#B8BDCB" '
-          'fill-opacity="0.0"/>'
-          + "".join(f'<rect x="{20 + 260 * (i % 3)}" y="{5 + 190 * (i // 3)}" width="240" height="180" rx="14" '
-                    f'fill="none" stroke="#8A8FA0" stroke-width="8"/>' for i in range(6)))
-    # One quarter of a window's foil; rubbed away quarter by quarter.
-    write("lottery_cover_foil", 110, 85,
-          '<rect x="0" y="0" width="110" height="85" fill="url(#f)"/>'
-          '<path d="M0 70 L70 0 H90 L0 85 Z" fill="#FFFFFF" fill-opacity="0.35"/>'
-          + "".join(f'<circle cx="{x}" cy="{y}" r="2.5" fill="#FFFFFF" fill-opacity="0.7"/>'
-                    for x, y in ((18, 20), (60, 44), (92, 66), (40, 70), (84, 18))),
-          grad("f", (0, "#E6E9F0"), (0.5, "#B8BDCB"), (1, "#8A8FA0"), x2=1, y2=1))
+    # The foil: one silver panel over each window, a little larger than it, with a soft sheen, a
+    # few glints and a darker rim. The rest of the picture is empty, so the ticket shows between.
+    panels = ""
+    for i in range(6):
+        x, y = 20 + 260 * (i % 3), 5 + 190 * (i // 3)
+        panels += (f'<rect x="{x}" y="{y}" width="240" height="180" rx="14" fill="url(#f)" stroke="#7C8192" '
+                   f'stroke-width="5"/>'
+                   f'<path d="M{x + 12} {y + 150} L{x + 150} {y + 12} H{x + 190} L{x + 12} {y + 178} Z" '
+                   f'fill="#FFFFFF" fill-opacity="0.28"/>'
+                   f'<path d="M{x + 120} {y + 170} L{x + 228} {y + 62} V{y + 92} L{x + 150} {y + 170} Z" '
+                   f'fill="#FFFFFF" fill-opacity="0.16"/>'
+                   + "".join(f'<circle cx="{x + dx}" cy="{y + dy}" r="2.5" fill="#FFFFFF" fill-opacity="0.75"/>'
+                             for dx, dy in ((26, 30), (200, 40), (60, 140), (170, 150), (120, 22)))
+                   + f'<rect x="{x + 4}" y="{y + 3}" width="232" height="8" rx="4" fill="#FFFFFF" '
+                     f'fill-opacity="0.45"/>')
+    write("lottery_cover", 800, 380, panels,
+          grad("f", (0, "#EEF0F5"), (0.45, "#BFC4D1"), (0.75, "#A5AABA"), (1, "#8A8FA0"), x2=1, y2=1))
+    # Pressed into the foil of every window: a coin with a question mark.
+    write("lottery_cover_mark", 110, 110,
+          '<circle cx="55" cy="55" r="44" fill="url(#m)" stroke="#8A8FA0" stroke-width="5"/>'
+          '<circle cx="55" cy="55" r="34" fill="none" stroke="#F4F5F9" stroke-opacity="0.7" stroke-width="3" '
+          'stroke-dasharray="5 6"/>'
+          '<text x="55" y="74" font-family="sans-serif" font-weight="bold" font-size="54" text-anchor="middle" '
+          'fill="#8A8FA0" stroke="#F4F5F9" stroke-width="2">?</text>',
+          grad("m", (0, "#DADDE6"), (1, "#A9AEBD"), x2=1, y2=1))
     write("lottery_hand", 150, 170,
           '<g filter="url(#s)"><path d="M58 10 C70 10 74 18 74 28 V78 L86 74 C96 72 102 78 104 84 L114 80 '
           'C124 78 130 84 131 90 L138 88 C148 88 152 96 152 104 V128 C152 150 136 166 112 166 H84 C66 166 54 156 '
@@ -192,18 +218,20 @@ def lottery():
           'stroke="#A8620F" stroke-width="4" stroke-linejoin="round"/></g>'
           '<path d="M52 24 V70" stroke="#FFFFFF" stroke-opacity="0.5" stroke-width="5" stroke-linecap="round"/>',
           grad("h", (0, "#FFE6C7"), (1, "#F2BE8A")))
-    write("lottery_finger_mask", 64, 64, '<circle cx="32" cy="32" r="28" fill="url(#m)"/>',
-          '<radialGradient id="m" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#FFFFFF"/>'
-          '<stop offset="0.7" stop-color="#FFFFFF" stop-opacity="0.8"/>'
-          '<stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></radialGradient>')
+    # Only the shape counts (it cuts the foil): a dab with a ragged rim and a few loose bits.
+    write("lottery_finger_mask", 64, 64,
+          f'<polygon points="{rough_blob(32, 32, 24, 28, 0.14, 1.0)}" fill="#FFFFFF"/>'
+          '<circle cx="8" cy="26" r="3" fill="#FFFFFF"/><circle cx="54" cy="46" r="2.5" fill="#FFFFFF"/>'
+          '<circle cx="44" cy="6" r="2" fill="#FFFFFF"/>')
+    write("lottery_foil_flake", 24, 24,
+          '<polygon points="3,8 12,2 21,6 19,17 9,22 2,15" fill="url(#k)" stroke="#7C8192" stroke-width="1.5" '
+          'stroke-linejoin="round"/><path d="M6 9 L12 5" stroke="#FFFFFF" stroke-opacity="0.8" stroke-width="2" '
+          'stroke-linecap="round"/>',
+          grad("k", (0, "#F4F5F9"), (1, "#9AA0B0"), x2=1, y2=1))
     write("lottery_slot_glow", 260, 200, '<ellipse cx="130" cy="100" rx="126" ry="96" fill="url(#g)"/>',
           '<radialGradient id="g" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#FFF3B0"/>'
           '<stop offset="0.6" stop-color="#FFC533" stop-opacity="0.55"/>'
           '<stop offset="1" stop-color="#FFC533" stop-opacity="0"/></radialGradient>')
-
-
-def holes_in_cover():
-    return "".join(f"M{20 + 260 * (i % 3)} {5 + 190 * (i // 3)} h240 v180 h-240 Z " for i in range(6))
 
 
 SECTOR_COLOURS = ["#1FB5C9", "#FFC533", "#5CB947", "#F0564A", "#9B59D0", "#FFC533", "#5CB947", "#F0564A"]

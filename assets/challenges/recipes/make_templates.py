@@ -149,18 +149,35 @@ def lottery_slot(i, glow):
     return node(f"Slot{i + 1}", (x, y), SLOT_SIZE, children=children)
 
 
+def particles(name, settings):
+    # Among the card's pictures in drawing order: on the interface's layer, in tree order.
+    return node(name, size=(10, 10), comps=[{"Kind": "ParticleSystem", "Settings": settings,
+                                             "SortingLayer": "Interfaces"}])
+
+
+def lottery_cover_marks():
+    """The coin prints pressed into the foil, one per window: the cover's children, which go when
+    the scratching ends; the popup lays a fresh set on the next card's foil."""
+    return {"Name": "ChallengeLotteryCoverMarks", "Components": [rect((0, 0), (800, 380))], "Children": [
+        node(f"Mark{i + 1}", (x, y), (110, 110), [image("lottery_cover_mark")]) for i, (x, y) in enumerate(SLOTS)]}
+
+
 def lottery_popup():
-    quarters = []
-    for i, (x, y) in enumerate(SLOTS):
-        w, h = SLOT_SIZE[0] / 2, SLOT_SIZE[1] / 2
-        for k, (dx, dy) in enumerate(((-w / 2, h / 2), (w / 2, h / 2), (-w / 2, -h / 2), (w / 2, -h / 2))):
-            quarters.append(node(f"Foil{i * 4 + k + 1}", (x + dx, y + dy), (w + 1, h + 1), [image("lottery_cover_foil")]))
+    # Drawing order: the ticket with its own symbols, the prize layer, the dabs that cut the foil,
+    # the foil (cut where the dabs lie), the flakes rubbed off it, the hint, the texts, Skip.
     return {"Name": "ChallengeLotteryPopup", "Components": [rect((0, 0), (1000, 560))], "Children": [
         node("Ticket", (0, 0), (1000, 560), [image("lottery_card")], children=[
             node("Slots", CARD_ORIGIN, (800, 380), children=[lottery_slot(i, False) for i in range(6)])]),
         node("Slots", CARD_ORIGIN, (800, 380), children=[lottery_slot(i, True) for i in range(6)]),
-        node("Cover", CARD_ORIGIN, (800, 380), [image("lottery_cover")], children=quarters),
+        particles("MaskParticles", "lottery_mask_particles"),
+        node("Cover", CARD_ORIGIN, (800, 380), [image("lottery_cover")],
+             children=[{"Template": "ChallengeLotteryCoverMarks", "Name": "Marks"}]),
+        particles("LotteryParticles", "lottery_scratch_particles"),
         node("Hand", (-200, -350), (150, 170), [image("lottery_hand")], active=False),
+        # The name on a ribbon over the card, and the rule on the card's top band.
+        node("TitleRibbon", (0, 330), (640, 140), [image("popup_ribbon", "Sliced")], children=[
+            node("Title", (0, 10), (500, 90), [text(56, "#FFFFFF", outline=WOOD, wrap=False)])]),
+        node("Rules", (0, 205), (860, 64), [text(34, "#FFFFFF", outline="#4E2472", wrap=False, min_size=20)]),
         use("BtnPillLagoon", "SkipButton", (0, -360), (300, 104),
             overrides={"": {"Components": [rect((0, -360), (300, 104)), {"Kind": "CanvasGroup", "Alpha": 0}]}}),
     ]}
@@ -262,6 +279,7 @@ def main():
     write(TEMPLATES, hat_gift())
     write(TEMPLATES, challenge_popup("ChallengePumpkinPopup", "pumpkin_stage_4", (260, 230)))
     write(TEMPLATES, challenge_popup("ChallengeHatPopup", "challenge_hat", (240, 220)))
+    write(TEMPLATES, lottery_cover_marks())
     write(TEMPLATES, lottery_popup())
     write(TEMPLATES, wheel_popup())
     sector_parts()

@@ -373,7 +373,9 @@ def templates():
         node("FullScreenClickHandler", size=(1920, 1080), comps=[image("popup_paper", color="#00000000", raycast=True),
                                                                {"Kind": "InteractiveObject"}]),
         node("PopUp", size=(1000, 800), children=[
-            node("main", size=(1000, 800), children=[
+            # Its animator pops the title and the button in each time the popup appears.
+            node("main", size=(1000, 800), comps=[{"Kind": "Animator", "Controller": "tournament_finish_main_anim"}],
+                 children=[
                 node("Title", (0, 320), (900, 120), [text(86, GOLD, outline=WOOD, wrap=False)]),
                 node("ButtonHolder", (0, -320), (400, 132), children=[use("BtnPillGreen", "BtnStart", (0, 0), (400, 132))]),
             ]),

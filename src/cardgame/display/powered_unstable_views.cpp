@@ -139,12 +139,18 @@ void UnstableCardView::Construct() {
     CardView::Construct();
     UpArrowAnim = GetNode()->Find("ArrowUp/ArrowUpSprite");
     DownArrowAnim = GetNode()->Find("ArrowDown/ArrowDownSprite");
+    // Each arrow shows the picture its texture set chooses.
+    for (engine::Node* arrow : {UpArrowAnim, DownArrowAnim}) {
+        const auto* set = arrow ? arrow->GetComponent<UnstableCardNoiseTextureSet>() : nullptr;
+        auto* renderer = arrow ? arrow->GetComponent<engine::SpriteRenderer>() : nullptr;
+        if (set && renderer && set->GetTexture()) renderer->SetSprite(set->GetTexture());
+    }
 }
 
 void UnstableCardView::UpdateView() {
     CardView::UpdateView();
     const UnstableCard* card = GetUnstableCard();
-    const int32_t step = card && card->IsCountingDown ? card->Step : 0;
+    const int32_t step = card ? card->Step : 0;
     if (UpArrowAnim) UpArrowAnim->SetActive(step > 0);
     if (DownArrowAnim) DownArrowAnim->SetActive(step < 0);
 }

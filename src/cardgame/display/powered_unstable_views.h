@@ -54,6 +54,18 @@ protected:
     void Clear() override;
 };
 
+// The picture an unstable card's arrow shows: the rising one where Flag is set, the falling one
+// elsewhere. Each arrow of the view's template carries one, so the pictures are the content's and
+// the view only asks for them.
+class UnstableCardNoiseTextureSet : public engine::Component {
+public:
+    bool Flag = false;
+    engine::SpritePtr UpNoiseTexture;
+    engine::SpritePtr DownNoiseTexture;
+
+    const engine::SpritePtr& GetTexture() const { return Flag ? UpNoiseTexture : DownNoiseTexture; }
+};
+
 // An unstable card: an arrow shows which way its rank moves; a change fades the rank over.
 class UnstableCardView : public CardView {
 public:

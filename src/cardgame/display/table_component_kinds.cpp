@@ -39,6 +39,7 @@
 #include "engine/particles/trail_renderer.h"
 #include "engine/render/sorting_group.h"
 #include "engine/scene/node.h"
+#include "ui/ui_component_kinds.h"
 #include "ui/widgets/curved_text.h"
 
 namespace peaks {
@@ -49,19 +50,6 @@ using engine::TemplateFields;
 
 engine::SpritePtr FindSprite(std::string_view id) {
     return Res::Sprites().Find(std::string(id));
-}
-
-// A settings text of the loaded content, parsed; null (after a line in the log) when missing.
-std::optional<boost::json::value> SettingsJson(TemplateFields& fields, const std::string& id) {
-    const std::string* text = Res::TextFiles().Find(id);
-    if (!text) {
-        fields.Fail("Settings", "no loaded settings \"" + id + "\"");
-        return std::nullopt;
-    }
-    std::string error;
-    auto value = engine::json::Parse(*text, &error);
-    if (!value) fields.Fail("Settings", id + ": " + error);
-    return value;
 }
 
 template <class T>
@@ -87,56 +75,20 @@ void AddEngineKinds() {
     }
     if (!ComponentKinds::Has("Animator")) {
         ComponentKinds::Add<engine::Animator>("Animator", [](engine::Animator& animator, TemplateFields& f) {
-            std::string id = f.String("Controller");
             animator.SetKeepStateOnDisable(f.Bool("KeepState", false));
-            auto value = SettingsJson(f, id);
-            if (!value) return;
-            engine::json::Reader reader(id);
-            auto controller = engine::ReadAnimatorController(*value, reader, FindSprite);
-            if (!controller) {
-                f.Fail("Controller", reader.ErrorText());
-                return;
-            }
+            auto controller = ReadTemplateSettings(f, "Controller", f.String("Controller"), [](auto& v, auto& reader) {
+                return engine::ReadAnimatorController(v, reader, FindSprite);
+            });
+            if (!controller) return;
             animator.SetController(std::move(controller));
         });
-    }
-    if (!ComponentKinds::Has("ParticleSystem")) {
-        ComponentKinds::Add<engine::ParticleSystem>(
-            "ParticleSystem", [](engine::ParticleSystem& system, TemplateFields& f) {
-                std::string id = f.String("Settings");
-                system.SetSortingLayer(f.String("SortingLayer", "Default"));
-                system.SetSortingOrder(f.Int("SortingOrder", 0));
-                auto value = SettingsJson(f, id);
-                if (!value) return;
-                engine::json::Reader reader(id);
-                auto settings = engine::ReadParticleSettings(*value, reader, FindSprite);
-                if (!settings) {
-                    f.Fail("Settings", reader.ErrorText());
-                    return;
-                }
-                system.SetSettings(std::move(*settings));
-            });
-    }
-    if (!ComponentKinds::Has("TrailRenderer")) {
-        ComponentKinds::Add<engine::TrailRenderer>(
-            "TrailRenderer", [](engine::TrailRenderer& trail, TemplateFields& f) {
-                std::string id = f.String("Settings");
-                trail.SetSortingOrder(f.Int("SortingOrder", 0));
-                auto value = SettingsJson(f, id);
-                if (!value) return;
-                engine::json::Reader reader(id);
-                auto settings = engine::ReadTrailSettings(*value, reader, FindSprite);
-                if (!settings) {
-                    f.Fail("Settings", reader.ErrorText());
-                    return;
-                }
-                trail.SetSettings(std::move(*settings));
-            });
     }
 }
 } // namespace
 
 void RegisterTableComponentKinds() {
+    // Particles and trails are the interface's too; they are registered with its kinds.
+    RegisterUiComponentKinds();
     AddEngineKinds();
     // The level-complete banner's title follows the ribbon's arch.
     if (!ComponentKinds::Has(TmpCurved::KindName)) TmpCurved::RegisterKind();
@@ -171,6 +123,14 @@ void RegisterTableComponentKinds() {
     AddPlain<LadybugCardView>("LadybugCardView");
     AddPlain<LadybugView>("LadybugView");
     AddPlain<UnstableCardView>("UnstableCardView");
+    if (!ComponentKinds::Has("UnstableCardNoiseTextureSet")) {
+        ComponentKinds::Add<UnstableCardNoiseTextureSet>("UnstableCardNoiseTextureSet",
+                                                         [](UnstableCardNoiseTextureSet& set, TemplateFields& f) {
+                                                             set.Flag = f.Bool("Flag", false);
+                                                             set.UpNoiseTexture = f.Sprite("UpNoiseTexture");
+                                                             set.DownNoiseTexture = f.Sprite("DownNoiseTexture");
+                                                         });
+    }
     AddPlain<PoweredCardView>("PoweredCardView");
     AddPlain<MagnetCardView>("MagnetCardView");
     AddPlain<MagicBallCardView>("MagicBallCardView");

@@ -38,6 +38,7 @@ struct ParticlesJson {
     SimulationSpace Space = SimulationSpace::Local;
     int MaxParticles = 200;
     float RateOverTime = 10;
+    float RateOverDistance = 0;
     std::vector<BurstJson> Bursts;
     RangeJson StartLifetime{1, 1};
     RangeJson StartSpeed{1, 1};
@@ -56,13 +57,14 @@ struct ParticlesJson {
     RangeJson SheetStartFrame{0, 0};
     std::string Sprite;
     bool Additive = false;
+    bool Mask = false;
     uint32_t Seed = 0;
 };
 BOOST_DESCRIBE_STRUCT(ParticlesJson, (),
                       (Duration, Looping, Prewarm, StartDelay, PlayOnAwake, SimulationSpeed, Space, MaxParticles,
-                       RateOverTime, Bursts, StartLifetime, StartSpeed, StartSize, StartRotation, StartColor, Gravity,
-                       ShapeRadius, Direction, Spread, ColorOverLifetime, SizeOverLifetime, SheetColumns, SheetRows,
-                       SheetCycles, SheetStartFrame, Sprite, Additive, Seed))
+                       RateOverTime, RateOverDistance, Bursts, StartLifetime, StartSpeed, StartSize, StartRotation,
+                       StartColor, Gravity, ShapeRadius, Direction, Spread, ColorOverLifetime, SizeOverLifetime,
+                       SheetColumns, SheetRows, SheetCycles, SheetStartFrame, Sprite, Additive, Mask, Seed))
 
 struct TrailJson {
     float Time = 0.5f;
@@ -118,6 +120,7 @@ std::optional<ParticleSettings> ReadParticleSettings(const boost::json::value& v
     s.space = in.Space;
     s.max_particles = in.MaxParticles;
     s.rate_over_time = in.RateOverTime;
+    s.rate_over_distance = in.RateOverDistance;
     for (const auto& b : in.Bursts) s.bursts.push_back({b.Time, b.Count});
     s.start_lifetime = {in.StartLifetime.Min, in.StartLifetime.Max};
     s.start_speed = {in.StartSpeed.Min, in.StartSpeed.Max};
@@ -138,9 +141,11 @@ std::optional<ParticleSettings> ReadParticleSettings(const boost::json::value& v
     s.sheet_start_frame = {in.SheetStartFrame.Min, in.SheetStartFrame.Max};
     s.sprite = FindSprite(in.Sprite, sprites, reader);
     s.additive = in.Additive;
+    s.mask = in.Mask;
     s.seed = in.Seed;
     if (in.MaxParticles < 0 || in.MaxParticles > 10000) reader.Fail("MaxParticles: between 0 and 10000");
     if (in.SheetColumns < 1 || in.SheetRows < 1) reader.Fail("SheetColumns, SheetRows: at least 1");
+    if (in.RateOverDistance < 0) reader.Fail("RateOverDistance: not below 0");
     if (!(in.StartLifetime.Min > 0) || in.StartLifetime.Max < in.StartLifetime.Min) {
         reader.Fail("StartLifetime: above 0, Min not above Max");
     }

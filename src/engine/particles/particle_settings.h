@@ -45,6 +45,9 @@ struct ParticleSettings {
     int max_particles = 200;
 
     float rate_over_time = 10; // particles a second
+    // Particles a world unit the node moves while emitting, born along its path, so a fast move
+    // leaves an unbroken line. Starting, or going on after a pause, lays one where the node is.
+    float rate_over_distance = 0;
     struct Burst {
         float time = 0;
         int count = 0;
@@ -74,6 +77,10 @@ struct ParticleSettings {
 
     SpritePtr sprite;
     bool additive = false;
+    // The particles draw no colour: their shapes (texels above the mask cut-off) mark the
+    // stencil as a sprite mask's shape does, for as long as they live. Content that tests the
+    // stencil directly ("_StencilComp") is cut where they lie: the scratch card's cover.
+    bool mask = false;
     uint32_t seed = 0; // 0: the next seed of the run's sequence
 };
 

@@ -1,9 +1,11 @@
 #include "engine/particles/particle_system.h"
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 #include <glm/mat4x4.hpp>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/base/numbers.h"
@@ -19,6 +21,8 @@ constexpr float kGravity = 9.81f;
 constexpr float kPrewarmStep = 1.0f / 30.0f;
 // Bursts of at most this many cycles are fired when one frame passes several.
 constexpr int kMaxCyclesPerStep = 2;
+// A mask particle's shape: its texels above this alpha, as for a sprite mask.
+constexpr float kMaskAlphaCutoff = 0.2f;
 
 uint32_t g_seed_sequence = 1;
 uint32_t g_seeds_taken = 0;
@@ -77,8 +81,15 @@ void ParticleSystem::ForEachSystem(bool with_children, F&& f) {
 
 void ParticleSystem::Play(bool with_children) {
     ForEachSystem(with_children, [](ParticleSystem& s) {
-        if (s.emitting_) return;
+        const bool resumed = s.paused_;
+        s.paused_ = false;
         if (!s.seeded_) s.Awake();
+        // A line by distance starts again where the node is now, not where it was left.
+        if (s.settings_.rate_over_distance > 0 && (resumed || !s.emitting_) && s.GetNode()) {
+            s.MarkDistanceStart();
+            s.Emit(1);
+        }
+        if (s.emitting_) return;
         s.emitting_ = true;
         s.time_ = 0;
         s.emit_carry_ = 0;
@@ -92,7 +103,36 @@ void ParticleSystem::Play(bool with_children) {
 }
 
 void ParticleSystem::Stop(bool with_children) {
-    ForEachSystem(with_children, [](ParticleSystem& s) { s.emitting_ = false; });
+    ForEachSystem(with_children, [](ParticleSystem& s) {
+        s.emitting_ = false;
+        s.paused_ = false;
+    });
+}
+
+void ParticleSystem::Pause(bool with_children) {
+    ForEachSystem(with_children, [](ParticleSystem& s) { s.paused_ = true; });
+}
+
+void ParticleSystem::MarkDistanceStart() {
+    distance_from_ = GetNode()->WorldPosition();
+    distance_carry_ = 0;
+}
+
+void ParticleSystem::EmitOverDistance() {
+    if (!(settings_.rate_over_distance > 0) || !GetNode()) return;
+    const glm::vec3 to = GetNode()->WorldPosition();
+    const float distance = glm::length(to - distance_from_);
+    if (!(distance > 0)) return;
+    // The carry is the share of a particle owed from before; particle k is born where the owed
+    // count reaches k.
+    const float owed = distance_carry_ + distance * settings_.rate_over_distance;
+    const int count = ToInt32(std::floor(owed));
+    if (count > 0) {
+        const float spacing = 1.0f / (distance * settings_.rate_over_distance);
+        Emit(count, &distance_from_, (1.0f - distance_carry_) * spacing, spacing);
+    }
+    distance_carry_ = owed - static_cast<float>(count);
+    distance_from_ = to;
 }
 
 void ParticleSystem::Clear(bool with_children) {
@@ -104,7 +144,7 @@ void ParticleSystem::Update(float dt) {
 }
 
 void ParticleSystem::Simulate(float dt) {
-    if (!IsAlive() || !(dt > 0)) return;
+    if (paused_ || !IsAlive() || !(dt > 0)) return;
     Step(dt * settings_.simulation_speed);
 }
 
@@ -123,6 +163,7 @@ void ParticleSystem::Step(float dt) {
         ++i;
     }
     if (!emitting_) return;
+    EmitOverDistance();
 
     float from = time_ - settings_.start_delay;
     time_ += dt;
@@ -171,7 +212,7 @@ void ParticleSystem::EmitBursts(float from, float to, bool inclusive) {
     }
 }
 
-void ParticleSystem::Emit(int count) {
+void ParticleSystem::Emit(int count, const glm::vec3* from, float first, float step) {
     const bool world = settings_.space == SimulationSpace::World && GetNode();
     for (int i = 0; i < count && particles_.size() < static_cast<size_t>(settings_.max_particles); ++i) {
         Particle p;
@@ -184,6 +225,12 @@ void ParticleSystem::Emit(int count) {
         if (world) {
             p.position = GetNode()->TransformPoint(p.position);
             p.velocity = GetNode()->TransformDirection(p.velocity);
+            if (from) {
+                // Along the way from `from` to the node, at the share first + i × step.
+                const glm::vec3 at = GetNode()->WorldPosition();
+                const float t = std::min(first + static_cast<float>(i) * step, 1.0f);
+                p.position += (*from + (at - *from) * t) - at;
+            }
         }
         p.age = 0;
         p.lifetime = std::max(random_.Range(settings_.start_lifetime.min, settings_.start_lifetime.max), 1e-4f);
@@ -244,9 +291,23 @@ void ParticleSystem::WriteQuads(Vertex* out) const {
 void ParticleSystem::Collect(DrawList& list, const Camera& camera) {
     if (particles_.empty() || !settings_.sprite) return;
     DrawState state = MakeState(settings_.sprite->texture);
+    const auto count = static_cast<uint32_t>(particles_.size());
+    if (settings_.mask) {
+        // As a sprite mask's shape: in where the particles stand in the order, and out again after
+        // everything that sorts with them, so what draws later sees the stencil as before.
+        state.properties.SetFloat("_Cutoff", kMaskAlphaCutoff);
+        state.depth_test = false;
+        const auto ref = static_cast<uint8_t>(std::min(MaskDepth() + 1, 255));
+        DrawState erase = state;
+        state.stencil = {StencilState::Mode::Write, ref};
+        erase.stencil = {StencilState::Mode::Erase, ref};
+        erase.key.Push({INT32_MAX, INT32_MAX});
+        WriteQuads(list.AddQuads(std::move(state), count));
+        WriteQuads(list.AddQuads(std::move(erase), count));
+        return;
+    }
     if (settings_.additive && !GetMaterial()) state.material = DefaultMaterial(ShaderKind::Additive);
-    Vertex* out = list.AddQuads(std::move(state), static_cast<uint32_t>(particles_.size()));
-    WriteQuads(out);
+    WriteQuads(list.AddQuads(std::move(state), count));
 }
 
 Color ColorGradient::Evaluate(float t) const {

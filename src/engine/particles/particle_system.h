@@ -37,6 +37,10 @@ public:
     void Play(bool with_children = true);
     // Emission stops; the particles alive run out their lives.
     void Stop(bool with_children = true);
+    // Everything holds where it is: no particle moves, ages or is born, and all stay drawn. Play
+    // goes on from there.
+    void Pause(bool with_children = true);
+    bool IsPaused() const { return paused_; }
     // Removes every particle at once.
     void Clear(bool with_children = true);
     bool IsEmitting() const { return emitting_; }
@@ -63,7 +67,11 @@ protected:
 
 private:
     void Step(float dt);
-    void Emit(int count);
+    // Births at the node, or spread along the way from `from` to the node's place (world space).
+    void Emit(int count, const glm::vec3* from = nullptr, float first = 0, float step = 0);
+    void EmitOverDistance();
+    // From where the next particle by distance is measured.
+    void MarkDistanceStart();
     void EmitBursts(float from, float to, bool inclusive);
     template <class F>
     void ForEachSystem(bool with_children, F&& f);
@@ -73,7 +81,10 @@ private:
     ParticleRandom random_;
     float time_ = 0;
     float emit_carry_ = 0;
+    float distance_carry_ = 0;
+    glm::vec3 distance_from_{0.0f};
     bool emitting_ = false;
+    bool paused_ = false;
     bool fresh_cycle_ = true;
     bool seeded_ = false;
 };

@@ -27,7 +27,6 @@ namespace peaks {
 
 namespace {
 
-constexpr float kQuarterFadeDuration = 0.15f;
 constexpr float kBlackScreenHideDuration = 0.1f;
 constexpr float kGlowFrom = 0.5f;
 
@@ -55,6 +54,7 @@ ChallengeLotteryPopup::~ChallengeLotteryPopup() {
 ChallengeLotteryPopup* ChallengeLotteryPopup::Create(ChallengeLottery* lottery,
                                                      const std::vector<ChallengeLotteryTicketSlot>& slots) {
     auto* popup = CreateToOpen<ChallengeLotteryPopup>(PopupName);
+    popup->SetTextFile(TextsFile);
     popup->Challenge = lottery;
     popup->Slots = slots;
     return popup;
@@ -71,6 +71,7 @@ std::vector<std::string> ChallengeLotteryPopup::GetIdsToLoad() const {
     for (const char* sound : Sounds) ids.emplace_back(sound);
     ids.emplace_back(kFingerMask);
     ids.emplace_back(kCover);
+    for (const char* id : {kCoverMarks, kMaskParticles, kScratchParticles, kFoilFlake}) ids.emplace_back(id);
     for (const ChallengeLotteryTicketSlot& slot : Slots)
         if (slot.Settings && !slot.Settings->Icon.empty()) ids.push_back(slot.Settings->Icon);
     return ids;
@@ -91,6 +92,14 @@ void ChallengeLotteryPopup::CreateGameObject() {
     skip_group_ = level_popups::ComponentAt<engine::CanvasGroup>(view, "SkipButton");
     if (KivButton* skip = skip_button_.Peek()) skip_label_ = TextAt(skip->GetNode(), "Image/Text");
     if (engine::Text* label = skip_label_.Peek()) label->SetText(Game::Texts().Get(kSkipTextId));
+    // The cover's own material tests the stencil, so the dabs of the mask particles cut it.
+    if (engine::Image* cover = cover_.Peek()) {
+        const engine::MaterialPtr& base = cover->GetMaterial() ? cover->GetMaterial() : engine::DefaultMaterial();
+        auto material = std::make_shared<engine::Material>(*base);
+        material->properties.SetFloat(kStencilComp, kStencilCompareEqual);
+        cover_material_ = material;
+        cover->SetMaterial(cover_material_);
+    }
     // The slots' resting places, restored at every closing.
     slot_positions_.clear();
     if (engine::Node* slots = reward_slots_.Peek())
@@ -125,6 +134,17 @@ void ChallengeLotteryPopup::FillSlot(size_t index) {
     if (engine::Text* text = TextAt(empty, "Image/Text")) text->SetText("");
 }
 
+// The coin prints on the foil are the cover's children, which the end of each scratching takes
+// away: every card gets a fresh set, cut by the stencil as the foil is.
+void ChallengeLotteryPopup::LayCoverMarks() {
+    engine::Image* cover = cover_.Peek();
+    if (!cover) return;
+    engine::Node* node = cover->GetNode();
+    if (node->ChildCount() == 0) ui_res::Instantiate(kCoverMarks, node);
+    for (engine::Image* image : node->GetComponentsInChildren<engine::Image>(true))
+        if (image != cover) image->SetMaterial(cover_material_);
+}
+
 void ChallengeLotteryPopup::Appear() {
     SlotsCleared.fill(false);
     stopped_ = false;
@@ -132,12 +152,10 @@ void ChallengeLotteryPopup::Appear() {
     if (engine::Image* cover = cover_.Peek()) {
         cover->GetNode()->SetActive(true);
         SetImageAlpha(cover, 1.0f);
-        for (size_t i = 0; i < cover->GetNode()->ChildCount(); ++i) {
-            engine::Node* quarter = cover->GetNode()->Child(i);
-            quarter->SetActive(true);
-            SetImageAlpha(quarter->GetComponent<engine::Image>(), 1.0f);
-        }
+        LayCoverMarks();
     }
+    if (engine::Text* title = TextAt(GameObject(), "TitleRibbon/Title")) title->SetText(Game::Texts().Get(kTitleId));
+    if (engine::Text* rules = TextAt(GameObject(), "Rules")) rules->SetText(Game::Texts().Get(kRulesId));
     Listen(true);
     for (size_t i = 0; i < Slots.size() && i < static_cast<size_t>(kSlots); ++i) FillSlot(i);
     if (engine::Image* hand = hand_.Peek()) hand->GetNode()->SetActive(false);
@@ -209,7 +227,7 @@ void ChallengeLotteryPopup::OnPress(glm::vec2) {
 }
 
 void ChallengeLotteryPopup::OnRelease(glm::vec2) {
-    SetParticles(false, glm::vec2(0.0f));
+    SetParticles(false);
 }
 
 void ChallengeLotteryPopup::OnMove(glm::vec2 screen) {
@@ -229,13 +247,6 @@ void ChallengeLotteryPopup::ScratchAt(const glm::vec2& position) {
         if (SlotsCleared[i] || position.x < r.x || position.x > r.x + r.z || position.y < r.y || position.y > r.y + r.w)
             continue;
         SlotsCleared[i] = true;
-        // The quarter of the cover over it rubs off.
-        if (cover && i < cover->GetNode()->ChildCount()) {
-            if (auto* quarter = cover->GetNode()->Child(i)->GetComponent<engine::Image>()) {
-                if (!fade_cover_tween_) fade_cover_tween_ = KivTween::Create();
-                fade_cover_tween_->AlphaTo(quarter, 0.0f, kQuarterFadeDuration);
-            }
-        }
     }
     bool inside = false;
     if (const engine::RectTransform* rect = cover ? cover->GetNode()->GetComponent<engine::RectTransform>() : nullptr) {
@@ -243,7 +254,8 @@ void ChallengeLotteryPopup::ScratchAt(const glm::vec2& position) {
         const glm::vec2 relative = (position + size * 0.5f) / size;
         inside = relative.x > 0.0f && relative.x < 1.0f && relative.y > 0.0f && relative.y < 1.0f;
     }
-    SetParticles(inside, position);
+    MoveParticles(position);
+    SetParticles(inside);
     SoundsManager& sounds = Game::Sounds();
     if (current_sound_ < 0 || !sounds.IsPlaying(Sounds[static_cast<size_t>(current_sound_)])) {
         current_sound_ = engine::Services::Random().Range(0, static_cast<int32_t>(Sounds.size()));
@@ -258,21 +270,23 @@ int ChallengeLotteryPopup::ClearedCount() const {
     return count;
 }
 
-void ChallengeLotteryPopup::SetParticles(bool on, const glm::vec2& position) {
-    for (engine::ParticleSystem* system : {particles_.Peek(), mask_particles_.Peek()}) {
-        if (!system) continue;
-        if (engine::Node* slots = reward_slots_.Peek(); slots && on) {
-            SetPlace(system->GetNode(), glm::vec3(position + glm::vec2(PlaceOf(slots)), 0.0f));
-        }
-    }
+void ChallengeLotteryPopup::MoveParticles(const glm::vec2& position) {
+    engine::Node* slots = reward_slots_.Peek();
+    if (!slots) return;
+    for (engine::ParticleSystem* system : {particles_.Peek(), mask_particles_.Peek()})
+        if (system) SetPlace(system->GetNode(), glm::vec3(position + glm::vec2(PlaceOf(slots)), 0.0f));
+}
+
+void ChallengeLotteryPopup::SetParticles(bool on) {
     if (on == particles_on_) return;
     particles_on_ = on;
     if (on) {
         if (auto* p = particles_.Peek()) p->Play();
         if (auto* p = mask_particles_.Peek()) p->Play();
     } else {
+        // The flakes run out; the dabs hold, so the holes stay.
         if (auto* p = particles_.Peek()) p->Stop();
-        if (auto* p = mask_particles_.Peek()) p->Stop();
+        if (auto* p = mask_particles_.Peek()) p->Pause();
     }
 }
 
@@ -280,7 +294,7 @@ void ChallengeLotteryPopup::StopScratch() {
     if (stopped_) return;
     stopped_ = true;
     Listen(false);
-    SetParticles(false, glm::vec2(0.0f));
+    SetParticles(false);
     if (current_sound_ >= 0) Game::Sounds().Stop(Sounds[static_cast<size_t>(current_sound_)]);
     current_sound_ = -1;
     if (hand_tween_) hand_tween_->Kill();
@@ -288,10 +302,9 @@ void ChallengeLotteryPopup::StopScratch() {
     if (engine::Image* hand = hand_.Peek()) hand->GetNode()->SetActive(false);
     fade_cover_tween_ = KivTween::Reset(fade_cover_tween_, {this, &ChallengeLotteryPopup::OnCoverFaded});
     if (engine::Image* cover = cover_.Peek()) {
+        engine::Node* node = cover->GetNode();
+        for (size_t i = node->ChildCount(); i-- > 0;) node->Child(i)->Destroy();
         fade_cover_tween_->AlphaTo(cover, 0.0f, kCoverFadeDuration);
-        for (size_t i = 0; i < cover->GetNode()->ChildCount(); ++i)
-            if (auto* quarter = cover->GetNode()->Child(i)->GetComponent<engine::Image>())
-                fade_cover_tween_->AlphaTo(quarter, 0.0f, kCoverFadeDuration);
     } else {
         fade_cover_tween_->Wait(kCoverFadeDuration);
     }
@@ -364,12 +377,12 @@ void ChallengeLotteryPopup::ResetView() {
         }
     }
     SlotsCleared.fill(false);
-    if (engine::Image* cover = cover_.Peek()) {
-        for (size_t i = 0; i < cover->GetNode()->ChildCount(); ++i)
-            SetImageAlpha(cover->GetNode()->Child(i)->GetComponent<engine::Image>(), 1.0f);
+    // The holes of this card go with it.
+    for (engine::ParticleSystem* system : {mask_particles_.Peek(), particles_.Peek()}) {
+        if (!system) continue;
+        system->Stop();
+        system->Clear();
     }
-    if (auto* p = mask_particles_.Peek()) p->Clear();
-    if (auto* p = particles_.Peek()) p->Clear();
     particles_on_ = false;
 }
 

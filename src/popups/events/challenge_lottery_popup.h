@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/material.h"
 #include "events/challenge_lottery.h"
 #include "ui/popups/popup.h"
 
@@ -25,9 +26,11 @@ class KivButton;
 class KivTween;
 class Reward;
 
-// The lottery's scratch card: the player rubs the cover off six slots, three of which show the
-// prize, or skips. The prize slots then gather in the middle and the popup closes; the reward
-// effect shows the prize after it. It cannot be closed any other way.
+// The lottery's scratch card: the player rubs the silver foil off six slots, three of which show
+// the prize, or skips. Where the pointer drags, the mask particles lay dabs in the stencil and the
+// cover, drawn only where the stencil is untouched, is cut away under them, while the other
+// particles throw foil flakes. The prize slots then gather in the middle and the popup closes; the
+// reward effect shows the prize after it. It cannot be closed any other way.
 class ChallengeLotteryPopup : public Popup {
 public:
     static constexpr const char* PopupName = "ChallengeLotteryPopup";
@@ -50,6 +53,19 @@ public:
     static constexpr const char* kSkipTextId = "dialogue_skip_button_label";
     static constexpr const char* kFingerMask = "lottery_finger_mask";
     static constexpr const char* kCover = "lottery_cover";
+    // The cover's copy of its material draws it only where the stencil holds its "_StencilID"
+    // (0: where no dab lies).
+    static constexpr const char* kStencilComp = "_StencilComp";
+    static constexpr float kStencilCompareEqual = 3.0f;
+    // Content of our own: the card's name and rule, the coin prints laid on each card's foil, and
+    // the two particle systems' settings with the flake's picture.
+    static constexpr const char* TextsFile = "challenge_lottery_popup_texts";
+    static constexpr const char* kTitleId = "ChallengeLotteryPopup_Title";
+    static constexpr const char* kRulesId = "ChallengeLotteryPopup_Rules";
+    static constexpr const char* kCoverMarks = "ChallengeLotteryCoverMarks";
+    static constexpr const char* kMaskParticles = "lottery_mask_particles";
+    static constexpr const char* kScratchParticles = "lottery_scratch_particles";
+    static constexpr const char* kFoilFlake = "lottery_foil_flake";
     static constexpr std::array<const char*, 4> Sounds{"scrape_sound_1", "scrape_sound_2", "scrape_sound_3",
                                                        "scrape_sound_4"};
     static constexpr glm::vec2 HandStartPosition{-200.0f, -350.0f};
@@ -63,7 +79,7 @@ public:
 
     // The quarters rubbed so far.
     int ClearedCount() const;
-    // Rubs at a canvas position, as a pointer move does.
+    // Rubs at a position in the prize layer's space, as a pointer move there does.
     void ScratchAt(const glm::vec2& canvas_position);
     void Skip() { StopScratch(); }
 
@@ -94,8 +110,10 @@ private:
     void StopScratch();
     void OnCoverFaded();
     void OnPrizeGathered();
-    void SetParticles(bool on, const glm::vec2& position);
+    void MoveParticles(const glm::vec2& position);
+    void SetParticles(bool on);
     void FillSlot(size_t index);
+    void LayCoverMarks();
     void ResetView();
     engine::Node* SlotOf(engine::Node* layer, size_t index) const;
 
@@ -110,6 +128,7 @@ private:
     engine::Ref<engine::CanvasGroup> skip_group_;
     engine::Ref<engine::Text> skip_label_;
     std::vector<glm::vec3> slot_positions_;
+    engine::MaterialPtr cover_material_;
     KivTween* fade_cover_tween_ = nullptr;
     KivTween* reward_tween_ = nullptr;
     KivTween* hand_tween_ = nullptr;

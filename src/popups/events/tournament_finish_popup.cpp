@@ -24,6 +24,8 @@ constexpr const char* kLang = "Lang";
 constexpr const char* kRewardItemTemplate = "RewardPopupItem";
 // The chests' drop and opening, played by the animator of each chest's template.
 constexpr const char* kChestAnimator = "tournament_finish_chest_anim";
+// The title's and the button's entry, played by the animator of "PopUp/main".
+constexpr const char* kMainAnimator = "tournament_finish_main_anim";
 constexpr const char* kChestPaths[] = {"PopUp/SmallChestIcon", "PopUp/MediumChestIcon", "PopUp/LargeChestIcon"};
 } // namespace
 
@@ -46,6 +48,7 @@ std::vector<std::string> TournamentGoldCardsFinishPopup::GetIdsToLoad() const {
     std::vector<std::string> ids = Popup::GetIdsToLoad();
     ids.push_back(kRewardItemTemplate);
     ids.push_back(kChestAnimator);
+    ids.push_back(kMainAnimator);
     return ids;
 }
 
@@ -54,10 +57,6 @@ void TournamentGoldCardsFinishPopup::CreateGameObject() {
     engine::Node* view = GameObject();
     if (!view) return;
     animator_ = ComponentAt<engine::Animator>(view, "PopUp/main");
-    if (auto* animator = animator_.Peek()) {
-        animator->SetInteger(kLang, static_cast<int>(Game::Localization().GetLanguage()));
-        animator->SetTrigger(kAppearChest);
-    }
     btn_start_ = ComponentAt<KivButton>(view, "PopUp/main/ButtonHolder/BtnStart");
     full_screen_clicker_ = ComponentAt<InteractiveObject>(view, "FullScreenClickHandler");
     for (size_t i = 0; i < chest_icons_.size(); ++i) {
@@ -98,6 +97,12 @@ void TournamentGoldCardsFinishPopup::Appear() {
     if (auto* button = btn_start_.Peek()) button->SetText(Game::Texts().Get("TournamentGoldCardsFinishPopup_Btn_Text"));
     if (auto* title = ComponentAt<engine::Text>(GameObject(), "PopUp/main/Title"))
         title->SetText(Game::Texts().Get("TournamentGoldCardsFinishPopup_Title"));
+    // The animator starts over each time the pooled view is shown again, so its entry is asked
+    // for at every appearance, not only when the view is made.
+    if (auto* animator = animator_.Peek()) {
+        animator->SetInteger(kLang, static_cast<int>(Game::Localization().GetLanguage()));
+        animator->SetTrigger(kAppearChest);
+    }
     Popup::Appear();
 }
 

@@ -27,9 +27,9 @@ using level_popups::ComponentDeep;
 
 namespace {
 
-// One decimal, a tie to the even tenth, in the invariant culture.
-std::string OneDecimal(double value) {
-    const double tenths = std::nearbyint(value * 10.0);
+// Tenths rounded to a whole number, a tie to the even one, in the invariant culture.
+std::string OneDecimalOfTenths(double tenths) {
+    tenths = std::nearbyint(tenths);
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.1f", tenths / 10.0);
     return buffer;
@@ -47,12 +47,14 @@ DownloadContentPopup::~DownloadContentPopup() {
     ReleaseLoader();
 }
 
+// Megabytes of 2^20 bytes. Dividing by the power of two is exact, where a rounded factor would
+// put a size of exactly n.75 MB a hair below its tie and show it a tenth low.
 std::string DownloadContentPopup::FormatMegabytes(int64_t bytes) {
-    return OneDecimal(static_cast<double>(bytes) * 9.536743e-7);
+    return OneDecimalOfTenths(std::ldexp(static_cast<double>(bytes) * 10.0, -kMegabyteShift));
 }
 
 std::string DownloadContentPopup::FormatPercent(float progress) {
-    return OneDecimal(static_cast<double>(progress) * 100.0);
+    return OneDecimalOfTenths(static_cast<double>(progress) * 1000.0);
 }
 
 DownloadContentPopup* DownloadContentPopup::Open(const std::string& res_group_name, Done on_download_complete) {

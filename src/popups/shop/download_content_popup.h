@@ -36,7 +36,9 @@ public:
 
     static DownloadContentPopup* Open(const std::string& res_group_name, Done on_download_complete);
 
-    // Bytes as megabytes with one decimal, "5.0".
+    // A megabyte is 2 to this power of bytes.
+    static constexpr int kMegabyteShift = 20;
+    // Bytes as megabytes with one decimal, "5.0"; a tie goes to the even tenth.
     static std::string FormatMegabytes(int64_t bytes);
     // A share 0..1 as a percent with one decimal, "42.5".
     static std::string FormatPercent(float progress);

@@ -58,13 +58,7 @@ void Panel::Show(float duration) {
 // The panel's own text table joins the game's texts once it is loaded with the panel, as a
 // popup's does; a table read before ends at its first id.
 void Panel::ReadTexts() const {
-    if (TextsFileName.empty() || !Res::TextFiles().Has(TextsFileName)) return;
-    try {
-        Game::Texts().Read(*Res::TextFiles().Find(TextsFileName));
-    } catch (const DuplicateTextId&) {
-    } catch (const std::exception& e) {
-        engine::log::Error("Panel {}: bad text table {}: {}", PrefabName, TextsFileName, e.what());
-    }
+    ui_res::ReadTexts(TextsFileName, "Panel " + PrefabName);
 }
 
 void Panel::CreateGameObject() {

@@ -92,13 +92,7 @@ void Popup::OnLoadComplete() {
 // The popup's own text table joins the game's texts the first time it is in. The texts manager
 // keeps every id for good, so a table read before (the popup opened again) ends at its first id.
 void Popup::ReadTexts() {
-    if (TextsFileName.empty() || !Res::TextFiles().Has(TextsFileName)) return;
-    try {
-        Game::Texts().Read(*Res::TextFiles().Find(TextsFileName));
-    } catch (const DuplicateTextId&) {
-    } catch (const std::exception& e) {
-        engine::log::Error("Popup {}: bad text table {}: {}", Name, TextsFileName, e.what());
-    }
+    ui_res::ReadTexts(TextsFileName, "Popup " + Name);
 }
 
 void Popup::Show() {

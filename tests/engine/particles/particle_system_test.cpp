@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/base/json.h"
 #include "engine/base/json_reader.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 
@@ -208,6 +213,62 @@ TEST_F(ParticlesTest, SheetFramesFollowLifeFromTheStartFrame) {
     EXPECT_NEAR(width / height, 2, 1e-4);
 }
 
+// A scratching finger: born along the way the node went, one every 1 / rate units, however far
+// it jumped in a frame; a pause holds them all where they are; playing again starts the line
+// where the node is then, not where it was left.
+TEST_F(ParticlesTest, ByDistanceTheyLineTheWayAndAPauseKeepsThem) {
+    ParticleSettings s = Sparkles();
+    s.space = engine::SimulationSpace::World;
+    s.rate_over_time = 0;
+    s.rate_over_distance = 4;
+    s.start_speed = {0, 0};
+    s.start_lifetime = {1000, 1000};
+    s.play_on_awake = false;
+    auto* system = Make(s);
+    system->Play();
+    ASSERT_EQ(system->Particles().size(), 1u) << "one where it starts";
+    system->GetNode()->SetLocalPosition({3, 0, 0});
+    Frames(1);
+    ASSERT_EQ(system->Particles().size(), 13u);
+    std::vector<float> xs;
+    for (const auto& p : system->Particles()) xs.push_back(p.position.x);
+    std::sort(xs.begin(), xs.end());
+    for (size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], 0.25f, 1e-4) << i;
+
+    system->Pause();
+    const std::vector<ParticleSystem::Particle> held = system->Particles();
+    system->GetNode()->SetLocalPosition({3, 5, 0});
+    Frames(20);
+    ASSERT_EQ(system->Particles().size(), held.size()) << "none born, none gone";
+    EXPECT_FLOAT_EQ(system->Particles().front().age, held.front().age);
+    system->Play();
+    Frames(1);
+    EXPECT_EQ(system->Particles().size(), held.size() + 1) << "no line from the old place to the new";
+    EXPECT_NEAR(system->Particles().back().position.y, 5, 1e-4);
+}
+
+// Mask particles draw no colour: their shapes go into the stencil where they sort and come out
+// after everything that sorts with them, as a sprite mask's do.
+TEST_F(ParticlesTest, MaskParticlesMarkTheStencilAndTakeItBackAfter) {
+    ParticleSettings s = Sparkles();
+    s.rate_over_time = 0;
+    s.bursts = {{0, 3}};
+    s.mask = true;
+    auto* system = Make(s);
+    Frames(1);
+    ASSERT_EQ(system->Particles().size(), 3u);
+    engine::DrawList list;
+    engine::Camera* camera = scene.Root()->CreateChild("Camera")->AddComponent<engine::Camera>();
+    system->Collect(list, *camera);
+    list.Sort();
+    ASSERT_EQ(list.Items().size(), 2u);
+    EXPECT_EQ(list.Items()[0].state.stencil.mode, engine::StencilState::Mode::Write);
+    EXPECT_EQ(list.Items()[1].state.stencil.mode, engine::StencilState::Mode::Erase);
+    EXPECT_EQ(list.Items()[0].state.stencil.ref, 1);
+    EXPECT_EQ(list.Items()[0].index_count, 3u * 6u);
+    EXPECT_TRUE(list.Items()[0].state.properties.Has("_Cutoff"));
+}
+
 TEST(ParticleSettings, FilesAreReadAndBadOnesRefused) {
     auto lookup = [](std::string_view name) { return name == "spark" ? Sheet() : nullptr; };
     engine::json::Reader reader("sparkles_particles");
@@ -224,9 +285,10 @@ TEST(ParticleSettings, FilesAreReadAndBadOnesRefused) {
     EXPECT_NEAR(s->start_color_a.r, 1, 1e-6);
     EXPECT_NEAR(s->start_color_b.b, 0xDF / 255.0f, 1e-6);
 
-    for (const char* bad : {R"({"Sprite": "nope"})", R"({"Sprite": "spark", "SheetRows": 0})",
-                            R"({"Sprite": "spark", "StartLifetime": {"Min": 0, "Max": 1}})",
-                            R"({"Sprite": "spark", "Duration": 0})", R"({"Sprite": "spark", "Space": "Orbit"})"}) {
+    for (const char* bad :
+         {R"({"Sprite": "nope"})", R"({"Sprite": "spark", "SheetRows": 0})",
+          R"({"Sprite": "spark", "StartLifetime": {"Min": 0, "Max": 1}})", R"({"Sprite": "spark", "Duration": 0})",
+          R"({"Sprite": "spark", "Space": "Orbit"})", R"({"Sprite": "spark", "RateOverDistance": -1})"}) {
         engine::json::Reader r("bad_particles");
         EXPECT_FALSE(engine::ReadParticleSettings(*engine::json::Parse(bad), r, lookup)) << bad;
         EXPECT_NE(r.ErrorText().find("bad_particles"), std::string::npos);

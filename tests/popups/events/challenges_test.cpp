@@ -22,6 +22,11 @@
 #include "economy/reward.h"
 #include "economy/reward_items.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/scene/node.h"
 #include "engine/services/reachability.h"
 #include "engine/services/services.h"
@@ -69,6 +74,14 @@ protected:
     }
     static ChallengesManager& Challenges() { return Game::Challenges(); }
     static void SetCompleted(int32_t n) { Game::Levels().States.NumCompleted = n; }
+    // The lottery started after the third level and its ticket level won: a card is drawn.
+    peaks::ChallengeLottery& WinATicket() {
+        SetCompleted(3);
+        auto& lottery = Get<peaks::ChallengeLottery>(peaks::ChallengeType::Lottery);
+        Challenges().StartNew(lottery);
+        WinLevel();
+        return lottery;
+    }
     static void Pass(int64_t seconds) { Game::ServerTime().SetNow(Game::ServerTime().Now() + seconds); }
     template <class T>
     static T& Get(peaks::ChallengeType type) {
@@ -312,10 +325,7 @@ TEST_F(ChallengesTest, LotteryTicketsComeAfterTheStartThenAtARandomDistance) {
 // under a whole cover.
 TEST_F(ChallengesTest, ALotteryCardClosesWithItsSlotsBackInPlaceAndItsCoverWhole) {
     if (!open_) GTEST_SKIP();
-    SetCompleted(3);
-    auto& lottery = Get<peaks::ChallengeLottery>(peaks::ChallengeType::Lottery);
-    Challenges().StartNew(lottery);
-    WinLevel();
+    peaks::ChallengeLottery& lottery = WinATicket();
     ASSERT_TRUE(lottery.CurrentReward);
     for (int round = 0; round < 2; ++round) {
         peaks::Popup* card = lottery.GetPreRewardPopup();
@@ -339,10 +349,67 @@ TEST_F(ChallengesTest, ALotteryCardClosesWithItsSlotsBackInPlaceAndItsCoverWhole
             EXPECT_EQ(slots->Child(i)->LocalScale(), glm::vec3(1.0f));
         }
         EXPECT_EQ(popup->ClearedCount(), 0);
+        // The holes went with the card, and the cover's prints, taken away at the end of the
+        // scratching, are laid again for the next one.
+        auto* dabs = popup->GameObject()->Find("MaskParticles")->GetComponent<engine::ParticleSystem>();
+        EXPECT_TRUE(dabs->Particles().empty());
         engine::Node* cover = popup->GameObject()->Find("Cover");
-        for (size_t i = 0; i < cover->ChildCount(); ++i)
-            EXPECT_FLOAT_EQ(cover->Child(i)->GetComponent<engine::Image>()->GetColor().a, 1.0f) << i;
+        EXPECT_EQ(cover->ChildCount(), 0u);
+        EXPECT_FLOAT_EQ(cover->GetComponent<engine::Image>()->GetColor().a, 0.0f);
     }
+}
+
+// A drag with the pointer across the first window: under the drag the foil is cut away and the
+// window shows through, while the foil of a window not rubbed stays whole, as drawn. Pixels are
+// read from the drawn frame, so the stencil written by the dabs and tested by the cover counts.
+TEST_F(ChallengesTest, ADragCutsTheFoilAwayUnderThePointerOnly) {
+    if (!open_) GTEST_SKIP();
+    peaks::ChallengeLottery& lottery = WinATicket();
+    ASSERT_TRUE(lottery.CurrentReward);
+    auto* popup = static_cast<peaks::ChallengeLotteryPopup*>(lottery.GetPreRewardPopup());
+    popup->Open(lottery.CurrentReward.get(), nullptr);
+    ASSERT_TRUE(RunUntilOpen(popup));
+    engine::Node* cover = popup->GameObject()->Find("Cover");
+    ASSERT_EQ(cover->GetComponent<engine::Image>()->GetMaterial()->properties.GetFloat("_StencilComp"), 3.0f);
+    ASSERT_GT(cover->ChildCount(), 0u) << "the coin prints on the foil";
+    engine::Node* slots = popup->GameObject()->Find("Slots");
+    // A point of a window's corner, beside its symbol: parchment under the foil.
+    auto corner = [&](size_t slot) {
+        auto* rect = slots->Child(slot)->GetComponent<engine::RectTransform>();
+        glm::vec3 c[4];
+        rect->WorldCorners(c);
+        const glm::vec3 at = c[0] + (c[2] - c[0]) * glm::vec3(0.12f, 0.85f, 0.0f);
+        return glm::vec2(interface_camera_->WorldToScreenPoint(at));
+    };
+    const glm::vec2 rubbed = corner(0);
+    const glm::vec2 whole = corner(2);
+    engine::Input::Push(engine::InputEvent::Move(rubbed - glm::vec2(30, 0)));
+    engine::Input::Push(engine::InputEvent::Down(rubbed - glm::vec2(30, 0), 0));
+    Frame();
+    for (int i = 1; i <= 12; ++i) {
+        engine::Input::Push(engine::InputEvent::Move(rubbed + glm::vec2(5.0f * static_cast<float>(i) - 30.0f, 0)));
+        Frame();
+    }
+    engine::Input::Push(engine::InputEvent::Up(rubbed + glm::vec2(30, 0), 0));
+    Frame();
+    Run(0.3f);
+    EXPECT_GT(popup->ClearedCount(), 0);
+    EXPECT_LT(popup->ClearedCount(), peaks::ChallengeLotteryPopup::kQuartersToClear) << "still scratching";
+    app_.CaptureNextFrame();
+    Frame(true);
+    const std::vector<uint8_t>& pixels = app_.CapturedPixels();
+    ASSERT_EQ(pixels.size(), static_cast<size_t>(width_ * height_ * 4));
+    auto colour = [&](glm::vec2 at) {
+        const size_t x = static_cast<size_t>(at.x), y = static_cast<size_t>(height_ - 1 - static_cast<int>(at.y));
+        const uint8_t* p = &pixels[(y * static_cast<size_t>(width_) + x) * 4];
+        return glm::ivec3(p[0], p[1], p[2]);
+    };
+    // The parchment is warm (red well above blue); the foil is a cool grey.
+    const glm::ivec3 under = colour(rubbed), foil = colour(whole);
+    EXPECT_GT(under.r - under.b, 15) << "the window shows where the pointer went: " << under.r << "," << under.b;
+    EXPECT_LE(foil.r - foil.b, 5) << "the foil is whole elsewhere: " << foil.r << "," << foil.b;
+    popup->Skip();
+    Run(3.0f);
 }
 
 TEST_F(ChallengesTest, ALosePanelShowsTheRunsEndWithoutFollowingTheClock) {

@@ -145,6 +145,25 @@ TEST_F(EventPopups, TheTournamentsChestOpensAndLaysItsItemsOutSideBySide) {
     popup->Kill();
 }
 
+// The main panel's animator starts over when the pooled view is shown again: its entry must be
+// asked for at every appearance, or the title and the button stay hidden the second time.
+TEST_F(EventPopups, TheTournamentsFinishPopsItsTitleInEveryTimeItAppears) {
+    peaks::RewardJson prize{{{"Coins", 100, {}, {}}}};
+    std::shared_ptr<const peaks::Reward> reward = peaks::Reward::TryCreate(prize);
+    for (int showing = 0; showing < 2; ++showing) {
+        auto* popup = peaks::TournamentGoldCardsFinishPopup::Open(peaks::AdventureRewardSize::Small, reward, nullptr);
+        ASSERT_TRUE(RunUntilOpen(popup));
+        engine::Node* title = popup->GameObject()->Find("PopUp/main/Title");
+        engine::Node* button = popup->GameObject()->Find("PopUp/main/ButtonHolder");
+        ASSERT_TRUE(title && button);
+        Run(2.0f);
+        EXPECT_FLOAT_EQ(title->LocalScale().x, 1.0f) << "showing " << showing;
+        EXPECT_FLOAT_EQ(button->LocalScale().x, 1.0f) << "showing " << showing;
+        popup->TryBackClick();
+        ASSERT_TRUE(RunUntilClosed());
+    }
+}
+
 // The title types out letter by letter: a Russian title, two bytes a letter, types in the time
 // of its letters, and the popup takes taps as soon as both it and the exchange icons are in.
 class RussianEventPopups : public EventPopups {

@@ -65,7 +65,10 @@ bool LevelPopupsTest::RunUntilClosed() {
 }
 
 bool LevelPopupsTest::Tap(const std::string& name) {
-    engine::Node* node = peaks::Game::Interfaces().Panels()->FindDeep(name);
+    return Tap(peaks::Game::Interfaces().Panels()->FindDeep(name));
+}
+
+bool LevelPopupsTest::Tap(engine::Node* node) {
     auto* rect = node ? node->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect) return false;
     glm::vec3 corners[4];

@@ -28,6 +28,8 @@ protected:
     bool RunUntilClosed();
     // A real tap on the centre of a node found by name below the popups.
     bool Tap(const std::string& name);
+    // A tap in the middle of the node's rectangle; false without one.
+    bool Tap(engine::Node* node);
 
 private:
     peaks::Language language_ = peaks::Language::En;

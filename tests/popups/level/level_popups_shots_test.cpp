@@ -24,6 +24,7 @@
 #include "popups/level/level_popups_fixture.h"
 #include "popups/level/level_start_popup.h"
 #include "popups/level/level_win_popup.h"
+#include "popups/story/plain_popups.h"
 #include "ui/popups/popup.h"
 
 namespace {
@@ -101,6 +102,8 @@ TEST_P(LevelPopupShots, EveryPopup) {
     engine::OrderedMap<peaks::CurrencyType, int32_t> currencies;
     ShowAndShoot(peaks::LevelPreLosePopup::Open(85, currencies, false, nullptr, nullptr, nullptr), "prelose", 1.5f);
     ShowAndShoot(peaks::LevelLosePopup::Open(tasks, nullptr, nullptr, nullptr), "lose", 1.5f);
+    ShowAndShoot(peaks::BoosterPopup::Open(), "booster_plain");
+    ShowAndShoot(peaks::TestPopup::Open(), "test_plain");
 
     auto reward = std::make_shared<peaks::Reward>();
     reward->Add(std::make_unique<peaks::RewardCoins>(120));

@@ -16,6 +16,7 @@
 #include "popups/story/chapter_popup.h"
 #include "popups/story/diary_popups.h"
 #include "popups/story/photo_popup.h"
+#include "popups/story/plain_popups.h"
 #include "quests/diary_manager.h"
 #include "tween/kiv_tween.h"
 #include "ui/placement.h"
@@ -227,6 +228,32 @@ TEST_F(StoryPopups, InfographicShowsTheMapItIsOpenedOnAndClosesWithItsCallback) 
     TapBeside();
     ASSERT_TRUE(RunUntilClosed());
     EXPECT_EQ(done.count, 1);
+}
+
+// Both plain popups close by their button, by a tap beside them and by the back key.
+TEST_F(StoryPopups, PlainPopupsCloseByTheirButtonTheDimmedScreenOrBack) {
+    struct Plain {
+        const char* name;
+        peaks::Popup* (*open)();
+    };
+    const Plain kinds[] = {{"BoosterPopup", []() -> peaks::Popup* { return peaks::BoosterPopup::Open(); }},
+                           {"TestPopup", []() -> peaks::Popup* { return peaks::TestPopup::Open(); }}};
+    for (const Plain& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        for (int way = 0; way < 3; ++way) {
+            peaks::Popup* popup = kind.open();
+            ASSERT_TRUE(RunUntilOpen(popup)) << way;
+            EXPECT_EQ(popup->Name, kind.name);
+            if (way == 0) {
+                ASSERT_TRUE(Tap(popup->GameObject()->Find("BtnClose")));
+            } else if (way == 1) {
+                TapBeside();
+            } else {
+                Escape();
+            }
+            ASSERT_TRUE(RunUntilClosed()) << way;
+        }
+    }
 }
 
 } // namespace

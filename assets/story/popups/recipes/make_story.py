@@ -704,9 +704,10 @@ def infographic():
 
 
 def plain_popups():
+    # A close button and nothing else: no text table, so the frame shows no empty ribbon either.
     for name in ("BoosterPopup", "TestPopup"):
         write_json("popups", "templates", name, {"Name": name, "Components": [rect(size=(760, 560))], "Children": [
-            {"Template": "PopupFrame"},
+            {"Template": "PopupFrame", "Overrides": {"Bg/Head": {"Active": False}}},
             use("BtnClose", "BtnClose", [rect((1, 1), None, (-30, -30), (110, 110))]),
         ]})
 

@@ -8,6 +8,7 @@
 #include "popups/shop/about_booster_popup.h"
 #include "popups/shop/buy_booster_popup.h"
 #include "popups/shop/options_popup.h"
+#include "popups/story/plain_popups.h"
 #include "quests/diary_manager.h"
 
 namespace peaks {
@@ -17,6 +18,9 @@ std::vector<Option> PopupsCheatsPanel::Options() {
     options.push_back(Button(Category, "OpenAboutGamePopup", [] { AboutGamePopup::Open(); }));
     options.push_back(Button(Category, "OpenOptionsPopup", [] { OptionsPopup::Open(); }));
     options.push_back(Button(Category, "OpenLevelStartPopup", [] { LevelStartPopup::Open(1, 1, nullptr); }));
+    // The plain popups, which nothing in the game opens.
+    options.push_back(Button(Category, "OpenBoosterPopup", [] { BoosterPopup::Open(); }));
+    options.push_back(Button(Category, "OpenTestPopup", [] { TestPopup::Open(); }));
     // Every diary page in turn, each opening when the one before is closed.
     options.push_back(Button(Category, "OpenAllDiaryPages", [] { Game::Diary().CheatOpenAll(); }));
     const std::pair<const char*, PrestartBoosterId> boosters[] = {

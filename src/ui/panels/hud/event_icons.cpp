@@ -124,6 +124,8 @@ TournamentGoldCardsAdventure* TournamentGoldCardsIcon::Tournament() const {
 }
 
 void TournamentGoldCardsIcon::CreateComponents() {
+    // The results label's text comes in the table loaded with the icon.
+    ui_res::ReadTexts(kLeaderboardTexts, PrefabName);
     AdventureIcon::CreateComponents();
     CanBeRemoved = false;
     rating_ = TextAt(GameObject(), "Rating");

@@ -83,6 +83,19 @@ protected:
         Refresh(sidebar);
     }
     void Frames(float seconds) { test::HudTest::Run(seconds); }
+    // An hour's tournament with these gold cards, its icon on the sidebar as it comes on screen on
+    // the map, and the clock past its end.
+    peaks::TournamentGoldCardsIcon* EndedTournamentIcon(Left& sidebar, int32_t gold_cards,
+                                                        peaks::TournamentGoldCardsAdventure** tournament) {
+        *tournament = &Run(std::make_unique<peaks::TournamentGoldCardsAdventure>(), 3600);
+        Game::Currencies().SetCount(peaks::CurrencyType::GoldCards, gold_cards);
+        Show(sidebar);
+        auto* icon = dynamic_cast<peaks::TournamentGoldCardsIcon*>(sidebar.FindIcon("Adventure_TournamentGoldCards"));
+        (*tournament)->IsIconVisible = true;
+        Game::ServerTime().SetNow((*tournament)->EndTime() + 5);
+        Frames(1.5f);
+        return icon;
+    }
     static std::string Label(peaks::SidebarIcon* icon, const char* path) {
         engine::Node* node = icon && icon->GameObject() ? icon->GameObject()->Find(path) : nullptr;
         auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
@@ -118,21 +131,37 @@ TEST_F(EventIcons, TheWheelsIconFollowsTheTicketsOwned) {
 }
 
 TEST_F(EventIcons, AnEndedTournamentsIconStaysUntilItsRewardIsTaken) {
-    auto& tournament = Run(std::make_unique<peaks::TournamentGoldCardsAdventure>(), 3600);
-    Game::Currencies().SetCount(peaks::CurrencyType::GoldCards, 5);
     Left sidebar;
-    Show(sidebar);
-    auto* icon = dynamic_cast<peaks::TournamentGoldCardsIcon*>(sidebar.FindIcon("Adventure_TournamentGoldCards"));
+    peaks::TournamentGoldCardsAdventure* ended = nullptr;
+    auto* icon = EndedTournamentIcon(sidebar, 5, &ended);
     ASSERT_NE(icon, nullptr);
-    tournament.IsIconVisible = true; // as when it came on screen on the map
-
-    Game::ServerTime().SetNow(tournament.EndTime() + 5);
-    Frames(1.5f);
+    auto& tournament = *ended;
     EXPECT_FALSE(icon->PrepareToRemove()) << "the results wait for the reward";
     Refresh(sidebar);
     EXPECT_TRUE(sidebar.HasIcon("Adventure_TournamentGoldCards"));
     tournament.Finish(nullptr);
     EXPECT_TRUE(icon->PrepareToRemove());
+}
+
+// A run that ends without a gold card: the label reads the results from the table the icon loads
+// with it (no popup has read it in), and once the map step stops the run the icon goes.
+TEST_F(EventIcons, AnEndedTournamentWithoutGoldCardsShowsItsResultsAndLetsItsIconGo) {
+    peaks::Res::TextFiles().Add("golden_cards_leaderboard_popup_texts",
+                                R"({"List": [{"Id": "TournamentGoldCardsIcon_Results", "Text": "Results"}]})");
+    Left sidebar;
+    peaks::TournamentGoldCardsAdventure* ended = nullptr;
+    auto* icon = EndedTournamentIcon(sidebar, 0, &ended);
+    ASSERT_NE(icon, nullptr);
+    auto& tournament = *ended;
+    ASSERT_TRUE(icon->Timer());
+    EXPECT_EQ(icon->Timer()->GetText(), "Results");
+    EXPECT_FALSE(icon->PrepareToRemove()) << "still flagged on screen";
+    Game::Adventures().TryStopAdventures();
+    EXPECT_TRUE(tournament.FinishTime > 0);
+    EXPECT_TRUE(icon->PrepareToRemove());
+    Refresh(sidebar);
+    EXPECT_FALSE(sidebar.HasIcon("Adventure_TournamentGoldCards"));
+    peaks::Res::TextFiles().Remove("golden_cards_leaderboard_popup_texts");
 }
 
 TEST_F(EventIcons, ASeasonPassIconStopsFollowingThePassWhenItsViewGoes) {
