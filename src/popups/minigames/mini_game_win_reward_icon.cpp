@@ -13,22 +13,7 @@
 
 namespace peaks {
 
-namespace {
-// The vault squashes, pops and fades while the amount fades in where it stood.
-constexpr float kIconStartScale = 0.5f;
-constexpr float kVaultSquashAt = 0.7f;
-constexpr float kVaultSquashDuration = 0.1f;
-constexpr glm::vec2 kVaultSquash{1.2f, 0.8f};
-constexpr float kVaultPopAt = 0.8f;
-constexpr float kVaultPopDuration = 0.15f;
-constexpr glm::vec2 kVaultPop{1.3f, 1.3f};
-constexpr float kVaultFadeDuration = 0.25f;
-constexpr float kAmountFadeInAt = 0.95f;
-constexpr float kGlowFadeAt = 1.2f;
-constexpr float kGlowFadeDuration = 0.2f;
-} // namespace
-
-MiniGameWinRewardPopupIcon::MiniGameWinRewardPopupIcon() = default;
+MiniGameWinRewardPopupIcon::MiniGameWinRewardPopupIcon() : burst_(std::make_unique<VaultBurst>()) {}
 
 MiniGameWinRewardPopupIcon::~MiniGameWinRewardPopupIcon() {
     if (tween_) tween_->Kill();
@@ -54,6 +39,8 @@ void MiniGameWinRewardPopupIcon::Init(engine::Node* popup_object) {
     }
     if (auto* text = tmp_.Peek()) tmp_position_ = text->GetNode()->LocalPosition();
     if (auto* container = coins_container_.Peek()) coins_container_start_position_ = container->LocalPosition();
+    burst_->Bind(reward, vault_icon_.Peek(), canvas_group_.Peek(), vault_canvas_group_.Peek(),
+                 currency_canvas_group_.Peek(), coins_spawn_effect_.Peek(), glow_.get());
 }
 
 void MiniGameWinRewardPopupIcon::SetCoinsText(int32_t coins) {
@@ -71,47 +58,14 @@ void MiniGameWinRewardPopupIcon::Appear(int32_t coins) {
     CoinsCount = coins;
     SetCoinsText(coins);
     StartRotation();
-    if (auto* g = canvas_group_.Peek()) g->SetAlpha(0);
-    if (auto* g = vault_canvas_group_.Peek()) g->SetAlpha(0);
-    if (auto* g = currency_canvas_group_.Peek()) g->SetAlpha(0);
-    if (auto* vault = vault_icon_.Peek()) vault->SetLocalScale({1, 1, 1});
-    reward->SetLocalScale({kIconStartScale, kIconStartScale, 1});
+    burst_->Hide();
     if (coins <= 0) {
         if (tween_) tween_->Kill();
         tween_ = nullptr;
         return;
     }
     tween_ = KivTween::Reset(tween_, {this, &MiniGameWinRewardPopupIcon::OnTweenEnd});
-    if (auto* g = vault_canvas_group_.Peek()) tween_->AlphaTo(g, 1, VaultAppearDuration)->SetEase(EaseType::QuadIn);
-    tween_->ScaleTo(reward, 1.0f, AppearDuration)->SetEase(EaseType::BackOut);
-    if (auto* g = canvas_group_.Peek()) tween_->AlphaTo(g, 1, AppearDuration)->SetEase(EaseType::QuadIn);
-    if (auto* vault = vault_icon_.Peek()) {
-        tween_->ScaleFromTo(vault, {1, 1}, kVaultSquash, kVaultSquashDuration)->SetDelay(kVaultSquashAt);
-        tween_->ScaleFromTo(vault, kVaultSquash, kVaultPop, kVaultPopDuration)->SetDelay(kVaultPopAt);
-    }
-    tween_->DoAfter({this,
-                     [this] {
-                         if (auto* effect = coins_spawn_effect_.Peek()) effect->SetActive(true);
-                     }},
-                    kVaultSquashAt);
-    if (auto* g = vault_canvas_group_.Peek()) tween_->AlphaTo(g, 0, kVaultFadeDuration)->SetDelay(kVaultPopAt);
-    if (auto* g = currency_canvas_group_.Peek())
-        tween_->AlphaTo(g, 1, AppearDuration)->SetDelay(kAmountFadeInAt)->SetEase(EaseType::QuadIn);
-    tween_->DoAfter({this,
-                     [this] {
-                         if (auto* g = vault_canvas_group_.Peek()) g->SetAlpha(0);
-                         if (auto* effect = coins_spawn_effect_.Peek()) effect->SetActive(false);
-                     }},
-                    kGlowFadeAt);
-    if (glow_) {
-        tween_
-            ->FromTo({this,
-                      [this](float alpha) {
-                          if (glow_) glow_->SetAlpha(alpha);
-                      }},
-                     1.0f, 0.0f, kGlowFadeDuration)
-            ->SetDelay(kGlowFadeAt);
-    }
+    burst_->Play(tween_, this);
 }
 
 void MiniGameWinRewardPopupIcon::OnTweenEnd() {

@@ -20,6 +20,7 @@ namespace peaks {
 class KivTween;
 class LootFlyEffect;
 class RewardItemGlow;
+class VaultBurst;
 
 // The mini-game win popup's vault: it bursts open into the coins won, and on the tap those coins
 // fly to the counter. It has the level win's look but coins alone, so it keeps its own timeline.
@@ -27,8 +28,6 @@ class MiniGameWinRewardPopupIcon : public engine::Object {
 public:
     using Done = engine::Callback<void()>;
     static constexpr const char* VaultSprite = "level_win_popup_vault_icon";
-    static constexpr float VaultAppearDuration = 0.3f;
-    static constexpr float AppearDuration = 0.5f;
     static constexpr float CoinsSpread = 0.08f;
 
     MiniGameWinRewardPopupIcon();
@@ -66,6 +65,7 @@ private:
     engine::Ref<engine::Node> coins_start_transform_;
     engine::Ref<engine::Node> coins_spawn_effect_;
     std::unique_ptr<LootFlyEffect> loot_effect_;
+    std::unique_ptr<VaultBurst> burst_;
 };
 
 } // namespace peaks
