@@ -399,6 +399,9 @@ bool Driver::Execute(const Command& command) {
                 return Fail(command, fmt::format("{} shows \"{}\", not \"{}\"", command.text, shown, command.expected));
             return true;
         }
+        case Kind::Absent:
+            if (FindVisible(command.text)) return Fail(command, fmt::format("{} is still shown", command.text));
+            return true;
     }
     return Fail(command, "unknown command");
 }

@@ -148,6 +148,12 @@ bool ReadLine(LineReader& in, Command& out) {
         out.expected = std::string(Trim(Trim(in.rest).substr(in.args[0].size())));
         return true;
     }
+    if (name == "absent") {
+        out.kind = Kind::Absent;
+        if (!in.Count(1, "absent NODE")) return false;
+        out.text = std::string(in.args[0]);
+        return true;
+    }
     if (name == "play") {
         out.kind = Kind::Play;
         // Without a count: until the story of both maps is done.

@@ -32,6 +32,7 @@ struct Command {
         Monkey,
         Bench,
         Expect,
+        Absent,
         Table,
         Play,
         Quest,

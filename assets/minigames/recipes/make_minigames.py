@@ -26,31 +26,60 @@ SUIT_PATHS = {
 }
 
 
+# The glossy kit's gradients: every picture of the mini-games draws from these, so one light, from
+# the upper left, falls on the mascot, the cards and the coins alike.
+GLOSS = (
+    '<linearGradient id="fur" x1="0.2" y1="0" x2="0.6" y2="1"><stop offset="0" stop-color="#D7D2DA"/>'
+    '<stop offset="0.45" stop-color="#9A96A0"/><stop offset="1" stop-color="#5E5966"/></linearGradient>'
+    '<linearGradient id="mask" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#5A5263"/>'
+    '<stop offset="1" stop-color="#2F2A36"/></linearGradient>'
+    '<linearGradient id="muzzle" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#FFFFFF"/>'
+    '<stop offset="1" stop-color="#D9D4DE"/></linearGradient>'
+    '<radialGradient id="ear" cx="0.5" cy="0.7" r="0.6"><stop offset="0" stop-color="#F7B9C4"/>'
+    '<stop offset="1" stop-color="#D98A9A"/></radialGradient>'
+    '<linearGradient id="face" x1="0" y1="0" x2="0.3" y2="1"><stop offset="0" stop-color="#FFFFFF"/>'
+    '<stop offset="1" stop-color="#F3E6C4"/></linearGradient>'
+    '<linearGradient id="back" x1="0" y1="0" x2="0.3" y2="1"><stop offset="0" stop-color="#4FD0E4"/>'
+    '<stop offset="0.55" stop-color="#1FB5C9"/><stop offset="1" stop-color="#0E5A7A"/></linearGradient>'
+    '<radialGradient id="gold" cx="0.35" cy="0.3" r="0.75"><stop offset="0" stop-color="#FFF0A0"/>'
+    '<stop offset="0.5" stop-color="#FFC533"/><stop offset="1" stop-color="#D88A12"/></radialGradient>'
+    '<linearGradient id="paper" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#FFFBEF"/>'
+    '<stop offset="1" stop-color="#FBE9C0"/></linearGradient>')
+
+
 def svg(name, w, h, body, defs=""):
     os.makedirs(PICTURES, exist_ok=True)
     with open(os.path.join(PICTURES, name + ".svg"), "w") as f:
         f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
-                f'<defs>{SHADOW}{defs}</defs>{body}</svg>\n')
+                f'<defs>{SHADOW}{GLOSS}{defs}</defs>{body}</svg>\n')
 
 
-def card(x, y, w=66, h=96, face=True, suit="h", label="A", rot=0, glow=None):
-    """A small card of the rules pictures, face up with a corner rank and a suit, or face down."""
+def card(x, y, w=66, h=96, face=True, suit="h", label="A", rot=0, glow=None, coin_badge=False):
+    """A small card of the rules pictures, face up with a corner rank and a suit, or face down: the
+    card game's cream face and lagoon back with its golden shell, each with a rim and a lip."""
     t = f'transform="translate({x} {y}) rotate({rot})"'
+    ring = f'<rect x="{-w/2-7}" y="{-h/2-7}" width="{w+14}" height="{h+14}" rx="13" fill="{glow}"/>' if glow else ""
+    lip = f'<rect x="{-w/2}" y="{-h/2+4}" width="{w}" height="{h}" rx="9" fill="#00000033"/>'
+    badge = coin(w / 2 - 4, -h / 2 + 4, 13) if coin_badge else ""
     if not face:
-        return (f'<g {t}><rect x="{-w/2}" y="{-h/2}" width="{w}" height="{h}" rx="8" fill="{LAGOON}" '
-                f'stroke="#16708A" stroke-width="4"/><rect x="{-w/2+8}" y="{-h/2+8}" width="{w-16}" height="{h-16}" '
-                f'rx="5" fill="none" stroke="#FFFFFF" stroke-opacity="0.6" stroke-width="3"/></g>')
+        return (f'<g {t}>{ring}{lip}<rect x="{-w/2}" y="{-h/2}" width="{w}" height="{h}" rx="9" fill="#FFF6DF" '
+                f'stroke="#C9B88E" stroke-width="2"/><rect x="{-w/2+5}" y="{-h/2+5}" width="{w-10}" height="{h-10}" '
+                f'rx="6" fill="url(#back)"/><path d="M{-w/2+9} {-h/2+12} Q0 {-h/2+4} {w/2-9} {-h/2+12}" fill="none" '
+                f'stroke="#FFFFFF" stroke-opacity="0.55" stroke-width="3" stroke-linecap="round"/>'
+                f'<circle r="{w*0.2}" fill="#0E5A7A"/><circle r="{w*0.15}" fill="url(#gold)"/>{badge}</g>')
     colour, path = SUIT_PATHS[suit]
-    ring = f'<rect x="{-w/2-6}" y="{-h/2-6}" width="{w+12}" height="{h+12}" rx="12" fill="{glow}"/>' if glow else ""
-    return (f'<g {t}>{ring}<rect x="{-w/2}" y="{-h/2}" width="{w}" height="{h}" rx="8" fill="#FFFDF4" '
-            f'stroke="#C9B88E" stroke-width="3"/><text x="{-w/2+8}" y="{-h/2+26}" font-family="sans-serif" '
-            f'font-weight="bold" font-size="24" fill="{colour}">{label}</text>'
-            f'<path d="{path}" fill="{colour}" transform="translate(6 14) scale(1.2)"/></g>')
+    return (f'<g {t}>{ring}{lip}<rect x="{-w/2}" y="{-h/2}" width="{w}" height="{h}" rx="9" fill="url(#face)" '
+            f'stroke="#C9B88E" stroke-width="3"/><path d="M{-w/2+8} {-h/2+5} H{w/2-8}" stroke="#FFFFFF" '
+            f'stroke-width="3" stroke-linecap="round"/><text x="{-w/2+8}" y="{-h/2+27}" font-family="sans-serif" '
+            f'font-weight="bold" font-size="26" fill="{colour}">{label}</text>'
+            f'<path d="{path}" fill="{colour}" transform="translate(6 14) scale(1.25)"/>{badge}</g>')
 
 
 def coin(x, y, r=18):
-    return (f'<g transform="translate({x} {y})"><circle r="{r}" fill="{GOLD}" stroke="{GOLD_LO}" stroke-width="4"/>'
-            f'<circle r="{r*0.55}" fill="none" stroke="#FFF3B8" stroke-width="3"/></g>')
+    return (f'<g transform="translate({x} {y})"><circle r="{r}" cy="{r*0.18}" fill="{GOLD_LO}"/>'
+            f'<circle r="{r}" fill="url(#gold)" stroke="{GOLD_LO}" stroke-width="{max(2, r*0.18):.1f}"/>'
+            f'<circle r="{r*0.58}" fill="none" stroke="#FFF3B8" stroke-width="{max(1.5, r*0.14):.1f}"/>'
+            f'<ellipse cx="{-r*0.35}" cy="{-r*0.4}" rx="{r*0.28}" ry="{r*0.16}" fill="#FFFFFF" fill-opacity="0.8"/></g>')
 
 
 def arrow(x1, y1, x2, y2, colour=WOOD):
@@ -60,24 +89,35 @@ def arrow(x1, y1, x2, y2, colour=WOOD):
 
 
 def rules_frame(name, body):
-    svg(name, 560, 320, f'<g filter="url(#s)"><rect x="10" y="8" width="540" height="296" rx="28" fill="#FFF4D6" '
-                         f'stroke="{WOOD}" stroke-width="6"/></g>{body}')
+    svg(name, 560, 320, f'<g filter="url(#s)"><rect x="10" y="8" width="540" height="296" rx="28" fill="url(#paper)" '
+                         f'stroke="{WOOD}" stroke-width="6"/><path d="M40 16 H520" stroke="#FFFFFF" stroke-width="4" '
+                         f'stroke-linecap="round"/></g>{body}')
 
 
 def raccoon(name, prop):
-    """The mascot's head and paws over a prop of its game."""
-    ears = (f'<path d="M92 110 L104 40 L150 86 Z" fill="{FUR}" stroke="{FUR_LO}" stroke-width="5"/>'
-            f'<path d="M268 110 L256 40 L210 86 Z" fill="{FUR}" stroke="{FUR_LO}" stroke-width="5"/>')
-    head = (f'<ellipse cx="180" cy="150" rx="112" ry="92" fill="{FUR}" stroke="{FUR_LO}" stroke-width="6"/>'
-            f'<path d="M84 150 C110 112 150 124 180 140 C210 124 250 112 276 150 C250 176 214 172 180 160 '
-            f'C146 172 110 176 84 150 Z" fill="{MASK}"/>'
-            f'<ellipse cx="180" cy="206" rx="56" ry="34" fill="#EDEBF2"/>'
-            '<circle cx="136" cy="146" r="14" fill="#FFFFFF"/><circle cx="224" cy="146" r="14" fill="#FFFFFF"/>'
-            '<circle cx="139" cy="148" r="7" fill="#1B1A22"/><circle cx="221" cy="148" r="7" fill="#1B1A22"/>'
-            '<ellipse cx="180" cy="190" rx="14" ry="10" fill="#1B1A22"/>'
-            '<path d="M160 214 Q180 232 200 214" fill="none" stroke="#1B1A22" stroke-width="5" stroke-linecap="round"/>')
-    paws = (f'<ellipse cx="96" cy="300" rx="34" ry="24" fill="{FUR}" stroke="{FUR_LO}" stroke-width="5"/>'
-            f'<ellipse cx="264" cy="300" rx="34" ry="24" fill="{FUR}" stroke="{FUR_LO}" stroke-width="5"/>')
+    """The mascot as the popups draw it: shaded fur, a dark mask, shining eyes and a smile, holding
+    a prop of its game in both paws."""
+    ears = ('<path d="M88 118 L100 38 L156 88 Z" fill="url(#fur)" stroke="#4A4552" stroke-width="5" '
+            'stroke-linejoin="round"/><path d="M104 98 L110 60 L138 88 Z" fill="url(#ear)"/>'
+            '<path d="M272 118 L260 38 L204 88 Z" fill="url(#fur)" stroke="#4A4552" stroke-width="5" '
+            'stroke-linejoin="round"/><path d="M256 98 L250 60 L222 88 Z" fill="url(#ear)"/>')
+    head = ('<ellipse cx="180" cy="152" rx="114" ry="94" fill="url(#fur)" stroke="#4A4552" stroke-width="6"/>'
+            '<path d="M100 86 Q180 44 262 88" fill="none" stroke="#FFFFFF" stroke-opacity="0.55" stroke-width="8" '
+            'stroke-linecap="round"/>'
+            '<path d="M82 152 C108 110 150 122 180 140 C210 122 252 110 278 152 C252 180 214 176 180 162 '
+            'C146 176 108 180 82 152 Z" fill="url(#mask)"/>'
+            '<ellipse cx="180" cy="208" rx="60" ry="38" fill="url(#muzzle)"/>'
+            '<circle cx="136" cy="148" r="17" fill="#FFFFFF"/><circle cx="224" cy="148" r="17" fill="#FFFFFF"/>'
+            '<circle cx="140" cy="151" r="10" fill="#2A1E16"/><circle cx="220" cy="151" r="10" fill="#2A1E16"/>'
+            '<circle cx="144" cy="146" r="4" fill="#FFFFFF"/><circle cx="224" cy="146" r="4" fill="#FFFFFF"/>'
+            '<ellipse cx="180" cy="190" rx="16" ry="11" fill="#2A1E16"/>'
+            '<ellipse cx="175" cy="186" rx="6" ry="3" fill="#FFFFFF" fill-opacity="0.7"/>'
+            '<path d="M156 214 Q180 236 204 214" fill="none" stroke="#2A1E16" stroke-width="5" stroke-linecap="round"/>'
+            '<ellipse cx="112" cy="196" rx="16" ry="9" fill="#F29AA8" fill-opacity="0.55"/>'
+            '<ellipse cx="248" cy="196" rx="16" ry="9" fill="#F29AA8" fill-opacity="0.55"/>')
+    paws = ''.join(f'<ellipse cx="{x}" cy="302" rx="34" ry="24" fill="url(#fur)" stroke="#4A4552" stroke-width="5"/>'
+                   f'<path d="M{x-16} 292 Q{x} 284 {x+16} 292" fill="none" stroke="#FFFFFF" stroke-opacity="0.5" '
+                   f'stroke-width="4" stroke-linecap="round"/>' for x in (96, 264))
     svg(name, 360, 360, f'<g filter="url(#s)">{ears}{head}{prop}{paws}</g>')
 
 
@@ -97,10 +137,13 @@ def pictures():
                 + card(250, 130, suit="h", label="A", glow="#9BE07A") + card(330, 130, face=False)
                 + card(410, 130, suit="s", label="9") + card(480, 130, face=False)
                 + arrow(90, 80, 250, 80, LEAF) + "".join(coin(170 + 55 * i, 250) for i in range(5)))
-    rules_frame("guess_desc", card(90, 170, suit="s", label="K", w=80, h=116)
-                + "".join(card(200 + 80 * i, 120, face=False) for i in range(4))
-                + card(320, 250, suit="h", label="2", rot=-25) + arrow(200, 80, 320, 200, CORAL)
-                + coin(470, 250) + coin(430, 262) + coin(510, 262))
+    # The table's queen knocks weaker cards away, and each card still standing keeps its coins
+    # until the king is found.
+    rules_frame("guess_desc", card(88, 172, suit="h", label="Q", w=84, h=122)
+                + "".join(card(210 + 82 * i, 104, face=False, coin_badge=True) for i in range(3))
+                + card(456, 104, suit="s", label="K", glow="#9BE07A", coin_badge=True)
+                + card(236, 246, suit="c", label="5", rot=-28) + arrow(130, 140, 222, 214, CORAL)
+                + coin(420, 252, 20) + coin(462, 262, 20) + coin(504, 252, 20))
     rules_frame("shuffle_desc", card(150, 150, face=False) + card(280, 150, face=False) + card(410, 150, face=False)
                 + arrow(150, 90, 410, 90) + arrow(410, 230, 150, 230, LAGOON)
                 + coin(280, 150, 24) + '<text x="262" y="284" font-family="sans-serif" font-weight="bold" '
@@ -110,15 +153,20 @@ def pictures():
                                                                          glow="#9BE07A")
                 + card(430, 110, suit="s", label="J") + arrow(250, 160, 110, 200, LEAF)
                 + "".join(coin(260 + 55 * i, 250) for i in range(4)))
-    rules_frame("swipe_desc", card(280, 100, suit="h", label="5")
-                + f'<rect x="40" y="160" width="140" height="130" rx="18" fill="#9BE07A" fill-opacity="0.35" '
-                f'stroke="{LEAF}" stroke-width="5"/><rect x="380" y="160" width="140" height="130" rx="18" '
-                f'fill="#FFFFFF" stroke="{WOOD}" stroke-width="5"/>'
-                + f'<path d="{SUIT_PATHS["h"][1]}" fill="{SUIT_PATHS["h"][0]}" transform="translate(85 225) scale(1.6)"/>'
-                + f'<path d="{SUIT_PATHS["c"][1]}" fill="{SUIT_PATHS["c"][0]}" transform="translate(135 225) scale(1.6)"/>'
-                + f'<path d="{SUIT_PATHS["d"][1]}" fill="{SUIT_PATHS["d"][0]}" transform="translate(425 225) scale(1.6)"/>'
-                + f'<path d="{SUIT_PATHS["s"][1]}" fill="{SUIT_PATHS["s"][0]}" transform="translate(475 225) scale(1.6)"/>'
-                + arrow(250, 120, 120, 170, LEAF))
+    # Two sides with a red and a black suit each; the circling arrows say that the pairs change
+    # from game to game, so the player reads the sides before the first card comes.
+    bins = ""
+    for x, fill, stroke, suits in ((40, "#9BE07A", LEAF, "hc"), (380, "#FFFFFF", WOOD, "ds")):
+        bins += (f'<rect x="{x}" y="160" width="140" height="130" rx="18" fill="{fill}" fill-opacity="0.5" '
+                 f'stroke="{stroke}" stroke-width="5" stroke-dasharray="16 9"/>')
+        for i, k in enumerate(suits):
+            bins += (f'<path d="{SUIT_PATHS[k][1]}" fill="{SUIT_PATHS[k][0]}" '
+                     f'transform="translate({x + 45 + 50 * i} 225) scale(1.6)"/>')
+    swap = ('<g transform="translate(280 232)" fill="none" stroke="#0E5A7A" stroke-width="7" stroke-linecap="round">'
+            '<path d="M-34 -6 A36 30 0 0 1 30 -16"/><path d="M34 6 A36 30 0 0 1 -30 16"/>'
+            '<path d="M18 -28 L32 -15 L14 -6" stroke-linejoin="round"/>'
+            '<path d="M-18 28 L-32 15 L-14 6" stroke-linejoin="round"/></g>')
+    rules_frame("swipe_desc", card(280, 96, suit="h", label="5") + bins + swap + arrow(250, 120, 120, 170, LEAF))
     # The swipe game's slots, their flash, the arrows, and the guess game's compare spot.
     svg("mg_slot", 240, 320, f'<rect x="8" y="8" width="224" height="304" rx="22" fill="#FFFFFF" fill-opacity="0.25" '
                              f'stroke="#FFFFFF" stroke-width="8" stroke-dasharray="22 14"/>')
@@ -141,6 +189,10 @@ def pictures():
         heap += f'<ellipse cx="{x}" cy="{y - 14 * (n - 1)}" rx="28" ry="9" fill="none" stroke="#FFF3B8" stroke-width="4"/>'
     heap += "".join(coin(x, y, 20) for x, y in ((38, 172), (226, 174)))
     svg("mg_coins_heap", 260, 200, f'<g filter="url(#s)">{heap}</g>')
+    # The coins a guess card holds (its game pays 10 a card), on the card's corner.
+    svg("mg_coin_badge", 120, 120, f'<g filter="url(#s)">{coin(60, 56, 44)}<text x="60" y="72" '
+                                   'font-family="sans-serif" font-weight="bold" font-size="46" text-anchor="middle" '
+                                   f'fill="#FFFFFF" stroke="{GOLD_LO}" stroke-width="6" paint-order="stroke">10</text></g>')
     svg("mg_coin_big", 120, 120, f'<g filter="url(#s)"><circle cx="60" cy="58" r="48" fill="{GOLD}" '
                                  f'stroke="{GOLD_LO}" stroke-width="6"/><circle cx="60" cy="58" r="30" fill="none" '
                                  'stroke="#FFF3B8" stroke-width="5"/></g>')
@@ -304,19 +356,27 @@ def templates():
             {"Name": "TimerText", "Components": [world_text("3", 260, GOLD, [6, 3], SortingOrder=60)]}]},
         canvas([progress_bar("ProgressBar", [0, 0.25, 0.5, 0.75, 0.99], 20)])]})
 
-    # Guess: one strong king among weak cards.
+    # Guess: one strong king among weak cards. Each card wears the coins it is worth on its
+    # corner, face up or face down: the back's badge stands at the mirrored place, so that a card
+    # turned face down shows it in the same corner.
+    def coin_badge():
+        return [sprite("CoinBadge", "mg_coin_badge", (0.62, 1.05, -0.02), 3, "FrontOnly", scale=(0.55, 0.55)),
+                sprite("CoinBadgeBack", "mg_coin_badge", (-0.62, 1.05, 0.02), 12, "BackOnly",
+                       scale=(0.55, 0.55))]
+
     guess = []
     for i in range(6):
         strong = 1 if i == 4 else 0
         rank, suit = ("rank_s_13", "suit_spades") if strong else (f"rank_{'hdcs'[i % 4]}_{2 + i}",
                                                                   f"suit_{['hearts', 'diamonds', 'clubs', 'spades'][i % 4]}")
-        guess.append(named(card_base("MiniGameCard", strong, rank, suit), f"Card{i}",
+        guess.append(named(card_base("MiniGameCard", strong, rank, suit, coin_badge()), f"Card{i}",
                            (-0.3 + 2.3 * (i % 3), 1.3 - 2.9 * (i // 3), 0)))
     save({"Name": "MiniGameGuess", "Children": [
         {"Name": "CardsContainer", "Children": guess + [
             {"Name": "ComparePosition", "Position": [-2.6, -0.15, 0], "Components": [
                 {"Kind": "SpriteRenderer", "Sprite": {"$sprite": "mg_compare_spot"}, "SortingOrder": -5}]}]},
-        named(card_base("MiniGameCard", 0, "rank_h_12", "suit_hearts"), "ComparingCard", (-5.6, -0.15, 0))]})
+        named(card_base("MiniGameCard", 0, "rank_h_12", "suit_hearts", coin_badge()), "ComparingCard",
+              (-5.6, -0.15, 0))]})
 
     # Shuffle: five cards of growing value.
     shuffle = []
@@ -360,8 +420,9 @@ def templates():
                                        for s in ("Hearts", "Diamonds", "Clubs", "Spades")]},
         {"Name": "Cards", "Children": swipe_cards}]})
 
-    # The vault at the top; the exit button is the card table's.
-    save({"Name": "MiniGamesVaultPanel", "Components": [rect([0.5, 1], [0.5, 1], [0, -72], [300, 96])],
+    # The vault in the top left corner, where the coins counter stands on the other screens: the
+    # middle of the top belongs to the games (the bars, and the sorting game's falling cards).
+    save({"Name": "MiniGamesVaultPanel", "Components": [rect([0, 1], [0, 1], [200, -72], [300, 96])],
           "Children": [{"Name": "Bg", "Components": [rect([0, 0], [1, 1], [20, 0], [-40, -10]),
                                                      image("btn_pill_gold", Type="Sliced")]},
                        {"Name": "Text", "Components": [rect([0, 0], [1, 1], [40, 4], [-120, -30]),
@@ -378,7 +439,11 @@ def templates():
                                                                image("memory_raccoon")]},
                        {"Name": "DescImage", "Components": [centre([150, 70], [560, 320]), image("memory_desc")]},
                        {"Name": "DescText", "Components": [centre([150, -200], [640, 150]),
-                                                           text(36, INK, Wrap=True)]}]})
+                                                           text(36, INK, Wrap=True)]},
+                       # Under the frame, as the win popups' line stands: the popup has no button.
+                       {"Name": "TapToStart", "Components": [centre([0, -410], [900, 70]),
+                                                             text(46, "#FFFFFF", INK, Wrap=False,
+                                                                  OutlineWidth=0.08)]}]})
     save(win_popup())
 
 

@@ -377,6 +377,9 @@ BACKPACK_ZONES = {
     "RewardZone4": ("int_it_backpack_map", (0, -150), None),
 }
 BACKPACK_AT = (-60, -40)
+# A find that pays nothing has no icon: it leaves the bag and stays in sight on the sand, at this
+# place of the backpack's own layout, so that every find is seen.
+BACKPACK_LAID_OUT = {"RewardZone4": (490, 280)}
 
 
 def backpack_controller():
@@ -390,9 +393,20 @@ def backpack_controller():
                       curve(f"Icon_{i}", "ScaleX", [(0.4, 0), (0.6, 1.15), (0.75, 1)]),
                       curve(f"Icon_{i}", "ScaleY", [(0.4, 0), (0.6, 1.15), (0.75, 1)])]
             pre += [curve(f"Icon_{i}", "Active", [(0, 1)])]
-        found += [curve(item, "ScaleX", [(0, 1), (0.2, 1.3), (0.5, 0.2)]),
-                  curve(item, "ScaleY", [(0, 1), (0.2, 1.3), (0.5, 0.2)]),
-                  curve(item, "Alpha", [(0, 1), (0.3, 1), (0.5, 0)])]
+        if zone in BACKPACK_LAID_OUT:
+            at, (x, y) = BACKPACK_ZONES[zone][1], BACKPACK_LAID_OUT[zone]
+            found = [curve(item, "Active", [(0, 1)]),
+                     curve(item, "PositionX", [(0, at[0]), (0.2, at[0]), (0.6, x)]),
+                     curve(item, "PositionY", [(0, at[1]), (0.2, at[1] + 80), (0.6, y)]),
+                     curve(item, "ScaleX", [(0, 1), (0.2, 1.3), (0.6, 1.1), (0.75, 1)]),
+                     curve(item, "ScaleY", [(0, 1), (0.2, 1.3), (0.6, 1.1), (0.75, 1)]),
+                     curve(item, "RotationZ", [(0, 0), (0.6, -8)])]
+            pre = [curve(item, "Active", [(0, 1)]), curve(item, "PositionX", [(0, x)]),
+                   curve(item, "PositionY", [(0, y)]), curve(item, "RotationZ", [(0, -8)])]
+        else:
+            found += [curve(item, "ScaleX", [(0, 1), (0.2, 1.3), (0.5, 0.2)]),
+                      curve(item, "ScaleY", [(0, 1), (0.2, 1.3), (0.5, 0.2)]),
+                      curve(item, "Alpha", [(0, 1), (0.3, 1), (0.5, 0)])]
         for name, curves, length in ((f"Zone{i}Clicked", found, 0.8), (f"Zone{i}PreShoot", pre, 0.05)):
             params.append({"Name": name, "Type": "Bool"})
             clips.append({"Name": name, "Length": length, "Curves": curves})
@@ -897,10 +911,17 @@ def totem_pictures():
         svg(f"quest_items_totem_photo_{i}", 240 - 30 * (i % 2), 44, hand(1, 240 - 30 * (i % 2), y0=30, seed=i * 5))
 
 
+# In the jaw the rewards stand at half size; their amounts are drawn larger there, so that they read
+# as well as anywhere else, and shrink back as the rewards come out.
+JAW_LABEL_SCALE = 1.8
+
+
 def totem_controller():
     pop = lambda path, t0, t1: [curve(path, "Active", [(0, 0), (t0, 1)]),
                                 curve(path, "ScaleX", [(t0, 0), ((t0 + t1) / 2, 0.62), (t1, 0.5)]),
-                                curve(path, "ScaleY", [(t0, 0), ((t0 + t1) / 2, 0.62), (t1, 0.5)])]
+                                curve(path, "ScaleY", [(t0, 0), ((t0 + t1) / 2, 0.62), (t1, 0.5)]),
+                                curve(path + "/text", "ScaleX", [(0, JAW_LABEL_SCALE)]),
+                                curve(path + "/text", "ScaleY", [(0, JAW_LABEL_SCALE)])]
     clips = [
         {"Name": "idle", "Length": 3, "Loop": True, "Curves": [curve("Eyes", "Alpha", [(0, 0.35), (1.5, 0.9), (3, 0.35)])]},
         # The jaw opens: the teeth draw back into the gums and the treasure glows inside.
@@ -919,6 +940,8 @@ def totem_controller():
             curve("Icon_2", "PositionX", [(0, -45), (0.6, -330)]), curve("Icon_2", "PositionY", [(0, -240), (0.6, -150)]),
             curve("Icon_3", "PositionX", [(0, 45), (0.6, 330)]), curve("Icon_3", "PositionY", [(0, -240), (0.6, -150)])]
             + [curve(icon, axis, [(0, 0.5), (0.5, 1.15), (0.8, 1)]) for icon in ("Icon_2", "Icon_3")
+               for axis in ("ScaleX", "ScaleY")]
+            + [curve(icon + "/text", axis, [(0, JAW_LABEL_SCALE), (0.5, 1)]) for icon in ("Icon_2", "Icon_3")
                for axis in ("ScaleX", "ScaleY")]},
         # The frog hops off and leaves its gift.
         {"Name": "egg", "Length": 1.0, "Curves": [
@@ -1050,10 +1073,19 @@ def totem_template():
 # ---- shared puzzle pieces ----
 
 def shared_pictures():
+    # The hint's ring has a dark edge on both sides of its gold, so that it stands out on the
+    # golden compass and the wooden totem as well as on sand; an arrow above it bounces towards it.
     svg("int_it_hint_ring", 200, 200,
-        f'<circle cx="100" cy="100" r="78" fill="none" stroke="{GOLD}" stroke-width="14"/>'
+        '<circle cx="100" cy="100" r="78" fill="none" stroke="#0E5A7A" stroke-width="22" opacity="0.85"/>'
+        f'<circle cx="100" cy="100" r="78" fill="none" stroke="{GOLD}" stroke-width="12"/>'
         '<circle cx="100" cy="100" r="78" fill="none" stroke="#FFFFFF" stroke-width="4" opacity="0.8"/>'
-        '<circle cx="100" cy="100" r="92" fill="none" stroke="#FFF3B0" stroke-width="4" opacity="0.6"/>')
+        '<circle cx="100" cy="100" r="94" fill="none" stroke="#FFF3B0" stroke-width="4" opacity="0.7"/>')
+    svg("int_it_hint_arrow", 100, 120,
+        '<g filter="url(#s)"><path d="M 30 8 H 70 V 58 H 92 L 50 108 L 8 58 H 30 Z" fill="url(#a)" '
+        'stroke="#0E5A7A" stroke-width="6" stroke-linejoin="round"/><path d="M 38 16 V 56" stroke="#FFFFFF" '
+        'stroke-opacity="0.6" stroke-width="6" stroke-linecap="round"/></g>',
+        f'<linearGradient id="a" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#FFF0A0"/>'
+        f'<stop offset="1" stop-color="{GOLD}"/></linearGradient>')
     # The hint button: a round lagoon button with a magnifying glass.
     svg("int_it_hint_button", 160, 160,
         f'<g filter="url(#s)"><circle cx="80" cy="78" r="70" fill="url(#b)" stroke="{TEAL_DARK}" '
@@ -1150,11 +1182,19 @@ def hint_controller():
     write_json("settings/int_it_hint_controller.json", {
         "Name": "int_it_hint_controller",
         "Parameters": [{"Name": "Hint", "Type": "Bool"}],
-        "Clips": [{"Name": "idle", "Length": 0.1, "Curves": [curve("Ring", "Alpha", [(0, 0)])]},
-                  {"Name": "hint", "Length": 1.8, "Curves": [
-                      curve("Ring", "Alpha", [(0, 0), (0.2, 1), (0.6, 0.4), (0.9, 1), (1.3, 0.4), (1.8, 0)]),
-                      curve("Ring", "ScaleX", [(0, 1.6), (0.3, 1), (0.6, 1.15), (0.9, 1), (1.2, 1.15), (1.8, 0.9)]),
-                      curve("Ring", "ScaleY", [(0, 1.6), (0.3, 1), (0.6, 1.15), (0.9, 1), (1.2, 1.15), (1.8, 0.9)])]}],
+        "Clips": [{"Name": "idle", "Length": 0.1, "Curves": [curve("Ring", "Alpha", [(0, 0)]),
+                                                              curve("Arrow", "Alpha", [(0, 0)])]},
+                  # Long enough to be seen after looking up from the button: three pulses, the
+                  # arrow bouncing on each.
+                  {"Name": "hint", "Length": 3.4, "Curves": [
+                      curve("Ring", "Alpha", [(0, 0), (0.2, 1), (2.9, 1), (3.4, 0)]),
+                      curve("Ring", "ScaleX", [(0, 1.8), (0.3, 1), (0.75, 1.15), (1.2, 1), (1.65, 1.15), (2.1, 1),
+                                               (2.55, 1.15), (3.0, 1), (3.4, 0.9)]),
+                      curve("Ring", "ScaleY", [(0, 1.8), (0.3, 1), (0.75, 1.15), (1.2, 1), (1.65, 1.15), (2.1, 1),
+                                               (2.55, 1.15), (3.0, 1), (3.4, 0.9)]),
+                      curve("Arrow", "Alpha", [(0, 0), (0.3, 1), (2.9, 1), (3.4, 0)]),
+                      curve("Arrow", "PositionY", [(0, 190), (0.3, 150), (0.75, 180), (1.2, 150), (1.65, 180),
+                                                   (2.1, 150), (2.55, 180), (3.0, 150)])]}],
         "States": [{"Name": "Idle", "Clip": "idle"}, {"Name": "Hint", "Clip": "hint"}],
         "DefaultState": "Idle",
         "Transitions": [{"From": "Idle", "To": "Hint", "Conditions": [{"Parameter": "Hint", "Mode": "If"}]},
@@ -1195,7 +1235,8 @@ def logic_holder(buttons=(), eggs=(), zones=()):
 
 def hint_marker():
     return node("Hint", (0, 0), (200, 200), [animator("int_it_hint_controller")], active=False, children=[
-        node("Ring", (0, 0), (200, 200), [image("int_it_hint_ring")])])
+        node("Ring", (0, 0), (200, 200), [image("int_it_hint_ring")]),
+        node("Arrow", (0, 150), (90, 108), [image("int_it_hint_arrow")])])
 
 
 # Where the pieces lie scattered on the cloth, relative to the amulet's place, and how they are turned.
@@ -1236,17 +1277,24 @@ def ornament_template():
             hint_marker()]})
 
 
+# The bubble stands low on the left, its right edge short of the screen's middle at every width:
+# the middle belongs to the puzzles (the totem's jaw, the backpack's finds) and to "Tap to close".
+SPEECH_SIZE = (540, 270)
+SPEECH_AT = (-170 - SPEECH_SIZE[0] // 2, 230)
+
+
 def speech_template():
+    w, h = SPEECH_SIZE
     write_json("templates/IntItCommonSpeechPopup.json", {
         "Name": "IntItCommonSpeechPopup", "Components": [{"Kind": "RectTransform", "AnchorMin": [0.5, 0],
-                                                          "AnchorMax": [0.5, 0], "AnchoredPosition": [0, 190],
-                                                          "SizeDelta": [1100, 300]}],
+                                                          "AnchorMax": [0.5, 0], "AnchoredPosition": list(SPEECH_AT),
+                                                          "SizeDelta": [w, h]}],
         "Children": [
-            node("speech_bubble", (0, 0), (1100, 300), children=[
-                node("text_bg", (90, -10), (860, 250), [image("int_it_speech_bubble", kind="Sliced")], children=[
-                    node("speech_text", (20, 0), (760, 200), [text(42, INK)])]),
-                node("face", (-420, 20), (250, 302), [image("au19_dialogue_head_tamsel_think")])]),
-            tap_zone("ExitFromSpeech", (0, 0), (1100, 300))]})
+            node("speech_bubble", (0, 0), (w, h), children=[
+                node("text_bg", (70, -6), (400, 250), [image("int_it_speech_bubble", kind="Sliced")], children=[
+                    node("speech_text", (6, 0), (340, 206), [text(36, INK, min_size=24)])]),
+                node("face", (-185, 14), (170, 206), [image("au19_dialogue_head_tamsel_think")])]),
+            tap_zone("ExitFromSpeech", (0, 0), (w, h))]})
 
 
 def cheat_template():
@@ -1299,11 +1347,13 @@ def zone(zone_id, *items):
 
 def item_settings():
     # The backpack's second zone and its photo zone hold a quest item, which counts once its
-    # comment or its photo is closed; the compass's note is one too.
+    # comment or its photo is closed; the compass's note is one too. The backpack's map has no
+    # icon to show an amount on, so it pays nothing and the pouch holds its coins: what the
+    # puzzle pays is what its icons show.
     items = [
         {"Id": "BackPack", "HelpCooldown": 10,
-         "InteractiveZones": [zone("RewardZone1", coins(100)), zone("RewardZone2", quest_item("quest_items_strange_gem")),
-                              zone("RewardZone3", quest_item("quest_items_photo_icon")), zone("RewardZone4", coins(50))],
+         "InteractiveZones": [zone("RewardZone1", coins(150)), zone("RewardZone2", quest_item("quest_items_strange_gem")),
+                              zone("RewardZone3", quest_item("quest_items_photo_icon")), zone("RewardZone4")],
          "EasterEggs": [zone("EasterEgg1", coins(50))]},
         {"Id": "Compas", "HelpCooldown": 10,
          "InteractiveZones": [zone("RewardZone1", quest_item("quest_items_compas_note")),

@@ -10,15 +10,18 @@
 #include "core/audio/sounds_manager.h"
 #include "core/game.h"
 #include "core/server_time.h"
-#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "locations/mini_game_location.h"
 #include "locations/minigames/mini_game_games.h"
 #include "locations/minigames/mini_game_panels.h"
 #include "tween/kiv_tween.h"
-#include "ui/interfaces_manager.h"
 
 namespace peaks {
+
+namespace {
+// Above the middle of the screen, where the vault stands when there is no panel to ask.
+constexpr glm::vec3 kVaultFallback{0, 5, 0};
+} // namespace
 
 MiniGame::MiniGame(MiniGameLocation* location) : location_(location) {}
 
@@ -85,17 +88,18 @@ void MiniGame::PlaySound(const std::string& name) {
     if (Game::Built()) Game::Sounds().Play(name);
 }
 
+MiniGameVaultPanel* MiniGame::Vault() const {
+    return location_ && location_->Panels() ? location_->Panels()->Vault : nullptr;
+}
+
 glm::vec3 MiniGame::VaultPos() const {
-    MiniGameVaultPanel* vault = location_ && location_->Panels() ? location_->Panels()->Vault : nullptr;
-    const glm::vec3 icon = vault ? vault->GetIconPosition() : glm::vec3(0, 5, 0);
-    engine::Camera* camera = Game::Built() ? Game::Interfaces().Camera() : nullptr;
-    if (!camera) return {icon.x, icon.y, 0};
-    // The icon on its canvas plane, seen from the camera onto the cards' plane z = 0.
-    const glm::vec3 eye = camera->GetNode()->WorldPosition();
-    const glm::vec3 ray = icon - eye;
-    if (std::abs(ray.z) < 1e-5f) return {icon.x, icon.y, 0};
-    const float t = -eye.z / ray.z;
-    return {eye.x + ray.x * t, eye.y + ray.y * t, 0};
+    MiniGameVaultPanel* vault = Vault();
+    return vault ? vault->GetIconPositionForSolitaire() : kVaultFallback;
+}
+
+glm::vec3 MiniGame::VaultIconPos() const {
+    MiniGameVaultPanel* vault = Vault();
+    return vault ? vault->GetCurrencyIconPosition() : kVaultFallback;
 }
 
 void MiniGame::AddCoinsToVault(int coins) {

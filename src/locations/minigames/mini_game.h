@@ -19,6 +19,7 @@ namespace peaks {
 
 class KivTween;
 class MiniGameLocation;
+class MiniGameVaultPanel;
 
 // One of the five card mini-games. The location makes it once, on the first entry with its kind,
 // and keeps it with its scene object for the rest of the run: Prepare resets the scene for a new
@@ -57,8 +58,11 @@ public:
     engine::Event<> OnFinishListeners;
 
 protected:
-    // Where coins fly: the vault's icon seen on the cards' plane.
+    // Where coins fly: the vault's icon seen on the cards' plane, for a card's trail, and on the
+    // HUD's plane, for a trail of the games' canvas.
     glm::vec3 VaultPos() const;
+    glm::vec3 VaultIconPos() const;
+    MiniGameVaultPanel* Vault() const;
     void AddCoinsToVault(int coins);
     void LockMouse() { mouse_.Lock(); }
     void UnlockMouse() { mouse_.Unlock(); }

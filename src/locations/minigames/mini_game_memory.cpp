@@ -156,7 +156,7 @@ void MiniGameMemory::CheckVictoryCondition() {
     for (size_t k = 0; k < order.size(); ++k)
         Cards[order[k]]->PlayFallAnimPretty(tween_, static_cast<int>(kFallsStartAt + k));
     if (Bar)
-        Bar->FlyTrailsFromActiveCoins(tween_, VaultPos(), {this, [this] { AddCoinsToVault(CoinsRewardPerStage); }});
+        Bar->FlyTrailsFromActiveCoins(tween_, VaultIconPos(), {this, [this] { AddCoinsToVault(CoinsRewardPerStage); }});
     tween_->DoAfter({this,
                      [this] {
                          if (Bar) Bar->Hide(tween_);

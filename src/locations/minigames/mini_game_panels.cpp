@@ -14,6 +14,8 @@ namespace peaks {
 namespace {
 // A difference below this shows at once, with no counting sound.
 constexpr int kJumpBelow = 2;
+// The cards' plane lies ten times as far from the camera as the HUD's canvas.
+constexpr float kFieldPerHudUnit = 10.0f;
 } // namespace
 
 MiniGameVaultPanel::MiniGameVaultPanel() : Panel(PrefabName), CounterEffect(std::make_unique<TmpCounterEffect>()) {
@@ -56,6 +58,11 @@ void MiniGameVaultPanel::Reset() {
 
 glm::vec3 MiniGameVaultPanel::GetIconPosition() const {
     return IconTransform ? IconTransform->WorldPosition() : glm::vec3(0);
+}
+
+glm::vec3 MiniGameVaultPanel::GetIconPositionForSolitaire() const {
+    const glm::vec3 icon = GetIconPosition();
+    return {icon.x * kFieldPerHudUnit, icon.y * kFieldPerHudUnit, 0};
 }
 
 MiniGameExitPanel::MiniGameExitPanel(MiniGameLocation* location) : Panel(PrefabId), location_(location) {

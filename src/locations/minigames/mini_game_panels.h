@@ -28,10 +28,15 @@ public:
     MiniGameVaultPanel();
     ~MiniGameVaultPanel() override;
 
-    void Redraw();
+    virtual void Redraw();
     void AddCoins(int32_t coins) { Amount += coins; }
-    void Reset();
+    virtual void Reset();
+    // The icon's world position, on the HUD's plane: where coins flown on a canvas land.
     glm::vec3 GetIconPosition() const;
+    virtual glm::vec3 GetCurrencyIconPosition() const { return GetIconPosition(); }
+    // The same point in the card-game view's units: the canvas stands one unit before the camera
+    // and the cards ten, so the cards' plane sees the icon at ten times its offset.
+    glm::vec3 GetIconPositionForSolitaire() const;
 
     engine::Text* Text = nullptr;
     engine::Node* IconTransform = nullptr;

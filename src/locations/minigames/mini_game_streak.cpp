@@ -177,7 +177,7 @@ void MiniGameStreak::OnTakeComplete(MiniGameStreakCard* card) {
         }
     }
     if (StreakBar)
-        StreakBar->FlyTrailsFromActiveCoins(tween_, VaultPos(),
+        StreakBar->FlyTrailsFromActiveCoins(tween_, VaultIconPos(),
                                             {this, [this] { AddCoinsToVault(CoinsRewardPerStage); }});
     tween_->DoAfter({this,
                      [this] {

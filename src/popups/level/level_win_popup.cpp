@@ -43,16 +43,6 @@ T* ComponentAt(engine::Node* root, std::string_view path) {
     return node ? node->GetComponent<T>() : nullptr;
 }
 
-// The vault's burst, in seconds from the start of the icon's appearance.
-constexpr float kVaultSquashAt = 0.7f;
-constexpr float kVaultSquashDuration = 0.1f;
-constexpr float kVaultPopAt = 0.8f;
-constexpr float kVaultPopDuration = 0.15f;
-constexpr float kVaultFadeDuration = 0.25f;
-constexpr float kCurrencyFadeInAt = 0.95f;
-constexpr float kGlowFadeAt = 1.2f;
-constexpr float kGlowFadeDuration = 0.2f;
-constexpr float kIconStartScale = 0.5f;
 // The gem's flight.
 constexpr float kGemTiltTo = -15.0f;
 constexpr float kGemSwingTo = 25.0f;
@@ -62,7 +52,7 @@ constexpr float kGemLiftScale = 1.2f;
 
 // ---- reward icon ----
 
-LevelWinPopupRewardIcon::LevelWinPopupRewardIcon() = default;
+LevelWinPopupRewardIcon::LevelWinPopupRewardIcon() : burst_(std::make_unique<VaultBurst>()) {}
 
 LevelWinPopupRewardIcon::~LevelWinPopupRewardIcon() {
     if (tween_) tween_->Kill();
@@ -98,6 +88,8 @@ void LevelWinPopupRewardIcon::Init(engine::Node* popup_object) {
     if (auto* vault = vault_icon_.Peek()) {
         if (auto* image = vault->GetComponent<engine::Image>()) image->SetSprite(ui_res::FindSprite(VaultSprite));
     }
+    burst_->Bind(reward, vault_icon_.Peek(), canvas_group_.Peek(), vault_canvas_group_.Peek(),
+                 currency_canvas_group_.Peek(), coins_spawn_effect_.Peek(), glow_.get());
 }
 
 std::string LevelWinPopupRewardIcon::FormatCoins(int32_t coins) {
@@ -133,50 +125,15 @@ void LevelWinPopupRewardIcon::Appear(int32_t coins, int32_t gems, const std::vec
     if (auto* text = tmp_.Peek()) text->SetText(FormatCoins(coins));
     if (auto* text = currency_text_.Peek()) text->SetText(FormatCurrencies(currencies));
     StartRotation();
-    if (auto* g = canvas_group_.Peek()) g->SetAlpha(0);
-    if (auto* g = vault_canvas_group_.Peek()) g->SetAlpha(0);
-    if (auto* g = currency_canvas_group_.Peek()) g->SetAlpha(0);
+    burst_->Hide();
     if (auto* g = currency_text_canvas_group_.Peek()) g->SetAlpha(1);
-    if (auto* vault = vault_icon_.Peek()) vault->SetLocalScale({1, 1, 1});
-    reward->SetLocalScale({kIconStartScale, kIconStartScale, 1});
     if (!shown) {
         if (tween_) tween_->Kill();
         tween_ = nullptr;
         return;
     }
     tween_ = KivTween::Reset(tween_, {this, &LevelWinPopupRewardIcon::OnTweenEnd});
-    if (auto* g = vault_canvas_group_.Peek()) tween_->AlphaTo(g, 1, VaultAppearDuration)->SetEase(EaseType::QuadIn);
-    tween_->ScaleTo(reward, 1.0f, AppearDuration)->SetEase(EaseType::BackOut);
-    if (auto* g = canvas_group_.Peek()) tween_->AlphaTo(g, 1, AppearDuration)->SetEase(EaseType::QuadIn);
-    if (auto* vault = vault_icon_.Peek()) {
-        tween_->ScaleFromTo(vault, {1, 1}, {1.2f, 0.8f}, kVaultSquashDuration)->SetDelay(kVaultSquashAt);
-        tween_->ScaleFromTo(vault, {1.2f, 0.8f}, {1.3f, 1.3f}, kVaultPopDuration)->SetDelay(kVaultPopAt);
-    }
-    tween_->DoAfter({this,
-                     [this] {
-                         if (auto* effect = coins_spawn_effect_.Peek()) effect->SetActive(true);
-                     }},
-                    kVaultSquashAt);
-    if (auto* g = vault_canvas_group_.Peek()) tween_->AlphaTo(g, 0, kVaultFadeDuration)->SetDelay(kVaultPopAt);
-    if (auto* g = currency_canvas_group_.Peek())
-        tween_->AlphaTo(g, 1, AppearDuration)->SetDelay(kCurrencyFadeInAt)->SetEase(EaseType::QuadIn);
-    tween_->DoAfter({this,
-                     [this] {
-                         if (auto* g = vault_canvas_group_.Peek()) g->SetAlpha(0);
-                         // The burst is one flash, over once the coins are out.
-                         if (auto* effect = coins_spawn_effect_.Peek()) effect->SetActive(false);
-                     }},
-                    kGlowFadeAt);
-    // The glow fades quickly once the vault is gone, and goes on turning unseen until the icon leaves.
-    if (glow_) {
-        tween_
-            ->FromTo({this,
-                      [this](float alpha) {
-                          if (glow_) glow_->SetAlpha(alpha);
-                      }},
-                     1.0f, 0.0f, kGlowFadeDuration)
-            ->SetDelay(kGlowFadeAt);
-    }
+    burst_->Play(tween_, this);
 }
 
 void LevelWinPopupRewardIcon::OnTweenEnd() {

@@ -34,6 +34,7 @@ class RaccoonBubble;
 class TypewriterEffect;
 class Reward;
 class RewardItemGlow;
+class VaultBurst;
 
 // The win popup's reward: a vault that bursts into the win's coins and gem, with the event
 // currencies beside them; on the tap the gem and then the coins fly to the counters.
@@ -102,6 +103,7 @@ private:
     engine::Ref<engine::Node> coins_spawn_effect_;
     KivTween* tween_ = nullptr;
     std::unique_ptr<LootFlyEffect> loot_effect_;
+    std::unique_ptr<VaultBurst> burst_;
 };
 
 // Closes every won level, whose reward the card table has already granted: the happy raccoon,

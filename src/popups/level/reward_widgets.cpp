@@ -1,5 +1,8 @@
 #include "popups/level/reward_widgets.h"
 
+#include <glm/vec2.hpp>
+
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
@@ -130,6 +133,78 @@ engine::Node* RewardItemGlow::GameObject() const {
 
 engine::Image* RewardItemGlow::GetImage() const {
     return image_.Peek();
+}
+
+// The vault's burst.
+
+namespace {
+constexpr float kVaultSquashAt = 0.7f;
+constexpr float kVaultSquashDuration = 0.1f;
+constexpr glm::vec2 kVaultSquash{1.2f, 0.8f};
+constexpr float kVaultPopAt = 0.8f;
+constexpr float kVaultPopDuration = 0.15f;
+constexpr glm::vec2 kVaultPop{1.3f, 1.3f};
+constexpr float kVaultFadeDuration = 0.25f;
+constexpr float kAmountsFadeInAt = 0.95f;
+constexpr float kGlowFadeAt = 1.2f;
+constexpr float kGlowFadeDuration = 0.2f;
+} // namespace
+
+VaultBurst::VaultBurst() = default;
+VaultBurst::~VaultBurst() = default;
+
+void VaultBurst::Bind(engine::Node* reward, engine::Node* vault_icon, engine::CanvasGroup* icon,
+                      engine::CanvasGroup* vault, engine::CanvasGroup* amounts, engine::Node* spawn_effect,
+                      RewardItemGlow* glow) {
+    reward_ = reward;
+    vault_icon_ = vault_icon;
+    icon_ = icon;
+    vault_ = vault;
+    amounts_ = amounts;
+    spawn_effect_ = spawn_effect;
+    glow_ = glow;
+}
+
+void VaultBurst::Hide() const {
+    for (auto* group : {icon_.Peek(), vault_.Peek(), amounts_.Peek()})
+        if (group) group->SetAlpha(0);
+    if (auto* vault = vault_icon_.Peek()) vault->SetLocalScale({1, 1, 1});
+    if (auto* reward = reward_.Peek()) reward->SetLocalScale({IconStartScale, IconStartScale, 1});
+}
+
+void VaultBurst::Play(KivTween* tween, engine::Object* owner) const {
+    if (auto* g = vault_.Peek()) tween->AlphaTo(g, 1, VaultAppearDuration)->SetEase(EaseType::QuadIn);
+    if (auto* reward = reward_.Peek()) tween->ScaleTo(reward, 1.0f, AppearDuration)->SetEase(EaseType::BackOut);
+    if (auto* g = icon_.Peek()) tween->AlphaTo(g, 1, AppearDuration)->SetEase(EaseType::QuadIn);
+    if (auto* vault = vault_icon_.Peek()) {
+        tween->ScaleFromTo(vault, {1, 1}, kVaultSquash, kVaultSquashDuration)->SetDelay(kVaultSquashAt);
+        tween->ScaleFromTo(vault, kVaultSquash, kVaultPop, kVaultPopDuration)->SetDelay(kVaultPopAt);
+    }
+    tween->DoAfter({owner,
+                    [spawn = spawn_effect_] {
+                        if (auto* effect = spawn.Peek()) effect->SetActive(true);
+                    }},
+                   kVaultSquashAt);
+    if (auto* g = vault_.Peek()) tween->AlphaTo(g, 0, kVaultFadeDuration)->SetDelay(kVaultPopAt);
+    if (auto* g = amounts_.Peek())
+        tween->AlphaTo(g, 1, AppearDuration)->SetDelay(kAmountsFadeInAt)->SetEase(EaseType::QuadIn);
+    tween->DoAfter({owner,
+                    [spawn = spawn_effect_, vault = vault_] {
+                        if (auto* g = vault.Peek()) g->SetAlpha(0);
+                        // The burst is one flash, over once the coins are out.
+                        if (auto* effect = spawn.Peek()) effect->SetActive(false);
+                    }},
+                   kGlowFadeAt);
+    // The glow fades quickly once the vault is gone, and goes on turning unseen until the icon leaves.
+    if (glow_) {
+        tween
+            ->FromTo({owner,
+                      [glow = glow_](float alpha) {
+                          if (auto* g = glow.Peek()) g->SetAlpha(alpha);
+                      }},
+                     1.0f, 0.0f, kGlowFadeDuration)
+            ->SetDelay(kGlowFadeAt);
+    }
 }
 
 } // namespace peaks

@@ -90,4 +90,37 @@ public:
     static std::unique_ptr<RewardPopupItem> Create(const RewardItem* reward_item, engine::Node* parent);
 };
 
+// The win popups' vault bursting into the reward: the icon grows in and the vault fades in, then
+// the vault squashes, pops and fades while the amounts fade in where it stood, and the glow fades
+// once it is gone. Bound once to the icon's parts; plays on the caller's tween, with the caller as
+// the owner of its steps.
+class VaultBurst {
+public:
+    static constexpr float VaultAppearDuration = 0.3f;
+    static constexpr float AppearDuration = 0.5f;
+    static constexpr float IconStartScale = 0.5f;
+
+    VaultBurst();
+    ~VaultBurst();
+    VaultBurst(const VaultBurst&) = delete;
+    VaultBurst& operator=(const VaultBurst&) = delete;
+
+    // The reward icon's node and the vault's picture, the canvas groups of the icon, the vault and
+    // the amounts, the spawn effect and the glow; any may be missing.
+    void Bind(engine::Node* reward, engine::Node* vault_icon, engine::CanvasGroup* icon, engine::CanvasGroup* vault,
+              engine::CanvasGroup* amounts, engine::Node* spawn_effect, RewardItemGlow* glow);
+    // Its start: everything transparent, the vault at its size, the icon at half its size.
+    void Hide() const;
+    void Play(KivTween* tween, engine::Object* owner) const;
+
+private:
+    engine::Ref<engine::Node> reward_;
+    engine::Ref<engine::Node> vault_icon_;
+    engine::Ref<engine::CanvasGroup> icon_;
+    engine::Ref<engine::CanvasGroup> vault_;
+    engine::Ref<engine::CanvasGroup> amounts_;
+    engine::Ref<engine::Node> spawn_effect_;
+    engine::Ref<RewardItemGlow> glow_;
+};
+
 } // namespace peaks

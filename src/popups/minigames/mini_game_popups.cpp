@@ -16,6 +16,7 @@
 #include "popups/level/level_win_popup.h"
 #include "popups/level/raccoon_anim.h"
 #include "popups/level/reward_widgets.h"
+#include "popups/minigames/mini_game_win_reward_icon.h"
 #include "tween/kiv_tween.h"
 #include "ui/effects/code_effects.h"
 #include "ui/effects/loot_fly_effect.h"
@@ -27,8 +28,6 @@
 namespace peaks {
 
 namespace {
-constexpr float kCoinsHitAt = 1.2f;
-constexpr float kCoinsFlightLength = 1.7f;
 constexpr float kBlackScreenHide = 0.1f;
 constexpr float kTitleHideDuration = 0.15f;
 constexpr float kEndWait = 0.1f;
@@ -36,7 +35,7 @@ constexpr float kEndWait = 0.1f;
 
 // ---- start ----
 
-MiniGameStartPopup::MiniGameStartPopup() {
+MiniGameStartPopup::MiniGameStartPopup() : tap_to_start_(std::make_unique<LevelWinPopupTapToContinue>()) {
     SoundAppear.clear();
 }
 
@@ -72,6 +71,8 @@ void MiniGameStartPopup::CreateGameObject() {
     desc_image_ = level_popups::ComponentAt<engine::Image>(view, "DescImage");
     title_text_ = level_popups::ComponentAt<engine::Text>(view, "TitleText");
     desc_text_ = level_popups::ComponentAt<engine::Text>(view, "DescText");
+    tap_to_start_->Init(level_popups::ComponentAt<engine::Text>(view, "TapToStart"),
+                        peaks::Game::Texts().Get(TapToStartTextId));
 }
 
 void MiniGameStartPopup::Appear() {
@@ -79,6 +80,7 @@ void MiniGameStartPopup::Appear() {
     GameObject()->SetLocalScale({1, 1, 1});
     peaks::Game::Sounds().Play(PopupsSettings::AppearSound);
     OnAppearComplete();
+    tap_to_start_->Appear();
     if (!mini_game_) return;
     if (auto* image = raccoon_image_.Peek()) image->SetSprite(ui_res::FindSprite(mini_game_->RaccoonImageName()));
     if (auto* image = desc_image_.Peek()) image->SetSprite(ui_res::FindSprite(mini_game_->DescImageName()));
@@ -96,6 +98,7 @@ void MiniGameStartPopup::OnBackClick() {
 
 void MiniGameStartPopup::Disappear() {
     if (!SoundDisappear.empty()) peaks::Game::Sounds().Play(SoundDisappear);
+    tap_to_start_->Stop();
     if (auto* shade = GetBlackScreen()) shade->Hide(FadeDuration);
     tween_ = KivTween::Reset(tween_, {this, &MiniGameStartPopup::OnDisappearComplete});
     if (auto* group = canvas_group_.Peek()) {
@@ -121,7 +124,7 @@ void MiniGameStartPopup::Clear() {
 
 MiniGameWinPopup::MiniGameWinPopup()
     : raccoon_(std::make_unique<RaccoonAnim>(RaccoonAnimSetType::Happy)),
-      reward_icon_(std::make_unique<LevelWinPopupRewardIcon>()),
+      reward_icon_(std::make_unique<MiniGameWinRewardPopupIcon>()),
       panels_(std::make_unique<PanelsList>(LevelWinPopup::PanelsName, false)),
       tap_to_continue_(std::make_unique<LevelWinPopupTapToContinue>()),
       typewriter_(std::make_unique<TypewriterEffect>()) {
@@ -148,7 +151,7 @@ std::vector<std::string> MiniGameWinPopup::GetIdsToLoad() const {
     for (auto& id : panels_->GetIdsToLoad()) ids.push_back(id);
     ids.push_back(LootFlyEffect::CoinPrefabName);
     for (auto& id : raccoon_->GetIdsToLoad()) ids.push_back(id);
-    ids.push_back(LevelWinPopupRewardIcon::VaultSprite);
+    ids.push_back(MiniGameWinRewardPopupIcon::VaultSprite);
     ids.push_back(Sound);
     return ids;
 }
@@ -179,12 +182,10 @@ void MiniGameWinPopup::Appear() {
         // Granted already; the counter shows them once they land.
         peaks::Game::Coins().AddHidden(coins);
         hidden_coins_ = coins;
-        // The level's icon shows its vault for a win with a gem; a mini-game's has coins alone, and
-        // its template a heap of coins where the gem stands.
-        reward_icon_->Appear(coins, coins > 0 ? 1 : 0, {});
+        reward_icon_->Appear(coins);
         panels_->Open();
     } else {
-        reward_icon_->Appear(0, 0, {});
+        reward_icon_->Appear(0);
     }
     peaks::Game::Sounds().Play(Sound);
     tween_ = KivTween::Reset(tween_, {this, &MiniGameWinPopup::OnAppearComplete});
@@ -203,10 +204,11 @@ void MiniGameWinPopup::Disappear() {
     pulse_ = CoinsPanel && CoinsPanel->PanelTransform()
                  ? std::make_unique<PulseEffect>(CoinsPanel->PanelTransform()->GetNode())
                  : nullptr;
-    reward_icon_->SpawnAndFlyCoinsToPanel(CoinsPanel ? CoinsPanel->GetIconPosition() : glm::vec3(0.0f), nullptr);
-    tween_ = KivTween::Reset(tween_, nullptr);
-    tween_->DoAfter({this, &MiniGameWinPopup::OnCoinsHit}, kCoinsHitAt);
-    tween_->DoAfter({this, &MiniGameWinPopup::OnCoinsFlown}, kCoinsFlightLength);
+    if (tween_) tween_->Kill();
+    tween_ = nullptr;
+    reward_icon_->SpawnAndFlyCoinsToPanel(CoinsPanel ? CoinsPanel->GetIconPosition() : glm::vec3(0.0f),
+                                          {this, &MiniGameWinPopup::OnCoinsHit},
+                                          {this, &MiniGameWinPopup::OnCoinsFlown});
 }
 
 void MiniGameWinPopup::OnCoinsHit() {

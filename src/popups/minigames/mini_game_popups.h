@@ -17,9 +17,9 @@ namespace peaks {
 
 class CoinsPanel;
 class KivTween;
-class LevelWinPopupRewardIcon;
 class LevelWinPopupTapToContinue;
 class MiniGame;
+class MiniGameWinRewardPopupIcon;
 class PanelsList;
 class PulseEffect;
 class RaccoonAnim;
@@ -27,12 +27,14 @@ class Reward;
 class TypewriterEffect;
 
 // The rules of the mini-game about to start: the mascot, a picture of the rules, the title and a
-// short text. A tap anywhere or the back key closes it, and the game starts once it has gone.
+// short text. A tap anywhere or the back key closes it, and the game starts once it has gone; a
+// pulsing line under the frame says so, since the popup has no button.
 class MiniGameStartPopup : public Popup {
 public:
     using Action = engine::Callback<void()>;
     static constexpr const char* PopupName = "MiniGameStartPopup";
     static constexpr float FadeDuration = 0.1f;
+    static constexpr const char* TapToStartTextId = "MiniGames_TapToStart";
 
     MiniGameStartPopup();
     ~MiniGameStartPopup() override;
@@ -59,6 +61,7 @@ private:
     engine::Ref<engine::Image> desc_image_;
     engine::Ref<engine::Text> title_text_;
     engine::Ref<engine::Text> desc_text_;
+    std::unique_ptr<LevelWinPopupTapToContinue> tap_to_start_;
     KivTween* tween_ = nullptr;
 };
 
@@ -102,7 +105,7 @@ private:
     void RevealHidden();
 
     std::unique_ptr<RaccoonAnim> raccoon_;
-    std::unique_ptr<LevelWinPopupRewardIcon> reward_icon_;
+    std::unique_ptr<MiniGameWinRewardPopupIcon> reward_icon_;
     std::unique_ptr<PanelsList> panels_;
     std::unique_ptr<LevelWinPopupTapToContinue> tap_to_continue_;
     std::unique_ptr<PulseEffect> pulse_;

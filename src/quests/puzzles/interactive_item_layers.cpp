@@ -118,6 +118,7 @@ void InteractiveItemHints::Appear() {
         text->GetNode()->SetActive(false);
     }
     if (KivButton* close = close_button_.Peek()) close->GetNode()->SetActive(false);
+    if (KivButton* skip = SkipButton()) skip->GetNode()->SetActive(true);
     if (engine::Node* cover = hint_button_undercover_.Peek()) cover->SetActive(false);
     if (engine::Image* image = hint_button_image_.Peek()) image->SetFillAmount(1.0f);
     if (engine::Node* hint = hint_transform_.Peek()) hint->SetActive(false);
@@ -231,6 +232,9 @@ void InteractiveItemHints::AnimatorSetState(const std::string&, const Reward*) {
 void InteractiveItemHints::AllowClosing() {
     if (engine::Text* text = tap_to_close_text_.Peek()) text->GetNode()->SetActive(true);
     if (KivButton* close = close_button_.Peek()) close->GetNode()->SetActive(true);
+    // A solved puzzle has nothing left to skip, and skipping it now would trade what was found for
+    // the reward zones alone: the close button is the one way out.
+    if (KivButton* skip = SkipButton()) skip->GetNode()->SetActive(false);
     ReadyToClose = true;
     if (engine::Image* area = hint_button_area_.Peek()) area->SetRaycastTarget(false);
 }

@@ -105,6 +105,11 @@ void LootFlyEffect::Play(int count, float spread, Done on_complete, bool hide_lo
     tween_->DoAfter(std::move(on_complete), CompleteDelay);
 }
 
+void LootFlyEffect::OnFirstLanding(Done on_hit) {
+    if (!tween_) tween_ = KivTween::Create();
+    tween_->DoAfter(std::move(on_hit), FirstLandingDelay);
+}
+
 void LootFlyEffect::HideSpawnEffect() {
     if (auto* spawn = spawn_effect_.Peek()) spawn->SetActive(false);
 }

@@ -48,6 +48,7 @@ public:
     static constexpr float CoinStagger = 0.025f;
     // The report comes this long after the start, whatever the count.
     static constexpr float CompleteDelay = 1.7f;
+    static constexpr float FirstLandingDelay = CoinAppearDuration + CoinFlyDuration;
 
     LootFlyEffect(const glm::vec3& start_point, const glm::vec3& end_point, engine::Node* coins_container);
     LootFlyEffect(std::string fly_prefab_name, const glm::vec3& start_point, const glm::vec3& end_point,
@@ -55,6 +56,8 @@ public:
     ~LootFlyEffect() override;
 
     void Play(int count, float spread, Done on_complete, bool hide_loot_image);
+    // After Play: on_hit runs when the first icon reaches the target (it hovers, then flies).
+    void OnFirstLanding(Done on_hit);
     void Clear();
 
     const std::vector<engine::Ref<FlyingCoinView>>& FlyingCoinViews() const { return views_; }

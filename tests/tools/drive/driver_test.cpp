@@ -140,6 +140,8 @@ TEST_F(DriverTest, ExpectComparesTheTextANodeShows) {
     EXPECT_EQ(Play("expect Label Tap me\n"), "");
     EXPECT_EQ(Play("expect Button/Label Tapped\n"), "line 1: Button/Label shows \"Tap me\", not \"Tapped\"");
     EXPECT_EQ(Play("expect Hidden Tap me\n"), "line 1: no visible node Hidden");
+    EXPECT_EQ(Play("absent Hidden\n"), "");
+    EXPECT_EQ(Play("absent Button/Label\n"), "line 1: Button/Label is still shown");
 }
 
 TEST_F(DriverTest, TapPressesAndReleasesOnSeparateFrames) {
