@@ -165,13 +165,13 @@ void GameStateSaver::CompleteLoad() {
 
 void GameStateSaver::Save() {
     local_state_.PrepareNewSaving();
-    local_storage_.Save(local_state_);
+    if (local_storage_.Save(local_state_)) OnSavedLocally.Invoke();
     if (server_storage_.IsAvailableSync() && Reconciled()) server_storage_.Save(local_state_, nullptr, nullptr);
 }
 
 void GameStateSaver::SaveLocal() {
     local_state_.PrepareNewSaving();
-    local_storage_.Save(local_state_);
+    if (local_storage_.Save(local_state_)) OnSavedLocally.Invoke();
 }
 
 void GameStateSaver::StartWatch() {

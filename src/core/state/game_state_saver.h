@@ -9,6 +9,7 @@
 #include "core/state/game_state_server_storage.h"
 #include "core/state/game_state_watcher.h"
 #include "engine/base/callback.h"
+#include "engine/base/event.h"
 #include "engine/base/object.h"
 
 namespace peaks {
@@ -51,6 +52,9 @@ public:
     bool IsClearing() const { return is_clearing_; }
     // Some start has compared this device's saving with the cloud's.
     static bool Reconciled();
+
+    // Raised after each saving that reached the save file.
+    engine::Event<> OnSavedLocally;
 
 private:
     void OnDeviceSaves(std::vector<std::string> ids);
