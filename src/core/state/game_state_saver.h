@@ -26,6 +26,8 @@ class GameStateSaver : public engine::Object {
 public:
     using LoadCallback = engine::Callback<void(bool)>;
     static constexpr const char* kReconciledKey = "cloud_save_reconciled";
+    // Cloud copies that fail one after another before the player is shown the lost connection.
+    static constexpr int kCloudFailuresToTell = 3;
 
     GameStateSaver();
     ~GameStateSaver() override;
@@ -64,6 +66,8 @@ private:
     void SaveToServer();
     void OnUploaded();
     void OnUploadFailed(std::string error);
+    void OnCloudCopied();
+    void OnCloudCopyFailed(std::string error);
     void OnLoadError(std::string error);
     void CompleteLoad();
 
@@ -79,6 +83,7 @@ private:
     bool reconciled_now_ = false;
     LoadCallback on_load_complete_;
     bool is_clearing_ = false;
+    int cloud_failures_ = 0;
 };
 
 } // namespace peaks
