@@ -26,7 +26,7 @@ struct HttpRequest {
     // A reply body longer than this ends the request as a network error, so a server that sends
     // without end cannot fill the memory.
     size_t max_body_bytes = kDefaultMaxBodyBytes;
-    static constexpr size_t kDefaultMaxBodyBytes = size_t{256} << 20;
+    static constexpr size_t kDefaultMaxBodyBytes = size_t{64} << 20;
 };
 
 struct HttpResponse {
