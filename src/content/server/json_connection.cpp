@@ -135,7 +135,7 @@ HttpRequest JSONConnection::CreateWebRequest(const std::string& server_url, cons
         // A JSON body that travels, and is signed, as a POST.
         web.method = HttpRequest::Method::Post;
         engine::json::WriteOptions options;
-        options.fixed_decimals = 2;
+        options.single_decimals = 2;
         web.body = engine::json::Write(request.Params, options);
         web.headers.emplace_back("Content-Type", ContentType);
         web.headers.emplace_back("Accept", ContentType);
