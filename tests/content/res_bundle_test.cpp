@@ -148,7 +148,9 @@ TEST_F(Bundles, UnpackAfterAFailedDependencyToo) {
 }
 
 // Each broken bundle fails its loader with one line naming the bundle, and never crashes.
-TEST_F(Bundles, BrokenBundlesFailWithOneNamedLine) {
+// A bundle that cannot be opened fails; one that opens with a broken asset logs that asset and
+// completes, so its other assets and the loaders that hold it go on.
+TEST_F(Bundles, BrokenBundlesFailAndBrokenAssetsAreLoggedWithOneNamedLine) {
     const std::string good = test::BundleBuilder().Add("view", "Template", kTemplate).Build();
     // Pictures are measured at unpacking and decoded only when drawn, so a damaged one must still
     // be found here: one byte of its image data changed, its end cut off, a header naming a bit
@@ -163,16 +165,17 @@ TEST_F(Bundles, BrokenBundlesFailWithOneNamedLine) {
         const char* name;
         std::string bytes;
         const char* reason;
+        bool whole = false; // the bundle itself cannot be read
     };
     const Case cases[] = {
-        {"cut", good.substr(0, good.size() / 2), "Cant load Bundle"},
-        {"noise", "PK\x03\x04 this is not really a zip", "Cant load Bundle"},
-        {"noindex", test::BundleBuilder().Member("assets/view", kTemplate).Build(false), "no index.json"},
+        {"cut", good.substr(0, good.size() / 2), "Cant load Bundle", true},
+        {"noise", "PK\x03\x04 this is not really a zip", "Cant load Bundle", true},
+        {"noindex", test::BundleBuilder().Member("assets/view", kTemplate).Build(false), "no index.json", true},
         {"hole",
          test::BundleBuilder()
              .Member("index.json", R"({"Format":1,"Assets":[{"Name":"v","Kind":"Template","File":"x"}]})")
              .Build(false),
-         "missing member"},
+         "missing member", true},
         {"template", test::BundleBuilder().Add("view", "Template", R"({"Name":"Root","Colour":3})").Build(),
          "Bad template view"},
         {"picture", test::BundleBuilder().Add("flag", "Picture", "\x89PNG broken").Build(),
@@ -192,7 +195,7 @@ TEST_F(Bundles, BrokenBundlesFailWithOneNamedLine) {
          "Bad atlas embedded to bundle"},
         {"atlas",
          test::BundleBuilder().Add("atlas", "Atlas", test::SolidPng(4, 4), R"("Sprites":[{"Name":"a"}])").Build(),
-         "has no name or rectangle"},
+         "has no name or rectangle", true},
         {"table", test::BundleBuilder().Add("shore_texts", "Text", "<html>login</html>").Build(),
          "Bad text table shore_texts"},
         // A member stored as it is that says it is larger or smaller than the bytes it holds: no
@@ -215,9 +218,9 @@ TEST_F(Bundles, BrokenBundlesFailWithOneNamedLine) {
         ResLoader* loader = LoadIds({id});
         web_.Deliver();
         EXPECT_EQ(completions_, 1);
-        EXPECT_TRUE(loader->Error());
+        EXPECT_EQ(loader->Error(), c.whole);
         ASSERT_EQ(log_->Problems().size(), 1u);
-        EXPECT_NE(log_->Problems()[0].find("Id: " + id), std::string::npos) << log_->Problems()[0];
+        EXPECT_NE(log_->Problems()[0].find(c.whole ? "Id: " + id : id), std::string::npos) << log_->Problems()[0];
         EXPECT_NE(log_->Problems()[0].find(c.reason), std::string::npos) << log_->Problems()[0];
     }
 }
@@ -308,9 +311,9 @@ TEST_F(Bundles, BundlesReadStraightFromDisk) {
 }
 
 // Settings carried in a bundle go to their reader as the bundle unpacks; a reader that cannot
-// read them (a cut-off or foreign file) fails that bundle with a line naming it, and the loader
-// still completes, so start-up goes on to its error path instead of waiting for ever.
-TEST_F(Bundles, ReaderThatRaisesFailsTheBundleInsteadOfHanging) {
+// read them (a cut-off or foreign file) is logged with a line naming it, and the bundle and its
+// loader complete, so start-up goes on instead of waiting for ever.
+TEST_F(Bundles, ReaderThatRaisesIsLoggedAndTheBundleCompletes) {
     WriteContent("bundles/rules", test::BundleBuilder()
                                       .Add("rules_settings", "Text", R"({"Tempo":)")
                                       .Add("rules_view", "Template", kTemplate)
@@ -324,7 +327,7 @@ TEST_F(Bundles, ReaderThatRaisesFailsTheBundleInsteadOfHanging) {
     loader->Load(ResLoader::Done::Free([this] { ++completions_; }), nullptr);
     web_.Deliver();
     EXPECT_EQ(completions_, 1);
-    EXPECT_TRUE(loader->Error());
+    EXPECT_FALSE(loader->Error());
     EXPECT_EQ(ErrorsWith("rules_settings"), 1u);
     EXPECT_EQ(ErrorsWith("settings cut off"), 1u);
     EXPECT_TRUE(Res::Prefabs().Has("rules_view")) << "the rest of the bundle still unpacks";

@@ -33,6 +33,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         peaks::server::Options options;
+        options.clock_of_requests = true;
         options.data_dir = (dir_ / "server").string();
         options.content_dir = (dir_ / "server_content").string();
         std::filesystem::create_directories(options.content_dir);

@@ -78,6 +78,8 @@ protected:
             << R"({"Id": "All", "Children": [)" << children << "]}";
 
         peaks::server::Options options;
+
+        options.clock_of_requests = true;
         options.data_dir = (dir_ / "server").string();
         options.content_dir = content.string();
         options.throttle_bytes_per_second = 40 * 1024;

@@ -37,6 +37,7 @@ class Cloud {
 public:
     explicit Cloud(const std::filesystem::path& dir) {
         peaks::server::Options options;
+        options.clock_of_requests = true;
         options.data_dir = (dir / "server").string();
         server_ = std::make_unique<peaks::server::LocalServer>(options);
         std::string error;

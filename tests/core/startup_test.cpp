@@ -176,6 +176,7 @@ TEST_F(Startup, AFailedDownloadWaitsOnTheLostConnectionPopupAndTriesAgain) {
     const auto content = dir_ / "content";
     WriteManifest(content);
     peaks::server::Options options;
+    options.clock_of_requests = true;
     options.data_dir = (dir_ / "server").string();
     options.content_dir = content.string();
     peaks::server::LocalServer server(options);
@@ -241,6 +242,8 @@ TEST_F(Startup, AFaultyServerNeverHoldsUpTheStartOrChangesTheSaving) {
         Game::Teardown();
 
         peaks::server::Options options;
+
+        options.clock_of_requests = true;
         options.data_dir = (dir_ / "faulty").string();
         options.content_dir = (dir_ / "faulty_content").string();
         options.mode = mode;
@@ -327,6 +330,7 @@ TEST_F(Startup, ADownloadCutOffHalfWayIsFetchedAgainOnceTheServerIsBack) {
     WriteEmptyBundle(content / kBundlePath, kBundleBytes);
     WriteManifest(content, std::filesystem::file_size(content / kBundlePath));
     peaks::server::Options options;
+    options.clock_of_requests = true;
     options.data_dir = (dir_ / "server").string();
     options.content_dir = content.string();
     options.throttle_bytes_per_second = kBytesPerSecond;

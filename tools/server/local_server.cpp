@@ -32,6 +32,12 @@ constexpr size_t kContentChunk = 4096;
 constexpr int kTimeWaitMs = 100;
 constexpr uint8_t kSntpServerReply = 0x1C; // version 3, mode 4 (server)
 constexpr int64_t kSecondsFrom1900To1970 = 2208988800;
+// The stamp of a stale reply: a day into 1970.
+constexpr int64_t kStaleStamp = 86400;
+constexpr auto kSlowByteEvery = std::chrono::milliseconds(500);
+constexpr size_t kHugeChunk = 64 * 1024;
+// The time stamp of the request a server thread is answering.
+thread_local std::string t_request_stamp;
 
 std::string RandomKey() {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -101,11 +107,10 @@ object& Member(object& parent, const char* key) {
 } // namespace
 
 bool ParseMode(const std::string& text, Mode& mode) {
-    static const std::pair<const char*, Mode> kModes[] = {{"normal", Mode::Normal},
-                                                          {"refuse", Mode::Refuse},
-                                                          {"silent", Mode::Silent},
-                                                          {"garbage", Mode::Garbage},
-                                                          {"wrong-sign", Mode::WrongSign}};
+    static const std::pair<const char*, Mode> kModes[] = {
+        {"normal", Mode::Normal},   {"refuse", Mode::Refuse},        {"silent", Mode::Silent},
+        {"garbage", Mode::Garbage}, {"wrong-sign", Mode::WrongSign}, {"slow", Mode::Slow},
+        {"huge", Mode::Huge},       {"stale", Mode::Stale},          {"reject-saves", Mode::RejectSaves}};
     for (const auto& [name, value] : kModes) {
         if (text == name) {
             mode = value;
@@ -122,6 +127,10 @@ const char* ModeName(Mode mode) {
         case Mode::Silent: return "silent";
         case Mode::Garbage: return "garbage";
         case Mode::WrongSign: return "wrong-sign";
+        case Mode::Slow: return "slow";
+        case Mode::Huge: return "huge";
+        case Mode::Stale: return "stale";
+        case Mode::RejectSaves: return "reject-saves";
     }
     return "?";
 }
@@ -212,6 +221,7 @@ bool LocalServer::Start(std::string* error) {
     http_ = std::make_unique<httplib::Server>();
     // One request a connection, so that stopping never waits on a kept-alive client.
     http_->set_keep_alive_max_count(1);
+    http_->set_payload_max_length(kMaxBodyBytes);
     Routes();
     if (options_.http_port == 0) {
         http_port_ = http_->bind_to_any_port("127.0.0.1");
@@ -246,10 +256,24 @@ void LocalServer::Routes() {
                [this](const httplib::Request& request, httplib::Response& response) {
                    Api(request, response, request.matches[1]);
                });
-    http_->Post(R"(/api/v1/(device/create|device/remove|game/save|payment/log|abcampaigns/create))",
-                [this](const httplib::Request& request, httplib::Response& response) {
-                    Api(request, response, request.matches[1]);
-                });
+    // A cloud save travels as a form field, and the library's own limit for the forms it reads
+    // (8 KB) is less than a few weeks' saving: these forms are read here, up to kMaxBodyBytes.
+    http_->Post(
+        R"(/api/v1/(device/create|device/remove|game/save|payment/log|abcampaigns/create))",
+        [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+            httplib::Request form = request;
+            const bool whole = read([&form](const char* data, size_t size) {
+                if (form.body.size() + size > kMaxBodyBytes) return false;
+                form.body.append(data, size);
+                return true;
+            });
+            if (!whole) {
+                response.status = 413;
+                return;
+            }
+            httplib::detail::parse_query_text(form.body, form.params);
+            Api(form, response, request.matches[1]);
+        });
     http_->Post(kGatewayPath,
                 [this](const httplib::Request& request, httplib::Response& response) { Gateway(request, response); });
     http_->Get(R"(/content/(.+))",
@@ -269,6 +293,22 @@ bool LocalServer::Behave(httplib::Response& response) {
             response.status = 200;
             response.set_content(kGarbage, "text/plain");
             return false;
+        case Mode::Slow:
+            response.status = 200;
+            response.set_chunked_content_provider("application/json", [this](size_t, httplib::DataSink& sink) {
+                std::unique_lock<std::mutex> lock(hold_mutex_);
+                hold_.wait_for(lock, kSlowByteEvery, [this] { return stopping_ || mode_ != Mode::Slow; });
+                return !stopping_ && mode_ == Mode::Slow && sink.write(" ", 1);
+            });
+            return false;
+        case Mode::Huge: {
+            response.status = 200;
+            auto filler = std::make_shared<std::string>(kHugeChunk, ' ');
+            response.set_chunked_content_provider("application/json", [this, filler](size_t, httplib::DataSink& sink) {
+                return !stopping_ && mode_ == Mode::Huge && sink.write(filler->data(), filler->size());
+            });
+            return false;
+        }
         default: return true;
     }
 }
@@ -278,6 +318,7 @@ bool LocalServer::CheckRequest(const httplib::Request& request, httplib::Respons
     const std::string stamp = request.get_header_value(Constants::TimestampToken);
     const std::string digest = request.get_header_value(Constants::ContentDigestToken);
     const std::string signature = request.get_header_value(Constants::SignatureToken);
+    t_request_stamp = stamp;
     const std::string url = BaseUrl() + request.target;
     const std::string expected_digest = GameRequestSecurity::CalcContentDigest(options_.key, method, request.body);
     const std::string expected = GameRequestSecurity::CalcSignature(options_.key, method, url, digest, stamp);
@@ -291,7 +332,9 @@ bool LocalServer::CheckRequest(const httplib::Request& request, httplib::Respons
 }
 
 void LocalServer::Reply(httplib::Response& response, const std::string& body, int status) {
-    const std::string stamp = std::to_string(NowSeconds());
+    std::string stamp = std::to_string(NowSeconds());
+    if (options_.clock_of_requests && !t_request_stamp.empty()) stamp = t_request_stamp;
+    if (mode_ == Mode::Stale) stamp = std::to_string(kStaleStamp);
     const std::string key = mode_ == Mode::WrongSign ? options_.key + "-wrong" : options_.key;
     response.status = status;
     response.set_header(Constants::TimestampToken, stamp);
@@ -346,6 +389,12 @@ void LocalServer::Api(const httplib::Request& request, httplib::Response& respon
         reply["saveId"] = save;
         reply["ver"] = stored->at("ver");
     } else if (command == "game/save") {
+        if (mode_ == Mode::RejectSaves) {
+            object error;
+            error["code"] = 413;
+            error["message"] = "the saving is too large";
+            return Reply(response, engine::json::Write(object{{"error", std::move(error)}}), 413);
+        }
         const std::string save = Param(request, "saveId");
         int64_t ver = 0;
         try {

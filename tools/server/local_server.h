@@ -19,10 +19,14 @@ namespace peaks::server {
 // How the server behaves towards the game, so that start-up can be tried against each fault.
 enum class Mode {
     Normal,
-    Refuse,    // nothing listens: connections are refused, time queries go unanswered
-    Silent,    // accepts and never answers
-    Garbage,   // answers every request with text that is not JSON, and time queries with a stub
-    WrongSign, // answers correctly but signs with another key
+    Refuse,      // nothing listens: connections are refused, time queries go unanswered
+    Silent,      // accepts and never answers
+    Garbage,     // answers every request with text that is not JSON, and time queries with a stub
+    WrongSign,   // answers correctly but signs with another key
+    Slow,        // answers every request a byte at a time, twice a second, without end
+    Huge,        // answers every request with a body that never ends, as fast as it can
+    Stale,       // answers correctly, signed with the right key, but stamped in 1970
+    RejectSaves, // refuses every cloud save as too large (HTTP 413), and answers the rest
 };
 bool ParseMode(const std::string& text, Mode& mode);
 const char* ModeName(Mode mode);
@@ -36,6 +40,9 @@ struct Options {
     Mode mode = Mode::Normal;
     size_t throttle_bytes_per_second = 0; // 0 sends content at full speed
     int ab_groups = 2;                    // groups handed out per campaign, in turn
+    // Stamps each reply with the time of the request it answers, as if the server's clock agreed
+    // with the game's: for tests whose game clock stands far from today.
+    bool clock_of_requests = false;
 };
 
 // The stand-in for every outside service of the game, on 127.0.0.1: the game server under
@@ -78,6 +85,8 @@ public:
     static constexpr const char* kStateFile = "game_server.json";
     static constexpr const char* kStatisticsFile = "statistics.jsonl";
     static constexpr const char* kPaymentsFile = "payments.jsonl";
+    // The largest request body taken, far above any saving the game makes.
+    static constexpr size_t kMaxBodyBytes = size_t{64} << 20;
 
 private:
     struct Data;

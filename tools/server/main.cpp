@@ -43,7 +43,9 @@ static int Run(int argc, char** argv) {
     app.add_option("--write-config", write_config, "Also write the printed configuration to this file");
     app.add_option("--mode", mode,
                    "normal, refuse (nothing listens), silent (accepts, never answers), garbage (answers with "
-                   "non-JSON) or wrong-sign (signs replies with another key)");
+                   "non-JSON), wrong-sign (signs replies with another key), slow (a byte every half second, "
+                   "without end), huge (a body without end), stale (replies stamped in 1970) or reject-saves "
+                   "(refuses cloud saves with HTTP 413)");
     app.add_option("--throttle", options.throttle_bytes_per_second, "Send content at most this many bytes a second");
     app.add_option("--ab-groups", options.ab_groups, "Groups handed out in turn for each A/B campaign (default 2)");
     CLI11_PARSE(app, argc, argv);

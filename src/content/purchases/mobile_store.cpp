@@ -7,6 +7,7 @@
 #include "content/statistics/stat_constants.h"
 #include "content/statistics/statistics_manager.h"
 #include "core/game.h"
+#include "core/state/game_state_saver.h"
 #include "core/version.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
@@ -107,6 +108,10 @@ void MobileStore::InitComplete(bool success) {
     OnInitializedCompleteListeners.Invoke(success);
 }
 
+void MobileStore::Confirm(const std::string& transaction_id) {
+    if (controller_) controller_->ConfirmPendingPurchase(transaction_id);
+}
+
 const engine::StoreProduct* MobileStore::FindProduct(const std::string& name) const {
     return controller_ ? controller_->FindProduct(name) : nullptr;
 }
@@ -143,16 +148,27 @@ engine::StoreProcessing MobileStore::ProcessPurchase(const engine::StoreProduct&
 
     Purchase purchase;
     purchase.ReadStates(product);
+    const std::string& transaction_id = purchase.TransactionId;
+    // A purchase whose grant the saved game already holds comes again when the game died before
+    // it told the store: it is finished, not paid out twice.
+    if (!transaction_id.empty() && owner_.Taken(transaction_id)) {
+        return owner_.AwaitingSave(transaction_id) ? engine::StoreProcessing::Pending
+                                                   : engine::StoreProcessing::Complete;
+    }
     // Only the product asked for goes to the waiting buyer; an older purchase that the store
     // delivers meanwhile is kept as lost, not paid out in its place.
     if (on_purchase_complete_ && product.id == last_purchase_) {
+        owner_.NoteTaken(transaction_id);
         auto callback = std::move(on_purchase_complete_);
         on_purchase_complete_ = nullptr;
         callback(true, &purchase);
+    } else if (owner_.TryAddLostPurchase(purchase)) {
+        owner_.NoteTaken(transaction_id);
     } else {
-        owner_.TryAddLostPurchase(purchase);
+        return engine::StoreProcessing::Complete;
     }
-    return engine::StoreProcessing::Complete;
+    // Finished once the saving that holds it is on disk (PurchasesManager::OnSavingKept).
+    return transaction_id.empty() ? engine::StoreProcessing::Complete : engine::StoreProcessing::Pending;
 }
 
 void MobileStore::OnPurchaseFailed(const engine::StoreProduct&, engine::StorePurchaseFailure) {
@@ -173,6 +189,9 @@ PurchasesManagerMobile::~PurchasesManagerMobile() = default;
 
 void PurchasesManagerMobile::Init() {
     if (store_->Initializing()) return;
+    auto& saved = Game::Saver().OnSavedLocally;
+    saved.Remove(static_cast<PurchasesManager*>(this), &PurchasesManager::OnSavingKept);
+    saved.Add(static_cast<PurchasesManager*>(this), &PurchasesManager::OnSavingKept);
     store_->OnInitializedCompleteListeners.Add(this, &PurchasesManagerMobile::OnStoreInitialized);
     store_->Init(Settings());
 }
@@ -180,6 +199,10 @@ void PurchasesManagerMobile::Init() {
 void PurchasesManagerMobile::OnStoreInitialized(bool success) {
     store_->OnInitializedCompleteListeners.Remove(this, &PurchasesManagerMobile::OnStoreInitialized);
     InitComplete(success);
+}
+
+void PurchasesManagerMobile::ConfirmDelivered(const std::string& transaction_id) {
+    store_->Confirm(transaction_id);
 }
 
 void PurchasesManagerMobile::ExecuteReally(const std::string& name, PurchaseCompletion callback) {

@@ -30,6 +30,8 @@ public:
     const engine::StoreProduct* FindProduct(const std::string& name) const;
     void ShowPayment(const std::string& name, PurchasesManager::PurchaseCompletion callback);
     void InitComplete(bool success);
+    // Finishes a delivered purchase that was left pending.
+    void Confirm(const std::string& transaction_id);
 
     // The store's callbacks.
     void OnInitialized();
@@ -71,6 +73,7 @@ public:
 
 protected:
     void ExecuteReally(const std::string& name, PurchaseCompletion callback) override;
+    void ConfirmDelivered(const std::string& transaction_id) override;
 
 private:
     void OnStoreInitialized(bool success);

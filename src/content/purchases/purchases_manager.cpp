@@ -1,5 +1,7 @@
 #include "content/purchases/purchases_manager.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -90,13 +92,43 @@ double PurchasesManager::GetPrice(const std::string& name) const {
     return settings ? static_cast<double>(settings->Price) : 0.0;
 }
 
-void PurchasesManager::TryAddLostPurchase(const Purchase& purchase) {
+bool PurchasesManager::TryAddLostPurchase(const Purchase& purchase) {
     if (!settings_.Contains(purchase.Name)) {
         engine::log::Error("Cant find settings for lost purchase {}", purchase.Name);
-        return;
+        return false;
     }
-    lost_purchases_.push_back(purchase);
+    if (!IsLost(purchase.TransactionId)) lost_purchases_.push_back(purchase);
     OnChangeListeners.Invoke();
+    return true;
+}
+
+bool PurchasesManager::IsLost(const std::string& transaction_id) const {
+    return !transaction_id.empty() && std::any_of(lost_purchases_.begin(), lost_purchases_.end(),
+                                                  [&](const Purchase& p) { return p.TransactionId == transaction_id; });
+}
+
+bool PurchasesManager::Taken(const std::string& transaction_id) const {
+    return std::find(taken_.begin(), taken_.end(), transaction_id) != taken_.end() || IsLost(transaction_id);
+}
+
+bool PurchasesManager::AwaitingSave(const std::string& transaction_id) const {
+    return std::find(awaiting_save_.begin(), awaiting_save_.end(), transaction_id) != awaiting_save_.end();
+}
+
+void PurchasesManager::NoteTaken(const std::string& transaction_id) {
+    if (transaction_id.empty()) return;
+    if (std::find(taken_.begin(), taken_.end(), transaction_id) == taken_.end()) taken_.push_back(transaction_id);
+    if (!AwaitingSave(transaction_id)) awaiting_save_.push_back(transaction_id);
+    // Forget the oldest that the store has already let go; those still pending stay.
+    for (auto it = taken_.begin(); taken_.size() > kRememberedTransactions && it != taken_.end();) {
+        it = AwaitingSave(*it) ? std::next(it) : taken_.erase(it);
+    }
+}
+
+void PurchasesManager::OnSavingKept() {
+    const auto kept = std::move(awaiting_save_);
+    awaiting_save_.clear();
+    for (const auto& transaction_id : kept) ConfirmDelivered(transaction_id);
 }
 
 namespace {
@@ -185,10 +217,13 @@ bool PurchasesManager::TryAcceptLostPurchases(engine::Callback<void()> callback)
 engine::json::object PurchasesManager::GetStates() const {
     engine::json::array lost;
     for (const auto& purchase : lost_purchases_) lost.push_back(purchase.GetStates());
+    engine::json::array taken;
+    for (const auto& transaction_id : taken_) taken.push_back(engine::json::value(transaction_id));
     engine::json::object states;
     states["lost"] = std::move(lost);
     states["purchasesMade"] = purchases_made_;
     states["lastPurchaseTimestamp"] = last_purchase_timestamp_;
+    states["taken"] = std::move(taken);
     return states;
 }
 
@@ -200,7 +235,12 @@ void PurchasesManager::ReadStates(const engine::json::object* dictionary) {
         if (item.is_null()) continue;
         Purchase purchase;
         purchase.ReadStates(item.is_object() ? &item.get_object() : nullptr);
-        lost_purchases_.push_back(std::move(purchase));
+        if (!IsLost(purchase.TransactionId)) lost_purchases_.push_back(std::move(purchase));
+    }
+    for (const auto& item : DictUtils::ReadList(*dictionary, "taken")) {
+        if (!item.is_string()) continue;
+        const std::string transaction_id(item.get_string());
+        if (std::find(taken_.begin(), taken_.end(), transaction_id) == taken_.end()) taken_.push_back(transaction_id);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/purchases/purchase.h"
 #include "content/purchases/purchase_settings.h"
@@ -18,6 +19,11 @@ namespace peaks {
 // for them (after a restart, say) are kept as lost purchases in the saved state until the
 // scripted act hands them out. The variant with a store is PurchasesManagerMobile; the storeless
 // PurchasesManagerDirect serves builds without one.
+//
+// A delivered purchase is granted (or kept as lost) at once, but the store is told it is done only
+// once a saving that holds it is on disk: a kill before that leaves it at the store, which
+// delivers it again. The saved game remembers the transactions it took, so a purchase that comes
+// again after its grant was saved, or a transaction listed twice, is granted once.
 class PurchasesManager : public engine::Object {
 public:
     static constexpr const char* LockerName = "PurchasesManager";
@@ -42,7 +48,16 @@ public:
     virtual std::string GetCurrencyCode(const std::string& name) const;
     virtual double GetPrice(const std::string& name) const;
 
-    void TryAddLostPurchase(const Purchase& purchase);
+    // False, logged, when no product of that name is sold, and the purchase is dropped.
+    bool TryAddLostPurchase(const Purchase& purchase);
+    // Whether the saved game already holds this transaction, granted or lost.
+    bool Taken(const std::string& transaction_id) const;
+    // Whether a saving holding it is yet to reach the disk.
+    bool AwaitingSave(const std::string& transaction_id) const;
+    // Records a transaction as taken; the store hears it is done after the next saving on disk.
+    void NoteTaken(const std::string& transaction_id);
+    // A saving is on disk: the store may forget what it holds.
+    void OnSavingKept();
     // Grants the first lost purchase that a manager sells; true when one was granted, whose popup
     // calls `callback` on closing.
     bool TryAcceptLostPurchases(engine::Callback<void()> callback);
@@ -61,16 +76,26 @@ public:
     engine::Event<bool> OnInitializedListeners;
     engine::Event<> OnChangeListeners;
 
+    // Transactions remembered in the saved game; the oldest confirmed ones go first.
+    static constexpr size_t kRememberedTransactions = 64;
+
 protected:
     virtual void ExecuteReally(const std::string& name, PurchaseCompletion callback) = 0;
+    // Tells the store that a delivered purchase is kept.
+    virtual void ConfirmDelivered(const std::string& transaction_id) { (void)transaction_id; }
     void ExecuteComplete(bool success, const Purchase* purchase);
 
 private:
+    // Whether a lost purchase of that transaction waits already.
+    bool IsLost(const std::string& transaction_id) const;
+
     PurchasesDict settings_;
     bool initialized_ = false;
     const PurchaseSettings* executing_purchase_settings_ = nullptr;
     Completion executing_callback_;
     std::deque<Purchase> lost_purchases_;
+    std::deque<std::string> taken_;
+    std::vector<std::string> awaiting_save_;
     int32_t purchases_made_ = 0;
     int64_t last_purchase_timestamp_ = 0;
 };

@@ -153,30 +153,24 @@ void ResFileBundle::UnpackAndComplete() {
     for (const auto& id : dependencies_) {
         if (!Res::Assets().Has(id)) Res::LogError("Bundle " + Id() + " depends on unknown asset " + id);
     }
-    std::string fault = Res::Settings().LoadBundlesFromEditor ? std::string() : Unpack();
+    if (!Res::Settings().LoadBundlesFromEditor) Unpack();
     text_readers_.clear();
-    if (fault.empty()) {
-        Complete();
-    } else {
-        CompleteWithError(fault);
-    }
+    Complete();
 }
 
-std::string ResFileBundle::Unpack() {
-    if (!bundle_) return {};
-    std::string first_fault;
+void ResFileBundle::Unpack() {
+    if (!bundle_) return;
     for (const auto& asset : bundle_->Assets()) {
         std::string fault;
         // A reader that cannot read its text, or a member too big to hold, is one broken asset:
-        // the rest still unpacks and the bundle completes, naming it.
+        // it is logged, the rest still unpacks and the bundle completes.
         try {
             fault = UnpackAsset(asset);
         } catch (const std::exception& e) {
             fault = "Cant read " + asset.name + " from bundle " + Id() + ": " + e.what();
         }
-        if (first_fault.empty()) first_fault = std::move(fault);
+        if (!fault.empty()) Res::LogError(fault);
     }
-    return first_fault;
 }
 
 std::string ResFileBundle::UnpackAsset(const engine::BundleAsset& asset) {

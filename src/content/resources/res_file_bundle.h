@@ -51,8 +51,8 @@ private:
     bool NeedWaitDependencies() const;
     bool WaitDependencies();
     void UnpackAndComplete();
-    // Fills the dictionaries; returns the first asset fault, empty when there is none.
-    std::string Unpack();
+    // Fills the dictionaries, logging each asset that cannot be read.
+    void Unpack();
     std::string UnpackAsset(const engine::BundleAsset& asset);
 
     std::vector<std::string> dependencies_;

@@ -1,8 +1,10 @@
 #include "content/server/json_connection.h"
 
+#include <charconv>
 #include <exception>
 #include <stdexcept>
 
+#include "content/server/game_links.h"
 #include "content/server/request_security.h"
 #include "core/query_utils.h"
 #include "engine/base/log.h"
@@ -22,6 +24,7 @@ using engine::json::value;
 constexpr const char* kEmptyResult = "Empty result of JSON";
 constexpr const char* kEmptyResponse = "Empty response";
 constexpr const char* kBadSignature = "Reply signature does not match";
+constexpr const char* kStaleReply = "Reply is stamped too far from the game clock";
 
 // Parameter values as the form and the query carry them: text as it is, numbers in decimal.
 std::string ParamText(const value& v) {
@@ -36,10 +39,26 @@ engine::OrderedMap<std::string, std::string> ParamTexts(const object& params) {
     return texts;
 }
 
-bool SignatureHolds(const HttpResponse& response) {
-    return GameResponseSecurity::CheckSignature(Constants::ServerSecret(), response.body,
-                                                response.Header(Constants::TimestampToken),
-                                                response.Header(Constants::SignatureToken));
+// Why a reply cannot be trusted, or null when it can: its signature, then the time it is signed
+// with, which must be near the game clock's.
+const char* Distrust(const HttpResponse& response) {
+    const std::string stamp = response.Header(Constants::TimestampToken);
+    if (!GameResponseSecurity::CheckSignature(Constants::ServerSecret(), response.body, stamp,
+                                              response.Header(Constants::SignatureToken))) {
+        return kBadSignature;
+    }
+    int64_t signed_at = 0;
+    const auto [end, error] = std::from_chars(stamp.data(), stamp.data() + stamp.size(), signed_at);
+    const bool whole = error == std::errc() && end == stamp.data() + stamp.size();
+    const int64_t now = links::Now();
+    // Unsigned difference: a stamp at either end of the range cannot overflow it.
+    const uint64_t skew = signed_at > now ? static_cast<uint64_t>(signed_at) - static_cast<uint64_t>(now)
+                                          : static_cast<uint64_t>(now) - static_cast<uint64_t>(signed_at);
+    if (!whole || skew > static_cast<uint64_t>(JSONConnection::MaxReplyClockSkew)) {
+        engine::log::Warn("A signed reply is stamped {} while the game clock reads {}: refused", stamp, now);
+        return kStaleReply;
+    }
+    return nullptr;
 }
 
 // A callback of the last steps that raises is reported and raised again, as any other fault of
@@ -99,6 +118,7 @@ HttpRequest JSONConnection::CreateWebRequest(const std::string& server_url, cons
     HttpRequest web;
     web.url = server_url + request.Endpoint;
     web.timeout_seconds = RequestTimeout;
+    web.max_body_bytes = MaxReplyBytes;
     if (request.Method == "GET") {
         web.method = HttpRequest::Method::Get;
         web.url += server_url.find('?') != std::string::npos ? "&" : "?";
@@ -115,7 +135,7 @@ HttpRequest JSONConnection::CreateWebRequest(const std::string& server_url, cons
         // A JSON body that travels, and is signed, as a POST.
         web.method = HttpRequest::Method::Post;
         engine::json::WriteOptions options;
-        options.fixed_decimals = 2;
+        options.single_decimals = 2;
         web.body = engine::json::Write(request.Params, options);
         web.headers.emplace_back("Content-Type", ContentType);
         web.headers.emplace_back("Accept", ContentType);
@@ -213,7 +233,7 @@ void ServerConnection::HandleTyped(const HttpResponse& response, const TypedHand
         handlers.error({"Network error : " + response.error});
         return;
     }
-    const bool signed_ok = SignatureHolds(response);
+    const char* distrust = Distrust(response);
     std::unique_ptr<BaseResponseModel> result;
     if (!response.body.empty()) {
         auto parsed = engine::json::Parse(response.body);
@@ -233,8 +253,8 @@ void ServerConnection::HandleTyped(const HttpResponse& response, const TypedHand
         handlers.response(response.status);
         if (!result) {
             handlers.error({kEmptyResult});
-        } else if (!signed_ok) {
-            handlers.error({kBadSignature});
+        } else if (distrust) {
+            handlers.error({distrust});
         } else {
             handlers.complete(*result);
         }
@@ -242,7 +262,7 @@ void ServerConnection::HandleTyped(const HttpResponse& response, const TypedHand
 }
 
 void ServerConnection::HandleUntyped(const HttpResponse& response, RequestResponder<>& responder) {
-    const bool signed_ok = SignatureHolds(response);
+    const char* distrust = Distrust(response);
     if (response.body.empty()) {
         responder.OnError({kEmptyResponse});
         RunReported([&] {
@@ -264,8 +284,8 @@ void ServerConnection::HandleUntyped(const HttpResponse& response, RequestRespon
         responder.OnResponse(response.status);
         if (!has_result) {
             responder.OnError({kEmptyResult});
-        } else if (!signed_ok) {
-            responder.OnError({kBadSignature});
+        } else if (distrust) {
+            responder.OnError({distrust});
         } else {
             responder.OnCompleted();
         }

@@ -86,6 +86,11 @@ public:
     static constexpr float RequestTimeout = 30;
     static constexpr const char* ContentType = "application/json";
     static constexpr float AttemptDelay[MaxAttempts - 1] = {0.5f, 2.0f};
+    // The longest reply either server sends is a cloud save; far longer is no reply of theirs.
+    static constexpr size_t MaxReplyBytes = size_t{16} << 20;
+    // A signed reply stamped further than this from the game clock is an old one sent again
+    // (or a lie), not an answer to what was asked now.
+    static constexpr int64_t MaxReplyClockSkew = 60 * 60;
 
     using Completion = std::function<void(const engine::HttpResponse&)>;
 

@@ -63,15 +63,16 @@ void KivEvent::Set(std::string_view key, int32_t value) {
 void KivEvent::Set(std::string_view key, int64_t value) {
     Add(key, engine::json::value(value));
 }
+// Written with two decimals when sent or queued; read back from a file it is a plain number.
 void KivEvent::Set(std::string_view key, float value) {
-    Add(key, engine::json::FromFloat(value));
+    Add(key, engine::json::SinglePrecision(value));
 }
 void KivEvent::Set(std::string_view key, std::string_view value) {
     Add(key, engine::json::value(boost::json::string(value)));
 }
 std::string WriteGatewayJson(const engine::json::value& value) {
     engine::json::WriteOptions options;
-    options.fixed_decimals = kGatewayDecimals;
+    options.single_decimals = kGatewayDecimals;
     return engine::json::Write(value, options);
 }
 

@@ -13,6 +13,8 @@
 #include "economy/sales_manager.h"
 #include "economy/timestamps_manager.h"
 #include "engine/base/log.h"
+#include "engine/net/http.h"
+#include "engine/system/frame_time.h"
 #include "events/adventures_manager.h"
 #include "events/battlepass_manager.h"
 #include "events/challenges_manager.h"
@@ -41,6 +43,7 @@ FirstLoader::FirstLoader()
 
 FirstLoader::~FirstLoader() {
     if (progress_updater_) progress_updater_->Kill();
+    EndCutOff();
 }
 
 void FirstLoader::Start(LocationId next_location_id) {
@@ -60,6 +63,8 @@ engine::Routine FirstLoader::Run() {
     }
     progress_updater_ = KivTween::Create();
     progress_updater_->DoEvery({this, &FirstLoader::UpdateProgress}, kProgressPeriod);
+    started_at_ = engine::FrameTime::RealSince();
+    deadline_passed_ = false;
 
     settings_loader_->Start(nullptr);
     co_await settings_loader_->Await();
@@ -101,7 +106,8 @@ engine::Routine FirstLoader::Run() {
 
     external_resources_updater_->Init();
     progress_resources_loader_->Init();
-    if (extended_resources_loader_->ServerVersion() &&
+    // Past the deadline the start goes on with what this machine holds, as an offline one does.
+    if (extended_resources_loader_->ServerVersion() && !deadline_passed_ &&
         external_resources_updater_->ResCount() + progress_resources_loader_->ResCount() > 0) {
         if (auto* shown = load_screen_.Peek()) shown->EnableLoadText();
         download_done_ = false;
@@ -111,6 +117,7 @@ engine::Routine FirstLoader::Run() {
 
     progress_updater_->Kill();
     progress_updater_ = nullptr;
+    EndCutOff();
     progress_ = 1;
     if (auto* shown = load_screen_.Peek()) {
         shown->OnCompleteListeners.Add(this, &FirstLoader::OnLoadScreenFull);
@@ -120,6 +127,8 @@ engine::Routine FirstLoader::Run() {
     }
 }
 
+// A download that fails once the deadline has passed is not waited for again: the start goes on
+// with what has arrived.
 engine::Routine FirstLoader::DownloadContent() {
     auto& content = *progress_resources_loader_;
     while (!ProgressResourcesLoader::IsInternetReachable() || content.Error()) {
@@ -130,12 +139,12 @@ engine::Routine FirstLoader::DownloadContent() {
     for (;;) {
         content.Start(nullptr);
         co_await content.Await();
-        if (!content.Error()) break;
+        if (!content.Error() || deadline_passed_) break;
         OpenLostConnection();
         co_await engine::Until({this, &FirstLoader::LostConnectionClosed});
     }
     auto& updater = *external_resources_updater_;
-    if (updater.ResCount() > 0) {
+    if (updater.ResCount() > 0 && !deadline_passed_) {
         while (!ExtendedResourcesUpdater::IsInternetReachable()) {
             OpenLostConnection();
             co_await engine::Until({this, &FirstLoader::LostConnectionClosed});
@@ -143,12 +152,24 @@ engine::Routine FirstLoader::DownloadContent() {
         for (;;) {
             updater.Start(nullptr);
             co_await updater.Await();
-            if (!updater.Error()) break;
+            if (!updater.Error() || deadline_passed_) break;
             OpenLostConnection();
             co_await engine::Until({this, &FirstLoader::LostConnectionClosed});
         }
     }
     download_done_ = true;
+}
+
+void FirstLoader::CheckDeadline() {
+    if (deadline_passed_ || engine::FrameTime::RealSince() - started_at_ < kStartDeadline) return;
+    deadline_passed_ = true;
+    engine::log::Warn("The servers have not answered in {} s: the start goes on with the content on this machine",
+                      kStartDeadline);
+    engine::Http::SetCutOff(true);
+}
+
+void FirstLoader::EndCutOff() {
+    if (deadline_passed_) engine::Http::SetCutOff(false);
 }
 
 // The engine maker's online services, with the environment "production". A desktop build has
@@ -184,6 +205,7 @@ void FirstLoader::OnLostConnectionClosed() {
 }
 
 void FirstLoader::UpdateProgress() {
+    CheckDeadline();
     if (progress_paused_) return;
     const float progress = CalcProgress();
     if (progress <= progress_) return;

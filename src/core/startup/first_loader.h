@@ -25,9 +25,17 @@ class ProgressResourcesLoader;
 // the load screen's bar moving (never backwards), lets it fill and announces completion once.
 // Without a connection when content must be fetched, it waits on the lost-connection popup and
 // tries that stage again.
+//
+// The whole start has one deadline: servers that are silent, slow or endless are cut off when it
+// passes (engine::Http::SetCutOff), every request still waiting fails as it would offline, and
+// the game goes on with the content on this machine. Each request keeps its own time-outs and
+// retries until then.
 class FirstLoader : public engine::Object {
 public:
     static constexpr float kProgressPeriod = 0.2f;
+    // Seconds of the start that the servers may take; the retries of what they failed and the
+    // load screen's last fill come after it, and the player is on the map within 30 s.
+    static constexpr double kStartDeadline = 16;
 
     FirstLoader();
     ~FirstLoader() override;
@@ -67,6 +75,10 @@ private:
     bool OnlineServicesDone() const { return online_services_done_; }
     bool PlayerDone() const { return player_done_; }
     bool DownloadDone() const { return download_done_; }
+    // Cuts the servers off once the start has taken kStartDeadline.
+    void CheckDeadline();
+    // Lets the servers answer again once the start is over.
+    void EndCutOff();
 
     std::unique_ptr<PlayerLoader> player_loader_;
     std::unique_ptr<SettingsLoader> settings_loader_;
@@ -84,6 +96,8 @@ private:
     bool player_done_ = false;
     bool download_done_ = false;
     bool lost_connection_closed_ = false;
+    double started_at_ = 0;
+    bool deadline_passed_ = false;
 };
 
 } // namespace peaks

@@ -124,10 +124,16 @@ float SettingsLoader::CalcProgress() const {
     return loader_ ? loader_->GetProgress() : Preloader::CalcProgress();
 }
 
+// The campaigns' settings come from the content server and need nothing of the saving, so they
+// load while the saver reconciles; the groups are asked for once both are in.
 void PlayerLoader::Start(Done callback) {
     Preloader::Start(std::move(callback));
     save_after_init_ = false;
+    saver_loaded_ = false;
+    ab_inited_.reset();
+    Game::AbCampaigns().OnInited.Add(this, &PlayerLoader::OnAbInited);
     Game::Saver().Load({this, &PlayerLoader::OnSaverLoaded}, false);
+    Game::AbCampaigns().Init();
 }
 
 void PlayerLoader::OnSaverLoaded(bool is_new_user) {
@@ -136,13 +142,19 @@ void PlayerLoader::OnSaverLoaded(bool is_new_user) {
         if (const Reward* reward = Game::Settings().NewPlayer().Reward()) reward->Take();
     }
     Game::Statistics().TrackOnLoadGameStates(is_new_user);
-    Game::AbCampaigns().OnInited.Add(this, &PlayerLoader::OnAbInited);
-    Game::AbCampaigns().Init();
+    saver_loaded_ = true;
+    TryCheckCampaigns();
 }
 
 void PlayerLoader::OnAbInited(bool is_success) {
     Game::AbCampaigns().OnInited.Remove(this, &PlayerLoader::OnAbInited);
-    if (!is_success) {
+    ab_inited_ = is_success;
+    TryCheckCampaigns();
+}
+
+void PlayerLoader::TryCheckCampaigns() {
+    if (!saver_loaded_ || !ab_inited_) return;
+    if (!*ab_inited_) {
         Complete();
         return;
     }

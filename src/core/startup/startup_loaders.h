@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,10 +44,15 @@ public:
 private:
     void OnSaverLoaded(bool is_new_user);
     void OnAbInited(bool is_success);
+    // Asks for the campaign groups once both the saving and the campaigns' settings are in.
+    void TryCheckCampaigns();
     void OnCampaigns(const std::vector<ABCampaignGroupResponse>* groups);
 
     bool is_new_user_ = false;
     bool save_after_init_ = false;
+    bool saver_loaded_ = false;
+    // Unknown until the campaigns' settings have loaded or failed.
+    std::optional<bool> ab_inited_;
 };
 
 // Loads the location that the game will enter; its music already plays meanwhile.

@@ -8,6 +8,7 @@
 #include "engine/services/services.h"
 #include "engine/services/settings_store.h"
 #include "popups/shop/choose_saving_popup.h"
+#include "popups/shop/lost_connection_popup.h"
 
 namespace peaks {
 namespace {
@@ -165,13 +166,26 @@ void GameStateSaver::CompleteLoad() {
 
 void GameStateSaver::Save() {
     local_state_.PrepareNewSaving();
-    local_storage_.Save(local_state_);
-    if (server_storage_.IsAvailableSync() && Reconciled()) server_storage_.Save(local_state_, nullptr, nullptr);
+    if (local_storage_.Save(local_state_)) OnSavedLocally.Invoke();
+    if (server_storage_.IsAvailableSync() && Reconciled()) {
+        server_storage_.Save(local_state_, {this, &GameStateSaver::OnCloudCopied},
+                             {this, &GameStateSaver::OnCloudCopyFailed});
+    }
+}
+
+void GameStateSaver::OnCloudCopied() {
+    cloud_failures_ = 0;
+}
+
+void GameStateSaver::OnCloudCopyFailed(std::string error) {
+    engine::log::Warn("Cant upload the saving: {}", error);
+    // One failure is a bad moment of the network; a run of them is the player's to know, once.
+    if (++cloud_failures_ == kCloudFailuresToTell) LostConnectionPopup::Open(nullptr, nullptr, nullptr);
 }
 
 void GameStateSaver::SaveLocal() {
     local_state_.PrepareNewSaving();
-    local_storage_.Save(local_state_);
+    if (local_storage_.Save(local_state_)) OnSavedLocally.Invoke();
 }
 
 void GameStateSaver::StartWatch() {

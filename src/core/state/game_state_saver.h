@@ -9,6 +9,7 @@
 #include "core/state/game_state_server_storage.h"
 #include "core/state/game_state_watcher.h"
 #include "engine/base/callback.h"
+#include "engine/base/event.h"
 #include "engine/base/object.h"
 
 namespace peaks {
@@ -25,6 +26,8 @@ class GameStateSaver : public engine::Object {
 public:
     using LoadCallback = engine::Callback<void(bool)>;
     static constexpr const char* kReconciledKey = "cloud_save_reconciled";
+    // Cloud copies that fail one after another before the player is shown the lost connection.
+    static constexpr int kCloudFailuresToTell = 3;
 
     GameStateSaver();
     ~GameStateSaver() override;
@@ -52,6 +55,9 @@ public:
     // Some start has compared this device's saving with the cloud's.
     static bool Reconciled();
 
+    // Raised after each saving that reached the save file.
+    engine::Event<> OnSavedLocally;
+
 private:
     void OnDeviceSaves(std::vector<std::string> ids);
     void OnServerState(std::string state_hash);
@@ -60,6 +66,8 @@ private:
     void SaveToServer();
     void OnUploaded();
     void OnUploadFailed(std::string error);
+    void OnCloudCopied();
+    void OnCloudCopyFailed(std::string error);
     void OnLoadError(std::string error);
     void CompleteLoad();
 
@@ -75,6 +83,7 @@ private:
     bool reconciled_now_ = false;
     LoadCallback on_load_complete_;
     bool is_clearing_ = false;
+    int cloud_failures_ = 0;
 };
 
 } // namespace peaks

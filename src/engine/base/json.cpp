@@ -33,6 +33,10 @@ void Indent(std::string& out, const WriteOptions& options, int depth) {
 }
 
 void WriteValue(std::string& out, const value& v, const WriteOptions& options, int depth) {
+    if (auto single = SinglePrecisionValue(v)) {
+        out += options.single_decimals >= 0 ? FormatFixed(*single, options.single_decimals) : FormatShortest(*single);
+        return;
+    }
     switch (v.kind()) {
         case boost::json::kind::null: out += "null"; break;
         case boost::json::kind::bool_: out += v.get_bool() ? "true" : "false"; break;
@@ -92,6 +96,24 @@ value FromFloat(float f) {
     if (std::isnan(f) || std::isinf(f)) return value(0.0);
     auto parsed = ParseDouble(FormatShortest(f));
     return value(parsed.value_or(static_cast<double>(f)));
+}
+
+namespace {
+// Not a key that JSON text from outside gives this program: it starts with a NUL character.
+constexpr std::string_view kSingleKey{"\0single", 7};
+} // namespace
+
+value SinglePrecision(float f) {
+    object single;
+    single.emplace(kSingleKey, FromFloat(f));
+    return single;
+}
+
+std::optional<double> SinglePrecisionValue(const value& v) {
+    if (!v.is_object() || v.get_object().size() != 1) return std::nullopt;
+    const auto& member = *v.get_object().begin();
+    if (member.key() != kSingleKey || !member.value().is_double()) return std::nullopt;
+    return member.value().get_double();
 }
 
 bool EraseKeepingOrder(object& obj, std::string_view key) {

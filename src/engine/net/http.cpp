@@ -26,6 +26,7 @@ struct Transfer {
     CURL* easy = nullptr; // null for a local file
     curl_slist* header_list = nullptr;
     bool cancelled = false;
+    bool too_large = false;
 };
 
 struct State {
@@ -33,6 +34,7 @@ struct State {
     uint64_t next_id = 1;
     std::unordered_map<uint64_t, std::unique_ptr<Transfer>> running;
     std::unordered_map<CURL*, uint64_t> by_easy;
+    bool cut_off = false;
 
     State() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -84,9 +86,16 @@ long ToMillis(float seconds) {
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
+    if (transfer->response.body.size() + size * count > transfer->request.max_body_bytes) {
+        transfer->too_large = true;
+        return 0; // curl ends the transfer with a write error
+    }
     transfer->response.body.append(data, size * count);
     return size * count;
 }
+
+constexpr const char* kTooLarge = "the reply is larger than the request allows";
+constexpr const char* kCutOff = "cut off: the server did not answer in time";
 
 std::string Trim(std::string_view text) {
     size_t begin = 0, end = text.size();
@@ -166,7 +175,11 @@ void ReadLocal(Transfer& transfer) {
 void Finish(Transfer& transfer, CURLcode code) {
     HttpResponse& response = transfer.response;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
-    if (code != CURLE_OK) {
+    if (transfer.too_large) {
+        response.network_error = true;
+        response.body.clear();
+        response.error = kTooLarge;
+    } else if (code != CURLE_OK) {
         response.network_error = true;
         // The library's generic text, not its detailed buffer: that names hosts, and addresses are
         // never written to the log.
@@ -246,6 +259,15 @@ void Http::Poll() {
     auto& state = Get();
     if (state.running.empty()) return;
 
+    if (state.cut_off) {
+        for (auto& [id, transfer] : state.running) {
+            if (!transfer->easy || transfer->cancelled) continue;
+            state.Release(*transfer);
+            transfer->response = HttpResponse{};
+            transfer->response.network_error = true;
+            transfer->response.error = kCutOff;
+        }
+    }
     int still_running = 0;
     curl_multi_perform(state.multi, &still_running);
 
@@ -297,6 +319,14 @@ void Http::CancelAll() {
     std::vector<uint64_t> ids;
     for (const auto& [id, transfer] : state.running) ids.push_back(id);
     for (uint64_t id : ids) HttpHandle(id).Cancel();
+}
+
+void Http::SetCutOff(bool cut_off) {
+    Get().cut_off = cut_off;
+}
+
+bool Http::CutOff() {
+    return Get().cut_off;
 }
 
 size_t Http::Running() {

@@ -23,6 +23,10 @@ struct HttpRequest {
     std::string body;           // raw bytes for Post/Put (a form is already encoded by the caller)
     float timeout_seconds = 30; // whole request; 0 means none
     float connect_timeout_seconds = 10;
+    // A reply body longer than this ends the request as a network error, so a server that sends
+    // without end cannot fill the memory.
+    size_t max_body_bytes = kDefaultMaxBodyBytes;
+    static constexpr size_t kDefaultMaxBodyBytes = size_t{64} << 20;
 };
 
 struct HttpResponse {
@@ -60,6 +64,11 @@ public:
     static void Poll();
     // Cancels everything (shutdown).
     static void CancelAll();
+    // While cut off, requests to the network fail at the next Poll as network errors, those
+    // running and those sent meanwhile; local files are read as always. For a start that must
+    // go on without a server that does not answer in time.
+    static void SetCutOff(bool cut_off);
+    static bool CutOff();
     static size_t Running();
 };
 

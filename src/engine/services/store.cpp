@@ -76,7 +76,8 @@ void SandboxStore::LoadPending() {
         purchase.transaction_id = Text(item.get_object(), "transaction_id");
         purchase.receipt = Text(item.get_object(), "receipt");
         purchase.has_receipt = !purchase.receipt.empty();
-        if (!purchase.id.empty() && !purchase.transaction_id.empty()) pending_.push_back(std::move(purchase));
+        if (purchase.id.empty() || purchase.transaction_id.empty() || IsPending(purchase.transaction_id)) continue;
+        pending_.push_back(std::move(purchase));
     }
 }
 
@@ -113,7 +114,23 @@ void SandboxStore::Initialize(std::vector<ProductDefinition> products, StoreList
 
 void SandboxStore::DeliverHeld() {
     auto undelivered = pending_;
-    for (const auto& purchase : undelivered) Deliver(purchase);
+    for (const auto& purchase : undelivered) {
+        if (std::find(delivered_.begin(), delivered_.end(), purchase.transaction_id) == delivered_.end()) {
+            Deliver(purchase);
+        }
+    }
+}
+
+bool SandboxStore::IsPending(const std::string& transaction_id) const {
+    return std::any_of(pending_.begin(), pending_.end(),
+                       [&](const StoreProduct& p) { return p.transaction_id == transaction_id; });
+}
+
+void SandboxStore::ConfirmPendingPurchase(const std::string& transaction_id) {
+    std::erase(delivered_, transaction_id);
+    if (!IsPending(transaction_id)) return;
+    std::erase_if(pending_, [&](const StoreProduct& p) { return p.transaction_id == transaction_id; });
+    SavePending();
 }
 
 const StoreProduct* SandboxStore::FindProduct(const std::string& id) const {
@@ -171,9 +188,11 @@ void SandboxStore::OnSheetAnswer(const std::string& id, Answer answer) {
 
 void SandboxStore::Deliver(const StoreProduct& purchase) {
     const StoreProcessing result = listener_.process_purchase(purchase);
-    if (result != StoreProcessing::Complete) return;
-    std::erase_if(pending_, [&](const StoreProduct& p) { return p.transaction_id == purchase.transaction_id; });
-    SavePending();
+    if (result != StoreProcessing::Complete) {
+        delivered_.push_back(purchase.transaction_id);
+        return;
+    }
+    ConfirmPendingPurchase(purchase.transaction_id);
 }
 
 } // namespace engine

@@ -30,8 +30,9 @@ struct StoreProduct {
 
 enum class StoreInitFailure { PurchasingUnavailable, NoProductsAvailable, AppNotKnown };
 enum class StorePurchaseFailure { UserCancelled, ProductUnavailable, PaymentDeclined, Unknown };
-// Pending keeps a delivered purchase at the store, to be delivered again at the next start; an
-// answer from a listener that has gone is Pending too, so nothing paid is ever lost.
+// Pending keeps a delivered purchase at the store, to be delivered again at the next start until
+// the game confirms it; an answer from a listener that has gone is Pending too, so nothing paid is
+// ever lost.
 enum class StoreProcessing { Pending = 0, Complete = 1 };
 
 // What the store tells the game; every call comes on the main thread.
@@ -43,8 +44,9 @@ struct StoreListener {
 };
 
 // The in-app purchase service: consumable products by name and store id, a purchase start, and
-// processed and failed callbacks. A purchase the game has not acknowledged with Complete stays
-// with the store and is delivered again after Initialize, also after a restart.
+// processed and failed callbacks. A purchase the game has not acknowledged with Complete, or
+// confirmed afterwards, stays with the store and is delivered again after Initialize, also after
+// a restart.
 class Store {
 public:
     struct ProductDefinition {
@@ -58,6 +60,8 @@ public:
     virtual const StoreProduct* FindProduct(const std::string& id) const = 0;
     virtual std::vector<StoreProduct> Products() const = 0;
     virtual void InitiatePurchase(const std::string& id) = 0;
+    // Finishes a purchase that the game answered with Pending, once it has kept what it granted.
+    virtual void ConfirmPendingPurchase(const std::string& transaction_id) = 0;
     // Asks for the rest of the catalogue; one of the two callbacks follows.
     virtual void FetchAdditionalProducts(const std::vector<ProductDefinition>& products, Callback<void()> on_success,
                                          Callback<void(StoreInitFailure)> on_failure) = 0;
@@ -70,7 +74,8 @@ public:
 
 // The store of this build: nothing is charged. Buying shows a Buy / Cancel sheet that says so;
 // a bought purchase is written to the data folder before it is delivered and removed once the
-// game completes it, so a purchase interrupted by a kill arrives after the restart, once.
+// game completes or confirms it, so a purchase interrupted by a kill arrives after the restart.
+// Each is delivered once a run; the same transaction listed twice in the file is one purchase.
 class SandboxStore : public Store {
 public:
     static constexpr const char* kFile = "sandbox_store.json";
@@ -88,6 +93,7 @@ public:
     const StoreProduct* FindProduct(const std::string& id) const override;
     std::vector<StoreProduct> Products() const override;
     void InitiatePurchase(const std::string& id) override;
+    void ConfirmPendingPurchase(const std::string& transaction_id) override;
     void FetchAdditionalProducts(const std::vector<ProductDefinition>& products, Callback<void()> on_success,
                                  Callback<void(StoreInitFailure)> on_failure) override;
 
@@ -96,7 +102,8 @@ public:
     void SetAnswer(Answer answer) { default_answer_ = answer; }
     void SetSheetHook(std::function<Answer(const StoreProduct&)> hook) { sheet_hook_ = std::move(hook); }
     // While held, bought purchases are kept but not delivered (not even by Initialize), as when the
-    // game is killed between the payment and its delivery; DeliverHeld hands them over in order.
+    // game is killed between the payment and its delivery; DeliverHeld hands over, in order, those
+    // not yet delivered in this run.
     void SetHoldDeliveries(bool hold) { hold_deliveries_ = hold; }
     void DeliverHeld();
     // Purchases paid for and not yet completed by the game.
@@ -107,6 +114,7 @@ private:
     void Deliver(const StoreProduct& purchase);
     void LoadPending();
     void SavePending() const;
+    bool IsPending(const std::string& transaction_id) const;
     std::string FilePath() const;
 
     std::string data_dir_;
@@ -117,6 +125,8 @@ private:
     StoreListener listener_;
     std::vector<StoreProduct> products_;
     std::vector<StoreProduct> pending_;
+    // Transactions handed to the game in this run and left pending by it.
+    std::vector<std::string> delivered_;
     uint64_t next_transaction_ = 1;
     // Tells a sheet's late answer whether this store still lives.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "content/purchases/mobile_store.h"
 #include "content/resources/res.h"
@@ -97,8 +98,11 @@ protected:
         return *store_;
     }
     peaks::PurchasesManager& Purchases() { return Game::Purchases(); }
-    // What the game-state watcher would write after the manager's change event.
-    void Save() { saved_ = Purchases().GetStates(); }
+    // What the game-state watcher would write after the manager's change event, on disk.
+    void Save() {
+        saved_ = Purchases().GetStates();
+        Purchases().OnSavingKept();
+    }
     // The payments that reached statistics, as the predefined-events sink saw them.
     std::vector<std::string> Payments() const {
         std::vector<std::string> names;
@@ -134,6 +138,8 @@ TEST_F(PurchasesTest, BoughtProductIsReportedCountedAndLoggedOnce) {
     EXPECT_EQ(Payments(), std::vector<std::string>{"coins_1"});
     // The first payment of the player is a milestone of its own.
     EXPECT_EQ(analytics_.Of("attribution").back(), "Unique_PU ");
+    EXPECT_EQ(store_->Undelivered(), 1u) << "the store keeps it until a saving holds the grant";
+    Save();
     EXPECT_EQ(store_->Undelivered(), 0u);
     ASSERT_TRUE(test::PumpUntil([&] { return !server_->PaymentsLog().empty(); }, 10));
     const std::string log = server_->PaymentsLog();
@@ -219,6 +225,7 @@ TEST_F(PurchasesTest, OlderPurchaseArrivingDuringAnotherIsKeptNotPaidOutInstead)
     ASSERT_EQ(Purchases().LostPurchases().size(), 1u);
     EXPECT_EQ(Purchases().LostPurchases().front().Name, "coins_1");
     EXPECT_EQ(Payments(), std::vector<std::string>{"coins_2"});
+    Save();
     EXPECT_EQ(store.Undelivered(), 0u);
     EXPECT_TRUE(first.answers.empty());
 }
@@ -231,9 +238,9 @@ TEST_F(PurchasesTest, PurchaseDeliveredAfterRestartIsGrantedExactlyOnce) {
 
     // The store delivers it at the next start, with nobody waiting: a lost purchase, saved.
     Run();
-    EXPECT_EQ(store_->Undelivered(), 0u);
     ASSERT_EQ(Purchases().LostPurchases().size(), 1u);
     Save();
+    EXPECT_EQ(store_->Undelivered(), 0u);
     const std::string stored = engine::json::Write(saved_);
     EXPECT_NE(stored.find("\"name\":\"coins_1\""), std::string::npos) << stored;
 
@@ -264,6 +271,49 @@ TEST_F(PurchasesTest, PurchaseDeliveredAfterRestartIsGrantedExactlyOnce) {
     test::PumpFor(0.2);
     const std::string log = server_->PaymentsLog();
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+}
+
+// The game dies at each moment after the store took the money: before any saving holds the
+// grant, and after the saving but before the store heard of it. Every purchase is granted once.
+TEST_F(PurchasesTest, AKillAfterAPurchaseNeitherLosesNorRepeatsIt) {
+    Run();
+    Buyer buyer;
+    Purchases().Execute("coins_1", buyer.Answer());
+    EXPECT_EQ(buyer.answers, std::vector<bool>{true});
+    // Killed before the next frame's saving: the saved game knows nothing of it, the store does.
+    Run();
+    ASSERT_EQ(Purchases().LostPurchases().size(), 1u);
+    EXPECT_TRUE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
+    EXPECT_EQ(Purchases().PurchasesMade(), 1);
+    // This time the saving holding the grant reaches the disk, and the game dies before it tells
+    // the store: the store delivers it again, and it is finished without a second grant.
+    saved_ = Purchases().GetStates();
+    Run();
+    EXPECT_TRUE(Purchases().LostPurchases().empty());
+    EXPECT_EQ(store_->Undelivered(), 0u);
+    EXPECT_FALSE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
+    EXPECT_EQ(Purchases().PurchasesMade(), 1);
+    EXPECT_EQ(Game::Coins().Count(), 0) << "granted in the run before";
+}
+
+TEST_F(PurchasesTest, OneTransactionListedTwiceIsGrantedOnce) {
+    // The store's file lists one transaction twice, and so does the saved game's lost list.
+    engine::json::object paid{
+        {"id", "coins_1"}, {"store_id", "com.peaks.coins1"}, {"transaction_id", "t-1"}, {"receipt", "r"}};
+    std::ofstream(dir_ / SandboxStore::kFile, std::ios::trunc)
+        << engine::json::Write(engine::json::object{{"next", 2}, {"pending", engine::json::array{paid, paid}}});
+    Run();
+    ASSERT_EQ(Purchases().LostPurchases().size(), 1u);
+    Save();
+    EXPECT_EQ(store_->Undelivered(), 0u);
+    engine::json::value lost = saved_.at("lost").at(0);
+    saved_.as_object()["lost"] = engine::json::array{lost, lost};
+    Run();
+    ASSERT_EQ(Purchases().LostPurchases().size(), 1u);
+    Buyer buyer;
+    EXPECT_TRUE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
+    EXPECT_FALSE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
+    EXPECT_EQ(Game::Coins().Count(), 1200);
 }
 
 // The sellers of lost purchases: the shop sells coins_1 (and the wheel too), the fortune wheel and

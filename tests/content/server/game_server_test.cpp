@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "content/server/game_links.h"
 #include "content/server/game_server_commands.h"
 #include "content/server/game_server_connection.h"
 #include "content/server/server_fixture.h"
@@ -150,6 +151,10 @@ TEST_F(GameServerTest, FaultyServersFailCleanly) {
         {Mode::Silent, "error Network error : ", {}},
         {Mode::Garbage, "error Empty result of JSON", {"status 200"}},
         {Mode::WrongSign, "error Reply signature does not match", {"status 200"}},
+        {Mode::Slow, "error Network error : ", {}},
+        {Mode::Huge, "error Network error : ", {}},
+        // Rightly signed, but stamped in 1970: an old reply sent again.
+        {Mode::Stale, "error Reply is stamped too far from the game clock", {"status 200"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(peaks::server::ModeName(c.mode));
@@ -171,6 +176,30 @@ TEST_F(GameServerTest, FaultyServersFailCleanly) {
         EXPECT_EQ(r.events.back().rfind(c.error, 0), 0u) << r.events.back();
         EXPECT_TRUE(GameServerConnection::Connection().Connection()->IsAvailable());
     }
+}
+
+// A saving of a player some weeks in is a few tens of KB of text; one of a long life, far more.
+TEST_F(GameServerTest, LargeSavingsAreKeptAndARefusedOneIsReported) {
+    StartServer();
+    ConnectGame();
+    std::string state = "{\"quests\":\"";
+    state.append(400'000, 'q');
+    state += "\"}";
+    Recorder r;
+    peaks::UserSaveIdResponse saved;
+    peaks::GameServerUserSaves::Create("big", state, 9, r.Keep(saved), r.OnError());
+    peaks::UserSaveInfoResponse loaded;
+    peaks::GameServerUserSaves::GetInfo("big", r.Keep(loaded), r.OnError());
+    ASSERT_TRUE(test::PumpUntil([&] { return r.events.size() == 2; }, kWait));
+    EXPECT_EQ(r.events, (std::vector<std::string>{"complete", "complete"}));
+    EXPECT_EQ(loaded.StateHash, state);
+
+    StartServer(Mode::RejectSaves);
+    ConnectGame();
+    r.events.clear();
+    peaks::GameServerUserSaves::Create("big", "{}", 10, r.Keep(saved), r.OnError());
+    ASSERT_TRUE(test::PumpUntil([&] { return r.Done(); }, kWait));
+    EXPECT_EQ(r.events, std::vector<std::string>{"error HTTP error : HTTP 413"});
 }
 
 TEST_F(GameServerTest, UnsetOrEmptyEndpoint) {
@@ -199,6 +228,7 @@ TEST_F(GameServerTest, StatisticsGatewayTakesSignedJsonBodies) {
     peaks::ServerConnection gateway(config);
     peaks::JsonRequest request;
     request.Method = "PUT";
+    request.Timestamp = peaks::links::Now();
     request.Params = {{"method", "EventNew.processBatch"}, {"params", engine::json::array{}}, {"id", 4}};
     request.Params["params"].get_array().push_back(engine::json::array{engine::json::object{{"event", "WinLevel"}}});
     auto responder = gateway.Invoke(request);

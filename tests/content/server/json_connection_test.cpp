@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "content/server/game_links.h"
 #include "content/server/request_security.h"
 #include "content/server/service_config.h"
 #include "core/query_utils.h"
@@ -132,9 +133,10 @@ TEST(JsonConnectionReply, UntypedPipelineErrors) {
         HttpResponse response;
         response.status = 200;
         response.body = c.body;
+        const std::string now = std::to_string(peaks::links::Now());
         response.headers = {
-            {"x-timestamp", "9"},
-            {"x-signature", peaks::GameResponseSecurity::CalcSignature(c.sign ? "k" : "z", c.body, "9")}};
+            {"x-timestamp", now},
+            {"x-signature", peaks::GameResponseSecurity::CalcSignature(c.sign ? "k" : "z", c.body, now)}};
         ServerConnection::HandleUntyped(response, *responder);
         EXPECT_EQ(seen.calls, c.calls);
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/server/game_links.h"
 #include "content/server/json_connection.h"
 #include "content/server/request_security.h"
 #include "content/server/service_config.h"
@@ -21,8 +22,9 @@ std::pair<std::string, T> Deliver(const std::string& body) {
     engine::HttpResponse response;
     response.status = 200;
     response.body = body;
-    response.headers = {{"x-timestamp", "3"},
-                        {"x-signature", peaks::GameResponseSecurity::CalcSignature("k", body, "3")}};
+    const std::string now = std::to_string(peaks::links::Now());
+    response.headers = {{"x-timestamp", now},
+                        {"x-signature", peaks::GameResponseSecurity::CalcSignature("k", body, now)}};
     std::string told;
     T model;
     ServerConnection::TypedHandlers handlers;

@@ -60,6 +60,7 @@ void ServerFixture::StartServer(peaks::server::Mode mode) {
     std::string key = server_ ? server_->Key() : std::string();
     if (server_) server_->Stop();
     peaks::server::Options options;
+    options.clock_of_requests = true;
     options.data_dir = (dir_ / "server").string();
     options.content_dir = (dir_ / "content").string();
     options.key = key;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/server/json_connection.h"
 #include "content/server/response_models.h"
 #include "content/statistics/android_system_info.h"
 #include "content/statistics/kiv_event.h"
@@ -99,7 +100,33 @@ TEST_F(GatewayTest, QueueFileComesBackInOrderWithTheDefaultMethodAndIsWrittenAga
     EXPECT_EQ(queue[0]->Name, "First");
     EXPECT_EQ(queue[1]->RPCMethod, peaks::KivEventsMethods::EventNew_batch);
     EXPECT_FALSE(restarted.GetQueue(2).Saved());
-    EXPECT_EQ(peaks::WriteGatewayJson(queue[0]->Params), R"({"count":4.50})");
+    // Read back, a float is a number like any other: written again in its shortest form.
+    EXPECT_EQ(peaks::WriteGatewayJson(queue[0]->Params), R"({"count":4.5})");
+    restarted.Save();
+    EXPECT_EQ(ReadFile("stat_events_2.json"), R"({"0":{"First":{"count":4.5}},"1":{"":{"device":"desk"}}})");
+}
+
+// A batch kept in a send buffer: its fresh float has two decimals in the file, and once read
+// back at the next start, the shortest form, in the file and in what is sent. Other numbers never
+// gain decimals.
+TEST_F(GatewayTest, BufferedNumbersKeepTheirFormAfterARestart) {
+    SetNow(kStartTime);
+    StatisticsServerConnection::Init({""});
+    KivEvent* spend = KivEvent::Create("SpendOKs");
+    spend->Set("count", 4.5f);
+    spend->Set("id", int32_t{5});
+    StatisticsServerConnection::SendBuffers().Add(json::object{{"params", json::array{spend->Params}}});
+    spend->Kill();
+    const std::string file = "sendbuffer" + std::to_string(kStartTime);
+    EXPECT_EQ(ReadFile(file), R"({"params":[{"count":4.50,"id":5}]})");
+    StatisticsServerConnection::Init({""});
+    const auto& read = StatisticsServerConnection::SendBuffers().SendBuffers()[0];
+    EXPECT_EQ(peaks::WriteGatewayJson(read.Data), R"({"params":[{"count":4.5,"id":5}]})");
+    peaks::JsonRequest put;
+    put.Method = "PUT";
+    put.Params = read.Data;
+    EXPECT_EQ(peaks::JSONConnection::CreateWebRequest("http://gateway", "", put).body,
+              R"({"params":[{"count":4.5,"id":5}]})");
 }
 
 TEST_F(GatewayTest, NumbersHaveTwoDecimalsAndNeverAnExponent) {

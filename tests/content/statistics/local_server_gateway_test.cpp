@@ -36,6 +36,7 @@ protected:
     }
     std::unique_ptr<peaks::server::LocalServer> StartServer(int port = 0) {
         peaks::server::Options options;
+        options.clock_of_requests = true;
         options.data_dir = server_data_;
         options.http_port = port;
         options.key = "k";

@@ -69,6 +69,7 @@ protected:
     }
     LocalServer& Start(Mode mode = Mode::Normal, size_t throttle = 0) {
         peaks::server::Options options;
+        options.clock_of_requests = true;
         options.data_dir = (dir_ / "data").string();
         options.content_dir = (dir_ / "content").string();
         options.mode = mode;
