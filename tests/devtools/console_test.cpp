@@ -210,6 +210,7 @@ TEST_F(ConsoleTest, SeedRefusesALevelThatDoesNotExistAndKeepsTheLives) {
 // A seeded deal starts from clear data: the prestart boosters of the level before are not spent
 // again on it.
 TEST_F(ConsoleTest, SeedDealsTheLevelWithoutThePreviousLevelsBoosters) {
+    peaks::Game::ServerTime().SetNow(1'800'000'000);
     peaks::LocationsFactory::Register(peaks::LocationId::Solitaire, &test::QuietLocation::Make);
     peaks::SolitaireLocationData& data = peaks::Game::Locations().Solitaire().Data;
     peaks::Game::Levels().Settings.Init(R"({"NumTotal": 9, "RotationStartLevel": 2, "LevelNamePrefix": "level"})");
@@ -235,6 +236,16 @@ TEST_F(ConsoleTest, SeedDealsTheLevelWithoutThePreviousLevelsBoosters) {
     EXPECT_TRUE(data.PrestartBoosterIds.empty());
     EXPECT_EQ(data.PrestartBoostersBitMask, 0);
     EXPECT_EQ(peaks::Game::Locations().GetCurrentLocationId(), peaks::LocationId::Solitaire);
+
+    // A second deal while that level runs (its life taken) is refused and leaves its data alone.
+    Run("seed 8 7");
+    for (int i = 0; i < 50 && terminal_->Lines().back().Kind != peaks::Terminal::LineKind::Error; ++i) {
+        engine::Http::Poll();
+        peaks::ResRunner::Tick(0.02f);
+    }
+    EXPECT_EQ(terminal_->Lines().back().Text, "Уровень уже идёт: жизнь занята");
+    EXPECT_EQ(data.LevelNumber, 8);
+    EXPECT_EQ(data.Seed, 345);
 
     peaks::Res::Assets().Remove("level_8");
     peaks::Res::TextFiles().Remove("level_8");

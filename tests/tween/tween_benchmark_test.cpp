@@ -3,6 +3,10 @@
 #include <cmath>
 #include <memory>
 
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
+#include "engine/assets/template.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "tween/benchmark/tween_benchmark.h"
@@ -40,6 +44,45 @@ TEST_F(TweenBenchmarkComponent, MoversWanderForEverOnOneTweenEach) {
     bench->Destroy();
     EXPECT_EQ(KivTween::NumCached(), cached + 3); // the movers gave theirs back
     Step(16);
+}
+
+// The copies are of the template the benchmark is given, so they can be drawn while they wander;
+// a template without a mover would stand still and is refused.
+TEST_F(TweenBenchmarkComponent, CopiesTheGivenTemplateWhichMustCarryAMover) {
+    engine::RegisterBuiltinComponentKinds();
+    RandomMover::RegisterKind();
+    auto add = [](const char* id, const char* json) {
+        std::string error;
+        auto parsed = engine::Template::Parse(id, json, &error);
+        ASSERT_TRUE(parsed) << error;
+        peaks::Res::Prefabs().Add(id, parsed);
+    };
+    add("bench_star", R"({"Name":"Star","Components":[{"Kind":"SpriteRenderer"},{"Kind":"RandomMover"}]})");
+    add("bench_still", R"({"Name":"Still","Components":[{"Kind":"SpriteRenderer"}]})");
+
+    engine::Scene scene;
+    auto holder = std::make_unique<engine::Node>("bench");
+    auto* benchmark = holder->AddComponent<TweenBenchmark>();
+    benchmark->Prefab = "bench_star";
+    benchmark->Amount = 2;
+    engine::Node* bench = scene.Root()->AddChild(std::move(holder));
+    ASSERT_EQ(bench->ChildCount(), 2u);
+    glm::vec3 start = bench->Child(0)->LocalPosition();
+    Steps(30, 16);
+    EXPECT_NE(bench->Child(0)->LocalPosition(), start);
+    EXPECT_EQ(bench->Child(1)->Name(), "Star");
+    EXPECT_TRUE(bench->Child(1)->GetComponent<engine::SpriteRenderer>());
+    bench->Destroy();
+
+    for (const char* prefab : {"bench_still", "bench_missing"}) {
+        auto other = std::make_unique<engine::Node>("bench");
+        auto* refused = other->AddComponent<TweenBenchmark>();
+        refused->Prefab = prefab;
+        refused->Amount = 1;
+        EXPECT_THROW(scene.Root()->AddChild(std::move(other)), std::runtime_error) << prefab;
+    }
+    Step(16);
+    peaks::Res::Shutdown();
 }
 
 TEST_F(TweenBenchmarkComponent, RandomDrawsStayInTheirRanges) {

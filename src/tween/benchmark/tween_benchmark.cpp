@@ -1,9 +1,13 @@
 #include "tween/benchmark/tween_benchmark.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "engine/assets/template.h"
 #include "engine/base/callback.h"
 #include "engine/scene/node.h"
@@ -28,9 +32,7 @@ public:
 
 const engine::Template& MoverTemplate() {
     static const std::shared_ptr<const engine::Template> parsed = [] {
-        if (!engine::ComponentKinds::Has("RandomMover"))
-            engine::ComponentKinds::Add<RandomMover>(
-                "RandomMover", +[](RandomMover&, engine::TemplateFields&) {});
+        RandomMover::RegisterKind();
         std::string error;
         auto mover = engine::Template::Parse("tween_benchmark_mover", kMoverTemplate, &error);
         if (!mover) throw std::logic_error("the benchmark's mover template: " + error);
@@ -39,11 +41,32 @@ const engine::Template& MoverTemplate() {
     return *parsed;
 }
 
+std::unique_ptr<engine::Node> MakeCopy(const std::string& prefab) {
+    std::unique_ptr<engine::Node> made;
+    std::string error;
+    if (prefab.empty()) {
+        made = MoverTemplate().Instantiate(NoReferences(), &error);
+    } else {
+        made = Res::Prefabs().Instantiate(prefab);
+        if (!made) error = "template " + prefab + " could not be copied";
+    }
+    if (!made) throw std::runtime_error("the benchmark's mover: " + error);
+    if (!made->GetComponent<RandomMover>())
+        throw std::runtime_error("the benchmark's template " + prefab + " carries no RandomMover");
+    return made;
+}
+
 float RandomRange(float lo, float hi) {
     return engine::Services::Random().Range(lo, hi);
 }
 
 } // namespace
+
+void RandomMover::RegisterKind() {
+    if (!engine::ComponentKinds::Has("RandomMover"))
+        engine::ComponentKinds::Add<RandomMover>(
+            "RandomMover", +[](RandomMover&, engine::TemplateFields&) {});
+}
 
 float RandomMover::GetRandomDuration() {
     return RandomRange(kMinDuration, kMaxDuration);
@@ -70,13 +93,12 @@ void RandomMover::OnDestroy() {
 }
 
 void TweenBenchmark::Awake() {
+    RandomMover::RegisterKind();
     for (int32_t i = 0; i < Amount; ++i) {
-        std::string error;
-        std::unique_ptr<engine::Node> made = MoverTemplate().Instantiate(NoReferences(), &error);
-        if (!made) throw std::runtime_error("the benchmark's mover: " + error);
-        engine::Node* copy = GetNode()->AddChild(std::move(made));
+        engine::Node* copy = GetNode()->AddChild(MakeCopy(Prefab));
         glm::vec2 at = RandomMover::GetRandomPosition();
         copy->SetLocalPosition({at.x, at.y, 0.0f});
+        copy->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         copy->GetComponent<RandomMover>()->CreateRandomTween();
     }
 }

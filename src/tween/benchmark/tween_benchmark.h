@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include <cstdint>
+#include <string>
 
 #include "engine/scene/component.h"
 
@@ -15,6 +16,8 @@ class KivTween;
 class RandomMover : public engine::Component {
 public:
     void CreateRandomTween();
+    // Lets templates carry a mover under the kind name "RandomMover".
+    static void RegisterKind();
     static float GetRandomDuration();
     static glm::vec2 GetRandomPosition();
 
@@ -29,9 +32,12 @@ private:
     KivTween* tween_ = nullptr;
 };
 
-// A load for the tween library: fills the area around its node with Amount wandering movers.
+// A load for the tween library: fills the area around its node with Amount wandering copies of
+// a template that carries a RandomMover (a loaded template by id, so the copies can be drawn; a
+// bare mover node when no id is given).
 class TweenBenchmark : public engine::Component {
 public:
+    std::string Prefab;
     int32_t Amount = 10;
 
 protected:

@@ -40,6 +40,22 @@
 
 namespace peaks {
 
+namespace {
+
+// Takes the life a deal plays on. While a level is running its life is taken: the command then
+// says so and changes nothing, not even the data of the level on the table.
+bool OccupyLife(Terminal& out) {
+    try {
+        Game::Lives().Occupy();
+    } catch (const std::logic_error&) {
+        out.LogError("Уровень уже идёт: жизнь занята");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 // ---- wealth ----
 
 std::vector<CommandRecord> WealthConsoleCommands::Commands() {
@@ -311,6 +327,7 @@ void SolitaireConsoleCommands::OnLevelLoaded() {
         terminal_->LogError("No level {0}", number_);
         return;
     }
+    if (!OccupyLife(*terminal_)) return;
     // The data of the level played before (its prestart boosters, its event currency) goes, so
     // that nothing of it is spent again on this deal.
     SolitaireLocation& table = Game::Locations().Solitaire();
@@ -319,7 +336,6 @@ void SolitaireConsoleCommands::OnLevelLoaded() {
     data.Clear().SetLevelsManager(&Game::Levels()).SetLevel(number_);
     data.Seed = seed_;
     data.IsFullyRandom = true;
-    Game::Lives().Occupy();
     Game::Locations().Goto(LocationId::Solitaire);
 }
 
@@ -341,12 +357,7 @@ void GotoTable(Terminal& out) {
         out.LogError("No level {0}", number);
         return;
     }
-    try {
-        Game::Lives().Occupy();
-    } catch (const std::logic_error&) {
-        out.LogError("Уровень уже идёт: жизнь занята");
-        return;
-    }
+    if (!OccupyLife(out)) return;
     ResLoader* loader = ResLoader::Create();
     loader->Add(levels.GetLevelFileName(number));
     loader->Load({&out,
