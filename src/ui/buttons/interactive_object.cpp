@@ -78,7 +78,9 @@ void InteractiveObject::OnPointerUp(const engine::PointerEvent& event) {
     if (disabled_) {
         ClickDisabled();
     } else {
+        clicking_ = true;
         Click();
+        clicking_ = false;
     }
 }
 
