@@ -338,6 +338,12 @@ def walker(cid, view, areas, spawn, speed, follow=False, delay=(2, 5), angle=0):
                                   for x, y in spawn]}]}
 
 
+# How far the first island's story has come: nothing mended yet, under way, or the last quest done.
+RUINED_AU18 = {"Type": "QuestNotCompleted", "Id": "1801"}
+MENDING_AU18 = {"Type": "And", "Children": [{"Type": "QuestCompleted", "Id": "1801"},
+                                            {"Type": "QuestNotCompleted", "Id": "1824"}]}
+RESTORED_AU18 = {"Type": "QuestCompleted", "Id": "1824"}
+
 MAPS = {
     "au18": {
         "walkers": [
@@ -356,9 +362,13 @@ MAPS = {
         # A speech waits until every one of its views is on screen: the speaker, and whoever the
         # line is about. Tamsel speaks from whichever of his spots he stands at (he keeps to it
         # while he is watched), so each spot has its bubble.
+        # Tamsel greets a newcomer only while the island is in ruins; later he speaks of the
+        # mending as it goes, and at last of the island made whole.
         "speeches": [speech for spot in ("pier", "nets", "well") for speech in (
             ([f"au18_tamsel_{spot}"], [(f"au18_speech_tamsel_{spot}", "Au18_Speech_Welcome"),
-                                       (f"au18_speech_tamsel_{spot}", "Au18_Speech_Help")]),
+                                       (f"au18_speech_tamsel_{spot}", "Au18_Speech_Help")], RUINED_AU18),
+            ([f"au18_tamsel_{spot}"], [(f"au18_speech_tamsel_{spot}", "Au18_Speech_Mending")], MENDING_AU18),
+            ([f"au18_tamsel_{spot}"], [(f"au18_speech_tamsel_{spot}", "Au18_Speech_Restored")], RESTORED_AU18),
             ([f"au18_tamsel_{spot}", "au18_raccoon"], [(f"au18_speech_tamsel_{spot}", "Au18_Speech_Raccoon")]))],
     },
     "au19": {
@@ -418,10 +428,10 @@ def main():
                                "Views": [{"Id": v} for v, *_ in spots]})
         # A bubble above each speaker's usual spot; the render shows it while the camera is near.
         bubbles = {}
-        for visible, lines in spec["speeches"]:
+        for visible, lines, *access in spec["speeches"]:
             for bubble, text_id in lines:
                 bubbles.setdefault(bubble, None)
-            speeches.append({"VisibleViews": visible, "Access": {"Type": "True"},
+            speeches.append({"VisibleViews": visible, "Access": access[0] if access else {"Type": "True"},
                              "Texts": [{"TextId": t, "SpeechId": b} for b, t in lines]})
         # Where each speaker's feet are and how high its bubble stands over them: a walker at its
         # first spawn, a painted villager at one of his spots (his picture stands taller).
