@@ -84,15 +84,15 @@ AU19 = [
     # Chapter 2: the crater
     (1907, 'forge', 'Light the Forge', 'Разжечь кузницу',
      'The anvil rings in the hills.', 'Наковальня звенит в горах.'),
-    (1908, 'gate', 'Raise the Obsidian Gate', 'Поднять обсидиановые врата',
+    (1908, 'obsidian_gate', 'Raise the Obsidian Gate', 'Поднять обсидиановые врата',
      'Black glass glints in the sun.', 'Чёрное стекло блестит на солнце.'),
-    (1909, 'garden', 'Green the Terraces', 'Озеленить террасы',
+    (1909, 'terraces', 'Green the Terraces', 'Озеленить террасы',
      'Ash makes the best soil.', 'Из пепла выходит лучшая земля.'),
-    (1910, 'wall', 'Build Up the Terrace Walls', 'Укрепить стены террас',
+    (1910, 'terrace_wall', 'Build Up the Terrace Walls', 'Укрепить стены террас',
      'Nothing slides down any more.', 'Больше ничего не сползает вниз.'),
     (1911, 'temple', 'Restore the Fire Temple', 'Восстановить храм огня',
      'The rim glows with welcome.', 'Край кратера светится приветом.'),
-    (1912, 'shrine', 'Light the Beacon', 'Зажечь сигнальный огонь',
+    (1912, 'beacon', 'Light the Beacon', 'Зажечь сигнальный огонь',
      'A flame on the summit: we made it!', 'Огонь на вершине: у нас получилось!'),
 ]
 CHAPTERS = {

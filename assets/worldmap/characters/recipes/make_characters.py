@@ -110,14 +110,41 @@ def person(skin, shirt, trousers, hair, hat=None):
 
 
 def crab():
-    red, dark = "#E0523A", "#9E2E22"
+    """A shore crab: a domed shell with spots and a pale belly rim, eyes on stalks, two-part
+    pincers and three legs a side."""
+    red, dark, light, belly, eye = "#E0523A", "#9E2E22", "#F27A5E", "#F6C7A8", "#2A2020"
+    white = "#F4EEE6"
+    body = (box(-0.2, -0.06, -0.14, 0.2, 0.02, 0.14, red)
+            + box(-0.21, -0.07, -0.15, 0.21, -0.04, 0.15, belly)
+            + box(-0.16, 0.02, -0.11, 0.16, 0.07, 0.11, light)
+            + box(-0.1, 0.07, -0.07, 0.1, 0.09, 0.07, light)
+            + box(-0.12, 0.071, -0.03, -0.07, 0.092, 0.02, dark) + box(0.07, 0.071, -0.03, 0.12, 0.092, 0.02, dark)
+            + box(-0.02, 0.091, 0.01, 0.02, 0.1, 0.05, dark)
+            + box(-0.05, -0.03, -0.151, 0.05, -0.01, -0.14, dark))
+    for x in (-0.075, 0.075):
+        body += (box(x - 0.012, 0.02, -0.12, x + 0.012, 0.14, -0.1, red)
+                 + box(x - 0.035, 0.13, -0.135, x + 0.035, 0.19, -0.085, white)
+                 + box(x - 0.016, 0.145, -0.137, x + 0.016, 0.178, -0.134, eye))
+
+    def pincer(side):
+        x0, x1 = (-0.14, 0) if side < 0 else (0, 0.14)
+        tip = -0.17 if side < 0 else 0.17
+        inner = -0.1 if side < 0 else 0.1
+        return (box(x0, -0.04, -0.06, x1, 0.04, 0.0, dark)
+                + box(min(inner, tip), -0.05, -0.16, max(inner, tip), 0.05, -0.06, red)
+                + box(min(inner, tip), 0.01, -0.24, max(inner, tip), 0.05, -0.16, red)
+                + box(min(inner, tip), -0.05, -0.21, max(inner, tip), -0.015, -0.16, dark))
+
+    def legs(side):
+        x0, x1 = (-0.13, 0) if side < 0 else (0, 0.13)
+        return sum((box(x0, -0.1, z - 0.015, x1, -0.07, z + 0.015, dark) for z in (-0.06, 0.0, 0.06)), [])
+
     return {
-        "Body": ((0, 0.14, 0), box(-0.2, -0.06, -0.14, 0.2, 0.06, 0.14, red)
-                 + box(-0.09, 0.06, -0.12, -0.06, 0.13, -0.09, "#F4EEE6") + box(0.06, 0.06, -0.12, 0.09, 0.13, -0.09, "#F4EEE6")),
-        "ArmL": ((-0.2, 0.16, -0.12), box(-0.14, -0.05, -0.12, 0, 0.05, 0.0, dark)),
-        "ArmR": ((0.2, 0.16, -0.12), box(0, -0.05, -0.12, 0.14, 0.05, 0.0, dark)),
-        "LegL": ((-0.18, 0.1, 0.04), box(-0.12, -0.1, -0.02, 0, -0.07, 0.02, dark)),
-        "LegR": ((0.18, 0.1, 0.04), box(0, -0.1, -0.02, 0.12, -0.07, 0.02, dark)),
+        "Body": ((0, 0.14, 0), body),
+        "ArmL": ((-0.2, 0.16, -0.12), pincer(-1)),
+        "ArmR": ((0.2, 0.16, -0.12), pincer(1)),
+        "LegL": ((-0.18, 0.1, 0.04), legs(-1)),
+        "LegR": ((0.18, 0.1, 0.04), legs(1)),
     }
 
 
