@@ -13,6 +13,8 @@
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "core/game.h"
+#include "economy/gems_manager.h"
+#include "economy/levels_manager.h"
 #include "engine/canvas/screen_rect_of.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -20,6 +22,9 @@
 #include "locations/sidebar_manager.h"
 #include "map_fixture.h"
 #include "popups/shop/quit_popup.h"
+#include "quests/quest_settings.h"
+#include "quests/quests_manager.h"
+#include "quests_fixture.h"
 #include "scripted/tutorials_manager.h"
 #include "ui/panels/hud/sidebar_panel.h"
 #include "ui/popups/popups_manager.h"
@@ -29,6 +34,8 @@
 #include "worldmap/characters/loc_characters_manager.h"
 #include "worldmap/icons/loc_clouds.h"
 #include "worldmap/icons/loc_speeches_manager.h"
+#include "worldmap/icons/map_icons_manager.h"
+#include "worldmap/icons/quest_map_icon.h"
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/story_locations.h"
 #include "worldmap/location/themed_location_panels.h"
@@ -231,6 +238,43 @@ TEST_F(ResidentsShots, ASpeechWaitsForRoomForItsBubbleGrownWithItsLines) {
         spoke = bubble->IsActive();
     }
     EXPECT_TRUE(spoke) << "with room above, he speaks";
+}
+
+// A quest's marker over the place of Tamsel's bubble keeps him quiet, for the player is to tap
+// it; once the quest on offer stands elsewhere, he speaks.
+TEST_F(ResidentsShots, ABubbleKeepsClearOfAQuestMarker) {
+    AtTamsel at;
+    ASSERT_NO_FATAL_FAILURE(EnterAtTamsel(at, false));
+    peaks::MapWorld& world = at.map->World();
+    const peaks::LocViewSpeech* bubble = at.spot.bubble;
+    const peaks::LocRect place = PlaceInViewsFile(world, bubble->Id());
+    const glm::vec2 middle = (place.Min + place.Max) / 2.0f;
+    world.SetCameraPosition(middle);
+    peaks::Game::Gems().SetCount(35);
+    peaks::Game::Levels().States.NumCompleted = 4; // quest markers show once a level is won
+    test::MapQuests quests(LocationId::Au18);
+    peaks::QuestSettings& over = quests.Add(18101, "quest_over", "prop_pier_restored", middle);
+    peaks::QuestSettings& aside = quests.Add(18102, "quest_aside", "prop_pier_restored", middle + glm::vec2(0, -4));
+    quests.Offer({over.Id});
+    peaks::Game::Quests().OnChangeListeners.Invoke();
+    Run(1.5f);
+    peaks::QuestMapIcon* marker = at.map->IconsManager().GetQuestIcon(over);
+    ASSERT_TRUE(marker && marker->IsAppeared());
+    Restart(*at.map);
+    for (int k = 0; k < 60 * 5; ++k) {
+        Frame();
+        ASSERT_FALSE(bubble->IsActive()) << "speaking over the marker, " << k / 60 << " s in";
+    }
+    quests.Offer({aside.Id});
+    peaks::Game::Quests().OnChangeListeners.Invoke();
+    Run(1.5f);
+    Restart(*at.map);
+    bool spoke = false;
+    for (int k = 0; k < 60 * 5 && !spoke; ++k) {
+        Frame();
+        spoke = bubble->IsActive();
+    }
+    EXPECT_TRUE(spoke) << "with the marker elsewhere, he speaks";
 }
 
 // The sidebars' icons lie over the map at the screen's sides, on every shape of screen: Tamsel
