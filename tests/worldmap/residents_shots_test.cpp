@@ -74,6 +74,7 @@ protected:
     struct AtTamsel {
         peaks::StoryLocation* map = nullptr;
         Spot spot;
+        peaks::LocRect place;        // where the views file puts his bubble
         glm::vec2 half_screen{0, 0}; // half the viewport, in map units
     };
     void EnterAtTamsel(AtTamsel& at, bool zoom_in = true) {
@@ -81,6 +82,7 @@ protected:
         ASSERT_TRUE(at.map);
         at.spot = FindTamsel(at.map->World());
         ASSERT_TRUE(at.spot.him && at.spot.bubble) << "Tamsel stands at one of his spots";
+        at.place = PlaceInViewsFile(at.map->World(), at.spot.bubble->Id());
         for (int i = 0; zoom_in && i < 3; ++i) Wheel(Screen() / 2.0f, 3);
         Frame();
         const peaks::LocRect& viewport = at.map->World().Camera().Camera().ViewportArea;
@@ -221,7 +223,7 @@ TEST_F(ResidentsShots, ASpeechWaitsForRoomForItsBubbleGrownWithItsLines) {
     ASSERT_NO_FATAL_FAILURE(EnterAtTamsel(at));
     peaks::MapWorld& world = at.map->World();
     const peaks::LocViewSpeech* bubble = at.spot.bubble;
-    const peaks::LocRect words = PlaceInViewsFile(world, bubble->Id());
+    const peaks::LocRect& words = at.place;
     const glm::vec2 under((words.Min.x + words.Max.x) / 2, words.Max.y + 0.05f - at.half_screen.y);
     world.SetCameraPosition(under);
     Frame();
@@ -245,11 +247,9 @@ TEST_F(ResidentsShots, ASpeechWaitsForRoomForItsBubbleGrownWithItsLines) {
 TEST_F(ResidentsShots, ABubbleKeepsClearOfAQuestMarker) {
     AtTamsel at;
     ASSERT_NO_FATAL_FAILURE(EnterAtTamsel(at, false));
-    peaks::MapWorld& world = at.map->World();
+    const glm::vec2 middle = (at.place.Min + at.place.Max) / 2.0f;
+    at.map->World().SetCameraPosition(middle);
     const peaks::LocViewSpeech* bubble = at.spot.bubble;
-    const peaks::LocRect place = PlaceInViewsFile(world, bubble->Id());
-    const glm::vec2 middle = (place.Min + place.Max) / 2.0f;
-    world.SetCameraPosition(middle);
     peaks::Game::Gems().SetCount(35);
     peaks::Game::Levels().States.NumCompleted = 4; // quest markers show once a level is won
     test::MapQuests quests(LocationId::Au18);
@@ -290,7 +290,7 @@ TEST_P(ResidentsBesideTheSidebars, ABubbleKeepsClearOfTheSidebarIcons) {
     ASSERT_NO_FATAL_FAILURE(EnterAtTamsel(at, false));
     peaks::MapWorld& world = at.map->World();
     const peaks::LocViewSpeech* bubble = at.spot.bubble;
-    const peaks::LocRect place = PlaceInViewsFile(world, bubble->Id());
+    const peaks::LocRect& place = at.place;
     // Full columns of the Starter offer's icon, in the sales' column at the right, where the
     // offer stands, and at the left, so that one of them can lie over the bubble wherever the
     // map's bounds let the camera go.
