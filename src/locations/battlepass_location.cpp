@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/system/frame_time.h"
+#include "engine/text/text.h"
 #include "events/adventures_manager.h"
 #include "events/battlepass_adventure.h"
 #include "events/battlepass_manager.h"
@@ -150,6 +151,13 @@ void BattlepassLocation::ReadTexts() {
     }
 }
 
+void BattlepassLocation::CaptionPlaySign() {
+    engine::Node* sign = panels_->BtnPlay ? panels_->BtnPlay->GameObject() : nullptr;
+    engine::Node* caption = sign ? sign->Find(PlayCaptionChild) : nullptr;
+    auto* label = caption ? caption->GetComponent<engine::Text>() : nullptr;
+    if (label) label->SetText(Game::Texts().Get(PlayCaptionText));
+}
+
 void BattlepassLocation::AddLayer(const Layer& layer, engine::Node* parent) {
     std::unique_ptr<BattlepassLocationLayer> made;
     switch (layer.Type) {
@@ -198,6 +206,7 @@ void BattlepassLocation::MoveToVehicle(float offset) {
 void BattlepassLocation::Start() {
     Location::Start();
     panels_->OpenUnderPopups();
+    CaptionPlaySign();
     BattlepassChanged();
     NeedUpdateLayers = false;
     BattlepassManager& manager = Game::Battlepass();

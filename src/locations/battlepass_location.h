@@ -54,6 +54,9 @@ public:
     static constexpr const char* Music = "au18_music_solitaire";
     static constexpr const char* CheckSprite = "btn_check";
     static constexpr const char* TextsFile = "battlepass_location_texts";
+    // The play button stands on the season's own sign, whose caption says what a level brings.
+    static constexpr const char* PlayCaptionChild = "Caption";
+    static constexpr const char* PlayCaptionText = "Battlepass_BtnPlay_Caption";
     // The glide loses this share of its speed per second, and stops below the minimum step.
     static constexpr float GlideDamping = 5.0f;
     static constexpr float MinDelta = 0.01f;
@@ -94,6 +97,7 @@ private:
     float PointerX(glm::vec2 screen) const;
     float Clamp(float x) const;
     void ReadTexts();
+    void CaptionPlaySign();
     void OnTweenComplete();
 
     std::unique_ptr<BattlepassLocationPanels> panels_;

@@ -12,6 +12,7 @@
 #include "locations/locations_factory.h"
 #include "locations/mult_location.h"
 #include "locations/solitaire_location.h"
+#include "scripted/tutorials_manager.h"
 
 namespace peaks {
 
@@ -39,7 +40,11 @@ void LocationsManager::Goto(Location* location) {
     }
     Mouse.Lock();
     previous_ = current_;
-    if (previous_) previous_->Stop();
+    if (previous_) {
+        previous_->Stop();
+        // Nothing of a tutorial outlives its screen: over the switch it would point at nothing.
+        Game::Tutorial().EndWithScreen();
+    }
     current_ = location;
     effect_ = effects_->Get(previous_, location);
     effect_->OnCompleteListeners.Add(this, &LocationsManager::OnAppearComplete);

@@ -59,6 +59,9 @@ public:
     // Drops the running tutorial unseen; completion is announced in every case.
     void SkipCurrent();
     void Hide() { SkipCurrent(); }
+    // A tutorial belongs to the screen it stands on: leaving that screen takes it away at once
+    // (see TutorialSystem::EndWithScreen), and completion is announced.
+    void EndWithScreen();
 
     // The card table's level is ready: true when a tutorial started and the table should wait
     // for OnCompleteListeners.

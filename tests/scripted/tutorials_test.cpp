@@ -257,6 +257,51 @@ TEST_F(TutorialsTest, AnAreaLeftUnclickedLetsGoOfItsButtonWhenTheTutorialEnds) {
     EXPECT_FALSE(Tutorials().IsShowed(60)) << "a skip does not mark it";
 }
 
+// Leaving the screen takes the overlay away on the spot and ends the chain there. The tap that
+// leaves may be the one the tutorial asked for, answered by its button before the tutorial hears
+// it: that one counts as seen. A tutorial merely on screen, or still starting, is dropped unseen.
+TEST_F(TutorialsTest, LeavingTheScreenEndsTheTutorialAtOnce) {
+    peaks::KivButton* button = MakeButton("Target");
+    engine::Node* panels = Game::Interfaces().Panels();
+    Read(Tutorial(70, R"("NextTutorial": 71, "Areas": [{"Type": "CanvasArea", "GameObjectName": "Target",
+                                                         "Active": true}], "Steps": )" +
+                          Lines(1)) +
+         "," + Tutorial(71, R"("EndCondition": "OnClickAnywhere", "Steps": )" + Lines(1)) + "," +
+         Tutorial(72, R"("StartCondition": "OnWaitSecond", "WaitSecond": 1, "Steps": )" + Lines(1)));
+    struct Leaver : engine::Object {
+        void Leave(engine::Node*) { Game::Tutorial().EndWithScreen(); }
+    } leaver;
+    button->OnClickListenersWithName.Add(&leaver, &Leaver::Leave);
+
+    Tutorials().Show(70);
+    ASSERT_TRUE(UntilWatched());
+    Tap(Middle());
+    EXPECT_FALSE(Tutorials().Active());
+    EXPECT_FALSE(OverlayUp()) << "no fade over the next screen";
+    EXPECT_EQ(button->GetNode()->Parent(), panels);
+    EXPECT_EQ(completions_.n, 1);
+    Run(1.5f);
+    EXPECT_TRUE(Tutorials().IsShowed(70)) << "its own button was tapped";
+    EXPECT_FALSE(Tutorials().Active()) << "the chain does not go on on the next screen";
+    EXPECT_FALSE(Tutorials().IsShowed(71));
+    EXPECT_EQ(completions_.n, 1) << "announced once";
+    EXPECT_FALSE(Game::Mouse().Locked());
+
+    Tutorials().Show(71);
+    ASSERT_TRUE(UntilWatched());
+    Tutorials().EndWithScreen();
+    EXPECT_FALSE(OverlayUp());
+    Tutorials().Show(72);
+    Run(0.5f);
+    Tutorials().EndWithScreen();
+    Run(1.5f);
+    EXPECT_FALSE(Tutorials().Active()) << "one still waiting to start does not come up later";
+    EXPECT_FALSE(OverlayUp());
+    EXPECT_FALSE(Tutorials().IsShowed(71));
+    EXPECT_FALSE(Tutorials().IsShowed(72));
+    EXPECT_EQ(completions_.n, 3);
+}
+
 // A tip that only shows a button takes its taps away but leaves it as it looks and stands: an open
 // button is not greyed out under the tip, and a locked one is still locked after it.
 TEST_F(TutorialsTest, AnInactiveAreaTakesTheTapsButNotTheLookOrTheStateOfItsButton) {

@@ -13,6 +13,8 @@
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "core/game.h"
+#include "economy/gems_manager.h"
+#include "economy/levels_manager.h"
 #include "engine/canvas/screen_rect_of.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -20,6 +22,9 @@
 #include "locations/sidebar_manager.h"
 #include "map_fixture.h"
 #include "popups/shop/quit_popup.h"
+#include "quests/quest_settings.h"
+#include "quests/quests_manager.h"
+#include "quests_fixture.h"
 #include "scripted/tutorials_manager.h"
 #include "ui/panels/hud/sidebar_panel.h"
 #include "ui/popups/popups_manager.h"
@@ -29,6 +34,8 @@
 #include "worldmap/characters/loc_characters_manager.h"
 #include "worldmap/icons/loc_clouds.h"
 #include "worldmap/icons/loc_speeches_manager.h"
+#include "worldmap/icons/map_icons_manager.h"
+#include "worldmap/icons/quest_map_icon.h"
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/story_locations.h"
 #include "worldmap/location/themed_location_panels.h"
@@ -67,6 +74,7 @@ protected:
     struct AtTamsel {
         peaks::StoryLocation* map = nullptr;
         Spot spot;
+        peaks::LocRect place;        // where the views file puts his bubble
         glm::vec2 half_screen{0, 0}; // half the viewport, in map units
     };
     void EnterAtTamsel(AtTamsel& at, bool zoom_in = true) {
@@ -74,6 +82,7 @@ protected:
         ASSERT_TRUE(at.map);
         at.spot = FindTamsel(at.map->World());
         ASSERT_TRUE(at.spot.him && at.spot.bubble) << "Tamsel stands at one of his spots";
+        at.place = PlaceInViewsFile(at.map->World(), at.spot.bubble->Id());
         for (int i = 0; zoom_in && i < 3; ++i) Wheel(Screen() / 2.0f, 3);
         Frame();
         const peaks::LocRect& viewport = at.map->World().Camera().Camera().ViewportArea;
@@ -214,7 +223,7 @@ TEST_F(ResidentsShots, ASpeechWaitsForRoomForItsBubbleGrownWithItsLines) {
     ASSERT_NO_FATAL_FAILURE(EnterAtTamsel(at));
     peaks::MapWorld& world = at.map->World();
     const peaks::LocViewSpeech* bubble = at.spot.bubble;
-    const peaks::LocRect words = PlaceInViewsFile(world, bubble->Id());
+    const peaks::LocRect& words = at.place;
     const glm::vec2 under((words.Min.x + words.Max.x) / 2, words.Max.y + 0.05f - at.half_screen.y);
     world.SetCameraPosition(under);
     Frame();
@@ -233,6 +242,41 @@ TEST_F(ResidentsShots, ASpeechWaitsForRoomForItsBubbleGrownWithItsLines) {
     EXPECT_TRUE(spoke) << "with room above, he speaks";
 }
 
+// A quest's marker over the place of Tamsel's bubble keeps him quiet, for the player is to tap
+// it; once the quest on offer stands elsewhere, he speaks.
+TEST_F(ResidentsShots, ABubbleKeepsClearOfAQuestMarker) {
+    AtTamsel at;
+    ASSERT_NO_FATAL_FAILURE(EnterAtTamsel(at, false));
+    const glm::vec2 middle = (at.place.Min + at.place.Max) / 2.0f;
+    at.map->World().SetCameraPosition(middle);
+    const peaks::LocViewSpeech* bubble = at.spot.bubble;
+    peaks::Game::Gems().SetCount(35);
+    peaks::Game::Levels().States.NumCompleted = 4; // quest markers show once a level is won
+    test::MapQuests quests(LocationId::Au18);
+    peaks::QuestSettings& over = quests.Add(18101, "quest_over", "prop_pier_restored", middle);
+    peaks::QuestSettings& aside = quests.Add(18102, "quest_aside", "prop_pier_restored", middle + glm::vec2(0, -4));
+    quests.Offer({over.Id});
+    peaks::Game::Quests().OnChangeListeners.Invoke();
+    Run(1.5f);
+    peaks::QuestMapIcon* marker = at.map->IconsManager().GetQuestIcon(over);
+    ASSERT_TRUE(marker && marker->IsAppeared());
+    Restart(*at.map);
+    for (int k = 0; k < 60 * 5; ++k) {
+        Frame();
+        ASSERT_FALSE(bubble->IsActive()) << "speaking over the marker, " << k / 60 << " s in";
+    }
+    quests.Offer({aside.Id});
+    peaks::Game::Quests().OnChangeListeners.Invoke();
+    Run(1.5f);
+    Restart(*at.map);
+    bool spoke = false;
+    for (int k = 0; k < 60 * 5 && !spoke; ++k) {
+        Frame();
+        spoke = bubble->IsActive();
+    }
+    EXPECT_TRUE(spoke) << "with the marker elsewhere, he speaks";
+}
+
 // The sidebars' icons lie over the map at the screen's sides, on every shape of screen: Tamsel
 // keeps quiet while his bubble or its tail would stand under one, and speaks once the camera has
 // moved the bubble clear of it.
@@ -246,7 +290,7 @@ TEST_P(ResidentsBesideTheSidebars, ABubbleKeepsClearOfTheSidebarIcons) {
     ASSERT_NO_FATAL_FAILURE(EnterAtTamsel(at, false));
     peaks::MapWorld& world = at.map->World();
     const peaks::LocViewSpeech* bubble = at.spot.bubble;
-    const peaks::LocRect place = PlaceInViewsFile(world, bubble->Id());
+    const peaks::LocRect& place = at.place;
     // Full columns of the Starter offer's icon, in the sales' column at the right, where the
     // offer stands, and at the left, so that one of them can lie over the bubble wherever the
     // map's bounds let the camera go.

@@ -38,9 +38,10 @@ THRESHOLDS = 31  # reward tiles: one per threshold of the pass's tracks
 TRACK_END = FIRST + THRESHOLDS * STEP + 4.6
 PASS_FROM_LEVEL = 6
 TILES = math.ceil((TRACK_END + 2) / TILE_W)
-# The play button's height on the screen, as a share of it: over the road's upper half, below the
-# golden row.
-PLAY_Y = 0.54
+# The play sign's height on the screen, as a share of it: over the road, below the golden row.
+PLAY_Y = 0.525
+# The sign: a wooden plate with its caption along the top and the play button under it.
+PLAY_SIGN_W, PLAY_SIGN_H = 370, 198
 
 
 def svg(name, w, h, body, defs=""):
@@ -374,6 +375,7 @@ def pictures():
     row("battlepass_row_blocked", "#E7ECF0", "#C9D2DA", SILVER_LO, h=110)
     row("battlepass_row_done", "#E4F7D8", "#BFE6A6", LEAF_LO, h=110)
     panel_plate("battlepass_progress_plate", 760, 150)
+    panel_plate("battlepass_play_plate", PLAY_SIGN_W, PLAY_SIGN_H)
     mission_icons()
 
 
@@ -633,9 +635,18 @@ def panel_templates():
     with open(os.path.join(HUD_TEMPLATES, "BtnPlayPanel.json")) as f:
         play = json.load(f)
     play["Name"] = "BtnPlayBattlepassPanel"
-    # Both reward rows scroll under the panels, so the play button stands at the right end of the
-    # open strip between the road and the golden row, where it hides no reward.
-    play["Components"][0].update({"AnchorMin": [1, PLAY_Y], "AnchorMax": [1, PLAY_Y], "AnchoredPosition": [-230, 0]})
+    # Both reward rows scroll under the panels, so the play sign stands at the right end of the
+    # road, below the golden row. The map's own play button must not seem to show through: here
+    # it stands on the season's wooden plate, whose caption says what a level brings.
+    play["Components"][0].update({"AnchorMin": [1, PLAY_Y], "AnchorMax": [1, PLAY_Y], "AnchoredPosition": [-230, 0],
+                                  "SizeDelta": [PLAY_SIGN_W, PLAY_SIGN_H]})
+    button = play["Children"][0]
+    button["Components"][0].update({"AnchorMin": [0.5, 0.5], "AnchorMax": [0.5, 0.5], "AnchoredPosition": [0, -22],
+                                    "SizeDelta": [304, 130]})
+    play["Children"] = [
+        node("Plate", size=(0, 0), anchors=FULL, comps=[image("battlepass_play_plate", raycast=True)]),
+        node("Caption", (0, 64), (PLAY_SIGN_W - 60, 44), [text(30, INK, wrap=False)]),
+        button]
     save(play)
 
 

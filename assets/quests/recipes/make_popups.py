@@ -17,7 +17,8 @@ WHITE_ON_WOOD = dict(color="#FFFFFF", outline=WOOD)
 # One row of the list; the popup's list is as wide as the row.
 ROW = (800, 150)
 LIST = (ROW[0], 3 * ROW[1] + 2 * 12)
-BAR = (600, 44)
+BAR = (520, 44)
+BAR_X = 50  # the chapter's bar stands right of the middle, with its share written before it
 
 
 def write_json(path, data):
@@ -104,13 +105,13 @@ def quests_popup():
     template = popup("QuestsPopup", (920, 860), [
         close_button((418, 350)),
         node("ChapterTitle", (0, 280), (700, 52), [text(40, WOOD, wrap=False)]),
-        node("ProgressBarTrack", (0, 226), BAR, [image("bar_track", "Sliced")], children=[
+        node("ProgressBarTrack", (BAR_X, 226), BAR, [image("bar_track", "Sliced")], children=[
             {"Name": "ProgressBar", "Components": [rect((0, 0), BAR, ([0, 0.5], [0, 0.5]), pivot=(0, 0.5)),
                                                     image("bar_fill", "Sliced")]},
         ]),
-        node("ChapterGiftsBar", (0, 226), BAR),
-        # Inside the bar at its left end, clear of the gifts, which stand at a half and more.
-        node("ChapterPercent", (-BAR[0] // 2 + 60, 226), (100, 40), [text(30, **WHITE_ON_WOOD, wrap=False)]),
+        node("ChapterGiftsBar", (BAR_X, 226), BAR),
+        # Before the bar, where the fill never runs under it.
+        node("ChapterPercent", (BAR_X - BAR[0] // 2 - 62, 226), (110, 44), [text(32, WOOD, wrap=False)]),
         node("ScrollArea", (0, -110), LIST),
         node("CompletedAllIcon", (0, 30), (240, 240), [image("quests_completed_all")]),
         node("CompletedAllText", (0, -170), (760, 120), [text(38, INK)]),

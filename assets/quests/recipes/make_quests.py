@@ -84,15 +84,15 @@ AU19 = [
     # Chapter 2: the crater
     (1907, 'forge', 'Light the Forge', 'Разжечь кузницу',
      'The anvil rings in the hills.', 'Наковальня звенит в горах.'),
-    (1908, 'gate', 'Raise the Obsidian Gate', 'Поднять обсидиановые врата',
+    (1908, 'obsidian_gate', 'Raise the Obsidian Gate', 'Поднять обсидиановые врата',
      'Black glass glints in the sun.', 'Чёрное стекло блестит на солнце.'),
-    (1909, 'garden', 'Green the Terraces', 'Озеленить террасы',
+    (1909, 'terraces', 'Green the Terraces', 'Озеленить террасы',
      'Ash makes the best soil.', 'Из пепла выходит лучшая земля.'),
-    (1910, 'wall', 'Build Up the Terrace Walls', 'Укрепить стены террас',
+    (1910, 'terrace_wall', 'Build Up the Terrace Walls', 'Укрепить стены террас',
      'Nothing slides down any more.', 'Больше ничего не сползает вниз.'),
     (1911, 'temple', 'Restore the Fire Temple', 'Восстановить храм огня',
      'The rim glows with welcome.', 'Край кратера светится приветом.'),
-    (1912, 'shrine', 'Light the Beacon', 'Зажечь сигнальный огонь',
+    (1912, 'beacon', 'Light the Beacon', 'Зажечь сигнальный огонь',
      'A flame on the summit: we made it!', 'Огонь на вершине: у нас получилось!'),
 ]
 CHAPTERS = {
@@ -138,16 +138,20 @@ def price(map_name, index):
     return {'Type': 'Gems', 'Count': gems}
 
 
-def scene(x, y, chapter_end=None):
+def scene(x, y, chapter_end=None, next_spot=None):
     before = {'Type': 'Queue', 'Children': [
         {'Type': 'MoveTo', 'Coords': {'x': x, 'y': y, 'z': 0}},
         {'Type': 'Wait', 'Duration': 0.3},
     ]}
-    after = {'Type': 'Wait', 'Duration': 0.8}
+    after = [{'Type': 'Wait', 'Duration': 0.8}]
+    if next_spot:
+        # The camera then goes on to the next quest's spot, so its marker is in view when the map
+        # comes back, wherever on the island it stands.
+        after.append({'Type': 'MoveTo', 'Coords': {'x': next_spot[0], 'y': next_spot[1], 'z': 0}})
     if chapter_end:
         # The chapter's last quest goes on to the story's pages, written in the map's acts file.
-        after = {'Type': 'Queue', 'Children': [after, {'Type': 'CallAct', 'Id': chapter_end}]}
-    return before, after
+        after.append({'Type': 'CallAct', 'Id': chapter_end})
+    return before, after[0] if len(after) == 1 else {'Type': 'Queue', 'Children': after}
 
 
 def quests(map_name, rows, chapters):
@@ -158,16 +162,19 @@ def quests(map_name, rows, chapters):
     for chapter in chapters:
         chapter_of.update({row[0]: chapter[0] for row in rows[start:start + chapter[6]]})
         start += chapter[6]
+    def spot(upgrade):
+        view = all_views[upgrade_view(map_name, upgrade)]
+        return round(view['X'], 2), round(view['Y'] + view['Height'] / 2, 2)
+
     previous = None
     for index, (upgrade, prop, *_texts) in enumerate(rows):
         view_id = upgrade_view(map_name, upgrade)
         view = all_views[view_id]
-        x = round(view['X'], 2)
-        y = round(view['Y'] + view['Height'] / 2, 2)
+        x, y = spot(upgrade)
         last_of_chapter = index + 1 < len(rows) and chapter_of.get(rows[index + 1][0]) != chapter_of[upgrade] \
             or index + 1 == len(rows)
         end = f'{map_name}Chapter{chapter_of[upgrade]}End' if last_of_chapter else None
-        before, after = scene(x, y, end)
+        before, after = scene(x, y, end, spot(rows[index + 1][0]) if index + 1 < len(rows) else None)
         # One quest after another, so the next chapter opens with the last quest of the one before.
         access = {'Type': 'True'} if previous is None else {'Type': 'QuestCompleted', 'Id': str(previous)}
         items = [{'Type': 'UpgradeStage', 'Id': str(upgrade), 'Value': '1'}]

@@ -127,6 +127,8 @@ def solitaire():
 
 START_POPUP_Y = 1035
 PASS_TRACK_Y = 1160
+# On the map the quests button stands in the lower left corner: a guide on the left sits above it.
+MAP_LEFT_Y = 660
 # The popup's play button lies right under its row of boosters. An arrow pointing up at the left or
 # right booster stands this far out, beside the button's end, and one pointing at the whole row
 # comes in from its left. The middle booster (the jokers) has no arrow: below it lies the button, above it the
@@ -172,15 +174,15 @@ def map_tutorials():
         tutorial(21035, "Left", [
             (say("Tutorial_MapWelcome", "Welcome to the island! Every level you win helps us mend it.",
                  "Добро пожаловать на остров! Каждый пройденный уровень помогает его восстановить."), "happy"),
-        ], end="OnClickAnywhere", nxt=21040),
+        ], end="OnClickAnywhere", nxt=21040, y=MAP_LEFT_Y),
         tutorial(21040, "Left", [
             (say("Tutorial_MapPlay", "Tap Play to start your first level.",
                  "Нажми «Играть», чтобы начать первый уровень."), "default"),
-        ], areas=[play], nxt=21039),
+        ], areas=[play], nxt=21039, y=MAP_LEFT_Y),
         tutorial(21036, "Left", [
             (say("Tutorial_MapPlayAgain", "The cards are waiting. Tap Play!", "Карты ждут. Нажми «Играть»!"),
              "default"),
-        ], areas=[play], nxt=21039, anim=True),
+        ], areas=[play], nxt=21039, anim=True, y=MAP_LEFT_Y),
         # The level start popup's button, once the popup has come in.
         tutorial(21039, "Left", [
             (say("Tutorial_LevelStartPlay", "Here you see the level's goal. Tap Play and the cards are dealt.",
@@ -200,9 +202,9 @@ def map_tutorials():
         # The first row's button: other popups, pooled out of sight, have buttons of that name too.
         ], areas=[canvas("ScrollArea/Content/QuestsPopupItem/BtnBuy", parent="QuestsPopup")], y=1060),
         talk(1, "Left", "Tutorial_Intro", "I'm the island's raccoon. I'll show you around!",
-             "Я енот с этого острова. Я тебе всё покажу!", "happy"),
+             "Я енот с этого острова. Я тебе всё покажу!", "happy", y=MAP_LEFT_Y),
         talk(1000, "Left", "Tutorial_BattlepassStart", "The season has begun: win levels to climb its track!",
-             "Начался сезон: проходи уровни и поднимайся по его дорожке!", "happy"),
+             "Начался сезон: проходи уровни и поднимайся по его дорожке!", "happy", y=MAP_LEFT_Y),
         # On the pass's track the guide sits in the lower right corner, over the later steps, and
         # leaves the first step's reward and the golden ticket at the left edge in sight.
         talk(1001, "Right", "Tutorial_BattlepassReward", "Every step of the track holds a reward. Take it!",
@@ -210,21 +212,21 @@ def map_tutorials():
         talk(1002, "Right", "Tutorial_BattlepassMissions", "Daily missions move you up the track faster.",
              "Ежедневные задания быстрее продвигают по дорожке.", y=PASS_TRACK_Y),
         talk(21059, "Left", "Tutorial_AdventureChestsStart", "An adventure! Find keys in the levels and open chests.",
-             "Приключение! Находи ключи в уровнях и открывай сундуки.", "surprised"),
+             "Приключение! Находи ключи в уровнях и открывай сундуки.", "surprised", y=MAP_LEFT_Y),
         talk(21060, "Left", "Tutorial_AdventureChestsPopup", "Each chest needs its keys. The bigger, the richer!",
-             "Каждому сундуку нужны ключи. Чем больше сундук, тем богаче!"),
+             "Каждому сундуку нужны ключи. Чем больше сундук, тем богаче!", y=MAP_LEFT_Y),
         talk(21061, "Left", "Tutorial_AdventureChestsPopupBuy", "Short of keys? You can buy the rest here.",
-             "Не хватает ключей? Остальные можно купить здесь."),
+             "Не хватает ключей? Остальные можно купить здесь.", y=MAP_LEFT_Y),
         talk(21063, "Left", "Tutorial_LevelCapReach", "You have played every level so far! New ones are on their way.",
-             "Ты прошёл все уровни! Новые уже в пути.", "surprised"),
+             "Ты прошёл все уровни! Новые уже в пути.", "surprised", y=MAP_LEFT_Y),
         talk(21064, "Left", "Tutorial_FortuneWheelStart", "The wheel of fortune is here: win levels to earn spins.",
-             "Колесо фортуны здесь: проходи уровни и получай вращения.", "happy"),
+             "Колесо фортуны здесь: проходи уровни и получай вращения.", "happy", y=MAP_LEFT_Y),
         talk(21065, "Left", "Tutorial_FortuneWheelPanel", "This panel counts your wheel tickets: gather enough for a spin.",
-             "Эта панель считает билеты колеса: собери достаточно для вращения."),
+             "Эта панель считает билеты колеса: собери достаточно для вращения.", y=MAP_LEFT_Y),
         talk(21066, "Left", "Tutorial_FortuneWheelSpin", "Tap the wheel and see what it gives!",
-             "Нажми на колесо и посмотри, что выпадет!", "happy"),
+             "Нажми на колесо и посмотри, что выпадет!", "happy", y=MAP_LEFT_Y),
         talk(21067, "Left", "Tutorial_FortuneWheelReminder", "You have a spin waiting on the wheel!",
-             "Тебя ждёт вращение колеса!"),
+             "Тебя ждёт вращение колеса!", y=MAP_LEFT_Y),
         # The road's icon on the sidebar is lifted above the shade and pointed at while the guide
         # speaks of it; any tap goes on.
         tutorial(21087, "Left", [

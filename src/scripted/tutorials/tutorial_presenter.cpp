@@ -18,6 +18,7 @@
 #include "scripted/tutorials/tutorial_system.h"
 #include "scripted/tutorials_manager.h"
 #include "tween/kiv_tween.h"
+#include "ui/buttons/interactive_object.h"
 #include "ui/interfaces_manager.h"
 #include "ui/popups/loading_icon.h"
 
@@ -244,6 +245,12 @@ void TutorialPresenter::Reset() {
     }
 }
 
+void TutorialPresenter::HideAtOnce() {
+    Reset();
+    if (View) View->SetActive(false);
+    Mouse.Unlock();
+}
+
 void TutorialPresenter::Kill() {
     Settings = nullptr;
     DestroyAreas();
@@ -368,6 +375,17 @@ bool TutorialPresenter::NoActiveAreaCanReportClick() {
         if (area->CanReportClick()) return false;
     }
     return true;
+}
+
+bool TutorialPresenter::AnsweredByArea() const {
+    if (!Model || !Characters || !Characters->AreStepsCompleted()) return false;
+    for (const auto& area : Model->Areas) {
+        if (!area->IsActive()) continue;
+        // The click may still be on its way to the area, its object's own handler first.
+        const peaks::InteractiveObject* clicked = area->InteractiveObject.Peek();
+        if (area->IsPointOnArea || (clicked && clicked->Clicking())) return true;
+    }
+    return false;
 }
 
 bool TutorialPresenter::IsPointInActiveAreas(glm::vec2) {

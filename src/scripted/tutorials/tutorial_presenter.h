@@ -139,6 +139,8 @@ public:
     void Init(engine::Node* parent, engine::Node* parent_canvas, TutorialSystem* system);
     void Set(const TutorialSettings& settings);
     void Reset();
+    // Clears the tutorial and takes its overlay away now, without a fade.
+    void HideAtOnce();
     void Kill();
     engine::Routine Show();
     engine::Routine Hide();
@@ -149,6 +151,8 @@ public:
     peaks::EndCondition EndCondition() const { return Model ? Model->EndCondition : peaks::EndCondition::Unknown; }
     float EndTimeout() const { return Model ? Model->EndTimeout : 0.0f; }
     bool CanBeFinished() const;
+    // The last speech step is up and a tap on an active area has answered it.
+    bool AnsweredByArea() const;
     bool IsFadingNow() const { return IsFading; }
     // A hide routine runs (from its start to its end or to a reset).
     bool IsHiding() const { return hiding_; }

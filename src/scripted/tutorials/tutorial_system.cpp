@@ -184,16 +184,21 @@ void TutorialSystem::OnMatch() {
 
 void TutorialSystem::FinishTutorialAsync() {
     if (!HasLoadedTutorials || CurrentTutorialId == 0 || IsFading) return;
+    finish_asked_ = CurrentTutorialId;
     engine::Routines::Start(this, FinishCurrentTutorial(0.0f));
 }
 
 engine::Routine TutorialSystem::FinishCurrentTutorial(float timeout) {
     const int32_t tutorial_to_finish = CurrentTutorialId;
+    const uint64_t screen = screens_left_;
     if (timeout > 0.0f) {
         co_await engine::Seconds(timeout);
     } else {
         co_await engine::NextFrame();
     }
+    // Its screen was left meanwhile, which ended the tutorial and announced it.
+    if (screen != screens_left_) co_return;
+    if (finish_asked_ == tutorial_to_finish) finish_asked_ = 0;
     tutorials::TutorialPresenter* presenter = TutorialPresenter.get();
     if (CurrentTutorialId != 0 && CurrentTutorialId == tutorial_to_finish) {
         IsFading = true;
@@ -202,10 +207,12 @@ engine::Routine TutorialSystem::FinishCurrentTutorial(float timeout) {
         CurrentTutorialId = 0;
         RoutineEnd hidden(engine::Routines::Start(this, presenter->Hide()));
         co_await hidden.Wait();
+        if (screen != screens_left_) co_return;
         // A hide that a newer tutorial's start cut short leaves the chain to that tutorial.
         if (next > 0 && !presenter->LastHideCancelled()) {
             RoutineEnd started(engine::Routines::Start(this, StartTutorialByIdAsync(next)));
             co_await started.Wait();
+            if (screen != screens_left_) co_return;
         }
         IsFading = false;
     }
@@ -231,6 +238,24 @@ void TutorialSystem::FinishTutorialCheat() {
         IsFading = false;
     }
     Complete();
+}
+
+void TutorialSystem::EndWithScreen() {
+    if (!TutorialPresenter) return;
+    // A hide under way belongs to a tutorial already counted as seen.
+    if (CurrentTutorialId == 0 && !TutorialPresenter->IsHiding() && !HasLoadedTutorials) return;
+    // The tap that leaves may be the one the tutorial asked for, before the tutorial saw it.
+    const bool done = CurrentTutorialId == finish_asked_ || TutorialPresenter->AnsweredByArea();
+    if (CurrentTutorialId != 0 && HasLoadedTutorials && done) Manager().SetShowed(CurrentTutorialId);
+    ++screens_left_;
+    finish_asked_ = 0;
+    CurrentTutorialId = 0;
+    IsFading = false;
+    Pressed = false;
+    WaitingForFieldCalm = false;
+    HasLoadedTutorials = false;
+    TutorialPresenter->HideAtOnce();
+    OnCompleteListeners();
 }
 
 void TutorialSystem::Complete() {

@@ -42,6 +42,9 @@ public:
     void StartTutorialById(int32_t id);
     void FinishTutorialAsync();
     void FinishTutorialCheat();
+    // The screen the tutorial stands on is going: its overlay goes at once. One whose finish was
+    // asked for already counts as seen; any other is dropped unseen, and no chain goes on.
+    void EndWithScreen();
     void OnMatch();
     void OnFieldCalm() { WaitingForFieldCalm = false; }
     bool IsCellInActiveArea(int32_t, int32_t) const { return false; }
@@ -84,6 +87,10 @@ private:
     bool AwaitingFieldCalm() const { return WaitingForFieldCalm; }
 
     TutorialsManager* manager_ = nullptr;
+    // The tutorial whose finish was asked for and has not begun yet.
+    int32_t finish_asked_ = 0;
+    // Counts the screens left: a routine that saw another value was cut short with its screen.
+    uint64_t screens_left_ = 0;
 };
 
 } // namespace peaks::tutorials

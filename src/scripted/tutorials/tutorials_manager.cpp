@@ -124,6 +124,10 @@ void TutorialsManager::SkipCurrent() {
     OnCompleteListeners();
 }
 
+void TutorialsManager::EndWithScreen() {
+    if (auto* system = System.Peek()) system->EndWithScreen();
+}
+
 bool TutorialsManager::OnLevelStart(int32_t level_number) {
     auto* system = System.Peek();
     if (!system) return false;

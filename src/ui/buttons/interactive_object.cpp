@@ -7,9 +7,11 @@
 
 namespace peaks {
 
-// Only the first touch counts, and nothing while the mouse is locked.
+// Only the first touch counts, and nothing while the mouse is locked. While the game is being
+// taken down (the window closed during a change of screen lets the last input lock go), nothing
+// answers the pointer any more.
 bool InteractiveObject::Ignored(const engine::PointerEvent& event) {
-    return Game::Mouse().Locked() || event.pointer_id != 0;
+    return !Game::Built() || Game::Mouse().Locked() || event.pointer_id != 0;
 }
 
 void InteractiveObject::SetDisabled(bool value) {
@@ -78,7 +80,9 @@ void InteractiveObject::OnPointerUp(const engine::PointerEvent& event) {
     if (disabled_) {
         ClickDisabled();
     } else {
+        clicking_ = true;
         Click();
+        clicking_ = false;
     }
 }
 

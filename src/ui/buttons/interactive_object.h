@@ -24,6 +24,8 @@ public:
     bool MouseOver() const { return mouse_over_; }
     bool MouseDown() const { return mouse_down_; }
     bool Drag() const { return drag_; }
+    // A release over the element is being answered: true while its click runs.
+    bool Clicking() const { return clicking_; }
 
     void SetDisabled(bool value);
     // Only the look: a fake-disabled element still clicks.
@@ -58,6 +60,7 @@ private:
     bool mouse_over_ = false;
     bool mouse_down_ = false;
     bool drag_ = false;
+    bool clicking_ = false;
     engine::Ref<engine::ScrollView> scroll_rect_;
 };
 

@@ -156,4 +156,10 @@ bool LocAreasManager::InsideAnyArea(const std::vector<std::string>& area_ids, gl
     return false;
 }
 
+bool LocAreasManager::InsideAnyArea(glm::vec2 point) const {
+    for (const auto& [id, area] : areas_)
+        if (area.InsideArea(point)) return true;
+    return false;
+}
+
 } // namespace peaks

@@ -51,6 +51,8 @@ public:
     void Init(const LocAreasDictJson& json);
     const LocArea* Find(const std::string& area_id) const;
     bool InsideAnyArea(const std::vector<std::string>& area_ids, glm::vec2 point) const;
+    // Whether the point lies in some area of the map.
+    bool InsideAnyArea(glm::vec2 point) const;
     size_t Count() const { return areas_.size(); }
 
 private:

@@ -12,16 +12,19 @@
 #include "engine/base/log.h"
 #include "engine/services/random_source.h"
 #include "engine/services/services.h"
+#include "locations/locations_manager.h"
 #include "quests/quests_manager.h"
 #include "scripted/acts/act.h"
 #include "scripted/acts/acts_factory.h"
 #include "tween/kiv_tween.h"
 #include "worldmap/camera/loc_drag.h"
 #include "worldmap/camera/loc_touch.h"
+#include "worldmap/characters/loc_areas_manager.h"
 #include "worldmap/characters/loc_character.h"
 #include "worldmap/characters/loc_character_3d.h"
 #include "worldmap/characters/loc_character_json.h"
 #include "worldmap/location/map_world.h"
+#include "worldmap/location/themed_location.h"
 
 namespace peaks {
 
@@ -314,6 +317,12 @@ void LocCharFollowToMouseClickBehaviour::OnRelease(glm::vec2 point) {
     if (!is_clicked_ || !move_behaviour_) return;
     if (Game::Built() && Game::Mouse().IsOverInteractiveObject()) return;
     is_clicked_ = false;
+    // Residents keep to the map's walkable areas: a tap on the sea or a cliff is no place to go.
+    if (Game::Built()) {
+        if (auto* map = dynamic_cast<ThemedLocation*>(Game::Locations().Map());
+            map && map->Areas().Count() > 0 && !map->Areas().InsideAnyArea(point))
+            return;
+    }
     const float min = move_behaviour_->MinDistancePerSecond();
     const float max = move_behaviour_->MaxDistancePerSecond();
     // A tap early in a running walk hurries the character on.

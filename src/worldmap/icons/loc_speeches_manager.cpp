@@ -10,6 +10,8 @@
 #include "core/access/access.h"
 #include "core/game.h"
 #include "core/texts_manager.h"
+#include "engine/canvas/screen_rect_of.h"
+#include "engine/scene/node.h"
 #include "engine/services/random_source.h"
 #include "engine/services/services.h"
 #include "engine/system/application.h"
@@ -21,7 +23,10 @@
 #include "ui/popups/popups_manager.h"
 #include "worldmap/camera/loc_world_camera.h"
 #include "worldmap/camera/loc_zoom.h"
+#include "worldmap/icons/map_icons_manager.h"
+#include "worldmap/icons/quest_map_icon.h"
 #include "worldmap/location/map_world.h"
+#include "worldmap/location/themed_location.h"
 #include "worldmap/location/world_settings.h"
 #include "worldmap/views/loc_view_speech.h"
 
@@ -168,13 +173,30 @@ bool LocSpeech::HasRoom(LocViewSpeech& bubble) const {
 }
 
 // The sidebars' icons lie over the map: under one, a bubble's words or its tail would be hidden.
+// A quest's marker stands over the map too, and a bubble over it would hide what the player is
+// to tap next: a bubble keeps clear of both.
 bool LocSpeech::UnderSidebarIcon(const LocRect& frame) const {
     if (!Game::Built()) return false;
     const glm::vec3 low = world_->Camera().GetWorldToScreenPoint({frame.Min, 0});
     const glm::vec3 high = world_->Camera().GetWorldToScreenPoint({frame.Max, 0});
     const engine::ScreenRect on_screen{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
                                        std::abs(high.y - low.y)};
-    return Game::Sidebars().IconsCover(Game::Locations().GetCurrentLocationId(), on_screen);
+    return Game::Sidebars().IconsCover(Game::Locations().GetCurrentLocationId(), on_screen) ||
+           OverQuestMarker(on_screen);
+}
+
+bool LocSpeech::OverQuestMarker(const engine::ScreenRect& area) const {
+    auto* map = dynamic_cast<ThemedLocation*>(Game::Locations().Map());
+    if (!map || &map->World() != world_) return false;
+    for (const MapIcon* icon : map->IconsManager().QuestIcons().GetAll()) {
+        const engine::Node* node = icon ? icon->GameObject() : nullptr;
+        if (!node || !node->ActiveInHierarchy()) continue;
+        const std::optional<engine::ScreenRect> rect = engine::ScreenRectOf(*node);
+        if (rect && rect->x < area.x + area.width && area.x < rect->x + rect->width && rect->y < area.y + area.height &&
+            area.y < rect->y + rect->height)
+            return true;
+    }
+    return false;
 }
 
 void LocSpeech::OnOldBubbleHidden() {

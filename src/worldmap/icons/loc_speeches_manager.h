@@ -10,6 +10,10 @@
 #include "engine/base/callback.h"
 #include "engine/base/object.h"
 
+namespace engine {
+struct ScreenRect;
+}
+
 namespace peaks {
 
 class Access;
@@ -72,6 +76,7 @@ private:
     void OnOldBubbleHidden();
     bool HasRoom(LocViewSpeech& bubble) const;
     bool UnderSidebarIcon(const LocRect& frame) const;
+    bool OverQuestMarker(const engine::ScreenRect& area) const;
     void SubscribeHide(LocViewSpeech* view);
     void UnsubscribeHide(LocViewSpeech* view);
 

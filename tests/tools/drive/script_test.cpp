@@ -34,14 +34,16 @@ TEST(DriveScript, ReadsEveryCommand) {
         "play\n"
         "expect Taps  Taps: 1 \n"
         "idle\n"
-        "play days 60\n");
+        "play days 60\n"
+        "absent Panels/Blocker\n");
     ASSERT_EQ(script.error, "");
     std::vector<Kind> kinds;
     for (const auto& c : script.commands) kinds.push_back(c.kind);
-    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Wait,  Kind::Until,  Kind::TapNode, Kind::TapPoint, Kind::Drag,
-                                        Kind::Wheel, Kind::Key,    Kind::Type,    Kind::Clock,    Kind::Network,
-                                        Kind::Pause, Kind::Resume, Kind::Tree,    Kind::Shot,     Kind::Monkey,
-                                        Kind::Bench, Kind::Play,   Kind::Expect,  Kind::Idle,     Kind::Play}));
+    EXPECT_EQ(kinds,
+              (std::vector<Kind>{Kind::Wait, Kind::Until, Kind::TapNode, Kind::TapPoint, Kind::Drag,  Kind::Wheel,
+                                 Kind::Key,  Kind::Type,  Kind::Clock,   Kind::Network,  Kind::Pause, Kind::Resume,
+                                 Kind::Tree, Kind::Shot,  Kind::Monkey,  Kind::Bench,    Kind::Play,  Kind::Expect,
+                                 Kind::Idle, Kind::Play,  Kind::Absent}));
     const auto& c = script.commands;
     EXPECT_EQ(c[0].numbers, std::vector<double>{1.5});
     EXPECT_EQ(c[0].line, 2);
@@ -58,6 +60,7 @@ TEST(DriveScript, ReadsEveryCommand) {
     EXPECT_TRUE(c[16].numbers.empty()); // until the story is done
     EXPECT_EQ(c[17].text, "Taps");
     EXPECT_EQ(c[17].expected, "Taps: 1");
+    EXPECT_EQ(c[20].text, "Panels/Blocker");
     EXPECT_EQ(c[19].text, "days");
     EXPECT_EQ(c[19].numbers, std::vector<double>{60});
 }

@@ -110,14 +110,42 @@ def person(skin, shirt, trousers, hair, hat=None):
 
 
 def crab():
-    red, dark = "#E0523A", "#9E2E22"
+    """A shore crab: a domed shell with spots and a pale belly rim, eyes on stalks, two-part
+    pincers and three legs a side."""
+    red, dark, light, belly, eye = "#E0523A", "#9E2E22", "#F27A5E", "#F6C7A8", "#2A2020"
+    white = "#F4EEE6"
+    body = (box(-0.2, -0.06, -0.14, 0.2, 0.02, 0.14, red)
+            + box(-0.21, -0.07, -0.15, 0.21, -0.04, 0.15, belly)
+            + box(-0.16, 0.02, -0.11, 0.16, 0.07, 0.11, light)
+            + box(-0.1, 0.07, -0.07, 0.1, 0.09, 0.07, light)
+            + box(-0.12, 0.071, -0.03, -0.07, 0.092, 0.02, dark) + box(0.07, 0.071, -0.03, 0.12, 0.092, 0.02, dark)
+            + box(-0.02, 0.091, 0.01, 0.02, 0.1, 0.05, dark)
+            + box(-0.05, -0.03, -0.151, 0.05, -0.01, -0.14, dark))
+    for x in (-0.075, 0.075):
+        body += (box(x - 0.012, 0.02, -0.12, x + 0.012, 0.14, -0.1, red)
+                 + box(x - 0.035, 0.13, -0.135, x + 0.035, 0.19, -0.085, white)
+                 + box(x - 0.018, 0.148, -0.146, x + 0.018, 0.18, -0.128, eye)
+                 + box(x - 0.02, 0.19, -0.125, x + 0.02, 0.2, -0.095, eye))
+
+    def pincer(side):
+        x0, x1 = (-0.14, 0) if side < 0 else (0, 0.14)
+        tip = -0.17 if side < 0 else 0.17
+        inner = -0.1 if side < 0 else 0.1
+        return (box(x0, -0.04, -0.06, x1, 0.04, 0.0, dark)
+                + box(min(inner, tip), -0.05, -0.16, max(inner, tip), 0.05, -0.06, red)
+                + box(min(inner, tip), 0.01, -0.24, max(inner, tip), 0.05, -0.16, red)
+                + box(min(inner, tip), -0.05, -0.21, max(inner, tip), -0.015, -0.16, dark))
+
+    def legs(side):
+        x0, x1 = (-0.13, 0) if side < 0 else (0, 0.13)
+        return sum((box(x0, -0.1, z - 0.015, x1, -0.07, z + 0.015, dark) for z in (-0.06, 0.0, 0.06)), [])
+
     return {
-        "Body": ((0, 0.14, 0), box(-0.2, -0.06, -0.14, 0.2, 0.06, 0.14, red)
-                 + box(-0.09, 0.06, -0.12, -0.06, 0.13, -0.09, "#F4EEE6") + box(0.06, 0.06, -0.12, 0.09, 0.13, -0.09, "#F4EEE6")),
-        "ArmL": ((-0.2, 0.16, -0.12), box(-0.14, -0.05, -0.12, 0, 0.05, 0.0, dark)),
-        "ArmR": ((0.2, 0.16, -0.12), box(0, -0.05, -0.12, 0.14, 0.05, 0.0, dark)),
-        "LegL": ((-0.18, 0.1, 0.04), box(-0.12, -0.1, -0.02, 0, -0.07, 0.02, dark)),
-        "LegR": ((0.18, 0.1, 0.04), box(0, -0.1, -0.02, 0.12, -0.07, 0.02, dark)),
+        "Body": ((0, 0.14, 0), body),
+        "ArmL": ((-0.2, 0.16, -0.12), pincer(-1)),
+        "ArmR": ((0.2, 0.16, -0.12), pincer(1)),
+        "LegL": ((-0.18, 0.1, 0.04), legs(-1)),
+        "LegR": ((0.18, 0.1, 0.04), legs(1)),
     }
 
 
@@ -338,6 +366,12 @@ def walker(cid, view, areas, spawn, speed, follow=False, delay=(2, 5), angle=0):
                                   for x, y in spawn]}]}
 
 
+# How far the first island's story has come: nothing mended yet, under way, or the last quest done.
+RUINED_AU18 = {"Type": "QuestNotCompleted", "Id": "1801"}
+MENDING_AU18 = {"Type": "And", "Children": [{"Type": "QuestCompleted", "Id": "1801"},
+                                            {"Type": "QuestNotCompleted", "Id": "1824"}]}
+RESTORED_AU18 = {"Type": "QuestCompleted", "Id": "1824"}
+
 MAPS = {
     "au18": {
         "walkers": [
@@ -356,9 +390,13 @@ MAPS = {
         # A speech waits until every one of its views is on screen: the speaker, and whoever the
         # line is about. Tamsel speaks from whichever of his spots he stands at (he keeps to it
         # while he is watched), so each spot has its bubble.
+        # Tamsel greets a newcomer only while the island is in ruins; later he speaks of the
+        # mending as it goes, and at last of the island made whole.
         "speeches": [speech for spot in ("pier", "nets", "well") for speech in (
             ([f"au18_tamsel_{spot}"], [(f"au18_speech_tamsel_{spot}", "Au18_Speech_Welcome"),
-                                       (f"au18_speech_tamsel_{spot}", "Au18_Speech_Help")]),
+                                       (f"au18_speech_tamsel_{spot}", "Au18_Speech_Help")], RUINED_AU18),
+            ([f"au18_tamsel_{spot}"], [(f"au18_speech_tamsel_{spot}", "Au18_Speech_Mending")], MENDING_AU18),
+            ([f"au18_tamsel_{spot}"], [(f"au18_speech_tamsel_{spot}", "Au18_Speech_Restored")], RESTORED_AU18),
             ([f"au18_tamsel_{spot}", "au18_raccoon"], [(f"au18_speech_tamsel_{spot}", "Au18_Speech_Raccoon")]))],
     },
     "au19": {
@@ -418,10 +456,10 @@ def main():
                                "Views": [{"Id": v} for v, *_ in spots]})
         # A bubble above each speaker's usual spot; the render shows it while the camera is near.
         bubbles = {}
-        for visible, lines in spec["speeches"]:
+        for visible, lines, *access in spec["speeches"]:
             for bubble, text_id in lines:
                 bubbles.setdefault(bubble, None)
-            speeches.append({"VisibleViews": visible, "Access": {"Type": "True"},
+            speeches.append({"VisibleViews": visible, "Access": access[0] if access else {"Type": "True"},
                              "Texts": [{"TextId": t, "SpeechId": b} for b, t in lines]})
         # Where each speaker's feet are and how high its bubble stands over them: a walker at its
         # first spawn, a painted villager at one of his spots (his picture stands taller).

@@ -441,6 +441,110 @@ def forge(p, ruined):
         p.rect(0.85, 0.33, 0.6, 0.12, shade(INK, 0.1), radius=0.04, rim=False)
 
 
+# The highland's own props: dark basalt and black glass instead of the lagoon's pale stone.
+BASALT = "#6A6470"
+OBSIDIAN = "#3B3450"
+ASH = "#B5AEA6"
+EMBER = "#F07A3A"
+
+
+def beacon(p, ruined):
+    """A cairn of basalt on the summit with a fire bowl on top."""
+    p.shadow(1.9)
+    courses = [(-0.75, 0.0, 1.5, 0.42), (-0.62, 0.4, 1.24, 0.4), (-0.5, 0.78, 1.0, 0.38), (-0.38, 1.14, 0.76, 0.36)]
+    for i, (left, bottom, width, height) in enumerate(courses):
+        if ruined and i == 3:
+            continue
+        shift = 0.18 if ruined and i == 2 else 0
+        p.rect(left + shift, bottom, width, height, tone(BASALT, ruined), radius=0.12)
+        p.line([(left + shift + width * 0.35, bottom + 0.06), (left + shift + width * 0.4, bottom + height - 0.06)],
+               shade(BASALT, -0.2), 0.03, 0.7)
+    if ruined:
+        p.rubble(-0.95, 0.95, weather(BASALT), 4)
+        p.ellipse(0.65, 0.2, 0.32, 0.1, ASH)
+        # The fire bowl lies cold on its side at the foot of the cairn.
+        p.poly([(0.3, 0.05), (0.85, 0.1), (0.8, 0.45), (0.4, 0.5)], weather(GOLD))
+        p.ellipse(0.6, 0.28, 0.12, 0.18, shade(ASH, -0.2))
+    else:
+        p.poly([(-0.55, 1.5), (0.55, 1.5), (0.4, 1.85), (-0.4, 1.85)], shade(INK, 0.15))
+        p.rect(-0.6, 1.8, 1.2, 0.1, GOLD, radius=0.04, rim=False)
+        p.poly([(-0.38, 1.9), (-0.2, 2.55), (0, 2.2), (0.12, 2.8), (0.25, 2.3), (0.38, 1.9)], EMBER)
+        p.poly([(-0.2, 1.9), (-0.05, 2.35), (0.08, 2.15), (0.2, 1.9)], GOLD)
+        p.circle(0, 2.25, 0.6, GOLD, opacity=0.18)
+
+
+def terraces(p, ruined):
+    """Two steps of dark volcanic soil held by basalt kerbs, planted in rows."""
+    p.shadow(3.2, 0.3)
+    for step, (left, bottom, width) in enumerate(((-1.05, 0.62, 2.1), (-1.55, 0.0, 3.1))):
+        p.rect(left, bottom + 0.12, width, 0.5, shade(MUD, -0.08) if not ruined else ASH, radius=0.1, rim=False)
+        for k in range(int(width / 0.42)):
+            x = left + 0.05 + k * 0.42
+            if ruined and (k + step) % 3 == 1:
+                continue
+            p.rect(x, bottom, 0.38, 0.22, tone(BASALT, ruined), radius=0.08, rim=False)
+        if ruined:
+            p.line([(left + 0.3, bottom + 0.4), (left + 0.6, bottom + 0.5), (left + 0.9, bottom + 0.38)],
+                   shade(ASH, -0.25), 0.04)
+        else:
+            for k in range(int(width / 0.5)):
+                x = left + 0.3 + k * 0.5
+                p.blob(x, bottom + 0.42, 0.15, LEAF)
+                if k % 2 == 0:
+                    p.circle(x + 0.06, bottom + 0.58, 0.06, (GOLD, CORAL)[(k // 2 + step) % 2])
+    if ruined:
+        p.rubble(0.7, 1.5, weather(BASALT), 3)
+        p.blob(1.2, 0.75, 0.12, weather(LEAF))
+
+
+def terrace_wall(p, ruined):
+    """Dry-stone courses of uneven basalt blocks under flat capstones."""
+    p.shadow(3.6)
+    blocks = [(-1.8, 0.0, 0.8, 0.45), (-0.98, 0.0, 0.62, 0.5), (-0.34, 0.0, 0.86, 0.42), (0.54, 0.0, 0.6, 0.48),
+              (1.16, 0.0, 0.64, 0.44), (-1.7, 0.46, 0.62, 0.42), (-1.06, 0.48, 0.9, 0.4), (-0.14, 0.44, 0.58, 0.44),
+              (0.46, 0.46, 0.78, 0.4), (1.26, 0.46, 0.5, 0.42)]
+    for i, (left, bottom, width, height) in enumerate(blocks):
+        if ruined and i in (6, 7, 8):
+            continue
+        lean = 0.04 if i % 2 else -0.04
+        p.poly([(left, bottom), (left + width, bottom), (left + width - lean, bottom + height),
+                (left + 0.06 + lean, bottom + height + 0.02)], tone(shade(BASALT, (i % 3 - 1) * 0.06), ruined))
+    if ruined:
+        p.rubble(-1.0, 1.3, weather(BASALT), 6)
+        p.ellipse(0.2, 0.95, 0.5, 0.08, ASH, opacity=0.8)
+    else:
+        for left in (-1.85, -0.6, 0.65):
+            p.rect(left, 0.9, 1.22, 0.16, shade(BASALT, 0.12), radius=0.05)
+        p.blob(-1.75, 1.1, 0.16, LEAF)
+        p.blob(1.7, 0.2, 0.2, LEAF)
+
+
+def obsidian_gate(p, ruined):
+    """An arch of black volcanic glass with a glowing ember stone in its lintel."""
+    p.shadow(2.8)
+
+    def pillar(cx, top):
+        p.poly([(cx - 0.32, 0), (cx + 0.32, 0), (cx + 0.26, top), (cx, top + 0.2), (cx - 0.26, top)],
+               tone(OBSIDIAN, ruined))
+        # A light facet along the side the sun falls on.
+        p.poly([(cx - 0.22, 0.1), (cx - 0.08, 0.1), (cx - 0.06, top - 0.1), (cx - 0.18, top - 0.15)],
+               shade(OBSIDIAN, 0.35), opacity=0.55)
+
+    pillar(-1.05, 2.15)
+    pillar(1.05, 2.15 if not ruined else 1.1)
+    if ruined:
+        p.poly([(0.1, 0.05), (1.5, 0.25), (1.42, 0.5), (0.05, 0.32)], weather(OBSIDIAN))
+        p.line([(-1.1, 0.6), (-0.95, 1.1), (-1.12, 1.5)], ASH, 0.04)
+        p.rubble(-0.6, 0.6, weather(OBSIDIAN), 3)
+    else:
+        p.poly([(-1.5, 2.2), (1.5, 2.2), (1.2, 2.62), (0, 2.9), (-1.2, 2.62)], OBSIDIAN)
+        p.poly([(-1.3, 2.28), (0, 2.28), (0, 2.8), (-1.1, 2.56)], shade(OBSIDIAN, 0.3), opacity=0.5)
+        p.circle(0, 2.5, 0.17, EMBER)
+        p.circle(0, 2.5, 0.32, GOLD, opacity=0.25)
+        for x, y in ((-1.15, 1.6), (0.95, 0.9), (1.12, 1.75)):
+            p.poly([(x, y + 0.09), (x + 0.05, y), (x, y - 0.09), (x - 0.05, y)], PARCHMENT, opacity=0.9)
+
+
 # The pictures are drawn at this share of their design size, so that both stages of every prop
 # share one atlas page; the maps place them at the size they are drawn.
 SCALE = 0.8
@@ -468,6 +572,10 @@ PROPS = {
     "mill": (3.0, 2.6, mill),
     "baths": (3.3, 1.3, baths),
     "forge": (2.9, 2.5, forge),
+    "beacon": (2.0, 3.0, beacon),
+    "terraces": (3.3, 1.5, terraces),
+    "terrace_wall": (3.8, 1.25, terrace_wall),
+    "obsidian_gate": (3.1, 3.0, obsidian_gate),
 }
 
 
