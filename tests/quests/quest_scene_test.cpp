@@ -107,6 +107,11 @@ TEST_F(QuestSceneTest, AQuestWithoutConditionOrPriceIsOfferedButNeverPayable) {
     Game::Quests().StartNew(LocationId::Au19);
     EXPECT_TRUE(Game::Quests().IsActive(99001));
     EXPECT_FALSE(Game::Quests().CanBuyQuest());
+    // The mark asks every map's quests, offered or not: one that can be paid elsewhere lights it.
+    Game::Quests().Settings.Read(R"({"LocName": "LevelsRoad", "NumEnabled": 1, "List": [{"Id": 99002,
+        "Name": "Elsewhere", "Price": {"Type": "Gems", "Count": 1}, "Access": {"Type": "True"}}]})");
+    EXPECT_FALSE(Game::Quests().IsActive(99002));
+    EXPECT_TRUE(Game::Quests().CanBuyQuest());
 }
 
 // The shipped story: each map's quests restore its upgrades one by one, within chapters whose gifts
