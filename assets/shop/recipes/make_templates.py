@@ -237,7 +237,7 @@ def main():
     write(popup("AboutGamePopup", (760, 760), [
         close_button((340, 340)),
         title((0, 370)),
-        node("Desc", (0, 110), (640, 320), [text(36, INK)]),
+        node("Desc", (0, 100), (640, 290), [text(36, INK)]),
         pill("Lagoon", "BtnPolicy", (0, -130), (520, 100)),
         pill("Lagoon", "BtnTerms", (0, -245), (520, 100)),
     ]))
@@ -285,19 +285,20 @@ def main():
         node("Count", (0, 0), (170, 50), [text(36, "#FFFFFF", outline=INK, wrap=False)]),
     ]})
 
-    write(popup("ProfilePopup", (900, 780), [
-        close_button((410, 330)),
-        node("Desc", (0, 248), (700, 60), [text(40, INK, wrap=False)]),
-        node("Name", (0, 165), (600, 84), [image("popup_paper", "Sliced", raycast=True),
+    # The name stands clear of the paper's top edge, the Save button of its foot.
+    write(popup("ProfilePopup", (900, 840), [
+        close_button((410, 360)),
+        node("Desc", (0, 258), (700, 60), [text(40, INK, wrap=False)]),
+        node("Name", (0, 170), (600, 84), [image("popup_paper", "Sliced", raycast=True),
                                            {"Kind": "TextInput", "CharacterLimit": 20}], children=[
             node("Text", (0, 0), (560, 64), [text(38, INK, wrap=False)]),
             node("Placeholder", (0, 0), (560, 64), [text(34, "#A08A70", wrap=False)]),
         ]),
-        node("Avatars", (0, -60), (780, 300), [{"Kind": "GridLayout", "CellSize": [140, 140], "Spacing": [16, 16],
+        node("Avatars", (0, -55), (780, 300), [{"Kind": "GridLayout", "CellSize": [140, 140], "Spacing": [16, 16],
                                               "Constraint": "FixedColumnCount", "ConstraintCount": 5,
                                               "ChildAlignment": "MiddleCenter"}],
              children=[avatar(n) for n in range(1, 11)]),
-        pill("Green", "BtnOk", (0, -290), (380, 120)),
+        pill("Green", "BtnOk", (0, -300), (380, 120)),
     ]))
 
     # No close button: the player must pick a saving.
