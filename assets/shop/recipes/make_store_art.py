@@ -118,6 +118,13 @@ def main():
     ribbon("shop_title_gold", "#FFE58A", "#E89A1C", "#9A5B14")
     ribbon("shop_title_orchid", "#E3A8F5", "#9B4FC7", "#5E2F8A")
     badge()
+    # The arrow at an end of the shop's row: a round lagoon button, lit from the upper left.
+    svg("shop_scroll_arrow", 120, 120, f"""  <g filter="url(#shadow)">
+    <circle cx="60" cy="58" r="50" fill="url(#g)" stroke="#0E5A7A" stroke-width="5"/>
+    <ellipse cx="50" cy="34" rx="28" ry="12" fill="#FFFFFF" fill-opacity="0.35"/>
+    <path d="M50 34 L76 58 L50 82" fill="none" stroke="#0E5A7A" stroke-width="18" stroke-linecap="round" stroke-linejoin="round"/>
+    <path d="M50 34 L76 58 L50 82" fill="none" stroke="#FFFFFF" stroke-width="11" stroke-linecap="round" stroke-linejoin="round"/>
+  </g>""", grad("g", "#7FD6F2", "#1FB5C9", "#2E93C2"))
     # The plate under a coin item's count.
     svg("Shop_coins_bg", 180, 56, """  <rect x="4" y="4" width="172" height="48" rx="24" fill="#3A2A1E" fill-opacity="0.55"/>
   <rect x="8" y="8" width="164" height="16" rx="8" fill="#FFFFFF" fill-opacity="0.15"/>""")

@@ -48,12 +48,23 @@ def gift(name, scale, foot_y, reward_y):
     ]}
 
 
+# The shop's size; its row of blocks fills it but for the frame and the title.
+SHOP_SIZE = (1760, 900)
 # The shop's cards: a block's grid cell is its card's size.
 COIN_CARD = (300, 440)
 PACK_CARD = (440, 620)
 CARD_GAP = 24
 TOP = ([0.5, 1], [0.5, 1])
 FILL = ([0, 0], [1, 1])
+
+
+def scroll_arrow(name, side):
+    """A round arrow at one end of the shop's row; the left one is the right one turned over.
+    The button scales its "Image" when pressed, so the turn is on the picture inside it."""
+    x = side * (SHOP_SIZE[0] / 2 - 80)
+    return node(name, (x, -50), (120, 120), [{"Kind": "KivButton"}], active=False, children=[
+        node("Image", (0, 0), (120, 120), [image("shop_scroll_arrow", color="#FFFFFF00", raycast=True)], children=[
+            node("Arrow", (0, 0), (120, 120), [image("shop_scroll_arrow")], scale=(side, 1, 1))])])
 
 
 def block(name, card):
@@ -263,12 +274,15 @@ def main():
     # The shop fills the screen but for a margin; its list scrolls sideways through the blocks.
     write({"Name": "ShopPopup", "Components": [
         {"Kind": "RectTransform", "AnchorMin": [0.5, 0.5], "AnchorMax": [0.5, 0.5], "AnchoredPosition": [0, -30],
-         "SizeDelta": [1760, 900]}],
+         "SizeDelta": list(SHOP_SIZE)}],
         "Children": [
             {"Template": "PopupFrame"},
             # On the frame's ribbon, where the frame's own title would stand.
             node("Title", (0, 2), (520, 110), [text(62, wrap=False, **WHITE_ON_LAGOON)], anchors=TOP),
             node("ScrollArea", (0, -50), (-90, -200), anchors=FILL),
+            # Over the row's two ends: they show while more of the row lies that way.
+            scroll_arrow("ScrollLeft", -1),
+            scroll_arrow("ScrollRight", 1),
         ]})
     write(block("ShopBlockCoins", COIN_CARD))
     write(block("ShopBlockPacks", PACK_CARD))
