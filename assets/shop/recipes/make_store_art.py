@@ -142,6 +142,14 @@ def main():
     <circle cx="90" cy="132" r="12" fill="#2E93C2" stroke="none"/>
     <path d="M34 34 L146 146" stroke="#D3263A" stroke-width="14"/>
   </g>""")
+    # A page of the game with a pasted-address clip: the notice for a page no browser showed.
+    svg("page_not_opened_icon", 160, 160, """  <g filter="url(#shadow)">
+    <path d="M36 18 H100 L128 46 V140 H36 Z" fill="#FFF6DF" stroke="#9A5B2E" stroke-width="6" stroke-linejoin="round"/>
+    <path d="M100 18 V46 H128" fill="#F6DFA4" stroke="#9A5B2E" stroke-width="6" stroke-linejoin="round"/>
+    <path d="M54 66 H110 M54 86 H110 M54 106 H92" stroke="#C9A77A" stroke-width="8" stroke-linecap="round"/>
+    <circle cx="112" cy="118" r="26" fill="#1FB5C9" stroke="#0E5A7A" stroke-width="5"/>
+    <path d="M101 118 H123 M114 109 L123 118 L114 127" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>
+  </g>""")
     svg("download_content_icon", 180, 180, """  <g filter="url(#shadow)">
     <path d="M40 120 A36 36 0 0 1 52 52 A46 46 0 0 1 136 62 A30 30 0 0 1 140 120 Z" fill="#E8F6FF" stroke="#2C6F9A" stroke-width="6"/>
     <path d="M90 70 V132 M66 110 L90 134 L114 110" fill="none" stroke="#4FA63C" stroke-width="14" stroke-linecap="round" stroke-linejoin="round"/>
