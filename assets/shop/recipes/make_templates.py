@@ -261,12 +261,14 @@ def main():
         pill("Green", "BtnOk", (0, -190), (380, 132)),
     ]))
 
-    # Said when no browser showed a page of the game: its address is on the clipboard.
-    write(popup("PageNotOpenedPopup", (760, 560), [
-        close_button((340, 240)),
-        node("Picture", (0, 120), (160, 160), [image("page_not_opened_icon")]),
-        node("Text", (0, -35), (640, 140), [text(34, INK)]),
-        pill("Green", "BtnOk", (0, -190), (380, 132)),
+    # Said when no browser showed a page of the game: its address is on the clipboard. As large
+    # as the options and the about page it opens over, so that it covers them.
+    write(popup("PageNotOpenedPopup", (760, 760), [
+        close_button((340, 340)),
+        title((0, 370)),
+        node("Picture", (0, 170), (180, 180), [image("page_not_opened_icon")]),
+        node("Text", (0, -30), (640, 180), [text(36, INK)]),
+        pill("Green", "BtnOk", (0, -235), (380, 132)),
     ]))
 
     # The purchase notices: what was bought on its glow, "+count" at its foot, and OK.
