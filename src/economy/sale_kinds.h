@@ -99,7 +99,9 @@ public:
     int64_t GetEndTime() const override;
     bool CanBeFinished() const override;
     bool HasTimer() const override { return StartTimerTime > 0; }
-    bool CanShowPopup() const override { return HasTimer() || PopupShowCount <= 0; }
+    // Full: once a run. Collecting: once since the last purchase or finish, and only once it holds
+    // coins, so that an empty bank does not greet the player with nothing to show.
+    bool CanShowPopup() const override { return HasTimer() || (PopupShowCount <= 0 && CoinsCount > 0); }
     bool CooldownPassed() const override;
     void TryShowPopup(Action callback) override;
     std::string GetIconPrefab() const override;

@@ -337,6 +337,34 @@ TEST_F(Sales, ThePiggyBankCollectsFillsAndStartsItsCountdownOnTheMap) {
     EXPECT_EQ(static_cast<peaks::SaleSafe&>(*Game::Sales().Find(2)).TargetCoins, 2000);
 }
 
+// An empty bank waits on the map: its popup opens by itself only once it holds coins, once, and
+// the sales after it in the list still open in their turn.
+TEST_F(Sales, AnEmptyPiggyBankDoesNotOpenByItself) {
+    const std::string pack =
+        R"({"Id": 1, "Buying": {"Price": {"Type": "Free"}, "Reward": {"Items": [{"Type": "Coins", "Count": 100}]}}})";
+    UseSales(SaleRecord("Safe", 2, R"("Duration": 50, "UseLimit": -1, "Cooldown": 10,
+                                       "ActionsTriggers": ["OnWinLevel"])",
+                        pack) +
+             "," + SaleRecord("NovicePack", 1, R"("Duration": 100, "UseLimit": 1)"));
+    auto& bank = static_cast<peaks::SaleSafe&>(sale(2));
+    sales().StartByTrigger(SaleTriggerType::OnMapEnter);
+    ASSERT_TRUE(bank.IsActive());
+    EXPECT_TRUE(sales().TryShowPopup());
+    EXPECT_EQ(Popups(), std::vector<std::string>{"SaleNovicePopup"}) << "the empty bank is passed over";
+    CloseLast();
+    EXPECT_FALSE(sales().TryShowPopup());
+
+    sales().ClearSaleShowPopup(2); // as in a new run
+    sales().DoTriggersActions(SaleTriggerType::OnWinLevel, {std::any(int32_t{0})});
+    EXPECT_FALSE(sales().TryShowPopup()) << "a level that won no coins leaves it empty";
+    sales().DoTriggersActions(SaleTriggerType::OnWinLevel, {std::any(int32_t{30})});
+    EXPECT_TRUE(sales().TryShowPopup());
+    EXPECT_EQ(Popups(), std::vector<std::string>{"SaleSafeEmptyPopup"});
+    CloseLast();
+    sales().ClearSaleShowPopup(2);
+    EXPECT_FALSE(sales().TryShowPopup()) << "once since it started collecting";
+}
+
 TEST_F(Sales, StatesSurviveASaveAndALoadAndTheQueueRotates) {
     UseSales(SaleRecord("Triple", 4, R"("IsQueued": true, "Duration": 100, "UseLimit": -1)") + "," +
              SaleRecord("Safe", 2, R"("Duration": 100, "UseLimit": -1)") + "," +

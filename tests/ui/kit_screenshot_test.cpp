@@ -191,7 +191,7 @@ TEST(KitScreenshots, PopupOverADimmedScreenAtThreeShapes) {
         popup->Kill();
 
         // The sandbox store's sheet over the same screen.
-        auto* sheet = peaks::TestPurchaseSheet::Open([](bool) {});
+        auto* sheet = peaks::TestPurchaseSheet::Open("coins_pack_1", "$1.99", [](bool) {});
         for (int i = 0; i < 60 && sheet->GetStage() != peaks::Popup::Stage::Open; ++i) app.Frame(1.0f / 60, false);
         for (int i = 0; i < 20; ++i) app.Frame(1.0f / 60, false);
         EXPECT_EQ(sheet->GetStage(), peaks::Popup::Stage::Open);

@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include "content/purchases/purchases_manager.h"
+#include "core/game.h"
 #include "core/input/keys_manager.h"
 #include "engine/services/store.h"
 #include "engine/text/text.h"
@@ -73,7 +75,7 @@ TEST_F(TestPurchaseSheetTest, BuyDeliversAfterTheSheetAndCancelOrBackCancels) {
     ASSERT_TRUE(sheet);
     engine::Node* message = sheet->GameObject()->Find("Body/Message");
     ASSERT_TRUE(message);
-    EXPECT_EQ(message->GetComponent<engine::Text>()->GetText(), "This is a test purchase: no money is charged");
+    EXPECT_EQ(message->GetComponent<engine::Text>()->GetText(), "This is a test purchase: no money is charged.");
     EXPECT_TRUE(shop.delivered.empty()) << "nothing before the player answers";
     sheet->Buy();
     Settle();
@@ -125,7 +127,7 @@ TEST_F(TestPurchaseSheetRussian, SaysSoInRussian) {
     peaks::TestPurchaseSheet* sheet = OpenSheet(*store);
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->GameObject()->Find("Body/Message")->GetComponent<engine::Text>()->GetText(),
-              "Это тестовая покупка: деньги не списываются");
+              "Это тестовая покупка: деньги не списываются.");
     sheet->Cancel();
     Settle();
 }
@@ -144,3 +146,34 @@ TEST_F(TestPurchaseSheetTest, AnAnswerForAStoreThatHasGoneIsDropped) {
 }
 
 } // namespace
+
+// The sheet names the product and its price, or as much of them as is known.
+TEST_F(TestPurchaseSheetTest, NamesTheProductAndItsPrice) {
+    using peaks::TestPurchaseSheet;
+    Shop shop;
+    auto store = OpenStore(shop);
+    TestPurchaseSheet* sheet = OpenSheet(*store);
+    ASSERT_TRUE(sheet);
+    // This store's product has no name of its own, so the sheet names it by the shop's price.
+    engine::Node* product = sheet->GameObject()->Find("Body/Product");
+    const std::string price = peaks::Game::Purchases().GetPriceText("coins_1");
+    EXPECT_EQ(product->ActiveSelf(), !price.empty());
+    EXPECT_EQ(product->GetComponent<engine::Text>()->GetText(), price);
+    EXPECT_EQ(TestPurchaseSheet::ProductLine("coins_pack_1", "$1.99"), "Pouch of coins for $1.99");
+    EXPECT_EQ(TestPurchaseSheet::ProductLine("coins_pack_1", ""), "Pouch of coins");
+    EXPECT_EQ(TestPurchaseSheet::ProductLine("no_such_product", "$1.99"), "$1.99");
+    EXPECT_EQ(TestPurchaseSheet::ProductLine("no_such_product", ""), "");
+    sheet->Cancel();
+    Settle();
+}
+
+TEST_F(TestPurchaseSheetRussian, NamesTheProductInRussian) {
+    Shop shop;
+    auto store = OpenStore(shop);
+    peaks::TestPurchaseSheet* sheet = OpenSheet(*store);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(peaks::TestPurchaseSheet::ProductLine("sale_piggy_bank", "99 ₽"),
+              "Копилка енота за 99 ₽");
+    sheet->Cancel();
+    Settle();
+}

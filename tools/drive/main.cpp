@@ -15,6 +15,7 @@
 #include "engine/assets/files.h"
 #include "engine/base/log.h"
 #include "engine/particles/particle_system.h"
+#include "engine/services/desktop.h"
 #include "engine/services/random_source.h"
 #include "engine/services/reachability.h"
 #include "engine/services/services.h"
@@ -29,6 +30,14 @@
 #endif
 
 namespace {
+
+class NoBrowserDesktop : public engine::Desktop {
+protected:
+    bool Launch(const std::string& address) override {
+        engine::log::Info("drive: would open {}", address);
+        return false;
+    }
+};
 
 // Scripted runs start on 2026-01-01 00:00:00 UTC, whatever the machine's date.
 constexpr int64_t kStartMillis = 1767225600000;
@@ -120,6 +129,9 @@ static int Run(int argc, char** argv) {
     if (line.network) engine::Services::Network().SetOverride(*line.network);
 
     engine::files::SetPackagedRoot(PEAKS_CONTENT_DIR);
+    // A script never starts the machine's browser: it reads the address in the log, and the game
+    // goes on as it does where no browser is found.
+    engine::Services::SetDesktop(std::make_unique<NoBrowserDesktop>());
     bool ok = true;
     {
 #ifdef PEAKS_DEV

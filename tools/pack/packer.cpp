@@ -65,6 +65,8 @@ struct Feature {
     std::string atlas_id;
     std::string atlas_name;
     std::vector<TextTable> texts;
+    // Pages shipped as files for the system's browser: the path under pages/ and the bytes.
+    std::vector<std::pair<std::string, std::string>> pages;
     std::vector<std::pair<std::string, std::shared_ptr<const engine::Template>>> templates; // source file, template
     std::string BundleId() const { return bundle + "_bundle"; }
     std::string BundlePath() const { return (extended ? "extended_bundles/" : "bundles/") + bundle; }
@@ -201,9 +203,9 @@ private:
     }
 
     static bool IsGroup(const fs::path& dir) {
-        static const char* const kContent[] = {"feature.json", "pictures",  "templates", "settings",
-                                               "objects",      "materials", "clips",     "sounds",
-                                               "music",        "video",     "texts",     "recipes"};
+        static const char* const kContent[] = {"feature.json", "pictures", "templates", "settings", "objects",
+                                               "materials",    "clips",    "sounds",    "music",    "video",
+                                               "texts",        "pages",    "recipes"};
         for (const char* name : kContent) {
             if (fs::exists(dir / name)) return false;
         }
@@ -281,6 +283,7 @@ private:
         ReadRawMembers(f, dir / "music", ".ogg", "Audio", "music/");
         ReadRawMembers(f, dir / "video", ".ogg", "Video", "video/");
         for (const auto& path : FilesIn(dir / "texts", ".json")) f.texts.push_back(ReadTexts(path));
+        ReadPages(f, dir / "pages");
         if (!f.members.empty()) Claim(f.BundleId(), (dir / "feature.json").string());
         return f;
     }
@@ -373,6 +376,24 @@ private:
         for (const auto& path : FilesIn(dir, extension)) {
             Claim(Stem(path), path.string());
             f.members.push_back({Stem(path), kind, folder + path.filename().string(), ReadFile(path), {}});
+        }
+    }
+
+    // Pages keep their place under pages/ (a folder per language: en/help.html, ru/help.html).
+    // Both languages are needed, as with every text.
+    void ReadPages(Feature& f, const fs::path& dir) {
+        const std::vector<fs::path> files = FilesIn(dir, ".html");
+        for (const auto& path : files) {
+            const std::string relative = fs::relative(path, dir).generic_string();
+            const size_t slash = relative.find('/');
+            const std::string language = relative.substr(0, slash);
+            if (slash == std::string::npos || (language != "en" && language != "ru")) {
+                throw Fault(path.string(), "a page lies in pages/en/ or pages/ru/");
+            }
+            const std::string other = (language == "en" ? "ru" : "en") + relative.substr(slash);
+            if (!fs::exists(dir / other)) throw Fault(path.string(), "has no page " + other);
+            Claim("pages/" + relative, path.string());
+            f.pages.emplace_back(relative, ReadFile(path));
         }
     }
 
@@ -499,6 +520,7 @@ private:
             entry["Children"] = std::move(children);
             manifest.push_back(std::move(entry));
         }
+        for (const auto& [path, bytes] : f.pages) WriteIfChanged(fs::path(out_) / "pages" / path, bytes);
         for (const auto& table : f.texts) {
             const std::string path = "texts/" + table.id + ".json";
             WriteIfChanged(fs::path(out_) / path, table.russian);

@@ -566,8 +566,8 @@ TEXTS = {
          "Проходите уровни: часть монет попадёт в копилку."),
         ("Sale_safe_infographic_popup_text_2", "Once it is full, it waits for you for a day.",
          "Когда она наполнится, она ждёт вас один день."),
-        ("Sale_safe_infographic_popup_text_3", "Break it open and take all the coins at once.",
-         "Разбейте её и заберите все монеты сразу."),
+        ("Sale_safe_infographic_popup_text_3", "Buy it at a discount and take all the coins at once.",
+         "Купите её со скидкой и заберите все монеты сразу."),
         ("Sale_safe_infographic_popup_text_tap", "Tap to go back", "Нажмите, чтобы вернуться"),
     ],
 }

@@ -118,6 +118,13 @@ def main():
     ribbon("shop_title_gold", "#FFE58A", "#E89A1C", "#9A5B14")
     ribbon("shop_title_orchid", "#E3A8F5", "#9B4FC7", "#5E2F8A")
     badge()
+    # The arrow at an end of the shop's row: a round lagoon button, lit from the upper left.
+    svg("shop_scroll_arrow", 120, 120, f"""  <g filter="url(#shadow)">
+    <circle cx="60" cy="58" r="50" fill="url(#g)" stroke="#0E5A7A" stroke-width="5"/>
+    <ellipse cx="50" cy="34" rx="28" ry="12" fill="#FFFFFF" fill-opacity="0.35"/>
+    <path d="M50 34 L76 58 L50 82" fill="none" stroke="#0E5A7A" stroke-width="18" stroke-linecap="round" stroke-linejoin="round"/>
+    <path d="M50 34 L76 58 L50 82" fill="none" stroke="#FFFFFF" stroke-width="11" stroke-linecap="round" stroke-linejoin="round"/>
+  </g>""", grad("g", "#7FD6F2", "#1FB5C9", "#2E93C2"))
     # The plate under a coin item's count.
     svg("Shop_coins_bg", 180, 56, """  <rect x="4" y="4" width="172" height="48" rx="24" fill="#3A2A1E" fill-opacity="0.55"/>
   <rect x="8" y="8" width="164" height="16" rx="8" fill="#FFFFFF" fill-opacity="0.15"/>""")
@@ -134,6 +141,14 @@ def main():
     <path d="M52 104 A55 55 0 0 1 128 104" stroke="#2E93C2" stroke-width="14"/>
     <circle cx="90" cy="132" r="12" fill="#2E93C2" stroke="none"/>
     <path d="M34 34 L146 146" stroke="#D3263A" stroke-width="14"/>
+  </g>""")
+    # A page of the game with a pasted-address clip: the notice for a page no browser showed.
+    svg("page_not_opened_icon", 160, 160, """  <g filter="url(#shadow)">
+    <path d="M36 18 H100 L128 46 V140 H36 Z" fill="#FFF6DF" stroke="#9A5B2E" stroke-width="6" stroke-linejoin="round"/>
+    <path d="M100 18 V46 H128" fill="#F6DFA4" stroke="#9A5B2E" stroke-width="6" stroke-linejoin="round"/>
+    <path d="M54 66 H110 M54 86 H110 M54 106 H92" stroke="#C9A77A" stroke-width="8" stroke-linecap="round"/>
+    <circle cx="112" cy="118" r="26" fill="#1FB5C9" stroke="#0E5A7A" stroke-width="5"/>
+    <path d="M101 118 H123 M114 109 L123 118 L114 127" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>
   </g>""")
     svg("download_content_icon", 180, 180, """  <g filter="url(#shadow)">
     <path d="M40 120 A36 36 0 0 1 52 52 A46 46 0 0 1 136 62 A30 30 0 0 1 140 120 Z" fill="#E8F6FF" stroke="#2C6F9A" stroke-width="6"/>

@@ -48,12 +48,23 @@ def gift(name, scale, foot_y, reward_y):
     ]}
 
 
+# The shop's size; its row of blocks fills it but for the frame and the title.
+SHOP_SIZE = (1760, 900)
 # The shop's cards: a block's grid cell is its card's size.
 COIN_CARD = (300, 440)
 PACK_CARD = (440, 620)
 CARD_GAP = 24
 TOP = ([0.5, 1], [0.5, 1])
 FILL = ([0, 0], [1, 1])
+
+
+def scroll_arrow(name, side):
+    """A round arrow at one end of the shop's row; the left one is the right one turned over.
+    The button scales its "Image" when pressed, so the turn is on the picture inside it."""
+    x = side * (SHOP_SIZE[0] / 2 - 80)
+    return node(name, (x, -50), (120, 120), [{"Kind": "KivButton"}], active=False, children=[
+        node("Image", (0, 0), (120, 120), [image("shop_scroll_arrow", color="#FFFFFF00", raycast=True)], children=[
+            node("Arrow", (0, 0), (120, 120), [image("shop_scroll_arrow")], scale=(side, 1, 1))])])
 
 
 def block(name, card):
@@ -237,7 +248,7 @@ def main():
     write(popup("AboutGamePopup", (760, 760), [
         close_button((340, 340)),
         title((0, 370)),
-        node("Desc", (0, 110), (640, 320), [text(36, INK)]),
+        node("Desc", (0, 100), (640, 290), [text(36, INK)]),
         pill("Lagoon", "BtnPolicy", (0, -130), (520, 100)),
         pill("Lagoon", "BtnTerms", (0, -245), (520, 100)),
     ]))
@@ -248,6 +259,16 @@ def main():
         node("Picture", (0, 110), (180, 180), [image("lost_connection_icon")]),
         node("Text", (0, -40), (640, 120), [text(36, INK)]),
         pill("Green", "BtnOk", (0, -190), (380, 132)),
+    ]))
+
+    # Said when no browser showed a page of the game: its address is on the clipboard. As large
+    # as the options and the about page it opens over, so that it covers them.
+    write(popup("PageNotOpenedPopup", (760, 760), [
+        close_button((340, 340)),
+        title((0, 370)),
+        node("Picture", (0, 170), (180, 180), [image("page_not_opened_icon")]),
+        node("Text", (0, -30), (640, 180), [text(36, INK)]),
+        pill("Green", "BtnOk", (0, -235), (380, 132)),
     ]))
 
     # The purchase notices: what was bought on its glow, "+count" at its foot, and OK.
@@ -263,12 +284,15 @@ def main():
     # The shop fills the screen but for a margin; its list scrolls sideways through the blocks.
     write({"Name": "ShopPopup", "Components": [
         {"Kind": "RectTransform", "AnchorMin": [0.5, 0.5], "AnchorMax": [0.5, 0.5], "AnchoredPosition": [0, -30],
-         "SizeDelta": [1760, 900]}],
+         "SizeDelta": list(SHOP_SIZE)}],
         "Children": [
             {"Template": "PopupFrame"},
             # On the frame's ribbon, where the frame's own title would stand.
             node("Title", (0, 2), (520, 110), [text(62, wrap=False, **WHITE_ON_LAGOON)], anchors=TOP),
             node("ScrollArea", (0, -50), (-90, -200), anchors=FILL),
+            # Over the row's two ends: they show while more of the row lies that way.
+            scroll_arrow("ScrollLeft", -1),
+            scroll_arrow("ScrollRight", 1),
         ]})
     write(block("ShopBlockCoins", COIN_CARD))
     write(block("ShopBlockPacks", PACK_CARD))
@@ -285,19 +309,20 @@ def main():
         node("Count", (0, 0), (170, 50), [text(36, "#FFFFFF", outline=INK, wrap=False)]),
     ]})
 
-    write(popup("ProfilePopup", (900, 780), [
-        close_button((410, 330)),
-        node("Desc", (0, 248), (700, 60), [text(40, INK, wrap=False)]),
-        node("Name", (0, 165), (600, 84), [image("popup_paper", "Sliced", raycast=True),
+    # The name stands clear of the paper's top edge, the Save button of its foot.
+    write(popup("ProfilePopup", (900, 840), [
+        close_button((410, 360)),
+        node("Desc", (0, 258), (700, 60), [text(40, INK, wrap=False)]),
+        node("Name", (0, 170), (600, 84), [image("popup_paper", "Sliced", raycast=True),
                                            {"Kind": "TextInput", "CharacterLimit": 20}], children=[
             node("Text", (0, 0), (560, 64), [text(38, INK, wrap=False)]),
             node("Placeholder", (0, 0), (560, 64), [text(34, "#A08A70", wrap=False)]),
         ]),
-        node("Avatars", (0, -60), (780, 300), [{"Kind": "GridLayout", "CellSize": [140, 140], "Spacing": [16, 16],
+        node("Avatars", (0, -55), (780, 300), [{"Kind": "GridLayout", "CellSize": [140, 140], "Spacing": [16, 16],
                                               "Constraint": "FixedColumnCount", "ConstraintCount": 5,
                                               "ChildAlignment": "MiddleCenter"}],
              children=[avatar(n) for n in range(1, 11)]),
-        pill("Green", "BtnOk", (0, -290), (380, 120)),
+        pill("Green", "BtnOk", (0, -300), (380, 120)),
     ]))
 
     # No close button: the player must pick a saving.

@@ -25,6 +25,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderable.h"
 #include "engine/scene/node.h"
+#include "engine/services/desktop.h"
 #include "engine/services/device_info.h"
 #include "engine/services/services.h"
 #include "engine/system/application.h"
@@ -174,6 +175,8 @@ void Main::StartGame() {
 
 void Main::Frame() {
     Game::Update();
+    // A browser that could not be started is reported here, on the game's own thread.
+    engine::Services::Desktop().Poll();
 }
 
 void Main::OnApplicationPause(bool paused) {

@@ -1,7 +1,10 @@
+#include <filesystem>
+
 #include "core/game.h"
 #include "core/localization.h"
 #include "core/settings/game_settings.h"
 #include "core/texts_manager.h"
+#include "engine/assets/files.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/services/desktop.h"
@@ -9,6 +12,7 @@
 #include "engine/text/text.h"
 #include "popups/level/level_exit_popups_common.h"
 #include "popups/shop/options_popup.h"
+#include "popups/shop/page_not_opened_popup.h"
 #include "popups/shop/system_popups_common.h"
 #include "ui/buttons/kiv_button.h"
 
@@ -26,9 +30,40 @@ void SetText(engine::Text* text, const std::string& value) {
 
 } // namespace
 
+namespace {
+
+// Said once the page is on the clipboard, so the player can still reach it.
+void TellPageNotOpened(const std::string& address) {
+    engine::Services::Desktop().SetClipboard(address);
+    PageNotOpenedPopup::Open();
+}
+
+} // namespace
+
+std::string ShippedPagePath(const std::string& name, Language language) {
+    const std::string root = engine::files::PackagedRoot() + "/" + ShippedPagesFolder;
+    for (const char* folder : {language == Language::Ru ? "ru" : "en", "en"}) {
+        auto path = engine::files::JoinInside(root + "/" + folder, name);
+        std::error_code ec;
+        if (path && std::filesystem::is_regular_file(*path, ec)) return *path;
+    }
+    return {};
+}
+
 void OpenSettingsAddress(const std::string& address) {
     if (address.empty()) return;
-    if (!engine::Services::Desktop().OpenAddress(address)) engine::log::Info("Address not opened: {}", address);
+    engine::Desktop& desktop = engine::Services::Desktop();
+    // An address with a scheme is the web's; a plain name is a page shipped with the game.
+    const bool web = address.find(':') != std::string::npos;
+    const std::string page = web ? std::string() : ShippedPagePath(address, Game::Localization().GetLanguage());
+    const std::string shown = web ? address : engine::Desktop::FileAddress(page);
+    // Only the address is kept: the popup that asked may be gone when the failure comes.
+    engine::Desktop::Failed on_failed = [shown] { TellPageNotOpened(shown); };
+    const bool started =
+        web ? desktop.OpenAddress(address, on_failed) : !page.empty() && desktop.OpenPage(page, on_failed);
+    if (started) return;
+    engine::log::Info("Address not opened: {}", address);
+    if (!page.empty() || web) TellPageNotOpened(shown);
 }
 
 // Here rather than beside the rest of the options popup: the addresses come with the game

@@ -34,7 +34,7 @@ void ReplaceWithLostConnection(Popup& popup, Popup::Done on_close) {
     LostConnectionPopup::Open(black_screen, loading_icon, std::move(on_close));
 }
 
-void LostConnectionPopup::CreateGameObject() {
+void NoticePopup::CreateGameObject() {
     Popup::CreateGameObject();
     engine::Node* view = GameObject();
     if (!view) return;
@@ -44,20 +44,20 @@ void LostConnectionPopup::CreateGameObject() {
     btn_ok_ = ComponentAt<KivButton>(view, "BtnOk");
 }
 
-void LostConnectionPopup::Appear() {
+void NoticePopup::Appear() {
     TextsManager& texts = Game::Texts();
-    if (auto* t = title_.Peek()) t->SetText(texts.Get("LostConnectionPopup_Title"));
-    if (auto* t = desc_.Peek()) t->SetText(texts.Get("LostConnectionPopup_Desc"));
-    if (auto* b = btn_ok_.Peek()) b->SetText(texts.Get("LostConnectionPopup_BtnOk"));
+    if (auto* t = title_.Peek()) t->SetText(texts.Get(title_text_));
+    if (auto* t = desc_.Peek()) t->SetText(texts.Get(desc_text_));
+    if (auto* b = btn_ok_.Peek()) b->SetText(texts.Get(ok_text_));
     Popup::Appear();
 }
 
-void LostConnectionPopup::SetMouseListening(bool value) {
+void NoticePopup::SetMouseListening(bool value) {
     if (value == MouseListening()) return;
     Popup::SetMouseListening(value);
     using system_popups::Listen;
-    if (auto* b = btn_close_.Peek()) Listen(&b->OnClickListeners, value, this, &LostConnectionPopup::Close);
-    if (auto* b = btn_ok_.Peek()) Listen(&b->OnClickListeners, value, this, &LostConnectionPopup::Close);
+    if (auto* b = btn_close_.Peek()) Listen(&b->OnClickListeners, value, this, &NoticePopup::Close);
+    if (auto* b = btn_ok_.Peek()) Listen(&b->OnClickListeners, value, this, &NoticePopup::Close);
 }
 
 void LostConnectionPopup::Hide(Done callback) {

@@ -15,11 +15,37 @@ class BlackScreen;
 class KivButton;
 class LoadingIcon;
 
-// The one notice for a missing connection: a title, a line, a close and an OK button. Every way
-// out closes it and runs the opener's callback once; what happens next is the opener's choice.
-// A popup that could not get its store or data hands over its black screen and loading icon, so
-// the notice takes its place without the screen flickering.
-class LostConnectionPopup : public Popup {
+// A short notice: a title, a line, a close and an OK button, every way out closing it. Each kind
+// names its three texts.
+class NoticePopup : public Popup {
+public:
+    // The same as a tap on OK.
+    void Close() { Hide(); }
+
+protected:
+    NoticePopup(const char* title_text, const char* desc_text, const char* ok_text)
+        : title_text_(title_text), desc_text_(desc_text), ok_text_(ok_text) {}
+    void CreateGameObject() override;
+    void Appear() override;
+    void SetMouseListening(bool value) override;
+    void OnBlackScreenClick() override { Close(); }
+    void OnBackClick() override { Close(); }
+
+private:
+    const char* title_text_;
+    const char* desc_text_;
+    const char* ok_text_;
+    engine::Ref<engine::Text> title_;
+    engine::Ref<engine::Text> desc_;
+    engine::Ref<KivButton> btn_close_;
+    engine::Ref<KivButton> btn_ok_;
+};
+
+// The one notice for a missing connection. Every way out closes it and runs the opener's
+// callback once; what happens next is the opener's choice. A popup that could not get its store
+// or data hands over its black screen and loading icon, so the notice takes its place without
+// the screen flickering.
+class LostConnectionPopup : public NoticePopup {
 public:
     static constexpr const char* PopupName = "LostConnectionPopup";
     static constexpr const char* TextsFile = "lost_connection_popup_texts";
@@ -28,8 +54,9 @@ public:
     static LostConnectionPopup* Open(BlackScreen* black_screen, LoadingIcon* loading_icon, Done on_close);
     static LostConnectionPopup* Open(Done on_close) { return Open(nullptr, nullptr, std::move(on_close)); }
 
-    // The same as a tap on OK.
-    void Close() { Hide(); }
+    LostConnectionPopup()
+        : NoticePopup("LostConnectionPopup_Title", "LostConnectionPopup_Desc", "LostConnectionPopup_BtnOk") {}
+
     // Every way out runs the opener's callback once, even a notice that could not show: the
     // start-up waits on it.
     void Hide(Done callback = nullptr) override;
@@ -37,18 +64,7 @@ public:
     Done OnCloseCallback;
 
 protected:
-    void CreateGameObject() override;
-    void Appear() override;
-    void SetMouseListening(bool value) override;
-    void OnBlackScreenClick() override { Close(); }
-    void OnBackClick() override { Close(); }
     void Clear() override;
-
-private:
-    engine::Ref<engine::Text> title_;
-    engine::Ref<engine::Text> desc_;
-    engine::Ref<KivButton> btn_close_;
-    engine::Ref<KivButton> btn_ok_;
 };
 
 // Hands a popup that cannot show over to the lost-connection notice: its black screen and

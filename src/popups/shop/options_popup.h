@@ -8,6 +8,10 @@
 
 #include "ui/popups/popup.h"
 
+namespace peaks {
+enum class Language : int32_t;
+}
+
 namespace engine {
 class Node;
 class Text;
@@ -123,7 +127,13 @@ private:
     engine::Ref<KivButton> btn_terms_;
 };
 
-// Opens an address from the settings in the browser; an empty one opens nothing.
+// Opens an address from the settings in the browser; an empty one opens nothing. A plain name
+// without a scheme ("help.html") is a page shipped with the game, in the player's language when
+// there is one in it. When the page cannot be shown the player is told, with its address copied.
 void OpenSettingsAddress(const std::string& address);
+// The shipped page's path: under the content's pages folder, in the language's folder, else in
+// the English one; empty when there is none or the name leads out of the folder.
+inline constexpr const char* ShippedPagesFolder = "pages";
+std::string ShippedPagePath(const std::string& name, Language language);
 
 } // namespace peaks

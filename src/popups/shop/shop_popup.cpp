@@ -31,7 +31,9 @@
 #include "popups/level/level_exit_popups_common.h"
 #include "popups/shop/lost_connection_popup.h"
 #include "popups/shop/purchase_popups.h"
+#include "popups/shop/shop_scroll_hints.h"
 #include "popups/shop/shop_slot.h"
+#include "ui/buttons/kiv_button.h"
 #include "ui/panels/hud/button_panels.h"
 #include "ui/panels/hud/counter_panels.h"
 #include "ui/panels/level/solitaire_currency_vault_panel.h"
@@ -346,6 +348,11 @@ void ShopPopup::CreateGameObject() {
             scroller->SetAxis(engine::RecyclingList::Axis::Horizontal);
             scroller->SetSpacing(BlockSpacing);
             scroller->SetPadding(BlockSpacing / 2, BlockSpacing / 2);
+        }
+        if (!area->GetComponent<ShopScrollHints>()) {
+            area->AddComponent<ShopScrollHints>()->Bind(area->GetComponent<engine::ScrollView>(),
+                                                        level_popups::ComponentAt<KivButton>(view, "ScrollLeft"),
+                                                        level_popups::ComponentAt<KivButton>(view, "ScrollRight"));
         }
     }
     Blocks.Init(scroller, Settings.Items, &Settings.Blocks);

@@ -14,12 +14,13 @@ namespace peaks {
 
 void TestPurchaseSheet::Install() {
     engine::SandboxStore::SetSheetPresenter(
-        [](const engine::StoreProduct&, std::function<void(engine::SandboxStore::Answer)> answer) {
+        [](const engine::StoreProduct& product, std::function<void(engine::SandboxStore::Answer)> answer) {
             // A purchase of the game holds the input while it runs, and the sheet is how it goes
             // on: its buttons take taps until the player has answered, then the lock is back.
             const bool held = Game::Purchases().MouseLocker.Locked();
             if (held) Game::Purchases().MouseLocker.Unlock();
-            Open([held, answer = std::move(answer)](bool buy) {
+            // The price as the shop shows it on its buy buttons.
+            Open(product.id, Game::Purchases().GetPriceText(product.id), [held, answer = std::move(answer)](bool buy) {
                 if (held) Game::Purchases().MouseLocker.Lock();
                 answer(buy ? engine::SandboxStore::Answer::Buy : engine::SandboxStore::Answer::Cancel);
             });
@@ -30,9 +31,24 @@ void TestPurchaseSheet::Uninstall() {
     engine::SandboxStore::SetSheetPresenter(nullptr);
 }
 
-TestPurchaseSheet* TestPurchaseSheet::Open(Answer answer) {
+std::string TestPurchaseSheet::ProductLine(const std::string& product_id, const std::string& price_text) {
+    TextsManager& texts = Game::Texts();
+    const std::string name_id = ProductNamePrefix + product_id;
+    const std::string name = texts.Has(name_id) ? texts.Get(name_id) : std::string();
+    if (name.empty() || price_text.empty()) return name.empty() ? price_text : name;
+    std::string line = texts.Get(ProductText);
+    for (const auto& [key, value] : {std::pair<std::string_view, const std::string&>{"[product]", name},
+                                     std::pair<std::string_view, const std::string&>{"[price]", price_text}}) {
+        if (const size_t at = line.find(key); at != std::string::npos) line.replace(at, key.size(), value);
+    }
+    return line;
+}
+
+TestPurchaseSheet* TestPurchaseSheet::Open(std::string product_id, std::string price_text, Answer answer) {
     auto* sheet = CreateToOpen<TestPurchaseSheet>(TemplateName);
     sheet->SetTextFile(TextTable);
+    sheet->product_id_ = std::move(product_id);
+    sheet->price_text_ = std::move(price_text);
     sheet->answer_ = std::move(answer);
     sheet->chosen_ = false;
     sheet->buy_ = false;
@@ -62,6 +78,17 @@ void TestPurchaseSheet::CreateGameObject() {
             button->OnClickListeners.Add(this, &TestPurchaseSheet::Cancel);
         }
     }
+}
+
+void TestPurchaseSheet::Appear() {
+    // The pooled view keeps its fixed labels; the product changes with every purchase.
+    engine::Node* node = GameObject() ? GameObject()->Find("Body/Product") : nullptr;
+    if (node) {
+        const std::string line = ProductLine(product_id_, price_text_);
+        node->SetActive(!line.empty());
+        if (auto* text = node->GetComponent<engine::Text>()) text->SetText(line);
+    }
+    Popup::Appear();
 }
 
 void TestPurchaseSheet::SetLabel(const char* path, const char* text_id) {

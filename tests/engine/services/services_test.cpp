@@ -6,6 +6,8 @@
 #include <fstream>
 #include <set>
 
+#include <unistd.h>
+
 #include "engine/services/desktop.h"
 #include "engine/services/device_info.h"
 #include "engine/services/random_source.h"
@@ -177,6 +179,52 @@ TEST(Desktop, OpensOnlyWebAndMailAddressesAndPassesThemWhole) {
 
     desktop.SetClipboard("id-123");
     EXPECT_EQ(desktop.Clipboard(), "id-123");
+}
+
+// A shipped page opens as an escaped file address; anything but an existing .html file does not.
+TEST(Desktop, OpensOnlyExistingHtmlPagesAsEscapedFileAddresses) {
+    const fs::path dir = fs::temp_directory_path() / ("peaks-pages-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "my pages");
+    const fs::path page = dir / "my pages" / "help.html";
+    std::ofstream(page) << "<p>help</p>";
+    std::ofstream(dir / "run.sh") << "#!/bin/sh";
+    RecordingDesktop desktop;
+    EXPECT_TRUE(desktop.OpenPage(page.string()));
+    ASSERT_EQ(desktop.launched.size(), 1u);
+    EXPECT_EQ(desktop.launched[0], "file://" + dir.string() + "/my%20pages/help.html");
+    test::LogCapture log;
+    for (const fs::path& refused : {dir / "run.sh", dir / "missing.html", fs::path("my pages/help.html"), dir}) {
+        EXPECT_FALSE(desktop.OpenPage(refused.string())) << refused;
+    }
+    EXPECT_EQ(desktop.launched.size(), 1u);
+    EXPECT_EQ(Desktop::FileAddress("/a b/é;$(x)"), "file:///a%20b/%C3%A9%3B%24%28x%29");
+    fs::remove_all(dir);
+}
+
+// The system's opener runs for real here, a stand-in that fails or succeeds as told: a failure
+// reaches the caller through Poll, once; a success says nothing.
+TEST(Desktop, ReportsAnOpenerThatFoundNoBrowser) {
+    const fs::path dir = fs::temp_directory_path() / ("peaks-opener-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path opener = dir / "xdg-open";
+    const char* old_path = std::getenv("PATH");
+    const std::string saved = old_path ? old_path : "";
+    ::setenv("PATH", (dir.string() + ":" + saved).c_str(), 1);
+    for (const int exit_code : {3, 0}) {
+        std::ofstream(opener) << "#!/bin/sh\nexit " << exit_code << "\n";
+        fs::permissions(opener, fs::perms::owner_all);
+        Desktop desktop;
+        int failures = 0;
+        ASSERT_TRUE(desktop.OpenAddress("https://example.org/help", [&failures] { ++failures; }));
+        for (int i = 0; i < 500 && failures == 0; ++i) {
+            desktop.Poll();
+            ::usleep(2000);
+        }
+        desktop.Poll();
+        EXPECT_EQ(failures, exit_code == 0 ? 0 : 1) << "exit " << exit_code;
+    }
+    ::setenv("PATH", saved.c_str(), 1);
+    fs::remove_all(dir);
 }
 
 TEST(Services, ReplacedServiceIsHandedOutAndDefaultsComeBack) {
