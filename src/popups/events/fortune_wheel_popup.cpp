@@ -306,6 +306,7 @@ FortuneWheelPopup* FortuneWheelPopup::Open(peaks::ChallengeFortuneWheel* wheel, 
     popup->ChallengeFortuneWheel = wheel;
     popup->OnClose = std::move(on_close);
     popup->AutoSpin = false;
+    popup->auto_spin_granted_ = false;
     popup->SetTextFile(TextsFile);
     popup->LoadAndShow();
     return popup;
@@ -318,6 +319,10 @@ FortuneWheelPopup* FortuneWheelPopup::OpenToAutoSpin(peaks::ChallengeFortuneWhee
     popup->CurrentUnit = &unit;
     popup->OnClose = std::move(on_close);
     popup->AutoSpin = true;
+    // Paid for already: what it wins is the player's now, before the wheel has loaded or turned,
+    // so that no saving can hold the payment without its prize.
+    popup->auto_spin_granted_ = false;
+    popup->GrantSpin();
     popup->SetTextFile(TextsFile);
     popup->LoadAndShow();
     return popup;
@@ -472,8 +477,14 @@ void FortuneWheelPopup::Spin() {
 bool FortuneWheelPopup::GrantSpin() {
     peaks::ChallengeFortuneWheel* wheel = ChallengeFortuneWheel.Peek();
     if (!wheel || !CurrentUnit) return false;
-    // A late-delivered spin draws its sector by the weights too.
+    // A late-delivered spin is paid out once, when it is asked for; the wheel then only shows it.
+    if (AutoSpin && auto_spin_granted_) {
+        if (Spinner) Spinner->SetWinningSector(winning_sector_);
+        return true;
+    }
+    // It draws its sector by the weights too.
     if (AutoSpin) winning_sector_ = wheel->GetWinningSector(*CurrentUnit);
+    auto_spin_granted_ = AutoSpin;
     if (Spinner) Spinner->SetWinningSector(winning_sector_);
     const Price* price = CurrentUnit->Price.get();
     const bool cash = IsCash(price);
@@ -549,6 +560,7 @@ void FortuneWheelPopup::Clear() {
     if (spin_lock_.Locked()) spin_lock_.Unlock();
     Popup::Clear();
     AutoSpin = false;
+    auto_spin_granted_ = false;
 }
 
 } // namespace peaks

@@ -217,6 +217,8 @@ private:
     peaks::MouseLocker spin_lock_{PopupName};
     bool built_sectors_ = false;
     int32_t winning_sector_ = 0;
+    // The late-delivered spin has been paid out.
+    bool auto_spin_granted_ = false;
 };
 
 } // namespace peaks

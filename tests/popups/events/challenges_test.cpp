@@ -577,21 +577,33 @@ TEST_F(FortuneWheelTest, TheTicketCountFollowsTheSpinThatTakesIt) {
     EXPECT_NE(shown().find("20/10"), std::string::npos) << shown();
 }
 
-TEST_F(FortuneWheelTest, ALateBoughtSpinDrawsBySectorWeightsAndCannotBeClosed) {
+// A late-delivered spin was paid for: its prize is the player's as soon as it is asked for (a
+// saving taken while the wheel loads holds it), and turning the wheel pays nothing more.
+TEST_F(FortuneWheelTest, ALateBoughtSpinPaysAtOnceDrawsBySectorWeightsAndCannotBeClosed) {
     if (!open_) GTEST_SKIP();
     const peaks::FortuneWheelUnit& cash = Unit(peaks::PriceType::Cash);
     // Only the eighth sector can win.
     auto& sectors = const_cast<std::vector<peaks::FortuneWheelUnitSector>&>(cash.Sectors);
     for (auto& sector : sectors) sector.Mass = sector.Number == 8 ? 1 : 0;
+    int32_t prize = 0;
+    if (auto reward = wheel_->GetRewardByWinningSector(cash, 7))
+        for (const auto& item : reward->GetItems())
+            if (item->Type == peaks::RewardType::Coins) prize += item->GetCount();
+    const int32_t coins = Game::Coins().Count();
+    const int32_t spins = wheel_->GetNumberOfSpins();
     bool closed = false;
     auto* popup = peaks::FortuneWheelPopup::OpenToAutoSpin(
         wheel_, cash, peaks::FortuneWheelPopup::Action::Free([&closed] { closed = true; }));
+    EXPECT_EQ(wheel_->GetNumberOfSpins(), spins + 1);
+    EXPECT_EQ(Game::Coins().Count(), coins + prize);
     ASSERT_TRUE(RunUntilOpen(popup));
     EXPECT_FALSE(popup->CanClose());
     EXPECT_FALSE(popup->TopPanel->BtnClose->GetNode()->ActiveSelf());
     Run(7.0f);
     EXPECT_EQ(popup->Spinner->WinningSector, 7);
     EXPECT_EQ(popup->Spinner->SectorAt(popup->Spinner->CurrentArrowValue), 7);
+    EXPECT_EQ(wheel_->GetNumberOfSpins(), spins + 1);
+    EXPECT_EQ(Game::Coins().Count(), coins + prize);
     EXPECT_FALSE(closed);
 }
 
