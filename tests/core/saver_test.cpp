@@ -343,3 +343,21 @@ TEST_F(Saver, AnEmptyCloudSavingKeepsTheNewPlayerNew) {
     Online();
     EXPECT_EQ(Load(), true);
 }
+
+// A saving well into the story is larger than a small form; it reaches the cloud all the same.
+TEST_F(Saver, ASavingWellIntoTheStoryReachesTheCloud) {
+    Rebuild();
+    const auto late = std::filesystem::path(SourceAssets()).parent_path() / "tests/tools/fuzz/save/late.gz";
+    std::ifstream file(late, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+    const std::string text = peaks::GameStateLocalStorage::DecompressString(bytes);
+    // Sent as a form, its quotes and braces escaped, it is twice as long: beyond 8 KiB.
+    ASSERT_GT(text.size(), 4096u);
+    WriteLocal(text);
+    Rebuild();
+    Online();
+    EXPECT_EQ(Load(), false);
+    FramesUntil([] { return engine::Http::Running() == 0; });
+    EXPECT_EQ(CloudVersion(DeviceId()), Game::Saver().LocalState().Version);
+    EXPECT_TRUE(GameStateSaver::Reconciled());
+}
