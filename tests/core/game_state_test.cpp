@@ -163,7 +163,8 @@ TEST_F(GameStateRecord, ValuesOutOfRangeAreBroughtIntoRange) {
         EXPECT_TRUE(log.Contains("is out of range"));
         const auto& holder = c.part ? state.States.at(c.part).as_object() : state.States;
         EXPECT_EQ(holder.at(c.key).as_int64(), c.read_as);
-        EXPECT_TRUE(state.ApplyToGameManagers());
+        EXPECT_TRUE(state.PartsAreWhole());
+        state.ApplyToGameManagers();
         state.PrepareNewSaving();
         EXPECT_GT(state.Version, 0);
     }

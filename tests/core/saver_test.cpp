@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "content/purchases/purchases_manager.h"
 #include "core/game.h"
 #include "core/state/game_state_saver.h"
 #include "economy/coins_manager.h"
@@ -234,8 +235,7 @@ TEST_F(Saver, ADamagedFileIsAnsweredByItsBackupBeforeTheCloud) {
 // backup the game starts from nothing, as a new player with the gift.
 TEST_F(Saver, ASaveThatIsNotWhatItShouldBeIsDamaged) {
     const char* damaged[] = {R"([1,2,3])", R"("text")", R"({"version":7,"coins":"many"})",
-                             R"({"version":7,"coins":{"count":"many"}})",
-                             R"({"version":7,"tutorials":{"showed_ids":[21000,{}]}})"};
+                             R"({"version":7,"coins":{"count":"many"}})", R"({"version":7,"levels":[1,2]})"};
     for (const char* text : damaged) {
         for (const bool backup : {true, false}) {
             SCOPED_TRACE(std::string(text) + (backup ? " with a backup" : " alone"));
@@ -277,6 +277,26 @@ TEST_F(Saver, AReadOnlyFolderReadsTheBackupWhereItIs) {
     EXPECT_EQ(Load(), false);
     EXPECT_EQ(Game::Coins().Count(), 321);
     EXPECT_TRUE(log.Contains("it is read where it is"));
+}
+
+// The saving the player keeps after the choice is the one the managers hold, read once: a
+// purchase still to be delivered is granted once, not once for each saving looked at.
+TEST_F(Saver, TheChosenSavingIsReadOnce) {
+    Rebuild();
+    Online();
+    const std::string lost =
+        R"("purchases":{"lost":[{"name":"coins_pack_1","price":1.99,"currency":"USD","transaction_id":"7"}]})";
+    WriteLocal(R"({"version":8,"time":1000,"coins":{"count":1},)" + lost + "}");
+    cloud().Link(DeviceId(), DeviceId());
+    cloud().Store(DeviceId(), R"({"version":10,"time":900,"coins":{"count":2},)" + lost + "}", 10);
+    Rebuild();
+    Online();
+    Load();
+    ASSERT_TRUE(Choice());
+    Game::Saver().ApplyLocalState();
+    FramesUntil([this] { return new_user_.has_value(); });
+    EXPECT_EQ(Game::Coins().Count(), 1);
+    EXPECT_EQ(Game::Purchases().LostPurchases().size(), 1u);
 }
 
 // An empty or unreadable cloud state is no saving: it never outweighs the local one.

@@ -228,6 +228,9 @@ engine::json::object PurchasesManager::GetStates() const {
 }
 
 void PurchasesManager::ReadStates(const engine::json::object* dictionary) {
+    // A saving read in place of another (the backup for a damaged file, the cloud's) replaces its
+    // undelivered purchases; it never adds to them, or one would be granted twice.
+    lost_purchases_.clear();
     if (!dictionary) return;
     purchases_made_ = DictUtils::ReadInt(*dictionary, "purchasesMade", 0);
     last_purchase_timestamp_ = DictUtils::ReadLong(*dictionary, "lastPurchaseTimestamp", 0);

@@ -98,8 +98,13 @@ bool ReadPart(std::string_view key, const engine::json::object* part, Manager& m
 
 } // namespace
 
+void GameState::ApplyToGameManagers() const {
+    TryOnGameManagers();
+    CheckSyncTime();
+}
+
 bool GameState::TryOnGameManagers() const {
-    bool whole = PartsAreDictionaries();
+    bool whole = true;
     const auto read = [this, &whole](std::string_view key, auto& manager) {
         whole = ReadPart(key, GetData(key), manager) && whole;
     };
@@ -135,19 +140,33 @@ bool GameState::TryOnGameManagers() const {
     return whole;
 }
 
-bool GameState::ApplyToGameManagers() const {
-    const bool whole = TryOnGameManagers();
-    CheckSyncTime();
-    return whole;
-}
+namespace {
 
-bool GameState::PartsAreDictionaries() const {
+// The counts the game goes on from, each in its part; the same places are kept in range when a
+// saving is read.
+struct Count {
+    std::string_view part;
+    std::string_view key;
+};
+constexpr Count kCounts[] = {{"lives", "count"}, {"coins", "count"},          {"diamonds", "count"},
+                             {"gems", "count"},  {"levels", "num_completed"}, {"levels", "max_level"}};
+
+} // namespace
+
+bool GameState::PartsAreWhole() const {
     // Besides its id, version and time, every member of a saving is one manager's dictionary.
     bool whole = true;
     for (const auto& member : States) {
         const std::string_view key = member.key();
         if (key == "save_id" || key == "version" || key == "time" || member.value().is_object()) continue;
         engine::log::Warn("GameState: the part {} is not a dictionary", key);
+        whole = false;
+    }
+    for (const Count& count : kCounts) {
+        const auto* part = States.if_contains(count.part);
+        const auto* value = part && part->is_object() ? part->as_object().if_contains(count.key) : nullptr;
+        if (!value || value->is_number()) continue;
+        engine::log::Warn("GameState: {}.{} is not a number", count.part, count.key);
         whole = false;
     }
     return whole;
@@ -221,12 +240,6 @@ bool Clamp(engine::json::value& value, int64_t low, int64_t high) {
     return false;
 }
 
-struct Bound {
-    std::string_view part;
-    std::string_view key;
-    int64_t high;
-};
-
 } // namespace
 
 void GameState::BringIntoRange() {
@@ -238,16 +251,13 @@ void GameState::BringIntoRange() {
         const engine::json::value was = *version;
         if (Clamp(*version, 0, kMaxVersion)) warn("version", was, *version);
     }
-    static constexpr Bound kBounds[] = {{"lives", "count", kMaxCount},          {"coins", "count", kMaxCount},
-                                        {"diamonds", "count", kMaxCount},       {"gems", "count", kMaxCount},
-                                        {"levels", "num_completed", kMaxCount}, {"levels", "max_level", kMaxCount}};
-    for (const Bound& bound : kBounds) {
-        auto* part = States.if_contains(bound.part);
+    for (const Count& count : kCounts) {
+        auto* part = States.if_contains(count.part);
         if (!part || !part->is_object()) continue;
-        auto* value = part->as_object().if_contains(bound.key);
+        auto* value = part->as_object().if_contains(count.key);
         if (!value) continue;
         const engine::json::value was = *value;
-        if (Clamp(*value, 0, bound.high)) warn(fmt::format("{}.{}", bound.part, bound.key), was, *value);
+        if (Clamp(*value, 0, kMaxCount)) warn(fmt::format("{}.{}", count.part, count.key), was, *value);
     }
 }
 

@@ -26,13 +26,13 @@ public:
     // Raises the version, stamps the clock's time and gathers every manager's state anew.
     void PrepareNewSaving();
     // Hands every manager its part; a missing part gives that manager its defaults, and so does
-    // one that is not what it should be (logged). False when any part was not: the saving is
-    // damaged.
-    bool ApplyToGameManagers() const;
-    // The same without the check of the clock, to learn whether the managers can read a saving.
+    // one it cannot read (logged).
+    void ApplyToGameManagers() const;
+    // The same without the check of the clock; false when any manager could not read its part.
     bool TryOnGameManagers() const;
-    // Every part of the saving that is present is a dictionary.
-    bool PartsAreDictionaries() const;
+    // Every part of the saving that is present is a dictionary, and the counts the game goes on
+    // from (lives, coins, gems, levels won) are numbers; false, logged, for a damaged saving.
+    bool PartsAreWhole() const;
     // The dictionary under a key, or null with a warning.
     const engine::json::object* GetData(std::string_view key) const;
     // Reports a saving from the future; it is used anyway.

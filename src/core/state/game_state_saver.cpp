@@ -48,11 +48,13 @@ bool GameStateSaver::ReadWhole(GameState& state, const std::string& text, bool t
         engine::log::Error("The {} is damaged: it is not a JSON object", what);
         return false;
     }
-    if (!state.PartsAreDictionaries() || (try_managers && !state.TryOnGameManagers())) {
+    if (try_managers) applied_ = nullptr;
+    if (!state.PartsAreWhole() || (try_managers && !state.TryOnGameManagers())) {
         engine::log::Error("The {} is damaged: some of its parts are not what they should be", what);
         state.Read(std::string_view());
         return false;
     }
+    if (try_managers) applied_ = &state;
     return true;
 }
 
@@ -135,7 +137,9 @@ void GameStateSaver::OnServerState(std::string state_hash) {
 
 void GameStateSaver::ApplyServerState() {
     reconciled_now_ = true;
+    const bool held = applied_ == &server_state_;
     local_state_.SetStates(&server_state_.States);
+    applied_ = held ? &local_state_ : nullptr;
     CompleteLoad();
 }
 
@@ -188,7 +192,12 @@ void GameStateSaver::CompleteLoad() {
     auto callback = std::move(on_load_complete_);
     on_load_complete_ = nullptr;
     if (reconciled_now_) engine::Services::Store().SetInt(kReconciledKey, 1);
-    local_state_.ApplyToGameManagers();
+    if (applied_ == &local_state_) {
+        local_state_.CheckSyncTime();
+    } else {
+        local_state_.ApplyToGameManagers();
+    }
+    applied_ = nullptr;
     callback(is_new_user_);
 }
 

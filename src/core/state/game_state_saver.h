@@ -70,8 +70,9 @@ private:
     // The save file, or its backup when the file is not a whole saving.
     void ReadLocal();
     // A saving's text into the state; false, logged, when it is not a whole saving (then the
-    // state is empty). With `try_managers` every manager must be able to read its part.
-    static bool ReadWhole(GameState& state, const std::string& text, bool try_managers, std::string_view what);
+    // state is empty). With `try_managers` each manager must read its part too, and the managers
+    // then hold the saving (or, when it was not whole, a part of it).
+    bool ReadWhole(GameState& state, const std::string& text, bool try_managers, std::string_view what);
     void OnDeviceSaves(std::vector<std::string> ids);
     void OnServerState(std::string state_hash);
     void OnLinked();
@@ -103,6 +104,9 @@ private:
     bool restored_ = false;
     bool reconciled_now_ = false;
     bool reconciling_ = false;
+    // What the managers hold: a saving is handed to them once, on its way in, whenever that can
+    // be (reading is not always something a manager can do twice).
+    const GameState* applied_ = nullptr;
     LoadCallback on_load_complete_;
     bool is_clearing_ = false;
     int cloud_failures_ = 0;
