@@ -86,16 +86,21 @@ GameStateSaver::Weight GameStateSaver::Weigh(const GameState& local, const GameS
     return Weight::OutOfSync;
 }
 
-void GameStateSaver::OnDeviceSaves(std::vector<std::string> ids) {
+void GameStateSaver::FetchOwnOrLink(const std::vector<std::string>& ids, engine::Callback<void(std::string)> on_state,
+                                    engine::Callback<void()> on_linked, GameStateServerStorage::OnError on_fetch_error,
+                                    GameStateServerStorage::OnError on_link_error) {
     // Only this device's own saving is taken: another listed there, first or not, is someone
     // else's progress.
     if (std::find(ids.begin(), ids.end(), local_state_.Id()) != ids.end()) {
-        server_storage_.LoadState(local_state_.Id(), {this, &GameStateSaver::OnServerState},
-                                  {this, &GameStateSaver::OnLoadError});
+        server_storage_.LoadState(local_state_.Id(), std::move(on_state), std::move(on_fetch_error));
         return;
     }
-    server_storage_.CreateDeviceSave(DeviceId(), local_state_.Id(), {this, &GameStateSaver::OnLinked},
-                                     {this, &GameStateSaver::OnLinkFailed});
+    server_storage_.CreateDeviceSave(DeviceId(), local_state_.Id(), std::move(on_linked), std::move(on_link_error));
+}
+
+void GameStateSaver::OnDeviceSaves(std::vector<std::string> ids) {
+    FetchOwnOrLink(ids, {this, &GameStateSaver::OnServerState}, {this, &GameStateSaver::OnLinked},
+                   {this, &GameStateSaver::OnLoadError}, {this, &GameStateSaver::OnLinkFailed});
 }
 
 void GameStateSaver::OnLinked() {
@@ -222,13 +227,8 @@ void GameStateSaver::Reconcile() {
 }
 
 void GameStateSaver::OnRunDeviceSaves(std::vector<std::string> ids) {
-    if (std::find(ids.begin(), ids.end(), local_state_.Id()) != ids.end()) {
-        server_storage_.LoadState(local_state_.Id(), {this, &GameStateSaver::OnRunServerState},
-                                  {this, &GameStateSaver::OnRunFailed});
-        return;
-    }
-    server_storage_.CreateDeviceSave(DeviceId(), local_state_.Id(), {this, &GameStateSaver::RunUpload},
-                                     {this, &GameStateSaver::OnRunFailed});
+    FetchOwnOrLink(ids, {this, &GameStateSaver::OnRunServerState}, {this, &GameStateSaver::RunUpload},
+                   {this, &GameStateSaver::OnRunFailed}, {this, &GameStateSaver::OnRunFailed});
 }
 
 void GameStateSaver::OnRunServerState(std::string state_hash) {

@@ -73,6 +73,9 @@ private:
     // state is empty). With `try_managers` each manager must read its part too, and the managers
     // then hold the saving (or, when it was not whole, a part of it).
     bool ReadWhole(GameState& state, const std::string& text, bool try_managers, std::string_view what);
+    void FetchOwnOrLink(const std::vector<std::string>& ids, engine::Callback<void(std::string)> on_state,
+                        engine::Callback<void()> on_linked, GameStateServerStorage::OnError on_fetch_error,
+                        GameStateServerStorage::OnError on_link_error);
     void OnDeviceSaves(std::vector<std::string> ids);
     void OnServerState(std::string state_hash);
     void OnLinked();
