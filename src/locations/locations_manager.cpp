@@ -19,7 +19,9 @@ namespace peaks {
 LocationsManager::LocationsManager() : effects_(std::make_unique<LocationSwitchEffectsManager>()) {}
 
 LocationsManager::~LocationsManager() {
-    Mouse.Unlock();
+    // While the registry is torn down (the game closed during a switch), the pointer's listeners
+    // that the unlock would call are going too.
+    if (Game::Built()) Mouse.Unlock();
 }
 
 void LocationsManager::Init(engine::Node* root) {

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/state/game_state.h"
 #include "economy/coins_manager.h"
+#include "economy/lives_manager.h"
 #include "game_fixture.h"
 #include "scripted/tutorials_manager.h"
 #include "support/log_capture.h"
@@ -132,4 +133,45 @@ TEST_F(GameStateRecord, APartThatCannotBeReadGivesItsManagerTheDefaultsAndTheRes
     EXPECT_TRUE(log.Contains("the part tutorials cannot be read"));
     EXPECT_TRUE(peaks::Game::Tutorial().ShowedIds.empty());
     EXPECT_EQ(peaks::Game::Coins().Count(), 9);
+}
+
+// Counts the game cannot go on from are brought into range when a saving is read, one warning
+// each, and the game then plays on them.
+TEST_F(GameStateRecord, ValuesOutOfRangeAreBroughtIntoRange) {
+    Rebuild();
+    struct Case {
+        const char* saving;
+        const char* part;
+        const char* key;
+        int64_t read_as;
+    };
+    const Case cases[] = {
+        {R"({"lives":{"count":-3}})", "lives", "count", 0},
+        {R"({"coins":{"count":-5}})", "coins", "count", 0},
+        {R"({"coins":{"count":99999999999}})", "coins", "count", GameState::kMaxCount},
+        {R"({"gems":{"count":18446744073709551615}})", "gems", "count", GameState::kMaxCount},
+        {R"({"levels":{"num_completed":-2}})", "levels", "num_completed", 0},
+        {R"({"version":9223372036854775807})", nullptr, "version", GameState::kMaxVersion},
+        {R"({"version":-4})", nullptr, "version", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saving);
+        test::LogCapture log;
+        GameState state;
+        ASSERT_TRUE(state.Read(c.saving));
+        EXPECT_EQ(log.Problems().size(), 1u);
+        EXPECT_TRUE(log.Contains("is out of range"));
+        const auto& holder = c.part ? state.States.at(c.part).as_object() : state.States;
+        EXPECT_EQ(holder.at(c.key).as_int64(), c.read_as);
+        EXPECT_TRUE(state.PartsAreWhole());
+        state.ApplyToGameManagers();
+        state.PrepareNewSaving();
+        EXPECT_GT(state.Version, 0);
+    }
+    // The managers go on from them: a reward still adds to the largest count.
+    GameState rich;
+    rich.Read(R"({"coins":{"count":99999999999},"lives":{"count":-3}})");
+    rich.ApplyToGameManagers();
+    EXPECT_NO_THROW(peaks::Game::Coins().Add(500));
+    EXPECT_EQ(peaks::Game::Lives().Count(), 0);
 }

@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 
 #include "core/state/game_state.h"
@@ -34,13 +36,6 @@ public:
         }
         return SaveFiles::Write(path, bytes);
     }
-    bool Copy(const std::string& from, const std::string& to) override {
-        if (++count_ == cut_at_) {
-            std::filesystem::create_hard_link(from, to + ".part");
-            throw Killed();
-        }
-        return SaveFiles::Copy(from, to);
-    }
     bool Remove(const std::string& path) override {
         if (++count_ == cut_at_) throw Killed();
         return SaveFiles::Remove(path);
@@ -67,6 +62,7 @@ TEST_F(LocalStorage, EachWriteKeepsThePreviousContentAsBackup) {
     for (const char* text : {R"({"v":"A"})", R"({"v":"B"})", R"({"v":"C"})"}) storage.Save(StateWith(text));
     EXPECT_EQ(storage.Load(), R"({"v":"C"})");
     EXPECT_EQ(storage.GetFromFile(storage.BackupFileName()), R"({"v":"B"})");
+    EXPECT_FALSE(std::filesystem::equivalent(storage.FileName(), storage.BackupFileName())) << "two files of their own";
     for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
         const std::string name = entry.path().filename();
         EXPECT_FALSE(name.ends_with(".part") || name.ends_with(".bak.bak")) << "left behind: " << name;
@@ -108,19 +104,65 @@ TEST_F(LocalStorage, AKillAtAnyMomentLeavesTheLastOrThePreviousSaving) {
     }
 }
 
-TEST_F(LocalStorage, ARestoreCutShortLeavesTheBackupWhole) {
+// One damage must never ruin both: the backup is never a second name of the save file, and a
+// damaged save file never becomes the backup.
+TEST_F(LocalStorage, TheBackupIsAFileOfItsOwnAndOnlyEverAWholeSaving) {
     Rebuild();
     GameStateLocalStorage storage(dir_.string());
-    storage.Save(StateWith(R"({"v":"backup"})"));
-    storage.Save(StateWith(R"({"v":"damaged"})"));
+    storage.Save(StateWith(R"({"v":"A"})"));
+    storage.Save(StateWith(R"({"v":"B"})"));
+    std::ofstream(storage.FileName(), std::ios::binary | std::ios::trunc) << "damaged";
+    EXPECT_TRUE(storage.RestoreLocalBackup());
+    EXPECT_EQ(storage.Load(), R"({"v":"A"})");
+    EXPECT_FALSE(std::filesystem::equivalent(storage.FileName(), storage.BackupFileName()));
+    std::ofstream(storage.FileName(), std::ios::binary | std::ios::trunc) << "damaged again";
+    EXPECT_EQ(storage.LoadBackup(), R"({"v":"A"})") << "the restored file's damage left the backup";
+
+    storage.Save(StateWith(R"({"v":"C"})"));
+    EXPECT_EQ(storage.Load(), R"({"v":"C"})");
+    EXPECT_EQ(storage.LoadBackup(), R"({"v":"A"})") << "the damaged file did not become the backup";
+
+    // A restore cut short leaves both files as they were.
+    std::ofstream(storage.FileName(), std::ios::binary | std::ios::trunc) << "damaged";
     storage.SetFiles(std::make_unique<CutFiles>(1));
     EXPECT_THROW(storage.RestoreLocalBackup(), Killed);
-
-    // The next run writes over the leftover of the cut restore, which names the backup's file.
     GameStateLocalStorage restarted(dir_.string());
-    restarted.SaveInFile(restarted.FileName(), R"({"v":"new"})");
-    EXPECT_EQ(restarted.GetFromFile(restarted.BackupFileName()), R"({"v":"backup"})");
-    EXPECT_EQ(restarted.Load(), R"({"v":"new"})");
+    EXPECT_EQ(restarted.LoadBackup(), R"({"v":"A"})");
+    EXPECT_TRUE(restarted.RestoreLocalBackup());
+    EXPECT_EQ(restarted.Load(), R"({"v":"A"})");
+}
+
+// Only a regular file of a sane size is read: anything else named like the save reads as
+// nothing, at once.
+TEST_F(LocalStorage, WhatIsNoSaveFileReadsAsNothingAtOnce) {
+    Rebuild();
+    GameStateLocalStorage storage(dir_.string());
+    const std::filesystem::path save = storage.FileName();
+    // Two megabytes that unpack to far beyond any saving.
+    const std::string bomb(static_cast<size_t>(GameStateLocalStorage::kMaxTextBytes) + 1024, '[');
+    const auto packed_bomb = GameStateLocalStorage::CompressString(bomb);
+    const std::vector<std::pair<const char*, std::function<void()>>> kinds = {
+        {"a folder", [&] { std::filesystem::create_directory(save); }},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(save.c_str(), 0644), 0); }},
+        {"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", save); }},
+        {"a file that unpacks without end",
+         [&] {
+             std::ofstream(save, std::ios::binary)
+                 .write(reinterpret_cast<const char*>(packed_bomb.data()),
+                        static_cast<std::streamsize>(packed_bomb.size()));
+         }},
+        {"a file beyond the ceiling",
+         [&] { std::ofstream(save, std::ios::binary) << std::string(peaks::SaveFiles::kMaxFileBytes + 1, 'x'); }},
+    };
+    for (const auto& [name, make] : kinds) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(save);
+        make();
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(storage.Load(), "");
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+        std::filesystem::remove_all(save);
+    }
 }
 
 TEST_F(LocalStorage, AFolderThatRefusesWritesIsLoggedAndTheOldSaveStaysWhole) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <vector>
 
+#include "content/purchases/purchases_manager.h"
 #include "core/game.h"
 #include "core/state/game_state_saver.h"
 #include "economy/coins_manager.h"
@@ -13,6 +16,7 @@
 #include "ui/popups/popups_manager.h"
 
 using peaks::Game;
+using peaks::GameState;
 using peaks::GameStateSaver;
 
 namespace {
@@ -111,15 +115,28 @@ TEST_F(Saver, ComparesTheLocalAndTheCloudSaving) {
     }
 }
 
-TEST_F(Saver, AReinstallTakesTheCloudSaving) {
-    Rebuild();
-    Online();
-    cloud().Link(DeviceId(), "old-install");
-    cloud().Store("old-install", Saving(40, 5000, 900), 40);
-    EXPECT_EQ(Load(), false);
-    EXPECT_EQ(Game::Coins().Count(), 900);
-    FramesUntil([] { return engine::Http::Running() == 0; });
-    EXPECT_EQ(CloudVersion("old-install"), 40) << "nothing uploaded over it";
+// A reinstall that kept the device's id finds its cloud saving; a saving of another player that
+// the server lists for the device, first or not, is never taken.
+TEST_F(Saver, AReinstallTakesItsOwnCloudSavingOnly) {
+    for (const bool foreign_first : {false, true}) {
+        SCOPED_TRACE(foreign_first ? "another player's saving listed first" : "its own saving alone");
+        Rebuild();
+        Game::Saver().LocalStorage().Clear();
+        Online();
+        if (foreign_first) {
+            cloud().Link(DeviceId(), "another-player");
+            cloud().Store("another-player", Saving(90, 9000, 5555), 90);
+        }
+        cloud().Link(DeviceId(), DeviceId());
+        cloud().Store(DeviceId(), Saving(40, 5000, 900), 40);
+        EXPECT_EQ(Load(), false);
+        EXPECT_EQ(Game::Coins().Count(), 900);
+        FramesUntil([] { return engine::Http::Running() == 0; });
+        EXPECT_EQ(CloudVersion(DeviceId()), 40) << "nothing uploaded over it";
+        if (foreign_first) {
+            EXPECT_EQ(CloudVersion("another-player"), 90);
+        }
+    }
 }
 
 // A reinstall that starts offline, or whose cloud query fails, must not overwrite the cloud save
@@ -158,20 +175,170 @@ TEST_F(Saver, AStartThatNeverReconciledUploadsNothing) {
     EXPECT_GT(CloudVersion(id), 40) << "uploads once reconciled";
 }
 
-TEST_F(Saver, ADamagedFileFallsBackToTheBackupEvenWhenTheCloudHasNothing) {
-    for (const bool online : {false, true}) {
-        SCOPED_TRACE(online ? "online" : "offline");
+// A damaged save file is answered by its backup before anything is weighed against the cloud,
+// which is then weighed against what the backup holds; the first saving afterwards keeps a whole
+// backup.
+TEST_F(Saver, ADamagedFileIsAnsweredByItsBackupBeforeTheCloud) {
+    struct Case {
+        const char* name;
+        bool online;
+        // The cloud's saving for this device: none, or its text.
+        std::optional<std::string> cloud;
+        const char* foreign;
+        int coins;
+    };
+    const Case cases[] = {
+        {"offline", false, std::nullopt, nullptr, 321},
+        {"online, nothing in the cloud", true, std::nullopt, nullptr, 321},
+        {"online, an older cloud saving", true, Saving(2, 50, 99), nullptr, 321},
+        {"online, an empty cloud saving", true, std::string("{}"), nullptr, 321},
+        {"online, another player's saving listed first", true, std::nullopt, "another-player", 321},
+        {"online, a cloud saving ahead of the backup", true, Saving(9, 900, 777), nullptr, 777},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         Rebuild();
         Game::Saver().LocalStorage().Clear();
+        if (c.online) {
+            Online();
+            if (c.foreign) {
+                cloud().Link(DeviceId(), c.foreign);
+                cloud().Store(c.foreign, Saving(3, 60, 5), 3);
+            }
+            if (c.cloud) {
+                cloud().Link(DeviceId(), DeviceId());
+                cloud().Store(DeviceId(), *c.cloud, 2);
+            }
+            engine::Services::Network().SetOverride(false);
+        }
         WriteLocal(Saving(5, 100, 321));
         WriteLocal(Saving(6, 200, 322)); // the backup now holds 321
         std::ofstream(Game::Saver().LocalStorage().FileName(), std::ios::binary | std::ios::trunc) << "not gzip";
-        if (online) Online();
+        Rebuild();
+        if (c.online) Online();
         test::LogCapture log;
         EXPECT_EQ(Load(), false);
-        EXPECT_EQ(Game::Coins().Count(), 321);
+        EXPECT_EQ(Game::Coins().Count(), c.coins);
         EXPECT_TRUE(log.Contains("Cant decompress local saved data"));
+        FramesUntil([] { return engine::Http::Running() == 0; });
+        SaveAndSettle();
+        GameState backup;
+        ASSERT_TRUE(backup.Read(Game::Saver().LocalStorage().LoadBackup())) << "the backup is a whole saving";
+        EXPECT_EQ(backup.GetCoins(), 321) << "the restored saving became the backup, not the damaged file";
+        if (c.foreign) {
+            EXPECT_EQ(CloudVersion(c.foreign), 3) << "another player's saving is left alone";
+        }
     }
+}
+
+// A save that is not what it should be is damaged, logged and answered by the backup; with no
+// backup the game starts from nothing, as a new player with the gift.
+TEST_F(Saver, ASaveThatIsNotWhatItShouldBeIsDamaged) {
+    const char* damaged[] = {R"([1,2,3])", R"("text")", R"({"version":7,"coins":"many"})",
+                             R"({"version":7,"coins":{"count":"many"}})", R"({"version":7,"levels":[1,2]})"};
+    for (const char* text : damaged) {
+        for (const bool backup : {true, false}) {
+            SCOPED_TRACE(std::string(text) + (backup ? " with a backup" : " alone"));
+            Rebuild();
+            Game::Saver().LocalStorage().Clear();
+            auto& storage = Game::Saver().LocalStorage();
+            if (backup) storage.SaveInFile(storage.BackupFileName(), Saving(5, 100, 321));
+            storage.SaveInFile(storage.FileName(), text);
+            Rebuild();
+            test::LogCapture log;
+            EXPECT_EQ(Load(), !backup);
+            EXPECT_EQ(Game::Coins().Count(), backup ? 321 : 0);
+            EXPECT_TRUE(log.Contains("is damaged"));
+            SaveAndSettle();
+            if (backup) {
+                GameState kept;
+                ASSERT_TRUE(kept.Read(Game::Saver().LocalStorage().LoadBackup()));
+                EXPECT_EQ(kept.GetCoins(), 321) << "the backup keeps the real values";
+            }
+        }
+    }
+}
+
+// Files that refuse to be written: a damaged save file is answered by the backup read where it is.
+class ReadOnlyFiles : public peaks::SaveFiles {
+public:
+    bool Write(const std::string&, std::string_view) override { return false; }
+    bool Remove(const std::string&) override { return false; }
+};
+
+TEST_F(Saver, AReadOnlyFolderReadsTheBackupWhereItIs) {
+    Rebuild();
+    WriteLocal(Saving(5, 100, 321));
+    WriteLocal(Saving(6, 200, 322));
+    std::ofstream(Game::Saver().LocalStorage().FileName(), std::ios::binary | std::ios::trunc) << "not gzip";
+    Rebuild();
+    Game::Saver().LocalStorage().SetFiles(std::make_unique<ReadOnlyFiles>());
+    test::LogCapture log;
+    EXPECT_EQ(Load(), false);
+    EXPECT_EQ(Game::Coins().Count(), 321);
+    EXPECT_TRUE(log.Contains("it is read where it is"));
+}
+
+// The saving the player keeps after the choice is the one the managers hold, read once: a
+// purchase still to be delivered is granted once, not once for each saving looked at.
+TEST_F(Saver, TheChosenSavingIsReadOnce) {
+    Rebuild();
+    Online();
+    const std::string lost =
+        R"("purchases":{"lost":[{"name":"coins_pack_1","price":1.99,"currency":"USD","transaction_id":"7"}]})";
+    WriteLocal(R"({"version":8,"time":1000,"coins":{"count":1},)" + lost + "}");
+    cloud().Link(DeviceId(), DeviceId());
+    cloud().Store(DeviceId(), R"({"version":10,"time":900,"coins":{"count":2},)" + lost + "}", 10);
+    Rebuild();
+    Online();
+    Load();
+    ASSERT_TRUE(Choice());
+    Game::Saver().ApplyLocalState();
+    FramesUntil([this] { return new_user_.has_value(); });
+    EXPECT_EQ(Game::Coins().Count(), 1);
+    EXPECT_EQ(Game::Purchases().LostPurchases().size(), 1u);
+}
+
+// An empty or unreadable cloud state is no saving: it never outweighs the local one.
+TEST_F(Saver, AnEmptyOrUnreadableCloudStateIsNoSaving) {
+    for (const char* state : {"{}", "", "[1]", "not json", R"({"version":99,"coins":7})"}) {
+        SCOPED_TRACE(state);
+        Rebuild();
+        Game::Saver().LocalStorage().Clear();
+        Online();
+        cloud().Link(DeviceId(), DeviceId());
+        cloud().Store(DeviceId(), state, 1);
+        WriteLocal(Saving(12, 100, 1434));
+        Rebuild();
+        Online();
+        EXPECT_EQ(Load(), false);
+        EXPECT_FALSE(Choice()) << "nothing to choose between";
+        EXPECT_EQ(Game::Coins().Count(), 1434);
+        FramesUntil([] { return engine::Http::Running() == 0; });
+        EXPECT_EQ(CloudVersion(DeviceId()), 12) << "the local saving is uploaded in its place";
+    }
+}
+
+// A player whose starts have all been offline gets a cloud copy once the network is there.
+TEST_F(Saver, AnOfflinePlayerGetsACloudCopyWhenTheNetworkComes) {
+    Rebuild();
+    EXPECT_EQ(Load(), true); // offline
+    Game::Coins().Add(40);
+    SaveAndSettle();
+    EXPECT_FALSE(GameStateSaver::Reconciled());
+    Online();
+    SaveAndSettle();
+    FramesUntil([] { return engine::Http::Running() == 0; });
+    EXPECT_EQ(cloud().DeviceSaves(DeviceId()), std::vector<std::string>{DeviceId()});
+    EXPECT_EQ(CloudVersion(DeviceId()), Game::Saver().LocalState().Version);
+    EXPECT_TRUE(GameStateSaver::Reconciled());
+    // From then on every save uploads.
+    Game::Coins().Add(1);
+    SaveAndSettle();
+    EXPECT_EQ(CloudVersion(DeviceId()), Game::Saver().LocalState().Version);
+    GameState uploaded;
+    uploaded.Read(cloud().Saving(DeviceId()));
+    EXPECT_EQ(uploaded.GetCoins(), 41);
 }
 
 TEST_F(Saver, WithoutAGameServerTheLoadDoesNotWaitForIt) {
@@ -195,4 +362,22 @@ TEST_F(Saver, AnEmptyCloudSavingKeepsTheNewPlayerNew) {
     Rebuild(); // quit during the loading: nothing local was written
     Online();
     EXPECT_EQ(Load(), true);
+}
+
+// A saving well into the story is larger than a small form; it reaches the cloud all the same.
+TEST_F(Saver, ASavingWellIntoTheStoryReachesTheCloud) {
+    Rebuild();
+    const auto late = std::filesystem::path(SourceAssets()).parent_path() / "tests/tools/fuzz/save/late.gz";
+    std::ifstream file(late, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+    const std::string text = peaks::GameStateLocalStorage::DecompressString(bytes);
+    // Sent as a form, its quotes and braces escaped, it is twice as long: beyond 8 KiB.
+    ASSERT_GT(text.size(), 4096u);
+    WriteLocal(text);
+    Rebuild();
+    Online();
+    EXPECT_EQ(Load(), false);
+    FramesUntil([] { return engine::Http::Running() == 0; });
+    EXPECT_EQ(CloudVersion(DeviceId()), Game::Saver().LocalState().Version);
+    EXPECT_TRUE(GameStateSaver::Reconciled());
 }

@@ -58,17 +58,19 @@ int64_t MovedClockMillis(const std::string& data_dir) {
 
 // A second run on the same folder goes on from the saved game's time, or from the device clock
 // an earlier run moved ahead, when that is later than the fixed start; otherwise its clock would
-// run behind the saving.
+// run behind the saving. The saved game is the save file's, or its backup's when the game will
+// play that.
 int64_t StartMillis(const std::string& data_dir) {
     const int64_t moved = std::max(kStartMillis, MovedClockMillis(data_dir));
     peaks::GameStateLocalStorage storage(data_dir);
-    const std::string text = storage.Load();
-    if (text.empty()) return moved;
-    const auto states = peaks::GameStateCrypto::Decode(text);
-    if (!states) return moved;
-    const auto* time = states->if_contains("time");
-    if (!time || !time->is_int64()) return moved;
-    return std::max(moved, time->as_int64() * kMillisPerSecond);
+    for (const std::string& text : {storage.Load(), storage.LoadBackup()}) {
+        const auto states = text.empty() ? std::nullopt : peaks::GameStateCrypto::Decode(text);
+        if (!states) continue;
+        const auto* time = states->if_contains("time");
+        if (!time || !time->is_int64()) return moved;
+        return std::max(moved, time->as_int64() * kMillisPerSecond);
+    }
+    return moved;
 }
 
 } // namespace

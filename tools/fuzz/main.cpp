@@ -119,6 +119,8 @@ static int Run(int argc, char** argv) {
 
     fuzz::Mutator mutator(seed);
     size_t escaped = 0;
+    size_t lost = 0;
+    size_t by_case[fuzz::kSaveCases] = {};
     for (size_t i = 0; i < cases; ++i) {
         const std::string& sample = samples[mutator.Below(samples.size())];
         const std::string& other = samples[mutator.Below(samples.size())];
@@ -128,7 +130,13 @@ static int Run(int argc, char** argv) {
         g_case = &damaged;
         ::alarm(time_limit);
         try {
-            targets.Read(kind, damaged);
+            targets.Read(kind, damaged, sample, i);
+            if (kind == fuzz::Kind::Save) ++by_case[static_cast<int>(fuzz::Targets::SaveCaseOf(i))];
+        } catch (const fuzz::Targets::LostProgress& e) {
+            ++lost;
+            std::ofstream(path, std::ios::binary) << damaged;
+            std::fprintf(stderr, "peaks-fuzz: %s (%s) lost progress: %s\n", path.c_str(),
+                         fuzz::SaveCaseName(fuzz::Targets::SaveCaseOf(i)), e.what());
         } catch (const std::exception& e) {
             ++escaped;
             std::ofstream(path, std::ios::binary) << damaged;
@@ -137,10 +145,18 @@ static int Run(int argc, char** argv) {
         ::alarm(0);
         g_case = nullptr;
     }
-    std::printf("{\"kind\":\"%s\",\"seed\":%llu,\"cases\":%zu,\"escaped\":%zu}\n", kind_name.c_str(),
-                static_cast<unsigned long long>(seed), cases, escaped);
+    std::string saves;
+    if (kind == fuzz::Kind::Save) {
+        // The damaged savings read whole, by where they lay.
+        for (int c = 0; c < fuzz::kSaveCases; ++c) {
+            saves += fmt::format(",\"{}\":{}", fuzz::SaveCaseName(static_cast<fuzz::SaveCase>(c)), by_case[c]);
+        }
+        saves = ",\"lost\":" + std::to_string(lost) + saves;
+    }
+    std::printf("{\"kind\":\"%s\",\"seed\":%llu,\"cases\":%zu,\"escaped\":%zu%s}\n", kind_name.c_str(),
+                static_cast<unsigned long long>(seed), cases, escaped, saves.c_str());
     std::filesystem::remove_all(data_dir);
-    return escaped == 0 ? 0 : 1;
+    return escaped == 0 && lost == 0 ? 0 : 1;
 }
 
 int main(int argc, char** argv) {

@@ -1,6 +1,11 @@
 #include "targets.h"
 
+#include <fmt/format.h>
 #include <zip.h>
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
 
 #include <chrono>
 #include <filesystem>
@@ -11,13 +16,18 @@
 #include "cardgame/logic/solitaire_level_data.h"
 #include "content/resources/res.h"
 #include "content/resources/res_assets_dict.h"
+#include "content/server/game_server_commands.h"
 #include "content/server/game_server_connection.h"
 #include "content/server/json_connection.h"
 #include "content/server/response_models.h"
+#include "content/server/service_config.h"
 #include "core/entry/main.h"
 #include "core/game.h"
 #include "core/state/game_state.h"
 #include "core/state/game_state_local_storage.h"
+#include "core/state/game_state_saver.h"
+#include "economy/coins_manager.h"
+#include "economy/levels_manager.h"
 #include "engine/assets/bundle_archive.h"
 #include "engine/assets/files.h"
 #include "engine/assets/picture.h"
@@ -33,7 +43,10 @@
 #include "engine/services/wall_clock.h"
 #include "engine/system/frame_time.h"
 #include "level_solver.h"
+#include "local_server.h"
 #include "mutator.h"
+#include "popups/shop/choose_saving_popup.h"
+#include "ui/popups/popups_manager.h"
 
 namespace fuzz {
 
@@ -131,12 +144,15 @@ void Reply(const engine::HttpResponse& response) {
 
 struct Targets::Game {
     std::unique_ptr<peaks::Main::Host> host;
+    // The game server of the cloud cases.
+    std::unique_ptr<peaks::server::LocalServer> server;
 };
 
 Targets::Targets(std::string data_dir) : game_(new Game), data_dir_(std::move(data_dir)) {}
 
 Targets::~Targets() {
     game_->host.reset();
+    if (game_->server) game_->server->Stop();
     delete game_;
     engine::Routines::Clear();
     engine::Http::CancelAll();
@@ -164,6 +180,25 @@ bool Targets::Start(std::string* error) {
         *error = "the game did not start";
         return false;
     }
+    device_id_ = engine::Services::Device().UniqueId();
+    return StartServer(error);
+}
+
+// The local game server over loopback; the game talks to it only while a cloud case has the
+// network on.
+bool Targets::StartServer(std::string* error) {
+    peaks::server::Options options;
+    options.data_dir = data_dir_ + "/server";
+    game_->server = std::make_unique<peaks::server::LocalServer>(options);
+    if (!game_->server->Start(error)) return false;
+    peaks::ServiceConfig service;
+    service.GameServerUrl = game_->server->BaseUrl();
+    service.ServerSecret = game_->server->Key();
+    peaks::ServiceConfig::Set(service);
+    peaks::GameServerConnection::Reset();
+    peaks::ServerConnectionConfig config;
+    config.ServerUrl = service.GameServerUrl;
+    peaks::GameServerConnection::Init(config);
     return true;
 }
 
@@ -197,9 +232,9 @@ std::string Targets::Damage(Kind kind, Mutator& mutator, const std::string& samp
     }
 }
 
-void Targets::Read(Kind kind, const std::string& bytes) {
+void Targets::Read(Kind kind, const std::string& bytes, const std::string& sample, size_t n) {
     switch (kind) {
-        case Kind::Save: return ReadSave(bytes);
+        case Kind::Save: return ReadSaving(SaveCaseOf(n), bytes, sample, n / kSaveCases % 2 == 1);
         case Kind::Level: return ReadLevel(bytes);
         case Kind::Manifest: return ReadManifest(bytes);
         case Kind::Bundle: return ReadBundle(bytes);
@@ -207,13 +242,167 @@ void Targets::Read(Kind kind, const std::string& bytes) {
     }
 }
 
-// As the start-up reads the save file: unpacked, read, handed to every manager; then the game runs
-// on it.
-void Targets::ReadSave(const std::string& bytes) {
+const char* SaveCaseName(SaveCase which) {
+    switch (which) {
+        case SaveCase::File: return "file";
+        case SaveCase::Backup: return "backup";
+        case SaveCase::Both: return "both";
+        case SaveCase::Cloud: return "cloud";
+    }
+    return "?";
+}
+
+namespace {
+
+// What a player goes on from: levels won and coins.
+struct Progress {
+    int32_t levels = 0;
+    int32_t coins = 0;
+    bool operator==(const Progress&) const = default;
+};
+
+std::string Describe(const Progress& progress) {
+    return fmt::format("{} levels and {} coins", progress.levels, progress.coins);
+}
+
+// The progress in a saving's text as the game reads it; nothing for text that is no saving.
+std::optional<Progress> ProgressOf(const std::string& text) {
     peaks::GameState state;
-    state.Read(Gunzip(bytes));
-    state.ApplyToGameManagers();
+    if (text.empty() || !state.Read(text) || state.States.empty()) return std::nullopt;
+    return Progress{state.GetNumLevelsCompleted(), state.GetCoins()};
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::optional<std::vector<uint8_t>> FileBytes(const std::string& path) {
+    return peaks::SaveFiles().Read(path);
+}
+
+constexpr int kMaxLoadFrames = 5000;
+
+// The saving with its version and time at their start and no levels or coins.
+std::string OlderEmptySaving(const std::string& text) {
+    peaks::GameState state;
+    state.Read(text);
+    state.States["version"] = 1;
+    state.States["time"] = 1;
+    if (auto* levels = state.States.if_contains("levels"); levels && levels->is_object()) {
+        levels->as_object()["num_completed"] = 0;
+    }
+    if (auto* coins = state.States.if_contains("coins"); coins && coins->is_object()) coins->as_object()["count"] = 0;
+    return state.GetHash();
+}
+
+} // namespace
+
+void Targets::StoreInCloud(const std::string& state, int64_t version) {
+    bool answered = false;
+    const auto done = [&answered](auto&&...) { answered = true; };
+    peaks::GameServerDevice::CreateSave(device_id_, device_id_, "fuzz",
+                                        peaks::ServerCallback<peaks::DeviceSaveInfoResponse>::Free(done),
+                                        peaks::ServerErrorCallback::Free(done));
+    for (int i = 0; i < kMaxLoadFrames && !answered; ++i) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        Frames(1);
+    }
+    answered = false;
+    peaks::GameServerUserSaves::Create(device_id_, state, version,
+                                       peaks::ServerCallback<peaks::UserSaveIdResponse>::Free(done),
+                                       peaks::ServerErrorCallback::Free(done));
+    for (int i = 0; i < kMaxLoadFrames && !answered; ++i) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        Frames(1);
+    }
+    if (!answered) throw std::runtime_error("the local game server did not answer");
+}
+
+void Targets::ReadSaving(SaveCase which, const std::string& damaged, const std::string& sample, bool older_cloud) {
+    auto& saver = peaks::Game::Saver();
+    auto& storage = saver.LocalStorage();
+    storage.Clear();
+    const std::string whole_text = Gunzip(sample);
+    bool online = which == SaveCase::Cloud;
+    std::vector<Progress> allowed;
+    if (auto whole = ProgressOf(whole_text)) allowed.push_back(*whole);
+    const auto allow = [&allowed](const std::string& text) {
+        if (auto progress = ProgressOf(text)) allowed.push_back(*progress);
+    };
+    switch (which) {
+        case SaveCase::File:
+            WriteBytes(storage.FileName(), damaged);
+            WriteBytes(storage.BackupFileName(), sample);
+            allow(Gunzip(damaged));
+            online = older_cloud;
+            if (online) {
+                // Every other time the cloud holds an older saving with nothing in it, which must
+                // not win over the backup.
+                engine::Services::Network().SetOverride(true);
+                StoreInCloud(OlderEmptySaving(whole_text), 1);
+            }
+            break;
+        case SaveCase::Backup:
+            WriteBytes(storage.FileName(), sample);
+            WriteBytes(storage.BackupFileName(), damaged);
+            break;
+        case SaveCase::Both:
+            WriteBytes(storage.FileName(), damaged);
+            WriteBytes(storage.BackupFileName(), damaged.substr(0, damaged.size() / 2));
+            allowed.clear();
+            break;
+        case SaveCase::Cloud: {
+            WriteBytes(storage.FileName(), sample);
+            WriteBytes(storage.BackupFileName(), sample);
+            // The cloud keeps the text itself; damaged bytes that do not unpack are sent as they are.
+            std::string text = Gunzip(damaged);
+            if (text.empty()) text = damaged;
+            engine::Services::Network().SetOverride(true);
+            StoreInCloud(text, 1);
+            allow(text);
+            break;
+        }
+    }
+
+    engine::Services::Network().SetOverride(online);
+    bool loaded = false;
+    bool answered = false;
+    saver.Load(peaks::GameStateSaver::LoadCallback::Free([&loaded](bool) { loaded = true; }));
+    for (int i = 0; i < kMaxLoadFrames && !loaded; ++i) {
+        if (auto* choice = dynamic_cast<peaks::ChooseSavingPopup*>(peaks::Game::Popups().Top()); choice && !answered) {
+            // Either choice is the player's; keeping this device's saving is one of them.
+            answered = true;
+            choice->Hide();
+            saver.ApplyLocalState();
+        }
+        if (online) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        Frames(1);
+    }
+    for (int i = 0; i < kMaxLoadFrames && engine::Http::Running() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        Frames(1);
+    }
+    engine::Services::Network().SetOverride(false);
+    if (!loaded) throw LostProgress("the load never ended");
     Frames(kFramesAfterSave);
+    const Progress playing{peaks::Game::Levels().NumCompleted(), peaks::Game::Coins().Count()};
+    saver.SaveLocal();
+
+    if (!allowed.empty() && std::find(allowed.begin(), allowed.end(), playing) == allowed.end()) {
+        throw LostProgress(fmt::format("the game went on from {}, not from the whole saving's {}", Describe(playing),
+                                       Describe(allowed.front())));
+    }
+    const auto main_bytes = FileBytes(storage.FileName());
+    if (!main_bytes || !peaks::GameStateLocalStorage::IsWholeSaving(*main_bytes)) {
+        throw LostProgress("after a saving the save file is not whole");
+    }
+    if (which != SaveCase::Both) {
+        const auto backup = FileBytes(storage.BackupFileName());
+        if (!backup || !peaks::GameStateLocalStorage::IsWholeSaving(*backup)) {
+            throw LostProgress("after a saving the backup is not whole");
+        }
+    }
 }
 
 // As a level is read and dealt, then played by the game's rules to its end.

@@ -228,6 +228,13 @@ engine::json::object PurchasesManager::GetStates() const {
 }
 
 void PurchasesManager::ReadStates(const engine::json::object* dictionary) {
+    // A saving read in place of another (the backup for a damaged file, the cloud's) replaces its
+    // undelivered purchases and the transactions it took; it never adds to them, or one would be
+    // granted twice, or taken for granted by a saving that never held it. What the managers held
+    // but no saving on disk has yet is gone with them, so the store keeps it and delivers it again.
+    lost_purchases_.clear();
+    taken_.clear();
+    awaiting_save_.clear();
     if (!dictionary) return;
     purchases_made_ = DictUtils::ReadInt(*dictionary, "purchasesMade", 0);
     last_purchase_timestamp_ = DictUtils::ReadLong(*dictionary, "lastPurchaseTimestamp", 0);

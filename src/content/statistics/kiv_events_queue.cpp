@@ -57,7 +57,7 @@ void KivEventsQueue::Save() {
 
 void KivEventsQueue::Load() {
     saved_ = true;
-    auto text = engine::files::ReadText(FilePath());
+    auto text = engine::files::ReadText(FilePath(), kMaxStatisticsFileBytes);
     if (!text || text->empty()) return;
     auto parsed = engine::json::Parse(*text);
     if (!parsed || !parsed->is_object()) {

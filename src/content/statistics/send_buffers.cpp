@@ -50,7 +50,7 @@ std::optional<int64_t> SendBuffer::ParseTimestampFromFilename(const std::string&
 bool SendBuffer::ReadFromFile(const std::string& filename) {
     auto timestamp = ParseTimestampFromFilename(filename);
     if (!timestamp) return false;
-    auto text = engine::files::ReadText(GetFileDirectory() + "/" + filename);
+    auto text = engine::files::ReadText(GetFileDirectory() + "/" + filename, kMaxStatisticsFileBytes);
     if (!text) return false;
     auto parsed = engine::json::Parse(*text);
     if (!parsed || !parsed->is_object()) return false;

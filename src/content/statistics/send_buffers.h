@@ -10,6 +10,10 @@
 
 namespace peaks {
 
+// The ceiling of a statistics file read back at start: queues and buffers hold a few thousand
+// events at most, and a file far larger (or no file at all, but a folder or a pipe) is not read.
+inline constexpr size_t kMaxStatisticsFileBytes = 16u << 20;
+
 // One batch of events on its way to the statistics gateway, kept on disk from the moment it is
 // made until the gateway acknowledges it, so a batch survives a failed send and a restart.
 class SendBuffer {

@@ -1,5 +1,7 @@
 #include "core/state/game_state.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "content/abtest/ab_campaigns_manager.h"
@@ -83,26 +85,36 @@ namespace {
 // an object, a count holding a text) must not stop the start-up, which would then never end: it
 // is logged, and that manager starts from its defaults as if its part were missing.
 template <class Manager>
-void ReadPart(std::string_view key, const engine::json::object* part, Manager& manager) {
+bool ReadPart(std::string_view key, const engine::json::object* part, Manager& manager) {
     try {
         manager.ReadStates(part);
+        return true;
     } catch (const std::exception& error) {
         engine::log::Error("GameState: the part {} cannot be read, its defaults are used: {}", key, error.what());
         manager.ReadStates(nullptr);
+        return false;
     }
 }
 
 } // namespace
 
 void GameState::ApplyToGameManagers() const {
-    const auto read = [this](std::string_view key, auto& manager) { ReadPart(key, GetData(key), manager); };
+    TryOnGameManagers();
+    CheckSyncTime();
+}
+
+bool GameState::TryOnGameManagers() const {
+    bool whole = true;
+    const auto read = [this, &whole](std::string_view key, auto& manager) {
+        whole = ReadPart(key, GetData(key), manager) && whole;
+    };
     read("player", Game::Player());
     read("lives", Game::Lives());
     read("levels", Game::Levels());
     // Savings of earlier versions kept the coins under "diamonds".
     const auto* coins = GetData("coins");
     if (!coins) coins = GetData("diamonds");
-    ReadPart("coins", coins, Game::Coins());
+    whole = ReadPart("coins", coins, Game::Coins()) && whole;
     read("boosters", Game::Boosters());
     read("prestart_boosters", Game::PrestartBoosters());
     read("tutorials", Game::Tutorial());
@@ -125,7 +137,39 @@ void GameState::ApplyToGameManagers() const {
     read("minigames", Game::MiniGames());
     read("battlepass", Game::Battlepass());
     read("game_factors", Game::GameFactors());
-    CheckSyncTime();
+    return whole;
+}
+
+namespace {
+
+// The counts the game goes on from, each in its part; the same places are kept in range when a
+// saving is read.
+struct Count {
+    std::string_view part;
+    std::string_view key;
+};
+constexpr Count kCounts[] = {{"lives", "count"}, {"coins", "count"},          {"diamonds", "count"},
+                             {"gems", "count"},  {"levels", "num_completed"}, {"levels", "max_level"}};
+
+} // namespace
+
+bool GameState::PartsAreWhole() const {
+    // Besides its id, version and time, every member of a saving is one manager's dictionary.
+    bool whole = true;
+    for (const auto& member : States) {
+        const std::string_view key = member.key();
+        if (key == "save_id" || key == "version" || key == "time" || member.value().is_object()) continue;
+        engine::log::Warn("GameState: the part {} is not a dictionary", key);
+        whole = false;
+    }
+    for (const Count& count : kCounts) {
+        const auto* part = States.if_contains(count.part);
+        const auto* value = part && part->is_object() ? part->as_object().if_contains(count.key) : nullptr;
+        if (!value || value->is_number()) continue;
+        engine::log::Warn("GameState: {}.{} is not a number", count.part, count.key);
+        whole = false;
+    }
+    return whole;
 }
 
 const engine::json::object* GameState::GetData(std::string_view key) const {
@@ -156,6 +200,7 @@ bool GameState::Read(std::string_view hash) {
 void GameState::SetStates(const engine::json::object* states) {
     if (states) {
         if (states != &States) States = *states;
+        BringIntoRange();
         // A hand-edited or foreign file may hold anything under these keys; it is then version 0.
         try {
             Time = DictUtils::ReadLong(States, "time", 0);
@@ -170,6 +215,50 @@ void GameState::SetStates(const engine::json::object* states) {
     States = {};
     Time = Game::ServerTime().Now();
     Version = 1;
+}
+
+namespace {
+
+// Brings a whole number into [low, high]; false when it was there already (or is no number).
+bool Clamp(engine::json::value& value, int64_t low, int64_t high) {
+    if (value.is_int64()) {
+        const int64_t number = value.as_int64();
+        if (number >= low && number <= high) return false;
+        value = number < low ? low : high;
+        return true;
+    }
+    if (value.is_uint64()) {
+        value = high;
+        return true;
+    }
+    if (value.is_double()) {
+        const double number = value.as_double();
+        if (number >= static_cast<double>(low) && number <= static_cast<double>(high)) return false;
+        value = number < static_cast<double>(low) ? low : high;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void GameState::BringIntoRange() {
+    const auto warn = [](std::string_view what, const engine::json::value& was, const engine::json::value& now) {
+        engine::log::Warn("Saving: {} {} is out of range; read as {}", what, engine::json::Write(was),
+                          engine::json::Write(now));
+    };
+    if (auto* version = States.if_contains("version")) {
+        const engine::json::value was = *version;
+        if (Clamp(*version, 0, kMaxVersion)) warn("version", was, *version);
+    }
+    for (const Count& count : kCounts) {
+        auto* part = States.if_contains(count.part);
+        if (!part || !part->is_object()) continue;
+        auto* value = part->as_object().if_contains(count.key);
+        if (!value) continue;
+        const engine::json::value was = *value;
+        if (Clamp(*value, 0, kMaxCount)) warn(fmt::format("{}.{}", count.part, count.key), was, *value);
+    }
 }
 
 std::string GameState::GetHash() const {

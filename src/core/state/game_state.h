@@ -25,8 +25,14 @@ public:
 
     // Raises the version, stamps the clock's time and gathers every manager's state anew.
     void PrepareNewSaving();
-    // Hands every manager its part; a missing part gives that manager its defaults.
+    // Hands every manager its part; a missing part gives that manager its defaults, and so does
+    // one it cannot read (logged).
     void ApplyToGameManagers() const;
+    // The same without the check of the clock; false when any manager could not read its part.
+    bool TryOnGameManagers() const;
+    // Every part of the saving that is present is a dictionary, and the counts the game goes on
+    // from (lives, coins, gems, levels won) are numbers; false, logged, for a damaged saving.
+    bool PartsAreWhole() const;
     // The dictionary under a key, or null with a warning.
     const engine::json::object* GetData(std::string_view key) const;
     // Reports a saving from the future; it is used anyway.
@@ -35,7 +41,9 @@ public:
     // The JSON text of a saving; false (and an empty saving) when it is empty or unreadable.
     bool Read(std::string_view hash);
     void Read(const GameState& other) { SetStates(&other.States); }
-    // Null makes an empty saving of version 1 at the clock's time. Never changes Id.
+    // Null makes an empty saving of version 1 at the clock's time. Never changes Id. Counts the
+    // game cannot go on from (negative lives, coins beyond reach, a version at the integer's end)
+    // are brought into range, each with a warning.
     void SetStates(const engine::json::object* states);
     std::string GetHash() const;
 
@@ -43,7 +51,12 @@ public:
     int32_t GetCoins() const;
     int32_t GetLives() const;
 
+    // Coins, gems and lives stay this far below the integer's end, so that a reward still adds.
+    static constexpr int64_t kMaxCount = 1'000'000'000;
+    static constexpr int64_t kMaxVersion = int64_t{1} << 53;
+
 private:
+    void BringIntoRange();
     int32_t ReadCount(std::string_view key, std::string_view count_key) const;
     std::string id_;
 };

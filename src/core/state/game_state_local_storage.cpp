@@ -58,16 +58,29 @@ void GameStateLocalStorage::Clear() {
 }
 
 bool GameStateLocalStorage::RestoreLocalBackup() {
-    if (!files_->Exists(backup_file_name_)) return false;
-    // Replacing the damaged file in one step: a kill here leaves it damaged or restored.
-    return files_->Copy(backup_file_name_, file_name_);
+    auto bytes = files_->Read(backup_file_name_);
+    if (!bytes || !IsWholeSaving(*bytes)) return false;
+    // Written as a file of its own: the two must never share one file, which one damage would
+    // then ruin both of.
+    return files_->Write(file_name_, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 void GameStateLocalStorage::CreateLocalBackup() {
-    // The backup is replaced whole by the current file; should that fail, the previous backup
-    // stays as it was and the save file is still written.
+    // The backup takes the save file's content only when that is a whole saving: a damaged file
+    // (a bad disk, a hand edit) must not replace the last good one. Should the write fail, the
+    // previous backup stays as it was and the save file is still written.
     if (!files_->Exists(file_name_)) return;
-    files_->Copy(file_name_, backup_file_name_);
+    auto bytes = files_->Read(file_name_);
+    if (!bytes || !IsWholeSaving(*bytes)) {
+        engine::log::Warn("The save file is not a whole saving; the backup is kept as it is");
+        return;
+    }
+    files_->Write(backup_file_name_, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+bool GameStateLocalStorage::IsWholeSaving(const std::vector<uint8_t>& bytes) {
+    const std::string text = DecompressString(bytes);
+    return !text.empty() && GameStateCrypto::Decode(text).has_value();
 }
 
 std::vector<uint8_t> GameStateLocalStorage::CompressString(std::string_view value) {
@@ -107,6 +120,10 @@ std::string GameStateLocalStorage::DecompressString(const std::vector<uint8_t>& 
                 throw std::runtime_error(std::string("gzip: ") + (stream.msg ? stream.msg : "data cut short"));
             }
             out.append(buffer, sizeof buffer - stream.avail_out);
+            if (out.size() > kMaxTextBytes) {
+                inflateEnd(&stream);
+                throw std::runtime_error("gzip: unpacks to more than " + std::to_string(kMaxTextBytes) + " bytes");
+            }
             if (result == Z_OK && stream.avail_in == 0 && stream.avail_out != 0) {
                 inflateEnd(&stream);
                 throw std::runtime_error("gzip: data cut short");

@@ -13,8 +13,10 @@ namespace peaks {
 class GameState;
 
 // The save file in the data folder, gzipped JSON, with one backup of the previous content.
-// Every write first copies the current file to the backup and then replaces the file, each step
-// whole or not at all, so a kill at any moment leaves the last or the previous saving.
+// Every write first writes the current file's content to the backup and then replaces the file,
+// each step whole or not at all, so that a kill at any moment leaves the last saving that was on
+// disk whole in the save file. The backup is a file of its own, and only a whole saving ever
+// becomes the backup: a damaged save file leaves the backup as it is.
 class GameStateLocalStorage {
 public:
     static constexpr const char* SavingFileName = "game_save.json";
@@ -34,13 +36,21 @@ public:
     std::string Load();
     std::string GetFromFile(const std::string& file_path);
     void Clear();
+    std::string LoadBackup() { return GetFromFile(backup_file_name_); }
+    // Writes a whole backup's content as the save file; false when there is none or the write
+    // is refused (a read-only folder).
     bool RestoreLocalBackup();
     void CreateLocalBackup();
 
+    // A saving unpacks to far less; a file that unpacks to more is damaged, not read.
+    static constexpr size_t kMaxTextBytes = 32u << 20;
     // No bytes for empty text.
     static std::vector<uint8_t> CompressString(std::string_view value);
-    // Empty text for no bytes, and (logged) for bytes that do not unpack.
+    // Empty text for no bytes, and (logged) for bytes that do not unpack or unpack beyond
+    // kMaxTextBytes.
     static std::string DecompressString(const std::vector<uint8_t>& value);
+    // The bytes unpack whole to a JSON object.
+    static bool IsWholeSaving(const std::vector<uint8_t>& bytes);
 
     void SetFiles(std::unique_ptr<SaveFiles> files);
     SaveFiles& Files() { return *files_; }

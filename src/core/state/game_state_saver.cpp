@@ -1,5 +1,7 @@
 #include "core/state/game_state_saver.h"
 
+#include <algorithm>
+
 #include "content/statistics/statistics_manager.h"
 #include "core/game.h"
 #include "core/server_time.h"
@@ -28,41 +30,77 @@ void GameStateSaver::Load(LoadCallback callback, bool restored) {
     on_load_complete_ = std::move(callback);
     restored_ = restored;
     reconciled_now_ = false;
-    const std::string text = local_storage_.Load();
-    const bool ok = local_state_.Read(text);
-    local_text_empty_ = text.empty();
-    is_new_user_ = text.empty();
-    local_state_is_empty_or_damaged_ = text.empty() || !ok;
-
+    ReadLocal();
     if (server_storage_.IsAvailableSync()) {
         server_storage_.GetDeviceSaves(DeviceId(), {this, &GameStateSaver::OnDeviceSaves},
                                        {this, &GameStateSaver::OnLoadError});
         return;
     }
-    if (local_state_is_empty_or_damaged_ && !restored_ && local_storage_.RestoreLocalBackup()) {
-        Load(std::move(on_load_complete_), true);
-        return;
-    }
     CompleteLoad();
 }
 
-void GameStateSaver::OnDeviceSaves(std::vector<std::string> ids) {
-    if (!ids.empty()) {
-        is_new_user_ = false;
-        const std::string& first = ids.front();
-        if (local_state_is_empty_or_damaged_ || first == local_state_.Id()) {
-            server_storage_.LoadState(first, {this, &GameStateSaver::OnServerState},
-                                      {this, &GameStateSaver::OnLoadError});
-            return;
+bool GameStateSaver::ReadWhole(GameState& state, const std::string& text, bool try_managers, std::string_view what) {
+    if (text.empty()) {
+        state.Read(std::string_view());
+        return false;
+    }
+    if (!state.Read(text)) {
+        engine::log::Error("The {} is damaged: it is not a JSON object", what);
+        return false;
+    }
+    if (try_managers) applied_ = nullptr;
+    if (!state.PartsAreWhole() || (try_managers && !state.TryOnGameManagers())) {
+        engine::log::Error("The {} is damaged: some of its parts are not what they should be", what);
+        state.Read(std::string_view());
+        return false;
+    }
+    if (try_managers) applied_ = &state;
+    return true;
+}
+
+void GameStateSaver::ReadLocal() {
+    bool whole = ReadWhole(local_state_, local_storage_.Load(), true, "save file");
+    if (!whole && !restored_) {
+        // Answered by the backup before anything is weighed against the cloud: the backup is the
+        // player's progress, and the cloud may be older, empty or gone.
+        const std::string backup = local_storage_.LoadBackup();
+        if (!backup.empty()) whole = ReadWhole(local_state_, backup, true, "backup of the save file");
+        if (whole) {
+            engine::log::Warn("The save file is missing or damaged; its backup is read in its place");
+            if (!local_storage_.RestoreLocalBackup()) {
+                engine::log::Warn("The backup cannot be copied over the save file; it is read where it is");
+            }
         }
-    } else if (local_state_is_empty_or_damaged_ && !restored_ && local_storage_.RestoreLocalBackup()) {
-        // A damaged file with nothing in the cloud: the backup is the player's progress, and
-        // linking first would upload an empty game over it.
-        Load(std::move(on_load_complete_), true);
+    }
+    local_state_is_empty_or_damaged_ = !whole;
+    // A game that starts from nothing is a new player's, whatever the reason.
+    is_new_user_ = local_state_.States.empty();
+}
+
+GameStateSaver::Weight GameStateSaver::Weigh(const GameState& local, const GameState& server) {
+    const int64_t lv = local.Version, lt = local.Time;
+    const int64_t sv = server.Version, st = server.Time;
+    if (sv == lv && st == lt) return Weight::Same;
+    if (sv < lv && st <= lt) return Weight::LocalAhead;
+    if (sv > lv && st > lt) return Weight::ServerAhead;
+    return Weight::OutOfSync;
+}
+
+void GameStateSaver::FetchOwnOrLink(const std::vector<std::string>& ids, engine::Callback<void(std::string)> on_state,
+                                    engine::Callback<void()> on_linked, GameStateServerStorage::OnError on_fetch_error,
+                                    GameStateServerStorage::OnError on_link_error) {
+    // Only this device's own saving is taken: another listed there, first or not, is someone
+    // else's progress.
+    if (std::find(ids.begin(), ids.end(), local_state_.Id()) != ids.end()) {
+        server_storage_.LoadState(local_state_.Id(), std::move(on_state), std::move(on_fetch_error));
         return;
     }
-    server_storage_.CreateDeviceSave(DeviceId(), local_state_.Id(), {this, &GameStateSaver::OnLinked},
-                                     {this, &GameStateSaver::OnLinkFailed});
+    server_storage_.CreateDeviceSave(DeviceId(), local_state_.Id(), std::move(on_linked), std::move(on_link_error));
+}
+
+void GameStateSaver::OnDeviceSaves(std::vector<std::string> ids) {
+    FetchOwnOrLink(ids, {this, &GameStateSaver::OnServerState}, {this, &GameStateSaver::OnLinked},
+                   {this, &GameStateSaver::OnLoadError}, {this, &GameStateSaver::OnLinkFailed});
 }
 
 void GameStateSaver::OnLinked() {
@@ -75,36 +113,38 @@ void GameStateSaver::OnLinkFailed(std::string error) {
 }
 
 void GameStateSaver::OnServerState(std::string state_hash) {
-    server_state_.Read(state_hash);
-    // The empty saving that a first start uploads is no progress: whoever quit during that
-    // first loading is still new and still gets the new player's gift.
-    if (local_text_empty_ && server_state_.States.empty()) is_new_user_ = true;
+    // An empty or unreadable cloud state is no saving (the empty one is what a first start
+    // uploads): it is answered as if the cloud held nothing, by this device's saving.
+    if (!ReadWhole(server_state_, state_hash, true, "cloud saving") || server_state_.States.empty()) {
+        SaveToServer();
+        return;
+    }
+    is_new_user_ = false;
     if (local_state_is_empty_or_damaged_) {
-        reconciled_now_ = true;
         ApplyServerState();
         return;
     }
-    const int64_t lv = local_state_.Version, lt = local_state_.Time;
-    const int64_t sv = server_state_.Version, st = server_state_.Time;
-    if (sv == lv && st == lt) {
-        reconciled_now_ = true;
-        CompleteLoad();
-    } else if (sv < lv && st <= lt) {
-        SaveToServer();
-    } else if (sv > lv && st > lt) {
-        reconciled_now_ = true;
-        ApplyServerState();
-    } else {
-        Game::Statistics().TrackOutOfSyncSavings();
-        engine::log::Error("OutOfSyncSavings! Local (ver:{}; time:{}), Server (ver:{}; time:{})", lv,
-                           ServerTime::UnixToLocalStr(lt), sv, ServerTime::UnixToLocalStr(st));
-        OpenChoosingPopup(false);
+    switch (Weigh(local_state_, server_state_)) {
+        case Weight::Same:
+            reconciled_now_ = true;
+            CompleteLoad();
+            return;
+        case Weight::LocalAhead: SaveToServer(); return;
+        case Weight::ServerAhead: ApplyServerState(); return;
+        case Weight::OutOfSync: break;
     }
+    Game::Statistics().TrackOutOfSyncSavings();
+    engine::log::Error("OutOfSyncSavings! Local (ver:{}; time:{}), Server (ver:{}; time:{})", local_state_.Version,
+                       ServerTime::UnixToLocalStr(local_state_.Time), server_state_.Version,
+                       ServerTime::UnixToLocalStr(server_state_.Time));
+    OpenChoosingPopup(false);
 }
 
 void GameStateSaver::ApplyServerState() {
     reconciled_now_ = true;
+    const bool held = applied_ == &server_state_;
     local_state_.SetStates(&server_state_.States);
+    applied_ = held ? &local_state_ : nullptr;
     CompleteLoad();
 }
 
@@ -148,11 +188,8 @@ void GameStateSaver::OpenChoosingPopup(bool debug) {
 }
 
 void GameStateSaver::OnLoadError(std::string error) {
+    // The backup has been tried already: what was read locally is what there is.
     engine::log::Warn("Cant reach the cloud save: {}", error);
-    if (local_state_is_empty_or_damaged_ && !restored_ && local_storage_.RestoreLocalBackup()) {
-        Load(std::move(on_load_complete_), true);
-        return;
-    }
     CompleteLoad();
 }
 
@@ -160,17 +197,83 @@ void GameStateSaver::CompleteLoad() {
     auto callback = std::move(on_load_complete_);
     on_load_complete_ = nullptr;
     if (reconciled_now_) engine::Services::Store().SetInt(kReconciledKey, 1);
-    local_state_.ApplyToGameManagers();
+    if (applied_ == &local_state_) {
+        local_state_.CheckSyncTime();
+    } else {
+        local_state_.ApplyToGameManagers();
+    }
+    applied_ = nullptr;
     callback(is_new_user_);
 }
 
 void GameStateSaver::Save() {
     local_state_.PrepareNewSaving();
     if (local_storage_.Save(local_state_)) OnSavedLocally.Invoke();
-    if (server_storage_.IsAvailableSync() && Reconciled()) {
+    if (!server_storage_.IsAvailableSync()) return;
+    if (Reconciled()) {
         server_storage_.Save(local_state_, {this, &GameStateSaver::OnCloudCopied},
                              {this, &GameStateSaver::OnCloudCopyFailed});
+    } else {
+        Reconcile();
     }
+}
+
+void GameStateSaver::Reconcile() {
+    // The start-up's own comparison is still on its way, or one of these is.
+    if (reconciling_ || on_load_complete_) return;
+    reconciling_ = true;
+    server_storage_.GetDeviceSaves(DeviceId(), {this, &GameStateSaver::OnRunDeviceSaves},
+                                   {this, &GameStateSaver::OnRunFailed});
+}
+
+void GameStateSaver::OnRunDeviceSaves(std::vector<std::string> ids) {
+    FetchOwnOrLink(ids, {this, &GameStateSaver::OnRunServerState}, {this, &GameStateSaver::RunUpload},
+                   {this, &GameStateSaver::OnRunFailed}, {this, &GameStateSaver::OnRunFailed});
+}
+
+void GameStateSaver::OnRunServerState(std::string state_hash) {
+    // The managers are playing: the cloud saving is only looked at, never handed to them.
+    GameState cloud;
+    if (!ReadWhole(cloud, state_hash, false, "cloud saving") || cloud.States.empty()) {
+        RunUpload();
+        return;
+    }
+    switch (Weigh(local_state_, cloud)) {
+        case Weight::Same:
+            engine::Services::Store().SetInt(kReconciledKey, 1);
+            reconciling_ = false;
+            return;
+        case Weight::LocalAhead: RunUpload(); return;
+        case Weight::ServerAhead:
+        case Weight::OutOfSync: break;
+    }
+    // Taking it now would pull the game from under the player; the next start weighs the two
+    // as a start does, with the choice where they disagree.
+    engine::log::Warn(
+        "The cloud holds a saving of this device that the one played is not ahead of; the next "
+        "start weighs the two");
+    reconciling_ = false;
+}
+
+void GameStateSaver::RunUpload() {
+    server_storage_.Save(local_state_, {this, &GameStateSaver::OnRunUploaded},
+                         {this, &GameStateSaver::OnRunUploadFailed});
+}
+
+void GameStateSaver::OnRunUploaded() {
+    engine::Services::Store().SetInt(kReconciledKey, 1);
+    reconciling_ = false;
+    OnCloudCopied();
+}
+
+void GameStateSaver::OnRunUploadFailed(std::string error) {
+    reconciling_ = false;
+    OnCloudCopyFailed(std::move(error));
+}
+
+void GameStateSaver::OnRunFailed(std::string error) {
+    engine::log::Warn("Cant compare the saving with the cloud save: {}", error);
+    reconciling_ = false;
 }
 
 void GameStateSaver::OnCloudCopied() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/state/game_state.h"
@@ -18,10 +19,15 @@ namespace peaks {
 // managers, writes it whenever something changes and uploads it at fixed moments (pause, level
 // start and end, a few start-up moments).
 //
+// A damaged save file is answered by its backup before anything is weighed against the cloud,
+// and only this device's own cloud saving is ever taken.
+//
 // A start that could not compare its saving with the server's (offline, a failed query, no
-// server) uploads nothing afterwards: a reinstalled game starting from nothing must not
-// overwrite the player's cloud save. Uploads begin once some start has reconciled, which is
-// remembered in the settings store, outside the saving.
+// server) uploads nothing until the two have been compared: a reinstalled game starting from
+// nothing must not overwrite the player's cloud save. When the server becomes reachable later in
+// the run, the next upload compares them first; a cloud saving ahead of the one played is left
+// for the next start to weigh. That the two have been compared is remembered in the settings
+// store, outside the saving.
 class GameStateSaver : public engine::Object {
 public:
     using LoadCallback = engine::Callback<void(bool)>;
@@ -59,6 +65,17 @@ public:
     engine::Event<> OnSavedLocally;
 
 private:
+    enum class Weight { Same, LocalAhead, ServerAhead, OutOfSync };
+    static Weight Weigh(const GameState& local, const GameState& server);
+    // The save file, or its backup when the file is not a whole saving.
+    void ReadLocal();
+    // A saving's text into the state; false, logged, when it is not a whole saving (then the
+    // state is empty). With `try_managers` each manager must read its part too, and the managers
+    // then hold the saving (or, when it was not whole, a part of it).
+    bool ReadWhole(GameState& state, const std::string& text, bool try_managers, std::string_view what);
+    void FetchOwnOrLink(const std::vector<std::string>& ids, engine::Callback<void(std::string)> on_state,
+                        engine::Callback<void()> on_linked, GameStateServerStorage::OnError on_fetch_error,
+                        GameStateServerStorage::OnError on_link_error);
     void OnDeviceSaves(std::vector<std::string> ids);
     void OnServerState(std::string state_hash);
     void OnLinked();
@@ -71,6 +88,15 @@ private:
     void OnLoadError(std::string error);
     void CompleteLoad();
 
+    // Comparing with the cloud during a run, for a game whose starts could not.
+    void Reconcile();
+    void OnRunDeviceSaves(std::vector<std::string> ids);
+    void OnRunServerState(std::string state_hash);
+    void RunUpload();
+    void OnRunUploaded();
+    void OnRunUploadFailed(std::string error);
+    void OnRunFailed(std::string error);
+
     GameState local_state_;
     GameState server_state_;
     GameStateServerStorage server_storage_;
@@ -78,9 +104,12 @@ private:
     std::unique_ptr<GameStateWatcher> watcher_;
     bool is_new_user_ = false;
     bool local_state_is_empty_or_damaged_ = false;
-    bool local_text_empty_ = false;
     bool restored_ = false;
     bool reconciled_now_ = false;
+    bool reconciling_ = false;
+    // What the managers hold: a saving is handed to them once, on its way in, whenever that can
+    // be (reading is not always something a manager can do twice).
+    const GameState* applied_ = nullptr;
     LoadCallback on_load_complete_;
     bool is_clearing_ = false;
     int cloud_failures_ = 0;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/assets/files.h"
 #include "engine/base/log.h"
 
 namespace peaks {
@@ -30,21 +31,14 @@ bool WriteAll(int fd, std::string_view bytes) {
 } // namespace
 
 std::optional<std::vector<uint8_t>> SaveFiles::Read(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return std::nullopt;
-    std::vector<uint8_t> bytes;
-    uint8_t buffer[16384];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.insert(bytes.end(), buffer, buffer + got);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return std::nullopt;
-    return bytes;
+    auto text = engine::files::ReadText(path, kMaxFileBytes);
+    if (!text) return std::nullopt;
+    return std::vector<uint8_t>(text->begin(), text->end());
 }
 
 // Like engine::files::WriteAtomic, with two things the save needs besides: the sync can be left
-// out for measuring, and a leftover temporary name is removed before writing, since a cut copy
-// may have left it as a second name of a live file.
+// out for measuring, and a leftover temporary file is removed before writing, since it may be a
+// second name of a live file left by an older version of the game.
 bool SaveFiles::Write(const std::string& path, std::string_view bytes) {
     const std::string part = path + kPartSuffix;
     // A leftover may be a second name of a live file (a copy cut short): never write through it.
@@ -73,22 +67,6 @@ bool SaveFiles::Write(const std::string& path, std::string_view bytes) {
         }
     }
     return true;
-}
-
-bool SaveFiles::Copy(const std::string& from, const std::string& to) {
-    const std::string part = to + kPartSuffix;
-    ::unlink(part.c_str());
-    if (::link(from.c_str(), part.c_str()) == 0) {
-        if (std::rename(part.c_str(), to.c_str()) == 0) return true;
-        ::unlink(part.c_str());
-    }
-    // A file system without hard links: copy the bytes.
-    auto bytes = Read(from);
-    if (!bytes) {
-        engine::log::Error("Cant read {}", from);
-        return false;
-    }
-    return Write(to, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 bool SaveFiles::Exists(const std::string& path) {

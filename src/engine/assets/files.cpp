@@ -1,6 +1,7 @@
 #include "engine/assets/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -72,11 +73,41 @@ std::string DefaultDataRoot() {
     return "peaks-data";
 }
 
-std::optional<std::string> ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+std::optional<std::string> ReadText(const std::string& path, size_t max_bytes) {
+    // Opening without waiting: a pipe with no writer would otherwise hold the game here for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        log::Warn("{} is not a regular file; it is not read", path);
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (static_cast<uint64_t>(info.st_size) > max_bytes) {
+        log::Warn("{} is larger than {} bytes; it is not read", path, max_bytes);
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string text;
+    text.reserve(static_cast<size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        // The file may grow while it is read; the ceiling holds all the same.
+        if (text.size() + static_cast<size_t>(got) > max_bytes) {
+            log::Warn("{} is larger than {} bytes; it is not read", path, max_bytes);
+            ::close(fd);
+            return std::nullopt;
+        }
+        text.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
     return text;
 }
 

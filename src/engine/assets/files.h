@@ -19,7 +19,10 @@ const std::string& DataRoot();
 // The default data folder: $XDG_DATA_HOME/peaks or ~/.local/share/peaks.
 std::string DefaultDataRoot();
 
-std::optional<std::string> ReadText(const std::string& path);
+// Reads a regular file of at most max_bytes whole; nullopt for anything else. A folder, a pipe or a
+// device named like the file is refused at once rather than read, so that it can neither block
+// the game nor feed it without end.
+std::optional<std::string> ReadText(const std::string& path, size_t max_bytes = SIZE_MAX);
 // Returns false (and logs the reason) when the file could not be written; the old file stays.
 bool WriteAtomic(const std::string& path, std::string_view bytes);
 bool Exists(const std::string& path);

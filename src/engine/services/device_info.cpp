@@ -6,8 +6,11 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <random>
 
+#include "engine/base/log.h"
 #include "engine/services/data_files.h"
 
 namespace engine {
@@ -63,17 +66,57 @@ std::string LanguageOfLocale(const std::string& locale) {
 
 DeviceInfo::DeviceInfo(std::string data_dir) : data_dir_(std::move(data_dir)) {}
 
+namespace {
+
+std::optional<std::string> ReadId(const std::string& path) {
+    auto stored = services_files::Read(path);
+    if (!stored) return std::nullopt;
+    std::string text = Trim(*stored);
+    if (!IsId(text)) return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+// The id links the player's saving to the cloud, so losing it orphans the cloud saving: it is
+// kept twice, and an unreadable file is put aside rather than written over.
 std::string DeviceInfo::UniqueId() {
     if (!id_.empty()) return id_;
-    const std::string path = data_dir_.empty() ? std::string() : data_dir_ + "/" + kIdFile;
-    if (!path.empty()) {
-        if (auto stored = services_files::Read(path)) {
-            std::string text = Trim(*stored);
-            if (IsId(text)) return id_ = text;
+    if (data_dir_.empty()) return id_ = NewId();
+    const std::string path = data_dir_ + "/" + kIdFile;
+    const std::string copy = path + kCopySuffix;
+    const auto stored = ReadId(path);
+    const auto kept = ReadId(copy);
+    if (stored) {
+        id_ = *stored;
+        if (kept != stored) services_files::Write(copy, id_ + "\n");
+        return id_;
+    }
+    std::error_code error;
+    const bool present = std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
+    std::string aside;
+    if (present) {
+        // Whatever stands in the file's place is put aside, not written over: it may be all that
+        // is left of the id.
+        aside = path + kUnreadableSuffix;
+        std::filesystem::remove_all(aside, error);
+        std::filesystem::rename(path, aside, error);
+        if (error) aside = "(it cannot be moved)";
+    }
+    if (kept) {
+        id_ = *kept;
+        log::Warn("The device id in {} is unreadable; its copy is used and written back", path);
+    } else {
+        id_ = NewId();
+        if (present) {
+            log::Warn(
+                "The device id in {} is unreadable and has no copy; a new one is made, and the old file is "
+                "kept as {}",
+                path, aside);
         }
     }
-    id_ = NewId();
-    if (!path.empty()) services_files::Write(path, id_ + "\n");
+    services_files::Write(path, id_ + "\n");
+    services_files::Write(copy, id_ + "\n");
     return id_;
 }
 

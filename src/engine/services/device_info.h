@@ -18,7 +18,7 @@ public:
     explicit DeviceInfo(std::string data_dir = {});
     virtual ~DeviceInfo() = default;
 
-    // 32 lower-case hexadecimal digits, made on first use and kept from then on.
+    // 32 lower-case hexadecimal digits, made on first use and kept from then on, in two files.
     virtual std::string UniqueId();
     virtual std::string Model() const;
     virtual std::string OperatingSystem() const;
@@ -36,6 +36,9 @@ public:
     virtual void SetSleepTimeout(int timeout);
 
     static constexpr const char* kIdFile = "device_id";
+    // The id's second copy beside it, and where an unreadable id file is put aside.
+    static constexpr const char* kCopySuffix = ".copy";
+    static constexpr const char* kUnreadableSuffix = ".unreadable";
 
 private:
     std::string data_dir_;

@@ -81,7 +81,9 @@ protected:
 
     // Starts the game: the registry with the mouse's lock hooked up, the store, then the
     // purchases with the state saved by the last run.
-    SandboxStore& Run(bool hold = false) {
+    // `read_before` is a saving the purchases read first, as a start reads a damaged save file or
+    // the cloud's before the saving it goes on from.
+    SandboxStore& Run(bool hold = false, const engine::json::value* read_before = nullptr) {
         Game::Teardown();
         Game::Build();
         Game::ServerTime().SetNow(kNow);
@@ -92,6 +94,7 @@ protected:
         engine::Store::Set(std::move(store));
         Purchases().ReadSettings(kProducts);
         Game::Shop().ReadSettings(kShop);
+        if (read_before) Purchases().ReadStates(&read_before->get_object());
         Purchases().ReadStates(saved_.is_object() ? &saved_.get_object() : nullptr);
         Purchases().Init();
         EXPECT_TRUE(Purchases().Initialized());
@@ -314,6 +317,29 @@ TEST_F(PurchasesTest, OneTransactionListedTwiceIsGrantedOnce) {
     EXPECT_TRUE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
     EXPECT_FALSE(Purchases().TryAcceptLostPurchases(buyer.OnClose()));
     EXPECT_EQ(Game::Coins().Count(), 1200);
+}
+
+// A start may read a saving twice, or read one and go on from another (a damaged save file, then
+// its backup). Each time the game died after the saving holding the grant reached the disk and
+// before it told the store, which delivers the purchase again.
+TEST_F(PurchasesTest, ASavingReadAgainOrInPlaceOfAnotherGrantsEachPurchaseOnce) {
+    Buyer buyer;
+    Run();
+    Purchases().Execute("coins_1", buyer.Answer());
+    saved_ = Purchases().GetStates();
+    Run(false, &saved_);
+    EXPECT_EQ(store_->Undelivered(), 0u);
+    EXPECT_TRUE(Purchases().LostPurchases().empty()) << "the saving holds it already";
+    EXPECT_EQ(Purchases().PurchasesMade(), 1);
+
+    Purchases().Execute("coins_1", buyer.Answer());
+    const engine::json::value damaged = Purchases().GetStates();
+    Run(false, &damaged); // and then the backup, which knows nothing of the second purchase
+    ASSERT_EQ(Purchases().LostPurchases().size(), 1u) << "delivered again into the backup's saving";
+    EXPECT_EQ(Purchases().PurchasesMade(), 1);
+    Save();
+    EXPECT_EQ(store_->Undelivered(), 0u);
+    EXPECT_EQ(buyer.answers, (std::vector<bool>{true, true}));
 }
 
 // The sellers of lost purchases: the shop sells coins_1 (and the wheel too), the fortune wheel and

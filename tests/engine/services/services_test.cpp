@@ -118,10 +118,30 @@ TEST_F(ServicesOnDisk, DeviceIdIsMadeOnceAndKept) {
     EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
     EXPECT_EQ(DeviceInfo(dir_.string()).UniqueId(), id);
 
-    // A file that holds no id is replaced by a new one.
+    // The id links the player to the cloud saving: a damaged file, or a folder in its place, is
+    // answered by the copy, and the id stays.
+    for (const bool folder : {false, true}) {
+        std::filesystem::remove_all(File(DeviceInfo::kIdFile));
+        if (folder) {
+            std::filesystem::create_directory(File(DeviceInfo::kIdFile));
+        } else {
+            std::ofstream(File(DeviceInfo::kIdFile)) << "not an id";
+        }
+        test::LogCapture log;
+        EXPECT_EQ(DeviceInfo(dir_.string()).UniqueId(), id) << (folder ? "a folder" : "a damaged file");
+        EXPECT_TRUE(log.Contains("unreadable"));
+        EXPECT_EQ(DeviceInfo(dir_.string()).UniqueId(), id);
+    }
+
+    // With both unreadable a new id is made, logged, and the old file is put aside, not lost.
     std::ofstream(File(DeviceInfo::kIdFile)) << "not an id";
+    std::ofstream(File(std::string(DeviceInfo::kIdFile) + DeviceInfo::kCopySuffix)) << "nor this";
+    test::LogCapture log;
     std::string fresh = DeviceInfo(dir_.string()).UniqueId();
     EXPECT_NE(fresh, id);
+    EXPECT_TRUE(log.Contains("a new one is made"));
+    std::ifstream aside(File(std::string(DeviceInfo::kIdFile) + DeviceInfo::kUnreadableSuffix));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), "not an id");
     EXPECT_EQ(DeviceInfo(dir_.string()).UniqueId(), fresh);
 
     DeviceInfo device;
