@@ -2,6 +2,9 @@
 // what it stores.
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "economy/buying_settings.h"
 #include "economy/coins_manager.h"
 #include "economy/currencies_manager.h"
 #include "economy/currency_type.h"
@@ -61,6 +64,30 @@ TEST_F(Battlepass, RewardIdsNameTheItemsTheThresholdAndTheTrack) {
     EXPECT_EQ(settings.InitRewards()[0]->CountToComplete, 0);
     settings.FinalReward.RewardJson.Items.clear();
     EXPECT_EQ(settings.InitFinalReward(), nullptr);
+}
+
+TEST_F(Battlepass, TheDefaultMissionsPayTheirDifficultysPointsAndTheTicketItsThreeItems) {
+    BattlepassSettings settings;
+    const auto missions = settings.InitMissions();
+    ASSERT_EQ(missions.size(), 73u);
+    std::map<DailyMissionDifficulty, int> counts;
+    const std::map<DailyMissionDifficulty, int32_t> points = {{DailyMissionDifficulty::Easy, 100},
+                                                              {DailyMissionDifficulty::Normal, 150},
+                                                              {DailyMissionDifficulty::Hard, 200}};
+    for (const auto& mission : missions) {
+        ++counts[mission->Difficulty];
+        ASSERT_TRUE(mission->Reward);
+        ASSERT_EQ(mission->Reward->ItemsCount(), 1);
+        EXPECT_EQ(mission->Reward->GetItems()[0]->GetCount(), points.at(mission->Difficulty));
+    }
+    EXPECT_EQ(counts[DailyMissionDifficulty::Easy], 22);
+    EXPECT_EQ(counts[DailyMissionDifficulty::Normal], 22);
+    EXPECT_EQ(counts[DailyMissionDifficulty::Hard], 29);
+    EXPECT_EQ(missions[3]->MaxValue, 1) << "the wheel's mission is hard only";
+
+    const BuyingSettings ticket = settings.GetBuyingSettings();
+    ASSERT_TRUE(ticket.Price && ticket.Reward);
+    EXPECT_EQ(ticket.Reward->ItemsCount(), 3);
 }
 
 TEST_F(Battlepass, TheStoredAssetReplacesTheDefaultsFieldByField) {
