@@ -9,6 +9,7 @@
 #include "economy/currencies_manager.h"
 #include "economy/currency_type.h"
 #include "economy/reward.h"
+#include "economy/reward_items.h"
 #include "events/battlepass_adventure.h"
 #include "events/battlepass_manager.h"
 #include "events/daily_mission.h"
@@ -319,6 +320,19 @@ TEST_F(Battlepass, TheCoinsOfThePassOwnRewardsCountTowardACoinsMission) {
     EXPECT_EQ(coins->CurrentValue, 250);
     Manager().OnTicketPaid(nullptr);
     EXPECT_EQ(coins->CurrentValue, 1000) << "the ticket's 5000 coins, up to the target";
+}
+
+TEST_F(Battlepass, CoinsTakenAwayDoNotMoveACoinsMission) {
+    BattlepassAdventure& pass = Season();
+    Manager().Init();
+    Manager().Settings.Missions = {MissionRow(DailyMissionType::EarnCoins, 1000, 100)};
+    pass.Start();
+    DailyMission* coins = Manager().GetExecutableMission();
+    ASSERT_NE(coins, nullptr);
+    RewardCoins(300).Take();
+    RewardCoins(-200).Take();
+    EXPECT_EQ(coins->CurrentValue, 300) << "a negative count must neither lower nor complete the mission";
+    EXPECT_FALSE(coins->IsReadyToComplete());
 }
 
 // Two easy missions: winning one level (100 points), then earning three coins (150 points).
