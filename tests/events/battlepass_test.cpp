@@ -308,13 +308,22 @@ TEST_F(Battlepass, ALevelWonMovesTheMissionAndClaimingItPaysItsPointsOnce) {
     EXPECT_EQ(Manager().GetExecutableMission()->GetId(), "EarnCoinsEasy");
 }
 
-TEST_F(Battlepass, TheCoinsOfThePassOwnRewardsCountTowardACoinsMission) {
-    BattlepassAdventure& pass = Season();
-    Manager().Init();
-    Manager().Settings.Missions = {MissionRow(DailyMissionType::EarnCoins, 1000, 100)};
-    pass.Start();
-    DailyMission* coins = Manager().GetExecutableMission();
-    ASSERT_NE(coins, nullptr);
+// A season whose one mission is to earn 1000 coins, counting from the start.
+class BattlepassCoins : public Battlepass {
+protected:
+    void SetUp() override {
+        Battlepass::SetUp();
+        BattlepassAdventure& pass = Season();
+        Manager().Init();
+        Manager().Settings.Missions = {MissionRow(DailyMissionType::EarnCoins, 1000, 100)};
+        pass.Start();
+        coins = Manager().GetExecutableMission();
+        ASSERT_NE(coins, nullptr);
+    }
+    DailyMission* coins = nullptr;
+};
+
+TEST_F(BattlepassCoins, TheCoinsOfThePassOwnRewardsCountTowardACoinsMission) {
     SetPoints(100);
     Manager().GiveRewardToPlayer("C100Bottom", nullptr);
     EXPECT_EQ(coins->CurrentValue, 250);
@@ -322,13 +331,7 @@ TEST_F(Battlepass, TheCoinsOfThePassOwnRewardsCountTowardACoinsMission) {
     EXPECT_EQ(coins->CurrentValue, 1000) << "the ticket's 5000 coins, up to the target";
 }
 
-TEST_F(Battlepass, CoinsTakenAwayDoNotMoveACoinsMission) {
-    BattlepassAdventure& pass = Season();
-    Manager().Init();
-    Manager().Settings.Missions = {MissionRow(DailyMissionType::EarnCoins, 1000, 100)};
-    pass.Start();
-    DailyMission* coins = Manager().GetExecutableMission();
-    ASSERT_NE(coins, nullptr);
+TEST_F(BattlepassCoins, CoinsTakenAwayDoNotMoveACoinsMission) {
     RewardCoins(300).Take();
     RewardCoins(-200).Take();
     EXPECT_EQ(coins->CurrentValue, 300) << "a negative count must neither lower nor complete the mission";
