@@ -192,8 +192,9 @@ void RewardBooster::Drop(int32_t count) {
 
 void RewardCoins::Take() {
     Game::Coins().Add(Count);
+    // Through the setter: coins taken away (a negative count) earn nothing toward a coins mission.
     DailyMissionData data;
-    data.Coins = Count;
+    data.SetCoins(Count);
     Game::Battlepass().UpdateMissionsValue(data);
 }
 void RewardCoins::HideValue() {

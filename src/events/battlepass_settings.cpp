@@ -121,10 +121,13 @@ std::vector<BattlepassIconsSerializable> DefaultIcons() {
     return icons;
 }
 
-// The points a mission of each difficulty pays.
-RewardJson MissionReward(DailyMissionDifficulty difficulty) {
-    const int32_t points = difficulty == D::Easy ? 100 : difficulty == D::Normal ? 150 : 200;
+RewardJson PassPoints(int32_t points) {
     return {.Items = {{.Type = "Currency", .Count = points, .Id = "BattlepassPoints"}}};
+}
+
+const RewardJson& MissionReward(DailyMissionDifficulty difficulty) {
+    if (difficulty == D::Easy) return BattlepassSettings::EasyReward;
+    return difficulty == D::Normal ? BattlepassSettings::NormalReward : BattlepassSettings::HardReward;
 }
 
 struct MissionGroup {
@@ -185,6 +188,10 @@ std::vector<BattlepassMissionSerializable> DefaultMissions() {
 
 } // namespace
 
+const RewardJson BattlepassSettings::EasyReward = PassPoints(100);
+const RewardJson BattlepassSettings::NormalReward = PassPoints(150);
+const RewardJson BattlepassSettings::HardReward = PassPoints(200);
+
 BattlepassSettings::BattlepassSettings()
     : Icons(DefaultIcons()),
       ChestIcons{{ChestType::Base, "battlepass_chest_base"},
@@ -195,6 +202,12 @@ BattlepassSettings::BattlepassSettings()
       FinalReward(
           Row(12600, RewardPosition::Top, ChestType::None,
               {Coins(5000), Booster("Joker", 3), Booster("AdditionalCard", 3), Booster("Undo", 3), Lives(1800)})) {}
+
+BuyingSettings BattlepassSettings::GetBuyingSettings() const {
+    BuyingSettings buying;
+    buying.Init(Buying);
+    return buying;
+}
 
 std::vector<std::unique_ptr<DailyMission>> BattlepassSettings::InitMissions() const {
     std::vector<std::unique_ptr<DailyMission>> missions;

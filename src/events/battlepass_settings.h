@@ -67,6 +67,11 @@ public:
 
     BattlepassSettings();
 
+    // The points a default mission row pays, by its difficulty; not part of the stored asset.
+    static const peaks::RewardJson EasyReward;
+    static const peaks::RewardJson NormalReward;
+    static const peaks::RewardJson HardReward;
+
     BuyingSettingsJson Buying{
         .Price = {.Type = "Cash", .Count = 1, .Name = "GoldenTicketBattlepass"},
         .Reward = {.Items = {{.Type = "LivesInfin", .Count = 10800},
@@ -84,6 +89,8 @@ public:
     std::vector<BattlepassRewardSerializable> Rewards;
     BattlepassRewardSerializable FinalReward;
 
+    // The golden ticket's price and content, built afresh from Buying.
+    peaks::BuyingSettings GetBuyingSettings() const;
     // One mission per row, in row order; an unknown mission type raises.
     std::vector<std::unique_ptr<DailyMission>> InitMissions() const;
     // One entry per reward row, in row order; a negative threshold counts as 0.

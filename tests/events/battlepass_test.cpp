@@ -2,10 +2,14 @@
 // what it stores.
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "economy/buying_settings.h"
 #include "economy/coins_manager.h"
 #include "economy/currencies_manager.h"
 #include "economy/currency_type.h"
 #include "economy/reward.h"
+#include "economy/reward_items.h"
 #include "events/battlepass_adventure.h"
 #include "events/battlepass_manager.h"
 #include "events/daily_mission.h"
@@ -61,6 +65,30 @@ TEST_F(Battlepass, RewardIdsNameTheItemsTheThresholdAndTheTrack) {
     EXPECT_EQ(settings.InitRewards()[0]->CountToComplete, 0);
     settings.FinalReward.RewardJson.Items.clear();
     EXPECT_EQ(settings.InitFinalReward(), nullptr);
+}
+
+TEST_F(Battlepass, TheDefaultMissionsPayTheirDifficultysPointsAndTheTicketItsThreeItems) {
+    BattlepassSettings settings;
+    const auto missions = settings.InitMissions();
+    ASSERT_EQ(missions.size(), 73u);
+    std::map<DailyMissionDifficulty, int> counts;
+    const std::map<DailyMissionDifficulty, int32_t> points = {{DailyMissionDifficulty::Easy, 100},
+                                                              {DailyMissionDifficulty::Normal, 150},
+                                                              {DailyMissionDifficulty::Hard, 200}};
+    for (const auto& mission : missions) {
+        ++counts[mission->Difficulty];
+        ASSERT_TRUE(mission->Reward);
+        ASSERT_EQ(mission->Reward->ItemsCount(), 1);
+        EXPECT_EQ(mission->Reward->GetItems()[0]->GetCount(), points.at(mission->Difficulty));
+    }
+    EXPECT_EQ(counts[DailyMissionDifficulty::Easy], 22);
+    EXPECT_EQ(counts[DailyMissionDifficulty::Normal], 22);
+    EXPECT_EQ(counts[DailyMissionDifficulty::Hard], 29);
+    EXPECT_EQ(missions[3]->MaxValue, 1) << "the wheel's mission is hard only";
+
+    const BuyingSettings ticket = settings.GetBuyingSettings();
+    ASSERT_TRUE(ticket.Price && ticket.Reward);
+    EXPECT_EQ(ticket.Reward->ItemsCount(), 3);
 }
 
 TEST_F(Battlepass, TheStoredAssetReplacesTheDefaultsFieldByField) {
@@ -280,18 +308,34 @@ TEST_F(Battlepass, ALevelWonMovesTheMissionAndClaimingItPaysItsPointsOnce) {
     EXPECT_EQ(Manager().GetExecutableMission()->GetId(), "EarnCoinsEasy");
 }
 
-TEST_F(Battlepass, TheCoinsOfThePassOwnRewardsCountTowardACoinsMission) {
-    BattlepassAdventure& pass = Season();
-    Manager().Init();
-    Manager().Settings.Missions = {MissionRow(DailyMissionType::EarnCoins, 1000, 100)};
-    pass.Start();
-    DailyMission* coins = Manager().GetExecutableMission();
-    ASSERT_NE(coins, nullptr);
+// A season whose one mission is to earn 1000 coins, counting from the start.
+class BattlepassCoins : public Battlepass {
+protected:
+    void SetUp() override {
+        Battlepass::SetUp();
+        BattlepassAdventure& pass = Season();
+        Manager().Init();
+        Manager().Settings.Missions = {MissionRow(DailyMissionType::EarnCoins, 1000, 100)};
+        pass.Start();
+        coins = Manager().GetExecutableMission();
+        ASSERT_NE(coins, nullptr);
+    }
+    DailyMission* coins = nullptr;
+};
+
+TEST_F(BattlepassCoins, TheCoinsOfThePassOwnRewardsCountTowardACoinsMission) {
     SetPoints(100);
     Manager().GiveRewardToPlayer("C100Bottom", nullptr);
     EXPECT_EQ(coins->CurrentValue, 250);
     Manager().OnTicketPaid(nullptr);
     EXPECT_EQ(coins->CurrentValue, 1000) << "the ticket's 5000 coins, up to the target";
+}
+
+TEST_F(BattlepassCoins, CoinsTakenAwayDoNotMoveACoinsMission) {
+    RewardCoins(300).Take();
+    RewardCoins(-200).Take();
+    EXPECT_EQ(coins->CurrentValue, 300) << "a negative count must neither lower nor complete the mission";
+    EXPECT_FALSE(coins->IsReadyToComplete());
 }
 
 // Two easy missions: winning one level (100 points), then earning three coins (150 points).

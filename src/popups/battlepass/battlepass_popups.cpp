@@ -109,8 +109,7 @@ void BattlepassTicketPopup::CreateGameObject() {
         if (auto* text = ComponentAt<engine::Text>(view, path)) text->SetText(Game::Texts().Get(id));
     }
     if (auto* buy = btn_buy_.Peek()) {
-        BuyingSettings buying;
-        buying.Init(Game::Battlepass().Settings.Buying);
+        const BuyingSettings buying = Game::Battlepass().Settings.GetBuyingSettings();
         if (buying.Price) buy->SetText(buying.Price->GetBtnText());
     }
 }
