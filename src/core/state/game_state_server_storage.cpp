@@ -23,8 +23,10 @@ ServerErrorCallback Failure(GameStateServerStorage::OnError on_error) {
 } // namespace
 
 bool GameStateServerStorage::IsAvailableSync() const {
-    // A network alone is not enough: without a game-server address nothing would ever answer.
-    return engine::Services::Network().InternetReachable() && GameServerConnection::IsAvailable();
+    // A network alone is not enough: without a game-server connection, or without its address,
+    // nothing would ever answer.
+    return engine::Services::Network().InternetReachable() && GameServerConnection::IsInited() &&
+           GameServerConnection::IsAvailable();
 }
 
 void GameStateServerStorage::Save(const GameState& state, engine::Callback<void()> on_save_complete, OnError on_error) {
