@@ -98,9 +98,18 @@ TEST_F(LevelsRoadLocationTest, ShowsTheRunningRoadWithItsChestsAndHidesTheCollec
     }
     EXPECT_TRUE(Rendered(*road, "road_indonesia_chest_4"));
     Shoot("levels_road_indonesia");
+    // The timer panel asks the road for the time left whenever it changes, while the road runs.
+    peaks::TimerPanel& timer = *road->RoadPanels().Timer;
+    timer.SetTimeLeft(-1);
+    timer.OnChangeListeners.Invoke();
+    EXPECT_EQ(timer.TimeLeft, road_->RemainingTime());
+    EXPECT_GT(timer.TimeLeft, 0);
 
     // Four levels later the first chest is collected: back on the road it is gone at once.
     Enter(LocationId::Au18);
+    timer.SetTimeLeft(-1);
+    timer.OnChangeListeners.Invoke();
+    EXPECT_EQ(timer.TimeLeft, -1) << "off the road the timer no longer asks it";
     EXPECT_TRUE(Game::Challenges().Enabled()) << "the story map switches them back on";
     road_->LevelsManager->States.NumCompleted = 4;
     road = EnterRoad();

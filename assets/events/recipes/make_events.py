@@ -254,7 +254,7 @@ def popup(name, size, children, ribbon=True):
 
 
 def write(template):
-    with open(os.path.join(TEMPLATES, template["Name"] + ".json"), "w") as f:
+    with open(os.path.join(TEMPLATES, template["Name"] + ".json"), "w", encoding="utf-8") as f:
         json.dump(template, f, indent=2, ensure_ascii=False)
         f.write("\n")
 
@@ -348,7 +348,7 @@ def templates():
             node("Title", (0, 318), (560, 100), [text(58, "#FFFFFF", outline=LAGOON_LO, wrap=False)]),
             node("Cup", (0, 100), (230, 230), [image("gold_cards_cup")]),
             node("Desc", (0, -88), (760, 110), [text(36, INK)]),
-            node("ButtonHolder", (0, -240), (400, 132), children=[use("BtnPillGreen", "BtnStart", (0, 0), (400, 132))]),
+            node("кнопка", (0, -240), (400, 132), children=[use("BtnPillGreen", "BtnStart", (0, 0), (400, 132))]),
         ])])]))
     write(info_popup("TournamentGoldCardsInfographicPopup",
                      ("gold_cards_info_play", "icon_gold_card", "gold_cards_info_climb"),
@@ -377,7 +377,7 @@ def templates():
             node("main", size=(1000, 800), comps=[{"Kind": "Animator", "Controller": "tournament_finish_main_anim"}],
                  children=[
                 node("Title", (0, 320), (900, 120), [text(86, GOLD, outline=WOOD, wrap=False)]),
-                node("ButtonHolder", (0, -320), (400, 132), children=[use("BtnPillGreen", "BtnStart", (0, 0), (400, 132))]),
+                node("кнопка", (0, -320), (400, 132), children=[use("BtnPillGreen", "BtnStart", (0, 0), (400, 132))]),
             ]),
             finish_chest("SmallChestIcon", "adventure_chest_small", (200, 172)),
             finish_chest("MediumChestIcon", "adventure_chest_medium", (240, 206)),

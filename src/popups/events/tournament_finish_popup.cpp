@@ -57,7 +57,7 @@ void TournamentGoldCardsFinishPopup::CreateGameObject() {
     engine::Node* view = GameObject();
     if (!view) return;
     animator_ = ComponentAt<engine::Animator>(view, "PopUp/main");
-    btn_start_ = ComponentAt<KivButton>(view, "PopUp/main/ButtonHolder/BtnStart");
+    btn_start_ = ComponentAt<KivButton>(view, "PopUp/main/кнопка/BtnStart");
     full_screen_clicker_ = ComponentAt<InteractiveObject>(view, "FullScreenClickHandler");
     for (size_t i = 0; i < chest_icons_.size(); ++i) {
         engine::Node* chest = view->Find(kChestPaths[i]);

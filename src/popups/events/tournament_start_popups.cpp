@@ -43,7 +43,7 @@ void TournamentGoldCardsStartPopup::CreateGameObject() {
     animator_ = ComponentAt<engine::Animator>(view, "PopUp/main");
     if (auto* animator = animator_.Peek())
         animator->SetInteger(kLang, static_cast<int>(Game::Localization().GetLanguage()));
-    btn_start_ = ComponentAt<KivButton>(view, "PopUp/main/ButtonHolder/BtnStart");
+    btn_start_ = ComponentAt<KivButton>(view, "PopUp/main/кнопка/BtnStart");
 }
 
 void TournamentGoldCardsStartPopup::Appear() {

@@ -190,7 +190,7 @@ void LevelsRoadLocation::Start() {
     World().Zoom().Stop();
     panels_->OpenUnderPopups();
     panels_->SetAutoHideByPopups(true);
-    panels_->Timer->OnChangeListeners.Add(this, &LevelsRoadLocation::UpdateTimer);
+    panels_->SetTimerPanelListeners(this, &LevelsRoadLocation::UpdateTimer, true);
     UpdateTimer();
     // No challenge runs on the road; the story maps switch them back on.
     Game::Challenges().SetEnabled(false);
@@ -262,7 +262,7 @@ void LevelsRoadLocation::TryFinishAdventure() {
 
 void LevelsRoadLocation::Stop() {
     levels_->StopListenUser();
-    panels_->Timer->OnChangeListeners.Remove(this, &LevelsRoadLocation::UpdateTimer);
+    panels_->SetTimerPanelListeners(this, &LevelsRoadLocation::UpdateTimer, false);
     ThemedLocation::Stop();
 }
 

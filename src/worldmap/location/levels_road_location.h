@@ -8,6 +8,7 @@
 #include "engine/base/callback.h"
 #include "engine/base/object.h"
 #include "engine/base/ordered_map.h"
+#include "ui/panels/hud/counter_panels.h"
 #include "ui/panels/panels_list.h"
 #include "worldmap/location/themed_location.h"
 
@@ -36,6 +37,16 @@ public:
     BtnReturnPanel* Return = nullptr;
     TimerPanel* Timer = nullptr;
     OptionsPanel* Options = nullptr;
+
+    // Adds the owner's method to the timer panel's change event, or takes it away.
+    template <class T, class M>
+    void SetTimerPanelListeners(T* owner, M method, bool subscribe) {
+        if (subscribe) {
+            Timer->OnChangeListeners.Add(owner, method);
+        } else {
+            Timer->OnChangeListeners.Remove(owner, method);
+        }
+    }
 };
 
 // The map of the levels-road event: the running road's world with its level markers and the chests

@@ -29,6 +29,7 @@
 #include "popups/events/tournament_finish_popup.h"
 #include "popups/events/tournament_start_popups.h"
 #include "popups/level/level_popups_fixture.h"
+#include "ui/buttons/kiv_button.h"
 #include "ui/effects/code_effects.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popup_bg.h"
@@ -154,12 +155,20 @@ TEST_F(EventPopups, TheTournamentsFinishPopsItsTitleInEveryTimeItAppears) {
         auto* popup = peaks::TournamentGoldCardsFinishPopup::Open(peaks::AdventureRewardSize::Small, reward, nullptr);
         ASSERT_TRUE(RunUntilOpen(popup));
         engine::Node* title = popup->GameObject()->Find("PopUp/main/Title");
-        engine::Node* button = popup->GameObject()->Find("PopUp/main/ButtonHolder");
+        engine::Node* button = popup->GameObject()->Find("PopUp/main/кнопка");
         ASSERT_TRUE(title && button);
         Run(2.0f);
         EXPECT_FLOAT_EQ(title->LocalScale().x, 1.0f) << "showing " << showing;
         EXPECT_FLOAT_EQ(button->LocalScale().x, 1.0f) << "showing " << showing;
-        popup->TryBackClick();
+        // The first time by the back key, the second by its own button.
+        if (showing == 0) {
+            popup->TryBackClick();
+        } else {
+            engine::Node* holder = button->Find("BtnStart");
+            auto* start = holder ? holder->GetComponent<peaks::KivButton>() : nullptr;
+            ASSERT_TRUE(start);
+            start->Click();
+        }
         ASSERT_TRUE(RunUntilClosed());
     }
 }
