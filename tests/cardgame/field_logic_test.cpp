@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "cardgame/logic/card.h"
 #include "cardgame/logic/cards_factory.h"
 #include "cardgame/logic/field_cards.h"
@@ -136,6 +139,48 @@ TEST_F(FieldTest, DrawingTheLastCardWithTasksLeftLosesAndMatchingOnStillWins) {
     field->Logic->Match(BoardCard(0)); // nothing matches a King: the Seven stays
     EXPECT_EQ(listener.losses, 2);
     EXPECT_FALSE(field->Logic->HaveWon);
+}
+
+// Cards put into the draw pile during play: the top half of a pile of one is the place under its
+// top card, of a pile of ten one of the five places under the top five; a card added to an empty
+// pile reports the refill (which closes the pre-lose panels) and one added to a full pile does not.
+TEST_F(FieldTest, CardsGoIntoTheDrawPileWhereTheyShouldAndOnlyAnEmptyPileReportsARefill) {
+    BuildAndStart(kPeak); // the King is left in the pile
+    auto plain = [this] {
+        Card* card = field->Cards->Create(CardType::Card);
+        card->InitForLibrary({CardRank::Two, CardSuit::Clubs});
+        card->State = CardState::InLibrary;
+        return card;
+    };
+    Card* king = field->Hand->GetLibrary().front();
+    const int refills = bridge.Count("Refill");
+    Card* second = plain();
+    field->Hand->ShuffleIntoTopPartOfLibrary(second);
+    EXPECT_EQ(field->Hand->GetLibrary(), (std::vector<Card*>{king, second}));
+    EXPECT_EQ(king->LibraryIndex, 1);
+    EXPECT_EQ(second->LibraryIndex, 0);
+
+    field->Logic->TakeCard();
+    field->Logic->TakeCard();
+    ASSERT_EQ(field->Hand->LibraryCount(), 0);
+    EXPECT_EQ(bridge.Count("Refill"), refills);
+    field->Hand->AddCardToLibrary(plain());
+    EXPECT_EQ(bridge.Count("Refill"), refills + 1);
+    for (int i = 0; i < 9; ++i) field->Hand->AddCardToLibrary(plain());
+    EXPECT_EQ(bridge.Count("Refill"), refills + 1);
+
+    std::set<size_t> places;
+    for (int trial = 0; trial < 20; ++trial) {
+        Card* card = plain();
+        field->Hand->ShuffleIntoTopPartOfLibrary(card);
+        const std::vector<Card*> pile = field->Hand->GetLibrary();
+        const size_t place = std::find(pile.begin(), pile.end(), card) - pile.begin();
+        EXPECT_GE(place, 1u);
+        EXPECT_LE(place, 5u);
+        places.insert(place);
+        field->Hand->Library.remove(card);
+    }
+    EXPECT_GT(places.size(), 1u);
 }
 
 TEST_F(FieldTest, ClearingTheBoardWinsOnceWithTheVaultsCoins) {
