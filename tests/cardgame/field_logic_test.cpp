@@ -15,6 +15,7 @@
 #include "cardgame/logic/key_lock_cards.h"
 #include "cardgame/logic/prematch_boosters_assistant.h"
 #include "cardgame/logic/rank_suit_pair.h"
+#include "cardgame/logic/task.h"
 #include "field_fixture.h"
 
 namespace peaks::testing {
@@ -313,7 +314,37 @@ TEST_F(FieldTest, DefaultTaskCountsTheTaskCardsLeft) {
     field->Logic->Match(BoardCard(2));
     EXPECT_EQ(task.CountLeft, 2);
     EXPECT_FALSE(field->Tasks->HasCompletedAllTasks());
-    EXPECT_THROW(TasksFactory::Create(TaskType::None, field.get()), std::out_of_range);
+    try {
+        TasksFactory::Create(TaskType::None, field.get());
+        ADD_FAILURE() << "a task of no type was made";
+    } catch (const std::out_of_range& error) {
+        EXPECT_NE(std::string(error.what()).find("Cannot create task of type None"), std::string::npos) << error.what();
+    }
+}
+
+// The tournament's goal counts gold cards taken since the start; once reached it stays reached,
+// even when a gold card comes back to the board.
+TEST_F(FieldTest, AGoldCardsTaskCountsTheGoldCardsTakenAndStaysDone) {
+    BuildAndStart(kPeak);
+    std::vector<Card*> gold;
+    for (int i = 0; i < 3; ++i) {
+        gold.push_back(field->Cards->Create(CardType::GoldCard));
+        field->Board->AddCard(gold.back());
+    }
+    field->Tasks->Tasks.push_back(TasksFactory::Create(TaskType::CollectGoldCards, field.get()));
+    Task& task = *field->Tasks->Tasks.back();
+    task.InitByData({TaskType::CollectGoldCards, 3});
+    task.Prepare();
+    EXPECT_EQ(task.CountLeft, 3);
+    EXPECT_EQ(task.GetTaskIcon(), "goals_card_golden_icon");
+    for (int left = 2; left >= 0; --left) {
+        field->Board->RemoveCard(gold[static_cast<size_t>(left)]);
+        field->Tasks->Update();
+        EXPECT_EQ(task.CountLeft, left);
+    }
+    field->Board->AddCard(gold[0]);
+    field->Tasks->Update();
+    EXPECT_TRUE(task.Completed());
 }
 
 TEST_F(FieldTest, PrematchBoostersApplyPlaneThenJokersAndFreeTheInput) {
