@@ -1,10 +1,6 @@
 #include "cardgame/logic/input_assistant.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <stdexcept>
-#include <typeinfo>
 
 #include "cardgame/logic/card.h"
 #include "cardgame/logic/field.h"
@@ -16,23 +12,9 @@
 #include "cardgame/logic/field_streaks.h"
 #include "cardgame/logic/rank_suit_pair.h"
 #include "cardgame/logic/solitaire_game.h"
+#include "engine/base/type_name.h"
 
 namespace peaks {
-
-namespace {
-
-// The card object's class as its code names it ("JokerCard"), not the compiler's mangled form.
-std::string ClassName(const Card& card) {
-    const char* mangled = typeid(card).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : mangled;
-    std::free(demangled);
-    if (auto at = name.rfind("::"); at != std::string::npos) name = name.substr(at + 2);
-    return name;
-}
-
-} // namespace
 
 InputAssistant::~InputAssistant() = default;
 
@@ -71,7 +53,7 @@ std::string InputAssistant::BrokenCardReport(const Card& card) const {
         text += std::string(name) + " = " + value + " \n";
     };
     line("cardType", ToString(card.Type));
-    line("cardClass", ClassName(card));
+    line("cardClass", engine::ShortTypeName(typeid(card)));
     line("cardId", std::to_string(card.Id));
     line("cardSource", ToString(card.Source));
     line("cardCurrentPos", FieldDisplay::CardViewPosition(Field, card));
