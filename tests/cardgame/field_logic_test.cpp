@@ -4,6 +4,7 @@
 #include <set>
 
 #include "cardgame/logic/card.h"
+#include "cardgame/logic/card_settings.h"
 #include "cardgame/logic/cards_factory.h"
 #include "cardgame/logic/field_cards.h"
 #include "cardgame/logic/field_hints.h"
@@ -345,6 +346,62 @@ TEST_F(FieldTest, AGoldCardsTaskCountsTheGoldCardsTakenAndStaysDone) {
     field->Board->AddCard(gold[0]);
     field->Tasks->Update();
     EXPECT_TRUE(task.Completed());
+}
+
+// A card that notes its flip hooks.
+class FlipRecorder : public Card {
+public:
+    std::vector<std::string> calls;
+    void OnStartFlipEffect(bool open) override { calls.push_back(open ? "start open" : "start closed"); }
+    void OnCompleteFlipEffect(bool open) override { calls.push_back(open ? "done open" : "done closed"); }
+};
+
+// The card model's guards: a card is killed once, a kind outside the table has no settings, a
+// record is preset by a rank or a suit alone, and a one-sided card that opens ends its flip at
+// once without starting one.
+TEST_F(FieldTest, ACardDiesOncePresetsComeFromTheFileAndOneSidedCardsFlipAtOnce) {
+    BuildAndStart(kPeak);
+    Card* card = field->Cards->Create(CardType::Card);
+    card->Kill(false, false);
+    try {
+        card->Kill(false, false);
+        ADD_FAILURE() << "a dead card was killed again";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "Trying to kill an already dead card");
+    }
+    try {
+        CardSettings::GetSettings(CardType::Unknown);
+        ADD_FAILURE() << "a card of no kind got settings";
+    } catch (const std::out_of_range& error) {
+        EXPECT_NE(std::string(error.what()).find("Cannot find settings for card type Unknown"), std::string::npos);
+    }
+
+    struct Preset {
+        CardRank rank;
+        CardSuit suit;
+        bool preset;
+    };
+    for (const Preset& c :
+         {Preset{CardRank::Default, CardSuit::Unknown, false}, Preset{CardRank::Unknown, CardSuit::Unknown, false},
+          Preset{CardRank::Default, CardSuit::Hearts, true}, Preset{CardRank::Five, CardSuit::Unknown, true}}) {
+        Card plain;
+        CardData data;
+        data.Type = CardType::Card;
+        data.Rank = c.rank;
+        data.Suit = c.suit;
+        plain.InitByData(data);
+        EXPECT_EQ(plain.IsPreset, c.preset) << ToString(c.rank) << " " << ToString(c.suit);
+    }
+
+    FlipRecorder cloud;
+    Card cover;
+    CardData data;
+    data.Type = CardType::Cloud;
+    cloud.InitByData(data);
+    cloud.AddBlock(&cover);
+    cloud.RemoveBlock(&cover, 0);
+    EXPECT_TRUE(cloud.IsOpen());
+    EXPECT_EQ(cloud.calls, std::vector<std::string>{"done open"});
 }
 
 TEST_F(FieldTest, PrematchBoostersApplyPlaneThenJokersAndFreeTheInput) {
