@@ -3,9 +3,12 @@
 #include <array>
 #include <vector>
 
+#include "cardgame/logic/card.h"
 #include "cardgame/logic/card_deck.h"
 #include "cardgame/logic/card_enums.h"
+#include "cardgame/logic/card_places.h"
 #include "cardgame/logic/card_random_deck.h"
+#include "cardgame/logic/card_settings.h"
 #include "cardgame/logic/random.h"
 #include "support/log_capture.h"
 
@@ -107,6 +110,44 @@ TEST(CardRandomDeck, PicksAmongRanksLeftWhateverTheirCounts) {
     EXPECT_EQ(deck.TakeRandomCard(), P(4, 4));
     EXPECT_EQ(deck.TakeRandomCard(), P(6, 1));
     EXPECT_EQ(deck.TakeRandomCard(), P(14, 1));
+}
+
+// The board deal's places: the walk goes breadth-first from the cards that cover nothing, a board
+// whose every card covers another has nowhere to start, and a dealt card is reserved for a
+// neighbouring rank at most once.
+TEST(CardPlaces, WalkBreadthFirstFromTheBottomAndReserveEachDealtCardOnce) {
+    std::array<Card, 5> cards; // 0 and 1 at the bottom, 2 over both, 3 over 2, 4 over 0
+    cards[0].AddBlock(&cards[2]);
+    cards[1].AddBlock(&cards[2]);
+    cards[2].AddBlock(&cards[3]);
+    cards[0].AddBlock(&cards[4]);
+    std::vector<Card*> board;
+    for (Card& card : cards) {
+        card.Settings = CardSettings::GetSettings(CardType::Card);
+        board.push_back(&card);
+    }
+    CardPlaces places(board);
+    std::vector<Card*> walked;
+    for (CardPlace* place : places.GetTree()) walked.push_back(place->Card);
+    EXPECT_EQ(walked, (std::vector<Card*>{&cards[0], &cards[1], &cards[2], &cards[4], &cards[3]}));
+
+    cards[0].Rank = R::Five;
+    cards[1].Rank = R::Nine;
+    cards[4].Rank = R::Seven;
+    for (size_t i : {0u, 1u, 4u}) {
+        places.Places()[i]->Placed = true;
+        places.Places()[i]->Locked = false;
+    }
+    places.ReservePlaceForRank(R::Ten);
+    EXPECT_TRUE(places.Places()[1]->Reserved);
+    EXPECT_EQ(places.GetUnreservedRanks(), (std::vector<R>{R::Five, R::Seven}));
+    places.ReservePlaceForRank(R::Eight); // the Nine is taken: the Seven is next
+    EXPECT_EQ(places.GetUnreservedRanks(), std::vector<R>{R::Five});
+
+    std::array<Card, 2> ring;
+    ring[0].AddBlock(&ring[1]);
+    ring[1].AddBlock(&ring[0]);
+    EXPECT_TRUE(CardPlaces({&ring[0], &ring[1]}).GetTree().empty());
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "cardgame/logic/card.h"
+#include "cardgame/logic/card_settings.h"
 #include "cardgame/logic/cards_factory.h"
 #include "cardgame/logic/field_cards.h"
 #include "cardgame/logic/field_hints.h"
@@ -12,6 +16,7 @@
 #include "cardgame/logic/key_lock_cards.h"
 #include "cardgame/logic/prematch_boosters_assistant.h"
 #include "cardgame/logic/rank_suit_pair.h"
+#include "cardgame/logic/task.h"
 #include "field_fixture.h"
 
 namespace peaks::testing {
@@ -136,6 +141,48 @@ TEST_F(FieldTest, DrawingTheLastCardWithTasksLeftLosesAndMatchingOnStillWins) {
     field->Logic->Match(BoardCard(0)); // nothing matches a King: the Seven stays
     EXPECT_EQ(listener.losses, 2);
     EXPECT_FALSE(field->Logic->HaveWon);
+}
+
+// Cards put into the draw pile during play: the top half of a pile of one is the place under its
+// top card, of a pile of ten one of the five places under the top five; a card added to an empty
+// pile reports the refill (which closes the pre-lose panels) and one added to a full pile does not.
+TEST_F(FieldTest, CardsGoIntoTheDrawPileWhereTheyShouldAndOnlyAnEmptyPileReportsARefill) {
+    BuildAndStart(kPeak); // the King is left in the pile
+    auto plain = [this] {
+        Card* card = field->Cards->Create(CardType::Card);
+        card->InitForLibrary({CardRank::Two, CardSuit::Clubs});
+        card->State = CardState::InLibrary;
+        return card;
+    };
+    Card* king = field->Hand->GetLibrary().front();
+    const int refills = bridge.Count("Refill");
+    Card* second = plain();
+    field->Hand->ShuffleIntoTopPartOfLibrary(second);
+    EXPECT_EQ(field->Hand->GetLibrary(), (std::vector<Card*>{king, second}));
+    EXPECT_EQ(king->LibraryIndex, 1);
+    EXPECT_EQ(second->LibraryIndex, 0);
+
+    field->Logic->TakeCard();
+    field->Logic->TakeCard();
+    ASSERT_EQ(field->Hand->LibraryCount(), 0);
+    EXPECT_EQ(bridge.Count("Refill"), refills);
+    field->Hand->AddCardToLibrary(plain());
+    EXPECT_EQ(bridge.Count("Refill"), refills + 1);
+    for (int i = 0; i < 9; ++i) field->Hand->AddCardToLibrary(plain());
+    EXPECT_EQ(bridge.Count("Refill"), refills + 1);
+
+    std::set<size_t> places;
+    for (int trial = 0; trial < 20; ++trial) {
+        Card* card = plain();
+        field->Hand->ShuffleIntoTopPartOfLibrary(card);
+        const std::vector<Card*> pile = field->Hand->GetLibrary();
+        const size_t place = std::find(pile.begin(), pile.end(), card) - pile.begin();
+        EXPECT_GE(place, 1u);
+        EXPECT_LE(place, 5u);
+        places.insert(place);
+        field->Hand->Library.remove(card);
+    }
+    EXPECT_GT(places.size(), 1u);
 }
 
 TEST_F(FieldTest, ClearingTheBoardWinsOnceWithTheVaultsCoins) {
@@ -268,7 +315,93 @@ TEST_F(FieldTest, DefaultTaskCountsTheTaskCardsLeft) {
     field->Logic->Match(BoardCard(2));
     EXPECT_EQ(task.CountLeft, 2);
     EXPECT_FALSE(field->Tasks->HasCompletedAllTasks());
-    EXPECT_THROW(TasksFactory::Create(TaskType::None, field.get()), std::out_of_range);
+    try {
+        TasksFactory::Create(TaskType::None, field.get());
+        ADD_FAILURE() << "a task of no type was made";
+    } catch (const std::out_of_range& error) {
+        EXPECT_NE(std::string(error.what()).find("Cannot create task of type None"), std::string::npos) << error.what();
+    }
+}
+
+// The tournament's goal counts gold cards taken since the start; once reached it stays reached,
+// even when a gold card comes back to the board.
+TEST_F(FieldTest, AGoldCardsTaskCountsTheGoldCardsTakenAndStaysDone) {
+    BuildAndStart(kPeak);
+    std::vector<Card*> gold;
+    for (int i = 0; i < 3; ++i) {
+        gold.push_back(field->Cards->Create(CardType::GoldCard));
+        field->Board->AddCard(gold.back());
+    }
+    field->Tasks->Tasks.push_back(TasksFactory::Create(TaskType::CollectGoldCards, field.get()));
+    Task& task = *field->Tasks->Tasks.back();
+    task.InitByData({TaskType::CollectGoldCards, 3});
+    task.Prepare();
+    EXPECT_EQ(task.CountLeft, 3);
+    EXPECT_EQ(task.GetTaskIcon(), "goals_card_golden_icon");
+    for (int left = 2; left >= 0; --left) {
+        field->Board->RemoveCard(gold[static_cast<size_t>(left)]);
+        field->Tasks->Update();
+        EXPECT_EQ(task.CountLeft, left);
+    }
+    field->Board->AddCard(gold[0]);
+    field->Tasks->Update();
+    EXPECT_TRUE(task.Completed());
+}
+
+// A card that notes its flip hooks.
+class FlipRecorder : public Card {
+public:
+    std::vector<std::string> calls;
+    void OnStartFlipEffect(bool open) override { calls.push_back(open ? "start open" : "start closed"); }
+    void OnCompleteFlipEffect(bool open) override { calls.push_back(open ? "done open" : "done closed"); }
+};
+
+// The card model's guards: a card is killed once, a kind outside the table has no settings, a
+// record is preset by a rank or a suit alone, and a one-sided card that opens ends its flip at
+// once without starting one.
+TEST_F(FieldTest, ACardDiesOncePresetsComeFromTheFileAndOneSidedCardsFlipAtOnce) {
+    BuildAndStart(kPeak);
+    Card* card = field->Cards->Create(CardType::Card);
+    card->Kill(false, false);
+    try {
+        card->Kill(false, false);
+        ADD_FAILURE() << "a dead card was killed again";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "Trying to kill an already dead card");
+    }
+    try {
+        CardSettings::GetSettings(CardType::Unknown);
+        ADD_FAILURE() << "a card of no kind got settings";
+    } catch (const std::out_of_range& error) {
+        EXPECT_NE(std::string(error.what()).find("Cannot find settings for card type Unknown"), std::string::npos);
+    }
+
+    struct Preset {
+        CardRank rank;
+        CardSuit suit;
+        bool preset;
+    };
+    for (const Preset& c :
+         {Preset{CardRank::Default, CardSuit::Unknown, false}, Preset{CardRank::Unknown, CardSuit::Unknown, false},
+          Preset{CardRank::Default, CardSuit::Hearts, true}, Preset{CardRank::Five, CardSuit::Unknown, true}}) {
+        Card plain;
+        CardData data;
+        data.Type = CardType::Card;
+        data.Rank = c.rank;
+        data.Suit = c.suit;
+        plain.InitByData(data);
+        EXPECT_EQ(plain.IsPreset, c.preset) << ToString(c.rank) << " " << ToString(c.suit);
+    }
+
+    FlipRecorder cloud;
+    Card cover;
+    CardData data;
+    data.Type = CardType::Cloud;
+    cloud.InitByData(data);
+    cloud.AddBlock(&cover);
+    cloud.RemoveBlock(&cover, 0);
+    EXPECT_TRUE(cloud.IsOpen());
+    EXPECT_EQ(cloud.calls, std::vector<std::string>{"done open"});
 }
 
 TEST_F(FieldTest, PrematchBoostersApplyPlaneThenJokersAndFreeTheInput) {

@@ -96,6 +96,7 @@ TEST_F(SolitaireGameTest, ClicksDrawAndMatchUnlessTheInputIsHeld) {
         std::string text = error.what();
         EXPECT_EQ(text.rfind("Клик по поломанной карте.\nlevelName = ", 0), 0u) << text;
         EXPECT_NE(text.find("state = MovingToLibrary \n"), std::string::npos) << text;
+        EXPECT_NE(text.find("cardClass = Card \n"), std::string::npos) << text;
         EXPECT_NE(text.find("playingEffects = "), std::string::npos) << text;
     }
 }

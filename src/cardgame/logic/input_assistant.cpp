@@ -12,6 +12,7 @@
 #include "cardgame/logic/field_streaks.h"
 #include "cardgame/logic/rank_suit_pair.h"
 #include "cardgame/logic/solitaire_game.h"
+#include "engine/base/type_name.h"
 
 namespace peaks {
 
@@ -52,7 +53,7 @@ std::string InputAssistant::BrokenCardReport(const Card& card) const {
         text += std::string(name) + " = " + value + " \n";
     };
     line("cardType", ToString(card.Type));
-    line("cardClass", typeid(card).name());
+    line("cardClass", engine::ShortTypeName(typeid(card)));
     line("cardId", std::to_string(card.Id));
     line("cardSource", ToString(card.Source));
     line("cardCurrentPos", FieldDisplay::CardViewPosition(Field, card));

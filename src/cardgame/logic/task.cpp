@@ -1,5 +1,7 @@
 #include "cardgame/logic/task.h"
 
+#include <boost/describe/enum_to_string.hpp>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -48,7 +50,9 @@ std::unique_ptr<Task> TasksFactory::Create(TaskType type, peaks::Field* field) {
         case TaskType::CollectGoldCards: return std::make_unique<TaskCollectGoldCards>(field);
         default: break;
     }
-    throw std::out_of_range("Cannot create task of type " + std::to_string(static_cast<int32_t>(type)) +
+    const char* name = boost::describe::enum_to_string(type, nullptr);
+    throw std::out_of_range("Cannot create task of type " +
+                            (name ? std::string(name) : std::to_string(static_cast<int32_t>(type))) +
                             " (Parameter 'type')");
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,6 +11,7 @@ namespace peaks {
 class Field;
 
 enum class TaskType : int32_t { None = 0, CollectCards = 1, CollectGoldCards = 2 };
+BOOST_DESCRIBE_ENUM(TaskType, None, CollectCards, CollectGoldCards)
 
 struct TaskData {
     TaskType Type = TaskType::None;
@@ -60,7 +63,8 @@ public:
 };
 
 struct TasksFactory {
-    // An unknown type is an out-of-range error: "Cannot create task of type {type}".
+    // An unknown type is an out-of-range error: "Cannot create task of type None", the type named
+    // (or its number when it has no name).
     static std::unique_ptr<Task> Create(TaskType type, peaks::Field* field);
 };
 

@@ -1,9 +1,5 @@
 #include "ui/popups/popup.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_loader.h"
@@ -12,6 +8,7 @@
 #include "core/input/keys_manager.h"
 #include "core/texts_manager.h"
 #include "engine/base/log.h"
+#include "engine/base/type_name.h"
 #include "engine/scene/node.h"
 #include "tween/kiv_tween.h"
 #include "ui/interfaces_manager.h"
@@ -31,12 +28,7 @@ Popup::~Popup() {
 }
 
 std::string Popup::ShortClassName(const char* mangled) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : mangled;
-    std::free(demangled);
-    if (auto at = name.rfind("::"); at != std::string::npos) name = name.substr(at + 2);
-    return name;
+    return engine::ShortTypeName(mangled);
 }
 
 void Popup::Reborn(const std::string& name) {
