@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <string>
 
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "economy/reward_items.h"
 #include "engine/assets/template.h"
 #include "engine/canvas/horizontal_layout.h"
@@ -253,6 +255,25 @@ TEST_F(EffectsTest, LockedAreaMessageEndsWhenAPopupOpens) {
     peaks::LockedAreaEffect::Play({0, 0});
     Run(3.6f);
     EXPECT_FALSE(peaks::LockedAreaEffect::IsPlaying());
+    peaks::LockedAreaEffect::Reset();
+}
+
+// The message's words come from its own table, loaded with the effect, which has joined the
+// game's texts by the time the message shows.
+TEST_F(EffectsTest, LockedAreaMessageSaysItsText) {
+    peaks::Res::TextFiles().Add(peaks::LockedAreaEffect::TextsFile,
+                                R"({"List": [{"Id": "Au18_LockedArea", "Text": "Still overgrown"}]})");
+    peaks::ui_res::SetBuilder("LockedAreaEffect", [](engine::Node* parent) {
+        engine::Node* node = parent->CreateChild("LockedAreaEffect");
+        node->AddComponent<peaks::LockedAreaEffectSettings>();
+        node->AddComponent<engine::Text>();
+        return node;
+    });
+    peaks::LockedAreaEffect::Play({0, 0});
+    Run(0.5f);
+    engine::Node* node = peaks::LockedAreaEffect::Instance()->GameObject();
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->GetComponent<engine::Text>()->GetText(), "Still overgrown");
     peaks::LockedAreaEffect::Reset();
 }
 

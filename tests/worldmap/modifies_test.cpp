@@ -1,9 +1,12 @@
 // Which view modifies a redraw selects, and the scenes they become.
 #include <gtest/gtest.h>
 
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "engine/system/frame_time.h"
 #include "registry_fixture.h"
 #include "scripted/acts/act_json.h"
+#include "support/log_capture.h"
 #include "tween/kiv_tween.h"
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/modifies.h"
@@ -99,6 +102,26 @@ TEST_F(ModifySceneTest, UnknownViewsAreLoggedAndTheSceneStillCompletes) {
     modifies.Stop();
     EXPECT_TRUE(modifies.Queue.empty());
     EXPECT_FALSE(modifies.Playing());
+}
+
+// The map's file is read while its location loads; one entry of a kind the game does not know is
+// reported and left out, and the load goes on with the others.
+TEST_F(ModifySceneTest, AnEntryOfAnUnknownKindIsReportedAndLeftOut) {
+    peaks::Res::TextFiles().Add("odd_views_modify", R"({"List": [
+        {"Type": "Appear", "View": "hut", "To": ["hut"]},
+        {"Type": "Grow", "View": "palm", "To": ["palm"]},
+        {"Type": "Disappear", "View": "veil", "From": ["veil"]}]})");
+    world_.Init(std::string(R"({"Files": {"ViewsModify": "odd_views_modify"},
+        "Zoom": {"DefaultCameraSize": 5, "MaxZoomCamera": 1, "MinZoomCamera": 1},
+        "FieldSize": {"X": -10, "Y": 5, "Width": 20, "Height": 10}})"));
+    peaks::Modifies modifies;
+    test::LogCapture log;
+    modifies.Init(world_);
+    ASSERT_EQ(modifies.Children.size(), 2u);
+    EXPECT_EQ(modifies.Children[0].View, "hut");
+    EXPECT_EQ(modifies.Children[1].View, "veil");
+    EXPECT_TRUE(log.Contains("Grow")) << "the odd entry is reported";
+    EXPECT_TRUE(log.Contains("palm"));
 }
 
 } // namespace

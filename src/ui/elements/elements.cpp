@@ -251,6 +251,8 @@ void LockedAreaEffect::Show() {
         node->SetName(PrefabName);
         game_object_ = node;
         text_field_ = FindLabel(node);
+        // The message's table is loaded with the effect; it joins the game's texts here.
+        ui_res::ReadTexts(TextsFile, PrefabName);
         SetLabel(text_field_.Peek(), Game::Texts().Get(Text));
         settings_ = node->GetComponent<LockedAreaEffectSettings>();
         if (!settings_) settings_ = node->AddComponent<LockedAreaEffectSettings>();

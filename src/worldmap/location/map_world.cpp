@@ -1,5 +1,7 @@
 #include "worldmap/location/map_world.h"
 
+#include <exception>
+
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "engine/base/log.h"
@@ -83,7 +85,13 @@ void MapWorld::Clear() {
 
 void MapWorld::InitViews(const WorldSettings& settings) {
     const WorldFilesSettings& files = settings.FilesSettings;
-    if (!files.Views.empty()) views_->AddViews(files.Views, touch_.get(), 0);
+    // A broken record ends the reading there; the views before it stay, and the rest of the
+    // world (camera, blocks, input) is still set up, so the map stays usable.
+    try {
+        if (!files.Views.empty()) views_->AddViews(files.Views, touch_.get(), 0);
+    } catch (const std::exception& error) {
+        engine::log::Error("The views file {} does not read: {}", files.Views, error.what());
+    }
     views_->InitAnims(files.Anims);
 }
 

@@ -165,7 +165,14 @@ void Modifies::Init(const MapWorld& world) {
     if (!json) return;
     for (const ModifyJson& entry : json->List) {
         Modify modify;
-        modify.Init(entry);
+        // The map is read while its location loads: an entry of an unknown kind is left out, and
+        // its view then changes without a transition, rather than the load stopping short.
+        try {
+            modify.Init(entry);
+        } catch (const std::invalid_argument& error) {
+            engine::log::Error("{}: {} of view {}", settings->FilesSettings.ViewsModify, error.what(), entry.View);
+            continue;
+        }
         Children.push_back(std::move(modify));
     }
 }

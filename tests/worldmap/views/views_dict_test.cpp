@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/log_capture.h"
+#include "worldmap/location/map_world.h"
 #include "worldmap/views/loc_view.h"
 #include "worldmap/views/loc_view_anim_infin.h"
 #include "worldmap/views/loc_view_empty.h"
@@ -67,6 +68,20 @@ TEST_F(ViewsDict, BadRecordsStopTheReading) {
         EXPECT_ANY_THROW(dict.AddViews("bad_views", nullptr, 0)) << c.name;
         EXPECT_EQ(dict.Count(), c.kept) << c.name;
     }
+}
+
+// The map's world is set up while its location loads: a broken views file keeps the views read
+// before the bad record and the world still gets its field, camera and input.
+TEST_F(ViewsDict, ABrokenViewsFileStillLeavesAWholeWorld) {
+    AddText("broken_views", R"({"List": [{"Id": "a", "Type": "Empty"}, {"Id": "b", "Type": "Tree"}]})");
+    test::LogCapture log;
+    peaks::MapWorld world;
+    EXPECT_NO_THROW(world.Init(std::string(R"({"Files": {"Views": "broken_views"},
+        "Zoom": {"DefaultCameraSize": 5, "MaxZoomCamera": 1, "MinZoomCamera": 1},
+        "FieldSize": {"X": -10, "Y": 5, "Width": 20, "Height": 10}})")));
+    EXPECT_EQ(world.Views().Count(), 1u);
+    EXPECT_EQ(world.FieldRect(), peaks::LocRect(-10, 5, 20, 10));
+    EXPECT_TRUE(log.Contains("broken_views"));
 }
 
 TEST_F(ViewsDict, AnimationsFileGivesEachAnimatedViewATreeOfItsOwn) {
