@@ -35,6 +35,7 @@
 #include "popups/shop/profile_popup.h"
 #include "popups/shop/purchase_popups.h"
 #include "popups/shop/shop_popup.h"
+#include "popups/shop/shop_slot.h"
 #include "ui/buttons/kiv_button.h"
 #include "ui/popups/popups_manager.h"
 
@@ -201,6 +202,29 @@ TEST_F(StorePopups, LeavingTheShopAfterMoreThanFiveSecondsStartsTheShopExitOffer
         EXPECT_EQ(Game::Sales().IsActive(5), stay > 6) << "after " << stay << " s";
     }
     for (const char* id : {"SalesListsContainer", "SalesShopExit"}) peaks::Res::ScriptableObjects().Remove(id);
+}
+
+// A pack lays its coins out apart from its other items, the big pack with the special item view;
+// no discount leaves the badge hidden.
+TEST_F(StorePopups, APackLaysItsCoinsApartAndTheBigPackUsesTheSpecialItemView) {
+    ASSERT_TRUE(Load({"ShopSlotPackSlight", "ShopSlotPackHuge", "ShopItem", "ShopItemSpecial", "ShopItemCoins"}));
+    auto root = std::make_unique<engine::Node>("Block");
+    auto* block = root->AddComponent<peaks::ShopPopupBlock>();
+    block->Init({&Slot(1), &Slot(4)});
+    ASSERT_EQ(block->SlotViews.size(), 2u);
+    for (size_t at = 0; at < 2; ++at) {
+        engine::Node* slot = block->SlotViews[at]->GetNode();
+        engine::Node* items = slot->Find("Items");
+        engine::Node* coins = slot->Find("CoinsPanel");
+        ASSERT_TRUE(items && coins) << at;
+        ASSERT_EQ(items->ChildCount(), 1u) << at;
+        ASSERT_EQ(coins->ChildCount(), 1u) << at;
+        EXPECT_EQ(items->Child(0)->Name(), at == 0 ? "ShopItem" : "ShopItemSpecial");
+        EXPECT_EQ(coins->Child(0)->Name(), "ShopItemCoins") << at;
+        engine::Node* badge = slot->Find("ShopSlotIcon/Discount");
+        ASSERT_NE(badge, nullptr);
+        EXPECT_FALSE(badge->ActiveSelf()) << at;
+    }
 }
 
 TEST_F(StorePopups, BlocksComeByOrderAndEqualOrdersByTheirFirstSlot) {
