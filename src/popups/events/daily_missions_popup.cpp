@@ -228,7 +228,7 @@ void DailyMissionsScrollAreaEffects::Disappear(const std::vector<DailyMissionsPo
         removing_.emplace_back(row);
         if (engine::Node* icon = row->GetNode()->Find("Icon")) icons.push_back(icon);
         if (const DailyMission* mission = row->GetDailyMission()) total += RewardPoints(*mission);
-        tween_->DoAfter({row, [row] { row->DisappearAnimation(0.5f); }}, d);
+        tween_->DoAfter({row, [row, d] { row->DisappearAnimation(d); }}, d);
     }
     staying_.clear();
     for (const auto& item : Items) {

@@ -146,6 +146,35 @@ TEST_F(EventPopups, TheTournamentsChestOpensAndLaysItsItemsOutSideBySide) {
     popup->Kill();
 }
 
+// The chest of the place is the only one shown; its prize is paid once, as the popup comes, and a
+// tap while the items are still being laid out collects nothing.
+TEST_F(EventPopups, TheTournamentsFinishPaysOnceAndTakesTheCollectingTapOnlyOnceLaidOut) {
+    peaks::RewardJson prize{{{"Coins", 250, {}, {}}}};
+    std::shared_ptr<const peaks::Reward> reward = peaks::Reward::TryCreate(prize);
+    const int32_t coins = Game::Coins().Count();
+    auto* popup = peaks::TournamentGoldCardsFinishPopup::Open(peaks::AdventureRewardSize::Small, reward, nullptr);
+    ASSERT_TRUE(RunUntilOpen(popup));
+    EXPECT_EQ(Game::Coins().Count(), coins + 250);
+    engine::Node* view = popup->GameObject();
+    EXPECT_TRUE(view->Find("PopUp/SmallChestIcon")->ActiveSelf());
+    EXPECT_FALSE(view->Find("PopUp/MediumChestIcon")->ActiveSelf());
+    EXPECT_FALSE(view->Find("PopUp/LargeChestIcon")->ActiveSelf());
+    engine::Node* items = view->Find("PopUp/SmallChestIcon/RewardsContainer");
+    engine::Node* clicker = view->Find("FullScreenClickHandler");
+    ASSERT_TRUE(items && clicker);
+    Tap(clicker);
+    Run(2.0f);
+    EXPECT_EQ(items->ChildCount(), 1u) << "the early tap collected nothing";
+    EXPECT_TRUE(clicker->ActiveSelf());
+    Tap(clicker);
+    Run(2.0f);
+    EXPECT_EQ(items->ChildCount(), 0u) << "collected once laid out";
+    EXPECT_FALSE(clicker->ActiveSelf());
+    popup->TryBackClick();
+    ASSERT_TRUE(RunUntilClosed());
+    EXPECT_EQ(Game::Coins().Count(), coins + 250) << "paid once";
+}
+
 // The main panel's animator starts over when the pooled view is shown again: its entry must be
 // asked for at every appearance, or the title and the button stay hidden the second time.
 TEST_F(EventPopups, TheTournamentsFinishPopsItsTitleInEveryTimeItAppears) {

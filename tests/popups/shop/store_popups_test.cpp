@@ -5,6 +5,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "content/purchases/purchases_manager.h"
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "core/game.h"
 #include "core/input/keys_manager.h"
 #include "core/input/mouse.h"
@@ -16,6 +19,7 @@
 #include "economy/coins_manager.h"
 #include "economy/levels_manager.h"
 #include "economy/reward.h"
+#include "economy/sales_manager.h"
 #include "economy/shop_manager.h"
 #include "engine/canvas/text_input.h"
 #include "engine/scene/node.h"
@@ -23,6 +27,7 @@
 #include "engine/services/reachability.h"
 #include "engine/services/services.h"
 #include "engine/text/text.h"
+#include "locations/location_id.h"
 #include "popups/level/level_popups_fixture.h"
 #include "popups/shop/app_rating_popup.h"
 #include "popups/shop/choose_saving_popup.h"
@@ -30,6 +35,7 @@
 #include "popups/shop/profile_popup.h"
 #include "popups/shop/purchase_popups.h"
 #include "popups/shop/shop_popup.h"
+#include "popups/shop/shop_slot.h"
 #include "ui/buttons/kiv_button.h"
 #include "ui/popups/popups_manager.h"
 
@@ -163,6 +169,62 @@ TEST_F(StorePopups, WithoutANetworkTheNoticeReplacesTheShopAndTheInputIsFreeAfte
     ASSERT_TRUE(RunUntilClosed());
     EXPECT_FALSE(Game::Mouse().Locked());
     peaks::ShopPopup::OnChangeListeners().Remove(&counter, &Counter::On);
+}
+
+// Leaving the shop on the map without buying starts the shop-exit offers only after more than five
+// seconds in it.
+TEST_F(StorePopups, LeavingTheShopAfterMoreThanFiveSecondsStartsTheShopExitOffer) {
+    const auto add = [](const std::string& id, const std::string& json) {
+        peaks::Res::ScriptableObjects().Remove(id);
+        peaks::Res::ScriptableObjects().Add(
+            id, std::make_shared<const peaks::ResSettingsAsset>(peaks::ResSettingsAsset{id, json}));
+    };
+    add("SalesListsContainer", R"({"List": [{"List": "SalesShopExit"}]})");
+    add("SalesShopExit", R"({"List": [{"Type": "SpecialOffer", "Name": "S5", "Id": 5,
+        "UI": {"Popup": {"PrefabName": "SaleSpecialOfferPopup"}}, "StartTriggers": ["OnShopExit"],
+        "Duration": 100, "UseLimit": -1, "Options": [{"Id": 1, "Packs": [{"Id": 1, "Buying": {
+        "Price": {"Type": "Free"}, "Reward": {"Items": [{"Type": "Coins", "Count": 100}]}}}]}]}]})");
+    Game::Player().SessionNum = 2; // no offers in the first session
+    Game::Sales().Init();
+    engine::Services::Network().SetOverride(true);
+    Game::Purchases().InitComplete(true);
+    Enter(peaks::LocationId::Au18);
+    Run(0.5f);
+    // The clock counts whole seconds: four and a half seconds in the shop stay within the five,
+    // six and a half go past them.
+    for (float stay : {4.5f, 6.5f}) {
+        peaks::ShopPopup::Open();
+        ASSERT_TRUE(RunUntilTop<peaks::ShopPopup>()) << stay;
+        Run(stay);
+        Top<peaks::ShopPopup>()->TryBackClick();
+        ASSERT_TRUE(RunUntilClosed()) << stay;
+        EXPECT_FALSE(peaks::ShopPopup::Opened());
+        EXPECT_EQ(Game::Sales().IsActive(5), stay > 6) << "after " << stay << " s";
+    }
+    for (const char* id : {"SalesListsContainer", "SalesShopExit"}) peaks::Res::ScriptableObjects().Remove(id);
+}
+
+// A pack lays its coins out apart from its other items, the big pack with the special item view;
+// no discount leaves the badge hidden.
+TEST_F(StorePopups, APackLaysItsCoinsApartAndTheBigPackUsesTheSpecialItemView) {
+    ASSERT_TRUE(Load({"ShopSlotPackSlight", "ShopSlotPackHuge", "ShopItem", "ShopItemSpecial", "ShopItemCoins"}));
+    auto root = std::make_unique<engine::Node>("Block");
+    auto* block = root->AddComponent<peaks::ShopPopupBlock>();
+    block->Init({&Slot(1), &Slot(4)});
+    ASSERT_EQ(block->SlotViews.size(), 2u);
+    for (size_t at = 0; at < 2; ++at) {
+        engine::Node* slot = block->SlotViews[at]->GetNode();
+        engine::Node* items = slot->Find("Items");
+        engine::Node* coins = slot->Find("CoinsPanel");
+        ASSERT_TRUE(items && coins) << at;
+        ASSERT_EQ(items->ChildCount(), 1u) << at;
+        ASSERT_EQ(coins->ChildCount(), 1u) << at;
+        EXPECT_EQ(items->Child(0)->Name(), at == 0 ? "ShopItem" : "ShopItemSpecial");
+        EXPECT_EQ(coins->Child(0)->Name(), "ShopItemCoins") << at;
+        engine::Node* badge = slot->Find("ShopSlotIcon/Discount");
+        ASSERT_NE(badge, nullptr);
+        EXPECT_FALSE(badge->ActiveSelf()) << at;
+    }
 }
 
 TEST_F(StorePopups, BlocksComeByOrderAndEqualOrdersByTheirFirstSlot) {
