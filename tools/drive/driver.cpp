@@ -64,6 +64,7 @@ Driver::Driver(engine::Application& app, World& world, uint64_t seed, std::FILE*
 
 void Driver::Step(bool draw) {
     app_.Frame(kStep, draw);
+    if (!draw) worst_cpu_ms_ = std::max(worst_cpu_ms_, app_.LastFrameCost().cpu_ms);
 }
 
 bool Driver::Fail(const Command& command, std::string message) {
@@ -280,9 +281,11 @@ void Driver::Bench(const Command& command) {
     }
     fmt::print(out_,
                "{{\"cpu_ms_p50\":{},\"cpu_ms_p99\":{},\"frame_ms_p50\":{},\"floor_ms_p50\":{},\"draw_calls\":{},"
-               "\"rss_mb\":{}}}\n",
+               "\"cpu_ms_worst\":{},\"rss_mb\":{}}}\n",
                Fixed(Percentile(cpu, 0.5)), Fixed(Percentile(cpu, 0.99)), Fixed(Percentile(frame, 0.5)),
-               Fixed(Percentile(floor, 0.5)), draw_calls, engine::FormatFixed(ResidentMegabytes(), 1));
+               Fixed(Percentile(floor, 0.5)), draw_calls, Fixed(worst_cpu_ms_),
+               engine::FormatFixed(ResidentMegabytes(), 1));
+    worst_cpu_ms_ = 0;
     std::fflush(out_);
 }
 

@@ -76,6 +76,8 @@ private:
     std::string error_;
     glm::vec2 pointer_{0.0f};
     bool pressed_ = false;
+    // The costliest frame of game work between bench lines (the frames that only update).
+    double worst_cpu_ms_ = 0;
 };
 
 } // namespace drive

@@ -158,10 +158,10 @@ bool ParseColor(std::string_view text, Color& color) {
     return false;
 }
 
-const Sprite* SpriteByName(const InlineSprites* set, std::string_view name) {
+SpritePtr SpriteByName(const InlineSprites* set, std::string_view name) {
     if (!set) return nullptr;
     for (const SpritePtr& sprite : set->sprites) {
-        if (sprite && sprite->name == name) return sprite.get();
+        if (sprite && sprite->name == name) return sprite;
     }
     return nullptr;
 }
@@ -170,20 +170,12 @@ const Sprite* SpriteByName(const InlineSprites* set, std::string_view name) {
 std::atomic<InlineSpritesSource> default_sprites{nullptr};
 std::atomic<InlineSpriteFinder> sprite_finder{nullptr};
 
-// A picture found by its id lives in an atlas, which may be unloaded while a label still holds
-// its layout; each one is kept here, so the raw pointers of the layouts stay good.
-const Sprite* KeepFound(std::string_view name) {
+SpritePtr FindById(std::string_view name) {
     InlineSpriteFinder finder = sprite_finder.load();
-    SpritePtr found = finder ? finder(name) : nullptr;
-    if (!found) return nullptr;
-    static std::mutex mutex;
-    static std::vector<SpritePtr> kept;
-    std::lock_guard lock(mutex);
-    if (std::find(kept.begin(), kept.end(), found) == kept.end()) kept.push_back(found);
-    return found.get();
+    return finder ? finder(name) : nullptr;
 }
 
-const Sprite* FindSprite(const Tag& tag, const TextStyle& style) {
+SpritePtr FindSprite(const Tag& tag, const TextStyle& style) {
     std::shared_ptr<const InlineSprites> fallback;
     if (!style.sprites) {
         if (InlineSpritesSource source = default_sprites.load()) fallback = source();
@@ -195,9 +187,9 @@ const Sprite* FindSprite(const Tag& tag, const TextStyle& style) {
     if (tag.has_value && !name && !index_text) {
         if (!ParseIndex(tag.value, index)) {
             // <sprite="x">: the first sprite of the set x, or a sprite of that name.
-            if (auto set = FindInlineSprites(tag.value); set && !set->sprites.empty()) return set->sprites[0].get();
-            if (const Sprite* found = SpriteByName(own, tag.value)) return found;
-            return KeepFound(tag.value);
+            if (auto set = FindInlineSprites(tag.value); set && !set->sprites.empty()) return set->sprites[0];
+            if (SpritePtr found = SpriteByName(own, tag.value)) return found;
+            return FindById(tag.value);
         }
     } else if (index_text) {
         if (!ParseIndex(*index_text, index)) return nullptr;
@@ -209,11 +201,11 @@ const Sprite* FindSprite(const Tag& tag, const TextStyle& style) {
         if (named_set) set = named_set.get();
     }
     if (name) {
-        if (const Sprite* found = SpriteByName(set, *name)) return found;
-        if (const Sprite* found = set == own ? nullptr : SpriteByName(own, *name)) return found;
-        return KeepFound(*name);
+        if (SpritePtr found = SpriteByName(set, *name)) return found;
+        if (SpritePtr found = set == own ? nullptr : SpriteByName(own, *name)) return found;
+        return FindById(*name);
     }
-    if (index >= 0 && set && size_t(index) < set->sprites.size()) return set->sprites[size_t(index)].get();
+    if (index >= 0 && set && size_t(index) < set->sprites.size()) return set->sprites[size_t(index)];
     return nullptr;
 }
 
@@ -335,13 +327,13 @@ void MarkupParser::Parse(std::string_view text, const TextStyle& style, std::vec
         }
         if (tag.name == "sprite") {
             // A picture that cannot be found shows as nothing: its tag is never the player's to read.
-            const Sprite* sprite = FindSprite(tag, style);
+            SpritePtr sprite = FindSprite(tag, style);
             if (!sprite) return true;
             MarkupItem item;
             item.kind = MarkupItem::Kind::Sprite;
             item.scale = scale;
             item.color = {1, 1, 1, color.a};
-            item.sprite = sprite;
+            item.sprite = std::move(sprite);
             out.push_back(item);
             return true;
         }

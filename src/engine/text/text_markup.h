@@ -19,7 +19,9 @@ struct MarkupItem {
     uint32_t codepoint = 0;
     float scale = 1.0f; // size relative to the style's
     Color color;
-    const Sprite* sprite = nullptr; // kept alive by the style's sprite sets
+    // Held here, so that a picture found by its id outlives its atlas's unloading for as long as
+    // the text is being laid out with it, and no longer.
+    SpritePtr sprite;
 };
 
 // Reads a UTF-8 text with its tags: <size=N>, <size=N%>, <color=#RGB|#RRGGBB|#RRGGBBAA|name>,

@@ -165,6 +165,31 @@ TEST(Markup, PicturesNamedByIdComeFromTheLoadedOnes) {
     engine::SetInlineSpriteFinder(nullptr);
 }
 
+// A picture found by its id is held by the text read with it, and only by that text: once the
+// atlas is unloaded and the text is read anew, nothing keeps the picture.
+std::shared_ptr<const engine::InlineSprites> unloadable_atlas;
+
+engine::SpritePtr PictureOfUnloadableAtlas(std::string_view id) {
+    return unloadable_atlas && id == "gems" ? unloadable_atlas->sprites[0] : nullptr;
+}
+
+TEST(Markup, APictureFoundByIdIsHeldOnlyByItsText) {
+    unloadable_atlas = MakeSprites("atlas", {"gems"});
+    std::weak_ptr<const engine::Sprite> picture = unloadable_atlas->sprites[0];
+    engine::SetInlineSpriteFinder(&PictureOfUnloadableAtlas);
+    MarkupParser parser;
+    std::vector<MarkupItem> items;
+    parser.Parse("<sprite name=\"gems\">2", TextStyle{}, items);
+    unloadable_atlas.reset();
+    ASSERT_FALSE(picture.expired());
+    EXPECT_EQ(Describe(items), "[gems]2");
+    items.clear();
+    parser.Parse("<sprite name=\"gems\">2", TextStyle{}, items);
+    EXPECT_TRUE(picture.expired());
+    EXPECT_EQ(Describe(items), "2");
+    engine::SetInlineSpriteFinder(nullptr);
+}
+
 TEST(Markup, PlainTextKeepsTagsAsLetters) {
     TextStyle style;
     style.rich_text = false;

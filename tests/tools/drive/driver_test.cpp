@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "driver.h"
 #include "engine/scene/node.h"
@@ -48,8 +51,10 @@ struct Game : engine::Node {
     int pauses = 0;
     int resumes = 0;
     bool explode = false;
+    int slow_frame_ms = 0; // the next update takes this long
     void Update() {
         if (explode) throw std::runtime_error("boom");
+        if (slow_frame_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(std::exchange(slow_frame_ms, 0)));
     }
     void OnPause(bool paused) { (paused ? pauses : resumes) += 1; }
 };
@@ -204,9 +209,25 @@ TEST_F(DriverTest, BenchPrintsOneLineOfFigures) {
     ASSERT_FALSE(line.empty());
     EXPECT_EQ(line.back(), '\n');
     EXPECT_EQ(line.find('\n'), line.size() - 1);
-    for (const char* key : {"cpu_ms_p50", "cpu_ms_p99", "frame_ms_p50", "floor_ms_p50", "draw_calls", "rss_mb"}) {
+    for (const char* key :
+         {"cpu_ms_p50", "cpu_ms_p99", "frame_ms_p50", "floor_ms_p50", "draw_calls", "cpu_ms_worst", "rss_mb"}) {
         EXPECT_NE(line.find(std::string("\"") + key + "\":"), std::string::npos) << key;
     }
+}
+
+// The worst frame is of the frames played between two lines, and only of those.
+TEST_F(DriverTest, BenchTellsTheWorstFramePlayedSinceTheLineBefore) {
+    auto worst = [](const std::string& line) {
+        const std::string key = "\"cpu_ms_worst\":";
+        return std::stod(line.substr(line.find(key) + key.size()));
+    };
+    EXPECT_EQ(Play("wait 0.1\n"), "");
+    game_->slow_frame_ms = 40;
+    EXPECT_EQ(Play("wait 0.1\nbench 0.1\n"), "");
+    const std::string first = Output();
+    EXPECT_GE(worst(first), 40.0);
+    EXPECT_EQ(Play("wait 0.1\nbench 0.1\n"), "");
+    EXPECT_LT(worst(Output().substr(first.size())), 40.0);
 }
 
 } // namespace
