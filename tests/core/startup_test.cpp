@@ -33,6 +33,9 @@
 #include "locations/locations_manager.h"
 #include "popups/level/level_tasks_constructor.h"
 #include "popups/shop/lost_connection_popup.h"
+#include "quests/chapters_manager.h"
+#include "quests/quest_settings.h"
+#include "quests/quests_manager.h"
 #include "support/log_capture.h"
 #include "ui/popups/popups_manager.h"
 
@@ -170,6 +173,17 @@ void WriteManifest(const std::filesystem::path& content, uintmax_t size = 0) {
         << R"({"Id": "All", "Children": [{"Id": ")" << kBundle << R"(", "Path": ")" << kBundlePath
         << R"(", "Version": ")" << kNewVersion << R"(", "Size": ")" << size << R"(", "Tags": ["Extended"]}]})";
 }
+
+// A catalogue entry of an extended bundle kept at extended_bundles/<id>, in a resource group or
+// in none.
+std::string ExtendedEntry(const char* id, const char* version, const char* dependency = nullptr,
+                          const char* group = "") {
+    std::string text = std::string(R"({"Id": ")") + id + R"(", "Group": ")" + group +
+                       R"(", "Path": "extended_bundles/)" + id + R"(", "Version": ")" + version +
+                       R"(", "Tags": ["Extended"])";
+    if (dependency) text += std::string(R"(, "Dependencies": [")") + dependency + R"("])";
+    return text + "}";
+}
 } // namespace
 
 TEST_F(Startup, AFailedDownloadWaitsOnTheLostConnectionPopupAndTriesAgain) {
@@ -296,16 +310,10 @@ TEST_F(Startup, OnlyBundlesCachedInAnOlderVersionAreUpdated) {
         ASSERT_TRUE(cache.Store("outdated", engine::Version128::FromText(kOldVersion), "bundle"));
     }
     Run();
-    auto entry = [](const char* id, const char* version, const char* dependency = nullptr) {
-        std::string text = std::string(R"({"Id": ")") + id + R"(", "Path": "extended_bundles/)" + id +
-                           R"(", "Version": ")" + version + R"(", "Tags": ["Extended"])";
-        if (dependency) text += std::string(R"(, "Dependencies": [")") + dependency + R"("])";
-        return text + "}";
-    };
-    peaks::Res::Assets().ReadSettings(std::string(R"({"Id": "Updates", "Children": [)") +
-                                      entry("current", kOldVersion) + "," + entry("outdated", kNewVersion) + "," +
-                                      entry("never", kNewVersion) + "," +
-                                      entry("through_outdated", kNewVersion, "outdated") + "]}");
+    peaks::Res::Assets().ReadSettings(
+        std::string(R"({"Id": "Updates", "Children": [)") + ExtendedEntry("current", kOldVersion) + "," +
+        ExtendedEntry("outdated", kNewVersion) + "," + ExtendedEntry("never", kNewVersion) + "," +
+        ExtendedEntry("through_outdated", kNewVersion, "outdated") + "]}");
     auto& updater = Game::FirstLoader().GetExternalResourcesUpdater();
     test::LogCapture log;
     updater.Init();
@@ -319,6 +327,51 @@ TEST_F(Startup, OnlyBundlesCachedInAnOlderVersionAreUpdated) {
     ASSERT_TRUE(FramesUntil([&] { return updater.Completed(); }));
     EXPECT_TRUE(updater.Error());
     EXPECT_EQ(updater.ResCount(), 1);
+}
+
+// A map fetches at start-up the content of its chapters with two quests bought, up to the chapter
+// the player is in, and of its quests on offer; of each group, the assets with a file not cached,
+// a file shared by two assets counting for the first of them only.
+TEST_F(Startup, AMapFetchesTheContentOfTheChaptersReachedAndOfTheQuestsOnOffer) {
+    {
+        engine::BundleCache cache((dir_ / "external_resources").string());
+        for (const char* bundle : {"reached_cached", "reached_sharing"}) {
+            ASSERT_TRUE(cache.Store(bundle, engine::Version128::FromText(kOldVersion), "bundle"));
+        }
+    }
+    Run(LocationId::Au18);
+    const auto chapters = Game::Chapters().Settings.GetByLoc(LocationId::Au18);
+    ASSERT_GE(chapters.size(), 3u);
+    chapters[0]->ResPreloadGroup = "reached";
+    chapters[1]->ResPreloadGroup = "one_bought";
+    chapters[2]->ResPreloadGroup = "ahead";
+    const int32_t on_offer = chapters[1]->Quests[1];
+    Game::Quests().Settings.Find(on_offer)->ResPreloadGroup = "on_offer";
+    Game::Quests().CheatSetCompleted({chapters[0]->Quests[0], chapters[0]->Quests[1], chapters[1]->Quests[0],
+                                      chapters[2]->Quests[0], chapters[2]->Quests[1]});
+    Game::Quests().States.Start(on_offer, Game::ServerTime().Now());
+    Game::Chapters().Complete(chapters[0]->Id, Game::ServerTime().Now());
+    ASSERT_EQ(Game::Chapters().FindFirstEnabledNotCompleted(LocationId::Au18), chapters[1]);
+
+    auto entry = [](const char* id, const char* group, const char* dependency = nullptr) {
+        return ExtendedEntry(id, kOldVersion, dependency, group);
+    };
+    peaks::Res::Assets().ReadSettings(std::string(R"({"Id": "Themed", "Children": [)") +
+                                      entry("reached_new", "reached") + "," + entry("reached_cached", "reached") + "," +
+                                      entry("reached_sharing", "reached", "reached_new") + "," +
+                                      entry("ahead_new", "ahead") + "," + entry("one_bought_new", "one_bought") + "," +
+                                      entry("on_offer_new", "on_offer") + "]}");
+
+    auto& au18 = *Game::FirstLoader().GetProgressResourcesLoader().ResPreloaders()[0];
+    test::LogCapture log;
+    au18.Init();
+    au18.DebugLogResources();
+    EXPECT_EQ(au18.ResCount(), 2);
+    EXPECT_TRUE(log.Contains("reached_new"));
+    EXPECT_TRUE(log.Contains("on_offer_new"));
+    for (const char* left : {"reached_cached", "reached_sharing", "ahead_new", "one_bought_new"}) {
+        EXPECT_FALSE(log.Contains(left)) << left;
+    }
 }
 
 // The server stops while the new bundle is half down: the load waits on the lost-connection
