@@ -350,7 +350,11 @@ TEST_F(StorePopups, TheRatingRequestAsksAgainOnlyWhenPostponedUnchecked) {
         bool accept;
         bool checked;
         bool ask_again;
-    } cases[] = {{true, false, false}, {true, true, false}, {false, false, true}, {false, true, false}};
+    } cases[] = {// An acceptance right after a postponement on the same pooled popup still never asks again.
+                 {false, false, true},
+                 {true, false, false},
+                 {false, true, false},
+                 {true, true, false}};
     for (const auto& c : cases) {
         Calls calls;
         Game::AppRating().SetNeedShowAgain(true);
