@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -37,6 +38,7 @@
 #include "popups/shop/shop_popup.h"
 #include "popups/shop/shop_slot.h"
 #include "ui/buttons/kiv_button.h"
+#include "ui/popups/black_screen.h"
 #include "ui/popups/popups_manager.h"
 
 namespace {
@@ -147,6 +149,26 @@ TEST_F(StorePopups, EveryWayOutOfTheLostConnectionNoticeCallsBackOnce) {
         EXPECT_EQ(calls.count, 1) << name;
         EXPECT_FALSE(Game::Mouse().Locked()) << name;
     }
+}
+
+// A notice in the place of a popup that failed keeps that popup's dark screen as it stands, with
+// no second fade-in, and lets it go when it closes.
+TEST_F(StorePopups, TheNoticeKeepsAHandedOverDarkScreenAndLetsItGoOnClosing) {
+    peaks::BlackScreen* shade = peaks::BlackScreen::Create();
+    shade->Show(peaks::PopupsSettings::BlackScreenDuration, peaks::PopupsSettings::BlackScreenAlpha);
+    Run(1.0f);
+    auto* popup = peaks::LostConnectionPopup::Open(shade, nullptr, nullptr);
+    EXPECT_EQ(popup->GetBlackScreen(), shade);
+    float lightest = shade->Alpha();
+    for (int frame = 0; frame < 120 && popup->GetStage() != Stage::Open; ++frame) {
+        Run(1.0f / 60.0f);
+        lightest = std::min(lightest, shade->Alpha());
+    }
+    ASSERT_EQ(popup->GetStage(), Stage::Open);
+    EXPECT_NEAR(lightest, peaks::PopupsSettings::BlackScreenAlpha, 1e-4) << "the screen never lightened";
+    popup->Close();
+    ASSERT_TRUE(RunUntilClosed());
+    EXPECT_TRUE(shade->Idle()) << "back in the pool once the notice has gone";
 }
 
 // Without a network the shop never shows: the notice takes its place, and once it is closed
