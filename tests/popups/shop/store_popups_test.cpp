@@ -3,6 +3,7 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -131,9 +132,12 @@ TEST_F(StorePopups, TheTwoSuccessNoticesSharingAPoolNameStayApart) {
 // Close, OK, the dimmed screen and the back key each close the notice and call back once.
 TEST_F(StorePopups, EveryWayOutOfTheLostConnectionNoticeCallsBackOnce) {
     using Popup = peaks::LostConnectionPopup;
-    const std::pair<const char*, void (*)(Popup&)> ways[] = {
+    const std::pair<const char*, std::function<void(Popup&)>> ways[] = {
+        {"close button", [this](Popup& p) { ASSERT_TRUE(Tap(p.GameObject()->Find("BtnClose"))); }},
+        {"OK button", [this](Popup& p) { ASSERT_TRUE(Tap(p.GameObject()->Find("BtnOk"))); }},
         {"Close", [](Popup& p) { p.Close(); }},
         {"back key", [](Popup&) { Game::Keys().OnBackListeners(); }},
+        {"dimmed screen", [](Popup& p) { p.GetBlackScreen()->OnClickListeners(); }},
         {"twice",
          [](Popup& p) {
              p.Close();
