@@ -2,6 +2,8 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -37,6 +39,7 @@
 #include "popups/shop/shop_popup.h"
 #include "popups/shop/shop_slot.h"
 #include "ui/buttons/kiv_button.h"
+#include "ui/popups/black_screen.h"
 #include "ui/popups/popups_manager.h"
 
 namespace {
@@ -129,9 +132,12 @@ TEST_F(StorePopups, TheTwoSuccessNoticesSharingAPoolNameStayApart) {
 // Close, OK, the dimmed screen and the back key each close the notice and call back once.
 TEST_F(StorePopups, EveryWayOutOfTheLostConnectionNoticeCallsBackOnce) {
     using Popup = peaks::LostConnectionPopup;
-    const std::pair<const char*, void (*)(Popup&)> ways[] = {
+    const std::pair<const char*, std::function<void(Popup&)>> ways[] = {
+        {"close button", [this](Popup& p) { ASSERT_TRUE(Tap(p.GameObject()->Find("BtnClose"))); }},
+        {"OK button", [this](Popup& p) { ASSERT_TRUE(Tap(p.GameObject()->Find("BtnOk"))); }},
         {"Close", [](Popup& p) { p.Close(); }},
         {"back key", [](Popup&) { Game::Keys().OnBackListeners(); }},
+        {"dimmed screen", [](Popup& p) { p.GetBlackScreen()->OnClickListeners(); }},
         {"twice",
          [](Popup& p) {
              p.Close();
@@ -147,6 +153,26 @@ TEST_F(StorePopups, EveryWayOutOfTheLostConnectionNoticeCallsBackOnce) {
         EXPECT_EQ(calls.count, 1) << name;
         EXPECT_FALSE(Game::Mouse().Locked()) << name;
     }
+}
+
+// A notice in the place of a popup that failed keeps that popup's dark screen as it stands, with
+// no second fade-in, and lets it go when it closes.
+TEST_F(StorePopups, TheNoticeKeepsAHandedOverDarkScreenAndLetsItGoOnClosing) {
+    peaks::BlackScreen* shade = peaks::BlackScreen::Create();
+    shade->Show(peaks::PopupsSettings::BlackScreenDuration, peaks::PopupsSettings::BlackScreenAlpha);
+    Run(1.0f);
+    auto* popup = peaks::LostConnectionPopup::Open(shade, nullptr, nullptr);
+    EXPECT_EQ(popup->GetBlackScreen(), shade);
+    float lightest = shade->Alpha();
+    for (int frame = 0; frame < 120 && popup->GetStage() != Stage::Open; ++frame) {
+        Run(1.0f / 60.0f);
+        lightest = std::min(lightest, shade->Alpha());
+    }
+    ASSERT_EQ(popup->GetStage(), Stage::Open);
+    EXPECT_NEAR(lightest, peaks::PopupsSettings::BlackScreenAlpha, 1e-4) << "the screen never lightened";
+    popup->Close();
+    ASSERT_TRUE(RunUntilClosed());
+    EXPECT_TRUE(shade->Idle()) << "back in the pool once the notice has gone";
 }
 
 // Without a network the shop never shows: the notice takes its place, and once it is closed
@@ -350,7 +376,11 @@ TEST_F(StorePopups, TheRatingRequestAsksAgainOnlyWhenPostponedUnchecked) {
         bool accept;
         bool checked;
         bool ask_again;
-    } cases[] = {{true, false, false}, {true, true, false}, {false, false, true}, {false, true, false}};
+    } cases[] = {// An acceptance right after a postponement on the same pooled popup still never asks again.
+                 {false, false, true},
+                 {true, false, false},
+                 {false, true, false},
+                 {true, true, false}};
     for (const auto& c : cases) {
         Calls calls;
         Game::AppRating().SetNeedShowAgain(true);
