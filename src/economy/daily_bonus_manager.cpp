@@ -151,10 +151,18 @@ void DailyBonusManager::OnLoadComplete() {
         engine::log::Error("Cant load DailyBonus settings: Bad file loading");
         return;
     }
-    engine::json::Reader reader(SettingsFile);
-    DailyBonusSettingsJson json;
-    if (!engine::json::ReadText(*text, json, reader)) throw std::invalid_argument(reader.ErrorText());
-    Settings.Init(json);
+    // The file may come from the content server: a damaged one leaves the bonus off (and is read
+    // again at the next check) rather than stopping the map's entry popups with it.
+    try {
+        engine::json::Reader reader(SettingsFile);
+        DailyBonusSettingsJson json;
+        if (!engine::json::ReadText(*text, json, reader)) throw std::invalid_argument(reader.ErrorText());
+        Settings.Init(json);
+    } catch (const std::exception& error) {
+        Settings.Groups.clear();
+        engine::log::Error("Cant load DailyBonus settings: {}", error.what());
+        return;
+    }
     LoadedSettings = true;
     Enabled = CalcEnabled();
 }

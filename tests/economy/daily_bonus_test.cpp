@@ -166,4 +166,19 @@ TEST_F(DailyBonus, PackagedSettingsAreReadAtOnceAndMissingOnesNeedTheNetwork) {
     peaks::Res::TextFiles().Remove(DailyBonusManager::SettingsFile);
 }
 
+TEST_F(DailyBonus, ADamagedSettingsFileLeavesTheBonusOffUntilAGoodOneArrives) {
+    Bonus().LoadedSettings = false;
+    Bonus().Settings.Groups.clear();
+    peaks::Res::TextFiles().Add(DailyBonusManager::SettingsFile, R"({"Groups": [{"Id": "five")");
+    test::LogCapture log;
+    EXPECT_NO_THROW(EXPECT_FALSE(Bonus().CalcEnabled()));
+    EXPECT_TRUE(log.Contains("Cant load DailyBonus settings: "));
+    EXPECT_FALSE(Bonus().LoadedSettings);
+
+    peaks::Res::TextFiles().Remove(DailyBonusManager::SettingsFile);
+    peaks::Res::TextFiles().Add(DailyBonusManager::SettingsFile, R"({"Groups": [{"Id": 5, "Days": [{"Number": 1}]}]})");
+    EXPECT_TRUE(Bonus().CalcEnabled()) << "the next check reads the file again";
+    peaks::Res::TextFiles().Remove(DailyBonusManager::SettingsFile);
+}
+
 } // namespace
