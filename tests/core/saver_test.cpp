@@ -341,6 +341,59 @@ TEST_F(Saver, AnOfflinePlayerGetsACloudCopyWhenTheNetworkComes) {
     EXPECT_EQ(uploaded.GetCoins(), 41);
 }
 
+// The device is linked and its first upload refused: the server lists a saving it does not hold.
+// That is no saving of the cloud's, so the player's copy goes up as soon as the server takes it,
+// in the run or at the next start; a comparison that fails waits before it is tried again.
+TEST_F(Saver, AFailedFirstUploadIsMadeGoodOnceTheServerTakesIt) {
+    Rebuild();
+    Online();
+    cloud().SetMode(peaks::server::Mode::RejectSaves);
+    EXPECT_EQ(Load(), true);
+    FramesUntil([] { return engine::Http::Running() == 0; });
+    ASSERT_EQ(cloud().DeviceSaves(DeviceId()), std::vector<std::string>{DeviceId()});
+    EXPECT_EQ(cloud().Saving(DeviceId()), "") << "linked, never stored";
+    {
+        test::LogCapture log;
+        for (int i = 0; i < 10; ++i) {
+            Game::Coins().Add(1);
+            SaveAndSettle();
+        }
+        FramesUntil([n = 0]() mutable { return ++n > 200; }); // time for any request to be answered
+        EXPECT_FALSE(log.Contains("Cant")) << "no new comparison within a minute of the failed one";
+        Game::ServerTime().SetNow(Game::ServerTime().Now() + GameStateSaver::kCompareRetrySeconds);
+        Game::Saver().Save();
+        EXPECT_TRUE(FramesUntil([&log] { return log.Contains("Cant upload the saving"); }))
+            << "a minute later the server is asked again";
+    }
+    EXPECT_FALSE(GameStateSaver::Reconciled());
+
+    // The server recovers; the next start uploads the saving it finds missing.
+    Rebuild();
+    cloud().SetMode(peaks::server::Mode::Normal);
+    Online();
+    EXPECT_EQ(Load(), false);
+    FramesUntil([] { return engine::Http::Running() == 0; });
+    EXPECT_EQ(CloudVersion(DeviceId()), Game::Saver().LocalState().Version);
+    EXPECT_TRUE(GameStateSaver::Reconciled());
+    GameState uploaded;
+    uploaded.Read(cloud().Saving(DeviceId()));
+    EXPECT_EQ(uploaded.GetCoins(), 10);
+}
+
+TEST_F(Saver, AFailedFirstUploadIsMadeGoodInTheRun) {
+    Rebuild();
+    Online();
+    cloud().SetMode(peaks::server::Mode::RejectSaves);
+    EXPECT_EQ(Load(), true);
+    FramesUntil([] { return engine::Http::Running() == 0; });
+    cloud().SetMode(peaks::server::Mode::Normal);
+    Game::Coins().Add(7);
+    Game::ServerTime().SetNow(Game::ServerTime().Now() + GameStateSaver::kCompareRetrySeconds);
+    SaveAndSettle();
+    EXPECT_EQ(CloudVersion(DeviceId()), Game::Saver().LocalState().Version);
+    EXPECT_TRUE(GameStateSaver::Reconciled());
+}
+
 TEST_F(Saver, WithoutAGameServerTheLoadDoesNotWaitForIt) {
     Rebuild();
     engine::Services::Network().SetOverride(true); // a network, but no address configured
