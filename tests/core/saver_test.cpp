@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <vector>
@@ -154,8 +155,20 @@ TEST_F(Saver, AStartThatNeverReconciledUploadsNothing) {
     EXPECT_EQ(Load(), true); // offline
     Online();
     Game::Coins().Add(5);
-    SaveAndSettle();
-    EXPECT_EQ(CloudVersion(id), 40);
+    {
+        test::LogCapture log;
+        SaveAndSettle();
+        EXPECT_TRUE(FramesUntil([&log] { return log.Contains("the next start weighs the two"); }));
+        EXPECT_EQ(CloudVersion(id), 40);
+        // That is settled for this run: later savings do not ask the cloud again.
+        Game::ServerTime().SetNow(Game::ServerTime().Now() + GameStateSaver::kCompareRetryMaxSeconds);
+        SaveAndSettle();
+        FramesUntil([n = 0]() mutable { return ++n > 100; });
+        EXPECT_EQ(
+            std::count_if(log.Lines().begin(), log.Lines().end(),
+                          [](const std::string& line) { return line.find("the next start weighs") != line.npos; }),
+            1);
+    }
 
     // The next run fails to reach the cloud even though the network is up.
     Rebuild();
