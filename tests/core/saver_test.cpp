@@ -70,6 +70,14 @@ protected:
         Game::Saver().LocalStorage().Save(Game::Saver().LocalState());
     }
     std::string DeviceId() { return engine::Services::Device().UniqueId(); }
+    // A new player's first online start whose first cloud copy the server refuses.
+    void StartWithTheFirstUploadRefused() {
+        Rebuild();
+        Online();
+        cloud().SetMode(peaks::server::Mode::RejectSaves);
+        EXPECT_EQ(Load(), true);
+        FramesUntil([] { return engine::Http::Running() == 0; });
+    }
 };
 
 TEST_F(Saver, FirstStartOfflineIsANewPlayerWithDefaults) {
@@ -358,11 +366,7 @@ TEST_F(Saver, AnOfflinePlayerGetsACloudCopyWhenTheNetworkComes) {
 // That is no saving of the cloud's, so the player's copy goes up as soon as the server takes it,
 // in the run or at the next start; a comparison that fails waits before it is tried again.
 TEST_F(Saver, AFailedFirstUploadIsMadeGoodOnceTheServerTakesIt) {
-    Rebuild();
-    Online();
-    cloud().SetMode(peaks::server::Mode::RejectSaves);
-    EXPECT_EQ(Load(), true);
-    FramesUntil([] { return engine::Http::Running() == 0; });
+    StartWithTheFirstUploadRefused();
     ASSERT_EQ(cloud().DeviceSaves(DeviceId()), std::vector<std::string>{DeviceId()});
     EXPECT_EQ(cloud().Saving(DeviceId()), "") << "linked, never stored";
     {
@@ -394,11 +398,7 @@ TEST_F(Saver, AFailedFirstUploadIsMadeGoodOnceTheServerTakesIt) {
 }
 
 TEST_F(Saver, AFailedFirstUploadIsMadeGoodInTheRun) {
-    Rebuild();
-    Online();
-    cloud().SetMode(peaks::server::Mode::RejectSaves);
-    EXPECT_EQ(Load(), true);
-    FramesUntil([] { return engine::Http::Running() == 0; });
+    StartWithTheFirstUploadRefused();
     cloud().SetMode(peaks::server::Mode::Normal);
     Game::Coins().Add(7);
     Game::ServerTime().SetNow(Game::ServerTime().Now() + GameStateSaver::kCompareRetrySeconds);
