@@ -224,7 +224,10 @@ void GameStateSaver::Save() {
 void GameStateSaver::Reconcile() {
     // The start-up's own comparison is still on its way, or one of these is.
     if (reconciling_ || on_load_complete_ || compare_left_for_start_) return;
-    if (Game::ServerTime().Now() < next_compare_at_) return;
+    // A clock set back while waiting (the time server answering at a resume) must not stretch the
+    // wait beyond its longest.
+    const int64_t wait = next_compare_at_ - Game::ServerTime().Now();
+    if (wait > 0 && wait <= kCompareRetryMaxSeconds) return;
     reconciling_ = true;
     server_storage_.GetDeviceSaves(DeviceId(), {this, &GameStateSaver::OnRunDeviceSaves},
                                    {this, &GameStateSaver::OnRunFailed});
