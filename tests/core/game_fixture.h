@@ -16,6 +16,7 @@
 #include "content/server/service_config.h"
 #include "core/game.h"
 #include "core/server_time.h"
+#include "core/state/game_state_server_storage.h"
 #include "engine/assets/files.h"
 #include "engine/base/routine.h"
 #include "engine/net/http.h"
@@ -49,6 +50,7 @@ public:
     Cloud& operator=(const Cloud&) = delete;
 
     const std::string& Key() const { return server_->Key(); }
+    void SetMode(peaks::server::Mode mode) { server_->SetMode(mode); }
     std::string Url() const { return server_->BaseUrl(); }
 
     // Links a saving to the device.
@@ -66,15 +68,17 @@ public:
     // The saving's text; empty when the server holds none.
     std::string Saving(const std::string& save_id) {
         std::string state;
-        Call([&](Done done, Failed failed) {
-            peaks::GameServerUserSaves::GetInfo(save_id,
-                                                peaks::ServerCallback<peaks::UserSaveInfoResponse>::Free(
-                                                    [&state, done](const peaks::UserSaveInfoResponse& reply) {
-                                                        state = reply.StateHash.value_or("");
-                                                        done();
-                                                    }),
-                                                failed);
-        });
+        Call(
+            [&](Done done, Failed failed) {
+                peaks::GameServerUserSaves::GetInfo(save_id,
+                                                    peaks::ServerCallback<peaks::UserSaveInfoResponse>::Free(
+                                                        [&state, done](const peaks::UserSaveInfoResponse& reply) {
+                                                            state = reply.StateHash.value_or("");
+                                                            done();
+                                                        }),
+                                                    failed);
+            },
+            peaks::GameStateServerStorage::kNoSuchSave);
         return state;
     }
     std::vector<std::string> DeviceSaves(const std::string& device_id) {
@@ -98,13 +102,14 @@ private:
     static peaks::ServerCallback<T> Reply(Done done) {
         return peaks::ServerCallback<T>::Free([done](const T&) { done(); });
     }
-    // Sends one command and waits for its answer, on the real clock.
+    // Sends one command and waits for its answer, on the real clock. The server's error reply with
+    // `expected_code` is an answer, not a failure.
     template <class Send>
-    void Call(Send send) {
+    void Call(Send send, int32_t expected_code = 0) {
         bool answered = false;
         std::string error;
         send([&answered] { answered = true; }, Failed::Free([&](const peaks::ServerError& e) {
-                 error = e.Message;
+                 if (expected_code == 0 || e.Code != expected_code) error = e.Message;
                  answered = true;
              }));
         for (int i = 0; i < 2000 && !answered; ++i) {

@@ -59,6 +59,8 @@ class LocalStorage : public test::GameFixture {};
 TEST_F(LocalStorage, EachWriteKeepsThePreviousContentAsBackup) {
     Rebuild();
     GameStateLocalStorage storage(dir_.string());
+    // What an older version left when it was killed while moving the backup aside.
+    std::ofstream(storage.BackupFileName() + ".bak") << "left over";
     for (const char* text : {R"({"v":"A"})", R"({"v":"B"})", R"({"v":"C"})"}) storage.Save(StateWith(text));
     EXPECT_EQ(storage.Load(), R"({"v":"C"})");
     EXPECT_EQ(storage.GetFromFile(storage.BackupFileName()), R"({"v":"B"})");

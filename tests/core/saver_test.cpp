@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <vector>
@@ -69,6 +70,14 @@ protected:
         Game::Saver().LocalStorage().Save(Game::Saver().LocalState());
     }
     std::string DeviceId() { return engine::Services::Device().UniqueId(); }
+    // A new player's first online start whose first cloud copy the server refuses.
+    void StartWithTheFirstUploadRefused() {
+        Rebuild();
+        Online();
+        cloud().SetMode(peaks::server::Mode::RejectSaves);
+        EXPECT_EQ(Load(), true);
+        FramesUntil([] { return engine::Http::Running() == 0; });
+    }
 };
 
 TEST_F(Saver, FirstStartOfflineIsANewPlayerWithDefaults) {
@@ -154,8 +163,20 @@ TEST_F(Saver, AStartThatNeverReconciledUploadsNothing) {
     EXPECT_EQ(Load(), true); // offline
     Online();
     Game::Coins().Add(5);
-    SaveAndSettle();
-    EXPECT_EQ(CloudVersion(id), 40);
+    {
+        test::LogCapture log;
+        SaveAndSettle();
+        EXPECT_TRUE(FramesUntil([&log] { return log.Contains("the next start weighs the two"); }));
+        EXPECT_EQ(CloudVersion(id), 40);
+        // That is settled for this run: later savings do not ask the cloud again.
+        Game::ServerTime().SetNow(Game::ServerTime().Now() + GameStateSaver::kCompareRetryMaxSeconds);
+        SaveAndSettle();
+        FramesUntil([n = 0]() mutable { return ++n > 100; });
+        EXPECT_EQ(
+            std::count_if(log.Lines().begin(), log.Lines().end(),
+                          [](const std::string& line) { return line.find("the next start weighs") != line.npos; }),
+            1);
+    }
 
     // The next run fails to reach the cloud even though the network is up.
     Rebuild();
@@ -339,6 +360,51 @@ TEST_F(Saver, AnOfflinePlayerGetsACloudCopyWhenTheNetworkComes) {
     GameState uploaded;
     uploaded.Read(cloud().Saving(DeviceId()));
     EXPECT_EQ(uploaded.GetCoins(), 41);
+}
+
+// The device is linked and its first upload refused: the server lists a saving it does not hold.
+// That is no saving of the cloud's, so the player's copy goes up as soon as the server takes it,
+// in the run or at the next start; a comparison that fails waits before it is tried again.
+TEST_F(Saver, AFailedFirstUploadIsMadeGoodOnceTheServerTakesIt) {
+    StartWithTheFirstUploadRefused();
+    ASSERT_EQ(cloud().DeviceSaves(DeviceId()), std::vector<std::string>{DeviceId()});
+    EXPECT_EQ(cloud().Saving(DeviceId()), "") << "linked, never stored";
+    {
+        test::LogCapture log;
+        for (int i = 0; i < 10; ++i) {
+            Game::Coins().Add(1);
+            SaveAndSettle();
+        }
+        FramesUntil([n = 0]() mutable { return ++n > 200; }); // time for any request to be answered
+        EXPECT_FALSE(log.Contains("Cant")) << "no new comparison within a minute of the failed one";
+        Game::ServerTime().SetNow(Game::ServerTime().Now() + GameStateSaver::kCompareRetrySeconds);
+        Game::Saver().Save();
+        EXPECT_TRUE(FramesUntil([&log] { return log.Contains("Cant upload the saving"); }))
+            << "a minute later the server is asked again";
+    }
+    EXPECT_FALSE(GameStateSaver::Reconciled());
+
+    // The server recovers; the next start uploads the saving it finds missing.
+    Rebuild();
+    cloud().SetMode(peaks::server::Mode::Normal);
+    Online();
+    EXPECT_EQ(Load(), false);
+    FramesUntil([] { return engine::Http::Running() == 0; });
+    EXPECT_EQ(CloudVersion(DeviceId()), Game::Saver().LocalState().Version);
+    EXPECT_TRUE(GameStateSaver::Reconciled());
+    GameState uploaded;
+    uploaded.Read(cloud().Saving(DeviceId()));
+    EXPECT_EQ(uploaded.GetCoins(), 10);
+}
+
+TEST_F(Saver, AFailedFirstUploadIsMadeGoodInTheRun) {
+    StartWithTheFirstUploadRefused();
+    cloud().SetMode(peaks::server::Mode::Normal);
+    Game::Coins().Add(7);
+    Game::ServerTime().SetNow(Game::ServerTime().Now() + GameStateSaver::kCompareRetrySeconds);
+    SaveAndSettle();
+    EXPECT_EQ(CloudVersion(DeviceId()), Game::Saver().LocalState().Version);
+    EXPECT_TRUE(GameStateSaver::Reconciled());
 }
 
 TEST_F(Saver, WithoutAGameServerTheLoadDoesNotWaitForIt) {

@@ -235,11 +235,16 @@ void ServerConnection::HandleTyped(const HttpResponse& response, const TypedHand
     }
     const char* distrust = Distrust(response);
     std::unique_ptr<BaseResponseModel> result;
+    ServerError refused{kEmptyResult};
     if (!response.body.empty()) {
         auto parsed = engine::json::Parse(response.body);
         if (parsed && parsed->is_object()) {
             const auto* error = parsed->get_object().if_contains("error");
-            if (!(error && error->is_object())) {
+            if (error && error->is_object()) {
+                // The message stays the pipeline's own; the code tells the caller what the server
+                // said, when the server is the one that said it.
+                if (!distrust) refused.Code = JsonResponseError(error->get_object()).Code;
+            } else {
                 result = handlers.make();
                 // A value that does not convert ends the reading; the model goes on as read.
                 try {
@@ -252,7 +257,7 @@ void ServerConnection::HandleTyped(const HttpResponse& response, const TypedHand
     RunReported([&] {
         handlers.response(response.status);
         if (!result) {
-            handlers.error({kEmptyResult});
+            handlers.error(refused);
         } else if (distrust) {
             handlers.error({distrust});
         } else {

@@ -16,6 +16,9 @@ namespace peaks {
 // What a failed server call tells its caller.
 struct ServerError {
     std::string Message;
+    // The code of the server's own error reply, when it answered with a signed one; 0 for every
+    // other failure (the network, a bad or missing reply).
+    int32_t Code = 0;
 };
 
 // A model of one game-server reply. The connection makes it with its default constructor and

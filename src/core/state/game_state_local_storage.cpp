@@ -69,6 +69,10 @@ void GameStateLocalStorage::CreateLocalBackup() {
     // The backup takes the save file's content only when that is a whole saving: a damaged file
     // (a bad disk, a hand edit) must not replace the last good one. Should the write fail, the
     // previous backup stays as it was and the save file is still written.
+    // Older versions of the game moved the backup aside under a second postfix while they copied;
+    // a kill in between left it behind, where nothing would ever read or remove it.
+    const std::string leftover = backup_file_name_ + BackupPostfix;
+    if (files_->Exists(leftover)) files_->Remove(leftover);
     if (!files_->Exists(file_name_)) return;
     auto bytes = files_->Read(file_name_);
     if (!bytes || !IsWholeSaving(*bytes)) {

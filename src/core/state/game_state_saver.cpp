@@ -109,6 +109,7 @@ void GameStateSaver::OnLinked() {
 
 void GameStateSaver::OnLinkFailed(std::string error) {
     engine::log::Warn("Cant link the saving to this device: {}", error);
+    CompareFailed();
     CompleteLoad();
 }
 
@@ -163,6 +164,7 @@ void GameStateSaver::OnUploaded() {
 
 void GameStateSaver::OnUploadFailed(std::string error) {
     engine::log::Warn("Cant upload the saving: {}", error);
+    CompareFailed();
     CompleteLoad();
 }
 
@@ -190,6 +192,7 @@ void GameStateSaver::OpenChoosingPopup(bool debug) {
 void GameStateSaver::OnLoadError(std::string error) {
     // The backup has been tried already: what was read locally is what there is.
     engine::log::Warn("Cant reach the cloud save: {}", error);
+    CompareFailed();
     CompleteLoad();
 }
 
@@ -220,7 +223,11 @@ void GameStateSaver::Save() {
 
 void GameStateSaver::Reconcile() {
     // The start-up's own comparison is still on its way, or one of these is.
-    if (reconciling_ || on_load_complete_) return;
+    if (reconciling_ || on_load_complete_ || compare_left_for_start_) return;
+    // A clock set back while waiting (the time server answering at a resume) must not stretch the
+    // wait beyond its longest.
+    const int64_t wait = next_compare_at_ - Game::ServerTime().Now();
+    if (wait > 0 && wait <= kCompareRetryMaxSeconds) return;
     reconciling_ = true;
     server_storage_.GetDeviceSaves(DeviceId(), {this, &GameStateSaver::OnRunDeviceSaves},
                                    {this, &GameStateSaver::OnRunFailed});
@@ -253,6 +260,7 @@ void GameStateSaver::OnRunServerState(std::string state_hash) {
         "The cloud holds a saving of this device that the one played is not ahead of; the next "
         "start weighs the two");
     reconciling_ = false;
+    compare_left_for_start_ = true;
 }
 
 void GameStateSaver::RunUpload() {
@@ -268,12 +276,20 @@ void GameStateSaver::OnRunUploaded() {
 
 void GameStateSaver::OnRunUploadFailed(std::string error) {
     reconciling_ = false;
+    CompareFailed();
     OnCloudCopyFailed(std::move(error));
 }
 
 void GameStateSaver::OnRunFailed(std::string error) {
     engine::log::Warn("Cant compare the saving with the cloud save: {}", error);
     reconciling_ = false;
+    CompareFailed();
+}
+
+void GameStateSaver::CompareFailed() {
+    const int64_t wait = std::min(kCompareRetrySeconds << std::min(compare_failures_, 10), kCompareRetryMaxSeconds);
+    next_compare_at_ = Game::ServerTime().Now() + wait;
+    ++compare_failures_;
 }
 
 void GameStateSaver::OnCloudCopied() {

@@ -27,13 +27,18 @@ namespace peaks {
 // nothing must not overwrite the player's cloud save. When the server becomes reachable later in
 // the run, the next upload compares them first; a cloud saving ahead of the one played is left
 // for the next start to weigh. That the two have been compared is remembered in the settings
-// store, outside the saving.
+// store, outside the saving. A comparison that fails (the server down, an upload refused) is
+// tried again no sooner than a minute later, then two, four and so on up to a quarter of an
+// hour, whatever the number of savings in between.
 class GameStateSaver : public engine::Object {
 public:
     using LoadCallback = engine::Callback<void(bool)>;
     static constexpr const char* kReconciledKey = "cloud_save_reconciled";
     // Cloud copies that fail one after another before the player is shown the lost connection.
     static constexpr int kCloudFailuresToTell = 3;
+    // Seconds of the game clock before a failed comparison is tried again, and the most it waits.
+    static constexpr int64_t kCompareRetrySeconds = 60;
+    static constexpr int64_t kCompareRetryMaxSeconds = 15 * 60;
 
     GameStateSaver();
     ~GameStateSaver() override;
@@ -96,6 +101,8 @@ private:
     void OnRunUploaded();
     void OnRunUploadFailed(std::string error);
     void OnRunFailed(std::string error);
+    // A comparison ended without one; the next waits.
+    void CompareFailed();
 
     GameState local_state_;
     GameState server_state_;
@@ -113,6 +120,10 @@ private:
     LoadCallback on_load_complete_;
     bool is_clearing_ = false;
     int cloud_failures_ = 0;
+    int compare_failures_ = 0;
+    int64_t next_compare_at_ = 0;
+    // The cloud holds a saving the one played is not ahead of: the next start weighs them.
+    bool compare_left_for_start_ = false;
 };
 
 } // namespace peaks

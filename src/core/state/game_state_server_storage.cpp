@@ -1,5 +1,6 @@
 #include "core/state/game_state_server_storage.h"
 
+#include <memory>
 #include <utility>
 
 #include "content/server/game_server_commands.h"
@@ -49,13 +50,21 @@ void GameStateServerStorage::GetDeviceSaves(const std::string& device_id,
 
 void GameStateServerStorage::LoadState(const std::string& save_id, engine::Callback<void(std::string)> on_get_state,
                                        OnError on_error) {
-    // A saving the server holds no text for reads as empty: nothing to merge.
-    GameServerUserSaves::GetInfo(save_id,
-                                 ServerCallback<UserSaveInfoResponse>::Free(
-                                     [done = std::move(on_get_state)](const UserSaveInfoResponse& reply) mutable {
-                                         done(reply.StateHash.value_or(std::string()));
-                                     }),
-                                 Failure(std::move(on_error)));
+    // A saving the server holds no text for, or says it does not hold at all (a device linked
+    // before its first upload failed), reads as empty: nothing to merge. A failure of the network
+    // says nothing of what is stored, and stays a failure.
+    auto done = std::make_shared<engine::Callback<void(std::string)>>(std::move(on_get_state));
+    GameServerUserSaves::GetInfo(
+        save_id, ServerCallback<UserSaveInfoResponse>::Free([done](const UserSaveInfoResponse& reply) {
+            (*done)(reply.StateHash.value_or(std::string()));
+        }),
+        ServerErrorCallback::Free([done, on_error = std::move(on_error)](const ServerError& error) mutable {
+            if (error.Code == kNoSuchSave) {
+                (*done)(std::string());
+            } else {
+                on_error(error.Message);
+            }
+        }));
 }
 
 void GameStateServerStorage::CreateDeviceSave(const std::string& device_id, const std::string& save_id,

@@ -14,6 +14,8 @@ class GameState;
 class GameStateServerStorage {
 public:
     using OnError = engine::Callback<void(std::string)>;
+    // The code of the server's answer that it holds no saving under the id asked for.
+    static constexpr int32_t kNoSuchSave = 404;
 
     // The internet is reachable and the game has a game server to talk to.
     bool IsAvailableSync() const;

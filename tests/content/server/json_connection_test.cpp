@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "content/server/game_links.h"
@@ -139,6 +140,35 @@ TEST(JsonConnectionReply, UntypedPipelineErrors) {
             {"x-signature", peaks::GameResponseSecurity::CalcSignature(c.sign ? "k" : "z", c.body, now)}};
         ServerConnection::HandleUntyped(response, *responder);
         EXPECT_EQ(seen.calls, c.calls);
+    }
+    peaks::ServiceConfig::Set({});
+}
+
+// A typed error reply keeps the pipeline's message; its code reaches the caller only when the
+// server signed it.
+TEST(JsonConnectionReply, ATypedErrorReplyPassesOnItsCodeOnlyWhenSigned) {
+    peaks::ServiceConfig config;
+    config.ServerSecret = "k";
+    peaks::ServiceConfig::Set(config);
+    for (const bool sign : {true, false}) {
+        SCOPED_TRACE(sign);
+        const std::string body = R"({"error":{"code":404,"message":"no such save"}})";
+        HttpResponse response;
+        response.status = 200;
+        response.body = body;
+        const std::string now = std::to_string(peaks::links::Now());
+        response.headers = {{"x-timestamp", now},
+                            {"x-signature", peaks::GameResponseSecurity::CalcSignature(sign ? "k" : "z", body, now)}};
+        std::optional<peaks::ServerError> error;
+        ServerConnection::TypedHandlers handlers;
+        handlers.make = [] { return std::make_unique<peaks::BaseResponseModel>(); };
+        handlers.error = [&error](const peaks::ServerError& e) { error = e; };
+        handlers.response = [](int64_t) {};
+        handlers.complete = [](peaks::BaseResponseModel&) { FAIL() << "an error reply is no result"; };
+        ServerConnection::HandleTyped(response, handlers);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->Message, "Empty result of JSON");
+        EXPECT_EQ(error->Code, sign ? 404 : 0);
     }
     peaks::ServiceConfig::Set({});
 }
