@@ -8,7 +8,11 @@
 #include "core/player/player_manager.h"
 #include "core/server_time.h"
 #include "economy/currency_type.h"
+#include "economy/game_factor.h"
+#include "economy/game_factor_settings.h"
+#include "economy/game_factors_manager.h"
 #include "economy/levels_manager.h"
+#include "economy/levels_settings.h"
 #include "economy/lives_manager.h"
 #include "economy/prestart_booster_id.h"
 #include "economy/prestart_boosters_manager.h"
@@ -148,6 +152,85 @@ TEST_F(SolitaireLocationTest, TheDealTakesLuckAndDifficultyFromTheLevelHandedOve
     EXPECT_FLOAT_EQ(data.StreaksDifficulty, 0.2f);
     ASSERT_TRUE(data.SolitaireLevel);
     EXPECT_FLOAT_EQ(data.SolitaireLevel->BaseLuck, 0.9f);
+}
+
+// A factor that always asks for its outcome: the deal then follows that category.
+class AskingFactor : public peaks::GameFactor {
+public:
+    explicit AskingFactor(peaks::LevelSeedCategory category) : GameFactor(MakeSettings(category)) {}
+    std::string GetId() const override { return "Asking"; }
+    bool TryActivate() override { return IsActive = true; }
+    bool TryDeactivate() override { return false; }
+
+private:
+    static std::shared_ptr<const peaks::GameFactorSettings> MakeSettings(peaks::LevelSeedCategory category) {
+        auto settings = std::make_shared<peaks::GameFactorSettings>();
+        settings->TargetOutcome = category;
+        return settings;
+    }
+};
+
+TEST_F(SolitaireLocationTest, TheDealFollowsTheFactorsCategoryOnlyOnLevelsWithSeeds) {
+    using peaks::LevelSeedCategory;
+    constexpr int64_t kNow = 0x12345678'0000ABCDLL;
+    constexpr int32_t kClockSeed = static_cast<int32_t>(0x0000ABCDu ^ 0x12345678u);
+    struct Case {
+        const char* name;
+        LevelSeedCategory category;
+        bool seeds;
+        bool cheat_seed;
+        int32_t seed;
+        float luck;
+        float difficulty;
+        bool fully_random;
+        bool factor_kept;
+    };
+    const Case cases[] = {
+        {"win", LevelSeedCategory::Win, true, false, kClockSeed, 0.7f, 0.4f, false, true},
+        {"curve", LevelSeedCategory::DifficultyCurve, true, false, kClockSeed, 0.9f, 0.2f, false, true},
+        {"loss", LevelSeedCategory::Loss, true, false, 22, 0.9f, 0.2f, true, true},
+        {"win, no seeds", LevelSeedCategory::Win, false, false, kClockSeed, 0.9f, 0.2f, false, false},
+        {"loss, no seeds", LevelSeedCategory::Loss, false, false, kClockSeed, 0.9f, 0.2f, false, false},
+        {"cheat seed", LevelSeedCategory::Win, true, true, 345, 0.0f, 0.0f, true, true},
+    };
+    peaks::GameFactorsManager& factors = peaks::Game::GameFactors();
+    auto settings = std::make_shared<peaks::GameFactorsSettings>();
+    settings->WinLuck = 0.7f;
+    settings->WinStreaks = 0.4f;
+    factors.Settings = settings;
+    peaks::LevelsManager& road = peaks::Game::Levels();
+    peaks::Game::ServerTime().SetNow(kNow);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        factors.Factors.clear();
+        factors.Factors.push_back(std::make_unique<AskingFactor>(c.category));
+        road.Settings.Levels = {};
+        peaks::LevelSettings level;
+        level.Number = 4;
+        if (c.seeds) level.Seeds = peaks::LevelSeeds{{11, 22, 33}, {}};
+        road.Settings.Levels.Set(4, std::move(level));
+        road.States.Items = {};
+        road.IncSeedsUsed(4);
+        table_->Data.Clear();
+        table_->Data.LevelNumber = 4;
+        table_->Data.Level = std::make_unique<peaks::SolitaireLevelData>();
+        table_->Data.Level->BaseLuck = 0.9f;
+        table_->Data.Level->Difficulty = 0.2f;
+        if (c.cheat_seed) {
+            table_->Data.Seed = 345;
+            table_->Data.IsFullyRandom = true;
+        }
+        const peaks::SolitaireGameData data = table_->CreateGameData();
+        EXPECT_EQ(data.Seed, c.seed);
+        EXPECT_FLOAT_EQ(data.Luck, c.luck);
+        EXPECT_FLOAT_EQ(data.StreaksDifficulty, c.difficulty);
+        EXPECT_EQ(data.IsFullyRandom, c.fully_random);
+        EXPECT_EQ(factors.LastActivatedFactor != nullptr, c.factor_kept);
+        const bool from_list = c.category == LevelSeedCategory::Loss && c.seeds && !c.cheat_seed;
+        EXPECT_EQ(road.GetSeedsUsed(4), from_list ? 2 : 1) << "a seed taken from the list is counted";
+    }
+    factors.Factors.clear();
+    factors.Settings = nullptr;
 }
 
 } // namespace
