@@ -17,8 +17,9 @@ protected:
     }
 };
 
-// Each arrow shows the picture of its texture set, and the arrow that shows follows the step's sign.
-TEST_F(UnstableCardViewTest, TheArrowsTakeTheirPicturesFromTheirSetsAndFollowTheStep) {
+// Each arrow shows its own picture, whatever its texture set would choose, and the arrow that shows
+// follows the step's sign.
+TEST_F(UnstableCardViewTest, TheArrowsShowTheirOwnPicturesAndFollowTheStep) {
     Build(R"({"Cards": [{"Type": "UnstableCard", "Position": {"x": 0, "y": 0}, "UnstableStep": 2,
                          "UnstableTimeout": 3}],
               "Library": [{"Type": "Card", "Position": {"x": 0, "y": 0}}], "Blocks": []})");
@@ -27,12 +28,14 @@ TEST_F(UnstableCardViewTest, TheArrowsTakeTheirPicturesFromTheirSetsAndFollowThe
     ASSERT_NE(card, nullptr);
     auto* view = dynamic_cast<UnstableCardView*>(ViewOf(card));
     ASSERT_TRUE(view && view->UpArrowAnim && view->DownArrowAnim);
-    for (engine::Node* arrow : {view->UpArrowAnim, view->DownArrowAnim}) {
-        const auto* set = arrow->GetComponent<UnstableCardNoiseTextureSet>();
-        ASSERT_TRUE(set && set->UpNoiseTexture && set->DownNoiseTexture);
-        EXPECT_NE(set->UpNoiseTexture, set->DownNoiseTexture);
-        EXPECT_EQ(arrow->GetComponent<engine::SpriteRenderer>()->GetSprite(), set->GetTexture());
-        EXPECT_EQ(set->GetTexture(), arrow == view->UpArrowAnim ? set->UpNoiseTexture : set->DownNoiseTexture);
+    const struct {
+        engine::Node* arrow;
+        const char* picture;
+    } arrows[] = {{view->UpArrowAnim, "unstable_arrow_up"}, {view->DownArrowAnim, "unstable_arrow_down"}};
+    for (const auto& a : arrows) {
+        const auto& sprite = a.arrow->GetComponent<engine::SpriteRenderer>()->GetSprite();
+        ASSERT_NE(sprite, nullptr) << a.picture;
+        EXPECT_EQ(sprite->name, a.picture);
     }
     const struct {
         int32_t step;

@@ -356,9 +356,9 @@ def make_unstable():
         "unstable_arrow_animator", [],
         [{"Name": "bob", "Length": 1.0, "Loop": True, "Curves": [curve("", "PositionY", [(0, 0), (0.5, 0.08), (1, 0)])]}],
         [{"Name": "Bob", "Clip": "bob"}], "Bob", []))
-    # Each arrow takes its picture from its texture set, the rising one where the flag is set.
+    # Each arrow carries its own picture; its texture set rides along on the template.
     arrow = lambda name, up: node(name, position=[0.5, 0.85, 0], children=[
-        node(name + "Sprite", [{"Kind": "SpriteRenderer", "Facing": "FrontOnly", "SortingOrder": 3},
+        node(name + "Sprite", [sprite("unstable_arrow_up" if up else "unstable_arrow_down", 3),
                                {"Kind": "Animator", "Controller": "unstable_arrow_animator"},
                                {"Kind": "UnstableCardNoiseTextureSet", "Flag": up,
                                 "UpNoiseTexture": {"$sprite": "unstable_arrow_up"},

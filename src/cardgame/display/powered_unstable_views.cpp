@@ -139,12 +139,6 @@ void UnstableCardView::Construct() {
     CardView::Construct();
     UpArrowAnim = GetNode()->Find("ArrowUp/ArrowUpSprite");
     DownArrowAnim = GetNode()->Find("ArrowDown/ArrowDownSprite");
-    // Each arrow shows the picture its texture set chooses.
-    for (engine::Node* arrow : {UpArrowAnim, DownArrowAnim}) {
-        const auto* set = arrow ? arrow->GetComponent<UnstableCardNoiseTextureSet>() : nullptr;
-        auto* renderer = arrow ? arrow->GetComponent<engine::SpriteRenderer>() : nullptr;
-        if (set && renderer && set->GetTexture()) renderer->SetSprite(set->GetTexture());
-    }
 }
 
 void UnstableCardView::UpdateView() {

@@ -54,9 +54,8 @@ protected:
     void Clear() override;
 };
 
-// The picture an unstable card's arrow shows: the rising one where Flag is set, the falling one
-// elsewhere. Each arrow of the view's template carries one, so the pictures are the content's and
-// the view only asks for them.
+// A pair of arrow pictures on an unstable card's template, the rising one chosen where Flag is set.
+// The arrows carry their own pictures; the card game never asks the set for one.
 class UnstableCardNoiseTextureSet : public engine::Component {
 public:
     bool Flag = false;
