@@ -195,6 +195,14 @@ def templates():
     # The additional cards beside the empty draw pile, on the left.
     button = booster_button("AdditionalCardPanel", "BtnAdditionalCards", "booster_add_card", [0, 0], icon_pos=(0, 0))
     button["Components"][0] = rect([0.5, 0], [0.5, 0], [-420, 115], [170, 170])
+    # Above the button, what it gives or when it opens; the table says in the pile's place that
+    # it is empty.
+    offer = text(28, "#FFFFFF", "#0E5A7A")
+    offer.update({"AutoSize": True, "MinSize": 16, "MaxSize": 28})
+    button["Children"].append({"Name": "Offer", "Components": [rect([0.5, 1], [0.5, 1], [0, 34], [300, 56]),
+                                                               image("btn_pill_lagoon", Type="Sliced")],
+                               "Children": [{"Name": "TmpOffer", "Components": [rect([0, 0], [1, 1], [12, 0], [-24, 0]),
+                                                                                offer]}]})
     save(button)
     # The options button at the bottom left; opened, the switches and the quit in the middle.
     save({"Name": "Match3OptionsPanel", "Components": [rect([0, 0], [0, 0], [120, 110], [150, 150])],

@@ -197,23 +197,24 @@ def main():
         *help_rows,
     ]))
 
-    write(popup("LevelExitPopup", (840, 600), [
-        node("Desc", (0, 150), (700, 90), [text(36, INK)]),
-        tasks_row((0, 20)),
-        pill("Green", "BtnPlay", (0, -120), (420, 132)),
-        pill("Coral", "BtnLose", (0, -240), (360, 104)),
+    # The leave button keeps a margin of paper above the frame's lower edge.
+    write(popup("LevelExitPopup", (840, 660), [
+        node("Desc", (0, 170), (700, 90), [text(36, INK)]),
+        tasks_row((0, 40)),
+        pill("Green", "BtnPlay", (0, -100), (420, 132)),
+        pill("Coral", "BtnLose", (0, -220), (360, 104)),
         *mascot((-660, -300), (-440, 170)),
     ]))
 
-    write(popup("LevelPreLosePopup", (840, 600), [
-        node("CoinsSub", (0, 90), (700, 200), [image("popup_paper", "Sliced", color="#F3E2BE")], children=[
+    write(popup("LevelPreLosePopup", (840, 660), [
+        node("CoinsSub", (0, 110), (700, 200), [image("popup_paper", "Sliced", color="#F3E2BE")], children=[
             node("Arrow", (0, 112), (64, 34), [image("level_popup_arrow", color="#F3E2BE")]),
             node("Desc", (0, 46), (640, 90), [text(34, INK)]),
             node("Vault", (0, -50), (640, 80), children=[
                 node("Count", size=(640, 80), comps=[text(52, "#FFFFFF", outline=WOOD, wrap=False)])]),
         ]),
-        pill("Green", "BtnContinue", (0, -110), (420, 132)),
-        pill("Coral", "BtnExit", (0, -232), (360, 104)),
+        pill("Green", "BtnContinue", (0, -90), (420, 132)),
+        pill("Coral", "BtnExit", (0, -210), (360, 104)),
         *mascot((-660, -300), (-440, 170)),
     ]))
 
