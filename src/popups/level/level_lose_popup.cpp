@@ -184,7 +184,8 @@ void LevelLosePopup::SetMouseListening(bool value) {
 
 void LevelLosePopup::OnPlayClick() {
     if (!Game::Lives().CanPlay()) {
-        BuyLivesPopup::Open();
+        // Bought, the lives replay the level at once, as this button asked.
+        BuyLivesPopup::Open({this, &LevelLosePopup::ReplayIfStillOpen});
         return;
     }
     Game::Lives().Occupy();

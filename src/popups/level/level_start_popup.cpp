@@ -113,7 +113,12 @@ void LevelStartPopup::TryOpenCurrentLevel() {
 void LevelStartPopup::TryOpen(int32_t level_number, int32_t level_number_to_show,
                               peaks::LevelsManager* levels_manager) {
     if (!Game::Lives().CanPlay()) {
-        BuyLivesPopup::Open();
+        // Bought, the lives lead on to the level asked for.
+        BuyLivesPopup* popup = BuyLivesPopup::Open();
+        popup->SetOnBought({popup, [level_number, level_number_to_show, levels_manager]() {
+                                if (Game::Lives().CanPlay())
+                                    TryOpen(level_number, level_number_to_show, levels_manager);
+                            }});
         return;
     }
     AdventuresManager& adventures = Game::Adventures();
