@@ -231,12 +231,14 @@ def main():
         # The mascot stands left of the tap line's whole width, even the Russian one, so that the
         # lower place it takes on squarish screens still leaves the line clear.
         *mascot((-640, -330), (-410, 180)),
-        node("Reward", (220, 0), (420, 420), [{"Kind": "CanvasGroup"}], children=[
+        # The reward in the middle, under the title and over the tap line.
+        node("Reward", (0, 10), (420, 420), [{"Kind": "CanvasGroup"}], children=[
             node("Glow", size=(440, 440), comps=[image("reward_glow", color="#FFE27A")]),
             node("VaultIconGroup", (0, 20), (240, 210), [{"Kind": "CanvasGroup"}], children=[
                 node("VaultIcon", size=(220, 190), comps=[image("level_win_popup_vault_icon")])]),
             node("Currency", (0, 0), (420, 300), [{"Kind": "CanvasGroup"}], children=[
-                node("GemIcon", (0, 70), (120, 120), [image("icon_gem")]),
+                node("GemIcon", (-40, 70), (120, 120), [image("icon_gem")]),
+                node("GemCount", (70, 62), (120, 80), [text(60, "#FFFFFF", outline=WOOD, wrap=False, align="Left")]),
                 node("Text", (0, -40), (420, 90), [text(72, "#FFFFFF", outline=WOOD, wrap=False),
                                                      {"Kind": "CanvasGroup"}]),
                 node("CurrencyText", (0, -120), (420, 70), [text(54, "#FFFFFF", outline=WOOD, wrap=False),
