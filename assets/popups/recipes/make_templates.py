@@ -117,6 +117,9 @@ def booster_button(kind, icon, pos):
             node("TmpFree", size=(110, 44), comps=[text(30, "#FFFFFF", outline="#1F6B45", wrap=False)])]),
         node("InfinBg", (0, -62), (150, 52), [image("btn_pill_lagoon", "Sliced")], active=False, children=[
             node("InfinText", size=(130, 44), comps=[text(28, "#FFFFFF", outline="#0E5A7A", wrap=False)])]),
+        # A closed booster says from which level it can be taken along.
+        node("Locked", (0, -66), (170, 46), [image("popup_paper", "Sliced", color="#E8D2A6")], active=False, children=[
+            node("TmpLocked", size=(156, 40), comps=[text(26, INK, wrap=False, min_size=16)])]),
     ])
 
 
@@ -143,28 +146,32 @@ def mascot(pos, bubble_pos):
 
 
 def daily_task(pos):
-    return node("BattlepassDailyTask", pos, (300, 96), [image("popup_paper", "Sliced", raycast=True), {"Kind": "KivButton"}],
+    return node("BattlepassDailyTask", pos, (440, 128), [image("popup_paper", "Sliced", raycast=True), {"Kind": "KivButton"}],
                 active=False, children=[
+                    # What the season pass's mission asks, over its badge and bar.
+                    node("MissionTitle", (0, 34), (410, 44), [text(28, INK, wrap=False, min_size=16)]),
                     # The button's own picture: clear, it only carries the press effect to the badge.
-                    node("Image", (-110, 0), (80, 80), [image("ui_white", color="#FFFFFF00")], children=[
+                    node("Image", (-150, -18), (80, 80), [image("ui_white", color="#FFFFFF00")], children=[
                         node("IconBackground", size=(80, 80), comps=[image("badge_count")], children=[
                             node("ImageTask", size=(56, 56), comps=[image("goals_card_normal_icon")])])]),
-                    node("ProgressBarContainer", (40, 0), (200, 40), children=[
-                        node("ProgressbarStatusBG", size=(200, 36), comps=[image("bar_track", "Sliced")], children=[
-                            node("ProgressBarStatus", size=(196, 32),
+                    node("ProgressBarContainer", (40, -18), (280, 40), children=[
+                        node("ProgressbarStatusBG", size=(280, 36), comps=[image("bar_track", "Sliced")], children=[
+                            node("ProgressBarStatus", size=(276, 32),
                                  comps=[image("bar_fill", "Filled"), ])]),
-                        node("ProgressbarText", size=(190, 34), comps=[text(26, "#FFFFFF", outline=INK, wrap=False)])]),
+                        node("ProgressbarText", size=(270, 34), comps=[text(26, "#FFFFFF", outline=INK, wrap=False)])]),
                 ])
 
 
 def start_popup(name, heads):
     body = [
         close_button((375, 260)),
-        tasks_row((0, 120)),
+        # The goal under its caption, then the boosters with theirs.
+        node("GoalTitle", (0, 188), (600, 40), [text(32, INK, wrap=False)]),
+        tasks_row((0, 100), scale=0.85),
         # The season pass's mission, when there is one, under the frame: inside it would cover the
         # boosters' title, and beside it the challenges' panels stand.
-        daily_task((0, -400)),
-        *boosters_block((0, -90), title_y=100),
+        daily_task((0, -412)),
+        *boosters_block((0, -95), title_y=98),
         pill("Green", "BtnOk", (0, -250), (400, 132)),
     ]
     # "Title" is the ribbon's own, the first of that name below the popup.

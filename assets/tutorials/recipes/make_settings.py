@@ -200,7 +200,10 @@ def map_tutorials():
         tutorial(21039, "Left", [
             (say("Tutorial_LevelStartPlay", "Here you see the level's goal. Tap Play and the cards are dealt.",
                  "Здесь видна цель уровня. Нажми «Играть» — и карты разложат."), "default"),
-        ], areas=[canvas("BtnOk", parent="LevelStartPopup")], start="OnWaitSecond", wait=0.8),
+        # Its arrow points up from under the button: above it lie the boosters. The raccoon stands
+        # low, as for the boosters, so that its bubble leaves their labels clear.
+        ], areas=[canvas("BtnOk", parent="LevelStartPopup", arrow="Up")], start="OnWaitSecond", wait=0.8,
+            y=START_POPUP_Y),
         tutorial(21037, "Right", [
             (say("Tutorial_MapAfterFirstLevel", "Well played! The gem you won buys a quest that brings the island back.",
                  "Отлично! За уровень ты получил кристалл, а на кристаллы покупаются задания, которые оживляют остров."), "happy"),
