@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "core/game.h"
 #include "core/text_format.h"
 #include "core/texts_manager.h"
@@ -211,6 +213,15 @@ void LevelStartPopup::CreateGameObject() {
 }
 
 void LevelStartPopup::Appear() {
+    // The mission's words (its caption and tooltip) are in the season pass's table, which this
+    // popup loads but which only the missions' own popup would read in otherwise.
+    if (Res::TextFiles().Has(DailyMissionsTexts)) {
+        try {
+            Game::Texts().Read(*Res::TextFiles().Find(DailyMissionsTexts));
+        } catch (const DuplicateTextId&) {
+            // Read before.
+        }
+    }
     LevelTasks->Redraw();
     LevelTasks->StartWatchChallenge();
     const LevelHard hard = LevelsManager->GetLevelHard(LevelNumber);
