@@ -96,8 +96,8 @@ def talk(tid, side, key, en, ru, face="default", nxt=0, y=800, at=None):
 def solitaire():
     return [
         # Level 1, on every start: the current card, the open card that fits it, the pile, the goal.
-        # Level 1 deals the same cards each time: the 8 turned up fits only the open 9 (card 7), and
-        # once the 9 is taken no open card fits it.
+        # Level 1 deals the same open cards and pile each time: the 8 turned up fits only the open 9
+        # (card 7), and once the 9 is taken no open card fits it.
         tutorial(21001, "Left", [
             (say("Tutorial_Level1_Hello", "Hi! Let's clear this table together.",
                  "Привет! Давай вместе расчистим этот стол."), "happy"),
