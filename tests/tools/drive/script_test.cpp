@@ -35,10 +35,8 @@ TEST(DriveScript, ReadsEveryCommand) {
         "expect Taps  Taps: 1 \n"
         "idle\n"
         "play days 60\n"
-        "absent Panels/Blocker
-        "
-        "resize 2400 1080
-        "
+        "absent Panels/Blocker\n"
+        "resize 2400 1080\n"
         "visible Tutorial/Arrow\n"
         "absent Tutorial/Arrow\n"
         "covers Tutorial/Shadow\n");
