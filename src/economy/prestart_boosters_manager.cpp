@@ -93,7 +93,11 @@ bool PrestartBoosterSettings::IsFreeAtLevel(int32_t level_number) const {
 }
 
 std::string PrestartBoosterSettings::GetLockedTooltipText() const {
-    std::string text = Game::Texts().Get("PrestartBooster_Locked");
+    return GetLockedText("PrestartBooster_Locked");
+}
+
+std::string PrestartBoosterSettings::GetLockedText(const std::string& text_id) const {
+    std::string text = Game::Texts().Get(text_id);
     auto* levels = AboutPopup ? AboutPopup->FindFirst<AccessLevelsCompleted>() : nullptr;
     const std::string level = levels ? std::to_string(static_cast<int64_t>(levels->Min) + 1) : std::string();
     if (auto at = text.find("[level]"); at != std::string::npos) text.replace(at, 7, level);

@@ -37,6 +37,8 @@ public:
     // levels-completed condition.
     bool IsFreeAtLevel(int32_t level_number) const;
     std::string GetLockedTooltipText() const;
+    // A text of the locked booster with "[level]" filled with the level that opens it.
+    std::string GetLockedText(const std::string& text_id) const;
     void SaveShowingAboutPopup() const;
     // Never due without a condition.
     bool IsAboutPopupDue() const;

@@ -5,6 +5,7 @@
 
 #include "cardgame/logic/solitaire_level_data.h"
 #include "level_check.h"
+#include "level_file.h"
 #include "level_solver.h"
 
 namespace peaks {
@@ -119,6 +120,14 @@ TEST(LevelSolver, ReplaysTheSameGameFromTheSameSeed) {
     }
     // Six open cards and six to draw: a careful player wins nearly every deal.
     EXPECT_GT(won, 10);
+}
+
+// A new player meets the table on level 1 and must not lose it: its fixed cards leave only the
+// top card to the deal, and whatever the deal puts there, the rest of the pile must reach it.
+TEST(LevelSolver, TheFirstLevelIsWonOnEveryDeal) {
+    const SolitaireLevelData level =
+        SolitaireLevelData::Load(LevelFile::Read(std::string(PEAKS_LEVELS_DIR) + "/level_1.json"));
+    for (int32_t seed = 1; seed <= 500; ++seed) EXPECT_TRUE(LevelSolver::Play(level, seed, false).Won) << seed;
 }
 
 } // namespace

@@ -335,6 +335,11 @@ bool Driver::Execute(const Command& command) {
             app_.PushWindowChange(engine::Application::WindowChange::Restore);
             Step();
             return true;
+        case Kind::Resize:
+            app_.ResizeWindow(static_cast<int>(n[0]), static_cast<int>(n[1]));
+            // The game lays itself out again in the frame that sees the new size.
+            Step();
+            return true;
         case Kind::Tree: Tree(); return true;
         case Kind::State:
             fmt::print(out_, "{}\n", world_.SavedGame());
@@ -392,6 +397,23 @@ bool Driver::Execute(const Command& command) {
         case Kind::Quest: {
             std::string why;
             if (!BuyQuest(static_cast<int32_t>(n[0]), &why)) return Fail(command, why);
+            return true;
+        }
+        case Kind::Visible:
+            if (!FindVisible(command.text)) return Fail(command, fmt::format("no visible node {}", command.text));
+            return true;
+        case Kind::Covers: {
+            engine::Node* node = FindVisible(command.text);
+            if (!node) return Fail(command, fmt::format("no visible node {}", command.text));
+            const auto rect = world_.ScreenRectOf(*node);
+            // Half a pixel of rounding either way.
+            constexpr float kSlack = 0.5f;
+            const float width = static_cast<float>(app_.Width()), height = static_cast<float>(app_.Height());
+            if (!rect || rect->x > kSlack || rect->y > kSlack || rect->x + rect->width < width - kSlack ||
+                rect->y + rect->height < height - kSlack)
+                return Fail(command, fmt::format("{} lies at {} {} {} {}, not over the whole {}x{} window",
+                                                 command.text, rect ? rect->x : 0, rect ? rect->y : 0,
+                                                 rect ? rect->width : 0, rect ? rect->height : 0, width, height));
             return true;
         }
         case Kind::Expect: {

@@ -148,9 +148,9 @@ bool ReadLine(LineReader& in, Command& out) {
         out.expected = std::string(Trim(Trim(in.rest).substr(in.args[0].size())));
         return true;
     }
-    if (name == "absent") {
-        out.kind = Kind::Absent;
-        if (!in.Count(1, "absent NODE")) return false;
+    if (name == "visible" || name == "absent" || name == "covers") {
+        out.kind = name == "visible" ? Kind::Visible : name == "absent" ? Kind::Absent : Kind::Covers;
+        if (!in.Count(1, fmt::format("{} NODE", name).c_str())) return false;
         out.text = std::string(in.args[0]);
         return true;
     }
@@ -262,6 +262,18 @@ bool ReadLine(LineReader& in, Command& out) {
         auto count = in.Whole(in.args[0], 1, kMaxCount);
         if (!count) return false;
         out.numbers.push_back(*count);
+        return true;
+    }
+    if (name == "resize") {
+        // The sides the game's own --window option takes.
+        constexpr double kMinSide = 64, kMaxSide = 16384;
+        out.kind = Kind::Resize;
+        if (!in.Count(2, "resize WIDTH HEIGHT")) return false;
+        for (std::string_view word : in.args) {
+            auto side = in.Whole(word, kMinSide, kMaxSide);
+            if (!side) return false;
+            out.numbers.push_back(*side);
+        }
         return true;
     }
     if (name == "bench") {

@@ -40,6 +40,9 @@ struct Command {
         Act,
         Idle,
         MiniGame,
+        Resize,
+        Visible,
+        Covers,
     };
     Kind kind = Kind::Wait;
     int line = 0;

@@ -195,6 +195,14 @@ def templates():
     # The additional cards beside the empty draw pile, on the left.
     button = booster_button("AdditionalCardPanel", "BtnAdditionalCards", "booster_add_card", [0, 0], icon_pos=(0, 0))
     button["Components"][0] = rect([0.5, 0], [0.5, 0], [-420, 115], [170, 170])
+    # Above the button, what it gives or when it opens; the table says in the pile's place that
+    # it is empty.
+    offer = text(28, "#FFFFFF", "#0E5A7A")
+    offer.update({"AutoSize": True, "MinSize": 16, "MaxSize": 28})
+    button["Children"].append({"Name": "Offer", "Components": [rect([0.5, 1], [0.5, 1], [0, 34], [300, 56]),
+                                                               image("btn_pill_lagoon", Type="Sliced")],
+                               "Children": [{"Name": "TmpOffer", "Components": [rect([0, 0], [1, 1], [12, 0], [-24, 0]),
+                                                                                offer]}]})
     save(button)
     # The options button at the bottom left; opened, the switches and the quit in the middle.
     save({"Name": "Match3OptionsPanel", "Components": [rect([0, 0], [0, 0], [120, 110], [150, 150])],
@@ -216,23 +224,36 @@ def templates():
                            ["BtnWin", "BtnWinByStep", "BtnLoseNoSteps", "BtnLoseNoAvailableTurns"])]]})
 
     def switch(name, kind, on, off, x):
-        return {"Name": name, "Components": [rect([0.5, 0.5], [0.5, 0.5], [x, 60], [170, 170]),
+        return {"Name": name, "Components": [rect([0.5, 0.5], [0.5, 0.5], [x, 50], [170, 170]),
                                              {"Kind": kind, "OnTextureNormal": on, "OffTextureNormal": off}],
                 "Children": [{"Name": "Image", "Components": [full(), image(on, True)]}]}
-    save({"Name": "Match3OptionsPanelOpened", "Components": [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [640, 420])],
+
+    def label(points, outline):
+        component = text(points, "#FFF6DF", outline)
+        component.update({"AutoSize": True, "MinSize": 18, "MaxSize": points})
+        return component
+
+    def caption(name, pos, size, points, outline="#5E3415"):
+        return {"Name": name, "Components": [rect([0.5, 0.5], [0.5, 0.5], pos, size), label(points, outline)]}
+    # The board says what it is and what each switch does; leaving is a worded button, apart from
+    # the cross in the corner that only closes the board.
+    save({"Name": "Match3OptionsPanelOpened", "Components": [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [640, 560])],
           "Children": [
               {"Name": "Board", "Components": [full(), image("popup_wood", Type="Sliced")]},
+              caption("Title", [0, 215], [460, 70], 50),
+              caption("SoundLabel", [-120, -60], [220, 44], 32),
+              caption("MusicLabel", [120, -60], [220, 44], 32),
               # The switches' other pictures, named here so that they load with the panel.
               {"Name": "OffPictures", "Active": False, "Children": [
                   {"Name": "SoundOff", "Components": [full(), image("panel_sound_off")]},
                   {"Name": "MusicOff", "Components": [full(), image("panel_music_off")]}]},
               switch("BtnSound", "BtnSound", "panel_sound_on", "panel_sound_off", -120),
               switch("BtnMusic", "BtnMusic", "panel_music_on", "panel_music_off", 120),
-              {"Name": "BtnQuit", "Components": [rect([0.5, 0.5], [0.5, 0.5], [0, -110], [300, 110]),
+              {"Name": "BtnQuit", "Components": [rect([0.5, 0.5], [0.5, 0.5], [0, -170], [420, 110]),
                                                  {"Kind": "KivButton"}],
                "Children": [{"Name": "Image", "Components": [full(), image("btn_pill_coral", True, Type="Sliced")],
-                             "Children": [{"Name": "Door", "Components": [
-                                 rect([0.5, 0.5], [0.5, 0.5], [0, 4], [80, 80]), image("btn_close")]}]}]},
+                             "Children": [{"Name": "Text", "Components": [rect([0, 0], [1, 1], [0, 4], [-40, -30]),
+                                                                          label(40, "#8F2016")]}]}]},
               {"Name": "BtnOptions", "Components": [rect([1, 1], [1, 1], [-20, -20], [100, 100]),
                                                     {"Kind": "KivButton"}],
                "Children": [{"Name": "Image", "Components": [full(), image("btn_close", True)]}]}]})

@@ -117,6 +117,9 @@ def booster_button(kind, icon, pos):
             node("TmpFree", size=(110, 44), comps=[text(30, "#FFFFFF", outline="#1F6B45", wrap=False)])]),
         node("InfinBg", (0, -62), (150, 52), [image("btn_pill_lagoon", "Sliced")], active=False, children=[
             node("InfinText", size=(130, 44), comps=[text(28, "#FFFFFF", outline="#0E5A7A", wrap=False)])]),
+        # A closed booster says from which level it can be taken along.
+        node("Locked", (0, -66), (170, 46), [image("popup_paper", "Sliced", color="#E8D2A6")], active=False, children=[
+            node("TmpLocked", size=(156, 40), comps=[text(26, INK, wrap=False, min_size=16)])]),
     ])
 
 
@@ -143,28 +146,32 @@ def mascot(pos, bubble_pos):
 
 
 def daily_task(pos):
-    return node("BattlepassDailyTask", pos, (300, 96), [image("popup_paper", "Sliced", raycast=True), {"Kind": "KivButton"}],
+    return node("BattlepassDailyTask", pos, (440, 128), [image("popup_paper", "Sliced", raycast=True), {"Kind": "KivButton"}],
                 active=False, children=[
+                    # What the season pass's mission asks, over its badge and bar.
+                    node("MissionTitle", (0, 34), (410, 44), [text(28, INK, wrap=False, min_size=16)]),
                     # The button's own picture: clear, it only carries the press effect to the badge.
-                    node("Image", (-110, 0), (80, 80), [image("ui_white", color="#FFFFFF00")], children=[
+                    node("Image", (-150, -18), (80, 80), [image("ui_white", color="#FFFFFF00")], children=[
                         node("IconBackground", size=(80, 80), comps=[image("badge_count")], children=[
                             node("ImageTask", size=(56, 56), comps=[image("goals_card_normal_icon")])])]),
-                    node("ProgressBarContainer", (40, 0), (200, 40), children=[
-                        node("ProgressbarStatusBG", size=(200, 36), comps=[image("bar_track", "Sliced")], children=[
-                            node("ProgressBarStatus", size=(196, 32),
+                    node("ProgressBarContainer", (40, -18), (280, 40), children=[
+                        node("ProgressbarStatusBG", size=(280, 36), comps=[image("bar_track", "Sliced")], children=[
+                            node("ProgressBarStatus", size=(276, 32),
                                  comps=[image("bar_fill", "Filled"), ])]),
-                        node("ProgressbarText", size=(190, 34), comps=[text(26, "#FFFFFF", outline=INK, wrap=False)])]),
+                        node("ProgressbarText", size=(270, 34), comps=[text(26, "#FFFFFF", outline=INK, wrap=False)])]),
                 ])
 
 
 def start_popup(name, heads):
     body = [
         close_button((375, 260)),
-        tasks_row((0, 120)),
+        # The goal under its caption, then the boosters with theirs.
+        node("GoalTitle", (0, 188), (600, 40), [text(32, INK, wrap=False)]),
+        tasks_row((0, 100), scale=0.85),
         # The season pass's mission, when there is one, under the frame: inside it would cover the
         # boosters' title, and beside it the challenges' panels stand.
-        daily_task((0, -400)),
-        *boosters_block((0, -90), title_y=100),
+        daily_task((0, -412)),
+        *boosters_block((0, -95), title_y=98),
         pill("Green", "BtnOk", (0, -250), (400, 132)),
     ]
     # "Title" is the ribbon's own, the first of that name below the popup.
@@ -197,23 +204,24 @@ def main():
         *help_rows,
     ]))
 
-    write(popup("LevelExitPopup", (840, 600), [
-        node("Desc", (0, 150), (700, 90), [text(36, INK)]),
-        tasks_row((0, 20)),
-        pill("Green", "BtnPlay", (0, -120), (420, 132)),
-        pill("Coral", "BtnLose", (0, -240), (360, 104)),
+    # The leave button keeps a margin of paper above the frame's lower edge.
+    write(popup("LevelExitPopup", (840, 660), [
+        node("Desc", (0, 170), (700, 90), [text(36, INK)]),
+        tasks_row((0, 40)),
+        pill("Green", "BtnPlay", (0, -100), (420, 132)),
+        pill("Coral", "BtnLose", (0, -220), (360, 104)),
         *mascot((-660, -300), (-440, 170)),
     ]))
 
-    write(popup("LevelPreLosePopup", (840, 600), [
-        node("CoinsSub", (0, 90), (700, 200), [image("popup_paper", "Sliced", color="#F3E2BE")], children=[
+    write(popup("LevelPreLosePopup", (840, 660), [
+        node("CoinsSub", (0, 110), (700, 200), [image("popup_paper", "Sliced", color="#F3E2BE")], children=[
             node("Arrow", (0, 112), (64, 34), [image("level_popup_arrow", color="#F3E2BE")]),
             node("Desc", (0, 46), (640, 90), [text(34, INK)]),
             node("Vault", (0, -50), (640, 80), children=[
                 node("Count", size=(640, 80), comps=[text(52, "#FFFFFF", outline=WOOD, wrap=False)])]),
         ]),
-        pill("Green", "BtnContinue", (0, -110), (420, 132)),
-        pill("Coral", "BtnExit", (0, -232), (360, 104)),
+        pill("Green", "BtnContinue", (0, -90), (420, 132)),
+        pill("Coral", "BtnExit", (0, -210), (360, 104)),
         *mascot((-660, -300), (-440, 170)),
     ]))
 
@@ -230,12 +238,14 @@ def main():
         # The mascot stands left of the tap line's whole width, even the Russian one, so that the
         # lower place it takes on squarish screens still leaves the line clear.
         *mascot((-640, -330), (-410, 180)),
-        node("Reward", (220, 0), (420, 420), [{"Kind": "CanvasGroup"}], children=[
+        # The reward in the middle, under the title and over the tap line.
+        node("Reward", (0, 10), (420, 420), [{"Kind": "CanvasGroup"}], children=[
             node("Glow", size=(440, 440), comps=[image("reward_glow", color="#FFE27A")]),
             node("VaultIconGroup", (0, 20), (240, 210), [{"Kind": "CanvasGroup"}], children=[
                 node("VaultIcon", size=(220, 190), comps=[image("level_win_popup_vault_icon")])]),
             node("Currency", (0, 0), (420, 300), [{"Kind": "CanvasGroup"}], children=[
-                node("GemIcon", (0, 70), (120, 120), [image("icon_gem")]),
+                node("GemIcon", (-40, 70), (120, 120), [image("icon_gem")]),
+                node("GemCount", (70, 62), (120, 80), [text(60, "#FFFFFF", outline=WOOD, wrap=False, align="Left")]),
                 node("Text", (0, -40), (420, 90), [text(72, "#FFFFFF", outline=WOOD, wrap=False),
                                                      {"Kind": "CanvasGroup"}]),
                 node("CurrencyText", (0, -120), (420, 70), [text(54, "#FFFFFF", outline=WOOD, wrap=False),

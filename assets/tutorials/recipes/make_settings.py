@@ -26,16 +26,22 @@ def say(text_id, en, ru):
     return text_id
 
 
-def guide(side, y=800, anim=False):
+# On the card table the raccoon stands smaller, above the options gear in the lower left corner,
+# where its bubble reaches no further than the level's open cards begin.
+TABLE_GUIDE = {"x": 190, "y": 720, "size": 300}
+
+
+def guide(side, y=800, anim=False, x=None, size=340):
     """The raccoon low at the left edge, facing the screen, or at the right edge above the play
     button."""
     left = side == "Left"
-    x = 230 if left else 1690
+    if x is None:
+        x = 230 if left else 1690
     # A mirrored clip is shifted right by its width.
     if anim and left:
-        x -= 340
+        x -= size
     return {"Type": "AnimHead" if anim else "EmotionHead", "Sprite": RACCOON_ANIM if anim else RACCOON,
-            "X": x, "Y": y if left else y - 260, "Width": 340, "Height": 340, "Flip": left}
+            "X": x, "Y": y if left else y - 260, "Width": size, "Height": size, "Flip": left}
 
 
 def bubble(text_id, side):
@@ -47,12 +53,14 @@ def steps(side, *lines):
     return [{"HeadId": 0, "Emotion": face, "Bubble": bubble(text_id, side)} for text_id, face in lines]
 
 
-def canvas(name, parent="", active=True, arrow="Down", shift=0):
+def canvas(name, parent="", active=True, arrow="Down", shift=0, lift=0):
     area = {"Type": "CanvasArea", "GameObjectName": name, "ParentName": parent, "Active": active}
     if arrow:
         area["Arrow"] = {"Type": "Single", "Direction": arrow}
         if shift:
             area["Arrow"]["OffsetX"] = shift
+        if lift:
+            area["Arrow"]["OffsetY"] = lift
     return area
 
 
@@ -64,9 +72,10 @@ def card(card_id, active=True, arrow="Down"):
 
 
 def tutorial(tid, side, lines, areas=(), end="OnActiveAreaClick", nxt=0, start="None", level="", wait=0.0,
-             skip=False, anim=False, y=800):
+             skip=False, anim=False, y=800, at=None):
+    place = at or {"y": y}
     entry = {"Id": tid, "NextTutorial": nxt, "StartCondition": start, "EndCondition": end, "CanBeSkipped": skip,
-             "Areas": list(areas), "Characters": [guide(side, y=y, anim=anim)]}
+             "Areas": list(areas), "Characters": [guide(side, anim=anim, **place)]}
     if level:
         entry["StartLevel"] = level
     if wait:
@@ -79,49 +88,53 @@ def tutorial(tid, side, lines, areas=(), end="OnActiveAreaClick", nxt=0, start="
     return entry
 
 
-def talk(tid, side, key, en, ru, face="default", nxt=0, y=800):
+def talk(tid, side, key, en, ru, face="default", nxt=0, y=800, at=None):
     """A tutorial that only speaks: any tap goes on."""
-    return tutorial(tid, side, [(say(key, en, ru), face)], end="OnClickAnywhere", nxt=nxt, skip=True, y=y)
+    return tutorial(tid, side, [(say(key, en, ru), face)], end="OnClickAnywhere", nxt=nxt, skip=True, y=y, at=at)
 
 
 def solitaire():
     return [
-        # Level 1, on every start: the current card, the open cards, the pile, the goal.
+        # Level 1, on every start: the current card, the open card that fits it, the pile, the goal.
+        # Level 1 deals the same open cards and pile each time: the 8 turned up fits only the open 9
+        # (card 7), and once the 9 is taken no open card fits it.
         tutorial(21001, "Left", [
             (say("Tutorial_Level1_Hello", "Hi! Let's clear this table together.",
                  "Привет! Давай вместе расчистим этот стол."), "happy"),
             (say("Tutorial_Level1_Current", "This is your current card.", "Это твоя текущая карта."), "default"),
         ], areas=[card(19, active=False)], end="OnClickAnywhere", start="OnLevelStart", level="level_1",
-            nxt=21002),
+            nxt=21002, at=TABLE_GUIDE),
         tutorial(21002, "Left", [
             (say("Tutorial_Level1_Take",
                  "Tap an open card one higher or one lower than yours. Ace and Two are neighbours too!",
                  "Нажми на открытую карту на одну выше или ниже твоей. Туз и двойка тоже соседи!"), "default"),
-        ], areas=[card(6), card(7), card(8), card(9)], nxt=21003),
+        ], areas=[card(7)], nxt=21003, at=TABLE_GUIDE),
         tutorial(21003, "Left", [
-            (say("Tutorial_Level1_Pile", "No card fits? Tap the pile to turn a new one.",
-                 "Ничего не подходит? Нажми на колоду, чтобы открыть новую карту."), "surprised"),
-        ], areas=[card(18, active=False)], end="OnClickAnywhere", nxt=21004),
+            (say("Tutorial_Level1_Pile", "Now no card fits your 9. Tap the pile to turn a new one.",
+                 "Теперь к твоей девятке ничего не подходит. Нажми на колоду, чтобы открыть новую карту."),
+             "surprised"),
+        ], areas=[card(18, active=False)], end="OnClickAnywhere", nxt=21004, at=TABLE_GUIDE),
         tutorial(21004, "Left", [
             (say("Tutorial_Level1_Goal", "Clear every card before the pile runs out, and the level is yours!",
                  "Убери все карты, пока не кончилась колода, и уровень пройден!"), "happy"),
-        ], end="OnClickAnywhere"),
+        ], end="OnClickAnywhere", at=TABLE_GUIDE),
         # The boosters, each on the level where it is first free.
         tutorial(20, "Left", [
             (say("Tutorial_BoosterUndo", "Made a wrong move? Undo takes it back. This one is on me!",
                  "Ошибся? Отмена вернёт ход назад. Эта — в подарок!"), "happy"),
-        ], areas=[canvas("BtnUndo", active=False)], end="OnClickAnywhere"),
+        ], areas=[canvas("BtnUndo", active=False)], end="OnClickAnywhere", at=TABLE_GUIDE),
         tutorial(19, "Left", [
             (say("Tutorial_BoosterJoker", "A joker fits any card. Tap it and try!",
                  "Джокер подходит к любой карте. Нажми и попробуй!"), "happy"),
-        ], areas=[canvas("BtnJoker")]),
+        ], areas=[canvas("BtnJoker")], at=TABLE_GUIDE),
         tutorial(21044, "Left", [
             (say("Tutorial_BoosterAdditionalCard", "Out of cards? This button gives you more to finish the table.",
                  "Карты кончились? Эта кнопка даст ещё, чтобы доиграть."), "surprised"),
-        ], areas=[canvas("AdditionalCardPanel", active=False)], end="OnClickAnywhere", start="OnWaitSecond",
-            wait=0.6),
+        # Its arrow stands over the caption that tops the button.
+        ], areas=[canvas("AdditionalCardPanel", active=False, lift=70)], end="OnClickAnywhere",
+            start="OnWaitSecond", wait=0.6, at=TABLE_GUIDE),
         talk(21062, "Left", "Tutorial_AdventureChestsInGame", "Cards with a key open the chests. Collect them all!",
-             "Карты с ключом открывают сундуки. Собери их все!"),
+             "Карты с ключом открывают сундуки. Собери их все!", at=TABLE_GUIDE),
     ]
 
 
@@ -187,7 +200,10 @@ def map_tutorials():
         tutorial(21039, "Left", [
             (say("Tutorial_LevelStartPlay", "Here you see the level's goal. Tap Play and the cards are dealt.",
                  "Здесь видна цель уровня. Нажми «Играть» — и карты разложат."), "default"),
-        ], areas=[canvas("BtnOk", parent="LevelStartPopup")], start="OnWaitSecond", wait=0.8),
+        # Its arrow points up from under the button: above it lie the boosters. The raccoon stands
+        # low, as for the boosters, so that its bubble leaves their labels clear.
+        ], areas=[canvas("BtnOk", parent="LevelStartPopup", arrow="Up")], start="OnWaitSecond", wait=0.8,
+            y=START_POPUP_Y),
         tutorial(21037, "Right", [
             (say("Tutorial_MapAfterFirstLevel", "Well played! The gem you won buys a quest that brings the island back.",
                  "Отлично! За уровень ты получил кристалл, а на кристаллы покупаются задания, которые оживляют остров."), "happy"),

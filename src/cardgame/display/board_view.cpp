@@ -38,6 +38,14 @@ void BoardView::Construct() {
 void BoardView::Clear() {
     if (LibraryPile) LibraryPile->Clear();
     if (DiscardPile) DiscardPile->Clear();
+    for (engine::Node* slot : Slots()) slot->SetLocalPosition(glm::vec3(0.0f));
+}
+
+std::vector<engine::Node*> BoardView::Slots() const {
+    std::vector<engine::Node*> slots;
+    for (const char* path : {"LibraryPile/Slot", "HandPosition/Slot"})
+        if (engine::Node* slot = GetNode()->Find(path)) slots.push_back(slot);
+    return slots;
 }
 
 glm::vec3 BoardView::GetOffsetForLibraryCard(int index, int, const glm::vec3& base_offset) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/vec3.hpp>
 
 #include "engine/scene/component.h"
@@ -25,7 +27,10 @@ public:
 
     // Finds the children "LibraryPile", "DiscardPile" and "HandPosition" and sets the piles up.
     void Construct();
+    // Also puts back the piles' empty outlines, which leave with the piles when a level ends.
     void Clear();
+    // The outlines that mark where the draw pile and the current card lie.
+    std::vector<engine::Node*> Slots() const;
 
     static glm::vec3 GetOffsetForLibraryCard(int index, int count, const glm::vec3& base_offset);
     static glm::vec3 GetOffsetForDiscardedCard(int index, int count, const glm::vec3& base_offset);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cardgame/display/board_view.h"
 #include "cardgame/display/card_view.h"
 #include "cardgame/display/coins_view.h"
 #include "cardgame/display/field_view.h"
@@ -44,6 +45,11 @@ void HidePilesEffect::Start(std::span<Card* const> cards) {
         engine::Node* node = field_view->Views()->Get(card->Id)->GetNode();
         glm::vec3 from = node->LocalPosition();
         Tween()->MoveFromTo3(node, from, from + offset, Duration);
+    }
+    // The piles' empty outlines go with them, out from under the win popup's line.
+    if (BoardView* board = field_view->GetBoardView()) {
+        for (engine::Node* slot : board->Slots())
+            Tween()->MoveFromTo3(slot, slot->LocalPosition(), slot->LocalPosition() + offset, Duration);
     }
     // Nothing to move still ends on the next frame, as the tracks would.
     if (!Tween()->Active()) Tween()->Wait(0);

@@ -490,6 +490,33 @@ void Application::PushWindowChange(WindowChange change) {
     SDL_PushEvent(&event);
 }
 
+void Application::ResizeWindow(int width, int height) {
+    if (!impl_->window) return;
+    if (!headless_ || !impl_->gl) {
+        // The window reports its new size as any resize does, through the event queue.
+        SDL_SetWindowSize(impl_->window, width, height);
+        return;
+    }
+    // A window drawn into memory keeps the surface it was made with whatever size it is given,
+    // so a new one of the new size takes over the same context.
+    SDL_Window* resized = SDL_CreateWindow(SDL_GetWindowTitle(impl_->window), SDL_WINDOWPOS_CENTERED,
+                                           SDL_WINDOWPOS_CENTERED, width, height, SDL_GetWindowFlags(impl_->window));
+    if (!resized || SDL_GL_MakeCurrent(resized, impl_->gl) != 0) {
+        if (resized) SDL_DestroyWindow(resized);
+        SDL_GL_MakeCurrent(impl_->window, impl_->gl);
+        return;
+    }
+    SDL_DestroyWindow(impl_->window);
+    impl_->window = resized;
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = WindowId(impl_->window);
+    event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    event.window.data1 = width;
+    event.window.data2 = height;
+    SDL_PushEvent(&event);
+}
+
 size_t Application::HeldEvents() const {
     return impl_->deferred.size();
 }

@@ -113,6 +113,8 @@ public:
     // What the system does to the window: minimise and restore it, or close it.
     enum class WindowChange : uint8_t { Minimise, Restore, Close };
     void PushWindowChange(WindowChange change);
+    // What a player dragging the window's edge does: the window takes the new size in pixels.
+    void ResizeWindow(int width, int height);
     // Events held back to the next frame (a release that came with its press).
     size_t HeldEvents() const;
 

@@ -519,8 +519,9 @@ void DailyMissionsPopup::OnBlackScreenClick() {
 }
 
 void DailyMissionsPopup::OnHelpClick() {
-    if (scroll_area_->IsCompleting()) return;
-    // The information page reopens the list with the same close callback.
+    // A claim under way holds the mouse, so no tap comes here during its effect. Between claims
+    // the list only waits to look for ready missions again, and leaving then loses nothing: the
+    // reopened list looks again. The information page reopens it with the same close callback.
     help_close_ = OnPopupClose;
     Hide({this, [this] { BattlepassInfographicPopup::Open({this, &DailyMissionsPopup::Reopen}); }});
 }

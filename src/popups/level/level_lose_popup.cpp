@@ -127,10 +127,13 @@ void LevelLosePopup::Appear() {
     RaccoonAnim->PlayAnim(RaccoonAnimType::Appear, {this, &LevelLosePopup::OnAppearClipEnd});
     Panels->OpenWithAutoHideByShop();
     Game::Sounds().Play(Sound);
-    // Free boosters follow the main road's next level, whichever road was lost.
+    // Free boosters follow the main road's next level. A levels road's replay spends the boosters
+    // by the road's own level, as its start popup offers them: a booster free on the main road's
+    // next level would be taken along free here and then found missing when the table uses it.
     const int32_t main_next = Game::Levels().NumCompleted() + 1;
+    const int32_t free_level = LevelsManager->IsMainRoad() ? main_next : Game::Locations().Solitaire().Data.LevelNumber;
     for (BtnPrestartBooster* button : BtnsPrestartBooster)
-        button->StartListeningBooster(main_next, LevelsManager->IsMainRoad());
+        button->StartListeningBooster(free_level, LevelsManager->IsMainRoad());
     level_popups::StyleBoosterButtons(BtnsPrestartBooster, GetBtnOkMaterial(hard), GetBtnOkTextMaterial(hard));
     OnClock();
     if (!clock_listening_) {
@@ -184,7 +187,8 @@ void LevelLosePopup::SetMouseListening(bool value) {
 
 void LevelLosePopup::OnPlayClick() {
     if (!Game::Lives().CanPlay()) {
-        BuyLivesPopup::Open();
+        // Bought, the lives replay the level at once, as this button asked.
+        BuyLivesPopup::Open({this, &LevelLosePopup::ReplayIfStillOpen});
         return;
     }
     Game::Lives().Occupy();

@@ -54,6 +54,10 @@ public:
     RaccoonBubble* Bubble() const;
 
     void OnPlayClick();
+    // After lives were bought from this popup's replay: the replay goes on while the popup waits.
+    void ReplayIfStillOpen() {
+        if (GetStage() == Stage::Open) OnPlayClick();
+    }
     void OnLoseClick();
 
 protected:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "core/game.h"
 #include "core/text_format.h"
 #include "core/texts_manager.h"
@@ -81,6 +83,8 @@ void BtnDailyMission::UpdateMission() {
         if (auto* image = bar->GetComponent<engine::Image>()) image->SetFillAmount(progress);
     }
     SetText(progress_bar_text_.Peek(), std::to_string(Mission->CurrentValue) + "/" + std::to_string(Mission->MaxValue));
+    // The bar says what it counts: the mission's own words, as its tooltip has them.
+    SetText(ComponentDeep<engine::Text>(node, MissionTitleName), MissionText());
     if (auto* icon = icon_.Peek()) {
         icon->SetSprite(ui_res::FindSprite(pass.GetIconByCondition(*Mission)));
         icon->SetNativeSize();
@@ -88,12 +92,18 @@ void BtnDailyMission::UpdateMission() {
     if (auto* bg = icon_background_.Peek()) bg->SetSprite(ui_res::FindSprite(pass.GetIconBGByCondition(*Mission)));
 }
 
-void BtnDailyMission::ShowTooltip() {
-    engine::Node* node = transform_.Peek();
-    if (!Mission || !node) return;
+std::string BtnDailyMission::MissionText() const {
+    if (!Mission) return {};
     std::string text = Game::Texts().Get(TooltipPrefix + Mission->GetFullType());
     const std::string value = std::to_string(Mission->MaxValue);
     for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at)) text.replace(at, 3, value);
+    return text;
+}
+
+void BtnDailyMission::ShowTooltip() {
+    engine::Node* node = transform_.Peek();
+    if (!Mission || !node) return;
+    const std::string text = MissionText();
     auto* rect = node->GetComponent<engine::RectTransform>();
     const float width = rect ? rect->SizeDelta().x : 0.0f;
     Game::Tooltip().Show(text, node, {0, width / TooltipHeightShare, 0});
@@ -113,7 +123,12 @@ void LevelStartPopup::TryOpenCurrentLevel() {
 void LevelStartPopup::TryOpen(int32_t level_number, int32_t level_number_to_show,
                               peaks::LevelsManager* levels_manager) {
     if (!Game::Lives().CanPlay()) {
-        BuyLivesPopup::Open();
+        // Bought, the lives lead on to the level asked for.
+        BuyLivesPopup* popup = BuyLivesPopup::Open();
+        popup->SetOnBought({popup, [level_number, level_number_to_show, levels_manager]() {
+                                if (Game::Lives().CanPlay())
+                                    TryOpen(level_number, level_number_to_show, levels_manager);
+                            }});
         return;
     }
     AdventuresManager& adventures = Game::Adventures();
@@ -198,6 +213,15 @@ void LevelStartPopup::CreateGameObject() {
 }
 
 void LevelStartPopup::Appear() {
+    // The mission's words (its caption and tooltip) are in the season pass's table, which this
+    // popup loads but which only the missions' own popup would read in otherwise.
+    if (Res::TextFiles().Has(DailyMissionsTexts)) {
+        try {
+            Game::Texts().Read(*Res::TextFiles().Find(DailyMissionsTexts));
+        } catch (const DuplicateTextId&) {
+            // Read before.
+        }
+    }
     LevelTasks->Redraw();
     LevelTasks->StartWatchChallenge();
     const LevelHard hard = LevelsManager->GetLevelHard(LevelNumber);
@@ -207,6 +231,7 @@ void LevelStartPopup::Appear() {
     TextsManager& texts = Game::Texts();
     SetText(title_.Peek(), ReplaceAll(texts.Get(TitleText), "[number]", std::to_string(LevelNumberToShow)));
     SetText(prestart_boosters_title_.Peek(), texts.Get(PrestartBoostersText));
+    SetText(ComponentDeep<engine::Text>(GameObject(), GoalTitleName), texts.Get(GoalText));
     if (auto* close = btn_close_.Peek()) {
         engine::Node* node = close->GetNode();
         if (!Heads) {

@@ -36,12 +36,15 @@ public:
     static constexpr const char* ProgressBarTextName = "ProgressBarContainer/ProgressbarText";
     static constexpr const char* TooltipPrefix = "DailyMissionsPopup_";
     static constexpr float TooltipHeightShare = 1.25f;
+    static constexpr const char* MissionTitleName = "MissionTitle";
 
     explicit BtnDailyMission(engine::Node* transform);
     ~BtnDailyMission() override;
 
     void UpdateMission();
     void ShowTooltip();
+    // What the mission asks, with its target filled in.
+    std::string MissionText() const;
 
     engine::Node* Transform() const { return transform_.Peek(); }
     DailyMission* Mission = nullptr;
@@ -70,6 +73,9 @@ public:
     static constexpr const char* DailyMissionsTexts = "daily_missions_popup_texts";
     static constexpr const char* TitleText = "LevelStartPopup_Title";
     static constexpr const char* PrestartBoostersText = "LevelStartPopup_PrestartBoosters";
+    // The caption over the goal.
+    static constexpr const char* GoalTitleName = "GoalTitle";
+    static constexpr const char* GoalText = "LevelStartPopup_Goal";
     static constexpr const char* BtnOkText = "LevelStartPopup_BtnOk";
     static constexpr const char* TournamentId = "TournamentGoldCards";
     static constexpr const char* FortuneWheelId = "FortuneWheel";

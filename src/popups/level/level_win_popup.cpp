@@ -68,6 +68,7 @@ void LevelWinPopupRewardIcon::Init(engine::Node* popup_object) {
     vault_icon_ = reward->Find("VaultIconGroup/VaultIcon");
     tmp_ = ComponentAt<engine::Text>(reward, "Currency/Text");
     currency_text_ = ComponentAt<engine::Text>(reward, "Currency/CurrencyText");
+    gem_count_ = ComponentAt<engine::Text>(reward, "Currency/GemCount");
     canvas_group_ = reward->GetComponent<engine::CanvasGroup>();
     text_canvas_group_ = ComponentAt<engine::CanvasGroup>(reward, "Currency/Text");
     vault_canvas_group_ = ComponentAt<engine::CanvasGroup>(reward, "VaultIconGroup");
@@ -124,6 +125,8 @@ void LevelWinPopupRewardIcon::Appear(int32_t coins, int32_t gems, const std::vec
     CoinsCount = coins;
     if (auto* text = tmp_.Peek()) text->SetText(FormatCoins(coins));
     if (auto* text = currency_text_.Peek()) text->SetText(FormatCurrencies(currencies));
+    // The gem says how many it is, beside it, as the coins do under it.
+    if (auto* text = gem_count_.Peek()) text->SetText(gems > 0 ? "x" + std::to_string(gems) : std::string());
     StartRotation();
     burst_->Hide();
     if (auto* g = currency_text_canvas_group_.Peek()) g->SetAlpha(1);

@@ -93,6 +93,7 @@ private:
     engine::Ref<engine::Node> vault_icon_;
     engine::Ref<engine::Text> tmp_;
     engine::Ref<engine::Text> currency_text_;
+    engine::Ref<engine::Text> gem_count_;
     engine::Ref<engine::CanvasGroup> canvas_group_;
     engine::Ref<engine::CanvasGroup> text_canvas_group_;
     engine::Ref<engine::CanvasGroup> vault_canvas_group_;

@@ -31,8 +31,9 @@ BuyLivesPopup::~BuyLivesPopup() {
     StopFollowing();
 }
 
-BuyLivesPopup* BuyLivesPopup::Open() {
+BuyLivesPopup* BuyLivesPopup::Open(Done on_bought) {
     auto* popup = CreateToOpen<BuyLivesPopup>(PopupName);
+    popup->on_bought_ = std::move(on_bought);
     popup->SetTextFile(TextsFile);
     popup->LoadAndShow();
     return popup;
@@ -137,7 +138,9 @@ void BuyLivesPopup::OnBtnBuyClick() {
     if (Buying->Reward) Buying->Reward->Take();
     Game::Sounds().Play(BuySound);
     Game::Statistics().TrackBuyLives(missing);
-    Hide();
+    Done then = std::move(on_bought_);
+    on_bought_ = nullptr;
+    Hide(std::move(then));
 }
 
 void BuyLivesPopup::StopFollowing() {
@@ -159,6 +162,7 @@ void BuyLivesPopup::Disappear() {
 
 void BuyLivesPopup::Clear() {
     StopFollowing();
+    on_bought_ = nullptr;
     Popup::Clear();
 }
 

@@ -31,7 +31,10 @@ public:
     BuyLivesPopup();
     ~BuyLivesPopup() override;
 
-    static BuyLivesPopup* Open();
+    // on_bought runs once the popup has closed after a purchase: the player who wanted to play
+    // goes on to the level asked for. Closing without buying drops it.
+    static BuyLivesPopup* Open(Done on_bought = nullptr);
+    void SetOnBought(Done on_bought) { on_bought_ = std::move(on_bought); }
 
     // "{0:00}:{1:00}" of whole minutes (past 99 if need be) and seconds.
     static std::string FormatTimer(int64_t secs_left);
@@ -57,6 +60,7 @@ protected:
     void Clear() override;
 
 private:
+    Done on_bought_;
     void UpdateCountView();
     void UpdateTimerView();
     void OnLivesChange();

@@ -397,8 +397,9 @@ void SpriteScaler::Scale(engine::Node* transform, float width_in_pixels, float h
 
 glm::vec3 CoordinatesTranslator::PixelCoordsToUnits(float x, float y, float, float) {
     glm::vec2 units = TutorialScreenUnits();
-    // The card table keeps the design's width whatever the screen, as its field does.
-    if (MobileAdaptationScreen::IsSolitaire()) units.x = kDesignWidth / kPixelsPerUnit;
+    // The card table lays its field out in the design's screen whatever the window's shape, so
+    // what points at the field does so too: wider or taller views only show more around it.
+    if (MobileAdaptationScreen::IsSolitaire()) units = {kDesignWidth / kPixelsPerUnit, kDesignHeight / kPixelsPerUnit};
     return {x / kDesignWidth * units.x - units.x / 2, y / kDesignHeight * units.y - units.y / 2, 0.0f};
 }
 

@@ -506,6 +506,12 @@ void CharactersController::FadeIn(float duration) {
     }
 }
 
+void CharactersController::Reposition() {
+    for (auto& character : Characters) {
+        if (character->CharacterView && !character->IsLoading()) character->Reposition();
+    }
+}
+
 void CharactersController::FadeOut(float duration) {
     for (auto& character : Characters) {
         if (character->CharacterView) character->CharacterView->FadeOut(duration);

@@ -200,6 +200,8 @@ public:
     void NextStep();
     void FadeIn(float duration);
     void FadeOut(float duration);
+    // Places every loaded character again, after the screen changed its shape.
+    void Reposition();
     void ShowBubble(Done on_complete);
     void HideBubble(Done on_complete);
     bool HasBubble() const;

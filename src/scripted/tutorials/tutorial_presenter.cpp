@@ -164,8 +164,23 @@ void TutorialView::FitToCamera() {
         half_height = distance * std::tan(camera->FieldOfView() * 0.5f * kDegreesToRadians);
     }
     const float scale = half_height / (TutorialScreenUnits().y / 2);
-    node->SetLocalPosition({0.0f, 0.0f, distance});
-    node->SetLocalScale({scale, scale, 1.0f});
+    const glm::vec3 position{0.0f, 0.0f, distance};
+    const glm::vec3 scales{scale, scale, 1.0f};
+    // Called every frame while shown: only a change moves the layer.
+    if (node->LocalPosition() != position) node->SetLocalPosition(position);
+    if (node->LocalScale() != scales) node->SetLocalScale(scales);
+}
+
+bool TutorialView::FollowScreen() {
+    engine::Node* node = tutorial_.Peek();
+    if (!node || !node->ActiveSelf()) return false;
+    FitToCamera();
+    const glm::vec2 units = TutorialScreenUnits();
+    if (units == fitted_units_) return false;
+    const bool first = fitted_units_ == glm::vec2(0.0f);
+    fitted_units_ = units;
+    if (Shadow) Shadow->Scale(1920.0f, 1080.0f);
+    return !first;
 }
 
 engine::Node* TutorialView::TutorialObject() const {
@@ -409,6 +424,15 @@ bool TutorialPresenter::IsPointInActiveAreas(glm::vec2) {
 void TutorialPresenter::OnSkipButtonClick() {
     if (!Model || !Model->CanBeSkipped) return;
     if (auto* system = Game::Tutorial().System.Peek()) system->FinishTutorialCheat();
+}
+
+void TutorialPresenter::FollowScreen() {
+    if (!View) return;
+    if (View->FollowScreen()) relayout_pending_ = true;
+    // The characters grow in and shrink out by tweens of their own: they move once those end.
+    if (!relayout_pending_ || IsFading || !Characters) return;
+    relayout_pending_ = false;
+    Characters->Reposition();
 }
 
 bool TutorialPresenter::CanBeFinished() const {

@@ -110,6 +110,9 @@ public:
     // Frames the tutorial layer as the field plane is framed: the layer stands just beyond the
     // camera's near plane, and its units stay design units however the camera zooms.
     void FitToCamera();
+    // Keeps the overlay over the whole screen while the window changes its size; true when the
+    // screen's shape changed since the last call, so that what stands on the layer is placed anew.
+    bool FollowScreen();
     // Ends a fade under way and forgets the pieces it faded: they may be gone with a reset.
     void StopFade();
 
@@ -119,6 +122,7 @@ private:
     engine::Ref<engine::Node> tutorial_;
     engine::Ref<engine::Node> canvas_;
     engine::Ref<engine::Node> blocker_;
+    glm::vec2 fitted_units_{0.0f};
 };
 
 // Builds one tutorial's overlay from its settings and animates it in and out; reused for every
@@ -153,6 +157,8 @@ public:
     bool CanBeFinished() const;
     // The last speech step is up and a tap on an active area has answered it.
     bool AnsweredByArea() const;
+    // Keeps the shown overlay fitted to a window that changes its size; called every frame.
+    void FollowScreen();
     bool IsFadingNow() const { return IsFading; }
     // A hide routine runs (from its start to its end or to a reset).
     bool IsHiding() const { return hiding_; }
@@ -176,6 +182,7 @@ public:
     MouseLocker Mouse{MouseLockerName};
 
 private:
+    bool relayout_pending_ = false;
     void OnDataUpdate();
     void OnShowComplete();
     void OnHideComplete();

@@ -113,6 +113,7 @@ engine::Routine TutorialSystem::StartNextTutorial() {
 }
 
 void TutorialSystem::Update(float) {
+    if (TutorialPresenter) TutorialPresenter->FollowScreen();
     if (!HasLoadedTutorials || CurrentTutorialId == 0 || !TutorialPresenter) return;
     switch (TutorialPresenter->EndCondition()) {
         case EndCondition::OnClickAnywhere:

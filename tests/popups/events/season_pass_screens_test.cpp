@@ -285,6 +285,21 @@ TEST_F(SeasonPassScreens, TheHelpPageReopensTheListWithTheSameCloseCallback) {
     EXPECT_EQ(closed, 1);
 }
 
+// After a claim the refilled list waits a moment before it looks for ready missions again; the
+// help button, free to tap then, opens the page at once rather than doing nothing.
+TEST_F(SeasonPassScreens, TheHelpPageOpensAsSoonAsAClaimFreesTheMouse) {
+    const int32_t before = Points();
+    MakeReady(1);
+    DailyMissionsPopup* popup = OpenMissions();
+    for (int i = 0; i < 300 && Points() == before; ++i) Frame();
+    ASSERT_GT(Points(), before) << "the claim is over";
+    ASSERT_TRUE(popup->ScrollArea().IsCompleting());
+    ASSERT_FALSE(Game::Mouse().Locked());
+    ASSERT_TRUE(Tap(popup->GameObject()->Find("BtnHelp")));
+    Run(1.0f);
+    EXPECT_NE(dynamic_cast<BattlepassInfographicPopup*>(Game::Popups().Top()), nullptr);
+}
+
 // ---- the track ----
 
 TEST_F(SeasonPassScreens, TheCarDrivesToItsNewStepOnceThePopupThatPaidHasClosed) {

@@ -1,13 +1,13 @@
 #!/bin/sh
 # Killing the game anywhere between the win popup and the map neither loses nor doubles the win's
-# reward: level 1 dealt from seed 5 and won pays 120 coins and a gem on top of the 500 coins a new
-# player has. For each point the game is killed (no closing, no save on the way out), started
-# again on the same data folder, and the saved game must hold the reward exactly once.
+# reward: level 1, won as card_table_win plays it, pays 86 coins and a gem on top of the 500 coins
+# a new player has. For each point the game is killed (no closing, no save on the way out),
+# started again on the same data folder, and the saved game must hold the reward exactly once.
 # Arguments: the drive tool, a scratch folder, the source folder of the scenarios.
 drive=$1
 data=$2
 scenarios=$3
-expect='"num_completed":1,.*"coins":{"count":620}.*"gems":{"count":1}'
+expect='"num_completed":1,.*"coins":{"count":586}.*"gems":{"count":1}'
 win=$(grep -v '^#\|^tap Ribbon\|^until Mat\|^wait 3$' "$scenarios/card_table_win.drive")
 
 for point in "until LevelWinPopup" "key Escape

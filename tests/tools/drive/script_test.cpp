@@ -35,15 +35,19 @@ TEST(DriveScript, ReadsEveryCommand) {
         "expect Taps  Taps: 1 \n"
         "idle\n"
         "play days 60\n"
-        "absent Panels/Blocker\n");
+        "absent Panels/Blocker\n"
+        "resize 2400 1080\n"
+        "visible Tutorial/Arrow\n"
+        "absent Tutorial/Arrow\n"
+        "covers Tutorial/Shadow\n");
     ASSERT_EQ(script.error, "");
     std::vector<Kind> kinds;
     for (const auto& c : script.commands) kinds.push_back(c.kind);
-    EXPECT_EQ(kinds,
-              (std::vector<Kind>{Kind::Wait, Kind::Until, Kind::TapNode, Kind::TapPoint, Kind::Drag,  Kind::Wheel,
-                                 Kind::Key,  Kind::Type,  Kind::Clock,   Kind::Network,  Kind::Pause, Kind::Resume,
-                                 Kind::Tree, Kind::Shot,  Kind::Monkey,  Kind::Bench,    Kind::Play,  Kind::Expect,
-                                 Kind::Idle, Kind::Play,  Kind::Absent}));
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Wait,   Kind::Until,  Kind::TapNode, Kind::TapPoint, Kind::Drag,
+                                        Kind::Wheel,  Kind::Key,    Kind::Type,    Kind::Clock,    Kind::Network,
+                                        Kind::Pause,  Kind::Resume, Kind::Tree,    Kind::Shot,     Kind::Monkey,
+                                        Kind::Bench,  Kind::Play,   Kind::Expect,  Kind::Idle,     Kind::Play,
+                                        Kind::Absent, Kind::Resize, Kind::Visible, Kind::Absent,   Kind::Covers}));
     const auto& c = script.commands;
     EXPECT_EQ(c[0].numbers, std::vector<double>{1.5});
     EXPECT_EQ(c[0].line, 2);
@@ -63,6 +67,10 @@ TEST(DriveScript, ReadsEveryCommand) {
     EXPECT_EQ(c[20].text, "Panels/Blocker");
     EXPECT_EQ(c[19].text, "days");
     EXPECT_EQ(c[19].numbers, std::vector<double>{60});
+    EXPECT_EQ(c[21].numbers, (std::vector<double>{2400, 1080}));
+    EXPECT_EQ(c[22].text, "Tutorial/Arrow");
+    EXPECT_EQ(c[23].text, "Tutorial/Arrow");
+    EXPECT_EQ(c[24].text, "Tutorial/Shadow");
 }
 
 TEST(DriveScript, RejectsBadLinesWithTheirNumber) {
@@ -97,6 +105,10 @@ TEST(DriveScript, RejectsBadLinesWithTheirNumber) {
         {"play days\n", "line 1: play: expected play days N"},
         {"play days 0\n", "line 1: play: 0 is out of range"},
         {"expect Taps\n", "line 1: expect: expected expect NODE TEXT"},
+        {"resize 2400\n", "line 1: resize: expected resize WIDTH HEIGHT"},
+        {"resize 2400 10\n", "line 1: resize: 10 is out of range"},
+        {"resize 2400.5 1080\n", "line 1: resize: '2400.5' is not a whole number"},
+        {"absent\n", "line 1: absent: expected absent NODE"},
         {"table\n", "line 1: table: expected table LEVEL [SEED] [gold N] [lottery] [fan] [jokers]"},
         {"table 5 gold\n", "line 1: table: expected gold N, N from 1 to 99"},
         {"table 5 gold 0\n", "line 1: table: expected gold N, N from 1 to 99"},

@@ -135,6 +135,10 @@ void BtnPlayPanel::SetMouseListening(bool on) {
     }
 }
 
+void BtnPlayPanel::PlayIfLivesAllow() {
+    if (Game::Lives().CanPlay()) OnBtnClick();
+}
+
 void BtnPlayPanel::OnBtnClick() {
     LevelsManager& levels = Game::Levels();
     const int level_number = levels.GetLevelToPlay();
@@ -146,7 +150,8 @@ void BtnPlayPanel::OnBtnClick() {
         return;
     }
     if (!Game::Lives().CanPlay()) {
-        BuyLivesPopup::Open();
+        // Bought, the lives lead on to the level start, as this button asked.
+        BuyLivesPopup::Open({this, &BtnPlayPanel::PlayIfLivesAllow});
         return;
     }
     if (ButtonType == PlayButtonType::Tournament) {

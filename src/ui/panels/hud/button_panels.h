@@ -55,6 +55,8 @@ protected:
 private:
     void OnLevelsChange() { UpdateView(); }
     void OnBtnClick();
+    // After lives were bought from this button: on to the level start, as the click asked.
+    void PlayIfLivesAllow();
     void OnBtnDisabledClick() {}
 };
 

@@ -89,9 +89,10 @@ public:
     virtual void Highlight(bool is_highlighted);
     void ClearHighlightEffect();
 
+    bool Accessible() const;
+
 protected:
     const BoosterSettings* FindSettings() const;
-    bool Accessible() const;
     int32_t OwnedCount() const;
     // The price of one more: the settings' price unless the button raises it.
     virtual int32_t CurrentPrice() const;

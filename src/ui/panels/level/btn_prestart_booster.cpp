@@ -6,6 +6,7 @@
 #include "economy/prestart_booster_id.h"
 #include "economy/prestart_boosters_manager.h"
 #include "engine/scene/node.h"
+#include "engine/text/text.h"
 #include "popups/shop/buy_booster_popup.h"
 #include "scripted/tooltip_manager.h"
 #include "ui/labels.h"
@@ -91,8 +92,19 @@ void BtnPrestartBooster::ShowSelectGlow(bool on) {
     if (SelectGlow) SelectGlow->SetActive(on);
 }
 
+void BtnPrestartBooster::ShowLocked(bool locked) {
+    engine::Node* label = GetNode()->FindDeep(LockedName);
+    if (!label) return;
+    label->SetActive(locked);
+    if (!locked || !Settings) return;
+    engine::Node* text_node = label->FindDeep(LockedTextName);
+    if (auto* text = text_node ? text_node->GetComponent<engine::Text>() : nullptr)
+        text->SetText(Settings->GetLockedText(LockedTextId));
+}
+
 void BtnPrestartBooster::Redraw() {
     if (!Mark) return;
+    ShowLocked(false);
     PrestartBoostersManager& boosters = Game::PrestartBoosters();
     if (Free) {
         SetDisabled(false);
@@ -111,6 +123,7 @@ void BtnPrestartBooster::Redraw() {
     }
     const bool accessible = Settings && (!Settings->Access || Settings->Access->IsEnabled());
     SetDisabled(!accessible);
+    ShowLocked(!accessible);
     if (!accessible) {
         Mark->Hide();
         ShowSelectGlow(false);

@@ -21,6 +21,10 @@ enum class PrestartBoosterId : int32_t;
 class BtnPrestartBooster : public KivButton {
 public:
     static inline const glm::vec3 TooltipOffset{0, 80, 0};
+    // The label of a closed booster, under its icon: the level that opens it.
+    static constexpr const char* LockedName = "Locked";
+    static constexpr const char* LockedTextName = "TmpLocked";
+    static constexpr const char* LockedTextId = "PrestartBooster_LockedShort";
 
     PrestartBoosterId PrestartBooster{};
     std::unique_ptr<BtnBoosterMark> Mark;
@@ -44,6 +48,7 @@ public:
     void UpdateInfin();
 
 private:
+    void ShowLocked(bool locked);
     void OnClick();
     void OnClickDisabled();
     void OnServerTimeChange();

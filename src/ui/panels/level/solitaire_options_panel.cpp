@@ -2,8 +2,10 @@
 
 #include "cardgame/logic/solitaire_game_data.h"
 #include "core/game.h"
+#include "core/texts_manager.h"
 #include "economy/currency_type.h"
 #include "engine/scene/node.h"
+#include "engine/text/text.h"
 #include "locations/locations_manager.h"
 #include "locations/solitaire_location.h"
 #include "ui/buttons/kiv_button.h"
@@ -35,6 +37,18 @@ void Match3OptionsPanelOpened::CreateGameObject() {
     Sound = ButtonAt<BtnSound>(GameObject(), "BtnSound");
     Music = ButtonAt<BtnMusic>(GameObject(), "BtnMusic");
     BtnOptions = ButtonAt<KivButton>(GameObject(), "BtnOptions");
+    if (!GameObject() || !Game::Built()) return;
+    // The board's captions: what it is, what each switch does, and the leaving button's word.
+    static constexpr std::pair<const char*, const char*> kCaptions[] = {
+        {"Title", "SolitaireOptions_Title"},
+        {"SoundLabel", "SolitaireOptions_Sound"},
+        {"MusicLabel", "SolitaireOptions_Music"},
+        {"BtnQuit/Image/Text", "SolitaireOptions_Quit"},
+    };
+    for (const auto& [path, id] : kCaptions) {
+        engine::Node* node = GameObject()->Find(path);
+        if (auto* text = node ? node->GetComponent<engine::Text>() : nullptr) text->SetText(Game::Texts().Get(id));
+    }
 }
 
 void Match3OptionsPanelOpened::Appear(float duration) {

@@ -7,13 +7,16 @@
 #include "cardgame/logic/field_vault.h"
 #include "cardgame/logic/solitaire_game.h"
 #include "core/game.h"
+#include "core/texts_manager.h"
 #include "economy/booster_id.h"
+#include "economy/boosters_manager.h"
 #include "economy/currency_type.h"
 #include "economy/sale.h"
 #include "economy/sale_settings.h"
 #include "economy/sales_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/node.h"
+#include "engine/text/text.h"
 #include "locations/locations_manager.h"
 #include "locations/solitaire_location.h"
 #include "popups/level/level_exit_popup.h"
@@ -145,12 +148,31 @@ void SolitaireAdditionalCardPanel::Appear(float duration) {
     Panel::Appear(duration);
     if (!BtnBooster) return;
     BtnBooster->StartListeningBooster(1);
+    ShowCaptions(true);
     if (!subscribed_) {
         BtnBooster->OnClickToTakeListeners.Add(this, &SolitaireAdditionalCardPanel::OnClick);
         subscribed_ = true;
     }
-    if (!TutorialShown()) Game::Tutorial().Show(BoosterTutorial);
+    // The tutorial says the button deals more cards: it waits until the button can.
+    if (!TutorialShown() && BtnBooster->Accessible()) Game::Tutorial().Show(BoosterTutorial);
     BtnBooster->Highlight(true);
+}
+
+void SolitaireAdditionalCardPanel::ShowCaptions(bool shown) {
+    if (!Game::Built()) return;
+    // The table says in the empty pile's place why nothing turns.
+    engine::Node* table = Game ? Game->GetNode() : nullptr;
+    if (engine::Node* empty = table ? table->FindDeep(PileEmptyText) : nullptr) {
+        if (auto* text = empty->GetComponent<engine::WorldText>(); text && shown)
+            text->SetText(Game::Texts().Get(PileEmptyTextId));
+        empty->SetActive(shown);
+    }
+    if (!shown || !BtnBooster || !GameObject()) return;
+    // Over the button, what it gives, or, while the booster is still closed, the level that opens it.
+    std::string offer = Game::Texts().Get(OfferTextId);
+    if (!BtnBooster->Accessible() && BtnBooster->Settings) offer = BtnBooster->Settings->GetLockedTooltipText();
+    engine::Node* node = GameObject()->FindDeep(OfferText);
+    if (auto* text = node ? node->GetComponent<engine::Text>() : nullptr) text->SetText(offer);
 }
 
 void SolitaireAdditionalCardPanel::OnClick(const BoosterSettings* settings, int32_t modified_price) {
@@ -167,6 +189,7 @@ void SolitaireAdditionalCardPanel::OnDisappearComplete() {
     }
     subscribed_ = false;
     HasAppeared = false;
+    ShowCaptions(false);
     FinishTutorialIfRunning(BoosterTutorial);
 }
 

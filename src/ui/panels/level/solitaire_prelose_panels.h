@@ -44,6 +44,11 @@ private:
 class SolitaireAdditionalCardPanel : public Panel {
 public:
     static constexpr int32_t BoosterTutorial = 21044;
+    // Said in the empty pile's place on the table and over the button.
+    static constexpr const char* PileEmptyText = "PileEmpty";
+    static constexpr const char* OfferText = "TmpOffer";
+    static constexpr const char* PileEmptyTextId = "Booster_AdditionalCard_PileEmpty";
+    static constexpr const char* OfferTextId = "Booster_AdditionalCard_Offer";
 
     SolitaireAdditionalCardPanel();
 
@@ -59,6 +64,7 @@ protected:
 private:
     void OnClick(const BoosterSettings* settings, int32_t modified_price);
     bool TutorialShown() const;
+    void ShowCaptions(bool shown);
     bool subscribed_ = false;
 };
 

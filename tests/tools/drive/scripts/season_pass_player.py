@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
-"""Turns the saving of a player on the first day of a season into one whose counting mission is
-ready to be claimed, with 250 season points already earned, today's gift taken and the pass's
-tutorials seen, so
-that the season's screen opens the daily missions and claims it."""
+"""Turns the saving of a player on the first day of a season into one whose active missions are
+all ready to be claimed, with 250 season points already earned, today's gift taken and the
+pass's tutorials seen, so that the season's screen opens the daily missions and claims them."""
 import gzip
 import json
 import sys
