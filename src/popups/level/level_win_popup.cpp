@@ -208,14 +208,7 @@ void LevelWinPopupRewardIcon::OnDisappearEnd() {
 }
 
 void LevelWinPopupRewardIcon::DisappearFast() {
-    StopRotation();
-    if (tween_) tween_->Kill();
-    tween_ = nullptr;
-    if (auto* reward = object_.Peek()) reward->SetActive(false);
-    if (loot_effect_) loot_effect_->Clear();
-    loot_effect_.reset();
-    if (auto* effect = coins_spawn_effect_.Peek()) effect->SetActive(false);
-    if (glow_) glow_->SetAlpha(1);
+    burst_->PutAway(tween_, loot_effect_);
 }
 
 void LevelWinPopupRewardIcon::StartRotation() {

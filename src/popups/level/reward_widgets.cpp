@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "tween/kiv_tween.h"
+#include "ui/effects/loot_fly_effect.h"
 #include "ui/ui_resources.h"
 
 namespace peaks {
@@ -170,6 +171,17 @@ void VaultBurst::Hide() const {
         if (group) group->SetAlpha(0);
     if (auto* vault = vault_icon_.Peek()) vault->SetLocalScale({1, 1, 1});
     if (auto* reward = reward_.Peek()) reward->SetLocalScale({IconStartScale, IconStartScale, 1});
+}
+
+void VaultBurst::PutAway(KivTween*& tween, std::unique_ptr<LootFlyEffect>& flight) const {
+    if (auto* glow = glow_.Peek()) glow->Clear();
+    if (tween) tween->Kill();
+    tween = nullptr;
+    if (auto* reward = reward_.Peek()) reward->SetActive(false);
+    if (flight) flight->Clear();
+    flight.reset();
+    if (auto* effect = spawn_effect_.Peek()) effect->SetActive(false);
+    if (auto* glow = glow_.Peek()) glow->SetAlpha(1);
 }
 
 void VaultBurst::Play(KivTween* tween, engine::Object* owner) const {

@@ -16,6 +16,7 @@ class Text;
 namespace peaks {
 
 class KivTween;
+class LootFlyEffect;
 class RewardItem;
 
 // The pulsing "tap to continue" line under a popup: it fades in a moment after the popup has
@@ -112,6 +113,9 @@ public:
     // Its start: everything transparent, the vault at its size, the icon at half its size.
     void Hide() const;
     void Play(KivTween* tween, engine::Object* owner) const;
+    // Takes the icon out of sight at once, as a popup cut short needs: its tween and coin flight
+    // end, the glow stops and is whole again for the next showing, the icon and its burst go off.
+    void PutAway(KivTween*& tween, std::unique_ptr<LootFlyEffect>& flight) const;
 
 private:
     engine::Ref<engine::Node> reward_;

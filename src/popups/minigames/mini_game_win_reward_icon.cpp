@@ -99,14 +99,7 @@ void MiniGameWinRewardPopupIcon::Disappear(float duration) {
 }
 
 void MiniGameWinRewardPopupIcon::DisappearFast() {
-    StopRotation();
-    if (tween_) tween_->Kill();
-    tween_ = nullptr;
-    if (auto* reward = object_.Peek()) reward->SetActive(false);
-    if (loot_effect_) loot_effect_->Clear();
-    loot_effect_.reset();
-    if (auto* effect = coins_spawn_effect_.Peek()) effect->SetActive(false);
-    if (glow_) glow_->SetAlpha(1);
+    burst_->PutAway(tween_, loot_effect_);
 }
 
 void MiniGameWinRewardPopupIcon::StartRotation() {
