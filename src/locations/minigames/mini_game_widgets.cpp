@@ -54,6 +54,8 @@ const engine::Color kIconDisabled{0.5f, 0.5f, 0.5f, 1};
 
 // ---- card ----
 
+const glm::quat MiniGameCard::ClosedRotation = AngleAxis(180, {0, 1, 0});
+
 void MiniGameCard::Awake() {
     OnAwake();
 }
@@ -78,7 +80,7 @@ void MiniGameCard::OnInteractiveClick() {
 }
 
 void MiniGameCard::ResetRotation(bool closed) {
-    GetNode()->SetLocalRotation(closed ? AngleAxis(180, {0, 1, 0}) : glm::quat(1, 0, 0, 0));
+    GetNode()->SetLocalRotation(closed ? ClosedRotation : OpenRotation);
     IsOpen = !closed;
 }
 

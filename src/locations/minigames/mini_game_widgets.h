@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -49,6 +50,9 @@ public:
     static constexpr float DealInterval = 0.0375f;
     static constexpr float FallInterval = 0.05f;
     static constexpr float DealDuration = 0.4f;
+    // Face up, and face down: half a turn about the card's up axis.
+    static inline const glm::quat OpenRotation{1, 0, 0, 0};
+    static const glm::quat ClosedRotation;
 
     int32_t Group = 0;
     bool IsOpen = false;
