@@ -244,8 +244,8 @@ void MiniGameStreakCard::UpdateSprites() {
     // The pictures are the card table's own, held once by the mini-game's root for all its cards.
     if (!SpriteSets) SpriteSets = GetNode()->GetComponentInParent<CardSpriteSetsContainer>();
     if (!SpriteSets) return;
-    const CardSpriteSet& set = SpriteSets->GetSpriteSet(Pair.Suit);
-    if (rank_sprite_) rank_sprite_->SetSprite(set.GetRankSprite(Pair.Rank));
+    const CardSpriteSet& set = SpriteSets->GetSpriteSet(RankSuitPair.Suit);
+    if (rank_sprite_) rank_sprite_->SetSprite(set.GetRankSprite(RankSuitPair.Rank));
     if (suit_sprite_) suit_sprite_->SetSprite(set.GetSuitSprite());
 }
 

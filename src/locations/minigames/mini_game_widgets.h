@@ -100,7 +100,7 @@ class MiniGameStreakCard : public MiniGameCard {
 public:
     bool IsTaken = false;
     bool IsAnimated = false;
-    RankSuitPair Pair;
+    peaks::RankSuitPair RankSuitPair;
     CardSpriteSetsContainer* SpriteSets = nullptr;
 
     void UpdateSprites();
