@@ -294,11 +294,11 @@ TEST_F(MiniGamesTest, LeavingWhileCoinsFlyLeavesNoCoinOnScreenForTheNextGame) {
     Run(1.2f);
     ASSERT_TRUE(memory->Won);
     bool flying = false;
-    for (auto* icon : memory->Bar->Icons) flying = flying || icon->TrailView()->ActiveSelf();
+    for (auto* icon : memory->ProgressBar->Icons) flying = flying || icon->TrailView()->ActiveSelf();
     ASSERT_TRUE(flying) << "the bar's coins are on their way";
     memory->Stop();
     memory->Prepare();
-    for (auto* icon : memory->Bar->Icons) EXPECT_FALSE(icon->TrailView()->ActiveSelf());
+    for (auto* icon : memory->ProgressBar->Icons) EXPECT_FALSE(icon->TrailView()->ActiveSelf());
 }
 
 TEST_F(MiniGamesTest, StreakRanksAlwaysAllowTakingAllTwelve) {
