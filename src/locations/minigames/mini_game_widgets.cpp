@@ -426,6 +426,10 @@ glm::vec3 CardsStack::GetPos() const {
     return GetNode()->WorldPosition() + Offset * static_cast<float>(CardsCount);
 }
 
+glm::quat CardsStack::GetRotation() const {
+    return GetNode()->WorldRotation();
+}
+
 void SwipeObject::Awake() {
     if (!Moved) Moved = GetNode()->Parent() ? GetNode()->Parent() : GetNode();
 }

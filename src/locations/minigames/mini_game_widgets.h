@@ -199,6 +199,7 @@ public:
     void Reset() { CardsCount = 0; }
     void AddCard() { ++CardsCount; }
     glm::vec3 GetPos() const;
+    glm::quat GetRotation() const;
 };
 
 // Makes a dragged card follow the finger with a tilt toward where it goes. Presses, drags and
