@@ -133,7 +133,7 @@ TEST_F(MiniGamesTest, SwipeWaitsForAHeldCardPastAMinuteAndPaysItOnce) {
     EXPECT_EQ(finishes_.count, 0) << "the end waits for the held card";
     EXPECT_FALSE(game->WantsToFinish);
     // Let go over the side that shows its suit.
-    const bool left = game->Suits[0] == held->Pair.Suit || game->Suits[1] == held->Pair.Suit;
+    const bool left = game->Suits[0] == held->RankSuitPair.Suit || game->Suits[1] == held->RankSuitPair.Suit;
     held->GetNode()->SetWorldPosition({left ? -3.0f : 0.0f, 0, 0});
     held->Swipe->OnPointerUp(press);
     Run(4);
@@ -227,10 +227,10 @@ TEST_F(MiniGamesTest, StreakEndsWhenTheLastFlyingCardLandsAndPaysTheIconsLitThen
             if (order.size() == game->CardsOnBoard.size()) return true;
             for (auto* card : game->CardsOnBoard) {
                 if (std::find(order.begin(), order.end(), card) != order.end() ||
-                    !MiniGameStreak::AreNeighbours(card->Pair.Rank, at))
+                    !MiniGameStreak::AreNeighbours(card->RankSuitPair.Rank, at))
                     continue;
                 order.push_back(card);
-                if (search(card->Pair.Rank)) return true;
+                if (search(card->RankSuitPair.Rank)) return true;
                 order.pop_back();
             }
             return false;
@@ -277,7 +277,7 @@ TEST_F(MiniGamesTest, LeavingWhileCoinsFlyLeavesNoCoinOnScreenForTheNextGame) {
     Run(1);
     engine::PointerEvent press;
     card->Swipe->OnPointerDown(press);
-    const bool left = swipe->Suits[0] == card->Pair.Suit || swipe->Suits[1] == card->Pair.Suit;
+    const bool left = swipe->Suits[0] == card->RankSuitPair.Suit || swipe->Suits[1] == card->RankSuitPair.Suit;
     card->GetNode()->SetWorldPosition({left ? -3.0f : 3.0f, 0, 0});
     card->Swipe->OnPointerUp(press);
     Run(0.9f);
@@ -294,11 +294,11 @@ TEST_F(MiniGamesTest, LeavingWhileCoinsFlyLeavesNoCoinOnScreenForTheNextGame) {
     Run(1.2f);
     ASSERT_TRUE(memory->Won);
     bool flying = false;
-    for (auto* icon : memory->Bar->Icons) flying = flying || icon->TrailView()->ActiveSelf();
+    for (auto* icon : memory->ProgressBar->Icons) flying = flying || icon->TrailView()->ActiveSelf();
     ASSERT_TRUE(flying) << "the bar's coins are on their way";
     memory->Stop();
     memory->Prepare();
-    for (auto* icon : memory->Bar->Icons) EXPECT_FALSE(icon->TrailView()->ActiveSelf());
+    for (auto* icon : memory->ProgressBar->Icons) EXPECT_FALSE(icon->TrailView()->ActiveSelf());
 }
 
 TEST_F(MiniGamesTest, StreakRanksAlwaysAllowTakingAllTwelve) {
@@ -359,13 +359,13 @@ TEST_F(MiniGamesTest, ShippedTablesHoldWhatTheirRulesNeed) {
     auto cards = streak->CardsOnBoard;
     cards.push_back(streak->CardInHand);
     for (auto* card : cards) {
-        const int suit = static_cast<int>(card->Pair.Suit);
+        const int suit = static_cast<int>(card->RankSuitPair.Suit);
         ASSERT_GE(suit, 1);
         ASSERT_LE(suit, 4);
         const char letter = "hdcs"[suit - 1];
         const std::array<const char*, 4> suits = {"suit_hearts", "suit_diamonds", "suit_clubs", "suit_spades"};
         EXPECT_EQ(shown(card, "CardRank"),
-                  "rank_" + std::string(1, letter) + "_" + std::to_string(static_cast<int>(card->Pair.Rank)));
+                  "rank_" + std::string(1, letter) + "_" + std::to_string(static_cast<int>(card->RankSuitPair.Rank)));
         EXPECT_EQ(shown(card, "CardSuit"), suits[static_cast<size_t>(suit - 1)]);
     }
 }

@@ -91,7 +91,7 @@ bool PlayShuffle(Driver& driver, peaks::MiniGameShuffle& game) {
 bool PlayStreak(Driver& driver, peaks::MiniGameStreak& game) {
     if (game.Over) return false;
     for (auto* card : game.CardsOnBoard) {
-        if (!card->IsTaken && peaks::MiniGameStreak::AreNeighbours(card->Pair.Rank, game.CurrentRank))
+        if (!card->IsTaken && peaks::MiniGameStreak::AreNeighbours(card->RankSuitPair.Rank, game.CurrentRank))
             return TapCard(driver, card);
     }
     return false;
@@ -110,7 +110,7 @@ bool PlaySwipe(Driver& driver, peaks::MiniGameSwipe& game) {
     }
     if (!next) return false;
     const auto& suits = game.Suits;
-    const bool left = suits[0] == next->Pair.Suit || suits[1] == next->Pair.Suit;
+    const bool left = suits[0] == next->RankSuitPair.Suit || suits[1] == next->RankSuitPair.Suit;
     const glm::vec3 from = camera->WorldToScreenPoint(next->GetNode()->WorldPosition());
     const glm::vec3 to = camera->WorldToScreenPoint({left ? -4.5f : 4.5f, -1.0f, 0});
     driver.Drag(from.x, from.y, to.x, to.y);

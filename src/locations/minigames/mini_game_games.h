@@ -68,7 +68,7 @@ public:
     std::vector<MiniGameCard*> Cards;
     std::vector<glm::vec3> CardsPositions;
     MiniGameCard* SelectedCard = nullptr;
-    ProgressBar* Bar = nullptr;
+    peaks::ProgressBar* ProgressBar = nullptr;
     int32_t MistakesCount = 0;
     std::array<ProgressReward, 5> ProgressRewards{
         {{false, 0, 20}, {false, 0.25f, 20}, {false, 0.5f, 20}, {false, 0.75f, 20}, {false, 0.99f, 20}}};

@@ -53,7 +53,7 @@ void MiniGameMemory::CreateGameObject() {
     CardsPositions.clear();
     for (auto* card : Cards) CardsPositions.push_back(card->GetNode()->WorldPosition());
     Timer = GameStartTimer(root->Find("GameStartTimer"));
-    if (engine::Node* bar = root->Find("Canvas/ProgressBar")) Bar = bar->GetComponent<ProgressBar>();
+    if (engine::Node* bar = root->Find("Canvas/ProgressBar")) ProgressBar = bar->GetComponent<peaks::ProgressBar>();
     BindCanvasToInterfaceCamera(root);
     if (TapToStartPanel) TapToStartPanel->OnClickListeners.Add(this, &MiniGameMemory::OnTapToStartClick);
     for (auto* card : Cards) card->OnClickListeners.Add(this, &MiniGameMemory::OnCardClick);
@@ -63,10 +63,10 @@ void MiniGameMemory::Prepare() {
     MiniGame::Prepare();
     MistakesCount = 0;
     Won = false;
-    if (Bar) {
-        Bar->SetProgressFast(1);
-        Bar->MoveToHiddenPos();
-        Bar->HideTrails();
+    if (ProgressBar) {
+        ProgressBar->SetProgressFast(1);
+        ProgressBar->MoveToHiddenPos();
+        ProgressBar->HideTrails();
     }
     for (auto& stage : ProgressRewards) stage.IsTaken = false;
     ShuffleCardsPositions();
@@ -111,7 +111,7 @@ void MiniGameMemory::OnMemorised() {
     UnlockMouse();
     FlipCards();
     OnGameStart();
-    if (Bar) Bar->Show(tween_);
+    if (ProgressBar) ProgressBar->Show(tween_);
 }
 
 void MiniGameMemory::OnCardClick(MiniGameCard* card) {
@@ -137,7 +137,7 @@ void MiniGameMemory::OnCardClick(MiniGameCard* card) {
                          }},
                         WrongCardDelay);
         ++MistakesCount;
-        if (Bar) Bar->SetTargetProgress(CalcProgress());
+        if (ProgressBar) ProgressBar->SetTargetProgress(CalcProgress());
     }
     SelectedCard = nullptr;
 }
@@ -155,14 +155,15 @@ void MiniGameMemory::CheckVictoryCondition() {
         OrderBy(Cards.size(), [this](size_t i) { return std::abs(Cards[i]->TargetPos.x) + Cards[i]->TargetPos.y; });
     for (size_t k = 0; k < order.size(); ++k)
         Cards[order[k]]->PlayFallAnimPretty(tween_, static_cast<int>(kFallsStartAt + k));
-    if (Bar)
-        Bar->FlyTrailsFromActiveCoins(tween_, VaultIconPos(), {this, [this] { AddCoinsToVault(CoinsRewardPerStage); }});
+    if (ProgressBar)
+        ProgressBar->FlyTrailsFromActiveCoins(tween_, VaultIconPos(),
+                                              {this, [this] { AddCoinsToVault(CoinsRewardPerStage); }});
     tween_->DoAfter({this,
                      [this] {
-                         if (Bar) Bar->Hide(tween_);
+                         if (ProgressBar) ProgressBar->Hide(tween_);
                          FinishGame();
                      }},
-                    ProgressRewards.size() * ProgressBar::RewardDelay + kFinishAfterFlights);
+                    ProgressRewards.size() * peaks::ProgressBar::RewardDelay + kFinishAfterFlights);
 }
 
 float MiniGameMemory::CalcProgress() const {

@@ -77,12 +77,12 @@ void MiniGameStreak::Prepare() {
     ReseedCardGameRandom();
     deck_ = NewDeck();
     if (CardInHand) {
-        CardInHand->Pair = deck_->TakeRandomCard();
+        CardInHand->RankSuitPair = deck_->TakeRandomCard();
         CardInHand->UpdateSprites();
         CardInHand->GetNode()->SetWorldPosition(CardInHandStartPos);
         CardInHand->ResetRotation(false);
         CardInHand->GetNode()->SetActive(true);
-        CurrentRank = CardInHand->Pair.Rank;
+        CurrentRank = CardInHand->RankSuitPair.Rank;
     }
     auto& random = engine::Services::Random();
     const int k = random.Range(1, 6);
@@ -91,7 +91,7 @@ void MiniGameStreak::Prepare() {
     for (size_t j = 0; j < CardsOnBoard.size(); ++j) {
         MiniGameStreakCard* card = CardsOnBoard[j];
         card->EnableInput();
-        card->Pair = deck_->TakeCard(ranks[j % ranks.size()], CardSuit::Unknown);
+        card->RankSuitPair = deck_->TakeCard(ranks[j % ranks.size()], CardSuit::Unknown);
         card->UpdateSprites();
         card->IsTaken = false;
         card->IsAnimated = false;
@@ -139,14 +139,14 @@ void MiniGameStreak::OnDealt() {
 
 void MiniGameStreak::OnCardClick(MiniGameCard* clicked) {
     auto* card = dynamic_cast<MiniGameStreakCard*>(clicked);
-    if (!card || Over || card->IsTaken || !AreNeighbours(card->Pair.Rank, CurrentRank)) return;
+    if (!card || Over || card->IsTaken || !AreNeighbours(card->RankSuitPair.Rank, CurrentRank)) return;
     PlaySound(CardTakeSound);
     card->DisableInput();
     card->IsAnimated = true;
     card->IsTaken = true;
     card->SetDepth(CurrentDepth);
     ++CurrentDepth;
-    CurrentRank = card->Pair.Rank;
+    CurrentRank = card->RankSuitPair.Rank;
     engine::Node* node = card->GetNode();
     const glm::vec3 hand = CardInHand ? CardInHand->GetNode()->WorldPosition() : node->WorldPosition();
     CardTakeHelper::Start(tween_, node, node->WorldPosition(), hand, {this, [this, card] { OnTakeComplete(card); }});
@@ -163,7 +163,7 @@ void MiniGameStreak::OnTakeComplete(MiniGameStreakCard* card) {
         if (c->IsAnimated) return;
     }
     for (auto* c : CardsOnBoard) {
-        if (!c->IsTaken && AreNeighbours(c->Pair.Rank, CurrentRank)) return;
+        if (!c->IsTaken && AreNeighbours(c->RankSuitPair.Rank, CurrentRank)) return;
     }
     Over = true;
     PlaySound(WinSound);

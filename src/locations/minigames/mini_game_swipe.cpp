@@ -145,7 +145,7 @@ void MiniGameSwipe::Prepare() {
         card->EnableInput();
         card->SetAlpha(1);
         card->HideTrail();
-        card->Pair = deck_->TakeRandomCard();
+        card->RankSuitPair = deck_->TakeRandomCard();
         card->UpdateSprites();
         card->IsTaken = false;
         card->IsAnimated = false;
@@ -252,7 +252,7 @@ void MiniGameSwipe::OnCardRelease(MiniGameSwipeCard* card) {
     if (card->Stacked || WantsToFinish) return;
     engine::Node* node = card->GetNode();
     const bool left = node->WorldPosition().x < 0;
-    const bool correct = Has(Suits, left ? 0 : 2, card->Pair.Suit);
+    const bool correct = Has(Suits, left ? 0 : 2, card->RankSuitPair.Suit);
     engine::SpriteRenderer* slot = left ? LeftSlot : RightSlot;
     engine::SpriteRenderer* highlight = left ? LeftSlotHighlight : RightSlotHighlight;
     CardsStack* stack = left ? LeftStack : RightStack;

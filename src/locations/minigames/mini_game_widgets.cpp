@@ -54,6 +54,8 @@ const engine::Color kIconDisabled{0.5f, 0.5f, 0.5f, 1};
 
 // ---- card ----
 
+const glm::quat MiniGameCard::ClosedRotation = AngleAxis(180, {0, 1, 0});
+
 void MiniGameCard::Awake() {
     OnAwake();
 }
@@ -78,7 +80,7 @@ void MiniGameCard::OnInteractiveClick() {
 }
 
 void MiniGameCard::ResetRotation(bool closed) {
-    GetNode()->SetLocalRotation(closed ? AngleAxis(180, {0, 1, 0}) : glm::quat(1, 0, 0, 0));
+    GetNode()->SetLocalRotation(closed ? ClosedRotation : OpenRotation);
     IsOpen = !closed;
 }
 
@@ -242,8 +244,8 @@ void MiniGameStreakCard::UpdateSprites() {
     // The pictures are the card table's own, held once by the mini-game's root for all its cards.
     if (!SpriteSets) SpriteSets = GetNode()->GetComponentInParent<CardSpriteSetsContainer>();
     if (!SpriteSets) return;
-    const CardSpriteSet& set = SpriteSets->GetSpriteSet(Pair.Suit);
-    if (rank_sprite_) rank_sprite_->SetSprite(set.GetRankSprite(Pair.Rank));
+    const CardSpriteSet& set = SpriteSets->GetSpriteSet(RankSuitPair.Suit);
+    if (rank_sprite_) rank_sprite_->SetSprite(set.GetRankSprite(RankSuitPair.Rank));
     if (suit_sprite_) suit_sprite_->SetSprite(set.GetSuitSprite());
 }
 
@@ -422,6 +424,10 @@ void ProgressBar::FlyTrailsFromActiveCoins(KivTween* tween, const glm::vec3& tar
 
 glm::vec3 CardsStack::GetPos() const {
     return GetNode()->WorldPosition() + Offset * static_cast<float>(CardsCount);
+}
+
+glm::quat CardsStack::GetRotation() const {
+    return GetNode()->WorldRotation();
 }
 
 void SwipeObject::Awake() {

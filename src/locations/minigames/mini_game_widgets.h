@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -49,6 +50,9 @@ public:
     static constexpr float DealInterval = 0.0375f;
     static constexpr float FallInterval = 0.05f;
     static constexpr float DealDuration = 0.4f;
+    // Face up, and face down: half a turn about the card's up axis.
+    static inline const glm::quat OpenRotation{1, 0, 0, 0};
+    static const glm::quat ClosedRotation;
 
     int32_t Group = 0;
     bool IsOpen = false;
@@ -96,7 +100,7 @@ class MiniGameStreakCard : public MiniGameCard {
 public:
     bool IsTaken = false;
     bool IsAnimated = false;
-    RankSuitPair Pair;
+    peaks::RankSuitPair RankSuitPair;
     CardSpriteSetsContainer* SpriteSets = nullptr;
 
     void UpdateSprites();
@@ -195,6 +199,7 @@ public:
     void Reset() { CardsCount = 0; }
     void AddCard() { ++CardsCount; }
     glm::vec3 GetPos() const;
+    glm::quat GetRotation() const;
 };
 
 // Makes a dragged card follow the finger with a tilt toward where it goes. Presses, drags and
