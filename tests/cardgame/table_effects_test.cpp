@@ -33,6 +33,23 @@ TEST_F(TableTest, EarlyReleaseThenCompletionCountEachEffectOnce) {
     EXPECT_EQ(view->Effects()->Create(EffectType::PlaneBooster), plane);
 }
 
+// The joker pair keeps its 3.25 s for two jokers, and waits for the last trail when there are
+// so many that it is still flying then.
+TEST_F(TableTest, TheJokerPairWaitsForItsLastTrail) {
+    Build(kTablePeak);
+    ASSERT_TRUE(RunUntilCalm());
+    const std::vector<Card*> two{BoardCard(0), BoardCard(1)};
+    std::vector<Card*> many;
+    for (int i = 0; i < 6; ++i)
+        for (size_t k = 0; k < 3; ++k) many.push_back(BoardCard(k));
+    for (const auto& [targets, seconds] : {std::pair{two, 3.25f}, std::pair{many, 17 * 0.1f + 1.25f + 0.6f}}) {
+        NewEffect<DoubleJokerBoosterEffect>(EffectType::DoubleJokerBooster)->Start(targets);
+        int frames = 0;
+        for (; frames < 400 && view->Effects()->HasAliveEffects(); ++frames) Frame();
+        EXPECT_NEAR(frames * kFrame, seconds, kFrame + 0.001f) << targets.size() << " targets";
+    }
+}
+
 TEST_F(TableTest, UnknownTypesAndSecondKillsAreRefused) {
     EXPECT_THROW(view->Effects()->Create(EffectType::CardMatch), std::out_of_range);
     auto* effect = NewEffect<CardRevealEffect>(EffectType::CardReveal);
