@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "cardgame/display/booster_effects.h"
+#include "cardgame/display/booster_views.h"
 #include "cardgame/display/card_state_effects.h"
 #include "cardgame/display/effect.h"
 #include "cardgame/logic/field_lottery.h"
@@ -48,6 +49,24 @@ TEST_F(TableTest, TheJokerPairWaitsForItsLastTrail) {
         for (; frames < 400 && view->Effects()->HasAliveEffects(); ++frames) Frame();
         EXPECT_NEAR(frames * kFrame, seconds, kFrame + 0.001f) << targets.size() << " targets";
     }
+}
+
+// The pre-match boosters' views show only while their effects play: a level left halfway hides
+// them with the rest.
+TEST_F(TableTest, LeavingHidesTheBoostersInFlight) {
+    Build(kTablePeak);
+    ASSERT_TRUE(RunUntilCalm());
+    NewEffect<PlaneBoosterEffect>(EffectType::PlaneBooster)->Start();
+    NewEffect<PeekBoosterEffect>(EffectType::PeekBooster)->Start();
+    const std::vector<Card*> targets{BoardCard(0), BoardCard(1)};
+    NewEffect<DoubleJokerBoosterEffect>(EffectType::DoubleJokerBooster)->Start(targets);
+    Frames(30);
+    const std::vector<engine::Node*> boosters{view->GetPlaneBoosterView()->GetNode(),
+                                              view->GetPeekBoosterView()->GetNode(),
+                                              view->GetDoubleJokerBoosterView()->GetNode()};
+    for (engine::Node* node : boosters) ASSERT_TRUE(node->ActiveSelf()) << node->Name();
+    field->Clear();
+    for (engine::Node* node : boosters) EXPECT_FALSE(node->ActiveSelf()) << node->Name();
 }
 
 TEST_F(TableTest, UnknownTypesAndSecondKillsAreRefused) {

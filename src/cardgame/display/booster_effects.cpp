@@ -105,7 +105,9 @@ void PlaneBoosterEffect::HideViewAndComplete() {
     Complete();
 }
 
+// The plane shows only while its effect plays, also when the level is left halfway.
 void PlaneBoosterEffect::Clear() {
+    if (View) View->GetNode()->SetActive(false);
     View = nullptr;
     Effect::Clear();
 }
@@ -153,6 +155,10 @@ void PeekBoosterEffect::HideViewAndComplete() {
 }
 
 void PeekBoosterEffect::Clear() {
+    if (View) {
+        View->ResetAnim();
+        View->GetNode()->SetActive(false);
+    }
     View = nullptr;
     OnRevealCardListeners.Clear();
     Effect::Clear();
