@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "cardgame/display/booster_effects.h"
+#include "cardgame/display/booster_views.h"
 #include "cardgame/display/card_state_effects.h"
 #include "cardgame/display/effect.h"
 #include "cardgame/logic/field_lottery.h"
@@ -31,6 +32,41 @@ TEST_F(TableTest, EarlyReleaseThenCompletionCountEachEffectOnce) {
     EXPECT_TRUE(plane->IsDead());
     // The next plane is the same object out of the shared pool.
     EXPECT_EQ(view->Effects()->Create(EffectType::PlaneBooster), plane);
+}
+
+// The joker pair keeps its 3.25 s for two jokers, and waits for the last trail when there are
+// so many that it is still flying then.
+TEST_F(TableTest, TheJokerPairWaitsForItsLastTrail) {
+    Build(kTablePeak);
+    ASSERT_TRUE(RunUntilCalm());
+    const std::vector<Card*> two{BoardCard(0), BoardCard(1)};
+    std::vector<Card*> many;
+    for (int i = 0; i < 6; ++i)
+        for (size_t k = 0; k < 3; ++k) many.push_back(BoardCard(k));
+    for (const auto& [targets, seconds] : {std::pair{two, 3.25f}, std::pair{many, 17 * 0.1f + 1.25f + 0.6f}}) {
+        NewEffect<DoubleJokerBoosterEffect>(EffectType::DoubleJokerBooster)->Start(targets);
+        int frames = 0;
+        for (; frames < 400 && view->Effects()->HasAliveEffects(); ++frames) Frame();
+        EXPECT_NEAR(frames * kFrame, seconds, kFrame + 0.001f) << targets.size() << " targets";
+    }
+}
+
+// The pre-match boosters' views show only while their effects play: a level left halfway hides
+// them with the rest.
+TEST_F(TableTest, LeavingHidesTheBoostersInFlight) {
+    Build(kTablePeak);
+    ASSERT_TRUE(RunUntilCalm());
+    NewEffect<PlaneBoosterEffect>(EffectType::PlaneBooster)->Start();
+    NewEffect<PeekBoosterEffect>(EffectType::PeekBooster)->Start();
+    const std::vector<Card*> targets{BoardCard(0), BoardCard(1)};
+    NewEffect<DoubleJokerBoosterEffect>(EffectType::DoubleJokerBooster)->Start(targets);
+    Frames(30);
+    const std::vector<engine::Node*> boosters{view->GetPlaneBoosterView()->GetNode(),
+                                              view->GetPeekBoosterView()->GetNode(),
+                                              view->GetDoubleJokerBoosterView()->GetNode()};
+    for (engine::Node* node : boosters) ASSERT_TRUE(node->ActiveSelf()) << node->Name();
+    field->Clear();
+    for (engine::Node* node : boosters) EXPECT_FALSE(node->ActiveSelf()) << node->Name();
 }
 
 TEST_F(TableTest, UnknownTypesAndSecondKillsAreRefused) {

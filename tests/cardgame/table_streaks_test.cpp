@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "cardgame/display/streak_effect.h"
 #include "cardgame/display/streaks_counter_view.h"
 #include "core/access/access_enums.h"
@@ -102,6 +104,26 @@ TEST_F(StreakCounterTest, CurrencyIconsFlyOneAfterAnotherAndReportOnce) {
     EXPECT_NEAR(frames * kFrame, 1.35f, kFrame + 0.001f);
     Frames(100);
     EXPECT_EQ(listener.arrivals, 1);
+}
+
+// Once a currency icon has flown to the vault it is back on the counter for the next claim, and a
+// level left while it flies puts it back there too.
+TEST_F(StreakCounterTest, CurrencyIconsComeBackToTheCounter) {
+    engine::Node* key = Counter()->CurrencyKeyIcon;
+    ASSERT_TRUE(key);
+    const glm::vec3 home = key->LocalPosition();
+    for (bool leave : {false, true}) {
+        Streak()->SetRewardType(StreakRewardType::Card, CurrencyType::Keys, CurrencyType::None);
+        Streak()->SetStreak(0, true);
+        Frames(leave ? 25 : 100);
+        if (leave) view->Clear();
+        Frames(5);
+        EXPECT_TRUE(key->ActiveInHierarchy()) << leave;
+        EXPECT_FLOAT_EQ(key->LocalScale().x, 1.0f) << leave;
+        EXPECT_NEAR(glm::distance(key->LocalPosition(), home), 0.0f, 1e-4f) << leave;
+        Counter()->OnStreakRewardAnimComplete();
+        Frames(5);
+    }
 }
 
 } // namespace

@@ -174,7 +174,7 @@ bool ReadLine(LineReader& in, Command& out) {
     }
     if (name == "table") {
         out.kind = Kind::Table;
-        if (in.args.empty()) return in.Fail("expected table LEVEL [SEED] [gold N] [lottery] [fan] [jokers]");
+        if (in.args.empty()) return in.Fail("expected table LEVEL [SEED] [gold N] [lottery] [fan] [jokers] [plane]");
         // The level, then the seed when the next word is a number, then what the game adds.
         size_t next = 0;
         for (; next < in.args.size() && next < 2; ++next) {

@@ -102,6 +102,8 @@ bool ParseTableExtras(const std::vector<std::string_view>& words, TableExtras* e
             extras->booster_fan = true;
         } else if (word == "jokers") {
             extras->prematch_jokers = true;
+        } else if (word == "plane") {
+            extras->prematch_plane = true;
         } else if (word == "gold") {
             int32_t count = -1;
             const std::string_view value = i + 1 < words.size() ? words[i + 1] : std::string_view{};
@@ -114,7 +116,7 @@ bool ParseTableExtras(const std::vector<std::string_view>& words, TableExtras* e
             extras->gold_cards = count;
             ++i;
         } else {
-            *error = "unknown table option '" + std::string(word) + "' (gold N, lottery, fan, jokers)";
+            *error = "unknown table option '" + std::string(word) + "' (gold N, lottery, fan, jokers, plane)";
             return false;
         }
     }
@@ -173,10 +175,11 @@ bool OpenCardTable(Driver& driver, int32_t level_number, int32_t seed, const Tab
     peaks::LivesManager& lives = Game::Lives();
     if (lives.OccupyTime <= 0 && !lives.Infin.IsOccupying) lives.Occupy();
     table.LevelsManager = &Game::Levels();
-    // The booster fan comes as the level start popup brings it, as a prestart booster.
+    // The pre-match boosters come as the level start popup brings them, as prestart boosters.
     std::vector<peaks::PrestartBoosterId> prestart;
     if (extras.booster_fan) prestart.push_back(peaks::PrestartBoosterId::Fan);
     if (extras.prematch_jokers) prestart.push_back(peaks::PrestartBoosterId::Jokers);
+    if (extras.prematch_plane) prestart.push_back(peaks::PrestartBoosterId::Plane);
     // As if bought on the level start popup: the deal spends one of each.
     for (peaks::PrestartBoosterId id : prestart) {
         if (Game::PrestartBoosters().GetCount(id) <= 0) Game::PrestartBoosters().Add(id, 1);

@@ -1,5 +1,7 @@
 #include "cardgame/display/booster_effects.h"
 
+#include <algorithm>
+
 #include "cardgame/display/board_view.h"
 #include "cardgame/display/booster_views.h"
 #include "cardgame/display/card_motion.h"
@@ -103,7 +105,9 @@ void PlaneBoosterEffect::HideViewAndComplete() {
     Complete();
 }
 
+// The plane shows only while its effect plays, also when the level is left halfway.
 void PlaneBoosterEffect::Clear() {
+    if (View) View->GetNode()->SetActive(false);
     View = nullptr;
     Effect::Clear();
 }
@@ -151,6 +155,10 @@ void PeekBoosterEffect::HideViewAndComplete() {
 }
 
 void PeekBoosterEffect::Clear() {
+    if (View) {
+        View->ResetAnim();
+        View->GetNode()->SetActive(false);
+    }
     View = nullptr;
     OnRevealCardListeners.Clear();
     Effect::Clear();
@@ -160,7 +168,13 @@ void DoubleJokerBoosterEffect::Start(std::span<Card* const> targets) {
     PlaySound(JokersAppearSound);
     View = GetFieldView()->GetDoubleJokerBoosterView();
     Tween()->Reset({this, &DoubleJokerBoosterEffect::Complete});
-    Tween()->Wait(kJokersEnd);
+    // The pair stays for its own show, and longer when the last trail is still on its way.
+    float end = kJokersEnd;
+    if (!targets.empty()) {
+        const float last_trail = static_cast<float>(targets.size() - 1) * kTrailInterval + kJokersFirstTrail;
+        end = std::max(end, last_trail + MagicHatTrailView::FlyDuration);
+    }
+    Tween()->Wait(end);
     if (View) {
         engine::Node* node = View->GetNode();
         node->SetActive(true);

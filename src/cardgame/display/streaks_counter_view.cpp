@@ -41,6 +41,9 @@ void StreaksCounterView::Construct() {
     CurrencyTicketIcon = node->FindDeep("CurrencyTicketIcon");
     CurrencyKeyAnimator = CurrencyKeyIcon ? AnimatorAt(CurrencyKeyIcon, "") : nullptr;
     CurrencyTicketAnimator = CurrencyTicketIcon ? AnimatorAt(CurrencyTicketIcon, "") : nullptr;
+    icon_homes_.clear();
+    for (engine::Node* icon : {CurrencyKeyIcon, CurrencyTicketIcon})
+        if (icon) icon_homes_.emplace_back(icon, icon->LocalPosition());
     lamps_.clear();
     for (int k = 1;; ++k) {
         engine::Node* lamp = node->Find("Pips/Pip" + std::to_string(k) + "/On");
@@ -58,6 +61,11 @@ void StreaksCounterView::Reset() {
     OnStreakRewardAnimCompleteCallback = nullptr;
     for (KivTween* tween : fly_tweens_) tween->Kill();
     fly_tweens_.clear();
+    // An icon stopped on its way is put back on the counter.
+    for (const auto& [icon, home] : icon_homes_) {
+        icon->SetLocalPosition(home);
+        icon->SetLocalScale(glm::vec3(1));
+    }
     if (Animator) Animator->ResetTrigger(ClaimRewardTrigger);
 }
 
@@ -141,7 +149,9 @@ void StreaksCounterView::OnPlayEffectComplete(int number, const glm::vec3& start
                                               engine::Callback<void()> on_complete) {
     if (number < 0 || static_cast<size_t>(number) >= Animators.size()) return;
     engine::Node* icon = Animators[static_cast<size_t>(number)].IconTransform;
-    icon->SetLocalScale(glm::vec3(0, 0, 1));
+    // Back on the counter at full size: it shows the next claim's currency again, which nothing
+    // else would grow back.
+    icon->SetLocalScale(glm::vec3(1));
     icon->SetWorldPosition(start_pos);
     if (static_cast<size_t>(number) + 1 == Animators.size()) on_complete();
 }

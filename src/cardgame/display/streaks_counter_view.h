@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "cardgame/display/view.h"
@@ -74,6 +75,8 @@ private:
     // The counter's lamps, lit up to the current value.
     std::vector<engine::Node*> lamps_;
     std::vector<KivTween*> fly_tweens_;
+    // The currency icons and their places on the counter.
+    std::vector<std::pair<engine::Node*, glm::vec3>> icon_homes_;
 };
 
 } // namespace peaks

@@ -109,10 +109,10 @@ TEST(DriveScript, RejectsBadLinesWithTheirNumber) {
         {"resize 2400 10\n", "line 1: resize: 10 is out of range"},
         {"resize 2400.5 1080\n", "line 1: resize: '2400.5' is not a whole number"},
         {"absent\n", "line 1: absent: expected absent NODE"},
-        {"table\n", "line 1: table: expected table LEVEL [SEED] [gold N] [lottery] [fan] [jokers]"},
+        {"table\n", "line 1: table: expected table LEVEL [SEED] [gold N] [lottery] [fan] [jokers] [plane]"},
         {"table 5 gold\n", "line 1: table: expected gold N, N from 1 to 99"},
         {"table 5 gold 0\n", "line 1: table: expected gold N, N from 1 to 99"},
-        {"table 5 7 sparkle\n", "line 1: table: unknown table option 'sparkle' (gold N, lottery, fan, jokers)"},
+        {"table 5 7 sparkle\n", "line 1: table: unknown table option 'sparkle' (gold N, lottery, fan, jokers, plane)"},
     };
     for (const auto& c : cases) {
         auto script = ParseScript(c.script);
