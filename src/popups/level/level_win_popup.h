@@ -78,6 +78,7 @@ public:
     bool Animating() const { return tween_ != nullptr; }
     RewardItemGlow* Glow() const { return glow_.get(); }
     engine::Node* GemIcon() const { return gem_icon_.Peek(); }
+    engine::Text* GemCount() const { return gem_count_.Peek(); }
 
 private:
     void OnTweenEnd();

@@ -705,7 +705,7 @@ TEST_F(LevelPopups, OnTheMainRoadTheCountersRiseOnlyWhenTheGemLands) {
 }
 
 // The gem and the coins really travel to their panels: both sit inside laid-out groups, which
-// must not hold them at their places.
+// must not hold them at their places. The gem's count does not stay behind on its own.
 TEST_F(LevelPopups, TheGemAndTheCoinsTravelToTheirPanels) {
     Game::Coins().SetCount(1000 + 150);
     Game::Gems().SetCount(20 + 1);
@@ -717,8 +717,12 @@ TEST_F(LevelPopups, TheGemAndTheCoinsTravelToTheirPanels) {
     const glm::vec3 gem_target = popup->GemsPanel->GetIconPosition();
     const glm::vec3 coins_target = popup->CoinsPanel->GetIconPosition();
     const glm::vec3 gem_start = gem->WorldPosition();
+    engine::Text* gem_count = popup->RewardIcon->GemCount();
+    ASSERT_TRUE(gem_count);
+    EXPECT_EQ(gem_count->GetText(), "x1");
     popup->OnTap();
     Run(0.6f);
+    EXPECT_LT(gem_count->Alpha(), 0.01f) << "faded before the gem sets off";
     engine::Node* coin = coins->Find("FlyingCoinView");
     ASSERT_TRUE(coin);
     const glm::vec3 coin_start = coin->WorldPosition();
@@ -734,6 +738,7 @@ TEST_F(LevelPopups, TheGemAndTheCoinsTravelToTheirPanels) {
     popup = peaks::LevelWinPopup::Open(WinReward(150, 1), nullptr, nullptr);
     ASSERT_TRUE(RunUntilOpen(popup));
     EXPECT_LT(glm::distance(flat(popup->RewardIcon->GemIcon()->WorldPosition()), flat(gem_start)), 1.0f);
+    EXPECT_EQ(popup->RewardIcon->GemCount()->Alpha(), 1.0f);
 }
 
 TEST_F(LevelPopups, OffTheMainRoadTheHeldBackCoinsAndGemsAreShownOnClosing) {
