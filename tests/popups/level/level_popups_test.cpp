@@ -23,6 +23,7 @@
 #include "economy/prestart_boosters_manager.h"
 #include "economy/reward.h"
 #include "economy/reward_items.h"
+#include "engine/animation/vector_clip_data.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
@@ -59,6 +60,7 @@
 #include "ui/panels/level/solitaire_prelose_panels.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/ui_names.h"
+#include "worldmap/views/loc_view_anim.h"
 
 namespace {
 
@@ -145,6 +147,12 @@ TEST_F(LevelPopups, PreloadingTheIdleClipBringsEveryClipAndADisappearCutsTheAppe
     Run(1.0f);
     // The replaced appear never reports its end.
     EXPECT_EQ(appeared, 0);
+    // The popup holds the disappear's last frame until it goes: nothing of the raccoon shows there.
+    for (const char* clip : {"raccoon_happy_disappear", "raccoon_sad_disappear"}) {
+        auto data = peaks::FindSwfClip(clip);
+        ASSERT_TRUE(data && !data->frames.empty()) << clip;
+        for (const engine::VectorClipPart& part : data->frames.back().parts) EXPECT_EQ(part.color.a, 0.0f) << clip;
+    }
     mascot.PlayAnimLoop(RaccoonAnimType::Idle);
     Run(3.0f);
     EXPECT_EQ(mascot.CurrentClip(), "raccoon_happy_idle");
