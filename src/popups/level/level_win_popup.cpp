@@ -221,7 +221,7 @@ void LevelWinPopupRewardIcon::StartRotation() {
 }
 
 void LevelWinPopupRewardIcon::StopRotation() {
-    if (glow_) glow_->Clear();
+    if (glow_) glow_->StopRotation();
 }
 
 // ---- popup ----

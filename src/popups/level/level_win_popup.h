@@ -65,6 +65,7 @@ public:
     void SpawnAndFlyCoinsToPanel(const glm::vec3& panel_position, Done on_complete);
     void Disappear(float duration);
     void DisappearFast();
+    // The glow behind the vault: it turns and breathes, or fades out while it goes on turning.
     void StartRotation();
     void StopRotation();
 
