@@ -239,10 +239,11 @@ def make_clips():
                                  squash=0.025 * math.cos(t * 4 * math.pi), tail=14 * w, head_tilt=4 * w,
                                  sparkle=t)))
     write_clip("raccoon_happy_idle", frames)
+    # The last frame is held until the popup goes, so the shrunken raccoon must be gone by then, not a speck.
     n = 8
     write_clip("raccoon_happy_disappear", [
         place(pose("happy", 0), 0, 0.25 * math.sin(i / (n - 1) * math.pi * 0.6), max(0.02, 1 - (i / (n - 1)) ** 2),
-              alpha=1 - 0.6 * i / (n - 1)) for i in range(n)])
+              alpha=1 - 0.6 * i / (n - 1) if i < n - 1 else 0) for i in range(n)])
     # Sad: slides up sheepishly, then sighs with a drooping tail, a slow blink and a falling tear.
     n = 12
     write_clip("raccoon_sad_appear", [

@@ -126,7 +126,10 @@ void LevelWinPopupRewardIcon::Appear(int32_t coins, int32_t gems, const std::vec
     if (auto* text = tmp_.Peek()) text->SetText(FormatCoins(coins));
     if (auto* text = currency_text_.Peek()) text->SetText(FormatCurrencies(currencies));
     // The gem says how many it is, beside it, as the coins do under it.
-    if (auto* text = gem_count_.Peek()) text->SetText(gems > 0 ? "x" + std::to_string(gems) : std::string());
+    if (auto* text = gem_count_.Peek()) {
+        text->SetText(gems > 0 ? "x" + std::to_string(gems) : std::string());
+        text->SetAlpha(1);
+    }
     StartRotation();
     burst_->Hide();
     if (auto* g = currency_text_canvas_group_.Peek()) g->SetAlpha(1);
@@ -152,6 +155,8 @@ void LevelWinPopupRewardIcon::FlyGemToPanel(const glm::vec3& panel_position, Don
         return;
     }
     if (auto* g = currency_text_canvas_group_.Peek()) tween_->AlphaTo(g, 0, PrepareToFlyDuration);
+    // The gem's count stays behind as the gem leaves, so it goes with the currencies.
+    if (auto* text = gem_count_.Peek()) tween_->AlphaTo(text, 0, PrepareToFlyDuration);
     tween_->RotateFromTo(gem, 0.0f, kGemTiltTo, PrepareToFlyDuration)->SetEase(EaseType::SineOut);
     tween_->ScaleFromTo(gem, 1.0f, kGemLiftScale, PrepareToFlyDuration)->SetEase(EaseType::BackOut);
     tween_->RotateFromTo(gem, kGemTiltTo, kGemSwingTo, PrepareToFlyDuration)
@@ -216,7 +221,7 @@ void LevelWinPopupRewardIcon::StartRotation() {
 }
 
 void LevelWinPopupRewardIcon::StopRotation() {
-    if (glow_) glow_->Clear();
+    if (glow_) glow_->StopRotation();
 }
 
 // ---- popup ----

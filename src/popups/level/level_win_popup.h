@@ -65,6 +65,7 @@ public:
     void SpawnAndFlyCoinsToPanel(const glm::vec3& panel_position, Done on_complete);
     void Disappear(float duration);
     void DisappearFast();
+    // The glow behind the vault: it turns and breathes, or fades out while it goes on turning.
     void StartRotation();
     void StopRotation();
 
@@ -78,6 +79,7 @@ public:
     bool Animating() const { return tween_ != nullptr; }
     RewardItemGlow* Glow() const { return glow_.get(); }
     engine::Node* GemIcon() const { return gem_icon_.Peek(); }
+    engine::Text* GemCount() const { return gem_count_.Peek(); }
 
 private:
     void OnTweenEnd();

@@ -107,7 +107,7 @@ void MiniGameWinRewardPopupIcon::StartRotation() {
 }
 
 void MiniGameWinRewardPopupIcon::StopRotation() {
-    if (glow_) glow_->Clear();
+    if (glow_) glow_->StopRotation();
 }
 
 } // namespace peaks

@@ -36,6 +36,7 @@ public:
     void Init(engine::Node* popup_object);
     void Appear(int32_t coins);
     void SetCoinsText(int32_t coins);
+    // The glow behind the vault: it turns and breathes, or fades out while it goes on turning.
     void StartRotation();
     void StopRotation();
     // Flies the coins from the vault to the panel's icon: on_hit when the first of them lands,

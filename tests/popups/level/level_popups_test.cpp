@@ -23,6 +23,7 @@
 #include "economy/prestart_boosters_manager.h"
 #include "economy/reward.h"
 #include "economy/reward_items.h"
+#include "engine/animation/vector_clip_data.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
@@ -59,6 +60,7 @@
 #include "ui/panels/level/solitaire_prelose_panels.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/ui_names.h"
+#include "worldmap/views/loc_view_anim.h"
 
 namespace {
 
@@ -145,6 +147,12 @@ TEST_F(LevelPopups, PreloadingTheIdleClipBringsEveryClipAndADisappearCutsTheAppe
     Run(1.0f);
     // The replaced appear never reports its end.
     EXPECT_EQ(appeared, 0);
+    // The popup holds the disappear's last frame until it goes: nothing of the raccoon shows there.
+    for (const char* clip : {"raccoon_happy_disappear", "raccoon_sad_disappear"}) {
+        auto data = peaks::FindSwfClip(clip);
+        ASSERT_TRUE(data && !data->frames.empty()) << clip;
+        for (const engine::VectorClipPart& part : data->frames.back().parts) EXPECT_EQ(part.color.a, 0.0f) << clip;
+    }
     mascot.PlayAnimLoop(RaccoonAnimType::Idle);
     Run(3.0f);
     EXPECT_EQ(mascot.CurrentClip(), "raccoon_happy_idle");
@@ -705,7 +713,7 @@ TEST_F(LevelPopups, OnTheMainRoadTheCountersRiseOnlyWhenTheGemLands) {
 }
 
 // The gem and the coins really travel to their panels: both sit inside laid-out groups, which
-// must not hold them at their places.
+// must not hold them at their places. The gem's count does not stay behind on its own.
 TEST_F(LevelPopups, TheGemAndTheCoinsTravelToTheirPanels) {
     Game::Coins().SetCount(1000 + 150);
     Game::Gems().SetCount(20 + 1);
@@ -717,8 +725,12 @@ TEST_F(LevelPopups, TheGemAndTheCoinsTravelToTheirPanels) {
     const glm::vec3 gem_target = popup->GemsPanel->GetIconPosition();
     const glm::vec3 coins_target = popup->CoinsPanel->GetIconPosition();
     const glm::vec3 gem_start = gem->WorldPosition();
+    engine::Text* gem_count = popup->RewardIcon->GemCount();
+    ASSERT_TRUE(gem_count);
+    EXPECT_EQ(gem_count->GetText(), "x1");
     popup->OnTap();
     Run(0.6f);
+    EXPECT_LT(gem_count->Alpha(), 0.01f) << "faded before the gem sets off";
     engine::Node* coin = coins->Find("FlyingCoinView");
     ASSERT_TRUE(coin);
     const glm::vec3 coin_start = coin->WorldPosition();
@@ -734,6 +746,7 @@ TEST_F(LevelPopups, TheGemAndTheCoinsTravelToTheirPanels) {
     popup = peaks::LevelWinPopup::Open(WinReward(150, 1), nullptr, nullptr);
     ASSERT_TRUE(RunUntilOpen(popup));
     EXPECT_LT(glm::distance(flat(popup->RewardIcon->GemIcon()->WorldPosition()), flat(gem_start)), 1.0f);
+    EXPECT_EQ(popup->RewardIcon->GemCount()->Alpha(), 1.0f);
 }
 
 TEST_F(LevelPopups, OffTheMainRoadTheHeldBackCoinsAndGemsAreShownOnClosing) {
