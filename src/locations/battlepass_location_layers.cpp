@@ -1,6 +1,7 @@
 #include "locations/battlepass_location_layers.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/resources/replacer.h"
 #include "content/resources/res.h"
@@ -33,6 +34,8 @@ namespace {
 constexpr const char* kBtnGetText = "Battlepass_Rewards_BtnGet";
 constexpr const char* kStart = "Start";
 constexpr const char* kStop = "Stop";
+// Half widths closer than this are the same screen.
+constexpr float kScreenTolerance = 1e-4f;
 
 template <class T>
 T* PartAt(engine::Node* root, const std::string& path) {
@@ -485,16 +488,22 @@ BattlepassLocationLayersContainer::BattlepassLocationLayersContainer(const std::
     engine::Node* node = Res::Prefabs().Instantiate(prefab, parent);
     if (!node && parent) node = parent->AddChild(std::make_unique<engine::Node>(prefab));
     game_object_ = node;
-    if (engine::Camera* camera = Game::Interfaces().Camera()) {
-        const glm::vec2 screen = MobileAdaptationScreen::ScreenSize();
-        const glm::vec3 edge = camera->ScreenToWorldPoint({screen.x, 0.0f, engine::Camera::kFieldDistance});
-        const glm::vec3 centre = camera->ScreenToWorldPoint({screen.x / 2, 0.0f, engine::Camera::kFieldDistance});
-        if (edge.x - centre.x > 0) {
-            ScreenHalfWidth = edge.x - centre.x;
-            ScreenWidth = 2 * ScreenHalfWidth;
-        }
-    }
+    FitScreen();
     SetLocalPositionX(-ScreenHalfWidth);
+}
+
+void BattlepassLocationLayersContainer::FitScreen() {
+    engine::Camera* camera = Game::Interfaces().Camera();
+    if (!camera) return;
+    const glm::vec2 screen = MobileAdaptationScreen::ScreenSize();
+    const glm::vec3 edge = camera->ScreenToWorldPoint({screen.x, 0.0f, engine::Camera::kFieldDistance});
+    const glm::vec3 centre = camera->ScreenToWorldPoint({screen.x / 2, 0.0f, engine::Camera::kFieldDistance});
+    const float half = edge.x - centre.x;
+    if (half <= 0 || std::abs(half - ScreenHalfWidth) < kScreenTolerance) return;
+    ScreenHalfWidth = half;
+    ScreenWidth = 2 * half;
+    // Narrower or wider, the window keeps both ends of the track at its edges.
+    SetLocalPositionX(X());
 }
 
 BattlepassLocationLayersContainer::~BattlepassLocationLayersContainer() = default;

@@ -225,6 +225,8 @@ public:
     void SetLocalPositionX(float x);
     float ClampPosition(float x) const;
     float X() const;
+    // Takes the screen's width again after the window has changed its shape.
+    void FitScreen();
     engine::Node* GameObject() const { return game_object_.Peek(); }
 
     float Width = 0;
