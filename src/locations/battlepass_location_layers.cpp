@@ -124,21 +124,23 @@ float BattlepassLocationLayer::ItemPosition(size_t index) const {
 BattlepassLocationLayerTiles::BattlepassLocationLayerTiles(const Layer& settings, engine::Node* parent)
     : BattlepassLocationLayer(settings) {
     for (const std::string& prefab : settings.Prefabs)
-        items_.push_back(std::make_unique<BattlepassLayerItem>(parent, ItemPosition(items_.size()), prefab));
+        items_.push_back(std::make_unique<BattlepassLocationLayerTile>(parent, ItemPosition(items_.size()), prefab));
 }
 
 BattlepassLocationLayerDecorationsMultiple::BattlepassLocationLayerDecorationsMultiple(const Layer& settings,
                                                                                        engine::Node* parent)
     : BattlepassLocationLayer(settings) {
     for (const std::string& prefab : settings.Prefabs)
-        items_.push_back(std::make_unique<BattlepassLayerItem>(parent, ItemPosition(items_.size()), prefab));
+        items_.push_back(
+            std::make_unique<BattlepassLocationLayerDecoration>(parent, ItemPosition(items_.size()), prefab));
 }
 
 BattlepassLocationLayerDecorationsSingle::BattlepassLocationLayerDecorationsSingle(const Layer& settings,
                                                                                    engine::Node* parent)
     : BattlepassLocationLayer(settings) {
     if (!settings.Prefabs.empty())
-        items_.push_back(std::make_unique<BattlepassLayerItem>(parent, ItemPosition(0), settings.Prefabs.front()));
+        items_.push_back(
+            std::make_unique<BattlepassLocationLayerDecoration>(parent, ItemPosition(0), settings.Prefabs.front()));
 }
 
 // ---- reward tiles ----
@@ -379,8 +381,8 @@ BattlepassLocationLayerVehicle::BattlepassLocationLayerVehicle(const Layer& sett
     LeftPadding = DefaultLeftPadding + Spacing * static_cast<float>(step);
     RightPadding = MaxWidth - PrefabWidth - LeftPadding;
     if (settings.Prefabs.empty()) return;
-    items_.push_back(
-        std::make_unique<BattlepassLayerItem>(parent, LeftPadding + PrefabHalfWidth, settings.Prefabs.front()));
+    items_.push_back(std::make_unique<BattlepassLocationLayerDecoration>(parent, LeftPadding + PrefabHalfWidth,
+                                                                         settings.Prefabs.front()));
     engine::Node* vehicle = Vehicle();
     if (!vehicle) return;
     const std::vector<engine::Animator*> animators = vehicle->GetComponentsInChildren<engine::Animator>(true);

@@ -39,8 +39,22 @@ public:
     void UpdateOpacity(float value);
     engine::Node* GameObject() const { return game_object_.Peek(); }
 
+    // Made empty: a piece's pictures are bound by name when it is placed.
+    std::vector<engine::SpriteRenderer*> ChildrenSprites;
+
 protected:
     engine::Ref<engine::Node> game_object_;
+};
+
+// A background tile, and a decoration (the vehicle's car is one): pieces with nothing of their own.
+class BattlepassLocationLayerTile : public BattlepassLayerItem {
+public:
+    using BattlepassLayerItem::BattlepassLayerItem;
+};
+
+class BattlepassLocationLayerDecoration : public BattlepassLayerItem {
+public:
+    using BattlepassLayerItem::BattlepassLayerItem;
 };
 
 // One horizontal layer of the track: its pieces share the container's coordinates, growing to
