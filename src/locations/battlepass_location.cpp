@@ -118,6 +118,7 @@ std::vector<std::string> BattlepassLocation::GetIdsToLoad() const {
 void BattlepassLocation::AddToScene() {
     Location::AddToScene();
     panels_->SetAutoHideByPopups(true);
+    if (container_) container_->FitScreen();
     for (const auto& layer : layers_) layer->Update(false);
     MoveToVehicle(0);
 }
@@ -309,6 +310,7 @@ void BattlepassLocation::Move() {
 }
 
 void BattlepassLocation::UpdateEveryFixedFrame() {
+    if (container_) container_->FitScreen();
     if (NeedUpdateLayers && Game::Popups().CountOpened() <= 0 && !Game::Tutorial().Active()) {
         NeedUpdateLayers = false;
         for (const auto& layer : layers_) layer->Update(true);

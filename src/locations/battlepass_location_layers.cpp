@@ -1,6 +1,7 @@
 #include "locations/battlepass_location_layers.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/resources/replacer.h"
 #include "content/resources/res.h"
@@ -33,6 +34,8 @@ namespace {
 constexpr const char* kBtnGetText = "Battlepass_Rewards_BtnGet";
 constexpr const char* kStart = "Start";
 constexpr const char* kStop = "Stop";
+// Half widths closer than this are the same screen.
+constexpr float kScreenTolerance = 1e-4f;
 
 template <class T>
 T* PartAt(engine::Node* root, const std::string& path) {
@@ -121,21 +124,23 @@ float BattlepassLocationLayer::ItemPosition(size_t index) const {
 BattlepassLocationLayerTiles::BattlepassLocationLayerTiles(const Layer& settings, engine::Node* parent)
     : BattlepassLocationLayer(settings) {
     for (const std::string& prefab : settings.Prefabs)
-        items_.push_back(std::make_unique<BattlepassLayerItem>(parent, ItemPosition(items_.size()), prefab));
+        items_.push_back(std::make_unique<BattlepassLocationLayerTile>(parent, ItemPosition(items_.size()), prefab));
 }
 
 BattlepassLocationLayerDecorationsMultiple::BattlepassLocationLayerDecorationsMultiple(const Layer& settings,
                                                                                        engine::Node* parent)
     : BattlepassLocationLayer(settings) {
     for (const std::string& prefab : settings.Prefabs)
-        items_.push_back(std::make_unique<BattlepassLayerItem>(parent, ItemPosition(items_.size()), prefab));
+        items_.push_back(
+            std::make_unique<BattlepassLocationLayerDecoration>(parent, ItemPosition(items_.size()), prefab));
 }
 
 BattlepassLocationLayerDecorationsSingle::BattlepassLocationLayerDecorationsSingle(const Layer& settings,
                                                                                    engine::Node* parent)
     : BattlepassLocationLayer(settings) {
     if (!settings.Prefabs.empty())
-        items_.push_back(std::make_unique<BattlepassLayerItem>(parent, ItemPosition(0), settings.Prefabs.front()));
+        items_.push_back(
+            std::make_unique<BattlepassLocationLayerDecoration>(parent, ItemPosition(0), settings.Prefabs.front()));
 }
 
 // ---- reward tiles ----
@@ -376,8 +381,8 @@ BattlepassLocationLayerVehicle::BattlepassLocationLayerVehicle(const Layer& sett
     LeftPadding = DefaultLeftPadding + Spacing * static_cast<float>(step);
     RightPadding = MaxWidth - PrefabWidth - LeftPadding;
     if (settings.Prefabs.empty()) return;
-    items_.push_back(
-        std::make_unique<BattlepassLayerItem>(parent, LeftPadding + PrefabHalfWidth, settings.Prefabs.front()));
+    items_.push_back(std::make_unique<BattlepassLocationLayerDecoration>(parent, LeftPadding + PrefabHalfWidth,
+                                                                         settings.Prefabs.front()));
     engine::Node* vehicle = Vehicle();
     if (!vehicle) return;
     const std::vector<engine::Animator*> animators = vehicle->GetComponentsInChildren<engine::Animator>(true);
@@ -485,16 +490,22 @@ BattlepassLocationLayersContainer::BattlepassLocationLayersContainer(const std::
     engine::Node* node = Res::Prefabs().Instantiate(prefab, parent);
     if (!node && parent) node = parent->AddChild(std::make_unique<engine::Node>(prefab));
     game_object_ = node;
-    if (engine::Camera* camera = Game::Interfaces().Camera()) {
-        const glm::vec2 screen = MobileAdaptationScreen::ScreenSize();
-        const glm::vec3 edge = camera->ScreenToWorldPoint({screen.x, 0.0f, engine::Camera::kFieldDistance});
-        const glm::vec3 centre = camera->ScreenToWorldPoint({screen.x / 2, 0.0f, engine::Camera::kFieldDistance});
-        if (edge.x - centre.x > 0) {
-            ScreenHalfWidth = edge.x - centre.x;
-            ScreenWidth = 2 * ScreenHalfWidth;
-        }
-    }
+    FitScreen();
     SetLocalPositionX(-ScreenHalfWidth);
+}
+
+void BattlepassLocationLayersContainer::FitScreen() {
+    engine::Camera* camera = Game::Interfaces().Camera();
+    if (!camera) return;
+    const glm::vec2 screen = MobileAdaptationScreen::ScreenSize();
+    const glm::vec3 edge = camera->ScreenToWorldPoint({screen.x, 0.0f, engine::Camera::kFieldDistance});
+    const glm::vec3 centre = camera->ScreenToWorldPoint({screen.x / 2, 0.0f, engine::Camera::kFieldDistance});
+    const float half = edge.x - centre.x;
+    if (half <= 0 || std::abs(half - ScreenHalfWidth) < kScreenTolerance) return;
+    ScreenHalfWidth = half;
+    ScreenWidth = 2 * half;
+    // Narrower or wider, the window keeps both ends of the track at its edges.
+    SetLocalPositionX(X());
 }
 
 BattlepassLocationLayersContainer::~BattlepassLocationLayersContainer() = default;

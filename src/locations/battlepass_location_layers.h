@@ -39,8 +39,22 @@ public:
     void UpdateOpacity(float value);
     engine::Node* GameObject() const { return game_object_.Peek(); }
 
+    // Made empty: a piece's pictures are bound by name when it is placed.
+    std::vector<engine::SpriteRenderer*> ChildrenSprites;
+
 protected:
     engine::Ref<engine::Node> game_object_;
+};
+
+// A background tile, and a decoration (the vehicle's car is one): pieces with nothing of their own.
+class BattlepassLocationLayerTile : public BattlepassLayerItem {
+public:
+    using BattlepassLayerItem::BattlepassLayerItem;
+};
+
+class BattlepassLocationLayerDecoration : public BattlepassLayerItem {
+public:
+    using BattlepassLayerItem::BattlepassLayerItem;
 };
 
 // One horizontal layer of the track: its pieces share the container's coordinates, growing to
@@ -225,6 +239,8 @@ public:
     void SetLocalPositionX(float x);
     float ClampPosition(float x) const;
     float X() const;
+    // Takes the screen's width again after the window has changed its shape.
+    void FitScreen();
     engine::Node* GameObject() const { return game_object_.Peek(); }
 
     float Width = 0;

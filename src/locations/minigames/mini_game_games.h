@@ -16,6 +16,7 @@
 namespace engine {
 class Node;
 class SpriteRenderer;
+class WorldText;
 } // namespace engine
 
 namespace peaks {
@@ -64,6 +65,7 @@ public:
     void FlipCards();
 
     InteractiveObject* TapToStartPanel = nullptr;
+    engine::WorldText* TapToStartText = nullptr;
     GameStartTimer Timer;
     std::vector<MiniGameCard*> Cards;
     std::vector<glm::vec3> CardsPositions;
@@ -100,14 +102,16 @@ public:
     void Start() override;
     void Stop() override;
 
+    using Action = engine::Callback<void()>;
     void OnCardClick(MiniGameCard* card);
-    void PlayWeakCardEffect(MiniGameCard* card);
-    void PlayStrongCardEffect(MiniGameCard* card);
-    void PlayFinishGameEffect();
+    void PlayWeakCardEffect(MiniGameCard* card, Action on_complete);
+    void PlayStrongCardEffect(MiniGameCard* card, Action on_complete);
+    void PlayFinishGameEffect(Action on_complete);
     void ShuffleCardsPositions();
     void ResetCards();
 
     engine::Node* CardsContainer = nullptr;
+    engine::Node* ComparingCardTransform = nullptr;
     MiniGameCard* ComparingCard = nullptr;
     engine::Node* ComparePosition = nullptr;
     std::vector<MiniGameCard*> Cards;
@@ -220,6 +224,9 @@ public:
     static inline const glm::vec3 CardsStartOffset{0, 7.5f, 0};
     static constexpr float CardsFallVelocity = -3;
     static constexpr float CardsFallVelocityMax = -8;
+    // The slot's blink when a card is let go on it.
+    static constexpr engine::Color CorrectColor{0.76f, 1, 0, 0};
+    static constexpr engine::Color WrongColor{1, 0, 0.24f, 0};
     static constexpr int CardReward = 5;
 
     // The two arrows that show which side a dragged card is on.

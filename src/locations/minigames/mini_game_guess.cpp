@@ -37,9 +37,10 @@ void MiniGameGuess::CreateGameObject() {
     engine::Node* root = GameObject();
     if (!root) return;
     CardsContainer = root->Find("CardsContainer");
-    if (engine::Node* comparing = root->Find("ComparingCard")) {
-        ComparingCard = comparing->GetComponent<MiniGameCard>();
-        ComparingCardStartPos = comparing->WorldPosition();
+    ComparingCardTransform = root->Find("ComparingCard");
+    if (ComparingCardTransform) {
+        ComparingCard = ComparingCardTransform->GetComponent<MiniGameCard>();
+        ComparingCardStartPos = ComparingCardTransform->WorldPosition();
     }
     ComparePosition = CardsContainer ? CardsContainer->Find("ComparePosition") : nullptr;
     ComparePosSprite = ComparePosition ? ComparePosition->GetComponent<engine::SpriteRenderer>() : nullptr;
@@ -109,15 +110,16 @@ void MiniGameGuess::OnCardClick(MiniGameCard* card) {
 }
 
 void MiniGameGuess::Judge(MiniGameCard* card) {
+    Action unlock{this, [this] { UnlockMouse(); }};
     if (card->Group <= 0) {
-        PlayWeakCardEffect(card);
+        PlayWeakCardEffect(card, std::move(unlock));
     } else {
         StrongFound = true;
-        PlayStrongCardEffect(card);
+        PlayStrongCardEffect(card, std::move(unlock));
     }
 }
 
-void MiniGameGuess::PlayWeakCardEffect(MiniGameCard* card) {
+void MiniGameGuess::PlayWeakCardEffect(MiniGameCard* card, Action on_complete) {
     const auto& s = Tuning();
     const float h = s.WeakHitDuration;
     card->Flag = true;
@@ -140,10 +142,10 @@ void MiniGameGuess::PlayWeakCardEffect(MiniGameCard* card) {
     tween_->RotateFromTo(node, euler, {euler.x, euler.y, -30}, s.WeakFallRotateDuration)
         ->SetEase(EaseNamed(s.WeakFallRotateEase, EaseType::SineIn))
         ->SetDelay(h);
-    tween_->DoAfter({this, [this] { UnlockMouse(); }}, h);
+    if (on_complete) tween_->DoAfter(std::move(on_complete), h);
 }
 
-void MiniGameGuess::PlayStrongCardEffect(MiniGameCard* card) {
+void MiniGameGuess::PlayStrongCardEffect(MiniGameCard* card, Action on_complete) {
     const auto& s = Tuning();
     const float h = s.WeakHitDuration;
     const float a = s.WeakFallDuration * 1.5f;
@@ -168,10 +170,11 @@ void MiniGameGuess::PlayStrongCardEffect(MiniGameCard* card) {
             ->SetDelay(h);
         ComparingCard->FlyTrailView(tween_, VaultPos(), h, {this, [this] { AddCoinsToVault(CardReward); }});
     }
-    tween_->DoAfter({this, &MiniGameGuess::PlayFinishGameEffect}, h + s.WeakHitReturnDuration);
+    tween_->DoAfter({this, [this, done = std::move(on_complete)]() mutable { PlayFinishGameEffect(std::move(done)); }},
+                    h + s.WeakHitReturnDuration);
 }
 
-void MiniGameGuess::PlayFinishGameEffect() {
+void MiniGameGuess::PlayFinishGameEffect(Action on_complete) {
     if (ComparePosSprite) tween_->AlphaFromTo(ComparePosSprite, 1, 0, kMarkerFade);
     std::vector<size_t> order(Cards.size());
     std::iota(order.begin(), order.end(), size_t{0});
@@ -189,8 +192,8 @@ void MiniGameGuess::PlayFinishGameEffect() {
         ++k;
     }
     tween_->DoAfter({this,
-                     [this] {
-                         UnlockMouse();
+                     [this, done = std::move(on_complete)]() mutable {
+                         if (done) done();
                          FinishGame();
                      }},
                     k * kFinishStep + kFinishTail);

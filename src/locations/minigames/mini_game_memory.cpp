@@ -44,10 +44,8 @@ void MiniGameMemory::CreateGameObject() {
     if (!root) return;
     if (engine::Node* panel = root->Find("TapToStartPanel")) {
         TapToStartPanel = panel->GetComponent<InteractiveObject>();
-        if (engine::Node* text = panel->Find("Text")) {
-            if (auto* label = text->GetComponent<engine::WorldText>())
-                label->SetText(Game::Texts().Get("MiniGames_TapToStart"));
-        }
+        if (engine::Node* text = panel->Find("Text")) TapToStartText = text->GetComponent<engine::WorldText>();
+        if (TapToStartText) TapToStartText->SetText(Game::Texts().Get("MiniGames_TapToStart"));
     }
     Cards = root->GetComponentsInChildren<MiniGameCard>(true);
     CardsPositions.clear();

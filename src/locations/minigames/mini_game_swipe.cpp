@@ -16,8 +16,6 @@ namespace {
 constexpr float kDoneBelow = -7;
 constexpr float kArrowFade = 0.2f;
 constexpr float kMaxStep = 0.05f;
-const engine::Color kCorrectColor{0.76f, 1, 0, 0};
-const engine::Color kWrongColor{1, 0, 0.24f, 0};
 
 void SetAlphaOf(engine::SpriteRenderer* sprite, float alpha) {
     if (!sprite) return;
@@ -271,7 +269,7 @@ void MiniGameSwipe::OnCardRelease(MiniGameSwipeCard* card) {
     }
     tween_->DoAfter({this, [correct] { PlaySound(correct ? CorrectCardSound : WrongCardSound); }}, 0.1f);
     if (highlight) {
-        engine::Color c = correct ? kCorrectColor : kWrongColor;
+        engine::Color c = correct ? CorrectColor : WrongColor;
         highlight->SetColor(c);
         tween_->AlphaFromTo(highlight, 0, 1, 0.25f)
             ->SetRepeat(2, RepeatType::Yoyo)

@@ -48,8 +48,6 @@ constexpr float kBurstDuration = 1.0f;
 constexpr float kIconTrailSag = 0.3f;
 constexpr float kCardTrailSag = 3.0f;
 constexpr float kTrailHideAfter = 1.0f;
-const engine::Color kIconEnabled{1, 1, 1, 1};
-const engine::Color kIconDisabled{0.5f, 0.5f, 0.5f, 1};
 } // namespace
 
 // ---- card ----
@@ -236,8 +234,8 @@ void MiniGameCard::PlaySound(const std::string& name) {
 
 void MiniGameStreakCard::OnAwake() {
     MiniGameCard::OnAwake();
-    rank_sprite_ = level_popups::ComponentAt<engine::SpriteRenderer>(GetNode(), "CardRank");
-    suit_sprite_ = level_popups::ComponentAt<engine::SpriteRenderer>(GetNode(), "CardSuit");
+    RankSprite = level_popups::ComponentAt<engine::SpriteRenderer>(GetNode(), "CardRank");
+    SuitSprite = level_popups::ComponentAt<engine::SpriteRenderer>(GetNode(), "CardSuit");
 }
 
 void MiniGameStreakCard::UpdateSprites() {
@@ -245,8 +243,8 @@ void MiniGameStreakCard::UpdateSprites() {
     if (!SpriteSets) SpriteSets = GetNode()->GetComponentInParent<CardSpriteSetsContainer>();
     if (!SpriteSets) return;
     const CardSpriteSet& set = SpriteSets->GetSpriteSet(RankSuitPair.Suit);
-    if (rank_sprite_) rank_sprite_->SetSprite(set.GetRankSprite(RankSuitPair.Rank));
-    if (suit_sprite_) suit_sprite_->SetSprite(set.GetSuitSprite());
+    if (RankSprite) RankSprite->SetSprite(set.GetRankSprite(RankSuitPair.Rank));
+    if (SuitSprite) SuitSprite->SetSprite(set.GetSuitSprite());
 }
 
 // ---- countdown ----
@@ -319,7 +317,7 @@ void ProgressBarIcon::UpdateView(float progress) {
 }
 
 void ProgressBarIcon::SetEnabled(bool on) {
-    const engine::Color& c = on ? kIconEnabled : kIconDisabled;
+    const engine::Color& c = on ? EnabledColor : DisabledColor;
     if (icon_) icon_->SetColor(c);
     if (text_) text_->SetColor(c);
 }
@@ -536,12 +534,12 @@ void MiniGameSwipeCard::OnSwipeUp() {
 
 void MiniGameShuffleCard::OnAwake() {
     MiniGameCard::OnAwake();
-    not_claimed_ = level_popups::ComponentAt<engine::SpriteRenderer>(GetNode(), "NotClaimed");
-    claimed_ = level_popups::ComponentAt<engine::SpriteRenderer>(GetNode(), "Claimed");
-    claimed_text_ = level_popups::ComponentAt<engine::WorldText>(GetNode(), "ClaimedText");
-    coins_text_ = level_popups::ComponentAt<engine::WorldText>(GetNode(), "CoinsText");
-    if (claimed_text_ && Game::Built()) claimed_text_->SetText(Game::Texts().Get(ClaimedTextId));
-    if (coins_text_) coins_text_->SetText("<sprite=1>" + std::to_string(Group));
+    NotClaimedSprite = level_popups::ComponentAt<engine::SpriteRenderer>(GetNode(), "NotClaimed");
+    ClaimedSprite = level_popups::ComponentAt<engine::SpriteRenderer>(GetNode(), "Claimed");
+    ClaimedText = level_popups::ComponentAt<engine::WorldText>(GetNode(), "ClaimedText");
+    CoinsText = level_popups::ComponentAt<engine::WorldText>(GetNode(), "CoinsText");
+    if (ClaimedText && Game::Built()) ClaimedText->SetText(Game::Texts().Get(ClaimedTextId));
+    if (CoinsText) CoinsText->SetText("<sprite=1>" + std::to_string(Group));
 }
 
 void MiniGameShuffleCard::SetSwapProgress(float p) {
@@ -551,10 +549,10 @@ void MiniGameShuffleCard::SetSwapProgress(float p) {
         c.a = a;
         r->SetColor(c);
     };
-    alpha(not_claimed_, 1 - p);
-    alpha(coins_text_, 1 - p);
-    alpha(claimed_, p);
-    alpha(claimed_text_, p);
+    alpha(NotClaimedSprite, 1 - p);
+    alpha(CoinsText, 1 - p);
+    alpha(ClaimedSprite, p);
+    alpha(ClaimedText, p);
 }
 
 void MiniGameShuffleCard::PlayTextureSwapAnim(KivTween* tween) {

@@ -13,6 +13,7 @@
 #include "engine/base/callback.h"
 #include "engine/base/event.h"
 #include "engine/input/pointer.h"
+#include "engine/render/color.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -100,6 +101,8 @@ class MiniGameStreakCard : public MiniGameCard {
 public:
     bool IsTaken = false;
     bool IsAnimated = false;
+    engine::SpriteRenderer* RankSprite = nullptr;
+    engine::SpriteRenderer* SuitSprite = nullptr;
     peaks::RankSuitPair RankSuitPair;
     CardSpriteSetsContainer* SpriteSets = nullptr;
 
@@ -107,10 +110,6 @@ public:
 
 protected:
     void OnAwake() override;
-
-private:
-    engine::SpriteRenderer* rank_sprite_ = nullptr;
-    engine::SpriteRenderer* suit_sprite_ = nullptr;
 };
 
 // Three, two, one and the start word over the cards.
@@ -134,6 +133,8 @@ private:
 class ProgressBarIcon : public engine::Component {
 public:
     static constexpr float TrailFlyDuration = 0.7f;
+    static constexpr engine::Color EnabledColor{1, 1, 1, 1};
+    static constexpr engine::Color DisabledColor{0.5f, 0.5f, 0.5f, 1};
 
     float EnableAtValue = 0;
     bool IsEnabled = false;
@@ -261,14 +262,14 @@ public:
     void SetSwapProgress(float p);
     void PlayTextureSwapAnim(KivTween* tween);
 
+    // The value shows with its coin as an inline picture of CoinsText.
+    engine::WorldText* ClaimedText = nullptr;
+    engine::WorldText* CoinsText = nullptr;
+    engine::SpriteRenderer* NotClaimedSprite = nullptr;
+    engine::SpriteRenderer* ClaimedSprite = nullptr;
+
 protected:
     void OnAwake() override;
-
-private:
-    engine::SpriteRenderer* not_claimed_ = nullptr;
-    engine::SpriteRenderer* claimed_ = nullptr;
-    engine::WorldText* claimed_text_ = nullptr;
-    engine::WorldText* coins_text_ = nullptr;
 };
 
 // The kinds the mini-games' templates name.

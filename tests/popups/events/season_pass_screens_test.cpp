@@ -373,6 +373,26 @@ TEST_F(SeasonPassScreens, TheTrackStopsAtBothEndsAndItsGlideDiesAway) {
     EXPECT_LT(track.X(), -h - 20.5f);
 }
 
+TEST_F(SeasonPassScreens, AWindowOfAnotherShapeKeepsBothEndsOfTheTrackAtItsEdges) {
+    BattlepassLocation* pass = EnterPass();
+    ASSERT_NE(pass, nullptr);
+    BattlepassLocationLayersContainer& track = *pass->LayersContainer();
+    ASSERT_FLOAT_EQ(track.X(), -BattlepassLocationLayersContainer::ScreenHalfWidth) << "the start at the left edge";
+    const glm::vec2 was = engine::Camera::ScreenSize();
+    for (const glm::vec2 screen : {glm::vec2(2400, 1080), glm::vec2(1440, 1080)}) {
+        engine::Camera::SetScreenSize(screen);
+        Run(0.1f);
+        const float h = BattlepassLocationLayersContainer::ScreenHalfWidth;
+        EXPECT_NEAR(h, 5.4f * screen.x / screen.y, 1e-3f) << screen.x;
+        EXPECT_LE(track.X(), -h + 1e-4f) << "no empty ground left of the start at " << screen.x;
+        track.SetLocalPositionX(-track.Width);
+        EXPECT_FLOAT_EQ(track.X(), h - track.Width) << "the end at the right edge at " << screen.x;
+        track.SetLocalPositionX(0);
+    }
+    engine::Camera::SetScreenSize(was);
+    Run(0.1f);
+}
+
 TEST_F(SeasonPassScreens, AFreeRewardPaysOnceAndAGoldenOneWithoutTheTicketOffersTheTicket) {
     BattlepassLocation* pass = EnterPass();
     ASSERT_NE(pass, nullptr);
