@@ -385,7 +385,7 @@ void SkipPanel::SetListeners(bool on) {
         Game::Popups().OnChangeListeners.Add(this, &SkipPanel::UpdateContainer);
         Game::Dialogues().OnStartListeners.Add(this, &SkipPanel::UpdateContainer);
         Game::Dialogues().OnCompleteListeners.Add(this, &SkipPanel::UpdateContainer);
-        Game::Tutorial().OnCompleteListeners.Add(this, &SkipPanel::UpdateContainer);
+        Game::Tutorial().OnChangeListeners.Add(this, &SkipPanel::UpdateContainer);
         Game::Mouse().OnChangeListeners.Add(this, &SkipPanel::UpdateContainer);
         Game::Locations().Mult().OnStartListeners.Add(this, &SkipPanel::UpdateContainer);
         Game::Locations().Mult().OnEndListeners.Add(this, &SkipPanel::UpdateContainer);
@@ -394,7 +394,7 @@ void SkipPanel::SetListeners(bool on) {
         Game::Popups().OnChangeListeners.Remove(this, &SkipPanel::UpdateContainer);
         Game::Dialogues().OnStartListeners.Remove(this, &SkipPanel::UpdateContainer);
         Game::Dialogues().OnCompleteListeners.Remove(this, &SkipPanel::UpdateContainer);
-        Game::Tutorial().OnCompleteListeners.Remove(this, &SkipPanel::UpdateContainer);
+        Game::Tutorial().OnChangeListeners.Remove(this, &SkipPanel::UpdateContainer);
         Game::Mouse().OnChangeListeners.Remove(this, &SkipPanel::UpdateContainer);
         Game::Locations().Mult().OnStartListeners.Remove(this, &SkipPanel::UpdateContainer);
         Game::Locations().Mult().OnEndListeners.Remove(this, &SkipPanel::UpdateContainer);

@@ -10,6 +10,7 @@
 #include "locations/mult_location.h"
 #include "popups/shop/buy_lives_popup.h"
 #include "popups/shop/shop_popup.h"
+#include "scripted/tutorials_manager.h"
 #include "support/shop_on_top.h"
 #include "ui/panels/hud/button_panels.h"
 #include "ui/panels/hud/counter_panels.h"
@@ -121,6 +122,7 @@ TEST_F(HudPanelsTest, TheSkipPanelCoversTheMapButCannotBeSkipped) {
         Child(container, "Shadow")->AddComponent<engine::CanvasGroup>();
         Child(container, "TapToContinue")->AddComponent<engine::Text>();
     });
+    const size_t tutorial_listeners = peaks::Game::Tutorial().OnChangeListeners.Count();
     peaks::SkipPanel& skip = peaks::SkipPanel::GetInstance();
     skip.Show();
     Child(panels_, "PopupOpenedMeanwhile");
@@ -135,9 +137,11 @@ TEST_F(HudPanelsTest, TheSkipPanelCoversTheMapButCannotBeSkipped) {
     // It follows the cartoons while shown, and only then.
     EXPECT_EQ(peaks::Game::Locations().Mult().OnStartListeners.Count(), 1u);
     EXPECT_EQ(peaks::Game::Locations().Mult().OnEndListeners.Count(), 1u);
+    EXPECT_EQ(peaks::Game::Tutorial().OnChangeListeners.Count(), tutorial_listeners + 1);
     skip.Hide();
     EXPECT_EQ(peaks::Game::Locations().Mult().OnStartListeners.Count(), 0u);
     EXPECT_EQ(peaks::Game::Locations().Mult().OnEndListeners.Count(), 0u);
+    EXPECT_EQ(peaks::Game::Tutorial().OnChangeListeners.Count(), tutorial_listeners);
     Run(0.3f);
     EXPECT_FALSE(skip.Showed);
     EXPECT_FALSE(skip.GameObject()->ActiveSelf());
