@@ -369,6 +369,8 @@ void SkipPanel::CreateGameObject() {
     Container = node->FindDeep("Container");
     engine::Node* container = Container.Peek();
     Interactive = container ? container->GetComponent<InteractiveObject>() : nullptr;
+    // The panel's own table comes in at start-up with its template; it joins the texts here.
+    ui_res::ReadTexts(TextsAssetName, PrefabName);
     engine::Node* label = container ? container->FindDeep("TapToContinue") : nullptr;
     TapToContinue->Init(label ? label->GetComponent<engine::Text>() : nullptr, Game::Texts().Get(TapToContinueTextId));
     TapToContinue->DisappearFast();

@@ -8,6 +8,7 @@
 #include "hud_fixture.h"
 #include "locations/locations_manager.h"
 #include "locations/mult_location.h"
+#include "popups/level/reward_widgets.h"
 #include "popups/shop/buy_lives_popup.h"
 #include "popups/shop/shop_popup.h"
 #include "scripted/tutorials_manager.h"
@@ -122,9 +123,12 @@ TEST_F(HudPanelsTest, TheSkipPanelCoversTheMapButCannotBeSkipped) {
         Child(container, "Shadow")->AddComponent<engine::CanvasGroup>();
         Child(container, "TapToContinue")->AddComponent<engine::Text>();
     });
+    peaks::Res::TextFiles().Add(peaks::SkipPanel::TextsAssetName,
+                                R"({"List": [{"Id": "SkipPanel_TapToContinue", "Text": "Tap to continue"}]})");
     const size_t tutorial_listeners = peaks::Game::Tutorial().OnChangeListeners.Count();
     peaks::SkipPanel& skip = peaks::SkipPanel::GetInstance();
     skip.Show();
+    EXPECT_EQ(TextOf(skip.TapToContinue->Tmp()), "Tap to continue");
     Child(panels_, "PopupOpenedMeanwhile");
     skip.Show();
     EXPECT_TRUE(skip.Showed);
