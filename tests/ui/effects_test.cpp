@@ -342,6 +342,7 @@ TEST_F(EffectsTest, ItemViews) {
 TEST_F(EffectsTest, LootFlightFliesAtMostTenAndReportsAfterTheSameTime) {
     peaks::ui_res::SetBuilder("FlyingCoinView", [](engine::Node* parent) {
         engine::Node* node = parent->CreateChild("FlyingCoinView");
+        node->AddComponent<engine::RectTransform>();
         node->AddComponent<engine::Image>();
         node->AddComponent<peaks::FlyingCoinView>();
         return node;
@@ -367,9 +368,12 @@ TEST_F(EffectsTest, LootFlightFliesAtMostTenAndReportsAfterTheSameTime) {
         EXPECT_EQ(probe.done, 0) << count;
         Run(0.06f);
         EXPECT_EQ(probe.done, 1) << count;
+        // Drawn, the canvas lays its views out again: the coins stay where they flew.
+        canvas_->Layout();
         for (const auto& view : flight.FlyingCoinViews()) {
             // Arrived and vanished, each at the target.
             EXPECT_NEAR(view->GetNode()->WorldPosition().x, 5.0f, 1e-3);
+            EXPECT_NEAR(view->GetNode()->WorldPosition().y, 3.0f, 1e-3);
             EXPECT_FLOAT_EQ(view->GetNode()->LocalScale().x, 0.0f);
         }
         flight.Clear();
