@@ -277,6 +277,30 @@ TEST_F(EffectsTest, LockedAreaMessageSaysItsText) {
     peaks::LockedAreaEffect::Reset();
 }
 
+// The message is a view of the canvas, which lays it out again for every drawn frame: it still
+// stands where the touch was, kept clear of the edges, and rises from there.
+TEST_F(EffectsTest, LockedAreaMessageRisesFromTheTouchOnTheLaidOutCanvas) {
+    peaks::ui_res::SetBuilder("LockedAreaEffect", [](engine::Node* parent) {
+        engine::Node* node = parent->CreateChild("LockedAreaEffect");
+        node->AddComponent<engine::RectTransform>()->SetSizeDelta({700, 90});
+        node->AddComponent<peaks::LockedAreaEffectSettings>();
+        return node;
+    });
+    peaks::LockedAreaEffect::Play({0, 0});
+    engine::Node* node = peaks::LockedAreaEffect::Instance()->GameObject();
+    ASSERT_NE(node, nullptr);
+    const peaks::LockedAreaEffectSettings settings;
+    canvas_->Layout();
+    const glm::vec3 start = node->WorldPosition();
+    EXPECT_FLOAT_EQ(start.x, settings.BorderLeft) << "a touch at the screen's corner is kept off its edges";
+    EXPECT_FLOAT_EQ(start.y, settings.BorderBottom);
+    Run(settings.MoveUpDuration + 0.2f);
+    canvas_->Layout();
+    EXPECT_NEAR(node->WorldPosition().x, start.x, 1e-3);
+    EXPECT_NEAR(node->WorldPosition().y, start.y + settings.MoveUpDeltaY, 1e-3);
+    peaks::LockedAreaEffect::Reset();
+}
+
 // The message's template may retune any of its values and keeps the defaults for the rest.
 TEST(LockedAreaSettings, TemplateOverridesOnlyWhatItNames) {
     struct NoContent : engine::TemplateSource {
