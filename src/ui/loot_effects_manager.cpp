@@ -6,6 +6,7 @@
 #include "content/resources/res_loader.h"
 #include "core/game.h"
 #include "economy/sale_kinds.h"
+#include "engine/canvas/canvas.h"
 #include "engine/scene/node.h"
 #include "engine/services/random_source.h"
 #include "engine/services/services.h"
@@ -194,6 +195,9 @@ void LootEffectsManager::OnLoaded(ResLoader* loader) {
 
 void LootEffectsManager::TryShowListEffects() {
     if (Effects.empty()) return;
+    // The targets are read from the canvas as it will be drawn: a panel that finished sliding in
+    // this frame stands at its anchored place only once the canvas has laid it out again.
+    if (engine::Canvas* canvas = Game::Interfaces().Canvas()) canvas->Layout();
     // Showing may call back at once; walk a copy of the queue as it stands.
     std::vector<LootEffect*> queued;
     for (const auto& effect : Effects) queued.push_back(effect.get());

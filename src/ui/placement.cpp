@@ -23,4 +23,18 @@ void SetPlace(engine::Node* node, const glm::vec3& place) {
     }
 }
 
+void SetWorldPlace(engine::Node* node, const glm::vec3& world) {
+    engine::Node* parent = node->Parent();
+    const glm::vec3 local = parent ? parent->InverseTransformPoint(world) : world;
+    auto* rect = node->GetComponent<engine::RectTransform>();
+    if (rect && parent && parent->GetComponent<engine::RectTransform>()) {
+        // The layout puts the node at its anchors' point plus its anchored position; find the point.
+        rect->SetAnchoredPosition({0, 0});
+        rect->Layout();
+        const glm::vec3 origin = node->LocalPosition();
+        rect->SetAnchoredPosition({local.x - origin.x, local.y - origin.y});
+    }
+    node->SetLocalPosition(local);
+}
+
 } // namespace peaks

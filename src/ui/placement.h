@@ -12,5 +12,8 @@ namespace peaks {
 // local position; any other node is placed directly. z always stays on the node.
 glm::vec3 PlaceOf(const engine::Node* node);
 void SetPlace(engine::Node* node, const glm::vec3& place);
+// Puts a node at a world point so that it stays there when the canvas lays it out again: a
+// view inside a laid-out rectangle is moved through its anchored position.
+void SetWorldPlace(engine::Node* node, const glm::vec3& world);
 
 } // namespace peaks

@@ -277,6 +277,30 @@ TEST_F(EffectsTest, LockedAreaMessageSaysItsText) {
     peaks::LockedAreaEffect::Reset();
 }
 
+// The message is a view of the canvas, which lays it out again for every drawn frame: it still
+// stands where the touch was, kept clear of the edges, and rises from there.
+TEST_F(EffectsTest, LockedAreaMessageRisesFromTheTouchOnTheLaidOutCanvas) {
+    peaks::ui_res::SetBuilder("LockedAreaEffect", [](engine::Node* parent) {
+        engine::Node* node = parent->CreateChild("LockedAreaEffect");
+        node->AddComponent<engine::RectTransform>()->SetSizeDelta({700, 90});
+        node->AddComponent<peaks::LockedAreaEffectSettings>();
+        return node;
+    });
+    peaks::LockedAreaEffect::Play({0, 0});
+    engine::Node* node = peaks::LockedAreaEffect::Instance()->GameObject();
+    ASSERT_NE(node, nullptr);
+    const peaks::LockedAreaEffectSettings settings;
+    canvas_->Layout();
+    const glm::vec3 start = node->WorldPosition();
+    EXPECT_FLOAT_EQ(start.x, settings.BorderLeft) << "a touch at the screen's corner is kept off its edges";
+    EXPECT_FLOAT_EQ(start.y, settings.BorderBottom);
+    Run(settings.MoveUpDuration + 0.2f);
+    canvas_->Layout();
+    EXPECT_NEAR(node->WorldPosition().x, start.x, 1e-3);
+    EXPECT_NEAR(node->WorldPosition().y, start.y + settings.MoveUpDeltaY, 1e-3);
+    peaks::LockedAreaEffect::Reset();
+}
+
 // The message's template may retune any of its values and keeps the defaults for the rest.
 TEST(LockedAreaSettings, TemplateOverridesOnlyWhatItNames) {
     struct NoContent : engine::TemplateSource {
@@ -342,6 +366,7 @@ TEST_F(EffectsTest, ItemViews) {
 TEST_F(EffectsTest, LootFlightFliesAtMostTenAndReportsAfterTheSameTime) {
     peaks::ui_res::SetBuilder("FlyingCoinView", [](engine::Node* parent) {
         engine::Node* node = parent->CreateChild("FlyingCoinView");
+        node->AddComponent<engine::RectTransform>();
         node->AddComponent<engine::Image>();
         node->AddComponent<peaks::FlyingCoinView>();
         return node;
@@ -367,9 +392,12 @@ TEST_F(EffectsTest, LootFlightFliesAtMostTenAndReportsAfterTheSameTime) {
         EXPECT_EQ(probe.done, 0) << count;
         Run(0.06f);
         EXPECT_EQ(probe.done, 1) << count;
+        // Drawn, the canvas lays its views out again: the coins stay where they flew.
+        canvas_->Layout();
         for (const auto& view : flight.FlyingCoinViews()) {
             // Arrived and vanished, each at the target.
             EXPECT_NEAR(view->GetNode()->WorldPosition().x, 5.0f, 1e-3);
+            EXPECT_NEAR(view->GetNode()->WorldPosition().y, 3.0f, 1e-3);
             EXPECT_FLOAT_EQ(view->GetNode()->LocalScale().x, 0.0f);
         }
         flight.Clear();

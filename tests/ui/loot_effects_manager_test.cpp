@@ -2,6 +2,9 @@
 
 #include "core/game.h"
 #include "events/challenge_fortune_wheel.h"
+#include "ui/effects/loot_fly_effect.h"
+#include "ui/panels/hud/fortune_wheel_panel.h"
+#include "ui/panels/panels_list.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -87,6 +90,42 @@ TEST_F(LootEffectsTest, RealFlightLandsAndCallsBack) {
     EXPECT_FALSE(Game::LootEffects().IsShowing());
     EXPECT_EQ(Locks(), 0);
     EXPECT_TRUE(Game::LootEffects().Effects.empty());
+}
+
+// On the map the loot sets off in the frame after the HUD has slid back in, before the canvas has
+// laid the panels out again; the tickets must still land on the wheel's panel as it is drawn.
+TEST_F(LootEffectsTest, TicketsLandOnTheWheelsPanelWhereItIsDrawn) {
+    peaks::ui_res::SetBuilder("FortuneWheelPanel", [](engine::Node* parent) {
+        engine::Node* node = parent->CreateChild("FortuneWheelPanel");
+        auto* rect = node->AddComponent<engine::RectTransform>();
+        rect->SetAnchors({0, 0.5f}, {0, 0.5f});
+        rect->SetSizeDelta({200, 100});
+        rect->SetAnchoredPosition({150, 0});
+        return node;
+    });
+    peaks::ui_res::SetBuilder(peaks::LootFlyEffect::TicketPrefabName, [](engine::Node* parent) {
+        engine::Node* node = parent->CreateChild(peaks::LootFlyEffect::TicketPrefabName);
+        node->AddComponent<engine::RectTransform>();
+        return node;
+    });
+    peaks::PanelsList list("Map", false);
+    auto* panel = list.Add(std::make_unique<peaks::FortuneWheelPanel>());
+    list.Open();
+    Run(0.3f);
+    peaks::ChallengeFortuneWheel wheel;
+    wheel.SetPanel(panel);
+    // Its rectangle moved since the canvas last laid it out, as a slide's last step leaves it.
+    panel->Transform()->SetAnchoredPosition({400, 0});
+    Queue(std::make_unique<peaks::FortuneWheelLootEffect>(&wheel, 1));
+    Game::LootEffects().TryShowListEffects();
+    Run(1.3f);
+    canvas_->Layout();
+    const glm::vec3 target = panel->GetPosition();
+    engine::Node* ticket = Game::Interfaces().LootContainer()->Find(peaks::LootFlyEffect::TicketPrefabName);
+    ASSERT_TRUE(ticket);
+    EXPECT_NEAR(ticket->WorldPosition().x, target.x, 1e-3);
+    EXPECT_NEAR(ticket->WorldPosition().y, target.y, 1e-3);
+    Run(0.5f);
 }
 
 } // namespace

@@ -79,6 +79,23 @@ TEST_F(PopupsTest, OpensOverADimmedScreenHoldingInputUntilItHasAppeared) {
     EXPECT_EQ(std::count(played.begin(), played.end(), "popup_sound"), 1);
 }
 
+// A popup opened by its class alone takes the class's name; only a named one names its locker.
+TEST_F(PopupsTest, OpenedByItsClassTakesItsNameAndKeepsThePlainLocker) {
+    auto* by_class = Popup::CreateToOpen<TestPopup>();
+    EXPECT_EQ(by_class->Name, "TestPopup");
+    EXPECT_EQ(by_class->PrefabName, "TestPopup");
+    EXPECT_EQ(by_class->Mouse().Name(), "Popup");
+    auto* named = Popup::CreateToOpen<TestPopup>("Slow");
+    EXPECT_EQ(named->Mouse().Name(), "Slow");
+    for (Popup* popup : {static_cast<Popup*>(by_class), static_cast<Popup*>(named)}) {
+        popup->LoadAndShow();
+        Run(0.3f);
+        popup->Hide();
+    }
+    Run(0.2f);
+    EXPECT_EQ(Popups().CountOpened(), 0);
+}
+
 TEST_F(PopupsTest, LoadsItsTemplateMaterialTextsAndSound) {
     struct Case {
         std::string texts;

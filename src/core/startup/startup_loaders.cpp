@@ -80,9 +80,9 @@ const std::vector<std::string>& SettingsLoader::PlainIds() {
         std::vector<std::string> out = {"AdventuresListsContainer", "bots_names_texts"};
         // What the text tooltip needs, as the tooltip itself lists it.
         for (auto& id : TextTooltipView::GetIdsToLoad()) out.push_back(std::move(id));
-        for (const char* id : {"BlackScreen", "SkipPanel", "TutorialManager", "DialogueView", "GrayscaleMaterial",
-                               "GameFactorsSettingsList", "SalesListsContainer", "ChallengesListsContainer",
-                               "BattlepassSettings", "MiniGamesSettings"})
+        for (const char* id : {"BlackScreen", "SkipPanel", "skip_panel_texts", "TutorialManager", "DialogueView",
+                               "GrayscaleMaterial", "GameFactorsSettingsList", "SalesListsContainer",
+                               "ChallengesListsContainer", "BattlepassSettings", "MiniGamesSettings"})
             out.emplace_back(id);
         return out;
     }();

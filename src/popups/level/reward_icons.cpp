@@ -46,20 +46,6 @@ PanelsList* MapPanels() {
     return map ? map->Panels() : nullptr;
 }
 
-// Puts a canvas view at a world point. The layout places a view by its anchored position, so
-// the point is turned into the anchored position that lands there.
-void SetWorldPlace(engine::Node* node, const glm::vec3& world) {
-    engine::Node* parent = node->Parent();
-    if (!parent) {
-        node->SetWorldPosition(world);
-        return;
-    }
-    const glm::vec3 local = parent->InverseTransformPoint(world);
-    const glm::vec3 place = PlaceOf(node);
-    const glm::vec3 offset = node->LocalPosition() - glm::vec3{place.x, place.y, 0.0f};
-    SetPlace(node, {local.x - offset.x, local.y - offset.y, place.z});
-}
-
 } // namespace
 
 // One icon.

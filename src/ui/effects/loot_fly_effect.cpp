@@ -7,6 +7,7 @@
 #include "engine/services/random_source.h"
 #include "engine/services/services.h"
 #include "tween/kiv_tween.h"
+#include "ui/placement.h"
 #include "ui/ui_resources.h"
 
 namespace peaks {
@@ -61,7 +62,7 @@ void LootFlyEffect::Play(int count, float spread, Done on_complete, bool hide_lo
     if (!spawn_effect_) spawn_effect_ = ui_res::Instantiate(SpawnEffectPrefabName, container);
     if (auto* spawn = spawn_effect_.Peek()) {
         spawn->SetActive(true);
-        spawn->SetWorldPosition(start_point_);
+        SetWorldPlace(spawn, start_point_);
         tween_->DoAfter({this, &LootFlyEffect::HideSpawnEffect}, CoinAppearDuration);
     }
 
@@ -74,8 +75,16 @@ void LootFlyEffect::Play(int count, float spread, Done on_complete, bool hide_lo
         view->ShowImage();
         ui_res::ReplaceImages(node);
 
+        // The views are moved through their place on the canvas, which lays them out every frame.
         const glm::vec3 hover = start_point_ + glm::vec3(random(), random(), 0.0f);
-        tween_->MoveFromTo3Global(node, start_point_, hover, CoinAppearDuration)->SetEase(EaseType::CubeOut);
+        engine::Ref<engine::Node> flying(node);
+        tween_
+            ->FromTo({this,
+                      [flying](glm::vec3 at) {
+                          if (auto* n = flying.Peek()) SetWorldPlace(n, at);
+                      }},
+                     start_point_, hover, CoinAppearDuration)
+            ->SetEase(EaseType::CubeOut);
         tween_->ScaleFromTo(node, CoinAppearStartScale, 1.0f, CoinAppearDuration)->SetEase(EaseType::BackOut);
 
         const float leave = CoinAppearDuration + CoinStagger * static_cast<float>(i);
@@ -88,17 +97,23 @@ void LootFlyEffect::Play(int count, float spread, Done on_complete, bool hide_lo
         const float rx = random();
         const float ry = random();
         const glm::vec3 mid{end_point_.x + rx, hover.y + ry, start_point_.z};
-        tween_->MoveBezierGlobal(node, hover, mid, end_point_, CoinFlyDuration)
+        tween_
+            ->DoProgress({this,
+                          [flying, hover, mid, end = end_point_](float p) {
+                              const float q = 1.0f - p;
+                              if (auto* n = flying.Peek())
+                                  SetWorldPlace(n, hover * (q * q) + mid * (2.0f * p * q) + end * (p * p));
+                          }},
+                         CoinFlyDuration)
             ->SetDelay(leave)
             ->SetEase(EaseType::SineIn);
         tween_->ScaleFromTo(node, glm::vec2(1.0f), glm::vec2(EndScale), CoinFlyDuration)
             ->SetDelay(leave)
             ->SetEase(EaseType::SineIn);
         // Arrived: it vanishes into the target.
-        engine::Ref<engine::Node> arrived(node);
         tween_->DoAfter({this,
-                         [arrived] {
-                             if (auto* n = arrived.Peek()) n->SetLocalScale({0, 0, 0});
+                         [flying] {
+                             if (auto* n = flying.Peek()) n->SetLocalScale({0, 0, 0});
                          }},
                         leave + CoinFlyDuration);
     }

@@ -271,7 +271,9 @@ void LockedAreaEffect::Show() {
         const float distance = -camera->GetNode()->WorldPosition().z;
         world = camera->ScreenToWorldPoint({screen.x, screen.y, distance});
     }
-    node->SetWorldPosition({world.x, world.y, 0});
+    // On the canvas, which lays its views out every frame, the message stands and rises through
+    // its place there.
+    SetWorldPlace(node, {world.x, world.y, 0});
 
     tween_ = KivTween::Reset(tween_, {this, &LockedAreaEffect::Complete});
     if (auto* label = text_field_.Peek()) {
@@ -282,8 +284,13 @@ void LockedAreaEffect::Show() {
     } else {
         tween_->Wait(s.DisappearDelay + s.DisappearDuration);
     }
-    const glm::vec3 from = node->LocalPosition();
-    tween_->MoveFromTo(node, {from.x, from.y}, {from.x, from.y + s.MoveUpDeltaY}, s.MoveUpDuration)
+    const glm::vec3 from = PlaceOf(node);
+    tween_
+        ->FromTo({this,
+                  [this, z = from.z](glm::vec2 at) {
+                      if (auto* n = game_object_.Peek()) SetPlace(n, {at.x, at.y, z});
+                  }},
+                 glm::vec2(from), glm::vec2(from.x, from.y + s.MoveUpDeltaY), s.MoveUpDuration)
         ->SetDelay(s.MoveUpDelay)
         ->SetEase(s.MoveUpEase);
 }

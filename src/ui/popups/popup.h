@@ -116,7 +116,11 @@ protected:
 
 private:
     friend class PopupsManager;
+    static constexpr const char* LockerName = "Popup";
     static std::string ShortClassName(const char* mangled);
+    // Counts a popup of that name in, from the pool or new, and stamps its order.
+    template <class T>
+    static T* CountIn(const std::string& name);
 
     engine::Ref<engine::Node> game_object_;
     engine::Ref<engine::Node> head_;
@@ -125,7 +129,7 @@ private:
     LoadingIcon* loading_icon_ = nullptr;
     ResLoader* loader_ = nullptr;
     KivTween* tween_ = nullptr;
-    MouseLocker mouse_{"Popup"};
+    MouseLocker mouse_{LockerName};
     Done on_hide_complete_;
     Stage stage_ = Stage::Pooled;
     bool mouse_listening_ = false;
@@ -139,17 +143,26 @@ private:
 namespace peaks {
 
 template <class T>
-T* Popup::CreateToOpen(const std::string& name) {
+T* Popup::CountIn(const std::string& name) {
     auto* popup = static_cast<T*>(
         Game::Popups().CreateToOpen(name, [] { return std::unique_ptr<Popup>(std::make_unique<T>()); }));
     popup->PopupOrder = Game::Popups().CountOpened();
-    popup->mouse_.SetName(name);
     return popup;
 }
 
 template <class T>
+T* Popup::CreateToOpen(const std::string& name) {
+    T* popup = CountIn<T>(name);
+    popup->mouse_.SetName(name);
+    return popup;
+}
+
+// Named after its class, the popup's input locker keeps the plain name.
+template <class T>
 T* Popup::CreateToOpen() {
-    return CreateToOpen<T>(ShortClassName(typeid(T).name()));
+    T* popup = CountIn<T>(ShortClassName(typeid(T).name()));
+    popup->mouse_.SetName(LockerName);
+    return popup;
 }
 
 } // namespace peaks

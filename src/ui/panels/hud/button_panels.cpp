@@ -369,6 +369,8 @@ void SkipPanel::CreateGameObject() {
     Container = node->FindDeep("Container");
     engine::Node* container = Container.Peek();
     Interactive = container ? container->GetComponent<InteractiveObject>() : nullptr;
+    // The panel's own table comes in at start-up with its template; it joins the texts here.
+    ui_res::ReadTexts(TextsAssetName, PrefabName);
     engine::Node* label = container ? container->FindDeep("TapToContinue") : nullptr;
     TapToContinue->Init(label ? label->GetComponent<engine::Text>() : nullptr, Game::Texts().Get(TapToContinueTextId));
     TapToContinue->DisappearFast();
@@ -385,7 +387,7 @@ void SkipPanel::SetListeners(bool on) {
         Game::Popups().OnChangeListeners.Add(this, &SkipPanel::UpdateContainer);
         Game::Dialogues().OnStartListeners.Add(this, &SkipPanel::UpdateContainer);
         Game::Dialogues().OnCompleteListeners.Add(this, &SkipPanel::UpdateContainer);
-        Game::Tutorial().OnCompleteListeners.Add(this, &SkipPanel::UpdateContainer);
+        Game::Tutorial().OnChangeListeners.Add(this, &SkipPanel::UpdateContainer);
         Game::Mouse().OnChangeListeners.Add(this, &SkipPanel::UpdateContainer);
         Game::Locations().Mult().OnStartListeners.Add(this, &SkipPanel::UpdateContainer);
         Game::Locations().Mult().OnEndListeners.Add(this, &SkipPanel::UpdateContainer);
@@ -394,7 +396,7 @@ void SkipPanel::SetListeners(bool on) {
         Game::Popups().OnChangeListeners.Remove(this, &SkipPanel::UpdateContainer);
         Game::Dialogues().OnStartListeners.Remove(this, &SkipPanel::UpdateContainer);
         Game::Dialogues().OnCompleteListeners.Remove(this, &SkipPanel::UpdateContainer);
-        Game::Tutorial().OnCompleteListeners.Remove(this, &SkipPanel::UpdateContainer);
+        Game::Tutorial().OnChangeListeners.Remove(this, &SkipPanel::UpdateContainer);
         Game::Mouse().OnChangeListeners.Remove(this, &SkipPanel::UpdateContainer);
         Game::Locations().Mult().OnStartListeners.Remove(this, &SkipPanel::UpdateContainer);
         Game::Locations().Mult().OnEndListeners.Remove(this, &SkipPanel::UpdateContainer);

@@ -327,18 +327,6 @@ void Hop(engine::Node* node, const glm::vec3& rest, float t) {
     SetPlace(node, rest + glm::vec3(0, HopOffset(t), 0));
     node->SetLocalScale(glm::vec3(HopScale(t), HopScale(t), 1));
 }
-// A node moved under another canvas parent keeps the spot it was put at: its anchored position
-// becomes whatever the layout needs to put it back there.
-void KeepPlaceOnCanvas(engine::Node* node) {
-    auto* rect = node->GetComponent<engine::RectTransform>();
-    if (!rect) return;
-    const glm::vec3 kept = node->LocalPosition();
-    rect->SetAnchoredPosition({0, 0});
-    rect->Layout();
-    const glm::vec3 origin = node->LocalPosition();
-    rect->SetAnchoredPosition({kept.x - origin.x, kept.y - origin.y});
-    node->SetLocalPosition(kept);
-}
 void Rest(engine::Node* node, const glm::vec3& rest) {
     if (!node) return;
     SetPlace(node, rest);
@@ -491,8 +479,9 @@ void BtnAdditionalCards::ShowFlashOverCanvas() {
     if (!UnlockEffect || UnlockTween) return;
     engine::Canvas* canvas = Game::Built() ? Game::Interfaces().Canvas() : nullptr;
     if (canvas) {
+        // Moved under the canvas, it keeps the spot it was at.
         UnlockEffect->SetParent(canvas->GetNode(), true);
-        KeepPlaceOnCanvas(UnlockEffect);
+        SetWorldPlace(UnlockEffect, UnlockEffect->WorldPosition());
     }
     UnlockEffect->SetActive(true);
     UnlockTween = KivTween::Create();

@@ -8,8 +8,10 @@
 #include "hud_fixture.h"
 #include "locations/locations_manager.h"
 #include "locations/mult_location.h"
+#include "popups/level/reward_widgets.h"
 #include "popups/shop/buy_lives_popup.h"
 #include "popups/shop/shop_popup.h"
+#include "scripted/tutorials_manager.h"
 #include "support/shop_on_top.h"
 #include "ui/panels/hud/button_panels.h"
 #include "ui/panels/hud/counter_panels.h"
@@ -121,8 +123,12 @@ TEST_F(HudPanelsTest, TheSkipPanelCoversTheMapButCannotBeSkipped) {
         Child(container, "Shadow")->AddComponent<engine::CanvasGroup>();
         Child(container, "TapToContinue")->AddComponent<engine::Text>();
     });
+    peaks::Res::TextFiles().Add(peaks::SkipPanel::TextsAssetName,
+                                R"({"List": [{"Id": "SkipPanel_TapToContinue", "Text": "Tap to continue"}]})");
+    const size_t tutorial_listeners = peaks::Game::Tutorial().OnChangeListeners.Count();
     peaks::SkipPanel& skip = peaks::SkipPanel::GetInstance();
     skip.Show();
+    EXPECT_EQ(TextOf(skip.TapToContinue->Tmp()), "Tap to continue");
     Child(panels_, "PopupOpenedMeanwhile");
     skip.Show();
     EXPECT_TRUE(skip.Showed);
@@ -135,9 +141,11 @@ TEST_F(HudPanelsTest, TheSkipPanelCoversTheMapButCannotBeSkipped) {
     // It follows the cartoons while shown, and only then.
     EXPECT_EQ(peaks::Game::Locations().Mult().OnStartListeners.Count(), 1u);
     EXPECT_EQ(peaks::Game::Locations().Mult().OnEndListeners.Count(), 1u);
+    EXPECT_EQ(peaks::Game::Tutorial().OnChangeListeners.Count(), tutorial_listeners + 1);
     skip.Hide();
     EXPECT_EQ(peaks::Game::Locations().Mult().OnStartListeners.Count(), 0u);
     EXPECT_EQ(peaks::Game::Locations().Mult().OnEndListeners.Count(), 0u);
+    EXPECT_EQ(peaks::Game::Tutorial().OnChangeListeners.Count(), tutorial_listeners);
     Run(0.3f);
     EXPECT_FALSE(skip.Showed);
     EXPECT_FALSE(skip.GameObject()->ActiveSelf());
