@@ -46,22 +46,6 @@ void PlaceAt(engine::Node* node, const glm::vec3& position) {
     }
 }
 
-void PlaceAtWorld(engine::Node* node, const glm::vec3& world) {
-    if (!node) return;
-    engine::Node* parent = node->Parent();
-    auto* rect = node->GetComponent<engine::RectTransform>();
-    if (!parent || !rect || !parent->GetComponent<engine::RectTransform>()) {
-        node->SetWorldPosition(world);
-        return;
-    }
-    // The layout keeps the node's offset from its anchored position; move both by the same step.
-    const glm::vec3 local = parent->InverseTransformPoint(world);
-    const glm::vec3 now = node->LocalPosition();
-    const glm::vec2 anchored = rect->AnchoredPosition() + glm::vec2(local.x - now.x, local.y - now.y);
-    rect->SetAnchoredPosition(anchored);
-    node->SetLocalPosition({local.x, local.y, now.z});
-}
-
 bool StandMascotBelow(engine::Node* view, engine::Node* mascot, glm::vec2 canvas) {
     if (!(canvas.x < canvas.y)) return false;
     // A portrait screen has no room beside the popup but plenty below it: the mascot stands

@@ -36,9 +36,6 @@ T* ComponentDeep(engine::Node* root, std::string_view name);
 // Places a node at a local position; a canvas node by its anchored position, which its layout
 // keeps (for centred anchors the two are the same).
 void PlaceAt(engine::Node* node, const glm::vec3& position);
-// Puts a node at a world point. A canvas node is placed by its anchored position, which its
-// layout would otherwise put back on the next frame.
-void PlaceAtWorld(engine::Node* node, const glm::vec3& world);
 // Binds the mascot to "RaccoonAnim" and lowers it, with the popup's bubble, on squarish screens;
 // on a portrait canvas it stands centred below the popup instead.
 void BindMascot(RaccoonAnim& mascot, engine::Node* view);

@@ -170,8 +170,8 @@ void LevelWinPopupRewardIcon::FlyGemToPanel(const glm::vec3& panel_position, Don
         ->DoProgress({this,
                       [this, start, mid, end](float t) {
                           const float u = 1.0f - t;
-                          level_popups::PlaceAtWorld(gem_icon_.Peek(),
-                                                     u * u * start + 2.0f * u * t * mid + t * t * end);
+                          if (engine::Node* icon = gem_icon_.Peek())
+                              SetWorldPlace(icon, u * u * start + 2.0f * u * t * mid + t * t * end);
                       }},
                      GemFlyDuration)
         ->SetDelay(PrepareToFlyDuration)
