@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "core/game.h"
+#include "core/texts_manager.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "locations/mini_game_location.h"
@@ -76,6 +78,9 @@ void MiniGameExitPanel::CreateGameObject() {
     engine::Node* node = GameObject() ? GameObject()->FindDeep("BtnExit") : nullptr;
     BtnExit = node ? node->GetComponent<KivButton>() : nullptr;
     if (BtnExit && !BtnExit->Inited()) BtnExit->Init();
+    // The table's give-up button, worded for leaving a mini-game.
+    if (GameObject() && Game::Built())
+        SetLabel(FindLabel(GameObject()->Find("BtnExit/Image/Text")), Game::Texts().Get("ExitPanel_Leave"));
 }
 
 void MiniGameExitPanel::SetMouseListening(bool on) {
