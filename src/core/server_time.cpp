@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/game.h"
+#include "core/localization.h"
 #include "core/network_time.h"
 #include "core/text_format.h"
 #include "core/texts_manager.h"
@@ -93,8 +94,12 @@ std::tm ServerTime::UnixToLocalDateTime(int64_t unix_time) {
 }
 
 std::string ServerTime::UnixToLocalStr(int64_t unix_time) {
+    // Dates read as the game's own language writes them: a Russian game on an English system
+    // still says 30.12.2026, 15:14:58.
+    const bool russian = Game::Built() && Game::Localization().GetLanguage() == Language::Ru;
+    const icu::Locale locale = russian ? icu::Locale("ru", "RU") : icu::Locale::getDefault();
     std::unique_ptr<icu::DateFormat> format(
-        icu::DateFormat::createDateTimeInstance(icu::DateFormat::kShort, icu::DateFormat::kMedium));
+        icu::DateFormat::createDateTimeInstance(icu::DateFormat::kShort, icu::DateFormat::kMedium, locale));
     if (!format) {
         char text[64];
         std::tm local = UnixToLocalDateTime(unix_time);

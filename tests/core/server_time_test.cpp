@@ -9,6 +9,7 @@
 
 #include <thread>
 
+#include "core/localization.h"
 #include "core/network_time.h"
 #include "core/texts_manager.h"
 #include "engine/services/services.h"
@@ -206,6 +207,17 @@ TEST(ServerTimeText, DurationsReadAsClockAndWords) {
     for (const Case& c : cases) EXPECT_EQ(c.function(c.seconds), c.text) << c.seconds;
     EXPECT_FALSE(ServerTime::UnixToLocalStr(kJan2024).empty());
     EXPECT_EQ(ServerTime::UnixToLocalDateTime(kJan2024).tm_year + 1900 >= 2023, true);
+}
+
+// A date is written as the game's language writes it, whatever the system's.
+TEST(ServerTimeText, DatesFollowTheGamesLanguage) {
+    peaks::Game::Build();
+    constexpr int64_t kMidJan2024 = kJan2024 + 14 * 86400 + 12 * 3600;
+    peaks::Game::Localization().SetLanguage(peaks::Language::Ru);
+    EXPECT_NE(ServerTime::UnixToLocalStr(kMidJan2024).find("15.01.2024"), std::string::npos)
+        << ServerTime::UnixToLocalStr(kMidJan2024);
+    peaks::Game::Localization().SetLanguage(peaks::Language::En);
+    EXPECT_EQ(ServerTime::UnixToLocalStr(kMidJan2024).find("15.01.2024"), std::string::npos);
 }
 
 } // namespace

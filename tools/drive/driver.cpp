@@ -362,6 +362,7 @@ bool Driver::Execute(const Command& command) {
                 std::fflush(out_);
                 return true;
             }
+            if (command.text == "win") return PlayToWin(*this, &why) || Fail(command, why);
             if (!PlayLevels(*this, n.empty() ? 0 : static_cast<int32_t>(n[0]), &why)) return Fail(command, why);
             return true;
         }

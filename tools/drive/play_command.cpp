@@ -517,7 +517,7 @@ void WaitForLoad(Planner& planner) {
         planner.Step();
 }
 
-bool PlayWith(Driver& driver, Planner& planner, int32_t levels, std::string* error) {
+bool PlayWith(Driver& driver, Planner& planner, int32_t levels, std::string* error, bool stop_at_win = false) {
     WaitForLoad(planner);
     // Started on the levels road, the road's levels are played and counted, while the road lasts:
     // once its time is up the game takes the player back to the story map.
@@ -572,6 +572,7 @@ bool PlayWith(Driver& driver, Planner& planner, int32_t levels, std::string* err
         }
         idle_frames = 0;
     }
+    if (stop_at_win && !planner.OutOfLives) return true;
     // The won level's popups and the map's tutorials are answered too, so that the game is back
     // on the map and stays quiet for a moment (a tutorial comes once the map's buttons are in).
     int quiet_frames = 0;
@@ -605,6 +606,13 @@ std::string NameList(const std::set<std::string>& names) {
 bool PlayLevels(Driver& driver, int32_t levels, std::string* error) {
     Planner planner(driver);
     return PlayWith(driver, planner, levels, error);
+}
+
+bool PlayToWin(Driver& driver, std::string* error) {
+    Planner planner(driver);
+    if (!PlayWith(driver, planner, 1, error, true)) return false;
+    if (planner.OutOfLives) *error = "out of lives before the level was won";
+    return !planner.OutOfLives;
 }
 
 namespace {

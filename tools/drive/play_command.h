@@ -16,6 +16,10 @@ class Driver;
 // with what was on screen, when nothing on screen can be acted on for a minute.
 bool PlayLevels(Driver& driver, int32_t levels, std::string* error);
 
+// "play win": plays as "play 1" does until one more level is won, and stops there: the level's
+// win popup is left to the script, and with it what the map shows on the way back.
+bool PlayToWin(Driver& driver, std::string* error);
+
 // "play days N": plays as a player who comes back every day for N days: each day a few levels
 // of the main road as "play N" wins them (fewer when the lives run out: the player stops for the
 // day), the story's quests bought on the way and the level rotation after the road's end; while

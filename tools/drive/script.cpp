@@ -166,7 +166,12 @@ bool ReadLine(LineReader& in, Command& out) {
             out.numbers.push_back(*days);
             return true;
         }
-        if (!in.Count(1, "play [N] or play days N")) return false;
+        if (in.args[0] == "win") {
+            if (!in.Count(1, "play win")) return false;
+            out.text = "win";
+            return true;
+        }
+        if (!in.Count(1, "play [N], play win or play days N")) return false;
         auto value = in.Whole(in.args[0], 1.0, 1000.0);
         if (!value) return false;
         out.numbers.push_back(*value);

@@ -64,6 +64,13 @@ def pictures():
     write("panel_music_on", 128, note)
     write("panel_music_off", 128, note + note_cross)
     undo_pictures()
+    # Giving up: a white flag on its pole, waving to the right.
+    write("panel_give_up_flag", 96,
+          f'<path d="M26 12 V88" stroke="{WOOD_LO}" stroke-width="9" stroke-linecap="round"/>'
+          f'<path d="M26 12 V88" stroke="#C98A55" stroke-width="4" stroke-linecap="round"/>'
+          '<path d="M30 16 Q46 8 60 16 T86 18 V52 Q72 44 58 52 T30 52 Z" fill="#FFFFFF" stroke="#CFC3B0" '
+          'stroke-width="4" stroke-linejoin="round"/>'
+          '<path d="M34 22 Q46 16 58 22" fill="none" stroke="#FFFFFF" stroke-opacity="0.9" stroke-width="3"/>')
     write("panel_price_tag", 64,
           f'<rect x="3" y="10" width="58" height="44" rx="14" fill="{GOLD}" stroke="#9A5B12" stroke-width="4"/>')
 
@@ -258,9 +265,19 @@ def templates():
                                                     {"Kind": "KivButton"}],
                "Children": [{"Name": "Image", "Components": [full(), image("btn_close", True)]}]}]})
     # Giving up, at the bottom left: a round button with the close cross, in every language.
-    save({"Name": "ExitPanel", "Components": [rect([0, 0], [0, 0], [120, 290], [150, 150])],
+    # Giving up is a worded coral pill with a white flag, so that it never reads as a cross that
+    # closes something; the table and the mini-games write their own word on it.
+    exit_label = text(40, "#FFF6DF", "#8F2016")
+    exit_label.update({"AutoSize": True, "MinSize": 20, "MaxSize": 40, "Align": "Center", "VerticalAlign": "Middle"})
+    save({"Name": "ExitPanel", "Components": [rect([0, 0], [0, 0], [175, 290], [300, 104])],
           "Children": [{"Name": "BtnExit", "Components": [full(), {"Kind": "KivButton"}],
-                        "Children": [{"Name": "Image", "Components": [full(), image("btn_close", True)]}]}]})
+                        "Children": [{"Name": "Image", "Components": [full(), image("btn_pill_coral", True,
+                                                                                   Type="Sliced")],
+                                      "Children": [{"Name": "Flag", "Components": [
+                                                        rect([0, 0.5], [0, 0.5], [64, 6], [68, 68]),
+                                                        image("panel_give_up_flag")]},
+                                                   {"Name": "Text", "Components": [
+                                                        rect([0, 0], [1, 1], [42, 4], [-140, -30]), exit_label]}]}]}]})
 
 if __name__ == "__main__":
     pictures()

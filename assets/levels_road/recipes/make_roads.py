@@ -13,6 +13,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..")
 LEVELS = os.path.join(HERE, "..", "..", "levels", "settings")
 W, H = 1920, 1080
+# The ground runs on past both sides of the design screen, so that a 2400 x 1080 window shows
+# sea or lawn to its edges; the road itself keeps to the design screen.
+GW = 2400
+OX = (GW - W) // 2
 INK, WOOD, WOOD_LO, GOLD, GOLD_LO = "#3A2A1E", "#9A5B2E", "#6B3A19", "#FFC533", "#A8620F"
 SHADOW = ('<filter id="s" x="-20%" y="-20%" width="140%" height="150%"><feGaussianBlur in="SourceAlpha" '
           'stdDeviation="4"/><feOffset dy="5"/><feComponentTransfer><feFuncA type="linear" slope="0.35"/>'
@@ -101,10 +105,15 @@ def indonesia_ground(points):
            '<stop offset="1" stop-color="#4FA43B"/></linearGradient>')
     island = ("M80 1080 L60 760 Q40 560 180 420 Q250 180 520 130 Q820 80 1080 200 Q1320 260 1500 300 "
               "Q1760 320 1840 480 Q1900 640 1800 800 Q1700 1000 1500 1080 Z")
-    body = (f'<rect width="{W}" height="{H}" fill="url(#sea)"/>'
+    body = (f'<rect x="{-OX}" width="{GW}" height="{H}" fill="url(#sea)"/>'
             + "".join(f'<path d="M{x} {y} q30 -14 60 0 t60 0" stroke="#BDEFF5" stroke-width="5" fill="none" '
                       f'stroke-linecap="round" opacity="0.7"/>' for x, y in
-                      [(60, 90), (1560, 120), (1700, 980), (90, 300), (1250, 60), (1780, 240)])
+                      [(60, 90), (1560, 120), (1700, 980), (90, 300), (1250, 60), (1780, 240), (-200, 180),
+                       (-150, 620), (-220, 940), (1990, 120), (2040, 560), (1980, 860)])
+            # rocks out at sea on the wide screens
+            + '<g filter="url(#s)"><ellipse cx="-130" cy="420" rx="46" ry="26" fill="#8C8C96"/>'
+            '<ellipse cx="-140" cy="410" rx="30" ry="14" fill="#B4B4BE"/><ellipse cx="2080" cy="720" rx="52" ry="28" '
+            'fill="#8C8C96"/><ellipse cx="2070" cy="708" rx="34" ry="15" fill="#B4B4BE"/></g>'
             + f'<path d="{island}" fill="#F2D68A" transform="translate(-20 -18) scale(1.02)"/>'
             + f'<path d="{island}" fill="url(#land)"/>'
             # rice terraces
@@ -127,7 +136,7 @@ def indonesia_ground(points):
             'fill="#6B3A19"/><rect x="1732" y="750" width="26" height="60" fill="#3A2A1E"/></g>'
             + palm(150, 700, 1.0) + palm(900, 560, 0.9) + palm(1300, 420, 0.85) + palm(300, 250, 0.8)
             + palm(1720, 420, 0.9) + palm(1080, 980, 1.1))
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">'
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{GW}" height="{H}" viewBox="{-OX} 0 {GW} {H}">'
             f'<defs>{SHADOW}{sea}</defs>{body}</svg>\n')
 
 
@@ -142,7 +151,7 @@ def garden_ground(points):
             '<stop offset="1" stop-color="#5FB340"/></linearGradient>'
             '<radialGradient id="pond" cx="0.5" cy="0.4" r="0.6"><stop offset="0" stop-color="#7FD6E8"/>'
             '<stop offset="1" stop-color="#2B8FB0"/></radialGradient>')
-    stripes = "".join(f'<rect x="0" y="{y}" width="{W}" height="60" fill="#FFFFFF" opacity="0.05"/>'
+    stripes = "".join(f'<rect x="{-OX}" y="{y}" width="{GW}" height="60" fill="#FFFFFF" opacity="0.05"/>'
                       for y in range(0, H, 120))
     beds = ""
     for bx, by, colors in [(120, 520, ["#E84A5F", "#FF8A5C"]), (1400, 160, ["#B167D6", "#FF6FA3"]),
@@ -151,7 +160,8 @@ def garden_ground(points):
                  + "".join(flower(bx + 30 + i * 45, by + 40 + (i % 2) * 36, colors[i % 2]) for i in range(5))
                  + '</g>')
     hedges = "".join(f'<rect x="{x}" y="{y}" width="{w}" height="56" rx="28" fill="#2F7F3A" filter="url(#s)"/>'
-                     for x, y, w in [(0, 0, 700), (900, 0, 1020), (0, 1024, 340), (1780, 300, 140)])
+                     for x, y, w in [(-OX, 0, 700 + OX), (900, 0, 1020 + OX), (-OX, 1024, 340 + OX), (1780, 300, 140),
+                                     (1700, 1024, 220 + OX)])
     pond = ('<ellipse cx="1120" cy="300" rx="190" ry="110" fill="#C9B99A"/>'
             '<ellipse cx="1120" cy="296" rx="172" ry="96" fill="url(#pond)"/>'
             '<ellipse cx="1060" cy="280" rx="34" ry="16" fill="#4FA43B"/><ellipse cx="1180" cy="320" rx="28" '
@@ -166,9 +176,10 @@ def garden_ground(points):
     trees = "".join(f'<g filter="url(#s)"><rect x="{x - 10}" y="{y}" width="20" height="60" fill="#7A4A26"/>'
                     f'<circle cx="{x}" cy="{y - 20}" r="{r}" fill="#3E9B45"/><circle cx="{x - r / 2}" cy="{y}" '
                     f'r="{r * 0.7}" fill="#4FA43B"/></g>' for x, y, r in
-                    [(80, 170, 60), (1800, 180, 70), (1820, 1000, 60), (760, 1000, 55), (980, 860, 40)])
-    body = f'<rect width="{W}" height="{H}" fill="url(#lawn)"/>{stripes}{hedges}{pond}{trail}{beds}{done_stamps(points)}{gazebo}{trees}'
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">'
+                    [(80, 170, 60), (1800, 180, 70), (1820, 1000, 60), (760, 1000, 55), (980, 860, 40),
+                     (-140, 420, 70), (-110, 800, 60), (2060, 480, 70), (2040, 820, 64)])
+    body = f'<rect x="{-OX}" width="{GW}" height="{H}" fill="url(#lawn)"/>{stripes}{hedges}{pond}{trail}{beds}{done_stamps(points)}{gazebo}{trees}'
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{GW}" height="{H}" viewBox="{-OX} 0 {GW} {H}">'
             f'<defs>{SHADOW}{defs}</defs>{body}</svg>\n')
 
 
@@ -246,7 +257,8 @@ def main():
         write("pictures", ground + ".svg", draw(points))
         features[ground] = {"Pivot": [0, 1]}
         left, top = -W / UNIT / 2, H / UNIT / 2
-        views = [{"Id": ground, "Type": "Texture", "X": left, "Y": top, "Width": W / UNIT, "Height": H / UNIT}]
+        views = [{"Id": ground, "Type": "Texture", "X": -GW / UNIT / 2, "Y": top, "Width": GW / UNIT,
+                  "Height": H / UNIT}]
         levels = []
         for number, (x, y) in enumerate(points, start=1):
             vx, vy = round(left + x / UNIT, 2), round(top - y / UNIT, 2)

@@ -308,20 +308,25 @@ def tap_to_start(y=-4.9):
 
 
 def progress_bar(name, thresholds, coins):
+    # The bar reads at a glance across the table: each milestone is a big coin with its prize in
+    # white on it, lit or not, so that the player sees what taking more cards brings.
+    track, icon = 780, 112
     icons = []
     for i, at in enumerate(thresholds):
-        x = -260 + 520 * at
-        icons.append({"Name": f"Icon{i}", "Components": [centre([x, 0], [84, 84]), {"Kind": "ProgressBarIcon",
-                                                                                    "EnableAtValue": at}],
+        x = -track / 2 + track * at
+        icons.append({"Name": f"Icon{i}", "Components": [centre([x, 0], [icon, icon]), {"Kind": "ProgressBarIcon",
+                                                                                      "EnableAtValue": at}],
                       "Children": [{"Name": "Icon", "Components": [full(), image("icon_coin")]},
-                                   {"Name": "Text", "Components": [centre([0, -4], [76, 40]),
-                                                                   text(32, "#FFFFFF", GOLD_LO, str(coins))]},
+                                   {"Name": "Text", "Components": [centre([0, -2], [icon - 10, 56]),
+                                                                   text(46, "#FFFFFF", GOLD_LO, str(coins),
+                                                                        OutlineWidth=0.16)]},
                                    {"Name": "ToggleParticles", "Active": False,
-                                    "Components": [centre([0, 0], [130, 130]), image("reward_glow")]},
+                                    "Components": [centre([0, 0], [icon + 60, icon + 60]), image("reward_glow")]},
                                    sprite("Trail", "mg_coin_big", (0, 0, 0), 30, scale=(0.6, 0.6), active=False)]})
-    return {"Name": name, "Components": [rect([0.5, 1], [0.5, 1], [0, -150], [560, 60]), {"Kind": "ProgressBar"}],
-            "Children": [{"Name": "FillBg", "Components": [centre([0, 0], [540, 44]), image("bar_track", Type="Sliced")]},
-                         {"Name": "Fill", "Components": [rect([0, 0.5], [0, 0.5], [14, 0], [532, 36], [0, 0.5]),
+    return {"Name": name, "Components": [rect([0.5, 1], [0.5, 1], [0, -118], [track + 40, 80]), {"Kind": "ProgressBar"}],
+            "Children": [{"Name": "FillBg", "Components": [centre([0, 0], [track + 20, 56]),
+                                                           image("bar_track", Type="Sliced")]},
+                         {"Name": "Fill", "Components": [rect([0, 0.5], [0, 0.5], [14, 0], [track + 12, 46], [0, 0.5]),
                                                          image("bar_fill", Type="Sliced")]}] + icons}
 
 

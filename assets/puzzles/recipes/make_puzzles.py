@@ -1277,10 +1277,12 @@ def ornament_template():
             hint_marker()]})
 
 
-# The bubble stands low on the left, its right edge short of the screen's middle at every width:
-# the middle belongs to the puzzles (the totem's jaw, the backpack's finds) and to "Tap to close".
+# The bubble stands on the left, its right edge short of the screen's middle at every width: the
+# middle belongs to the puzzles (the totem's jaw, the backpack's finds) and to "Tap to close". It
+# keeps right of the hint button in the lower left corner (640 px left of the middle), which a
+# squarish screen lifts with the puzzle, and its foot clears the button on the wide ones.
 SPEECH_SIZE = (540, 270)
-SPEECH_AT = (-170 - SPEECH_SIZE[0] // 2, 230)
+SPEECH_AT = (-100 - SPEECH_SIZE[0] // 2, 260 + SPEECH_SIZE[1] // 2)
 
 
 def speech_template():

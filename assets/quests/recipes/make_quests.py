@@ -90,7 +90,7 @@ AU19 = [
      'Ash makes the best soil.', 'Из пепла выходит лучшая земля.'),
     (1910, 'terrace_wall', 'Build Up the Terrace Walls', 'Укрепить стены террас',
      'Nothing slides down any more.', 'Больше ничего не сползает вниз.'),
-    (1911, 'temple', 'Restore the Fire Temple', 'Восстановить храм огня',
+    (1911, 'fire_temple', 'Restore the Fire Temple', 'Восстановить храм огня',
      'The rim glows with welcome.', 'Край кратера светится приветом.'),
     (1912, 'beacon', 'Light the Beacon', 'Зажечь сигнальный огонь',
      'A flame on the summit: we made it!', 'Огонь на вершине: у нас получилось!'),

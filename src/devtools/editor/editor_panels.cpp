@@ -27,7 +27,8 @@ namespace peaks {
 
 namespace {
 
-constexpr engine::Color kPlate{0.12f, 0.12f, 0.16f, 0.85f};
+// Opaque, so that a card laid under a panel (as on a squarish screen) shows nothing through it.
+constexpr engine::Color kPlate{0.12f, 0.12f, 0.16f, 1.0f};
 constexpr engine::Color kFieldPlate{1.0f, 1.0f, 1.0f, 0.95f};
 constexpr engine::Color kInk{0.08f, 0.08f, 0.12f, 1.0f};
 constexpr engine::Color kPaper{0.96f, 0.96f, 0.98f, 1.0f};

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "core/game.h"
+#include "core/texts_manager.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "locations/mini_game_location.h"
@@ -12,6 +14,8 @@
 namespace peaks {
 
 namespace {
+// From the card table's place above the options gear down to the bottom corner, in canvas pixels.
+constexpr float kCornerDrop = -225.0f;
 // A difference below this shows at once, with no counting sound.
 constexpr int kJumpBelow = 2;
 // The cards' plane lies ten times as far from the camera as the HUD's canvas.
@@ -67,6 +71,8 @@ glm::vec3 MiniGameVaultPanel::GetIconPositionForSolitaire() const {
 
 MiniGameExitPanel::MiniGameExitPanel(MiniGameLocation* location) : Panel(PrefabId), location_(location) {
     SetHidingAlign(PanelHidingAlign::Right);
+    // No options gear sits under it here: the button takes the corner, below the games' cards.
+    SetShowedPositionOffset({0.0f, kCornerDrop, 0.0f});
 }
 
 MiniGameExitPanel::~MiniGameExitPanel() = default;
@@ -76,6 +82,9 @@ void MiniGameExitPanel::CreateGameObject() {
     engine::Node* node = GameObject() ? GameObject()->FindDeep("BtnExit") : nullptr;
     BtnExit = node ? node->GetComponent<KivButton>() : nullptr;
     if (BtnExit && !BtnExit->Inited()) BtnExit->Init();
+    // The table's give-up button, worded for leaving a mini-game.
+    if (GameObject() && Game::Built())
+        SetLabel(FindLabel(GameObject()->Find("BtnExit/Image/Text")), Game::Texts().Get("ExitPanel_Leave"));
 }
 
 void MiniGameExitPanel::SetMouseListening(bool on) {

@@ -317,9 +317,8 @@ void ProgressBarIcon::UpdateView(float progress) {
 }
 
 void ProgressBarIcon::SetEnabled(bool on) {
-    const engine::Color& c = on ? EnabledColor : DisabledColor;
-    if (icon_) icon_->SetColor(c);
-    if (text_) text_->SetColor(c);
+    if (icon_) icon_->SetColor(on ? EnabledColor : DisabledColor);
+    if (text_) text_->SetColor(on ? EnabledColor : TextDisabledColor);
 }
 
 void ProgressBarIcon::FlyTrail(KivTween* tween, float delay, const glm::vec3& target_pos,

@@ -135,6 +135,8 @@ public:
     static constexpr float TrailFlyDuration = 0.7f;
     static constexpr engine::Color EnabledColor{1, 1, 1, 1};
     static constexpr engine::Color DisabledColor{0.5f, 0.5f, 0.5f, 1};
+    // An unlit milestone's prize still reads: only its coin dims.
+    static constexpr engine::Color TextDisabledColor{0.92f, 0.9f, 0.86f, 1};
 
     float EnableAtValue = 0;
     bool IsEnabled = false;

@@ -112,6 +112,7 @@ public:
     const std::vector<std::unique_ptr<RewardPopupItem>>& PopupItems() const { return items_; }
 
 protected:
+    void AppearBackScreen() override { AppearFramelessBackScreen(); }
     std::vector<std::string> GetIdsToLoad() const override;
     void CreateGameObject() override;
     void Appear() override;

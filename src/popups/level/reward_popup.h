@@ -89,6 +89,7 @@ public:
     void PlayRaccoonIdleAnim();
 
 protected:
+    void AppearBackScreen() override { AppearFramelessBackScreen(); }
     std::vector<std::string> GetIdsToLoad() const override;
     void CreateGameObject() override;
     void Appear() override;

@@ -46,7 +46,7 @@ void DailyBonusGift::CreateGameObject(const std::string& name, engine::Node* par
         auto* clip = anim->GetComponent<engine::VectorClip>();
         if (!clip) clip = anim->AddComponent<engine::VectorClip>();
         anim_ = std::make_unique<AnimSwf>(clip);
-        // Drawn with the interface and over it (its card, then the dark screen) until the box opens.
+        // Drawn with the interface, in its tree order: over its card, then over the dark screen.
         anim_->SetSortingLayer(SortingLayerName::Interfaces);
         anim_->SetSortingOrder(RestingSortingOrder);
     }

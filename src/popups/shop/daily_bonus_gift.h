@@ -43,9 +43,10 @@ public:
     static constexpr const char* StateDisappear = "disappear";
     static constexpr const char* NameBig = "Big";
     static constexpr const char* NameSmall = "Small";
-    // Clips under a canvas draw by sorting order: above it while resting and flying, level with
-    // it once opened.
-    static constexpr int RestingSortingOrder = 1;
+    // Clips under a canvas draw by sorting order. Level with it, a gift draws in the tree's order,
+    // over its own card and under any popup opened over the daily bonus (a notice of a lost
+    // connection); a higher order would lift the gifts over that popup too.
+    static constexpr int RestingSortingOrder = 0;
 
     DailyBonusGift();
     ~DailyBonusGift() override;

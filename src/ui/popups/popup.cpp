@@ -59,6 +59,12 @@ void Popup::AppearBackScreen() {
     black_screen_->Show(PopupsSettings::BlackScreenDuration, PopupsSettings::BlackScreenAlpha);
 }
 
+void Popup::AppearFramelessBackScreen() {
+    static constexpr engine::Color kDeepSea{0.03f, 0.125f, 0.17f, 1.0f};
+    black_screen_->SetColor(kDeepSea);
+    black_screen_->Show(PopupsSettings::BlackScreenDuration, PopupsSettings::FramelessBlackScreenAlpha);
+}
+
 void Popup::Load() {
     loader_ = ResLoader::Create();
     loader_->Add(GetIdsToLoad());

@@ -40,6 +40,8 @@ struct PopupsSettings {
     // The black screen behind a popup.
     static constexpr float BlackScreenAlpha = 0.55f;
     static constexpr float BlackScreenDuration = 0.2f;
+    // A popup without a frame floats over the screen: a deeper sea shade sets it apart.
+    static constexpr float FramelessBlackScreenAlpha = 0.78f;
 };
 
 // The base of every modal window. It owns the whole life of one: reuse from the pool, the input
@@ -98,6 +100,8 @@ public:
 
 protected:
     virtual void AppearBackScreen();
+    // The deeper shade of the popups without a frame (rewards over a busy screen).
+    void AppearFramelessBackScreen();
     virtual void Load();
     virtual std::vector<std::string> GetIdsToLoad() const;
     virtual void Show();

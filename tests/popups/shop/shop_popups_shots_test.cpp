@@ -108,6 +108,16 @@ TEST_P(ShopPopupShots, EveryPopup) {
     Picture("daily_bonus_flight");
     Run(1.5f);
     Picture("daily_bonus_reward");
+    daily->Kill();
+    Run(0.2f);
+
+    // The lost-connection notice stacks on whatever popup is up.
+    daily = peaks::DailyBonusPopup::Open(group, 3);
+    ASSERT_TRUE(RunUntilOpen(daily));
+    Run(1.0f);
+    ShowAndShoot(peaks::LostConnectionPopup::Open(nullptr), "lost_connection_over_daily_bonus");
+    daily->Kill();
+    Run(0.2f);
 }
 
 // The system popups that come with the network, the savings and the store.

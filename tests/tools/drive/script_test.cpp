@@ -39,15 +39,17 @@ TEST(DriveScript, ReadsEveryCommand) {
         "resize 2400 1080\n"
         "visible Tutorial/Arrow\n"
         "absent Tutorial/Arrow\n"
-        "covers Tutorial/Shadow\n");
+        "covers Tutorial/Shadow\n"
+        "play win\n");
     ASSERT_EQ(script.error, "");
     std::vector<Kind> kinds;
     for (const auto& c : script.commands) kinds.push_back(c.kind);
-    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Wait,   Kind::Until,  Kind::TapNode, Kind::TapPoint, Kind::Drag,
-                                        Kind::Wheel,  Kind::Key,    Kind::Type,    Kind::Clock,    Kind::Network,
-                                        Kind::Pause,  Kind::Resume, Kind::Tree,    Kind::Shot,     Kind::Monkey,
-                                        Kind::Bench,  Kind::Play,   Kind::Expect,  Kind::Idle,     Kind::Play,
-                                        Kind::Absent, Kind::Resize, Kind::Visible, Kind::Absent,   Kind::Covers}));
+    EXPECT_EQ(kinds,
+              (std::vector<Kind>{Kind::Wait,   Kind::Until, Kind::TapNode, Kind::TapPoint, Kind::Drag,    Kind::Wheel,
+                                 Kind::Key,    Kind::Type,  Kind::Clock,   Kind::Network,  Kind::Pause,   Kind::Resume,
+                                 Kind::Tree,   Kind::Shot,  Kind::Monkey,  Kind::Bench,    Kind::Play,    Kind::Expect,
+                                 Kind::Idle,   Kind::Play,  Kind::Absent,  Kind::Resize,   Kind::Visible, Kind::Absent,
+                                 Kind::Covers, Kind::Play}));
     const auto& c = script.commands;
     EXPECT_EQ(c[0].numbers, std::vector<double>{1.5});
     EXPECT_EQ(c[0].line, 2);
@@ -71,6 +73,7 @@ TEST(DriveScript, ReadsEveryCommand) {
     EXPECT_EQ(c[22].text, "Tutorial/Arrow");
     EXPECT_EQ(c[23].text, "Tutorial/Arrow");
     EXPECT_EQ(c[24].text, "Tutorial/Shadow");
+    EXPECT_EQ(c[25].text, "win");
 }
 
 TEST(DriveScript, RejectsBadLinesWithTheirNumber) {
@@ -101,7 +104,8 @@ TEST(DriveScript, RejectsBadLinesWithTheirNumber) {
         {"state now\n", "line 1: state: expected no arguments"},
         {"idle 2\n", "line 1: idle: expected no arguments"},
         {"play 0\n", "line 1: play: 0 is out of range"},
-        {"play 2 3\n", "line 1: play: expected play [N] or play days N"},
+        {"play 2 3\n", "line 1: play: expected play [N], play win or play days N"},
+        {"play win 2\n", "line 1: play: expected play win"},
         {"play days\n", "line 1: play: expected play days N"},
         {"play days 0\n", "line 1: play: 0 is out of range"},
         {"expect Taps\n", "line 1: expect: expected expect NODE TEXT"},

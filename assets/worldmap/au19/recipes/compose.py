@@ -40,7 +40,7 @@ SPOTS = {
     "stone_path": (-1.4, 1.8, "path"), "hot_springs": (2.8, -1.2, "baths"), "lookout": (-11.6, 5.8, "tower"),
     "forge": (5.2, 5.8, "forge"), "obsidian_gate": (25.2, -1.4, "obsidian_gate"),
     "terrace_gardens": (16.0, 1.4, "terraces"), "terrace_walls": (16.2, -1.8, "terrace_wall"),
-    "fire_temple": (29.8, 3.2, "temple"), "beacon": (18.6, 6.0, "beacon"),
+    "fire_temple": (29.8, 3.2, "fire_temple"), "beacon": (18.6, 4.4, "beacon"),
 }
 
 rng = random.Random(1919)
@@ -125,13 +125,14 @@ for i, (x, y) in enumerate([(-8.4, -2.2), (3.6, 2.6), (8.0, 1.0), (13.4, -3.0), 
     world.decor(f"au19_fern_{i}", "au19_fern", x, y)
 FLAGS = {"lookout": ("au19_anim_flag_2", "AnimInfinSpine", -10.5, 5.9),
          "fire_temple": ("au19_anim_flag_3", "AnimInfinSpine", 31.8, 3.3),
-         "beacon": ("au19_anim_flag_1", "AnimInfinSpine", 19.5, 6.1),
+         "beacon": ("au19_anim_flag_1", "AnimInfinSpine", 19.5, 4.5),
          "forge": ("au19_anim_flag_flutter_1", "AnimSometimesSpine", 6.7, 5.9),
          "miner_hut": ("au19_anim_flag_flutter_2", "AnimSometimesSpine", -9.4, -0.3)}
 for view, kind, x, y in FLAGS.values():
     world.flag(view, kind, x, y)
-# On the summit the beacon's flag is raised over the ruin, then the beacon stands lit under it.
-world.flag("au19_flag_raise", "AnimModifySpine", 19.5, 6.1)
+# Below the summit's crest, clear of the map's top edge and the counters over it, the beacon's
+# flag is raised over the ruin, then the beacon stands lit under it.
+world.flag("au19_flag_raise", "AnimModifySpine", 19.5, 4.5)
 extras = {slug: [f[0]] for slug, f in FLAGS.items()}
 extras["water_mill"] = ["au19_anim_mill_wheel"]
 world.spots(SPOTS, animated=("water_mill", "fire_temple", "beacon"), extras=extras,

@@ -473,6 +473,36 @@ def beacon(p, ruined):
         p.circle(0, 2.25, 0.6, GOLD, opacity=0.18)
 
 
+def fire_temple(p, ruined):
+    """The highland's temple: a stepped basalt platform under a black-glass roof, its eternal
+    flame in a gold bowl between two ember-veined columns."""
+    p.shadow(4.0, 0.3)
+    for i, (left, width) in enumerate(((-1.9, 3.8), (-1.55, 3.1), (-1.2, 2.4))):
+        p.rect(left, i * 0.42, width, 0.42, tone(shade(BASALT, i * 0.05), ruined), radius=0.06)
+        p.line([(left + 0.15, i * 0.42 + 0.38), (left + width - 0.15, i * 0.42 + 0.38)], shade(BASALT, 0.25), 0.03,
+               0.7)
+    p.rect(-0.3, 1.26, 0.6, 0.5, INK, radius=0.25, opacity=0.85)
+    if ruined:
+        # One column stands, the other lies broken; the roof has fallen in and the bowl is cold.
+        p.rect(-0.98, 1.26, 0.3, 1.2, tone(OBSIDIAN, True), radius=0.05)
+        p.poly([(0.5, 1.28), (1.5, 1.36), (1.46, 1.6), (0.46, 1.52)], weather(OBSIDIAN))
+        p.poly([(-1.4, 2.4), (-0.4, 2.7), (0.2, 2.35), (-0.9, 2.2)], weather(OBSIDIAN))
+        p.rubble(1.1, 1.7, weather(BASALT), 4)
+        p.ellipse(0.0, 1.3, 0.42, 0.1, ASH)
+        p.vines([(-1.8, 0.05), (-1.5, 0.5), (-1.2, 0.95)])
+    else:
+        for x in (-0.95, 0.95):
+            p.rect(x - 0.16, 1.26, 0.32, 1.3, OBSIDIAN, radius=0.05)
+            p.line([(x - 0.04, 1.36), (x + 0.04, 1.8), (x - 0.02, 2.3)], EMBER, 0.04, 0.9)
+        p.poly([(-1.6, 2.5), (1.6, 2.5), (1.15, 2.95), (0, 3.45), (-1.15, 2.95)], OBSIDIAN)
+        p.poly([(-1.35, 2.58), (0, 2.58), (0, 3.3), (-1.0, 2.92)], shade(OBSIDIAN, 0.3), opacity=0.5)
+        p.circle(0, 3.45, 0.14, EMBER)
+        p.poly([(-0.42, 1.78), (0.42, 1.78), (0.3, 2.02), (-0.3, 2.02)], GOLD)
+        p.poly([(-0.26, 2.02), (-0.12, 2.45), (0.0, 2.2), (0.1, 2.55), (0.24, 2.02)], EMBER)
+        p.poly([(-0.12, 2.02), (0.0, 2.3), (0.12, 2.02)], GOLD)
+        p.circle(0, 2.2, 0.55, GOLD, opacity=0.18)
+
+
 def terraces(p, ruined):
     """Two steps of dark volcanic soil held by basalt kerbs, planted in rows."""
     p.shadow(3.2, 0.3)
@@ -573,6 +603,7 @@ PROPS = {
     "baths": (3.3, 1.3, baths),
     "forge": (2.9, 2.5, forge),
     "beacon": (2.0, 3.0, beacon),
+    "fire_temple": (4.1, 3.6, fire_temple),
     "terraces": (3.3, 1.5, terraces),
     "terrace_wall": (3.8, 1.25, terrace_wall),
     "obsidian_gate": (3.1, 3.0, obsidian_gate),

@@ -114,6 +114,12 @@ void DebugConsole::Build() {
                 id += static_cast<int>(group.Options.size());
                 continue;
             }
+            // The fields leave room for the group's longest name ("CompletionBonusTaken"), so
+            // that no name is cut at the window's edge.
+            float widest = 0.0f;
+            for (const Option& option : group.Options)
+                widest = std::max(widest, ImGui::CalcTextSize(option.Name.c_str()).x);
+            ImGui::PushItemWidth(-(widest + ImGui::GetStyle().ItemInnerSpacing.x * 2.0f));
             for (Option& option : group.Options) {
                 ImGui::PushID(id++);
                 // An option whose manager refuses (an unknown adventure, say) says so in the log
@@ -145,6 +151,7 @@ void DebugConsole::Build() {
                 }
                 ImGui::PopID();
             }
+            ImGui::PopItemWidth();
         }
     }
     ImGui::End();

@@ -22,6 +22,7 @@
 #include "popups/level/level_exit_popup.h"
 #include "scripted/tutorials_manager.h"
 #include "ui/buttons/kiv_button.h"
+#include "ui/labels.h"
 #include "ui/panels/level/btn_booster.h"
 #include "ui/panels/level/solitaire_boosters_panel.h"
 
@@ -60,6 +61,9 @@ void SolitaireExitPanel::CreateGameObject() {
         BtnExit = node->GetComponent<KivButton>();
         if (BtnExit && !BtnExit->Inited()) BtnExit->Init();
     }
+    // The button gives the level up, and says so.
+    if (GameObject() && Game::Built())
+        SetLabel(FindLabel(GameObject()->Find("BtnExit/Image/Text")), Game::Texts().Get("ExitPanel_GiveUp"));
 }
 
 void SolitaireExitPanel::SetMouseListening(bool value) {
