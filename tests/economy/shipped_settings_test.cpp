@@ -63,6 +63,8 @@ TEST_F(ShippedSettings, ReadWithoutErrorsAndKeepWhatTheGameReliesOn) {
     for (int n = 1; n <= 5; ++n) {
         EXPECT_EQ(levels.GetLevelHard(n), peaks::LevelHard::Normal) << "the first levels are easy: " << n;
     }
+    EXPECT_EQ(levels.GetLevelHard(8), peaks::LevelHard::Red);
+    EXPECT_EQ(levels.GetLevelHard(20), peaks::LevelHard::Purple);
     NoLotteryTickets(levels.EachLevelReward.get(), "each level");
     for (const auto& [number, level] : levels.Levels) NoLotteryTickets(level.Reward.get(), "a level");
     for (const auto* slot : Game::Shop().GetAllSettings()) NoLotteryTickets(slot->Buying.Reward.get(), "the shop");

@@ -231,8 +231,20 @@ TEST_F(ButtonsTest, TogglesFollowTheirListeningAndPreloadTheCommonSoundsOnce) {
 TEST_F(ButtonsTest, PlayButtonBadgeAndDifficulty) {
     auto* play = MakeButton<peaks::BtnPlay>("Play");
     EXPECT_THROW(play->SetMaterialByLevelDifficulty(static_cast<peaks::LevelHard>(3)), std::invalid_argument);
+    // The shipped red: a recolouring material.
+    auto red = std::make_shared<engine::Material>();
+    red->name = "BtnPlayRed";
+    red->shader = engine::ShaderKind::Recolour;
+    red->properties.SetVector("_Color", {0.94f, 0.34f, 0.29f, 0.85f});
+    peaks::Res::Materials().Add("BtnPlayRed", red);
     play->SetMaterialByLevelDifficulty(peaks::LevelHard::Red);
     EXPECT_EQ(play->GetEffect()->Material()->name, "BtnPlayRed");
+    // The red is what the image draws with, and comes back after the button was greyed.
+    EXPECT_EQ(play->GetImage()->GetMaterial()->shader, engine::ShaderKind::Recolour);
+    play->GetEffect()->SetGrayscale(1.0f);
+    EXPECT_EQ(play->GetImage()->GetMaterial()->shader, engine::ShaderKind::Greyscale);
+    play->GetEffect()->SetGrayscale(0.0f);
+    EXPECT_EQ(play->GetImage()->GetMaterial()->shader, engine::ShaderKind::Recolour);
     play->SetWinStreak(7); // no badge sprites: nothing changes
     engine::Node* badge = play->GetNode()->Find("Image")->CreateChild("Bg")->CreateChild("GoldCardStreak");
     badge->AddComponent<engine::Image>();

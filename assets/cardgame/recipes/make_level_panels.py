@@ -208,7 +208,7 @@ def templates():
     offer.update({"AutoSize": True, "MinSize": 16, "MaxSize": 28})
     button["Children"].append({"Name": "Offer", "Components": [rect([0.5, 1], [0.5, 1], [0, 34], [300, 56]),
                                                                image("btn_pill_lagoon", Type="Sliced")],
-                               "Children": [{"Name": "TmpOffer", "Components": [rect([0, 0], [1, 1], [12, 0], [-24, 0]),
+                               "Children": [{"Name": "TmpOffer", "Components": [rect([0, 0], [1, 1], [0, 0], [-48, 0]),
                                                                                 offer]}]})
     save(button)
     # The options button at the bottom left; opened, the switches and the quit in the middle.

@@ -249,7 +249,7 @@ def map_tutorials():
             (say("Tutorial_LevelsRoadStart", "A road of levels! Walk it to the end for the big prize.",
                  "Дорога уровней! Пройди её до конца за большим призом."), "surprised"),
         ], areas=[canvas("SidebarIcon_Adventure_LevelsRoad", active=False, arrow="Left")], end="OnClickAnywhere",
-            skip=True),
+            skip=True, y=MAP_LEFT_Y),
     ]
 
 

@@ -56,7 +56,10 @@ MaterialPtr MakeDefault(const DefaultSpec& spec) {
             p.SetVector("_Rect", {0, 0, 1, 1});
             break;
         // The alpha of "_Color" is how much of its hue to take; none until an object sets it.
-        case ShaderKind::Recolour: p.SetVector("_Color", {1, 1, 1, 0}); break;
+        case ShaderKind::Recolour:
+            p.SetVector("_Color", {1, 1, 1, 0});
+            p.SetFloat("_HighlightPower", 0.0f);
+            break;
         case ShaderKind::Dissolve:
             p.SetFloat("_Progress", 0.0f);
             p.SetVector("_NoiseTexUVOffset", {0, 0, 0, 0});

@@ -22,7 +22,8 @@ enum class ShaderKind : uint8_t {
     Highlight, // "_Color" added, "_HighlightPower" times
     Shine,     // a moving band: "_Progress", "_Width", "_Color"; "_Rect" (u0, v0, u1, v1) is the
                // sprite's part of the texture, so the band crosses the sprite and not the whole atlas
-    Recolour,  // "_Color" replaces the hue, keeping the shade; its alpha is how much
+    Recolour,  // "_Color" replaces the hue, keeping the shade; its alpha is how much; white added
+               // "_HighlightPower" times, as a highlight adds it
     Dissolve,  // "_Progress", "_NoiseTexUVOffset", "_NewTexUVOffset", second texture "_NewTex";
                // the mask and the target come from the sprite's own texture unless "_NoiseTex" or
                // "_NewTex" is set

@@ -132,8 +132,10 @@ struct PrefixCache {
     bool used = false; // this frame
     GLuint texture = 0;
     GLuint framebuffer = 0;
-    int width = 0;
+    int width = 0; // the frame's size when the list was last seen
     int height = 0;
+    int texture_width = 0; // the picture's own size, which a resized window outgrows
+    int texture_height = 0;
     glm::mat4 view_proj{0.0f};
     glm::ivec4 viewport{0};
     Color background;
@@ -145,6 +147,7 @@ struct PrefixCache {
         if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
         if (texture) glDeleteTextures(1, &texture);
         framebuffer = texture = 0;
+        texture_width = texture_height = 0;
         cached = 0;
     }
 };
@@ -745,13 +748,15 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
             // Leading items that stayed the same over three frames are worth keeping.
             if (equal > cache.cached && equal == cache.stable &&
                 ScreensCovered(items, equal, vertices, indices, view_proj) >= kMinCachedScreens) {
-                if (!cache.texture || cache.width != width || cache.height != height) {
+                if (!cache.texture || cache.texture_width != width || cache.texture_height != height) {
                     cache.Free();
                     glGenTextures(1, &cache.texture);
                     glActiveTexture(GL_TEXTURE0 + kUploadUnit);
                     glBindTexture(GL_TEXTURE_2D, cache.texture);
                     s.bound[kUploadUnit] = cache.texture;
                     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+                    cache.texture_width = width;
+                    cache.texture_height = height;
                     glGenFramebuffers(1, &cache.framebuffer);
                     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, cache.framebuffer);
                     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, cache.texture, 0);

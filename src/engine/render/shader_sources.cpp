@@ -105,6 +105,7 @@ void main() {
 
 constexpr const char* kRecolour = FRAGMENT_HEAD R"(
 uniform vec4 _Color;
+uniform float _HighlightPower;
 vec3 ToHsv(vec3 c) {
     vec4 k = vec4(0.0, -1.0 / 3.0, 2.0 / 3.0, -1.0);
     vec4 p = mix(vec4(c.bg, k.wz), vec4(c.gb, k.xy), step(c.b, c.g));
@@ -120,7 +121,7 @@ void main() {
     vec4 c = Base();
     vec3 hsv = ToHsv(c.rgb);
     vec3 recoloured = ToRgb(vec3(ToHsv(_Color.rgb).x, hsv.y, hsv.z));
-    Emit(vec4(mix(c.rgb, recoloured, _Color.a), c.a));
+    Emit(vec4(min(mix(c.rgb, recoloured, _Color.a) + vec3(_HighlightPower), vec3(1.0)), c.a));
 }
 )";
 

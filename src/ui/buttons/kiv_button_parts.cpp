@@ -91,7 +91,19 @@ void KivButtonEffect::SetGrayscale(float value) {
 }
 
 void KivButtonEffect::UpdateMaterial() {
-    if (auto* image = image_.Peek()) SetGrayscaleValues(*image, glowing_, grayscale_);
+    auto* image = image_.Peek();
+    if (!image) return;
+    // A recoloured button (a hard level's red or purple Play) keeps its colour and glows in it
+    // when pushed; greyed, it goes grey as any button does.
+    if (material_ && material_->shader == engine::ShaderKind::Recolour && grayscale_ <= 0.0f) {
+        image->SetMaterial(material_);
+        auto& values = image->Properties();
+        values.SetFloat(ShaderValueNames::HighlightPower, glowing_);
+        values.SetFloat(ShaderValueNames::GrayscalePower, 0.0f);
+        values.SetVector("_Color", material_->properties.GetVector("_Color", {1, 1, 1, 0}));
+        return;
+    }
+    SetGrayscaleValues(*image, glowing_, grayscale_);
 }
 
 void KivButtonEffect::SetMaterial(const std::string& material_name) {

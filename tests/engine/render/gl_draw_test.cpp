@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <GLES3/gl3.h>
+
 #include "engine/assets/picture.h"
 #include "engine/render/gl_fixture.h"
 #include "engine/render/mesh_renderer.h"
@@ -281,6 +283,28 @@ TEST_F(Drawing, AStillBackdropIsCopiedFromItsKeptPictureUntilSomethingInItChange
     DrawFrame(scene);
     EXPECT_TRUE(Near(At(0, 0), kRed)) << "a layer changed under the kept picture";
     EXPECT_TRUE(Near(At(4, 0), kGreen));
+}
+
+// A widened window's new part shows the kept backdrop too, not what the screen held there before.
+TEST_F(Drawing, AKeptBackdropFillsAWidenedWindow) {
+    Scene scene;
+    AddCamera(scene)->SetBackground({0, 0, 0.5f, 1});
+    AddSprite(scene.Root(), "Sky", MakeSprite(SolidTexture(kBlack), 2000));
+    AddSprite(scene.Root(), "Far", MakeSprite(SolidTexture(kBlue), 2000));
+    AddSprite(scene.Root(), "Near", MakeSprite(SolidTexture(kRed), 2000));
+    engine::Camera::SetScreenSize({kWidth / 2, kHeight});
+    for (int frame = 0; frame < 4; ++frame) GetRenderer().Draw(Collector().Collect(scene), kWidth / 2, kHeight);
+    engine::Camera::SetScreenSize({kWidth, kHeight});
+    for (int frame = 0; frame < 4; ++frame) {
+        // A window system may hand over a fresh buffer for every frame.
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(1, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        DrawFrame(scene);
+    }
+    EXPECT_EQ(GetRenderer().Stats().draw_calls, 0u) << "the backdrop is copied from its kept picture";
+    EXPECT_TRUE(Near(PixelAt(4, kHeight / 2), kRed));
+    EXPECT_TRUE(Near(PixelAt(kWidth - 4, kHeight / 2), kRed)) << "the widened part of the window";
 }
 
 TEST_F(Drawing, WhatAnOpaqueCoverHidesIsNotPainted) {
