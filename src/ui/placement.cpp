@@ -2,6 +2,7 @@
 
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/node.h"
+#include "tween/kiv_tween.h"
 
 namespace peaks {
 
@@ -35,6 +36,14 @@ void SetWorldPlace(engine::Node* node, const glm::vec3& world) {
         rect->SetAnchoredPosition({local.x - origin.x, local.y - origin.y});
     }
     node->SetLocalPosition(local);
+}
+
+Tic* MovePlace(KivTween* tween, engine::Node* node, const glm::vec2& from, const glm::vec2& to, float duration) {
+    return tween->FromTo({node,
+                          [node](glm::vec2 at) {
+                              SetPlace(node, {at.x, at.y, PlaceOf(node).z});
+                          }},
+                         from, to, duration);
 }
 
 } // namespace peaks

@@ -2,8 +2,13 @@
 
 #include <glm/geometric.hpp>
 
+#include <string>
+#include <vector>
+
 #include "cardgame/display/streak_effect.h"
 #include "cardgame/display/streaks_counter_view.h"
+#include "cardgame/logic/field.h"
+#include "cardgame/logic/field_streaks.h"
 #include "core/access/access_enums.h"
 #include "engine/scene/node.h"
 #include "table_fixture.h"
@@ -123,6 +128,48 @@ TEST_F(StreakCounterTest, CurrencyIconsComeBackToTheCounter) {
         EXPECT_NEAR(glm::distance(key->LocalPosition(), home), 0.0f, 1e-4f) << leave;
         Counter()->OnStreakRewardAnimComplete();
         Frames(5);
+    }
+}
+
+// The counter holds one lamp for each card of the run that pays, so it is full exactly when the
+// streak is claimed: five by default, the level's own length, and one fewer with the plane.
+TEST_F(StreakCounterTest, TheLampsAreTheCardsOfTheRunThatPays) {
+    struct Case {
+        const char* streak_settings;
+        bool plane;
+        int lamps;
+    };
+    const Case cases[] = {{"", false, 5},
+                          {R"("StreakSettings": {"MaxStreakNumber": 6},)", false, 6},
+                          {"", true, 4},
+                          {R"("StreakSettings": {"MaxStreakNumber": 6},)", true, 5}};
+    for (const Case& c : cases) {
+        if (field) field->Clear();
+        view->Clear();
+        Build("{" + std::string(c.streak_settings) + kTablePeak.substr(1));
+        ASSERT_TRUE(RunUntilCalm());
+        if (c.plane) {
+            field->Streaks->AddModifier(-1);
+            field->Streaks->PlayBoosterEffect();
+        }
+        ASSERT_EQ(field->Streaks->CurrentMaxStreak(), c.lamps);
+        engine::Node* pips = Counter()->GetNode()->Find("Pips");
+        std::vector<engine::Node*> shown;
+        for (size_t k = 0; k < pips->ChildCount(); ++k)
+            if (pips->Child(k)->ActiveSelf()) shown.push_back(pips->Child(k));
+        ASSERT_EQ(static_cast<int>(shown.size()), c.lamps) << c.streak_settings << c.plane;
+        // In order along the counter's row, centred where the usual five stand.
+        for (size_t k = 1; k < shown.size(); ++k)
+            EXPECT_GT(shown[k]->LocalPosition().x, shown[k - 1]->LocalPosition().x + 0.3f) << c.lamps;
+        EXPECT_NEAR(shown.front()->LocalPosition().x + shown.back()->LocalPosition().x, 2 * -0.56f, 1e-4f);
+        // One card short of the claim every lamp but the last is lit; the next card claims.
+        field->Streaks->SetEnabled(true);
+        field->Streaks->SetStreak(c.lamps - 1);
+        for (size_t k = 0; k < shown.size(); ++k)
+            EXPECT_EQ(shown[k]->Find("On")->ActiveSelf(), static_cast<int>(k) < c.lamps - 1) << c.lamps << " " << k;
+        field->Streaks->AddStreak();
+        EXPECT_EQ(Counter()->CurrentStreak, 0);
+        EXPECT_TRUE(RunUntilCalm());
     }
 }
 

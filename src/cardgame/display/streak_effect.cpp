@@ -4,13 +4,21 @@
 
 #include "cardgame/display/field_view.h"
 #include "cardgame/display/streaks_counter_view.h"
+#include "cardgame/logic/field.h"
+#include "cardgame/logic/field_streaks.h"
 #include "cardgame/logic/streak_settings.h"
 
 namespace peaks {
 
 namespace {
 constexpr int kSoundCount = 5;
+
+// The counter's lamps follow the run that pays now: the level's length with its modifiers.
+void ShowStreakLength(FieldView* view, StreaksCounterView* counter) {
+    const Field* field = view->GetField();
+    if (field && field->Streaks) counter->SetStreakLength(field->Streaks->CurrentMaxStreak());
 }
+} // namespace
 
 void StreakEffect::SetStreak(int streak_value, bool claim_reward) {
     StreaksCounterView* counter = GetFieldView()->Streaks();
@@ -44,6 +52,7 @@ void StreakEffect::OnClaimAnimationEnd(uint32_t use) {
 
 void StreakEffect::SetRewardType(StreakRewardType type, CurrencyType currency_type, CurrencyType fortune_type) {
     if (StreaksCounterView* counter = GetFieldView()->Streaks()) {
+        ShowStreakLength(GetFieldView(), counter);
         counter->SetRewardType(type == StreakRewardType::Joker, currency_type, fortune_type);
         counter->ClaimReward(false);
     }
@@ -51,7 +60,10 @@ void StreakEffect::SetRewardType(StreakRewardType type, CurrencyType currency_ty
 }
 
 void StreakEffect::PlayBoosterAnim() {
-    if (StreaksCounterView* counter = GetFieldView()->Streaks()) counter->PlayBoosterAnim();
+    if (StreaksCounterView* counter = GetFieldView()->Streaks()) {
+        ShowStreakLength(GetFieldView(), counter);
+        counter->PlayBoosterAnim();
+    }
     Complete();
 }
 

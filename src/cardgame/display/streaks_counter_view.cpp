@@ -1,5 +1,6 @@
 #include "cardgame/display/streaks_counter_view.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,9 @@ constexpr float kIconShrinkDelay = 0.55f;
 constexpr float kIconShrink = 0.3f;
 constexpr float kIconShrinkTo = 0.5f;
 constexpr float kIconDip = 1.5f;
+// Pips set closer than the template's shrink a little less than their room, as a lamp leaves
+// most of its circle's width free.
+constexpr float kPipRoom = 1.1f;
 // The interface's units are a tenth of the field's.
 constexpr float kInterfaceToField = 10.0f;
 
@@ -45,10 +49,23 @@ void StreaksCounterView::Construct() {
     for (engine::Node* icon : {CurrencyKeyIcon, CurrencyTicketIcon})
         if (icon) icon_homes_.emplace_back(icon, icon->LocalPosition());
     lamps_.clear();
+    pips_.clear();
     for (int k = 1;; ++k) {
-        engine::Node* lamp = node->Find("Pips/Pip" + std::to_string(k) + "/On");
+        engine::Node* pip = node->Find("Pips/Pip" + std::to_string(k));
+        engine::Node* lamp = pip ? pip->Find("On") : nullptr;
         if (!lamp) break;
+        pips_.push_back(pip);
         lamps_.push_back(lamp);
+    }
+    // The template shows the usual run; pips it keeps hidden are there for longer ones.
+    streak_length_ = 0;
+    for (engine::Node* pip : pips_) {
+        if (!pip->ActiveSelf()) break;
+        const float x = pip->LocalPosition().x;
+        if (streak_length_ == 0) row_from_ = x;
+        if (streak_length_ == 1) pip_step_ = x - row_from_;
+        row_to_ = x;
+        ++streak_length_;
     }
     if (Animator) {
         Animator->SetKeepStateOnDisable(true);
@@ -73,6 +90,26 @@ void StreaksCounterView::SetStreakValue(int value) {
     CurrentStreak = value;
     if (Animator) Animator->SetInteger(StreakValueParam, value);
     for (size_t k = 0; k < lamps_.size(); ++k) lamps_[k]->SetActive(static_cast<int>(k) < value);
+}
+
+void StreaksCounterView::SetStreakLength(int length) {
+    const int shown = std::clamp(length, 1, std::max(1, static_cast<int>(pips_.size())));
+    if (shown == streak_length_ || pips_.empty()) return;
+    streak_length_ = shown;
+    // Centred on the row, as far apart as the template has them while they fit, and smaller
+    // when they stand closer.
+    const float middle = (row_from_ + row_to_) / 2;
+    const float step = shown > 1 ? std::min(pip_step_, (row_to_ - row_from_) / static_cast<float>(shown - 1)) : 0;
+    const float scale = pip_step_ > 0 ? std::min(1.0f, kPipRoom * step / pip_step_) : 1.0f;
+    for (size_t k = 0; k < pips_.size(); ++k) {
+        engine::Node* pip = pips_[k];
+        const bool on = static_cast<int>(k) < shown;
+        pip->SetActive(on);
+        if (!on) continue;
+        const glm::vec3 p = pip->LocalPosition();
+        pip->SetLocalPosition({middle + step * (static_cast<float>(k) - static_cast<float>(shown - 1) / 2), p.y, p.z});
+        pip->SetLocalScale({scale, scale, 1});
+    }
 }
 
 void StreaksCounterView::SetRewardType(bool is_joker, CurrencyType currency_type, CurrencyType fortune_type) {

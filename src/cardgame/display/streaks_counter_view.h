@@ -53,6 +53,10 @@ public:
     // Back to 0; a claim still waiting for its animation is forgotten.
     void Reset();
     void SetStreakValue(int value);
+    // Lays out one lamp for each card of the run that pays, so that the counter is full exactly
+    // when the streak is claimed: the level's streak length, less the plane booster's card.
+    void SetStreakLength(int length);
+    int StreakLength() const { return streak_length_; }
     void SetRewardType(bool is_joker, CurrencyType currency_type, CurrencyType fortune_type);
     void ClaimReward(bool set_trigger);
     void PlayBoosterAnim();
@@ -72,8 +76,15 @@ public:
 
 private:
     void OnClaimEndEvent(const std::string& argument);
-    // The counter's lamps, lit up to the current value.
+    // The counter's lamps, lit up to the current value, and the pips that hold them.
     std::vector<engine::Node*> lamps_;
+    std::vector<engine::Node*> pips_;
+    // The row the template lays its shown pips along: the first pip's and the last one's x, and
+    // the room between two neighbours.
+    float row_from_ = 0;
+    float row_to_ = 0;
+    float pip_step_ = 0;
+    int streak_length_ = 0;
     std::vector<KivTween*> fly_tweens_;
     // The currency icons and their places on the counter.
     std::vector<std::pair<engine::Node*, glm::vec3>> icon_homes_;

@@ -173,9 +173,8 @@ void ChallengeLotteryPopup::OnAppearComplete() {
         SetImageAlpha(hand, kHandStartAlpha);
         hand_tween_ = KivTween::Reset(hand_tween_, nullptr);
         hand_tween_->AlphaTo(hand, 1.0f, kHandFadeDuration);
-        hand_tween_
-            ->MoveFromTo(node, HandStartPosition, HandStartPosition + glm::vec2(kHandMoveDistance, 0.0f),
-                         kHandMoveDuration)
+        MovePlace(hand_tween_, node, HandStartPosition, HandStartPosition + glm::vec2(kHandMoveDistance, 0.0f),
+                  kHandMoveDuration)
             ->SetEase(EaseType::SineIn)
             ->SetRepeat(-1, RepeatType::Yoyo);
     }
@@ -324,7 +323,8 @@ void ChallengeLotteryPopup::OnCoverFaded() {
     engine::Node* prizes = reward_slots_.Peek();
     for (size_t i = 0; prizes && i < prizes->ChildCount(); ++i) {
         engine::Node* slot = prizes->Child(i);
-        reward_tween_->MoveTo(slot, glm::vec2(0.0f), kPrizeMoveDuration)->SetEase(EaseType::CubeIn);
+        MovePlace(reward_tween_, slot, glm::vec2(PlaceOf(slot)), glm::vec2(0.0f), kPrizeMoveDuration)
+            ->SetEase(EaseType::CubeIn);
         reward_tween_->ScaleTo(slot, kPrizeScale, kPrizeMoveDuration)->SetEase(EaseType::CubeIn);
         if (engine::Node* glow = slot->Find("Glow"); glow && glow->ActiveSelf())
             reward_tween_->ScaleTo(glow, kGlowFrom, kOtherFadeDuration);

@@ -22,6 +22,7 @@
 #include "ui/effects/loot_fly_effect.h"
 #include "ui/panels/hud/counter_panels.h"
 #include "ui/panels/panels_list.h"
+#include "ui/placement.h"
 #include "ui/popups/black_screen.h"
 
 namespace peaks {
@@ -108,7 +109,7 @@ void EventFinishPopup::CreateGameObject() {
     currency_count_text_ = ComponentAt<engine::Text>(view, Kind.CurrencyCountChild);
     coins_count_text_ = ComponentAt<engine::Text>(view, "ExchangeIcons/CoinsCountText");
     title_text_ = ComponentAt<engine::Text>(view, "TitleText");
-    if (auto* title = title_text_.Peek()) title_text_start_pos_ = title->GetNode()->LocalPosition();
+    if (auto* title = title_text_.Peek()) title_text_start_pos_ = PlaceOf(title->GetNode());
     subtitle_text_ = ComponentAt<engine::Text>(view, "SubtitleText");
     coins_start_pos_ = view->Find("CoinsStartPos");
     coins_container_ = view->Find("CoinsContainer");
@@ -123,7 +124,7 @@ void EventFinishPopup::Appear() {
     tap_to_continue_->Appear();
     tween_ = KivTween::Reset(tween_, {this, &EventFinishPopup::OnIconsShown});
     if (auto* title = title_text_.Peek()) {
-        title->GetNode()->SetLocalPosition(title_text_start_pos_);
+        SetPlace(title->GetNode(), title_text_start_pos_);
         const std::string& text = Game::Texts().Get(Kind.TitleText);
         title->SetText(text);
         title->SetMaxVisibleCharacters(0);
@@ -198,8 +199,8 @@ void EventFinishPopup::Disappear() {
     if (auto* group = icons_group_.Peek()) tween_->AlphaTo(group, 0, IconsFadeDuration);
     if (auto* title = title_text_.Peek()) {
         engine::Node* node = title->GetNode();
-        const glm::vec3 from = node->LocalPosition();
-        tween_->MoveFromTo(node, {from.x, from.y}, {from.x, from.y + TitleRise}, TitleRiseDuration)
+        const glm::vec3 from = PlaceOf(node);
+        MovePlace(tween_, node, {from.x, from.y}, {from.x, from.y + TitleRise}, TitleRiseDuration)
             ->SetEase(EaseType::BackIn);
     }
     if (auto* subtitle = subtitle_text_.Peek()) tween_->AlphaFromTo(subtitle, 1, 0, IconsFadeDuration);

@@ -27,6 +27,7 @@
 #include "tween/ease_names.h"
 #include "tween/kiv_tween.h"
 #include "ui/interfaces_manager.h"
+#include "ui/placement.h"
 #include "ui/ui_resources.h"
 
 namespace peaks {
@@ -132,8 +133,9 @@ void DailyBonusPopupDay::Init(const DailyBonusDaySettings& settings, int32_t cur
     if (Type == DailyBonusPopupDayType::Prev) {
         icon->SetSprite(ui_res::FindSprite(CompletedSprite));
         icon->SetNativeSize();
+        // Through its place on the card, which the canvas lays out from.
         engine::Node* mark = icon->GetNode();
-        mark->SetLocalPosition(mark->LocalPosition() + glm::vec3(0, MarkYOffset, 0));
+        SetPlace(mark, PlaceOf(mark) + glm::vec3(0, MarkYOffset, 0));
         return;
     }
     engine::Node* holder = icon->GetNode();

@@ -359,6 +359,35 @@ TEST_F(ChallengesTest, ALotteryCardClosesWithItsSlotsBackInPlaceAndItsCoverWhole
     }
 }
 
+// The hand shows how to rub by swinging across the card, and the scratched prizes gather in the
+// middle before the popup goes: both are views the canvas lays out again every frame, so what is
+// measured is where the layout puts them.
+TEST_F(ChallengesTest, TheLotteryHandSwingsAndThePrizesGatherWhereTheCanvasDrawsThem) {
+    if (!open_) GTEST_SKIP();
+    peaks::ChallengeLottery& lottery = WinATicket();
+    ASSERT_TRUE(lottery.CurrentReward);
+    auto* popup = static_cast<peaks::ChallengeLotteryPopup*>(lottery.GetPreRewardPopup());
+    bool closed = false;
+    popup->Open(lottery.CurrentReward.get(), engine::Callback<void()>::Free([&closed] { closed = true; }));
+    ASSERT_TRUE(RunUntilOpen(popup));
+    engine::Node* hand = popup->GameObject()->Find("Hand");
+    ASSERT_TRUE(hand && hand->ActiveSelf());
+    const float start = peaks::ChallengeLotteryPopup::HandStartPosition.x;
+    float reach = start;
+    for (int i = 0; i < 120; ++i, Frame()) reach = std::max(reach, hand->LocalPosition().x);
+    EXPECT_GT(reach - start, 0.9f * peaks::ChallengeLotteryPopup::kHandMoveDistance) << "the hand swings across";
+
+    engine::Node* slot = popup->GameObject()->Find("Slots")->Child(0);
+    const float away = glm::length(glm::vec2(slot->LocalPosition()));
+    ASSERT_GT(away, 100.0f);
+    popup->Skip();
+    float nearest = away;
+    for (int i = 0; i < 600 && !closed; ++i, Frame())
+        nearest = std::min(nearest, glm::length(glm::vec2(slot->LocalPosition())));
+    ASSERT_TRUE(closed);
+    EXPECT_LT(nearest, 0.1f * away) << "the prize reached the middle";
+}
+
 // A drag with the pointer across the first window: under the drag the foil is cut away and the
 // window shows through, while the foil of a window not rubbed stays whole, as drawn. Pixels are
 // read from the drawn frame, so the stencil written by the dabs and tested by the cover counts.

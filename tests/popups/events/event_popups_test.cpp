@@ -62,9 +62,10 @@ protected:
     }
 };
 
-TEST_F(EventPopups, TheKeysAreChangedOnceAndTheReusedPopupShowsItsSubtitleAgain) {
+TEST_F(EventPopups, TheKeysAreChangedOnceAndTheReusedPopupShowsItsTitleAndSubtitleAgain) {
     const int32_t cost = Game::Currencies().GetCurrencySettings(CurrencyType::Keys).CostInCoins;
     ASSERT_GT(cost, 0);
+    float title_at = 0;
     for (int showing = 0; showing < 2; ++showing) {
         Game::Currencies().SetCount(CurrencyType::Keys, 7);
         const int32_t coins = Game::Coins().Count();
@@ -77,7 +78,13 @@ TEST_F(EventPopups, TheKeysAreChangedOnceAndTheReusedPopupShowsItsSubtitleAgain)
         popup->TryBackClick(); // counts the exchange
         Run(0.5f);
         EXPECT_EQ(hidden, 0);
+        // The title rises away as the popup goes, and comes back down for the next showing.
+        engine::Node* title = popup->GameObject()->Find("TitleText");
+        if (showing == 0) title_at = title->LocalPosition().y;
+        EXPECT_FLOAT_EQ(title->LocalPosition().y, title_at) << "showing " << showing;
         popup->TryBackClick(); // closes, with the coins flying
+        Run(0.35f);
+        EXPECT_GT(title->LocalPosition().y - title_at, 100.0f) << "the title rises where the canvas draws it";
         ASSERT_TRUE(RunUntilClosed());
         EXPECT_EQ(hidden, 1);
         EXPECT_EQ(Game::Coins().Count(), coins + 7 * cost) << "paid once";

@@ -11,6 +11,7 @@
 #include "economy/daily_bonus_manager.h"
 #include "economy/reward.h"
 #include "economy/reward_items.h"
+#include "engine/canvas/image.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "popups/level/daily_bonus_reward_popup.h"
@@ -153,6 +154,11 @@ TEST_F(DailyBonusPopupTest, ReopenedOnTheLastDayShowsOnlyTheNewRow) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(popup->Days[i]->Type, Type::Prev);
         EXPECT_EQ(popup->Days[i]->Gift, nullptr) << "a taken day shows its mark";
+        // The mark is lowered from the place the card's template gives it (36 above the middle), and
+        // stays there when the canvas lays the card out.
+        engine::Image* mark = popup->Days[i]->Icon.Peek();
+        ASSERT_TRUE(mark);
+        EXPECT_FLOAT_EQ(mark->GetNode()->LocalPosition().y, 36 + DailyBonusPopupDay::MarkYOffset);
     }
     EXPECT_EQ(CountCards(Game::Interfaces().CanvasNode()), 4);
     EXPECT_EQ(DailyBonusPopup::Open(group, 9), nullptr) << "a day the group does not have";
