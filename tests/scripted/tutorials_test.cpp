@@ -11,6 +11,7 @@
 #include "dialogues_fixture.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
@@ -477,6 +478,43 @@ TEST_F(TutorialsTest, ABubbleFoldsALongLineAndKeepsShortAndBrokenTextsAsTheyAre)
         if (c.narrowest) {
             EXPECT_FLOAT_EQ(size.x, BubbleView::BubbleMinWidth);
         }
+        bubble.Kill();
+    }
+}
+
+// The card table's camera looks in perspective. A bubble's text, lifted a hair over its body so
+// that it draws above it, still sits in the body's middle on screen, its margins kept on both
+// sides, on a bubble far from the screen's middle where a lift would push it most.
+TEST_F(TutorialsTest, ABubbleKeepsItsTextInItsMiddleBeforeAPerspectiveCamera) {
+    engine::Node* layer = Presenter().View->TutorialObject();
+    ASSERT_TRUE(layer && layer->Parent());
+    auto* camera = layer->Parent()->GetComponent<engine::Camera>();
+    ASSERT_TRUE(camera);
+    camera->SetOrthographic(false);
+    Presenter().View->FitToCamera();
+    for (const auto direction : {peaks::BubbleDirection::Right, peaks::BubbleDirection::Left}) {
+        SCOPED_TRACE(static_cast<int>(direction));
+        peaks::tutorials::BubblePresenter bubble;
+        bubble.Init(layer, direction);
+        peaks::tutorials::BubbleView& view = *bubble.BubbleView;
+        ASSERT_TRUE(view.TmpText && view.BubbleSprite);
+        const float side = direction == peaks::BubbleDirection::Right ? -1.0f : 1.0f;
+        view.GameObject()->SetLocalPosition({side * 0.35f * peaks::tutorials::TutorialScreenUnits().x, 2.0f, 0.0f});
+        view.RenderText("Hello! Let us clear this table together.\nTap the card.");
+        glm::vec3 corners[4];
+        view.BubbleSprite->WorldCorners(corners);
+        const float body_left = camera->WorldToScreenPoint(corners[0]).x;
+        const float body_right = camera->WorldToScreenPoint(corners[2]).x;
+        const engine::TextLayout& layout = view.TmpText->ForceLayout();
+        const glm::mat4& label = view.TmpText->GetNode()->WorldMatrix();
+        const auto screen_x = [&](float x) {
+            return camera->WorldToScreenPoint(glm::vec3(label * glm::vec4(x, 0, 0, 1))).x;
+        };
+        const float text_left = screen_x(layout.bounds_min.x);
+        const float text_right = screen_x(layout.bounds_max.x);
+        const float margin = view.TmpText->Style().margins.x / layout.size.x * (text_right - text_left);
+        EXPECT_NEAR(text_left - body_left, body_right - text_right, 1.0f);
+        EXPECT_GE(text_left - body_left, margin - 1.0f);
         bubble.Kill();
     }
 }

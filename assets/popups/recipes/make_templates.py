@@ -217,8 +217,10 @@ def main():
         node("CoinsSub", (0, 110), (700, 200), [image("popup_paper", "Sliced", color="#F3E2BE")], children=[
             node("Arrow", (0, 112), (64, 34), [image("level_popup_arrow", color="#F3E2BE")]),
             node("Desc", (0, 46), (640, 90), [text(34, INK)]),
+            # The lottery ticket follows the coins' count with no blank: its icon keeps room of its own.
             node("Vault", (0, -50), (640, 80), children=[
-                node("Count", size=(640, 80), comps=[text(52, "#FFFFFF", outline=WOOD, wrap=False)])]),
+                node("Count", size=(640, 80),
+                     comps=[{**text(52, "#FFFFFF", outline=WOOD, wrap=False), "SpriteSpacing": 0.3}])]),
         ]),
         pill("Green", "BtnContinue", (0, -90), (420, 132)),
         pill("Coral", "BtnExit", (0, -210), (360, 104)),

@@ -110,6 +110,7 @@ void ReadStyle(TextStyle& s, TemplateFields& f) {
     if (f.Has("LineSpacing")) s.line_spacing = f.Float("LineSpacing", 0.0f);
     if (f.Has("Margins")) s.margins = f.Vec4("Margins", {0, 0, 0, 0});
     if (f.Has("CharacterSpacing")) s.character_spacing = f.Float("CharacterSpacing", 0.0f);
+    if (f.Has("SpriteSpacing")) s.sprite_spacing = f.Float("SpriteSpacing", 0.0f);
     if (f.Has("RichText")) s.rich_text = f.Bool("RichText", true);
     if (f.Has("OutlineWidth")) s.outline_width = f.Float("OutlineWidth", 0.0f);
     if (f.Has("OutlineColor")) s.outline_color = f.Colour("OutlineColor", s.outline_color);

@@ -54,7 +54,7 @@ bool TextSetter::Prepare(std::string_view text, const TextStyle& style) {
         if (item.kind == MarkupItem::Kind::Sprite) {
             const glm::vec2 size = item.sprite->size;
             const float aspect = size.y > 0 ? size.x / size.y : 1.0f;
-            c.advance = kSpriteHeight * aspect;
+            c.advance = kSpriteHeight * aspect + 2.0f * style.sprite_spacing;
             c.ascender = std::max(ascender, kSpriteHeight - kSpriteDrop);
             c.descender = std::min(descender, -kSpriteDrop);
             ++at;
@@ -395,7 +395,8 @@ void TextSetter::EmitQuads(const TextStyle& style, const glm::vec4& box, float p
             if (item.kind == MarkupItem::Kind::Sprite) {
                 const Sprite& sprite = *item.sprite;
                 GlyphQuad& q = out.quads.emplace_back();
-                add_quad(q, pen, baseline - kSpriteDrop * s, pen + c.advance * s,
+                const float room = style.sprite_spacing * s;
+                add_quad(q, pen + room, baseline - kSpriteDrop * s, pen + c.advance * s - room,
                          baseline + (kSpriteHeight - kSpriteDrop) * s, sprite.uv, item.color);
                 q.char_index = i;
                 q.line = line_index;

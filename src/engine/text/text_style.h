@@ -56,6 +56,7 @@ struct TextStyle {
     TextOverflow overflow = TextOverflow::Overflow;
     float line_spacing = 0.0f;      // extra space between lines, in units of the size
     float character_spacing = 0.0f; // extra advance after each character, in units of the size
+    float sprite_spacing = 0.0f;    // room on each side of an inline picture, in units of the size
     glm::vec4 margins{0, 0, 0, 0};  // insets of the rectangle: left, top, right, bottom
     bool rich_text = true;          // size, colour, sprite and line-break tags
     std::shared_ptr<const InlineSprites> sprites;

@@ -165,7 +165,10 @@ void TutorialView::FitToCamera() {
     }
     const float scale = half_height / (TutorialScreenUnits().y / 2);
     const glm::vec3 position{0.0f, 0.0f, distance};
-    const glm::vec3 scales{scale, scale, 1.0f};
+    // Depth shrinks with the rest: a piece lifted a little towards the camera, as a bubble's text
+    // over its body, would otherwise come far nearer a perspective camera than its size says, and
+    // be drawn larger and pushed out from the screen's middle.
+    const glm::vec3 scales{scale, scale, scale};
     // Called every frame while shown: only a change moves the layer.
     if (node->LocalPosition() != position) node->SetLocalPosition(position);
     if (node->LocalScale() != scales) node->SetLocalScale(scales);

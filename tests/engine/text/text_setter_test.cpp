@@ -331,6 +331,19 @@ TEST_F(TextSetterTest, InlineSpritesTakeTheirPlaceInTheLine) {
     EXPECT_GE(layout_.quads[1].corners[0].x, coin.corners[2].x - 40 * 0.25f); // the digit follows
     EXPECT_TRUE(layout_.quads[3].is_sprite);
     EXPECT_EQ(layout_.quads[3].char_index, 3);
+
+    // Given room, a picture keeps it on both sides, at its own size: a digit set right against
+    // it ("5<sprite>") no longer touches it.
+    const float digit_end = layout_.quads[1].corners[2].x;
+    const float lives_start = layout_.quads[3].corners[0].x;
+    style_.sprite_spacing = 0.25f;
+    Set("<sprite=1>5 <sprite name=\"lives\">", Box(500, 100));
+    ASSERT_EQ(layout_.quads.size(), 4u);
+    EXPECT_NEAR(layout_.quads[0].corners[0].x - layout_.lines[0].x, 10, kNear);
+    EXPECT_NEAR(layout_.quads[0].corners[2].x - layout_.quads[0].corners[1].x, 80, kNear);
+    EXPECT_NEAR(layout_.quads[1].corners[2].x - digit_end, 20, kNear);
+    EXPECT_NEAR(layout_.quads[3].corners[0].x - lives_start, 30, kNear);
+    EXPECT_NEAR(layout_.lines[0].x + layout_.lines[0].width - layout_.quads[3].corners[2].x, 10, kNear);
 }
 
 TEST_F(TextSetterTest, CyrillicAndInfinityHaveGlyphs) {

@@ -101,6 +101,9 @@ TEST_P(LevelPopupShots, EveryPopup) {
     Game::Levels().CheatSetNumCompleted(0);
     engine::OrderedMap<peaks::CurrencyType, int32_t> currencies;
     ShowAndShoot(peaks::LevelPreLosePopup::Open(85, currencies, false, nullptr, nullptr, nullptr), "prelose", 1.5f);
+    // A lottery ticket that came up in the level closes the row, right after the coins.
+    ShowAndShoot(peaks::LevelPreLosePopup::Open(60, currencies, true, nullptr, nullptr, nullptr), "prelose_ticket",
+                 1.5f);
     ShowAndShoot(peaks::LevelLosePopup::Open(tasks, nullptr, nullptr, nullptr), "lose", 1.5f);
     ShowAndShoot(peaks::BoosterPopup::Open(), "booster_plain");
     ShowAndShoot(peaks::TestPopup::Open(), "test_plain");
