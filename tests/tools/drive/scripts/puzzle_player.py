@@ -28,6 +28,7 @@ for name, loc in (("au18", 4), ("au19", 5)):
         break
 state["player"]["last_location"] = location
 state["levels"]["num_completed"] = 60
+state["levels"]["max_level"] = state["levels"]["num_completed"]
 state["gems"]["count"] = 40
 # So far into the story every introduction has been seen, the season pass's too.
 state["tutorials"] = {"showed_ids": list(range(21000, 21100)) + [1000]}
