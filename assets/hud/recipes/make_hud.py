@@ -140,8 +140,9 @@ def counter(name, anchor, pos, size, icon, icon_name, icon_size, plus, timer=Fal
     children = [{"Name": "Bg", "Components": [rect([0, 0], [1, 1], [20, 0], [-40, -10]),
                                                image("btn_pill_gold", True, Type="Sliced")]}]
     if timer:
-        # Lives: the count sits on the heart, the timer fills the pill.
-        children.append({"Name": "TmpTimer", "Components": [rect([0, 0], [1, 1], [24, 4], [-180, -30]),
+        # Lives: the count sits on the heart, the timer fills the pill from the heart to the plus, so
+        # the longer words for full lives read at the timer's size too.
+        children.append({"Name": "TmpTimer", "Components": [rect([0, 0], [1, 1], [22, 4], [-156, -30]),
                                                             text(38, "#FFFFFF", GOLD_LO, "00:00")]})
     else:
         # Between the icon and the plus.

@@ -119,11 +119,11 @@ def indonesia_ground(points):
             # rice terraces
             + "".join(f'<path d="M{1180 + i * 8} {700 + i * 46} q180 -40 360 0" stroke="#9BD86A" '
                       f'stroke-width="22" fill="none" stroke-linecap="round"/>' for i in range(5))
-            # a volcano
-            + '<path d="M860 200 L960 70 L1010 70 L1120 210 Z" fill="#8C6A4A"/>'
+            # a volcano below the terraces, clear of the counters and the road's timer along the top
+            + '<g transform="translate(440 830)"><path d="M860 200 L960 70 L1010 70 L1120 210 Z" fill="#8C6A4A"/>'
             '<path d="M940 96 L960 70 L1010 70 L1030 96 Q985 112 940 96 Z" fill="#5C3E2A"/>'
             '<circle cx="990" cy="52" r="18" fill="#E9E2DA" opacity="0.8"/><circle cx="1012" cy="30" r="14" '
-            'fill="#E9E2DA" opacity="0.6"/>'
+            'fill="#E9E2DA" opacity="0.6"/></g>'
             # the trail
             + f'<path d="{path_d(points)}" stroke="#E3C27A" stroke-width="46" fill="none" stroke-linecap="round" '
               f'stroke-linejoin="round"/>'

@@ -95,6 +95,11 @@ def pictures():
         # The soft ground shadow under a triple pack still to be bought.
         "sale_pack_ground": svg(200, 60, '  <ellipse cx="100" cy="30" rx="96" ry="24" fill="#3A2A1E" opacity="0.35"/>'),
         # The full bank's arrow that carries the discount.
+        "sale_safe_bar_fill": svg(780, 46, f"""  <rect x="2" y="2" width="776" height="42" rx="21" fill="url(#g)" stroke="{JUNGLE}" stroke-width="3"/>
+  <rect x="12" y="7" width="756" height="11" rx="5.5" fill="#FFFFFF" fill-opacity="0.55"/>""",
+                                  '<linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#B4EC7C"/>'
+                                  f'<stop offset="0.5" stop-color="{LEAF}"/><stop offset="1" stop-color="#3F9A35"/></linearGradient>'),
+        "sale_safe_bar_mark": svg(8, 64, f'  <rect x="1" y="1" width="6" height="62" rx="3" fill="{SAND}" stroke="{WOOD}" stroke-width="2"/>'),
         "sale_arrow": svg(420, 130, f"""  <g filter="url(#s)"><path d="M8 30 H330 V8 L412 65 L330 122 V100 H8 Z" fill="url(#g)"
   stroke="{CORAL_DARK}" stroke-width="5" stroke-linejoin="round"/>
   <rect x="22" y="38" width="290" height="14" rx="7" fill="#FFFFFF" opacity="0.3"/></g>""",
@@ -355,11 +360,17 @@ def popups():
     write_template(frame_popup("SaleSafeEmptyPopup", (1100, 860), safe_common + [
         label("CoinsCurrent", (190, 170), (420, 100), 72, "#FFE27A", outline=WOOD),
         label("TextEmpty", (190, 60), (440, 120), 34, INK, wrap=True),
-        node("ProgressBar", (0, -130), (800, 64), [image("bar_track", "Sliced")], children=[
-            node("ProgressColor", (0, 0), (780, 46), [dict(image("bar_fill"), Type="Filled", FillMethod="Horizontal",
-                                                           FillAmount=0.5)]),
-            label("HalfTarget", (0, -66), (200, 50), 36, WOOD),
-            label("FullTarget", (360, -66), (200, 50), 36, WOOD),
+        # The fill is drawn at the bar's own length, so its rounded start shows whole from the first
+        # coins on. The half and full marks stand on the bar, each with its amount of coins below.
+        node("ProgressBar", (0, -120), (800, 64), [image("bar_track", "Sliced")], children=[
+            node("ProgressColor", (0, 0), (780, 46), [dict(image("sale_safe_bar_fill"), Type="Filled",
+                                                           FillMethod="Horizontal", FillAmount=0.5)]),
+            node("HalfMark", (0, 0), (8, 64), [image("sale_safe_bar_mark")]),
+            node("FullMark", (386, 0), (8, 64), [image("sale_safe_bar_mark")]),
+            node("HalfCoin", (-44, -66), (44, 44), [dict(image("icon_coin"), PreserveAspect=True)]),
+            label("HalfTarget", (54, -66), (150, 50), 38, WOOD, align="Left"),
+            node("FullCoin", (290, -66), (44, 44), [dict(image("icon_coin"), PreserveAspect=True)]),
+            label("FullTarget", (390, -66), (150, 50), 38, WOOD, align="Left"),
         ]),
         buy_button((0, -300), (380, 124), "Gold"),
     ]))

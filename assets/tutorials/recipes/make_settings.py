@@ -138,7 +138,9 @@ def solitaire():
     ]
 
 
-START_POPUP_Y = 1035
+# Beside the level start popup the raccoon stands a little smaller in the lower left corner, its face
+# on the screen, its bubble below the popup's play button and left of a challenge's bar under it.
+START_POPUP_GUIDE = {"x": 165, "y": 955, "size": 290}
 PASS_TRACK_Y = 1160
 # On the map the quests button stands in the lower left corner: a guide on the left sits above it.
 MAP_LEFT_Y = 660
@@ -152,31 +154,29 @@ BOOSTER_ARROW_SHIFT = 75
 def level_start_boosters():
     # The prestart boosters are introduced in the level start popup, before the deal. Their buttons
     # are named by their path in that popup: other popups, shown or kept hidden, have buttons of the
-    # same names. The guide
-    # sits low, so that the bubble stays below the popup's play button and the arrows at every
-    # screen shape.
+    # same names.
     return [
         tutorial(21041, "Left", [
             (say("Tutorial_PrestartPinwheel", "The fan hides in the pile and blows up to three cards off the table. Free this time!",
                  "Веер прячется в колоде и сдувает до трёх карт со стола. Сейчас — бесплатно!"), "happy"),
-        ], areas=[canvas("PrestartBoosters/BtnPrestartBoosterFan", parent="LevelStartPopup", active=False, arrow="Up", shift=-BOOSTER_ARROW_SHIFT)], end="OnClickAnywhere", y=START_POPUP_Y),
+        ], areas=[canvas("PrestartBoosters/BtnPrestartBoosterFan", parent="LevelStartPopup", active=False, arrow="Up", shift=-BOOSTER_ARROW_SHIFT)], end="OnClickAnywhere", at=START_POPUP_GUIDE),
         tutorial(21042, "Left", [
             (say("Tutorial_PrestartLens", "The magnifier shows you what lies under the cards.",
                  "Лупа покажет, что лежит под картами."), "default"),
-        ], areas=[canvas("PrestartBoosters/BtnPrestartBoosterPeek", parent="LevelStartPopup", active=False, arrow=None)], end="OnClickAnywhere", y=START_POPUP_Y),
+        ], areas=[canvas("PrestartBoosters/BtnPrestartBoosterPeek", parent="LevelStartPopup", active=False, arrow=None)], end="OnClickAnywhere", at=START_POPUP_GUIDE),
         tutorial(21043, "Left", [
             (say("Tutorial_PrestartPlane", "With the plane every streak needs one card less. Try it now!",
                  "С самолётиком для каждой серии нужно на одну карту меньше. Попробуй!"), "happy"),
-        ], areas=[canvas("PrestartBoosters/BtnPrestartBoosterPlane", parent="LevelStartPopup", active=False, arrow="Up", shift=BOOSTER_ARROW_SHIFT)], end="OnClickAnywhere", y=START_POPUP_Y),
+        ], areas=[canvas("PrestartBoosters/BtnPrestartBoosterPlane", parent="LevelStartPopup", active=False, arrow="Up", shift=BOOSTER_ARROW_SHIFT)], end="OnClickAnywhere", at=START_POPUP_GUIDE),
         tutorial(21090, "Left", [
             (say("Tutorial_PrestartJokerCap", "Take jokers along: two cards on the table turn into jokers.",
                  "Возьми с собой джокеров: две карты на столе станут джокерами."), "default"),
-        ], areas=[canvas("PrestartBoosters/BtnPrestartBoosterJokers", parent="LevelStartPopup", active=False, arrow=None)], end="OnClickAnywhere", y=START_POPUP_Y),
+        ], areas=[canvas("PrestartBoosters/BtnPrestartBoosterJokers", parent="LevelStartPopup", active=False, arrow=None)], end="OnClickAnywhere", at=START_POPUP_GUIDE),
         tutorial(21088, "Left", [
             (say("Tutorial_PreBoostersReminder", "A tricky one? Boosters taken along make it easier.",
                  "Трудный уровень? Бустеры, взятые с собой, помогут."), "surprised"),
         ], areas=[canvas("PrestartBoosters", parent="LevelStartPopup", active=False, arrow="Right")],
-            end="OnClickAnywhere", y=START_POPUP_Y),
+            end="OnClickAnywhere", at=START_POPUP_GUIDE),
     ]
 
 
@@ -203,7 +203,7 @@ def map_tutorials():
         # Its arrow points up from under the button: above it lie the boosters. The raccoon stands
         # low, as for the boosters, so that its bubble leaves their labels clear.
         ], areas=[canvas("BtnOk", parent="LevelStartPopup", arrow="Up")], start="OnWaitSecond", wait=0.8,
-            y=START_POPUP_Y),
+            at=START_POPUP_GUIDE),
         tutorial(21037, "Right", [
             (say("Tutorial_MapAfterFirstLevel", "Well played! The gem you won buys a quest that brings the island back.",
                  "Отлично! За уровень ты получил кристалл, а на кристаллы покупаются задания, которые оживляют остров."), "happy"),

@@ -12,6 +12,7 @@ with open(path, "rb") as f:
     state = json.loads(gzip.decompress(f.read()))
 now = state["time"]
 state["levels"]["num_completed"] = completed
+state["levels"]["max_level"] = state["levels"]["num_completed"]
 state["minigames"] = {"last_played_at": completed - 4}
 state["challenges"]["FortuneWheel"] = {"StartTime": now - 20, "FinishTime": now - 10, "StartedLevel": completed,
                                        "StartNumber": 1}

@@ -28,7 +28,11 @@ for name, loc in (("au18", 4), ("au19", 5)):
         break
 state["player"]["last_location"] = location
 state["levels"]["num_completed"] = 60
+state["levels"]["max_level"] = state["levels"]["num_completed"]
 state["gems"]["count"] = 40
+# The fortune wheel met before is over, so that nothing opens on the map under the puzzle.
+ended = {"StartTime": now - 20, "FinishTime": now - 10, "StartedLevel": 60, "StartNumber": 1}
+state["challenges"]["FortuneWheel"] = dict(ended)
 # So far into the story every introduction has been seen, the season pass's too.
 state["tutorials"] = {"showed_ids": list(range(21000, 21100)) + [1000]}
 with open(path, "wb") as f:

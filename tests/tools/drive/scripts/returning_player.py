@@ -11,6 +11,8 @@ with open(path, "rb") as f:
     state = json.loads(gzip.decompress(f.read()))
 state["timestamps"]["2"] = state["time"]  # the intro cartoon
 state["levels"]["num_completed"] = int(sys.argv[2]) if len(sys.argv) > 2 else 4
+# The road goes on from the last level won, as the game itself keeps it.
+state["levels"]["max_level"] = state["levels"]["num_completed"]
 state["coins"]["count"] = 1250
 state["gems"]["count"] = 35
 state["daily_bonus"] = {"time": state["time"], "day": 1}

@@ -11,6 +11,7 @@ with open(path, "rb") as f:
     state = json.loads(gzip.decompress(f.read()))
 state["timestamps"]["2"] = state["time"]  # the intro cartoon
 state["levels"]["num_completed"] = 10
+state["levels"]["max_level"] = state["levels"]["num_completed"]
 state["coins"]["count"] = 5000
 state["daily_bonus"] = {"time": state["time"], "day": 1}
 # The challenges met before, so that only the pack greets the player: the pumpkin and the hat over

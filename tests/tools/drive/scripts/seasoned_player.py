@@ -9,6 +9,7 @@ path = sys.argv[1]
 with open(path, "rb") as f:
     state = json.loads(gzip.decompress(f.read()))
 state["levels"]["num_completed"] = 60
+state["levels"]["max_level"] = state["levels"]["num_completed"]
 # The fortune wheel met before, its tickets spent.
 state.setdefault("challenges", {})["FortuneWheel"] = {"StartTime": state["time"] - 20, "StartedLevel": 60,
                                                       "StartNumber": 1}

@@ -19,6 +19,7 @@ with open(os.path.join(SETTINGS, "au18_quests_settings.json")) as f:
         quests[str(quest["Id"])] = {"started_time": now - 10, "completed_time": now - 5, "item_stage": 0}
 state["player"]["last_location"] = 5
 state["levels"]["num_completed"] = 60
+state["levels"]["max_level"] = state["levels"]["num_completed"]
 state["tutorials"] = {"showed_ids": list(range(21000, 21100))}
 state["challenges"]["FortuneWheel"] = {"StartTime": now - 20, "FinishTime": now - 10, "StartedLevel": 60,
                                        "StartNumber": 1, "TicketsCount": 0}

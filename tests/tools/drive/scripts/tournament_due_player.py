@@ -11,6 +11,7 @@ with open(path, "rb") as f:
     state = json.loads(gzip.decompress(f.read()))
 now = state["time"]
 state["levels"]["num_completed"] = 10
+state["levels"]["max_level"] = state["levels"]["num_completed"]
 state["tutorials"] = {"showed_ids": list(range(21000, 21100))}
 state["challenges"]["FortuneWheel"] = {"StartTime": now - 20, "FinishTime": now - 10, "StartedLevel": 10,
                                        "StartNumber": 1, "TicketsCount": 0}
