@@ -388,6 +388,7 @@ void Targets::ReadSaving(SaveCase which, const std::string& damaged, const std::
     Frames(kFramesAfterSave);
     const Progress playing{peaks::Game::Levels().NumCompleted(), peaks::Game::Coins().Count()};
     saver.SaveLocal();
+    saver.Flush();
 
     if (!allowed.empty() && std::find(allowed.begin(), allowed.end(), playing) == allowed.end()) {
         throw LostProgress(fmt::format("the game went on from {}, not from the whole saving's {}", Describe(playing),

@@ -189,6 +189,8 @@ void Main::OnApplicationPause(bool paused) {
         Game::Saver().StopWatch();
         Game::Player().OnApplicationPause();
         Game::Saver().Save();
+        // The game may be closing or about to be stopped: the saving must be on disk first.
+        Game::Saver().Flush();
     } else {
         Game::Saver().StartWatch();
         Game::Statistics().TrackFocusReturn();
