@@ -20,6 +20,7 @@ float FrameSeconds() {
 }
 
 // Loaded clips arrive as file bytes; each is decoded once and kept while its bytes stay loaded.
+// Those of bundles decode ahead on a thread of their own; others are decoded here.
 std::shared_ptr<engine::AudioClip> DecodedClip(const std::string& name) {
     struct Entry {
         std::weak_ptr<const engine::BundleBlob> bytes;
@@ -28,6 +29,8 @@ std::shared_ptr<engine::AudioClip> DecodedClip(const std::string& name) {
     static std::unordered_map<std::string, Entry> decoded;
     const engine::BundleBlobPtr* blob = Res::AudioClips().Find(name);
     if (blob == nullptr || *blob == nullptr) return nullptr;
+    // Unpacked sounds come decoding already.
+    if ((*blob)->decoding) return (*blob)->decoding->Get();
     auto found = decoded.find(name);
     if (found != decoded.end() && found->second.bytes.lock() == *blob && found->second.clip) return found->second.clip;
     // Clips whose bytes were unloaded go with them.

@@ -18,6 +18,7 @@
 #include "engine/assets/files.h"
 #include "engine/audio/audio.h"
 #include "engine/system/frame_time.h"
+#include "engine/system/worker.h"
 
 namespace peaks {
 namespace {
@@ -159,6 +160,8 @@ struct LoadingTest : NativePlayersTest {
     }
     void Wait(float seconds) {
         engine::FrameTime::Advance(seconds);
+        // The bundle unpacks behind the frames: done by the next.
+        engine::Worker::WaitAll();
         ResRunner::Tick(seconds);
     }
     SlowBundles web;
