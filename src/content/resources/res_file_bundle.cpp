@@ -30,9 +30,6 @@ namespace {
 
 constexpr float kPixelsPerUnit = 100.0f;
 constexpr const char* kTextTableMark = "_texts";
-// Sounds up to this size decode as they are unpacked; longer ones (the music tracks) decode when
-// first played, so that those never played hold no memory.
-constexpr size_t kDecodeAheadBytes = 128 * 1024;
 
 constexpr std::array<std::pair<engine::ShaderKind, const char*>, 9> kShaderNames{{
     {engine::ShaderKind::Sprite, "Sprite"},
@@ -363,7 +360,7 @@ std::string ResFileBundle::InstallAsset(Prepared& prepared) {
             const std::string& data = *prepared.data;
             auto blob = std::make_shared<engine::BundleBlob>(
                 engine::BundleBlob{asset.name, std::vector<uint8_t>(data.begin(), data.end()), nullptr});
-            if (asset.kind == Kind::Audio && blob->bytes.size() <= kDecodeAheadBytes) {
+            if (asset.kind == Kind::Audio) {
                 blob->decoding = engine::ClipDecoding::Start(
                     asset.name, std::shared_ptr<const std::vector<uint8_t>>(blob, &blob->bytes));
             }
