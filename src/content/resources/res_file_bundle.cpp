@@ -19,7 +19,6 @@
 #include "engine/assets/files.h"
 #include "engine/assets/picture.h"
 #include "engine/assets/template.h"
-#include "engine/audio/audio.h"
 #include "engine/base/json.h"
 #include "engine/base/thread_log.h"
 #include "engine/system/worker.h"
@@ -358,12 +357,8 @@ std::string ResFileBundle::InstallAsset(Prepared& prepared) {
         case Kind::Audio:
         case Kind::Video: {
             const std::string& data = *prepared.data;
-            auto blob = std::make_shared<engine::BundleBlob>(
-                engine::BundleBlob{asset.name, std::vector<uint8_t>(data.begin(), data.end()), nullptr});
-            if (asset.kind == Kind::Audio) {
-                blob->decoding = engine::ClipDecoding::Start(
-                    asset.name, std::shared_ptr<const std::vector<uint8_t>>(blob, &blob->bytes));
-            }
+            auto blob = std::make_shared<const engine::BundleBlob>(
+                engine::BundleBlob{asset.name, std::vector<uint8_t>(data.begin(), data.end())});
             if (asset.kind == Kind::Clip) Res::SwfClips().Add(asset.name, std::move(blob));
             if (asset.kind == Kind::Audio) Res::AudioClips().Add(asset.name, std::move(blob));
             if (asset.kind == Kind::Video) Res::VideoClips().Add(asset.name, std::move(blob));

@@ -6,6 +6,7 @@
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_loader.h"
+#include "content/resources/res_runner.h"
 #include "engine/assets/bundle_archive.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/node.h"
@@ -19,26 +20,25 @@ float FrameSeconds() {
     return static_cast<float>(engine::FrameTime::Since());
 }
 
-// Loaded clips arrive as file bytes; each is decoded once and kept while its bytes stay loaded.
-// Those of bundles decode ahead on a thread of their own; others are decoded here.
-std::shared_ptr<engine::AudioClip> DecodedClip(const std::string& name) {
+// Loaded clips arrive as file bytes; each is decoded once, on the sound's own worker thread, and
+// kept while its bytes stay loaded.
+std::shared_ptr<engine::ClipDecoding> Decoding(const std::string& name) {
     struct Entry {
         std::weak_ptr<const engine::BundleBlob> bytes;
-        std::shared_ptr<engine::AudioClip> clip;
+        std::shared_ptr<engine::ClipDecoding> decoding;
     };
-    static std::unordered_map<std::string, Entry> decoded;
+    static std::unordered_map<std::string, Entry> decodings;
     const engine::BundleBlobPtr* blob = Res::AudioClips().Find(name);
     if (blob == nullptr || *blob == nullptr) return nullptr;
-    // Unpacked sounds come decoding already.
-    if ((*blob)->decoding) return (*blob)->decoding->Get();
-    auto found = decoded.find(name);
-    if (found != decoded.end() && found->second.bytes.lock() == *blob && found->second.clip) return found->second.clip;
+    auto found = decodings.find(name);
+    if (found != decodings.end() && found->second.bytes.lock() == *blob) return found->second.decoding;
     // Clips whose bytes were unloaded go with them.
-    std::erase_if(decoded, [](const auto& item) { return item.second.bytes.expired(); });
-    Entry& entry = decoded[name];
+    std::erase_if(decodings, [](const auto& item) { return item.second.bytes.expired(); });
+    Entry& entry = decodings[name];
     entry.bytes = *blob;
-    entry.clip = engine::AudioClip::FromBytes(name, (*blob)->bytes);
-    return entry.clip;
+    entry.decoding =
+        engine::ClipDecoding::Start(name, std::shared_ptr<const std::vector<uint8_t>>(*blob, &(*blob)->bytes));
+    return entry.decoding;
 }
 
 } // namespace
@@ -62,6 +62,10 @@ AudioClipPlayer::AudioClipPlayer(AudioSourcesPool* pool) : SourcesPool(pool) {}
 
 AudioClipPlayer::~AudioClipPlayer() {
     Stop();
+}
+
+void AudioClipPlayer::DecodeAhead(const std::string& name) {
+    Decoding(name);
 }
 
 void AudioClipPlayer::LoadAndPlay(const std::string& name, float volume, bool loop, float time_should_playing) {
@@ -90,7 +94,16 @@ void AudioClipPlayer::OnLoadComplete() {
 }
 
 void AudioClipPlayer::Play() {
-    auto clip = DecodedClip(name_);
+    auto decoding = Decoding(name_);
+    if (decoding == nullptr) return;
+    // The first play of a sound waits for its decoding over the next frames, as for its loading,
+    // and then joins where it would be by then.
+    if (!decoding->Ready()) {
+        decoding_ = std::move(decoding);
+        waiting_.Start(engine::Callback<bool()>(this, &AudioClipPlayer::WaitDecoded));
+        return;
+    }
+    auto clip = decoding->Get();
     if (clip == nullptr) return;
     float position = TimeShouldPlaying;
     if (!Loop) {
@@ -100,6 +113,13 @@ void AudioClipPlayer::Play() {
         if (position >= clip->Length()) return;
     }
     PlayReally(clip, position);
+}
+
+bool AudioClipPlayer::WaitDecoded() {
+    if (!decoding_->Ready()) return true;
+    decoding_ = nullptr;
+    Play();
+    return false;
 }
 
 void AudioClipPlayer::PlayReally(const std::shared_ptr<engine::AudioClip>& clip, float time_should_playing) {
@@ -121,6 +141,7 @@ bool AudioClipPlayer::Playing() const {
 
 void AudioClipPlayer::Stop() {
     if (Loading()) StopLoading();
+    StopDecoding();
     if (Playing()) StopPlaying();
     Source = nullptr;
 }
@@ -128,6 +149,11 @@ void AudioClipPlayer::Stop() {
 void AudioClipPlayer::SetVolume(float value) {
     Volume = value;
     if (Playing()) Source->SetVolume(value);
+}
+
+void AudioClipPlayer::StopDecoding() {
+    waiting_.Stop();
+    decoding_ = nullptr;
 }
 
 void AudioClipPlayer::StopLoading() {

@@ -12,8 +12,6 @@
 
 namespace engine {
 
-class ClipDecoding;
-
 // What one asset of a bundle is. The content build writes these names into the bundle's index.
 enum class BundleAssetKind : uint8_t {
     Picture,
@@ -50,8 +48,6 @@ struct BundleAsset {
 struct BundleBlob {
     std::string name;
     std::vector<uint8_t> bytes;
-    // A sound's decoding, started when it was unpacked.
-    std::shared_ptr<ClipDecoding> decoding;
 };
 using BundleBlobPtr = std::shared_ptr<const BundleBlob>;
 

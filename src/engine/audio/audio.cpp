@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <future>
@@ -173,6 +174,10 @@ std::shared_ptr<ClipDecoding> ClipDecoding::Start(std::string name, std::shared_
         promise->set_value(std::move(decoded));
     });
     return decoding;
+}
+
+bool ClipDecoding::Ready() const {
+    return impl_->decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 AudioClipPtr ClipDecoding::Get() {
