@@ -185,6 +185,8 @@ struct ResFileBundle::Unpacking {
     std::vector<Prepared> assets;
     std::vector<engine::log::Line> lines;
     std::atomic<bool> done{false};
+    // Looked for in a frame already.
+    bool looked = false;
 };
 
 void ResFileBundle::CompleteUnpacked() {
@@ -222,7 +224,15 @@ void ResFileBundle::UnpackAndComplete() {
 }
 
 bool ResFileBundle::WaitUnpacked() {
-    if (!unpacking_ || !unpacking_->done.load(std::memory_order_acquire)) return true;
+    if (!unpacking_) return false;
+    if (!unpacking_->done.load(std::memory_order_acquire)) {
+        // Unpaced frames finish an unpacking in the frame after it began, whatever it takes.
+        if (engine::Worker::FramesPaced() || !unpacking_->looked) {
+            unpacking_->looked = true;
+            return true;
+        }
+        UnpackWorker().Wait();
+    }
     const auto unpacking = std::move(unpacking_);
     unpacking_ = nullptr;
     std::erase(Unpackings(), this);

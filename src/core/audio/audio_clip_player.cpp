@@ -11,6 +11,7 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/node.h"
 #include "engine/system/frame_time.h"
+#include "engine/system/worker.h"
 
 namespace peaks {
 
@@ -100,6 +101,7 @@ void AudioClipPlayer::Play() {
     // and then joins where it would be by then.
     if (!decoding->Ready()) {
         decoding_ = std::move(decoding);
+        decoding_looked_ = false;
         waiting_.Start(engine::Callback<bool()>(this, &AudioClipPlayer::WaitDecoded));
         return;
     }
@@ -116,7 +118,11 @@ void AudioClipPlayer::Play() {
 }
 
 bool AudioClipPlayer::WaitDecoded() {
-    if (!decoding_->Ready()) return true;
+    // Unpaced frames take the clip in the frame after the first play, waiting for it there.
+    if (!decoding_->Ready() && (engine::Worker::FramesPaced() || !decoding_looked_)) {
+        decoding_looked_ = true;
+        return true;
+    }
     decoding_ = nullptr;
     Play();
     return false;

@@ -1,6 +1,7 @@
 #include "engine/system/worker.h"
 
 #include <algorithm>
+#include <atomic>
 #include <system_error>
 #include <vector>
 
@@ -15,7 +16,16 @@ Alive& Workers() {
     static Alive alive;
     return alive;
 }
+std::atomic<bool> paced{false};
 } // namespace
+
+void Worker::SetFramesPaced(bool value) {
+    paced = value;
+}
+
+bool Worker::FramesPaced() {
+    return paced;
+}
 
 Worker::Worker() {
     {

@@ -26,6 +26,11 @@ public:
     // screen shows them; waiting after each frame lets the work behind it take no frames at all,
     // so that a run plays the same way every time.
     static void WaitAll();
+    // A game on a screen paces its frames: what it left to a worker it looks for again in each
+    // frame until it is done. Unpaced (the tests and the drive tool, and by default), work left
+    // in one frame is waited for in the next, so that it always takes one frame.
+    static void SetFramesPaced(bool paced);
+    static bool FramesPaced();
 
 private:
     void Run();
