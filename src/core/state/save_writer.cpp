@@ -1,51 +1,36 @@
 #include "core/state/save_writer.h"
 
 #include <algorithm>
-#include <system_error>
 
 #include "core/state/game_state_local_storage.h"
 
 namespace peaks {
 
-SaveWriter::SaveWriter(GameStateLocalStorage& storage) : storage_(storage) {
-    try {
-        thread_ = std::thread(&SaveWriter::Run, this);
-    } catch (const std::system_error& error) {
-        engine::log::Warn("The saver has no thread of its own ({}); savings are written as they come", error.what());
-    }
-}
+SaveWriter::SaveWriter(GameStateLocalStorage& storage) : storage_(storage) {}
 
-SaveWriter::~SaveWriter() {
-    if (!thread_.joinable()) return;
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
-    thread_.join();
-}
+SaveWriter::~SaveWriter() = default;
 
 void SaveWriter::Post(int64_t version, engine::json::object states) {
-    if (!thread_.joinable()) {
-        Write({version, std::move(states)});
-        return;
-    }
+    bool queued = false;
     {
         std::lock_guard lock(mutex_);
+        // A saving that waits has its job queued already; the newer takes its place.
+        queued = waiting_.has_value();
         waiting_ = Saving{version, std::move(states)};
     }
-    wake_.notify_all();
+    if (!queued) worker_.Post([this] { WriteWaiting(); });
 }
 
 void SaveWriter::Wait() {
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return !waiting_ && !writing_; });
+    worker_.Wait();
 }
 
 void SaveWriter::Drop() {
-    std::unique_lock lock(mutex_);
-    waiting_.reset();
-    idle_.wait(lock, [this] { return !writing_; });
+    {
+        std::lock_guard lock(mutex_);
+        waiting_.reset();
+    }
+    worker_.Wait();
 }
 
 SaveWriter::Outcome SaveWriter::TakeWritten() {
@@ -60,21 +45,13 @@ SaveWriter::Outcome SaveWriter::TakeWritten() {
     return outcome;
 }
 
-void SaveWriter::Run() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || waiting_; });
-        // A saving that waits is written before the thread stops: it may be the last one.
-        if (!waiting_) return;
-        Saving saving = std::move(*waiting_);
-        waiting_.reset();
-        writing_ = true;
-        lock.unlock();
-        Write(std::move(saving));
-        lock.lock();
-        writing_ = false;
-        idle_.notify_all();
+void SaveWriter::WriteWaiting() {
+    std::optional<Saving> saving;
+    {
+        std::lock_guard lock(mutex_);
+        saving.swap(waiting_);
     }
+    if (saving) Write(std::move(*saving));
 }
 
 void SaveWriter::Write(Saving saving) {

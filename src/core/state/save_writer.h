@@ -1,14 +1,13 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "engine/base/json.h"
 #include "engine/base/thread_log.h"
+#include "engine/system/worker.h"
 
 namespace peaks {
 
@@ -20,7 +19,9 @@ class GameStateLocalStorage;
 // one being written is never overtaken. What was written is told on the game's thread, through
 // TakeWritten, together with the lines the writing logged.
 //
-// Where no thread can be started, each saving is written at once on the caller's thread.
+// Where no thread can be started, each saving is written at once on the caller's thread. The
+// thread is an engine::Worker, so the drive tool's and the tests' frames wait for it as for the
+// others.
 class SaveWriter {
 public:
     explicit SaveWriter(GameStateLocalStorage& storage);
@@ -49,20 +50,17 @@ private:
         int64_t version = 0;
         engine::json::object states;
     };
-    void Run();
-    // Writes one saving and notes its outcome; called with the lock not held.
+    // Writes the saving that waits, if one still does.
+    void WriteWaiting();
     void Write(Saving saving);
 
     GameStateLocalStorage& storage_;
     std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable idle_;
     std::optional<Saving> waiting_;
-    bool writing_ = false;
-    bool stopping_ = false;
     std::optional<int64_t> saved_;
     std::vector<engine::log::Line> lines_;
-    std::thread thread_;
+    // Last: it ends first, writing what waits.
+    engine::Worker worker_;
 };
 
 } // namespace peaks
