@@ -225,12 +225,14 @@ void ResFileBundle::UnpackAndComplete() {
 
 bool ResFileBundle::WaitUnpacked() {
     if (!unpacking_) return false;
+    // Unpaced frames finish an unpacking in the frame after it began, however long it takes.
+    const bool paced = engine::Worker::FramesPaced();
+    if (!paced && !unpacking_->looked) {
+        unpacking_->looked = true;
+        return true;
+    }
     if (!unpacking_->done.load(std::memory_order_acquire)) {
-        // Unpaced frames finish an unpacking in the frame after it began, whatever it takes.
-        if (engine::Worker::FramesPaced() || !unpacking_->looked) {
-            unpacking_->looked = true;
-            return true;
-        }
+        if (paced) return true;
         UnpackWorker().Wait();
     }
     const auto unpacking = std::move(unpacking_);

@@ -23,23 +23,33 @@ float FrameSeconds() {
 
 // Loaded clips arrive as file bytes; each is decoded once, on the sound's own worker thread, and
 // kept while its bytes stay loaded.
-std::shared_ptr<engine::ClipDecoding> Decoding(const std::string& name) {
+std::shared_ptr<engine::ClipDecoding> Decoding(const std::string& name, bool* ready = nullptr) {
     struct Entry {
         std::weak_ptr<const engine::BundleBlob> bytes;
         std::shared_ptr<engine::ClipDecoding> decoding;
+        long long frame = 0; // when it started
     };
     static std::unordered_map<std::string, Entry> decodings;
     const engine::BundleBlobPtr* blob = Res::AudioClips().Find(name);
     if (blob == nullptr || *blob == nullptr) return nullptr;
+    // Unpaced frames take a decoding as done from the frame after it started, whatever it took.
+    const auto done = [ready](const Entry& entry) {
+        if (ready) {
+            *ready =
+                engine::Worker::FramesPaced() ? entry.decoding->Ready() : entry.frame < engine::FrameTime::FrameCount();
+        }
+        return entry.decoding;
+    };
     auto found = decodings.find(name);
-    if (found != decodings.end() && found->second.bytes.lock() == *blob) return found->second.decoding;
+    if (found != decodings.end() && found->second.bytes.lock() == *blob) return done(found->second);
     // Clips whose bytes were unloaded go with them.
     std::erase_if(decodings, [](const auto& item) { return item.second.bytes.expired(); });
     Entry& entry = decodings[name];
     entry.bytes = *blob;
     entry.decoding =
         engine::ClipDecoding::Start(name, std::shared_ptr<const std::vector<uint8_t>>(*blob, &(*blob)->bytes));
-    return entry.decoding;
+    entry.frame = engine::FrameTime::FrameCount();
+    return done(entry);
 }
 
 } // namespace
@@ -95,13 +105,13 @@ void AudioClipPlayer::OnLoadComplete() {
 }
 
 void AudioClipPlayer::Play() {
-    auto decoding = Decoding(name_);
+    bool ready = false;
+    auto decoding = Decoding(name_, &ready);
     if (decoding == nullptr) return;
     // The first play of a sound waits for its decoding over the next frames, as for its loading,
     // and then joins where it would be by then.
-    if (!decoding->Ready()) {
+    if (!ready) {
         decoding_ = std::move(decoding);
-        decoding_looked_ = false;
         waiting_.Start(engine::Callback<bool()>(this, &AudioClipPlayer::WaitDecoded));
         return;
     }
@@ -118,11 +128,9 @@ void AudioClipPlayer::Play() {
 }
 
 bool AudioClipPlayer::WaitDecoded() {
-    // Unpaced frames take the clip in the frame after the first play, waiting for it there.
-    if (!decoding_->Ready() && (engine::Worker::FramesPaced() || !decoding_looked_)) {
-        decoding_looked_ = true;
-        return true;
-    }
+    bool ready = false;
+    Decoding(name_, &ready);
+    if (!ready) return true;
     decoding_ = nullptr;
     Play();
     return false;

@@ -75,7 +75,6 @@ private:
     std::string name_;
     std::shared_ptr<engine::AudioClip> clip_;
     std::shared_ptr<engine::ClipDecoding> decoding_;
-    bool decoding_looked_ = false;
     ResRoutine waiting_;
 };
 

@@ -85,13 +85,14 @@ struct NativePlayersTest : ::testing::Test {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         ASSERT_TRUE(engine::Audio::Init());
         engine::FrameTime::Reset();
-        engine::FrameTime::Advance(1.0f);
         Res::AudioClips().Add("bell", Wav("bell", 5));
         Res::AudioClips().Add("loop", Wav("loop", 2));
-        // Decoded ahead, as the sounds a location preloads are: they play at once.
+        // Decoded ahead, as the sounds a location preloads are: from the next frame on they play
+        // at once.
         AudioClipPlayer::DecodeAhead("bell");
         AudioClipPlayer::DecodeAhead("loop");
         engine::Worker::WaitAll();
+        engine::FrameTime::Advance(1.0f);
     }
     void TearDown() override {
         Res::Shutdown();
