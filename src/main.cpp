@@ -10,6 +10,7 @@
 #include "engine/system/application.h"
 #include "engine/system/command_line.h"
 #include "engine/system/guarded_main.h"
+#include "engine/system/worker.h"
 #ifdef PEAKS_DEV
 #include "devtools/devtools.h"
 #endif
@@ -37,6 +38,8 @@ static int Run(int argc, char** argv) {
     }
     if (line.network) engine::Services::Network().SetOverride(*line.network);
     engine::files::SetPackagedRoot(PEAKS_CONTENT_DIR);
+    // Frames follow the screen: work behind them is looked for again each frame, never waited for.
+    engine::Worker::SetFramesPaced(true);
     std::string language = line.lang.empty() ? engine::Application::SystemLanguage() : line.lang;
     int code = 0;
     {

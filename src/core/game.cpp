@@ -203,6 +203,8 @@ void Game::Update() {
     Mouse().Update();
     Keys().Update();
     KivTween::Update();
+    // Savings the writer finished are told here, on the game's thread.
+    Saver().Update();
 }
 
 void Game::ClearUser() {

@@ -7,6 +7,7 @@
 #include "content/resources/res_cache.h"
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_file.h"
+#include "content/resources/res_file_bundle.h"
 #include "content/resources/res_loader.h"
 #include "content/resources/res_read_json.h"
 #include "engine/assets/picture.h"
@@ -29,6 +30,8 @@ protected:
         ResLoader* loader = ResLoader::Create();
         loader->Add(ids);
         loader->Load(ResLoader::Done::Free([this] { ++completions_; }), nullptr);
+        // A cached bundle is read at once; its unpacking is waited for here.
+        peaks::ResFileBundle::CompleteUnpacked();
         return loader;
     }
     int completions_ = 0;
@@ -303,6 +306,7 @@ TEST_F(Bundles, BundlesReadStraightFromDisk) {
         {"Id":"junk_bundle","Path":"bundles/junk"}]})");
     auto* map = Res::Assets().Find("map")->File().get();
     map->LoadFromDisk();
+    peaks::ResFileBundle::CompleteUnpacked();
     EXPECT_TRUE(map->LoadedSuccess());
     EXPECT_TRUE(Res::Prefabs().Has("map_view"));
     Res::Assets().Find("junk")->File()->LoadFromDisk();

@@ -10,6 +10,7 @@
 
 #include "content/resources/res.h"
 #include "content/resources/res_assets_dict.h"
+#include "content/resources/res_file_bundle.h"
 #include "content/resources/res_runner.h"
 #include "content/resources/res_seams.h"
 #include "engine/assets/files.h"
@@ -81,6 +82,7 @@ void FakeRequests::Deliver() {
     auto batch = std::move(pending_);
     pending_.clear();
     for (auto& p : batch) p.done(Reply(p.url));
+    peaks::ResFileBundle::CompleteUnpacked();
 }
 
 bool FakeRequests::DeliverOne(const std::string& fragment) {
@@ -89,6 +91,7 @@ bool FakeRequests::DeliverOne(const std::string& fragment) {
         auto p = std::move(pending_[i]);
         pending_.erase(pending_.begin() + static_cast<long>(i));
         p.done(Reply(p.url));
+        peaks::ResFileBundle::CompleteUnpacked();
         return true;
     }
     return false;
@@ -139,6 +142,8 @@ void ResTest::Tick(float seconds, float step) const {
         engine::FrameTime::Advance(step);
         peaks::KivTween::Update();
         peaks::ResRunner::Tick(step);
+        // A bundle unpacks behind the frames: done by the next.
+        peaks::ResFileBundle::CompleteUnpacked();
     }
 }
 

@@ -17,6 +17,7 @@
 #include "core/game.h"
 #include "core/server_time.h"
 #include "core/state/game_state_server_storage.h"
+#include "engine/assets/file_writer.h"
 #include "engine/assets/files.h"
 #include "engine/base/routine.h"
 #include "engine/net/http.h"
@@ -27,6 +28,7 @@
 #include "engine/services/settings_store.h"
 #include "engine/services/wall_clock.h"
 #include "engine/system/frame_time.h"
+#include "engine/system/worker.h"
 #include "local_server.h"
 #include "tween/kiv_tween.h"
 
@@ -154,6 +156,7 @@ protected:
         peaks::ServiceConfig::Set({});
         cloud_.reset();
         engine::Services::ResetAll();
+        engine::files::FinishWrites();
         std::filesystem::remove_all(dir_);
     }
 
@@ -211,6 +214,8 @@ protected:
             engine::Routines::Update();
             engine::Http::Poll();
             if (auto* scene = engine::Scene::Current()) scene->Update(kFrame);
+            // What went on behind the frame is done by the next, as on a screen.
+            engine::Worker::WaitAll();
         }
     }
 

@@ -42,6 +42,7 @@
 #include "engine/services/settings_store.h"
 #include "engine/services/wall_clock.h"
 #include "engine/system/frame_time.h"
+#include "engine/system/worker.h"
 #include "level_solver.h"
 #include "local_server.h"
 #include "mutator.h"
@@ -211,6 +212,8 @@ void Targets::Frames(int count) {
         engine::Http::Poll();
         engine::Routines::DropOrphans();
         engine::Graveyard::Flush();
+        // What went on behind the frame is done by the next, as on a screen.
+        engine::Worker::WaitAll();
     }
 }
 
@@ -388,6 +391,7 @@ void Targets::ReadSaving(SaveCase which, const std::string& damaged, const std::
     Frames(kFramesAfterSave);
     const Progress playing{peaks::Game::Levels().NumCompleted(), peaks::Game::Coins().Count()};
     saver.SaveLocal();
+    saver.Flush();
 
     if (!allowed.empty() && std::find(allowed.begin(), allowed.end(), playing) == allowed.end()) {
         throw LostProgress(fmt::format("the game went on from {}, not from the whole saving's {}", Describe(playing),

@@ -11,6 +11,7 @@
 #include "core/dict_utils.h"
 #include "core/game.h"
 #include "core/server_time.h"
+#include "core/state/game_state_saver.h"
 #include "economy/buying_settings.h"
 #include "economy/price.h"
 #include "economy/reward.h"
@@ -112,22 +113,28 @@ bool PurchasesManager::Taken(const std::string& transaction_id) const {
 }
 
 bool PurchasesManager::AwaitingSave(const std::string& transaction_id) const {
-    return std::find(awaiting_save_.begin(), awaiting_save_.end(), transaction_id) != awaiting_save_.end();
+    return std::any_of(awaiting_save_.begin(), awaiting_save_.end(),
+                       [&](const AwaitedSaving& awaited) { return awaited.transaction_id == transaction_id; });
 }
 
 void PurchasesManager::NoteTaken(const std::string& transaction_id) {
     if (transaction_id.empty()) return;
     if (std::find(taken_.begin(), taken_.end(), transaction_id) == taken_.end()) taken_.push_back(transaction_id);
-    if (!AwaitingSave(transaction_id)) awaiting_save_.push_back(transaction_id);
+    // Any saving gathered from now on holds it: those have a newer version than the last one.
+    if (!AwaitingSave(transaction_id)) awaiting_save_.push_back({transaction_id, Game::Saver().LocalState().Version});
     // Forget the oldest that the store has already let go; those still pending stay.
     for (auto it = taken_.begin(); taken_.size() > kRememberedTransactions && it != taken_.end();) {
         it = AwaitingSave(*it) ? std::next(it) : taken_.erase(it);
     }
 }
 
-void PurchasesManager::OnSavingKept() {
-    const auto kept = std::move(awaiting_save_);
-    awaiting_save_.clear();
+void PurchasesManager::OnSavingKept(int64_t version) {
+    std::vector<std::string> kept;
+    std::erase_if(awaiting_save_, [&](const AwaitedSaving& awaited) {
+        if (awaited.last_version >= version) return false;
+        kept.push_back(awaited.transaction_id);
+        return true;
+    });
     for (const auto& transaction_id : kept) ConfirmDelivered(transaction_id);
 }
 

@@ -54,10 +54,11 @@ public:
     bool Taken(const std::string& transaction_id) const;
     // Whether a saving holding it is yet to reach the disk.
     bool AwaitingSave(const std::string& transaction_id) const;
-    // Records a transaction as taken; the store hears it is done after the next saving on disk.
+    // Records a transaction as taken; the store hears it is done once a saving gathered after
+    // this is on disk.
     void NoteTaken(const std::string& transaction_id);
-    // A saving is on disk: the store may forget what it holds.
-    void OnSavingKept();
+    // A saving of that version is on disk: the store may forget what it holds.
+    void OnSavingKept(int64_t version);
     // Grants the first lost purchase that a manager sells; true when one was granted, whose popup
     // calls `callback` on closing.
     bool TryAcceptLostPurchases(engine::Callback<void()> callback);
@@ -95,7 +96,12 @@ private:
     Completion executing_callback_;
     std::deque<Purchase> lost_purchases_;
     std::deque<std::string> taken_;
-    std::vector<std::string> awaiting_save_;
+    struct AwaitedSaving {
+        std::string transaction_id;
+        // The version of the last saving gathered before it was taken, which does not hold it.
+        int64_t last_version = 0;
+    };
+    std::vector<AwaitedSaving> awaiting_save_;
     int32_t purchases_made_ = 0;
     int64_t last_purchase_timestamp_ = 0;
 };

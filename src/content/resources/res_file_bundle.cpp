@@ -1,6 +1,9 @@
 #include "content/resources/res_file_bundle.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <optional>
 #include <stdexcept>
 
 #include "content/resources/res.h"
@@ -17,6 +20,8 @@
 #include "engine/assets/picture.h"
 #include "engine/assets/template.h"
 #include "engine/base/json.h"
+#include "engine/base/thread_log.h"
+#include "engine/system/worker.h"
 
 namespace peaks {
 
@@ -74,8 +79,23 @@ engine::MaterialPtr ParseMaterial(const std::string& name, const std::string& te
 
 } // namespace
 
+namespace {
+// Bundles unpack one after another on this thread, in the order they were ready.
+engine::Worker& UnpackWorker() {
+    static engine::Worker worker;
+    return worker;
+}
+// The bundles whose unpacking is under way.
+std::vector<ResFileBundle*>& Unpackings() {
+    static std::vector<ResFileBundle*> bundles;
+    return bundles;
+}
+} // namespace
+
 ResFileBundle::ResFileBundle() : ResFile(ResFileType::Bundle) {}
-ResFileBundle::~ResFileBundle() = default;
+ResFileBundle::~ResFileBundle() {
+    std::erase(Unpackings(), this);
+}
 
 void ResFileBundle::Init(const std::shared_ptr<ResAsset>& asset, const ResAssetJson& json) {
     ResFile::Init(asset, json);
@@ -149,47 +169,153 @@ bool ResFileBundle::WaitDependencies() {
     return false;
 }
 
+// What the worker made of one asset.
+struct ResFileBundle::Prepared {
+    const engine::BundleAsset* asset = nullptr;
+    std::optional<std::string> data;
+    engine::TexturePtr texture;
+    std::shared_ptr<const engine::Template> parsed;
+    engine::MaterialPtr material;
+    std::string fault;
+};
+
+struct ResFileBundle::Unpacking {
+    // What the assets point into.
+    std::shared_ptr<const engine::BundleArchive> bundle;
+    std::vector<Prepared> assets;
+    std::vector<engine::log::Line> lines;
+    std::atomic<bool> done{false};
+    // Looked for in a frame already.
+    bool looked = false;
+};
+
+void ResFileBundle::CompleteUnpacked() {
+    while (!Unpackings().empty()) {
+        UnpackWorker().Wait();
+        const auto bundles = Unpackings();
+        for (ResFileBundle* bundle : bundles) {
+            if (std::find(Unpackings().begin(), Unpackings().end(), bundle) == Unpackings().end()) continue;
+            if (!bundle->WaitUnpacked()) bundle->unpacked_.Stop();
+        }
+    }
+}
+
 void ResFileBundle::UnpackAndComplete() {
     for (const auto& id : dependencies_) {
         if (!Res::Assets().Has(id)) Res::LogError("Bundle " + Id() + " depends on unknown asset " + id);
     }
-    if (!Res::Settings().LoadBundlesFromEditor) Unpack();
-    text_readers_.clear();
-    Complete();
+    if (Res::Settings().LoadBundlesFromEditor || !bundle_) {
+        text_readers_.clear();
+        Complete();
+        return;
+    }
+    auto unpacking = std::make_shared<Unpacking>();
+    unpacking->bundle = bundle_;
+    unpacking_ = unpacking;
+    Unpackings().push_back(this);
+    UnpackWorker().Post([id = Id(), unpacking] {
+        {
+            engine::log::ThreadLines keep(&unpacking->lines);
+            Prepare(*unpacking->bundle, id, *unpacking);
+        }
+        unpacking->done.store(true, std::memory_order_release);
+    });
+    unpacked_.Start(engine::Callback<bool()>(this, &ResFileBundle::WaitUnpacked));
 }
 
-void ResFileBundle::Unpack() {
-    if (!bundle_) return;
-    for (const auto& asset : bundle_->Assets()) {
-        std::string fault;
-        // A reader that cannot read its text, or a member too big to hold, is one broken asset:
-        // it is logged, the rest still unpacks and the bundle completes.
+bool ResFileBundle::WaitUnpacked() {
+    if (!unpacking_) return false;
+    // Unpaced frames finish an unpacking in the frame after it began, however long it takes.
+    const bool paced = engine::Worker::FramesPaced();
+    if (!paced && !unpacking_->looked) {
+        unpacking_->looked = true;
+        return true;
+    }
+    if (!unpacking_->done.load(std::memory_order_acquire)) {
+        if (paced) return true;
+        UnpackWorker().Wait();
+    }
+    const auto unpacking = std::move(unpacking_);
+    unpacking_ = nullptr;
+    std::erase(Unpackings(), this);
+    engine::log::Replay(unpacking->lines);
+    Install(*unpacking);
+    text_readers_.clear();
+    Complete();
+    return false;
+}
+
+void ResFileBundle::Prepare(const engine::BundleArchive& bundle, const std::string& id, Unpacking& unpacking) {
+    using Kind = engine::BundleAssetKind;
+    unpacking.assets.reserve(bundle.Assets().size());
+    for (const auto& asset : bundle.Assets()) {
+        Prepared& prepared = unpacking.assets.emplace_back();
+        prepared.asset = &asset;
+        if (asset.kind == Kind::Unknown) continue;
+        // A member too big to hold, or one that does not parse, is one broken asset: the rest
+        // still unpacks and the bundle completes.
         try {
-            fault = UnpackAsset(asset);
+            prepared.data = bundle.Read(asset.file);
+            if (!prepared.data) {
+                prepared.fault = "Cant read " + asset.name + " from bundle " + id;
+                continue;
+            }
+            std::string error;
+            switch (asset.kind) {
+                case Kind::Picture:
+                case Kind::Atlas:
+                    prepared.texture = engine::DecodePicture(asset.name, *prepared.data, &error);
+                    if (!prepared.texture) {
+                        prepared.fault = std::string(asset.kind == Kind::Picture ? "Bad sprite" : "Bad atlas") +
+                                         " embedded to bundle " + id + ": " + asset.name + ": " + error;
+                    }
+                    prepared.data.reset();
+                    break;
+                case Kind::Template:
+                    prepared.parsed = engine::Template::Parse(asset.name, *prepared.data, &error);
+                    if (!prepared.parsed)
+                        prepared.fault = "Bad template " + asset.name + " in bundle " + id + ": " + error;
+                    prepared.data.reset();
+                    break;
+                case Kind::Material:
+                    prepared.material = ParseMaterial(asset.name, *prepared.data, error);
+                    if (!prepared.material)
+                        prepared.fault = "Bad material " + asset.name + " in bundle " + id + ": " + error;
+                    prepared.data.reset();
+                    break;
+                default: break;
+            }
         } catch (const std::exception& e) {
-            fault = "Cant read " + asset.name + " from bundle " + Id() + ": " + e.what();
+            prepared.fault = "Cant read " + asset.name + " from bundle " + id + ": " + e.what();
+        }
+    }
+}
+
+void ResFileBundle::Install(Unpacking& unpacking) {
+    for (Prepared& prepared : unpacking.assets) {
+        std::string fault = prepared.fault;
+        if (fault.empty()) {
+            try {
+                fault = InstallAsset(prepared);
+            } catch (const std::exception& e) {
+                fault = "Cant read " + prepared.asset->name + " from bundle " + Id() + ": " + e.what();
+            }
         }
         if (!fault.empty()) Res::LogError(fault);
     }
 }
 
-std::string ResFileBundle::UnpackAsset(const engine::BundleAsset& asset) {
+std::string ResFileBundle::InstallAsset(Prepared& prepared) {
     using Kind = engine::BundleAssetKind;
-    if (asset.kind == Kind::Unknown) {
-        Res::LogError("Unknown asset: " + asset.name + " in bundle: " + Id());
-        return {};
-    }
-    auto data = bundle_->Read(asset.file);
-    if (!data) return "Cant read " + asset.name + " from bundle " + Id();
+    const engine::BundleAsset& asset = *prepared.asset;
     switch (asset.kind) {
+        case Kind::Unknown: Res::LogError("Unknown asset: " + asset.name + " in bundle: " + Id()); return {};
         case Kind::Picture: {
-            std::string error;
-            auto texture = engine::DecodePicture(asset.name, *data, &error);
-            if (!texture) return "Bad sprite embedded to bundle " + Id() + ": " + asset.name + ": " + error;
             auto sprite = std::make_shared<engine::Sprite>();
             sprite->name = asset.name;
-            sprite->size = {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
-            sprite->texture = std::move(texture);
+            sprite->size = {static_cast<float>(prepared.texture->Width()),
+                            static_cast<float>(prepared.texture->Height())};
+            sprite->texture = std::move(prepared.texture);
             sprite->pivot = asset.pivot;
             sprite->border = asset.border;
             sprite->pixels_per_unit = kPixelsPerUnit;
@@ -197,9 +323,7 @@ std::string ResFileBundle::UnpackAsset(const engine::BundleAsset& asset) {
             return {};
         }
         case Kind::Atlas: {
-            std::string error;
-            auto page = engine::DecodePicture(asset.name, *data, &error);
-            if (!page) return "Bad atlas embedded to bundle " + Id() + ": " + asset.name + ": " + error;
+            const auto& page = prepared.texture;
             auto atlas = std::make_shared<engine::SpriteAtlas>(asset.name);
             const float width = static_cast<float>(page->Width());
             const float height = static_cast<float>(page->Height());
@@ -218,51 +342,40 @@ std::string ResFileBundle::UnpackAsset(const engine::BundleAsset& asset) {
             Res::Sprites().AddAtlas(std::move(atlas));
             return {};
         }
-        case Kind::Template: {
-            std::string error;
-            auto parsed = engine::Template::Parse(asset.name, *data, &error);
-            if (!parsed) return "Bad template " + asset.name + " in bundle " + Id() + ": " + error;
-            Res::Prefabs().Add(asset.name, std::move(parsed));
-            return {};
-        }
+        case Kind::Template: Res::Prefabs().Add(asset.name, std::move(prepared.parsed)); return {};
+        case Kind::Material: Res::Materials().Add(asset.name, std::move(prepared.material)); return {};
         case Kind::Text: {
+            std::string& data = *prepared.data;
             if (!Res::Assets().Has(asset.name)) return {};
             if (auto reader = text_readers_.find(asset.name); reader != text_readers_.end()) {
-                reader->second(*data);
+                reader->second(data);
             } else if (asset.name.find(kTextTableMark) != std::string::npos) {
                 // A table that repeats an id or is not a table fails the bundle, not the game.
                 try {
-                    res_seams::Texts().Read(*data);
+                    res_seams::Texts().Read(data);
                 } catch (const std::exception& e) {
                     return "Bad text table " + asset.name + " in bundle " + Id() + ": " + e.what();
                 }
             } else {
-                Res::TextFiles().Add(asset.name, std::move(*data));
+                Res::TextFiles().Add(asset.name, std::move(data));
             }
             return {};
         }
         case Kind::Settings:
-            Res::ScriptableObjects().Add(
-                asset.name, std::make_shared<const ResSettingsAsset>(ResSettingsAsset{asset.name, std::move(*data)}));
+            Res::ScriptableObjects().Add(asset.name, std::make_shared<const ResSettingsAsset>(
+                                                         ResSettingsAsset{asset.name, std::move(*prepared.data)}));
             return {};
-        case Kind::Material: {
-            std::string error;
-            auto material = ParseMaterial(asset.name, *data, error);
-            if (!material) return "Bad material " + asset.name + " in bundle " + Id() + ": " + error;
-            Res::Materials().Add(asset.name, std::move(material));
-            return {};
-        }
         case Kind::Clip:
         case Kind::Audio:
         case Kind::Video: {
+            const std::string& data = *prepared.data;
             auto blob = std::make_shared<const engine::BundleBlob>(
-                engine::BundleBlob{asset.name, std::vector<uint8_t>(data->begin(), data->end())});
+                engine::BundleBlob{asset.name, std::vector<uint8_t>(data.begin(), data.end())});
             if (asset.kind == Kind::Clip) Res::SwfClips().Add(asset.name, std::move(blob));
             if (asset.kind == Kind::Audio) Res::AudioClips().Add(asset.name, std::move(blob));
             if (asset.kind == Kind::Video) Res::VideoClips().Add(asset.name, std::move(blob));
             return {};
         }
-        case Kind::Unknown: break;
     }
     return {};
 }
@@ -270,6 +383,10 @@ std::string ResFileBundle::UnpackAsset(const engine::BundleAsset& asset) {
 void ResFileBundle::Unload() {
     // What was taken from the bundle stays in the dictionaries until removed there.
     bundle_.reset();
+    // An unpacking under way finishes on its own and is forgotten.
+    unpacking_ = nullptr;
+    std::erase(Unpackings(), this);
+    unpacked_.Stop();
     waiting_.Stop();
     ResFile::Unload();
 }

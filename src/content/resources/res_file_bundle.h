@@ -20,6 +20,10 @@ namespace peaks {
 // own name. The loader that loads a bundle loads its dependencies too, since the entry's files
 // list them after it; the bundle only waits for them.
 //
+// The assets are read, decoded and parsed on a worker thread while the game goes on (behind the
+// load screen, mostly), and put into the dictionaries on the game's thread once all are ready, in
+// the bundle's order.
+//
 // An archive that cannot be opened is a failed attempt. Assets that open but cannot be read (a
 // broken template, a picture that does not decode, a text its reader refuses) are left out, and
 // the bundle completes with an error naming the first of them, so the loader hears of it once.
@@ -39,6 +43,9 @@ public:
     const engine::BundleArchive* Bundle() const { return bundle_.get(); }
 
     static std::string GetBundleName(const std::string& path);
+    // Waits for every unpacking under way and completes those bundles at once, and those whose
+    // unpacking that starts, for tests that answer a request and look at once.
+    static void CompleteUnpacked();
 
 protected:
     void StartLoading() override;
@@ -51,13 +58,20 @@ private:
     bool NeedWaitDependencies() const;
     bool WaitDependencies();
     void UnpackAndComplete();
+    struct Unpacking;
+    struct Prepared;
+    // Reads and decodes every asset; on the worker thread, touching nothing but the archive.
+    static void Prepare(const engine::BundleArchive& bundle, const std::string& id, Unpacking& unpacking);
+    bool WaitUnpacked();
     // Fills the dictionaries, logging each asset that cannot be read.
-    void Unpack();
-    std::string UnpackAsset(const engine::BundleAsset& asset);
+    void Install(Unpacking& unpacking);
+    std::string InstallAsset(Prepared& prepared);
 
     std::vector<std::string> dependencies_;
-    std::unique_ptr<engine::BundleArchive> bundle_;
+    std::shared_ptr<engine::BundleArchive> bundle_;
+    std::shared_ptr<Unpacking> unpacking_;
     ResRoutine waiting_;
+    ResRoutine unpacked_;
     std::map<std::string, ResFileText::Reader> text_readers_;
 };
 

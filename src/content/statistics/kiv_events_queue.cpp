@@ -5,6 +5,7 @@
 #include "content/statistics/kiv_event.h"
 #include "content/statistics/send_buffers.h"
 #include "content/statistics/statistics_clock.h"
+#include "engine/assets/file_writer.h"
 #include "engine/assets/files.h"
 #include "engine/base/log.h"
 
@@ -52,11 +53,13 @@ void KivEventsQueue::Save() {
         entry.emplace(e->Name, e->Params);
         file.emplace(std::to_string(position++), std::move(entry));
     }
-    engine::files::WriteAtomic(FilePath(), WriteGatewayJson(file));
+    // Read back only at the next start: the disk is left to a thread of its own.
+    engine::files::WriteLater(FilePath(), WriteGatewayJson(file));
 }
 
 void KivEventsQueue::Load() {
     saved_ = true;
+    engine::files::FinishWrites();
     auto text = engine::files::ReadText(FilePath(), kMaxStatisticsFileBytes);
     if (!text || text->empty()) return;
     auto parsed = engine::json::Parse(*text);
@@ -77,6 +80,8 @@ void KivEventsQueue::Load() {
 void KivEventsQueue::ClearUser() {
     saved_ = true;
     KillAll();
+    // A write on its way would bring the file back.
+    engine::files::FinishWrites();
     engine::files::Remove(FilePath());
 }
 

@@ -6,10 +6,12 @@
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_loader.h"
+#include "content/resources/res_runner.h"
 #include "engine/assets/bundle_archive.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/node.h"
 #include "engine/system/frame_time.h"
+#include "engine/system/worker.h"
 
 namespace peaks {
 
@@ -19,23 +21,35 @@ float FrameSeconds() {
     return static_cast<float>(engine::FrameTime::Since());
 }
 
-// Loaded clips arrive as file bytes; each is decoded once and kept while its bytes stay loaded.
-std::shared_ptr<engine::AudioClip> DecodedClip(const std::string& name) {
+// Loaded clips arrive as file bytes; each is decoded once, on the sound's own worker thread, and
+// kept while its bytes stay loaded.
+std::shared_ptr<engine::ClipDecoding> Decoding(const std::string& name, bool* ready = nullptr) {
     struct Entry {
         std::weak_ptr<const engine::BundleBlob> bytes;
-        std::shared_ptr<engine::AudioClip> clip;
+        std::shared_ptr<engine::ClipDecoding> decoding;
+        long long frame = 0; // when it started
     };
-    static std::unordered_map<std::string, Entry> decoded;
+    static std::unordered_map<std::string, Entry> decodings;
     const engine::BundleBlobPtr* blob = Res::AudioClips().Find(name);
     if (blob == nullptr || *blob == nullptr) return nullptr;
-    auto found = decoded.find(name);
-    if (found != decoded.end() && found->second.bytes.lock() == *blob && found->second.clip) return found->second.clip;
+    // Unpaced frames take a decoding as done from the frame after it started, whatever it took.
+    const auto done = [ready](const Entry& entry) {
+        if (ready) {
+            *ready =
+                engine::Worker::FramesPaced() ? entry.decoding->Ready() : entry.frame < engine::FrameTime::FrameCount();
+        }
+        return entry.decoding;
+    };
+    auto found = decodings.find(name);
+    if (found != decodings.end() && found->second.bytes.lock() == *blob) return done(found->second);
     // Clips whose bytes were unloaded go with them.
-    std::erase_if(decoded, [](const auto& item) { return item.second.bytes.expired(); });
-    Entry& entry = decoded[name];
+    std::erase_if(decodings, [](const auto& item) { return item.second.bytes.expired(); });
+    Entry& entry = decodings[name];
     entry.bytes = *blob;
-    entry.clip = engine::AudioClip::FromBytes(name, (*blob)->bytes);
-    return entry.clip;
+    entry.decoding =
+        engine::ClipDecoding::Start(name, std::shared_ptr<const std::vector<uint8_t>>(*blob, &(*blob)->bytes));
+    entry.frame = engine::FrameTime::FrameCount();
+    return done(entry);
 }
 
 } // namespace
@@ -59,6 +73,10 @@ AudioClipPlayer::AudioClipPlayer(AudioSourcesPool* pool) : SourcesPool(pool) {}
 
 AudioClipPlayer::~AudioClipPlayer() {
     Stop();
+}
+
+void AudioClipPlayer::DecodeAhead(const std::string& name) {
+    Decoding(name);
 }
 
 void AudioClipPlayer::LoadAndPlay(const std::string& name, float volume, bool loop, float time_should_playing) {
@@ -87,7 +105,17 @@ void AudioClipPlayer::OnLoadComplete() {
 }
 
 void AudioClipPlayer::Play() {
-    auto clip = DecodedClip(name_);
+    bool ready = false;
+    auto decoding = Decoding(name_, &ready);
+    if (decoding == nullptr) return;
+    // The first play of a sound waits for its decoding over the next frames, as for its loading,
+    // and then joins where it would be by then.
+    if (!ready) {
+        decoding_ = std::move(decoding);
+        waiting_.Start(engine::Callback<bool()>(this, &AudioClipPlayer::WaitDecoded));
+        return;
+    }
+    auto clip = decoding->Get();
     if (clip == nullptr) return;
     float position = TimeShouldPlaying;
     if (!Loop) {
@@ -97,6 +125,15 @@ void AudioClipPlayer::Play() {
         if (position >= clip->Length()) return;
     }
     PlayReally(clip, position);
+}
+
+bool AudioClipPlayer::WaitDecoded() {
+    bool ready = false;
+    Decoding(name_, &ready);
+    if (!ready) return true;
+    decoding_ = nullptr;
+    Play();
+    return false;
 }
 
 void AudioClipPlayer::PlayReally(const std::shared_ptr<engine::AudioClip>& clip, float time_should_playing) {
@@ -118,6 +155,7 @@ bool AudioClipPlayer::Playing() const {
 
 void AudioClipPlayer::Stop() {
     if (Loading()) StopLoading();
+    StopDecoding();
     if (Playing()) StopPlaying();
     Source = nullptr;
 }
@@ -125,6 +163,11 @@ void AudioClipPlayer::Stop() {
 void AudioClipPlayer::SetVolume(float value) {
     Volume = value;
     if (Playing()) Source->SetVolume(value);
+}
+
+void AudioClipPlayer::StopDecoding() {
+    waiting_.Stop();
+    decoding_ = nullptr;
 }
 
 void AudioClipPlayer::StopLoading() {

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "content/resources/res_runner.h"
 #include "engine/base/object.h"
 
 namespace engine {
 class AudioClip;
+class ClipDecoding;
 class AudioSource;
 class Node;
 } // namespace engine
@@ -41,11 +43,14 @@ public:
     ~AudioClipPlayer() override;
 
     void LoadAndPlay(const std::string& name, float volume, bool loop, float time_should_playing);
+    // Starts decoding a clip that is loaded, so that its first play need not wait for it.
+    static void DecodeAhead(const std::string& name);
     void Stop();
     void SetVolume(float value);
 
     const std::string& Name() const { return name_; }
-    bool Loading() const { return Loader != nullptr; }
+    // Loading its clip, or waiting for the clip's first decoding.
+    bool Loading() const { return Loader != nullptr || decoding_ != nullptr; }
     bool Playing() const;
     bool Active() const { return Loading() || Playing(); }
 
@@ -63,10 +68,14 @@ private:
     void Play();
     void PlayReally(const std::shared_ptr<engine::AudioClip>& clip, float time_should_playing);
     void StopLoading();
+    bool WaitDecoded();
+    void StopDecoding();
     void StopPlaying();
 
     std::string name_;
     std::shared_ptr<engine::AudioClip> clip_;
+    std::shared_ptr<engine::ClipDecoding> decoding_;
+    ResRoutine waiting_;
 };
 
 } // namespace peaks

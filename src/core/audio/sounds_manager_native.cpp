@@ -43,14 +43,23 @@ bool SoundsManagerNative::IsPlayingTrack(const std::string& name) {
     return false;
 }
 
+// A clip that is in already starts decoding, so that its first play does not wait for that.
 void SoundsManagerNative::Preload(const std::string& id) {
-    if (!Res::AudioClips().Has(id)) Res::Preload(id);
+    if (!Res::AudioClips().Has(id)) {
+        Res::Preload(id);
+    } else {
+        AudioClipPlayer::DecodeAhead(id);
+    }
 }
 
 void SoundsManagerNative::Preload(const std::vector<std::string>& ids) {
     std::vector<std::string> missing;
     for (const auto& id : ids) {
-        if (!Res::AudioClips().Has(id)) missing.push_back(id);
+        if (!Res::AudioClips().Has(id)) {
+            missing.push_back(id);
+        } else {
+            AudioClipPlayer::DecodeAhead(id);
+        }
     }
     if (!missing.empty()) Res::Preload(missing);
 }

@@ -29,6 +29,7 @@
 #include "engine/services/device_info.h"
 #include "engine/services/services.h"
 #include "engine/system/application.h"
+#include "engine/text/font.h"
 #include "locations/locations_manager.h"
 #include "popups/level/level_popup_kinds.h"
 #include "popups/shop/daily_bonus_popup.h"
@@ -90,6 +91,8 @@ std::unique_ptr<Main::Host> Main::Boot(const std::string& data_dir, const std::s
     RegisterDailyBonusKinds();
     RegisterShopKinds();
     RegisterStoryPopupKinds();
+    // The common characters' glyphs render on threads of their own while the game loads.
+    engine::Font::Default();
     Game::Build();
     // Drawing layers, back to front: the locations' scenes (map, table), the map's clouds, the
     // interface (HUD, popups) and the tutorial's shade over everything.
@@ -189,6 +192,8 @@ void Main::OnApplicationPause(bool paused) {
         Game::Saver().StopWatch();
         Game::Player().OnApplicationPause();
         Game::Saver().Save();
+        // The game may be closing or about to be stopped: the saving must be on disk first.
+        Game::Saver().Flush();
     } else {
         Game::Saver().StartWatch();
         Game::Statistics().TrackFocusReturn();

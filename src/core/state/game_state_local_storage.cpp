@@ -30,8 +30,12 @@ void GameStateLocalStorage::SetFiles(std::unique_ptr<SaveFiles> files) {
 }
 
 bool GameStateLocalStorage::Save(const GameState& state) {
+    return SaveStates(state.States);
+}
+
+bool GameStateLocalStorage::SaveStates(const engine::json::object& states) {
     CreateLocalBackup();
-    return SaveInFile(file_name_, GameStateCrypto::Encode(state.States));
+    return SaveInFile(file_name_, GameStateCrypto::Encode(states));
 }
 
 bool GameStateLocalStorage::SaveInFile(const std::string& file_path, std::string_view content) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/state/save_files.h"
+#include "engine/base/json.h"
 
 namespace peaks {
 
@@ -32,6 +33,9 @@ public:
     // False, logged, when the file could not be written (a full or read-only disk); the old
     // save file then stays whole.
     bool Save(const GameState& state);
+    // The same for a saving's states alone; used by the saver's own thread, which must touch
+    // nothing else of the game.
+    bool SaveStates(const engine::json::object& states);
     bool SaveInFile(const std::string& file_path, std::string_view content);
     std::string Load();
     std::string GetFromFile(const std::string& file_path);

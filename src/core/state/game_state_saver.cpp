@@ -19,7 +19,8 @@ std::string DeviceId() {
 }
 } // namespace
 
-GameStateSaver::GameStateSaver() : watcher_(std::make_unique<GameStateWatcher>()) {}
+GameStateSaver::GameStateSaver()
+    : writer_(std::make_unique<SaveWriter>(local_storage_)), watcher_(std::make_unique<GameStateWatcher>()) {}
 GameStateSaver::~GameStateSaver() = default;
 
 bool GameStateSaver::Reconciled() {
@@ -27,6 +28,8 @@ bool GameStateSaver::Reconciled() {
 }
 
 void GameStateSaver::Load(LoadCallback callback, bool restored) {
+    // A saving still on its way to the file is read with it.
+    Flush();
     on_load_complete_ = std::move(callback);
     restored_ = restored;
     reconciled_now_ = false;
@@ -210,8 +213,7 @@ void GameStateSaver::CompleteLoad() {
 }
 
 void GameStateSaver::Save() {
-    local_state_.PrepareNewSaving();
-    if (local_storage_.Save(local_state_)) OnSavedLocally.Invoke();
+    WriteNewSaving();
     if (!server_storage_.IsAvailableSync()) return;
     if (Reconciled()) {
         server_storage_.Save(local_state_, {this, &GameStateSaver::OnCloudCopied},
@@ -303,8 +305,28 @@ void GameStateSaver::OnCloudCopyFailed(std::string error) {
 }
 
 void GameStateSaver::SaveLocal() {
+    WriteNewSaving();
+}
+
+void GameStateSaver::WriteNewSaving() {
     local_state_.PrepareNewSaving();
-    if (local_storage_.Save(local_state_)) OnSavedLocally.Invoke();
+    // The writer takes a copy: the managers go on changing the game's own.
+    writer_->Post(local_state_.Version, local_state_.States);
+}
+
+void GameStateSaver::Update() {
+    const auto outcome = writer_->TakeWritten();
+    if (outcome.saved) OnSavedLocally.Invoke(*outcome.saved);
+}
+
+void GameStateSaver::Flush() {
+    writer_->Wait();
+    Update();
+}
+
+GameStateLocalStorage& GameStateSaver::LocalStorage() {
+    writer_->Wait();
+    return local_storage_;
 }
 
 void GameStateSaver::StartWatch() {
@@ -314,6 +336,8 @@ void GameStateSaver::StartWatch() {
 void GameStateSaver::ClearUser() {
     is_clearing_ = true;
     watcher_->Stop();
+    // A saving on its way to the file would bring it back.
+    writer_->Drop();
     local_storage_.Clear();
     // The next start begins a new game, which must not reach the cloud before it reconciles.
     engine::Services::Store().DeleteKey(kReconciledKey);

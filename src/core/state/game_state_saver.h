@@ -9,6 +9,7 @@
 #include "core/state/game_state_local_storage.h"
 #include "core/state/game_state_server_storage.h"
 #include "core/state/game_state_watcher.h"
+#include "core/state/save_writer.h"
 #include "engine/base/callback.h"
 #include "engine/base/event.h"
 #include "engine/base/object.h"
@@ -30,6 +31,11 @@ namespace peaks {
 // store, outside the saving. A comparison that fails (the server down, an upload refused) is
 // tried again no sooner than a minute later, then two, four and so on up to a quarter of an
 // hour, whatever the number of savings in between.
+//
+// The save file is written on a thread of its own (SaveWriter): a saving is gathered from the
+// managers at once, on the game's thread, and reaches the disk a moment later. That it has is
+// told on the game's thread, in the frame's update (OnSavedLocally). A pause waits for it, so a
+// saving the game made before it closes or stops is on disk when it does.
 class GameStateSaver : public engine::Object {
 public:
     using LoadCallback = engine::Callback<void(bool)>;
@@ -50,6 +56,10 @@ public:
     void MarkToSave() { watcher_->MarkToSave(); }
     void StartWatch();
     void StopWatch() { watcher_->Stop(); }
+    // Once a frame: tells what reached the save file since the last frame.
+    void Update();
+    // Blocks until every saving made so far is on disk (or refused by it), then tells it.
+    void Flush();
     void ClearUser();
     void ApplyServerState();
     void ApplyLocalState();
@@ -57,7 +67,8 @@ public:
 
     GameState& LocalState() { return local_state_; }
     GameState& ServerState() { return server_state_; }
-    GameStateLocalStorage& LocalStorage() { return local_storage_; }
+    // The file storage, once no saving is being written to it.
+    GameStateLocalStorage& LocalStorage();
     GameStateServerStorage& ServerStorage() { return server_storage_; }
     GameStateWatcher& Watcher() { return *watcher_; }
     bool IsNewUser() const { return is_new_user_; }
@@ -66,8 +77,9 @@ public:
     // Some start has compared this device's saving with the cloud's.
     static bool Reconciled();
 
-    // Raised after each saving that reached the save file.
-    engine::Event<> OnSavedLocally;
+    // Raised on the game's thread once a saving has reached the save file, with its version:
+    // what the managers held when a saving of that version was gathered is on disk.
+    engine::Event<int64_t> OnSavedLocally;
 
 private:
     enum class Weight { Same, LocalAhead, ServerAhead, OutOfSync };
@@ -92,6 +104,8 @@ private:
     void OnCloudCopyFailed(std::string error);
     void OnLoadError(std::string error);
     void CompleteLoad();
+    // Gathers a new saving and hands it to the writer.
+    void WriteNewSaving();
 
     // Comparing with the cloud during a run, for a game whose starts could not.
     void Reconcile();
@@ -108,6 +122,8 @@ private:
     GameState server_state_;
     GameStateServerStorage server_storage_;
     GameStateLocalStorage local_storage_;
+    // After the storage, which it writes to until it is gone.
+    std::unique_ptr<SaveWriter> writer_;
     std::unique_ptr<GameStateWatcher> watcher_;
     bool is_new_user_ = false;
     bool local_state_is_empty_or_damaged_ = false;

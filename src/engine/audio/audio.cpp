@@ -4,10 +4,14 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <future>
 
 #include "engine/base/log.h"
+#include "engine/base/thread_log.h"
+#include "engine/system/worker.h"
 
 namespace engine {
 
@@ -32,6 +36,8 @@ struct State {
     std::vector<uint8_t> music_bytes;
     std::string music_name;
     float music_volume = 1.0f;
+    // Decodes sounds ahead; made with the first, ended before the device closes.
+    std::unique_ptr<Worker> decoder;
 };
 
 State& Get() {
@@ -89,6 +95,8 @@ bool Audio::Init() {
 
 void Audio::Shutdown() {
     auto& state = Get();
+    // Decodings still under way finish against the open device.
+    state.decoder.reset();
     if (!state.available) return;
     FreeMusic();
     state.music_name.clear();
@@ -135,6 +143,50 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, const std::vec
     auto& state = Get();
     float length = static_cast<float>(impl->chunk->alen) / static_cast<float>(BytesPerFrame() * state.frequency);
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(impl), length));
+}
+
+// --- ClipDecoding -----------------------------------------------------------------------------
+
+struct ClipDecoding::Impl {
+    struct Decoded {
+        AudioClipPtr clip;
+        std::vector<log::Line> lines;
+    };
+    std::shared_future<Decoded> decoded;
+    bool told = false;
+};
+
+ClipDecoding::ClipDecoding() : impl_(std::make_unique<Impl>()) {}
+ClipDecoding::~ClipDecoding() = default;
+
+std::shared_ptr<ClipDecoding> ClipDecoding::Start(std::string name, std::shared_ptr<const std::vector<uint8_t>> bytes) {
+    std::shared_ptr<ClipDecoding> decoding(new ClipDecoding());
+    auto promise = std::make_shared<std::promise<Impl::Decoded>>();
+    decoding->impl_->decoded = promise->get_future().share();
+    auto& state = engine::Get();
+    if (!state.decoder) state.decoder = std::make_unique<Worker>();
+    state.decoder->Post([name = std::move(name), bytes = std::move(bytes), promise] {
+        Impl::Decoded decoded;
+        {
+            log::ThreadLines keep(&decoded.lines);
+            decoded.clip = AudioClip::FromBytes(name, *bytes);
+        }
+        promise->set_value(std::move(decoded));
+    });
+    return decoding;
+}
+
+bool ClipDecoding::Ready() const {
+    return impl_->decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+AudioClipPtr ClipDecoding::Get() {
+    const Impl::Decoded& decoded = impl_->decoded.get();
+    if (!impl_->told) {
+        impl_->told = true;
+        log::Replay(decoded.lines);
+    }
+    return decoded.clip;
 }
 
 // --- AudioSource ------------------------------------------------------------------------------

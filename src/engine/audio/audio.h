@@ -46,6 +46,25 @@ private:
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;
 
+// A sound decoded on the sound's own worker thread, so that playing it the first time does not
+// decode it in the middle of a frame.
+class ClipDecoding {
+public:
+    static std::shared_ptr<ClipDecoding> Start(std::string name, std::shared_ptr<const std::vector<uint8_t>> bytes);
+    ~ClipDecoding();
+    // Whether the decoding is done.
+    bool Ready() const;
+    // The clip, waiting for the decoding when it is not done yet; null when the bytes are no
+    // sound, whose reason is logged here, once. The game's thread only.
+    AudioClipPtr Get();
+
+    struct Impl;
+
+private:
+    ClipDecoding();
+    std::unique_ptr<Impl> impl_;
+};
+
 // One voice: plays a clip once or in a loop, from a start position, at a volume. A source that
 // finished or was stopped can play again; its voice goes back to the pool.
 class AudioSource {

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "engine/base/thread_log.h"
+
 namespace engine::log {
 
 namespace {
@@ -21,6 +23,8 @@ State& Get() {
     return state;
 }
 
+thread_local std::vector<Line>* t_kept = nullptr;
+
 spdlog::level::level_enum ToSpd(Level level) {
     switch (level) {
         case Level::Info: return spdlog::level::info;
@@ -32,10 +36,26 @@ spdlog::level::level_enum ToSpd(Level level) {
 } // namespace
 
 void Write(Level level, std::string_view message) {
+    if (t_kept) {
+        t_kept->push_back({level, std::string(message)});
+        return;
+    }
     auto& state = Get();
     if (level >= state.console_level) state.console->log(ToSpd(level), message);
     if (state.file) state.file->log(ToSpd(level), message);
     if (state.listener) state.listener(level, message);
+}
+
+ThreadLines::ThreadLines(std::vector<Line>* lines) : previous_(t_kept) {
+    t_kept = lines;
+}
+
+ThreadLines::~ThreadLines() {
+    t_kept = previous_;
+}
+
+void Replay(const std::vector<Line>& lines) {
+    for (const Line& line : lines) Write(line.level, line.message);
 }
 
 void SetListener(Listener listener) {

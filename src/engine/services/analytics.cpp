@@ -7,6 +7,7 @@
 
 #include <boost/json/string.hpp>
 
+#include "engine/assets/file_writer.h"
 #include "engine/assets/files.h"
 #include "engine/base/json.h"
 
@@ -148,7 +149,7 @@ public:
         if (directory.empty()) return;
         json::object out;
         for (const auto& [k, v] : values_) out[k] = v;
-        files::WriteAtomic(directory + "/" + kFile, json::Write(out));
+        files::WriteLater(directory + "/" + kFile, json::Write(out));
     }
 
 private:

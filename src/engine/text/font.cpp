@@ -20,6 +20,10 @@ namespace engine {
 
 const char* const Font::kDefaultPath = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
 const char* const Font::kFallbackPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char32_t* const Font::kCommonCharacters =
+    U" 0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.,:;!?'\"-+=*/%()[]<>#&$@_~|"
+    U"абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
+    U"«»—–…“”„‘’•№×";
 
 namespace {
 
@@ -115,6 +119,38 @@ struct Helper {
 
 } // namespace
 
+// Glyphs rendered ahead on a thread of its own with its own copies of the faces, so that a text
+// shown for the first time finds its glyphs ready instead of rendering them in its frame. The
+// game's thread takes what is done whenever it misses a glyph; one not done yet it renders itself.
+struct GlyphWarmUp {
+    std::vector<std::pair<uint64_t, Font::GlyphRef>> wanted;
+    std::vector<RenderedGlyph> rendered;
+    std::vector<std::atomic<bool>> ready;
+    std::atomic<size_t> next{0};
+    std::atomic<bool> stop{false};
+    size_t taken = 0;
+    std::vector<std::unique_ptr<Helper>> helpers;
+    std::vector<std::thread> threads;
+
+    GlyphWarmUp() = default;
+    GlyphWarmUp(const GlyphWarmUp&) = delete;
+    GlyphWarmUp& operator=(const GlyphWarmUp&) = delete;
+    ~GlyphWarmUp() {
+        stop = true;
+        for (std::thread& thread : threads) thread.join();
+    }
+    void Run(const Helper& helper) noexcept {
+        try {
+            for (size_t i = next++; i < wanted.size() && !stop; i = next++) {
+                rendered[i] = Render(helper.faces[size_t(wanted[i].second.face)], wanted[i].second.glyph);
+                ready[i].store(true, std::memory_order_release);
+            }
+        } catch (const std::exception&) {
+            // What is left is rendered when it is wanted.
+        }
+    }
+};
+
 struct Font::Impl {
     FT_Library library = nullptr;
     std::vector<Face> faces;
@@ -124,8 +160,11 @@ struct Font::Impl {
     std::unique_ptr<GlyphAtlas> atlas;
     std::vector<std::unique_ptr<Helper>> helpers;
     bool helpers_made = false;
+    // Ended first, before the faces it copied.
+    std::unique_ptr<GlyphWarmUp> warm_up;
 
     ~Impl() {
+        warm_up.reset();
         for (Face& face : faces) {
             if (face.hb) hb_font_destroy(face.hb);
             if (face.ft) FT_Done_Face(face.ft);
@@ -179,6 +218,20 @@ struct Font::Impl {
         }
     }
 
+    // Places what the warm-up has rendered so far, in its order; glyphs the atlas got meanwhile
+    // are skipped.
+    void TakeWarmedUp() {
+        if (!warm_up) return;
+        auto& warm = *warm_up;
+        for (; warm.taken < warm.wanted.size() && warm.ready[warm.taken].load(std::memory_order_acquire);
+             ++warm.taken) {
+            const uint64_t key = warm.wanted[warm.taken].first;
+            if (!glyphs.count(key)) Place(key, warm.rendered[warm.taken]);
+            warm.rendered[warm.taken] = {};
+        }
+        if (warm.taken == warm.wanted.size()) warm_up.reset();
+    }
+
     const Glyph& Place(uint64_t key, const RenderedGlyph& rendered) {
         Glyph glyph;
         if (rendered.drawn) {
@@ -228,7 +281,11 @@ std::shared_ptr<Font> Font::Load(const std::vector<std::string>& paths, std::str
 }
 
 std::shared_ptr<Font> Font::Default() {
-    static std::shared_ptr<Font> font = Load({kDefaultPath, kFallbackPath});
+    static std::shared_ptr<Font> font = [] {
+        auto loaded = Load({kDefaultPath, kFallbackPath});
+        if (loaded) loaded->WarmUp(kCommonCharacters);
+        return loaded;
+    }();
     return font;
 }
 
@@ -277,10 +334,58 @@ const Font::Glyph& Font::GetGlyph(int face_index, uint32_t glyph_id) {
     const uint64_t key = GlyphKey(face_index, glyph_id);
     auto found = impl_->glyphs.find(key);
     if (found != impl_->glyphs.end()) return found->second;
+    if (impl_->warm_up) {
+        impl_->TakeWarmedUp();
+        found = impl_->glyphs.find(key);
+        if (found != impl_->glyphs.end()) return found->second;
+    }
     return impl_->Place(key, Render(impl_->faces.at(size_t(face_index)).ft, glyph_id));
 }
 
+void Font::WarmUp(std::u32string_view characters) {
+    if (impl_->warm_up) return;
+    auto warm = std::make_unique<GlyphWarmUp>();
+    for (char32_t character : characters) {
+        const int face = FaceFor(uint32_t(character));
+        if (face < 0) continue;
+        const uint32_t glyph = FT_Get_Char_Index(impl_->faces[size_t(face)].ft, character);
+        const uint64_t key = GlyphKey(face, glyph);
+        if (impl_->glyphs.count(key)) continue;
+        if (std::any_of(warm->wanted.begin(), warm->wanted.end(), [key](const auto& w) { return w.first == key; }))
+            continue;
+        warm->wanted.push_back({key, {face, glyph}});
+    }
+    if (warm->wanted.empty()) return;
+    warm->rendered.resize(warm->wanted.size());
+    warm->ready = std::vector<std::atomic<bool>>(warm->wanted.size());
+    // As many threads as the glyphs of a text wanted together get, each with its own faces.
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned count = std::max(1u, std::min(kMaxHelpers, cores - 1));
+    while (warm->helpers.size() < count) {
+        auto helper = std::make_unique<Helper>();
+        if (!(helper->library = NewLibrary())) break;
+        for (const Face& face : impl_->faces) {
+            FT_Face copy = NewFace(helper->library, face.path);
+            if (!copy) break;
+            helper->faces.push_back(copy);
+        }
+        if (helper->faces.size() != impl_->faces.size()) break;
+        warm->helpers.push_back(std::move(helper));
+    }
+    for (const auto& helper : warm->helpers) {
+        try {
+            warm->threads.emplace_back(&GlyphWarmUp::Run, warm.get(), std::cref(*helper));
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    // Without a thread the glyphs are rendered as they are wanted.
+    if (warm->threads.empty()) return;
+    impl_->warm_up = std::move(warm);
+}
+
 void Font::Prepare(const std::vector<GlyphRef>& wanted) {
+    impl_->TakeWarmedUp();
     // Most layouts find every glyph in already: they cost one look-up each.
     size_t new_glyphs = 0;
     for (const GlyphRef& ref : wanted) {

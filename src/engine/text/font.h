@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -28,6 +29,9 @@ public:
     // Where the game's faces are installed.
     static const char* const kDefaultPath;
     static const char* const kFallbackPath;
+    // The characters the game's texts are mostly written with, in both its languages: the
+    // default font renders their glyphs ahead, on a thread of its own, from the moment it loads.
+    static const char32_t* const kCommonCharacters;
 
     ~Font();
     Font(const Font&) = delete;
@@ -67,6 +71,9 @@ public:
     // Renders the glyphs not yet in the atlas side by side and places them in the order given,
     // as asking for each in turn would.
     void Prepare(const std::vector<GlyphRef>& glyphs);
+    // Starts rendering the glyphs of these characters ahead, on a thread of its own; a glyph
+    // wanted before its turn is rendered at once as usual. Once per font.
+    void WarmUp(std::u32string_view characters);
     GlyphAtlas& Atlas();
 
 private:

@@ -13,6 +13,7 @@
 #include "core/game.h"
 #include "core/input/mouse.h"
 #include "core/server_time.h"
+#include "core/state/game_state_saver.h"
 #include "economy/coins_manager.h"
 #include "economy/currencies_manager.h"
 #include "economy/currency_type.h"
@@ -104,7 +105,7 @@ protected:
     // What the game-state watcher would write after the manager's change event, on disk.
     void Save() {
         saved_ = Purchases().GetStates();
-        Purchases().OnSavingKept();
+        Purchases().OnSavingKept(Game::Saver().LocalState().Version + 1);
     }
     // The payments that reached statistics, as the predefined-events sink saw them.
     std::vector<std::string> Payments() const {

@@ -12,6 +12,7 @@
 #include "content/statistics/player_state.h"
 #include "content/statistics/solitaire_statistics.h"
 #include "content/statistics/statistics_fixture.h"
+#include "engine/assets/file_writer.h"
 #include "engine/assets/files.h"
 
 namespace {
@@ -111,6 +112,7 @@ TEST_F(SinksTest, LocalDefaultsKeepBoundedFilesInTheAnalyticsFolder) {
     ASSERT_TRUE(current && older);
     EXPECT_LE(older->size(), engine::analytics::Analytics::kMaxFileBytes);
     EXPECT_EQ(current->rfind(R"({"call":"CustomEvent","name":")", 0), 0u);
+    engine::files::FinishWrites();
     EXPECT_EQ(engine::files::ReadText(Folder() + "/crash_metadata.json"), R"({"Uid":"42"})");
     engine::analytics::Analytics::SetFolder("");
 }

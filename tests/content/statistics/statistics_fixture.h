@@ -22,6 +22,7 @@
 #include "content/statistics/statistics_clock.h"
 #include "content/statistics/statistics_server_connection.h"
 #include "core/server_time.h"
+#include "engine/assets/file_writer.h"
 #include "engine/assets/files.h"
 #include "engine/base/json.h"
 #include "engine/net/http.h"
@@ -154,6 +155,7 @@ protected:
         peaks::GameFacts::Set(nullptr);
         engine::analytics::Analytics::ResetAll();
         engine::Services::ResetAll();
+        engine::files::FinishWrites();
         std::filesystem::remove_all(folder_);
     }
     void SetNow(int64_t now) { peaks::statistics_clock::Clock().SetNow(now); }
@@ -170,7 +172,9 @@ protected:
     void WriteFile(const std::string& name, const std::string& text) const {
         engine::files::WriteAtomic(Folder() + "/" + name, text);
     }
+    // As the next start reads it, once the writes on their way are done.
     std::string ReadFile(const std::string& name) const {
+        engine::files::FinishWrites();
         return engine::files::ReadText(Folder() + "/" + name).value_or("");
     }
 

@@ -12,12 +12,14 @@
 #include "content/resources/res_dicts.h"
 #include "content/resources/res_runner.h"
 #include "content/resources/res_settings.h"
+#include "core/audio/audio_clip_player.h"
 #include "core/audio/music_manager_native.h"
 #include "core/audio/sounds_manager_native.h"
 #include "engine/assets/bundle_archive.h"
 #include "engine/assets/files.h"
 #include "engine/audio/audio.h"
 #include "engine/system/frame_time.h"
+#include "engine/system/worker.h"
 
 namespace peaks {
 namespace {
@@ -83,9 +85,14 @@ struct NativePlayersTest : ::testing::Test {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         ASSERT_TRUE(engine::Audio::Init());
         engine::FrameTime::Reset();
-        engine::FrameTime::Advance(1.0f);
         Res::AudioClips().Add("bell", Wav("bell", 5));
         Res::AudioClips().Add("loop", Wav("loop", 2));
+        // Decoded ahead, as the sounds a location preloads are: from the next frame on they play
+        // at once.
+        AudioClipPlayer::DecodeAhead("bell");
+        AudioClipPlayer::DecodeAhead("loop");
+        engine::Worker::WaitAll();
+        engine::FrameTime::Advance(1.0f);
     }
     void TearDown() override {
         Res::Shutdown();
@@ -148,6 +155,25 @@ TEST_F(NativePlayersTest, MusicLoopsFromItsPosition) {
     EXPECT_NEAR(music.Player.Source->Time(), 1.0f, 0.01f);
 }
 
+// A clip played before its first decoding is done starts once it is, where it would be by then;
+// stopped meanwhile, it never starts.
+TEST_F(NativePlayersTest, AFirstPlayWaitsForItsDecodingAndJoinsPartWay) {
+    Res::AudioClips().Add("gong", Wav("gong", 3));
+    Res::AudioClips().Add("drum", Wav("drum", 3));
+    AudioSourcesPool pool;
+    AudioClipPlayer gong(&pool), drum(&pool);
+    gong.LoadAndPlay("gong", 1, false, 0);
+    drum.LoadAndPlay("drum", 1, false, 0);
+    EXPECT_TRUE(gong.Loading() || gong.Playing());
+    drum.Stop();
+    engine::Worker::WaitAll();
+    engine::FrameTime::Advance(0.5f);
+    ResRunner::Tick(0.5f);
+    ASSERT_TRUE(gong.Playing());
+    EXPECT_NEAR(gong.Source->Time(), 0.5f, 0.05f);
+    EXPECT_FALSE(drum.Active());
+}
+
 struct LoadingTest : NativePlayersTest {
     void SetUp() override {
         NativePlayersTest::SetUp();
@@ -159,6 +185,8 @@ struct LoadingTest : NativePlayersTest {
     }
     void Wait(float seconds) {
         engine::FrameTime::Advance(seconds);
+        // The bundle unpacks behind the frames: done by the next.
+        engine::Worker::WaitAll();
         ResRunner::Tick(seconds);
     }
     SlowBundles web;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include <thread>
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -411,6 +415,49 @@ TEST_F(TextSetterTest, PreparedGlyphsMatchGlyphsAskedForInTurn) {
     ASSERT_EQ(one_by_one->Atlas().PageCount(), 1);
     ASSERT_EQ(together->Atlas().PageCount(), 1);
     EXPECT_EQ(one_by_one->Atlas().PageTexture(0)->Pixels(), together->Atlas().PageTexture(0)->Pixels());
+}
+
+// Glyphs rendered ahead are the glyphs rendered when wanted: the same measures and pixels, whether
+// the warm-up had reached them or not, and a character no face has is left out.
+TEST_F(TextSetterTest, WarmedUpGlyphsMatchGlyphsRenderedWhenWanted) {
+    const std::vector<std::string> paths = {engine::Font::kDefaultPath, engine::Font::kFallbackPath};
+    auto cold = engine::Font::Load(paths);
+    ASSERT_TRUE(cold);
+    const std::u32string characters = U"Жизни 12 Wave! \u2660\U0001F600";
+    const auto pixels_of = [](engine::Font& font, const engine::Font::Glyph& glyph) {
+        const auto& page = *font.Atlas().PageTexture(glyph.page);
+        const int x0 = int(std::lround(glyph.uv.x * float(page.Width())));
+        const int y0 = int(std::lround(glyph.uv.y * float(page.Height())));
+        const int x1 = int(std::lround(glyph.uv.z * float(page.Width())));
+        const int y1 = int(std::lround(glyph.uv.w * float(page.Height())));
+        std::vector<uint8_t> out;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) out.push_back(page.Pixels()[size_t(y * page.Width() + x)]);
+        return out;
+    };
+    // Wanted at once, before the warm-up can have reached most of them, and once it is done.
+    for (int wait_ms : {0, 500}) {
+        SCOPED_TRACE(wait_ms);
+        auto warm = engine::Font::Load(paths);
+        ASSERT_TRUE(warm);
+        warm->WarmUp(characters);
+        std::this_thread::sleep_for(std::chrono::milliseconds(wait_ms));
+        for (char32_t c : characters) {
+            const int face = cold->FaceFor(uint32_t(c));
+            if (face < 0) continue;
+            std::vector<engine::Font::ShapedGlyph> shaped;
+            const uint32_t code = uint32_t(c);
+            cold->Shape(face, &code, 1, shaped);
+            ASSERT_EQ(shaped.size(), 1u);
+            const auto& a = cold->GetGlyph(face, shaped[0].glyph);
+            const auto& b = warm->GetGlyph(face, shaped[0].glyph);
+            EXPECT_EQ(a.empty, b.empty) << uint32_t(c);
+            EXPECT_EQ(a.plane, b.plane) << uint32_t(c);
+            if (!a.empty) {
+                EXPECT_EQ(pixels_of(*cold, a), pixels_of(*warm, b)) << uint32_t(c);
+            }
+        }
+    }
 }
 
 // Where the system starts no more threads (a process limit reached), the new glyphs are

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "content/purchases/purchases_manager.h"
+#include "core/game.h"
+#include "core/state/game_state.h"
+#include "core/state/game_state_local_storage.h"
+#include "core/state/game_state_saver.h"
+#include "core/state/save_writer.h"
+#include "game_fixture.h"
+#include "support/log_capture.h"
+
+using peaks::Game;
+using peaks::GameStateLocalStorage;
+using peaks::SaveWriter;
+
+namespace {
+
+// Real files whose writes of the save file wait at a gate the test opens, and which note the
+// version of every saving they write; a refusing one fails every write.
+class GatedFiles : public peaks::SaveFiles {
+public:
+    bool Write(const std::string& path, std::string_view bytes) override {
+        if (path.ends_with(GameStateLocalStorage::SavingFileName)) {
+            std::unique_lock lock(mutex_);
+            ++arrived_;
+            arrived_changed_.notify_all();
+            gate_changed_.wait(lock, [this] { return open_; });
+            if (refuse_) return false;
+            const auto states = peaks::GameStateCrypto::Decode(
+                GameStateLocalStorage::DecompressString(std::vector<uint8_t>(bytes.begin(), bytes.end())));
+            written_.push_back(states ? states->at("version").as_int64() : -1);
+        }
+        return SaveFiles::Write(path, bytes);
+    }
+    void Open() {
+        std::lock_guard lock(mutex_);
+        open_ = true;
+        gate_changed_.notify_all();
+    }
+    // Blocks until that many writes of the save file have begun.
+    void AwaitArrivals(int count) {
+        std::unique_lock lock(mutex_);
+        arrived_changed_.wait(lock, [&] { return arrived_ >= count; });
+    }
+    std::vector<int64_t> Written() {
+        std::lock_guard lock(mutex_);
+        return written_;
+    }
+    bool refuse_ = false;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable gate_changed_;
+    std::condition_variable arrived_changed_;
+    bool open_ = false;
+    int arrived_ = 0;
+    std::vector<int64_t> written_;
+};
+
+engine::json::object Saving(int64_t version) {
+    engine::json::object states;
+    states["version"] = version;
+    return states;
+}
+
+int64_t VersionOnDisk(GameStateLocalStorage& storage) {
+    const auto states = peaks::GameStateCrypto::Decode(storage.Load());
+    return states ? states->at("version").as_int64() : 0;
+}
+
+} // namespace
+
+// What the saver told of the savings on disk.
+struct Told : engine::Object {
+    void OnSaved(int64_t version) { versions.push_back(version); }
+    std::vector<int64_t> versions;
+};
+
+class Writer : public test::GameFixture {
+protected:
+    void SetUp() override {
+        test::GameFixture::SetUp();
+        storage_ = std::make_unique<GameStateLocalStorage>(dir_.string());
+        auto files = std::make_unique<GatedFiles>();
+        files_ = files.get();
+        storage_->SetFiles(std::move(files));
+    }
+    std::unique_ptr<GameStateLocalStorage> storage_;
+    GatedFiles* files_ = nullptr;
+};
+
+TEST_F(Writer, WritesInOrderAndANewerSavingReplacesOneThatWaits) {
+    SaveWriter writer(*storage_);
+    writer.Post(1, Saving(1));
+    files_->AwaitArrivals(1); // the first is being written
+    writer.Post(2, Saving(2));
+    writer.Post(3, Saving(3));
+    EXPECT_FALSE(writer.TakeWritten().saved) << "nothing is on disk yet";
+    files_->Open();
+    writer.Wait();
+    EXPECT_EQ(files_->Written(), (std::vector<int64_t>{1, 3}));
+    EXPECT_EQ(VersionOnDisk(*storage_), 3);
+    EXPECT_EQ(writer.TakeWritten().saved, 3);
+    EXPECT_FALSE(writer.TakeWritten().saved) << "told once";
+}
+
+TEST_F(Writer, DropForgetsTheWaitingSavingAndFinishesTheOneInFlight) {
+    SaveWriter writer(*storage_);
+    writer.Post(1, Saving(1));
+    files_->AwaitArrivals(1);
+    writer.Post(2, Saving(2));
+    files_->Open();
+    writer.Drop();
+    writer.Wait();
+    EXPECT_EQ(files_->Written(), (std::vector<int64_t>{1}));
+}
+
+TEST_F(Writer, ASavingStillWaitingIsWrittenBeforeTheWriterEnds) {
+    {
+        SaveWriter writer(*storage_);
+        writer.Post(1, Saving(1));
+        files_->AwaitArrivals(1);
+        writer.Post(2, Saving(2));
+        files_->Open();
+    }
+    EXPECT_EQ(files_->Written(), (std::vector<int64_t>{1, 2}));
+}
+
+TEST_F(Writer, ARefusedWriteIsToldOnTheGamesThreadAndSavesNothing) {
+    files_->refuse_ = true;
+    files_->Open();
+    test::LogCapture log;
+    SaveWriter writer(*storage_);
+    writer.Post(1, Saving(1));
+    writer.Wait();
+    EXPECT_FALSE(log.Contains("could not be saved")) << "the writer's thread does not log";
+    const auto outcome = writer.TakeWritten();
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_TRUE(log.Contains("could not be saved"));
+}
+
+// The store finishes a purchase only once a saving that holds its reward is on disk: a saving
+// gathered before the purchase, even one that reaches the disk after it, does not count.
+TEST_F(Writer, APurchaseTakenWhileASavingIsWrittenWaitsForTheNextSaving) {
+    Rebuild();
+    auto& saver = Game::Saver();
+    auto files = std::make_unique<GatedFiles>();
+    GatedFiles* files_of_game = files.get();
+    saver.LocalStorage().SetFiles(std::move(files));
+    Told told;
+    saver.OnSavedLocally.Add(&told, &Told::OnSaved);
+
+    saver.SaveLocal();
+    const int64_t before = saver.LocalState().Version;
+    files_of_game->AwaitArrivals(1);
+    Game::Purchases().NoteTaken("t-1");
+    files_of_game->Open();
+    saver.Flush();
+    ASSERT_EQ(told.versions, (std::vector<int64_t>{before}));
+    Game::Purchases().OnSavingKept(told.versions.back());
+    EXPECT_TRUE(Game::Purchases().AwaitingSave("t-1")) << "the saving on disk was gathered before it";
+
+    saver.SaveLocal();
+    saver.Flush();
+    ASSERT_EQ(told.versions.size(), 2u);
+    Game::Purchases().OnSavingKept(told.versions.back());
+    EXPECT_FALSE(Game::Purchases().AwaitingSave("t-1"));
+}
