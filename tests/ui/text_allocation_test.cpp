@@ -6,6 +6,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/text/font.h"
 #include "engine/text/text.h"
 
 // Counts the allocations made while a test asks for it, to show that labels cost nothing per
@@ -58,6 +59,9 @@ TEST(TextAllocation, AnUnchangedLabelAllocatesNothing) {
     long_text.resize(200);
     text->SetText(long_text);
     text->Layout();
+    // The glyphs the font renders ahead are placed as they come in; wait until all are in.
+    engine::Font::Default()->FinishWarmUp();
+    text->ForceLayout();
     // Each frame asks for the layout; nothing changed, so nothing is set or allocated.
     EXPECT_EQ(AllocationsDuring(
                   [](engine::Text& t) {

@@ -137,7 +137,8 @@ struct GlyphWarmUp {
     GlyphWarmUp& operator=(const GlyphWarmUp&) = delete;
     ~GlyphWarmUp() {
         stop = true;
-        for (std::thread& thread : threads) thread.join();
+        for (std::thread& thread : threads)
+            if (thread.joinable()) thread.join();
     }
     void Run(const Helper& helper) noexcept {
         try {
@@ -382,6 +383,15 @@ void Font::WarmUp(std::u32string_view characters) {
     // Without a thread the glyphs are rendered as they are wanted.
     if (warm->threads.empty()) return;
     impl_->warm_up = std::move(warm);
+}
+
+void Font::FinishWarmUp() {
+    if (!impl_->warm_up) return;
+    for (std::thread& thread : impl_->warm_up->threads)
+        if (thread.joinable()) thread.join();
+    impl_->TakeWarmedUp();
+    // A glyph the warm-up could not render is rendered when it is wanted.
+    impl_->warm_up.reset();
 }
 
 void Font::Prepare(const std::vector<GlyphRef>& wanted) {

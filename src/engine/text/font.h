@@ -74,6 +74,8 @@ public:
     // Starts rendering the glyphs of these characters ahead, on a thread of its own; a glyph
     // wanted before its turn is rendered at once as usual. Once per font.
     void WarmUp(std::u32string_view characters);
+    // Waits for the glyphs rendered ahead and places them all, so that later layouts find them.
+    void FinishWarmUp();
     GlyphAtlas& Atlas();
 
 private:
