@@ -52,16 +52,19 @@ bool SidebarManager::HasAnyActiveTween(LocationId loc_id) const {
 }
 
 bool SidebarManager::IconsCover(LocationId loc_id, const engine::ScreenRect& area) const {
+    const auto near = [&area](const engine::ScreenRect& rect) {
+        const float margin = rect.height * kIconMargin;
+        return rect.x - margin < area.x + area.width && area.x < rect.x + rect.width + margin &&
+               rect.y - margin < area.y + area.height && area.y < rect.y + rect.height + margin;
+    };
     for (SidebarPanel* panel : GetPanels(loc_id)) {
         for (SidebarIcon* icon : panel->GetIcons()) {
             const engine::Node* node = icon->GameObject();
             if (!node || !node->ActiveInHierarchy()) continue;
             const std::optional<engine::ScreenRect> rect = engine::ScreenRectOf(*node);
-            if (!rect) continue;
-            const float margin = rect->height * kIconMargin;
-            if (rect->x - margin < area.x + area.width && area.x < rect->x + rect->width + margin &&
-                rect->y - margin < area.y + area.height && area.y < rect->y + rect->height + margin)
-                return true;
+            if (rect && near(*rect)) return true;
+            const std::optional<engine::ScreenRect> overlay = icon->OverlayArea();
+            if (overlay && near(*overlay)) return true;
         }
     }
     return false;

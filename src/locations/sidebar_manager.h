@@ -29,8 +29,9 @@ public:
     // Pays the first owed appear callback; false when none is owed.
     bool TryInvokeIconOnAppearCallback(LocationId loc_id);
 
-    // Whether an icon of the location's sidebars shows over that part of the screen (pixels from
-    // the lower left), or stands so close to it that the two seem to touch.
+    // Whether an icon of the location's sidebars, or what it shows beside itself over the map,
+    // lies over that part of the screen (pixels from the lower left), or stands so close to it
+    // that the two seem to touch.
     bool IconsCover(LocationId loc_id, const engine::ScreenRect& area) const;
 
     // The location's panels in filing order.

@@ -6,12 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
+#include "content/resources/res_loader.h"
 #include "core/game.h"
 #include "economy/gems_manager.h"
 #include "economy/levels_manager.h"
@@ -19,13 +26,19 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "events/adventures_manager.h"
+#include "events/battlepass_adventure.h"
+#include "events/battlepass_manager.h"
+#include "events/daily_mission.h"
 #include "locations/sidebar_manager.h"
 #include "map_fixture.h"
 #include "popups/shop/quit_popup.h"
 #include "quests/quest_settings.h"
 #include "quests/quests_manager.h"
 #include "quests_fixture.h"
+#include "scripted/tutorial_id.h"
 #include "scripted/tutorials_manager.h"
+#include "ui/panels/hud/event_icons.h"
 #include "ui/panels/hud/sidebar_panel.h"
 #include "ui/popups/popups_manager.h"
 #include "worldmap/camera/loc_world_camera.h"
@@ -104,6 +117,47 @@ protected:
         map.Speeches().Stop();
         map.Speeches().Init(map.World());
         map.Speeches().Start();
+    }
+    // Moves the camera so that the bubble's place stands at that screen point (its left or right
+    // edge, its middle height); false where the map's bounds keep the camera from it.
+    bool PlaceBubbleAt(const AtTamsel& at, glm::vec2 point, bool right) {
+        peaks::MapWorld& world = at.map->World();
+        const float pixels_per_unit = Screen().y / (2 * world.Camera().GetSize());
+        const glm::vec2 from(right ? at.place.Max.x : at.place.Min.x, (at.place.Min.y + at.place.Max.y) / 2);
+        for (int step = 0; step < 2; ++step) {
+            const glm::vec2 now(world.Camera().GetWorldToScreenPoint({from, 0}));
+            world.SetCameraPosition(world.Camera().GetPositionMap() + (now - point) / pixels_per_unit);
+            Frame();
+        }
+        return glm::distance(glm::vec2(world.Camera().GetWorldToScreenPoint({from, 0})), point) < 1;
+    }
+    // Where the bubble's place stands on the screen now.
+    static engine::ScreenRect PlaceOnScreen(const AtTamsel& at) {
+        const peaks::LocWorldCamera& camera = at.map->World().Camera();
+        const glm::vec2 low(camera.GetWorldToScreenPoint({at.place.Min, 0}));
+        const glm::vec2 high(camera.GetWorldToScreenPoint({at.place.Max, 0}));
+        const glm::vec2 from = glm::min(low, high);
+        const glm::vec2 size = glm::abs(high - low);
+        return {from.x, from.y, size.x, size.y};
+    }
+    // Whether the bubble comes up within five seconds of the chatter starting afresh.
+    bool SpeaksSoon(const AtTamsel& at) {
+        Restart(*at.map);
+        for (int k = 0; k < 60 * 5; ++k) {
+            Frame();
+            if (at.spot.bubble->IsActive()) return true;
+        }
+        return false;
+    }
+    // The bubble's frame and tail as drawn, clear of that part of the screen.
+    static void ExpectDrawnClearOf(const peaks::LocViewSpeech& bubble, const engine::ScreenRect& box,
+                                   const std::string& what) {
+        for (const engine::SpriteRenderer* part : {bubble.Background(), bubble.Arrow()}) {
+            const engine::ScreenRect drawn = *engine::ScreenRectOf(*part->GetNode());
+            EXPECT_TRUE(drawn.x > box.x + box.width || drawn.x + drawn.width < box.x || drawn.y > box.y + box.height ||
+                        drawn.y + drawn.height < box.y)
+                << part->GetNode()->Name() << " clear of " << what;
+        }
     }
 };
 
@@ -303,18 +357,6 @@ TEST_P(ResidentsBesideTheSidebars, ABubbleKeepsClearOfTheSidebarIcons) {
                                                                 "sale_novice_icon", nullptr));
     peaks::Game::Sidebars().Update(at.map->Id());
     Run(1.5f);
-    const float pixels_per_unit = Screen().y / (2 * world.Camera().GetSize());
-    // Moves the camera so that the bubble's place stands at that screen point (its left or right
-    // edge, its middle height); false where the map's bounds keep the camera from it.
-    const auto place_at = [&](glm::vec2 edge, bool right) {
-        const glm::vec2 from(right ? place.Max.x : place.Min.x, (place.Min.y + place.Max.y) / 2);
-        for (int step = 0; step < 2; ++step) {
-            const glm::vec2 now(world.Camera().GetWorldToScreenPoint({from, 0}));
-            world.SetCameraPosition(world.Camera().GetPositionMap() + (now - edge) / pixels_per_unit);
-            Frame();
-        }
-        return glm::distance(glm::vec2(world.Camera().GetWorldToScreenPoint({from, 0})), edge) < 1;
-    };
     constexpr float kInside = 10; // pixels between the bubble and the screen's edge
     bool placed = false;
     for (const peaks::SidebarIcon* icon : icons) {
@@ -323,35 +365,80 @@ TEST_P(ResidentsBesideTheSidebars, ABubbleKeepsClearOfTheSidebarIcons) {
         const bool right = box.x > Screen().x / 2;
         const float middle = box.y + box.height / 2;
         const glm::vec2 under(right ? Screen().x - kInside : kInside, middle);
-        if (!place_at(under, right)) continue;
+        if (!PlaceBubbleAt(at, under, right)) continue;
         placed = true;
         ASSERT_TRUE(world.Camera().ViewportContains(place)) << "the bubble's place is on screen";
-        Restart(*at.map);
-        for (int k = 0; k < 60 * 5; ++k) {
-            Frame();
-            ASSERT_FALSE(bubble->IsActive()) << "speaking under " << icon->Id << ", " << k / 60 << " s in";
-        }
+        ASSERT_FALSE(SpeaksSoon(at)) << "speaking under " << icon->Id;
         // The place holds the frame and the tail across; beside the icon, it leaves room for the
         // icon's timer too.
         const float room = box.height * 0.15f + kInside;
-        ASSERT_TRUE(place_at({right ? box.x - room : box.x + box.width + room, middle}, right));
-        bool spoke = false;
-        for (int k = 0; k < 60 * 5 && !spoke; ++k) {
-            Frame();
-            spoke = bubble->IsActive();
-        }
-        ASSERT_TRUE(spoke) << "clear of " << icon->Id << ", he speaks";
+        ASSERT_TRUE(PlaceBubbleAt(at, {right ? box.x - room : box.x + box.width + room, middle}, right));
+        ASSERT_TRUE(SpeaksSoon(at)) << "clear of " << icon->Id << ", he speaks";
         Run(0.6f);
-        for (const engine::SpriteRenderer* part : {bubble->Background(), bubble->Arrow()}) {
-            const engine::ScreenRect drawn = *engine::ScreenRectOf(*part->GetNode());
-            EXPECT_TRUE(drawn.x > box.x + box.width || drawn.x + drawn.width < box.x || drawn.y > box.y + box.height ||
-                        drawn.y + drawn.height < box.y)
-                << part->GetNode()->Name() << " clear of " << icon->Id;
-        }
+        ExpectDrawnClearOf(*bubble, box, icon->Id);
         Shoot("au18_bubble_beside_sidebar");
         break;
     }
     EXPECT_TRUE(placed) << "the bubble's place could stand under an icon";
+}
+
+// The season pass's icon shows the daily mission that has just moved on in a preview that grows
+// out of it over the map for a few seconds after a level: Tamsel keeps quiet where the preview
+// shows while the season runs, though his bubble stands clear of the icon itself, and speaks
+// beyond it; the preview then comes up beside his words, not over them.
+TEST_P(ResidentsBesideTheSidebars, ABubbleKeepsClearOfTheSeasonPassPreview) {
+    AtTamsel at;
+    ASSERT_NO_FATAL_FAILURE(EnterAtTamsel(at, false));
+    // The shipped adventures and the pass's settings, as the start-up reads them, with the pass's
+    // introductions seen so that no tip stands over the map.
+    bool loaded = false;
+    peaks::ResLoader* loader = peaks::ResLoader::Create();
+    loader->Add(std::vector<std::string>{"AdventuresListsContainer", peaks::BattlepassManager::SettingsFileName});
+    loader->Load(peaks::ResLoader::Done::Free([&loaded] { loaded = true; }), nullptr);
+    for (int i = 0; i < 300 && !loaded; ++i) Frame();
+    loader->Kill();
+    ASSERT_TRUE(loaded);
+    peaks::Game::Levels().States.NumCompleted = 10; // the pass comes with the sixth level
+    for (peaks::TutorialId id : {peaks::TutorialId::BattlepassStart, peaks::TutorialId::BattlepassReward,
+                                 peaks::TutorialId::BattlepassMissions})
+        peaks::Game::Tutorial().SetShowed(id);
+    peaks::Game::Adventures().Init();
+    peaks::Game::Battlepass().Init();
+    peaks::Game::Adventures().StartAdventure(peaks::BattlepassAdventure::kId);
+    ASSERT_TRUE(peaks::Game::Adventures().IsActive(peaks::BattlepassAdventure::kId));
+    peaks::Game::Sidebars().Update(at.map->Id());
+    Run(1.5f);
+    auto* pass = dynamic_cast<peaks::BattlepassIcon*>(at.map->Panels()->SidebarLeft->FindIcon("Adventure_Battlepass"));
+    ASSERT_TRUE(pass && pass->GameObject() && pass->GameObject()->ActiveInHierarchy()) << "the pass's icon is shown";
+    const engine::ScreenRect icon = *engine::ScreenRectOf(*pass->GameObject());
+    const std::optional<engine::ScreenRect> preview = pass->OverlayArea();
+    ASSERT_TRUE(preview) << "the preview's place while the season runs";
+    const float beside = icon.height * 0.15f + 10; // clear of the icon and its timer
+    ASSERT_GT(preview->x + preview->width, icon.x + icon.width + beside) << "the preview reaches into the map";
+    const float middle = preview->y + preview->height / 2;
+    // The map's bounds may hold the camera a little short of the preview's middle height, as
+    // at Tamsel's highest spot; the bubble's place must reach into the preview all the same.
+    PlaceBubbleAt(at, {icon.x + icon.width + beside, middle}, false);
+    const engine::ScreenRect place = PlaceOnScreen(at);
+    ASSERT_TRUE(place.x < preview->x + preview->width && preview->x < place.x + place.width &&
+                place.y < preview->y + preview->height && preview->y < place.y + place.height)
+        << "the bubble's place reaches into the preview";
+    ASSERT_TRUE(at.map->World().Camera().ViewportContains(at.place)) << "the bubble's place is on screen";
+    ASSERT_FALSE(SpeaksSoon(at)) << "speaking where the preview shows";
+    const float beyond = preview->x + preview->width + preview->height * 0.15f + 10;
+    PlaceBubbleAt(at, {beyond, middle}, false);
+    ASSERT_NEAR(PlaceOnScreen(at).x, beyond, 1) << "the bubble's place stands beyond the preview";
+    ASSERT_TRUE(SpeaksSoon(at)) << "beyond the preview, he speaks";
+    // A mission moves on, as after a level: the preview grows out of the icon.
+    peaks::DailyMission* mission = peaks::Game::Battlepass().GetExecutableMission();
+    ASSERT_TRUE(mission);
+    mission->CurrentValue = std::max(mission->CurrentValue, 1);
+    pass->Mission = std::make_shared<peaks::DailyMission>(*mission);
+    pass->Mission->CurrentValue = 0;
+    pass->ShowMission();
+    Run(1.2f);
+    ExpectDrawnClearOf(*at.spot.bubble, *preview, "the season pass's preview");
+    Shoot("au18_bubble_beside_season_pass_" + std::to_string(GetParam().first));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ResidentsBesideTheSidebars,

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
 
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
@@ -12,6 +16,7 @@
 #include "core/player/player_manager.h"
 #include "core/texts_manager.h"
 #include "economy/sales_manager.h"
+#include "engine/assets/template.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/services/services.h"
@@ -165,6 +170,26 @@ TEST_F(StoryLocationTest, EachMapBringsItsOwnTexts) {
     Enter(LocationId::Au18);
     Enter(LocationId::Au19);
     EXPECT_FALSE(peaks::Game::Texts().Get("au19_chat_pelmo_2").empty());
+}
+
+// Each island is built of props of its own: no building's picture on the second island, ruined
+// or restored, is one that already stands on the first.
+TEST_F(StoryLocationTest, EachIslandBuildsWithPropsOfItsOwn) {
+    std::map<LocationId, std::set<std::string>> props;
+    for (LocationId id : {LocationId::Au18, LocationId::Au19}) {
+        peaks::StoryLocation* map = Enter(id);
+        ASSERT_TRUE(map);
+        for (const peaks::LocView* view : map->World().AllViews()) {
+            const std::shared_ptr<const engine::Template>* found = peaks::Res::Prefabs().Find(view->Id());
+            if (!found || !*found) continue;
+            for (const engine::TemplateRef& ref : (*found)->References())
+                if (ref.kind == engine::TemplateRef::Kind::Sprite && ref.id.starts_with("prop_"))
+                    props[id].insert(ref.id);
+        }
+        EXPECT_GE(props[id].size(), 24u) << "a ruined and a restored picture for each of a dozen upgrades";
+    }
+    for (const std::string& picture : props[LocationId::Au19])
+        EXPECT_FALSE(props[LocationId::Au18].contains(picture)) << picture << " stands on both islands";
 }
 
 TEST_F(StoryLocationTest, ComingBackFindsTheCameraWhereItWasLeft) {

@@ -69,17 +69,17 @@ AU18 = [
 ]
 AU19 = [
     # Chapter 1: the valley
-    (1901, 'bridge', 'Rebuild the Gorge Bridge', 'Отстроить мост через ущелье',
+    (1901, 'gorge_bridge', 'Rebuild the Gorge Bridge', 'Отстроить мост через ущелье',
      'Cool stone where the fire burnt wood.', 'Прочный камень там, где огонь сжёг дерево.'),
-    (1902, 'hut', "Rebuild the Miner's Hut", 'Отстроить хижину горняка',
+    (1902, 'miner_hut', "Rebuild the Miner's Hut", 'Отстроить хижину горняка',
      'Warm and snug under the cliff.', 'Тепло и уютно под скалой.'),
     (1903, 'mill', 'Turn the Water Mill', 'Запустить водяную мельницу',
      'The falls turn the wheel again.', 'Водопад снова крутит колесо.'),
-    (1904, 'path', 'Sweep the Stone Path', 'Вымести каменную тропу',
+    (1904, 'stone_path', 'Sweep the Stone Path', 'Вымести каменную тропу',
      'Ash off, steps cut, up we climb.', 'Пепел сметён, ступени вырублены, поднимаемся.'),
     (1905, 'baths', 'Wall the Hot Springs', 'Обложить горячие источники',
      'Steaming pools for tired paws.', 'Тёплые купальни для усталых лап.'),
-    (1906, 'tower', 'Rebuild the Lookout', 'Отстроить смотровую площадку',
+    (1906, 'lookout', 'Rebuild the Lookout', 'Отстроить смотровую площадку',
      'See the whole highland from here.', 'Отсюда видно всё нагорье.'),
     # Chapter 2: the crater
     (1907, 'forge', 'Light the Forge', 'Разжечь кузницу',

@@ -172,7 +172,8 @@ bool LocSpeech::HasRoom(LocViewSpeech& bubble) const {
     return true;
 }
 
-// The sidebars' icons lie over the map: under one, a bubble's words or its tail would be hidden.
+// The sidebars' icons lie over the map, and so does what one shows beside it, as the season pass's
+// mission preview: under either, a bubble's words or its tail would be hidden.
 // A quest's marker stands over the map too, and a bubble over it would hide what the player is
 // to tap next: a bubble keeps clear of both.
 bool LocSpeech::UnderSidebarIcon(const LocRect& frame) const {

@@ -36,8 +36,8 @@ TRAILS = [
 ]
 
 SPOTS = {
-    "gorge_bridge": (-4.4, -6.0, "bridge"), "miner_hut": (-10.8, -0.4, "hut"), "water_mill": (6.8, -4.4, "mill"),
-    "stone_path": (-1.4, 1.8, "path"), "hot_springs": (2.8, -1.2, "baths"), "lookout": (-11.6, 5.8, "tower"),
+    "gorge_bridge": (-4.4, -6.0, "gorge_bridge"), "miner_hut": (-10.8, -0.4, "miner_hut"), "water_mill": (6.8, -4.4, "mill"),
+    "stone_path": (-1.4, 1.8, "stone_path"), "hot_springs": (2.8, -1.2, "baths"), "lookout": (-11.6, 5.8, "lookout"),
     "forge": (5.2, 5.8, "forge"), "obsidian_gate": (25.2, -1.4, "obsidian_gate"),
     "terrace_gardens": (16.0, 1.4, "terraces"), "terrace_walls": (16.2, -1.8, "terrace_wall"),
     "fire_temple": (29.8, 3.2, "fire_temple"), "beacon": (18.6, 4.4, "beacon"),

@@ -575,6 +575,144 @@ def obsidian_gate(p, ruined):
             p.poly([(x, y + 0.09), (x + 0.05, y), (x, y - 0.09), (x - 0.05, y)], PARCHMENT, opacity=0.9)
 
 
+
+def gorge_bridge(p, ruined):
+    """A basalt arch over the gorge, where the fire burnt the wooden bridge: black-glass capstones
+    along its parapet and an ember lantern at each end."""
+    p.shadow(3.6, 0.3)
+    p.ellipse(0, 0.2, 1.05 if not ruined else 1.5, 0.18, LAGOON, opacity=0.5)
+    if ruined:
+        # Two stumps of the old piers, the deck's charred beams fallen between them.
+        p.poly([(-1.9, 0), (-1.2, 0), (-1.05, 0.35), (-0.85, 0.5), (-1.1, 0.75), (-1.9, 0.75)], weather(BASALT))
+        p.poly([(1.9, 0), (1.2, 0), (1.05, 0.3), (0.95, 0.45), (1.3, 0.6), (1.9, 0.65)], weather(BASALT))
+        for left in (-1.9, 1.25):
+            p.line([(left + 0.1, 0.38), (left + 0.55, 0.4)], shade(BASALT, -0.2), 0.03, 0.7)
+        p.poly([(-1.1, 0.7), (-0.1, 0.25), (-0.05, 0.4), (-1.05, 0.84)], shade(INK, 0.08))
+        p.poly([(0.35, 0.1), (1.0, 0.36), (0.97, 0.48), (0.32, 0.22)], shade(INK, 0.08))
+        p.rubble(-0.45, 0.55, weather(BASALT), 4)
+        p.ellipse(-1.45, 0.78, 0.38, 0.07, ASH)
+        p.ellipse(1.55, 0.67, 0.3, 0.06, ASH)
+    else:
+        arch = [(-1.25, 0), (-1.1, 0.32), (-0.72, 0.58), (0, 0.7), (0.72, 0.58), (1.1, 0.32), (1.25, 0)]
+        deck = [(1.9, 0.75), (0.9, 1.02), (0, 1.12), (-0.9, 1.02), (-1.9, 0.75)]
+        p.poly([(-1.9, 0)] + arch + [(1.9, 0)] + deck, BASALT)
+        # The arch's wedge stones, and the courses of the piers beside it.
+        for (ax, ay), (ox, oy) in zip(arch[1:-1], [(-1.45, 0.5), (-0.95, 0.86), (0, 0.98), (0.95, 0.86),
+                                                   (1.45, 0.5)]):
+            p.line([(ax, ay), (ox, oy)], shade(BASALT, -0.2), 0.03, 0.8)
+        for x in (-1.6, 1.6):
+            p.line([(x - 0.25, 0.35), (x + 0.25, 0.35)], shade(BASALT, -0.2), 0.03, 0.7)
+        p.poly([(-1.95, 0.7), (-0.9, 0.98), (0, 1.08), (0.9, 0.98), (1.95, 0.7), (1.95, 0.9), (0.9, 1.18),
+                (0, 1.28), (-0.9, 1.18), (-1.95, 0.9)], OBSIDIAN)
+        p.line([(-1.85, 0.87), (-0.9, 1.13), (0, 1.23), (0.9, 1.13), (1.85, 0.87)], shade(OBSIDIAN, 0.35), 0.03, 0.7)
+        for x in (-1.72, 1.72):
+            p.rect(x - 0.07, 0.85, 0.14, 0.6, OBSIDIAN, radius=0.03, rim=False)
+            p.rect(x - 0.13, 1.42, 0.26, 0.24, EMBER, radius=0.06)
+            p.rect(x - 0.07, 1.47, 0.14, 0.14, GOLD, radius=0.03, rim=False)
+            p.circle(x, 1.54, 0.3, GOLD, opacity=0.2)
+
+
+def miner_hut(p, ruined):
+    """A miner's cottage of basalt blocks under a roof of black slates, its window lit, a pickaxe
+    against the wall and a heap of ore with gold in it."""
+    p.shadow(2.8)
+    if ruined:
+        p.rect(0.55, 0.6, 0.3, 0.55, weather(BASALT), radius=0.04)
+        p.poly([(-1.05, 0), (-1.1, 1.05), (-0.5, 1.2), (-0.1, 0.8), (0.5, 0.9), (1.0, 0.6), (1.05, 0)],
+               weather(BASALT))
+        for y, x0, x1 in ((0.42, -1.0, 1.0), (0.84, -1.05, -0.15)):
+            p.line([(x0, y), (x1, y)], shade(BASALT, -0.22), 0.03, 0.7)
+        p.rect(-0.3, 0, 0.55, 0.75, INK, radius=0.2, opacity=0.75, rim=False)
+        p.poly([(-1.45, 0.85), (-0.3, 1.55), (0.2, 1.15), (-0.8, 0.65)], weather(OBSIDIAN))
+        p.poly([(0.35, 0.05), (1.35, 0.3), (1.3, 0.5), (0.3, 0.25)], weather(OBSIDIAN))
+        p.ellipse(0.55, 0.1, 0.75, 0.12, ASH)
+        p.rubble(-1.35, -0.9, weather(BASALT), 3)
+        p.line([(-1.25, 0.08), (-0.55, 0.2)], weather(WOOD), 0.06)
+    else:
+        p.rect(0.55, 1.3, 0.3, 0.95, BASALT, radius=0.04)
+        p.ellipse(0.7, 2.25, 0.12, 0.05, EMBER, opacity=0.8)
+        p.rect(-1.05, 0, 2.1, 1.25, BASALT)
+        for row, y in enumerate((0.42, 0.84)):
+            p.line([(-1.0, y), (1.0, y)], shade(BASALT, -0.22), 0.03, 0.7)
+            for x in ((-0.6, 0.35, 0.85) if row else (-0.8, 0.05, 0.6)):
+                p.line([(x, y), (x, y + 0.4)], shade(BASALT, -0.22), 0.03, 0.7)
+        p.poly([(-1.35, 1.1), (0, 2.2), (1.35, 1.1)], OBSIDIAN)
+        for i in range(4):
+            y = 1.3 + i * 0.22
+            half = 1.1 - i * 0.27
+            p.line([(-half, y), (half, y)], shade(OBSIDIAN, 0.3), 0.03, 0.8)
+        p.rect(-0.3, 0, 0.55, 0.85, shade(WOOD, -0.2), radius=0.22)
+        p.rect(0.45, 0.5, 0.38, 0.34, GOLD, radius=0.06)
+        p.line([(0.64, 0.52), (0.64, 0.82)], shade(WOOD, -0.2), 0.04)
+        p.circle(0.64, 0.67, 0.4, GOLD, opacity=0.18)
+        p.line([(-1.32, 0.02), (-1.08, 0.95)], WOOD, 0.06)
+        p.line([(-1.42, 0.78), (-1.12, 0.98), (-0.82, 0.9)], ASH, 0.08)
+        for x, y, r in ((1.15, 0.12, 0.16), (1.38, 0.1, 0.12), (1.26, 0.26, 0.12)):
+            p.ellipse(x, y, r, r * 0.75, shade(BASALT, -0.05))
+        for x, y in ((1.12, 0.16), (1.3, 0.3), (1.4, 0.12)):
+            p.circle(x, y, 0.035, GOLD)
+
+
+def stone_path(p, ruined):
+    """Hexagonal slabs of basalt, the tops of the rock's columns, set in dark earth; the ruin lies
+    under a drift of ash with a slab or two showing."""
+
+    def slab(cx, cy, r, colour):
+        p.poly([(cx - r, cy), (cx - r / 2, cy + r * 0.45), (cx + r / 2, cy + r * 0.45), (cx + r, cy),
+                (cx + r / 2, cy - r * 0.45), (cx - r / 2, cy - r * 0.45)], colour)
+
+    p.ellipse(0, 0.35, 1.75, 0.32, shade(MUD, -0.18))
+    if ruined:
+        slab(-1.0, 0.36, 0.22, weather(BASALT))
+        slab(0.85, 0.32, 0.2, weather(BASALT))
+        drifts = ((-1.45, 0.34, 0.32, 0.13, -0.08), (-0.45, 0.38, 0.48, 0.17, 0), (0.2, 0.3, 0.36, 0.13, 0.06),
+                  (1.3, 0.38, 0.38, 0.14, -0.04), (-0.2, 0.5, 0.26, 0.08, 0.12))
+        for x, y, rx, ry, k in drifts:
+            p.ellipse(x, y, rx, ry, shade(ASH, k))
+        p.line([(-0.8, 0.4), (-0.45, 0.46), (-0.1, 0.41)], shade(ASH, -0.2), 0.03, 0.7)
+        p.line([(1.05, 0.36), (1.35, 0.43), (1.6, 0.37)], shade(ASH, -0.2), 0.03, 0.7)
+    else:
+        for x, y in ((-1.25, 0.36), (-0.62, 0.3), (0.0, 0.4), (0.62, 0.31), (1.24, 0.37)):
+            slab(x, y, 0.26, BASALT)
+        for x, y in ((-0.93, 0.47), (0.31, 0.22), (0.93, 0.48)):
+            p.circle(x, y, 0.035, EMBER, opacity=0.85)
+        p.blob(-1.75, 0.3, 0.14, LEAF)
+        p.blob(1.78, 0.32, 0.14, LEAF)
+
+
+def lookout(p, ruined):
+    """A tapering tower of basalt courses with a slit window, a black-glass roof on posts over its
+    platform and a lantern under it; short enough to stand below the ridge's crest."""
+    p.shadow(2.0)
+    if ruined:
+        p.poly([(-0.7, 0), (0.7, 0), (0.62, 1.1), (0.3, 1.35), (0.0, 1.15), (-0.35, 1.45), (-0.6, 1.25)],
+               weather(BASALT))
+        for y in (0.45, 0.9):
+            half = 0.7 - y * 0.08
+            p.line([(-half + 0.05, y), (half - 0.05, y)], shade(BASALT, -0.22), 0.03, 0.7)
+        p.rect(-0.2, 0, 0.4, 0.6, INK, radius=0.18, opacity=0.75, rim=False)
+        p.poly([(0.55, 0.02), (1.05, 0.08), (1.0, 0.28), (0.5, 0.22)], weather(OBSIDIAN))
+        p.rubble(-1.0, -0.6, weather(BASALT), 3)
+        p.ellipse(0.1, 1.22, 0.22, 0.05, ASH)
+    else:
+        p.poly([(-0.7, 0), (0.7, 0), (0.55, 1.8), (-0.55, 1.8)], BASALT)
+        for i, y in enumerate((0.45, 0.9, 1.35)):
+            half = 0.7 - y * 0.08
+            p.line([(-half + 0.05, y), (half - 0.05, y)], shade(BASALT, -0.22), 0.03, 0.7)
+            x = -0.2 if i % 2 else 0.25
+            p.line([(x, y), (x, y + 0.45)], shade(BASALT, -0.22), 0.03, 0.7)
+        p.rect(-0.2, 0, 0.4, 0.6, shade(WOOD, -0.2), radius=0.18)
+        p.rect(-0.06, 1.0, 0.12, 0.36, INK, radius=0.05, rim=False)
+        p.rect(-0.82, 1.78, 1.64, 0.22, OBSIDIAN, radius=0.05)
+        for x in (-0.58, 0.58):
+            p.line([(x, 2.0), (x, 2.4)], OBSIDIAN, 0.08)
+        p.line([(0, 2.42), (0, 2.25)], INK, 0.025)
+        p.rect(-0.1, 2.06, 0.2, 0.2, EMBER, radius=0.05, rim=False)
+        p.circle(0, 2.16, 0.32, GOLD, opacity=0.2)
+        p.poly([(-0.8, 2.36), (0, 2.72), (0.8, 2.36)], OBSIDIAN)
+        p.poly([(-0.6, 2.41), (0, 2.41), (0, 2.64)], shade(OBSIDIAN, 0.3), opacity=0.5)
+
+
 # The pictures are drawn at this share of their design size, so that both stages of every prop
 # share one atlas page; the maps place them at the size they are drawn.
 SCALE = 0.8
@@ -607,6 +745,10 @@ PROPS = {
     "terraces": (3.3, 1.5, terraces),
     "terrace_wall": (3.8, 1.25, terrace_wall),
     "obsidian_gate": (3.1, 3.0, obsidian_gate),
+    "gorge_bridge": (3.8, 1.8, gorge_bridge),
+    "miner_hut": (3.0, 2.7, miner_hut),
+    "stone_path": (3.8, 0.8, stone_path),
+    "lookout": (2.2, 2.75, lookout),
 }
 
 

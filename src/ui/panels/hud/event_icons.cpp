@@ -12,6 +12,7 @@
 #include "economy/levels_manager.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/screen_rect_of.h"
 #include "engine/scene/node.h"
 #include "engine/services/reachability.h"
 #include "engine/services/services.h"
@@ -361,6 +362,22 @@ void BattlepassIcon::UpdateTimer() {
     const std::string text = ServerTime::SecsToTextDays(secs);
     if (engine::Text* label = active_timer_.Peek()) label->SetText(text);
     if (engine::Text* label = inactive_timer_.Peek()) label->SetText(text);
+}
+
+// Between previews the mission preview is shrunk to nothing, and it grows back right of the icon
+// whenever a mission moves on: while the season runs with missions to show, that place is the
+// icon's too. It is measured at its full size, whatever its scale now.
+std::optional<engine::ScreenRect> BattlepassIcon::OverlayArea() const {
+    engine::Node* task = daily_task_.Peek();
+    const BattlepassAdventure* pass = Battlepass();
+    if (!task || !task->ActiveInHierarchy() || IsBattlepassFinished || !pass || !pass->IsActive() ||
+        !Game::Battlepass().CanShowMissions())
+        return std::nullopt;
+    const glm::vec3 scale = task->LocalScale();
+    task->SetLocalScale(glm::vec3(1));
+    std::optional<engine::ScreenRect> area = engine::ScreenRectOf(*task);
+    task->SetLocalScale(scale);
+    return area;
 }
 
 void BattlepassIcon::OnBattlepassComplete() {

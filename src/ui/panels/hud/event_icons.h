@@ -158,6 +158,7 @@ public:
     void UpdateAttentionIcon() override;
     std::vector<std::string> GetIdsToLoad() const override;
     void UpdateTimer() override;
+    std::optional<engine::ScreenRect> OverlayArea() const override;
     void UpdateActivity();
     void ShowMission();
     void OnBattlepassComplete();

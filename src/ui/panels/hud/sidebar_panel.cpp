@@ -14,6 +14,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/system/application.h"
 #include "engine/text/text.h"
 #include "events/adventure.h"
 #include "events/adventures_manager.h"
@@ -161,6 +162,10 @@ void SidebarIcon::SetMouseListening(bool on) {
 
 void SidebarIcon::OnClick() {
     if (OnClickCallback) OnClickCallback();
+}
+
+std::optional<engine::ScreenRect> SidebarIcon::OverlayArea() const {
+    return std::nullopt;
 }
 
 void SidebarIcon::UpdateAttentionIcon() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ class Image;
 class Node;
 class RectTransform;
 class Text;
+struct ScreenRect;
 } // namespace engine
 
 namespace peaks {
@@ -61,6 +63,9 @@ public:
     virtual void Load(Action on_complete);
     virtual std::vector<std::string> GetIdsToLoad() const { return {PrefabName}; }
     virtual bool PrepareToRemove() { return true; }
+    // Where the icon shows something of its own over the map beside its rectangle (pixels from
+    // the lower left), at its full size whether it is shown now or not; none for a plain icon.
+    virtual std::optional<engine::ScreenRect> OverlayArea() const;
 
     void PlayAppearAnim();
     void MoveToPosition(float x, float y);
