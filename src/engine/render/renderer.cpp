@@ -788,7 +788,10 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
                                    cache.background == bg && cache.width == width && cache.height == height;
             size_t equal = 0;
             if (same_view) {
-                while (equal < items.size() && equal < cache.last.size() && Cacheable(items[equal].state) &&
+                // An item that lies wholly outside the view paints nothing, whatever it is drawn with.
+                while (equal < items.size() && equal < cache.last.size() &&
+                       (Cacheable(items[equal].state) ||
+                        Bounds(items, equal, equal + 1, vertices, indices, view_proj, view_box).Empty()) &&
                        cache.last[equal].Matches(items[equal], vertices, indices))
                     ++equal;
             }
@@ -822,7 +825,16 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
             if (cache.cached > 0) {
                 clear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
                 glBindFramebuffer(GL_READ_FRAMEBUFFER, cache.framebuffer);
-                glBlitFramebuffer(vx, vy, vx + vw, vy + vh, vx, vy, vx + vw, vy + vh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+                // What a later opaque item paints over is not copied either.
+                PixelBox parts[4] = {view_box};
+                const int part_count = Around(view_box, hidden[cache.cached - 1], parts);
+                for (int p = 0; p < part_count; ++p) {
+                    const PixelBox& part = parts[p];
+                    glScissor(part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0);
+                    glBlitFramebuffer(part.x0, part.y0, part.x1, part.y1, part.x0, part.y0, part.x1, part.y1,
+                                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+                }
+                glScissor(vx, vy, vw, vh);
                 glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(source));
                 start = cache.cached;
             }

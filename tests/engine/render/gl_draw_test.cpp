@@ -312,7 +312,7 @@ TEST_F(Drawing, AStillBackdropIsCopiedFromItsKeptPictureUntilSomethingInItChange
     SpriteRenderer* card = AddSprite(scene.Root(), "Card", MakeSprite(SolidTexture(kGreen), 100));
     DrawFrame(scene);
     const auto drawn = GetRenderer().ReadPixels(kWidth, kHeight);
-    EXPECT_EQ(GetRenderer().Stats().draw_calls, 4u);
+    EXPECT_EQ(GetRenderer().Stats().draw_calls, 3u) << "the sky lies all under the far layer";
     for (int frame = 0; frame < 3; ++frame) DrawFrame(scene);
     EXPECT_EQ(GetRenderer().Stats().draw_calls, 0u) << "a picture that stays the same is copied";
     EXPECT_EQ(GetRenderer().ReadPixels(kWidth, kHeight), drawn);
