@@ -825,9 +825,12 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
             if (cache.cached > 0) {
                 clear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
                 glBindFramebuffer(GL_READ_FRAMEBUFFER, cache.framebuffer);
-                // What a later opaque item paints over is not copied either.
+                // What a later opaque item paints over is not copied either, when that leaves out
+                // at least half of the picture: each part is a copy of its own.
                 PixelBox parts[4] = {view_box};
-                const int part_count = Around(view_box, hidden[cache.cached - 1], parts);
+                const PixelBox& over = hidden[cache.cached - 1];
+                const int part_count =
+                    2 * over.Intersect(view_box).Area() >= view_box.Area() ? Around(view_box, over, parts) : 1;
                 for (int p = 0; p < part_count; ++p) {
                     const PixelBox& part = parts[p];
                     glScissor(part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0);
