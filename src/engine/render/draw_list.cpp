@@ -114,10 +114,24 @@ void DrawList::Regroup(const glm::mat4& view_proj, glm::vec2 margin) {
     constexpr float kAll = 1e30f;
     boxes_.resize(items_.size());
     for (size_t i = 0; i < items_.size(); ++i) {
+        // The item's box in the world, then the screen box of its eight corners: a few products
+        // per item however many quads it has, and never smaller than the item on screen.
         const Item& item = items_[i];
-        glm::vec2 lo{kAll}, hi{-kAll};
+        if (item.index_count == 0) {
+            boxes_[i] = {kAll, kAll, -kAll, -kAll}; // draws nothing, overlaps nothing
+            continue;
+        }
+        glm::vec3 world_lo{kAll}, world_hi{-kAll};
         for (uint32_t k = 0; k < item.index_count; ++k) {
-            const glm::vec4 clip = view_proj * glm::vec4(vertices_[indices_[item.first_index + k]].position, 1.0f);
+            const glm::vec3& position = vertices_[indices_[item.first_index + k]].position;
+            world_lo = glm::min(world_lo, position);
+            world_hi = glm::max(world_hi, position);
+        }
+        glm::vec2 lo{kAll}, hi{-kAll};
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 point{corner & 1 ? world_hi.x : world_lo.x, corner & 2 ? world_hi.y : world_lo.y,
+                                  corner & 4 ? world_hi.z : world_lo.z};
+            const glm::vec4 clip = view_proj * glm::vec4(point, 1.0f);
             if (clip.w <= 0.0f) {
                 lo = glm::vec2(-kAll);
                 hi = glm::vec2(kAll);
