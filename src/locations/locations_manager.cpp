@@ -5,6 +5,7 @@
 #include "content/statistics/statistics_manager.h"
 #include "core/game.h"
 #include "core/player/player_manager.h"
+#include "engine/render/texture_release.h"
 #include "engine/scene/node.h"
 #include "locations/effects/location_switch_effect.h"
 #include "locations/effects/location_switch_effects_manager.h"
@@ -72,6 +73,9 @@ void LocationsManager::OnLoadComplete() {
 void LocationsManager::Show() {
     if (previous_) previous_->RemoveFromScene();
     current_->AddToScene();
+    // From here on only the next screen and the effect draw: what they leave unused once the
+    // effect is gone belonged to the old screen, and the driver lets go of it.
+    engine::BeginTextureSweep();
     effect_->OnCompleteListeners.Add(this, &LocationsManager::OnDisappearComplete);
     effect_->Disappear();
 }
@@ -81,6 +85,7 @@ void LocationsManager::OnDisappearComplete() {
     LocationSwitchEffect* effect = effect_;
     effect_ = nullptr;
     effect->Kill();
+    engine::EndTextureSweep();
     Mouse.Unlock();
     current_->Start();
     if (next_) {

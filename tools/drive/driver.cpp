@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 
 #include "engine/base/numbers.h"
 #include "engine/scene/node.h"
@@ -52,6 +53,20 @@ double ResidentMegabytes() {
     long pages_total = 0, pages_resident = 0;
     if (!(statm >> pages_total >> pages_resident)) return 0;
     return static_cast<double>(pages_resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The most resident memory the process has held at any time, from the kernel's count.
+double PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            double kilobytes = 0;
+            return status >> kilobytes ? kilobytes / 1024.0 : 0;
+        }
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return 0;
 }
 
 std::string Fixed(double value) {
@@ -286,10 +301,10 @@ void Driver::Bench(const Command& command) {
     }
     fmt::print(out_,
                "{{\"cpu_ms_p50\":{},\"cpu_ms_p99\":{},\"frame_ms_p50\":{},\"floor_ms_p50\":{},\"draw_calls\":{},"
-               "\"cpu_ms_worst\":{},\"rss_mb\":{}}}\n",
+               "\"cpu_ms_worst\":{},\"rss_mb\":{},\"rss_peak_mb\":{}}}\n",
                Fixed(Percentile(cpu, 0.5)), Fixed(Percentile(cpu, 0.99)), Fixed(Percentile(frame, 0.5)),
                Fixed(Percentile(floor, 0.5)), draw_calls, Fixed(worst_cpu_ms_),
-               engine::FormatFixed(ResidentMegabytes(), 1));
+               engine::FormatFixed(ResidentMegabytes(), 1), engine::FormatFixed(PeakResidentMegabytes(), 1));
     worst_cpu_ms_ = 0;
     std::fflush(out_);
 }

@@ -1,6 +1,9 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include <glm/common.hpp>
 
 namespace engine {
 
@@ -75,11 +78,15 @@ void DrawList::Sort() {
         for (uint32_t i = 0; i < order_.size() && last_in_order_; ++i) last_in_order_ = order_[i] == i;
     }
     if (last_in_order_) return;
+    Rearrange(order_);
+}
+
+void DrawList::Rearrange(const std::vector<uint32_t>& order) {
     scratch_.clear();
     scratch_.reserve(items_.size());
     index_scratch_.clear();
     index_scratch_.reserve(indices_.size());
-    for (uint32_t at : order_) {
+    for (uint32_t at : order) {
         Item& item = items_[at];
         const auto first = static_cast<uint32_t>(index_scratch_.size());
         index_scratch_.insert(index_scratch_.end(), indices_.begin() + item.first_index,
@@ -89,6 +96,83 @@ void DrawList::Sort() {
     }
     items_.swap(scratch_);
     indices_.swap(index_scratch_);
+}
+
+namespace {
+
+// How many runs back an item looks for one of its state; bounds the work on long lists.
+constexpr size_t kRegroupLookBack = 32;
+
+bool Overlap(const glm::vec4& a, const glm::vec4& b) {
+    return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
+}
+
+} // namespace
+
+void DrawList::Regroup(const glm::mat4& view_proj, glm::vec2 margin) {
+    if (items_.size() < 3) return;
+    constexpr float kAll = 1e30f;
+    boxes_.resize(items_.size());
+    for (size_t i = 0; i < items_.size(); ++i) {
+        // The item's box in the world, then the screen box of its eight corners: a few products
+        // per item however many quads it has, and never smaller than the item on screen.
+        const Item& item = items_[i];
+        if (item.index_count == 0) {
+            boxes_[i] = {kAll, kAll, -kAll, -kAll}; // draws nothing, overlaps nothing
+            continue;
+        }
+        glm::vec3 world_lo{kAll}, world_hi{-kAll};
+        for (uint32_t k = 0; k < item.index_count; ++k) {
+            const glm::vec3& position = vertices_[indices_[item.first_index + k]].position;
+            world_lo = glm::min(world_lo, position);
+            world_hi = glm::max(world_hi, position);
+        }
+        glm::vec2 lo{kAll}, hi{-kAll};
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 point{corner & 1 ? world_hi.x : world_lo.x, corner & 2 ? world_hi.y : world_lo.y,
+                                  corner & 4 ? world_hi.z : world_lo.z};
+            const glm::vec4 clip = view_proj * glm::vec4(point, 1.0f);
+            if (clip.w <= 0.0f) {
+                lo = glm::vec2(-kAll);
+                hi = glm::vec2(kAll);
+                break;
+            }
+            const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+            lo = glm::min(lo, ndc);
+            hi = glm::max(hi, ndc);
+        }
+        boxes_[i] = {lo - margin, hi + margin};
+    }
+    runs_.clear();
+    next_in_run_.assign(items_.size(), UINT32_MAX);
+    bool moved = false;
+    for (uint32_t i = 0; i < items_.size(); ++i) {
+        const glm::vec4& box = boxes_[i];
+        size_t target = runs_.size();
+        for (size_t r = runs_.size(); r-- > 0 && runs_.size() - r <= kRegroupLookBack;) {
+            if (CanBatch(items_[runs_[r].last].state, items_[i].state)) {
+                target = r;
+                break;
+            }
+            if (Overlap(runs_[r].box, box)) break;
+        }
+        if (target == runs_.size()) {
+            runs_.push_back({i, i, box});
+            continue;
+        }
+        Run& run = runs_[target];
+        moved = moved || target + 1 != runs_.size();
+        next_in_run_[run.last] = i;
+        run.last = i;
+        run.box = {glm::min(glm::vec2(run.box), glm::vec2(box)),
+                   glm::max(glm::vec2(run.box.z, run.box.w), glm::vec2(box.z, box.w))};
+    }
+    if (!moved) return;
+    regrouped_.clear();
+    for (const Run& run : runs_) {
+        for (uint32_t at = run.first; at != UINT32_MAX; at = next_in_run_[at]) regrouped_.push_back(at);
+    }
+    Rearrange(regrouped_);
 }
 
 bool DrawList::CanBatch(const DrawState& a, const DrawState& b) {

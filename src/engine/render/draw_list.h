@@ -84,6 +84,12 @@ public:
     // Puts the items in drawing order and rewrites the indices in that order, so neighbours that
     // batch are one contiguous index range.
     void Sort();
+    // Brings items that share a state together where that changes no pixel: an item joins an
+    // earlier run of its state when nothing drawn between them overlaps it on screen, so what
+    // overlaps keeps its order. `view_proj` is the camera's; `margin` widens every item's
+    // screen box (in normalised device units) against rounding at its edges. A vertex behind
+    // the camera makes its item overlap everything.
+    void Regroup(const glm::mat4& view_proj, glm::vec2 margin);
 
     const std::vector<Vertex>& Vertices() const { return vertices_; }
     const std::vector<uint32_t>& Indices() const { return indices_; }
@@ -99,6 +105,17 @@ private:
     std::vector<Item> scratch_;
     std::vector<uint32_t> index_scratch_;
     std::vector<uint32_t> order_;
+    std::vector<glm::vec4> boxes_;      // each item's screen box (x0, y0, x1, y1) while regrouping
+    std::vector<uint32_t> next_in_run_; // the item after each one in its run
+    struct Run {
+        uint32_t first;
+        uint32_t last;
+        glm::vec4 box;
+    };
+    std::vector<Run> runs_;
+    std::vector<uint32_t> regrouped_; // the order the runs give
+    // Puts the items in the given order of their indices, with the indices following.
+    void Rearrange(const std::vector<uint32_t>& order);
     // The sorting paths of the last sort, in collection order. A frame usually collects the same
     // items in the same order; when every path equals last frame's, so does the order (ties go
     // by collection order), and the sort is skipped. Checked item by item each frame, so nothing

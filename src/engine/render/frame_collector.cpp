@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
@@ -8,6 +10,12 @@
 #include "engine/scene/scene.h"
 
 namespace engine {
+
+namespace {
+
+constexpr float kSlackPixels = 2.0f;
+
+} // namespace
 
 const std::vector<FrameCollector::CameraList>& FrameCollector::Collect(Scene& scene) {
     // One walk of the tree gives the root canvases and every renderable in tree order, which is
@@ -49,6 +57,10 @@ const std::vector<FrameCollector::CameraList>& FrameCollector::Collect(Scene& sc
             if (camera->Sees(r->GetNode()->Layer())) r->Collect(*list, *camera);
         }
         list->Sort();
+        // Two pixels of slack around every item: more than rounding and filtering reach.
+        const glm::vec4 pixels = camera->PixelRect();
+        list->Regroup(camera->ViewProjection(),
+                      {kSlackPixels * 2.0f / std::max(pixels.z, 1.0f), kSlackPixels * 2.0f / std::max(pixels.w, 1.0f)});
         lists_.push_back({camera, list});
     }
     return lists_;

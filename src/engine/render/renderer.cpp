@@ -16,6 +16,7 @@
 #include "engine/render/gl_program.h"
 #include "engine/render/shader_sources.h"
 #include "engine/render/texture_release.h"
+#include "engine/system/memory.h"
 
 namespace engine {
 
@@ -288,6 +289,9 @@ struct Renderer::Impl {
     // the frame paints over, so the item need not paint them. Empty when none.
     std::vector<std::vector<PixelBox>> hidden;
 
+    uint64_t frames = 0;     // frames drawn
+    uint64_t sweep_from = 0; // the frame a sweep of unused textures counts from; zero: none
+
     // Per-frame state, so unchanged GL state is not set again.
     const Program* program = nullptr;
     uint64_t frame = 0; // counts camera passes
@@ -311,6 +315,49 @@ struct Renderer::Impl {
         glDeleteBuffers(1, &vbo);
         glDeleteBuffers(1, &ibo);
         glDeleteVertexArrays(1, &vao);
+    }
+
+    // Notes the textures of every item of the frame as used, uploading those not yet uploaded:
+    // hidden items' too, so a screen that comes back under a cover unpacks its pictures while
+    // the cover still hides it. Then runs a sweep that a change of screens asked for.
+    void UseTextures(const std::vector<FrameCollector::CameraList>& lists) {
+        ++frames;
+        const TextureSweepRequests sweep = TakeTextureSweepRequests();
+        if (sweep.begin) sweep_from = frames;
+        const auto use = [this](const TexturePtr& texture) {
+            if (!texture) return;
+            texture->SetLastUsedFrame(frames);
+            Upload(texture);
+        };
+        for (const auto& [camera, list] : lists) {
+            for (const DrawList::Item& item : list->Items()) {
+                use(item.state.texture);
+                for (const auto& [name, texture] : item.state.properties.Textures()) use(texture);
+                if (item.state.material)
+                    for (const auto& [name, texture] : item.state.material->properties.Textures()) use(texture);
+            }
+        }
+        if (sweep.end && sweep_from != 0) {
+            ReleaseUnusedSince(sweep_from);
+            sweep_from = 0;
+            // The old screen's objects and pictures are gone by now: give their pages back.
+            memory::ReturnFreePages();
+        }
+    }
+
+    // Lets go of the GL copies of textures unused since the frame `from`; they upload again
+    // from their pixels, kept or remade, when next drawn.
+    void ReleaseUnusedSince(uint64_t from) {
+        std::erase_if(uploaded, [from](const std::weak_ptr<Texture>& weak) {
+            const TexturePtr texture = weak.lock();
+            if (!texture || texture->GpuHandle() == 0) return true;
+            if (texture->LastUsedFrame() >= from) return false;
+            const GLuint handle = texture->GpuHandle();
+            glDeleteTextures(1, &handle);
+            texture->SetGpuHandle(0);
+            texture->SetUploadedVersion(0);
+            return true;
+        });
     }
 
     // The GL name of a texture, uploading it on first use and after each change of its pixels.
@@ -599,11 +646,13 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
     stats_ = {};
     Impl& s = *impl_;
     if (!s.ready) return;
+    for (uint32_t handle : TakeReleasedTextureHandles()) glDeleteTextures(1, &handle);
+    s.UseTextures(lists);
     // Occlusion: walking the frame back from its last item, each item learns the largest box that
     // something opaque after it covers: an opaque quad of a later item, or the viewport of a later
     // camera that clears it. A popup's solid background then keeps the map and the dimming under
-    // it from being painted at all. Only textures uploaded before count, so a new one's first frame
-    // is drawn in full.
+    // it from being painted at all. Every texture of the frame is uploaded by now, so its opaque
+    // cells are known.
     s.hidden.resize(lists.size());
     PixelBox covered;
     for (size_t c = lists.size(); c-- > 0;) {
@@ -626,7 +675,6 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
         if (camera.ClearMode() == Camera::Clear::Color && viewport.Area() > covered.Area()) covered = viewport;
     }
 
-    for (uint32_t handle : TakeReleasedTextureHandles()) glDeleteTextures(1, &handle);
     s.program = nullptr;
     std::fill(std::begin(s.bound), std::end(s.bound), 0u);
     GLint target = 0; // the framebuffers the frame goes to and is read from
@@ -740,7 +788,10 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
                                    cache.background == bg && cache.width == width && cache.height == height;
             size_t equal = 0;
             if (same_view) {
-                while (equal < items.size() && equal < cache.last.size() && Cacheable(items[equal].state) &&
+                // An item that lies wholly outside the view paints nothing, whatever it is drawn with.
+                while (equal < items.size() && equal < cache.last.size() &&
+                       (Cacheable(items[equal].state) ||
+                        Bounds(items, equal, equal + 1, vertices, indices, view_proj, view_box).Empty()) &&
                        cache.last[equal].Matches(items[equal], vertices, indices))
                     ++equal;
             }
@@ -774,7 +825,19 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
             if (cache.cached > 0) {
                 clear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
                 glBindFramebuffer(GL_READ_FRAMEBUFFER, cache.framebuffer);
-                glBlitFramebuffer(vx, vy, vx + vw, vy + vh, vx, vy, vx + vw, vy + vh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+                // What a later opaque item paints over is not copied either, when that leaves out
+                // at least half of the picture: each part is a copy of its own.
+                PixelBox parts[4] = {view_box};
+                const PixelBox& over = hidden[cache.cached - 1];
+                const int part_count =
+                    2 * over.Intersect(view_box).Area() >= view_box.Area() ? Around(view_box, over, parts) : 1;
+                for (int p = 0; p < part_count; ++p) {
+                    const PixelBox& part = parts[p];
+                    glScissor(part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0);
+                    glBlitFramebuffer(part.x0, part.y0, part.x1, part.y1, part.x0, part.y0, part.x1, part.y1,
+                                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+                }
+                glScissor(vx, vy, vw, vh);
                 glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(source));
                 start = cache.cached;
             }

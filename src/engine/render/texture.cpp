@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/texture_release.h"
 
@@ -11,6 +12,11 @@ namespace {
 std::vector<uint32_t>& Released() {
     static std::vector<uint32_t> handles;
     return handles;
+}
+
+TextureSweepRequests& SweepRequests() {
+    static TextureSweepRequests requests;
+    return requests;
 }
 
 } // namespace
@@ -97,6 +103,18 @@ std::vector<uint32_t> TakeReleasedTextureHandles() {
     std::vector<uint32_t> out;
     out.swap(Released());
     return out;
+}
+
+void BeginTextureSweep() {
+    SweepRequests().begin = true;
+}
+
+void EndTextureSweep() {
+    SweepRequests().end = true;
+}
+
+TextureSweepRequests TakeTextureSweepRequests() {
+    return std::exchange(SweepRequests(), TextureSweepRequests{});
 }
 
 } // namespace engine

@@ -54,6 +54,9 @@ public:
     uint64_t Version() const { return version_; }
     uint64_t UploadedVersion() const { return uploaded_version_; }
     void SetUploadedVersion(uint64_t version) { uploaded_version_ = version; }
+    // The renderer's count of the last frame whose lists held the texture.
+    uint64_t LastUsedFrame() const { return last_used_frame_; }
+    void SetLastUsedFrame(uint64_t frame) { last_used_frame_ = frame; }
 
 private:
     std::string name_;
@@ -66,6 +69,7 @@ private:
     uint32_t gpu_handle_ = 0;
     uint64_t version_ = 1;
     uint64_t uploaded_version_ = 0;
+    uint64_t last_used_frame_ = 0;
     std::vector<bool> opaque_cells_; // row by row, kOpacityCell² texels each
     uint64_t opacity_version_ = 0;   // the pixels the cells were noted from
 };

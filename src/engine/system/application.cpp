@@ -29,6 +29,7 @@
 #include "engine/system/display_link.h"
 #include "engine/system/floor_probe.h"
 #include "engine/system/frame_time.h"
+#include "engine/system/memory.h"
 #include "engine/system/overlay.h"
 
 namespace engine {
@@ -83,6 +84,7 @@ Application* Application::Current() {
 }
 
 bool Application::Init(const AppOptions& options, std::string* error) {
+    memory::KeepLargeBlocksApart();
     headless_ = options.headless;
     if (headless_) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

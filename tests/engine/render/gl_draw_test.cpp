@@ -14,6 +14,7 @@
 #include "engine/render/scene_helpers.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
+#include "engine/render/texture_release.h"
 #include "support/log_capture.h"
 #include "support/png_file.h"
 
@@ -219,6 +220,52 @@ TEST_F(Drawing, DecodedPicturesHoldPixelsOnlyWhileTheyAreWanted) {
     EXPECT_TRUE(picture->HoldsPixels());
 }
 
+// A change of screens: what only the old screen drew leaves the driver once the new one shows,
+// and comes back whole when drawn again. A hidden screen under a cover still uploads.
+TEST_F(Drawing, ASweepLetsGoOfWhatTheOldScreenDrew) {
+    engine::TexturePtr old_screen = PackedPicture(std::vector<uint8_t>(16, 255));
+    engine::TexturePtr new_screen = SolidTexture(kRed);
+    ASSERT_TRUE(old_screen);
+    Scene scene;
+    AddCamera(scene);
+    SpriteRenderer* left = AddSprite(scene.Root(), "Old", MakeSprite(old_screen, 300));
+    left->SetColor(kGreen);
+    left->GetNode()->SetLocalPosition({-5, 0, 0});
+    SpriteRenderer* right = AddSprite(scene.Root(), "New", MakeSprite(new_screen, 300));
+    right->GetNode()->SetActive(false);
+    DrawFrame(scene);
+    EXPECT_NE(old_screen->GpuHandle(), 0u);
+
+    left->GetNode()->SetActive(false);
+    right->GetNode()->SetActive(true);
+    engine::BeginTextureSweep();
+    DrawFrame(scene);
+    EXPECT_NE(old_screen->GpuHandle(), 0u) << "nothing goes before the sweep ends";
+    engine::EndTextureSweep();
+    DrawFrame(scene);
+    EXPECT_EQ(old_screen->GpuHandle(), 0u);
+    EXPECT_NE(new_screen->GpuHandle(), 0u);
+    EXPECT_TRUE(new_screen->HoldsPixels()) << "pixels made in memory stay to upload again";
+    EXPECT_TRUE(Near(At(0, 0), kRed));
+
+    // Back again: the picture unpacks and uploads once more, and the end of a sweep that never
+    // began lets nothing go.
+    left->GetNode()->SetActive(true);
+    engine::EndTextureSweep();
+    DrawFrame(scene);
+    EXPECT_NE(old_screen->GpuHandle(), 0u);
+    EXPECT_TRUE(Near(At(-5, 0), kGreen));
+    EXPECT_FALSE(old_screen->HoldsPixels());
+
+    // A picture under an opaque cover is not painted but uploads all the same.
+    engine::TexturePtr covered = PackedPicture(std::vector<uint8_t>(16, 255));
+    SpriteRenderer* under = AddSprite(scene.Root(), "Under", MakeSprite(covered, 100));
+    under->SetSortingOrder(-1);
+    DrawFrame(scene);
+    EXPECT_NE(covered->GpuHandle(), 0u);
+    EXPECT_TRUE(Near(At(0, 0), kRed));
+}
+
 // A picture is measured from its header when read and unpacked when first drawn: one whose image
 // data cannot be unpacked, its checksums right, is drawn white and named once in the log.
 TEST_F(Drawing, APictureThatCannotBeUnpackedIsDrawnWhite) {
@@ -265,7 +312,7 @@ TEST_F(Drawing, AStillBackdropIsCopiedFromItsKeptPictureUntilSomethingInItChange
     SpriteRenderer* card = AddSprite(scene.Root(), "Card", MakeSprite(SolidTexture(kGreen), 100));
     DrawFrame(scene);
     const auto drawn = GetRenderer().ReadPixels(kWidth, kHeight);
-    EXPECT_EQ(GetRenderer().Stats().draw_calls, 4u);
+    EXPECT_EQ(GetRenderer().Stats().draw_calls, 3u) << "the sky lies all under the far layer";
     for (int frame = 0; frame < 3; ++frame) DrawFrame(scene);
     EXPECT_EQ(GetRenderer().Stats().draw_calls, 0u) << "a picture that stays the same is copied";
     EXPECT_EQ(GetRenderer().ReadPixels(kWidth, kHeight), drawn);

@@ -258,6 +258,74 @@ TEST(Batching, PerObjectValuesSplitOnlyWhenTheyDiffer) {
     EXPECT_FALSE(DrawList::CanBatch(StateOf(atlas, 0), c));
 }
 
+// A quad over [x0, x1] × [0, 1] of the given texture, all on one sorting step.
+void AddBox(DrawList& list, const TexturePtr& texture, float x0, float x1) {
+    engine::Vertex* v = list.AddQuads(StateOf(texture, 0), 1);
+    const glm::vec2 corners[4] = {{x0, 0}, {x0, 1}, {x1, 1}, {x1, 0}};
+    for (int k = 0; k < 4; ++k) v[k] = {glm::vec3(corners[k], 0), {0, 0}, 0xffffffffu};
+}
+
+std::vector<std::string> Names(const DrawList& list) {
+    std::vector<std::string> names;
+    for (const auto& item : list.Items()) names.push_back(item.state.texture->Name());
+    return names;
+}
+
+// Two shop cards side by side, each a back and a caption: the backs go out together and then
+// the captions, and nothing that overlaps changes its order.
+TEST(Batching, ItemsApartJoinTheRunOfTheirState) {
+    const TexturePtr back = Named("back");
+    const TexturePtr font = Named("font");
+    const TexturePtr badge = Named("badge");
+    const glm::vec2 margin{0.01f};
+    using Order = std::vector<std::string>;
+    DrawList list;
+    AddBox(list, back, 0, 1);
+    AddBox(list, font, 0.2f, 0.8f);
+    AddBox(list, back, 2, 3);
+    AddBox(list, font, 2.2f, 2.8f);
+    list.Sort();
+    EXPECT_EQ(list.CountBatches(), 4u);
+    list.Regroup(glm::mat4(1.0f), margin);
+    EXPECT_EQ(Names(list), (Order{"back", "back", "font", "font"}));
+    EXPECT_EQ(list.CountBatches(), 2u);
+    // Each item still draws its own quad, and a batch is one contiguous run of indices.
+    EXPECT_EQ(list.Indices()[list.Items()[1].first_index], 8u);
+    EXPECT_EQ(list.Items()[1].first_index, list.Items()[0].first_index + 6);
+
+    // A badge over the first caption stays over it; the second card's back overlaps the badge,
+    // so it cannot pass it either, and the second caption then stays behind that back.
+    list.Clear();
+    AddBox(list, back, 0, 1);
+    AddBox(list, font, 0.2f, 0.8f);
+    AddBox(list, badge, 0.7f, 2.1f);
+    AddBox(list, back, 2, 3);
+    AddBox(list, font, 2.2f, 2.8f);
+    list.Sort();
+    list.Regroup(glm::mat4(1.0f), margin);
+    EXPECT_EQ(Names(list), (Order{"back", "font", "badge", "back", "font"}));
+
+    // Boxes that only touch within the margin count as overlapping.
+    list.Clear();
+    AddBox(list, back, 0, 1);
+    AddBox(list, font, 1.005f, 2);
+    AddBox(list, back, 2.01f, 3);
+    list.Sort();
+    list.Regroup(glm::mat4(1.0f), margin);
+    EXPECT_EQ(Names(list), (Order{"back", "font", "back"}));
+
+    // Seen from behind a camera, a quad has no place on screen: nothing passes it.
+    list.Clear();
+    AddBox(list, back, 0, 1);
+    AddBox(list, font, 5, 6);
+    AddBox(list, back, 10, 11);
+    list.Sort();
+    glm::mat4 behind(1.0f);
+    behind[3][3] = -1.0f;
+    list.Regroup(behind, margin);
+    EXPECT_EQ(Names(list), (Order{"back", "font", "back"}));
+}
+
 TEST(Batching, MeshIndicesOutsideTheMeshAreDropped) {
     DrawList list;
     const engine::Vertex vertices[3] = {};

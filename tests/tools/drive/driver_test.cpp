@@ -209,8 +209,8 @@ TEST_F(DriverTest, BenchPrintsOneLineOfFigures) {
     ASSERT_FALSE(line.empty());
     EXPECT_EQ(line.back(), '\n');
     EXPECT_EQ(line.find('\n'), line.size() - 1);
-    for (const char* key :
-         {"cpu_ms_p50", "cpu_ms_p99", "frame_ms_p50", "floor_ms_p50", "draw_calls", "cpu_ms_worst", "rss_mb"}) {
+    for (const char* key : {"cpu_ms_p50", "cpu_ms_p99", "frame_ms_p50", "floor_ms_p50", "draw_calls", "cpu_ms_worst",
+                            "rss_mb", "rss_peak_mb"}) {
         EXPECT_NE(line.find(std::string("\"") + key + "\":"), std::string::npos) << key;
     }
 }
