@@ -124,6 +124,18 @@ def views(map_name):
         return {v['Id']: v for v in json.load(f)['List']}
 
 
+# A quest's marker stands at its spot. At the map's top the counters cover the screen's upper
+# eighth and the marker is a sixth of the screen's height tall: at the default camera size (5.4,
+# 100 pixels a unit on a 1080-high screen) a marker's middle must lie this far below the map's top
+# edge to be seen whole under the counters.
+MARKER_TOP_CLEARANCE = 2.2
+
+
+def map_top(map_name):
+    with open(os.path.join(WORLD, map_name.lower(), 'settings', f'{map_name.lower()}_world_settings.json')) as f:
+        return json.load(f)['FieldSize']['Y']
+
+
 def upgrade_view(map_name, upgrade):
     with open(os.path.join(WORLD, map_name.lower(), 'settings', f'{map_name.lower()}_upgrades_settings.json')) as f:
         for item in json.load(f)['List']:
@@ -162,9 +174,18 @@ def quests(map_name, rows, chapters):
     for chapter in chapters:
         chapter_of.update({row[0]: chapter[0] for row in rows[start:start + chapter[6]]})
         start += chapter[6]
+    lowest_top = map_top(map_name) - MARKER_TOP_CLEARANCE
+
     def spot(upgrade):
+        # Over the building's left corner, or on the building where that would be above the
+        # camera's reach or under the counters.
         view = all_views[upgrade_view(map_name, upgrade)]
-        return round(view['X'], 2), round(view['Y'] + view['Height'] / 2, 2)
+        y = view['Y'] + view['Height'] / 2
+        if y <= lowest_top:
+            return round(view['X'], 2), round(y, 2)
+        # The views file gives a building's left and top edges: lowered, the marker stands on the
+        # building's middle, clear of the sidebars at the map's sides.
+        return round(view['X'] + view['Width'] / 2, 2), round(lowest_top, 2)
 
     previous = None
     for index, (upgrade, prop, *_texts) in enumerate(rows):

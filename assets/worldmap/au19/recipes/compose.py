@@ -37,7 +37,7 @@ TRAILS = [
 
 SPOTS = {
     "gorge_bridge": (-4.4, -6.0, "gorge_bridge"), "miner_hut": (-10.8, -0.4, "miner_hut"), "water_mill": (6.8, -4.4, "mill"),
-    "stone_path": (-1.4, 1.8, "stone_path"), "hot_springs": (2.8, -1.2, "baths"), "lookout": (-11.6, 5.8, "lookout"),
+    "stone_path": (-1.4, 1.8, "stone_path"), "hot_springs": (2.8, -1.2, "baths"), "lookout": (-11.6, 4.0, "lookout"),
     "forge": (5.2, 5.8, "forge"), "obsidian_gate": (25.2, -1.4, "obsidian_gate"),
     "terrace_gardens": (16.0, 1.4, "terraces"), "terrace_walls": (16.2, -1.8, "terrace_wall"),
     "fire_temple": (29.8, 3.2, "fire_temple"), "beacon": (18.6, 4.4, "beacon"),
@@ -123,7 +123,7 @@ for i, (x, y) in enumerate(PINES):
     world.decor(f"au19_pine_{i}", "au19_pine", x, y)
 for i, (x, y) in enumerate([(-8.4, -2.2), (3.6, 2.6), (8.0, 1.0), (13.4, -3.0), (-3.2, 3.2), (23.0, 0.8)]):
     world.decor(f"au19_fern_{i}", "au19_fern", x, y)
-FLAGS = {"lookout": ("au19_anim_flag_2", "AnimInfinSpine", -10.5, 5.9),
+FLAGS = {"lookout": ("au19_anim_flag_2", "AnimInfinSpine", -10.5, 4.1),
          "fire_temple": ("au19_anim_flag_3", "AnimInfinSpine", 31.8, 3.3),
          "beacon": ("au19_anim_flag_1", "AnimInfinSpine", 19.5, 4.5),
          "forge": ("au19_anim_flag_flutter_1", "AnimSometimesSpine", 6.7, 5.9),
