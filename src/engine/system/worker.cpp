@@ -12,9 +12,10 @@ struct Alive {
     std::mutex mutex;
     std::vector<Worker*> workers;
 };
+// Never destroyed: workers owned by other statics end after this file's statics would.
 Alive& Workers() {
-    static Alive alive;
-    return alive;
+    static Alive* const alive = new Alive;
+    return *alive;
 }
 std::atomic<bool> paced{false};
 } // namespace

@@ -475,6 +475,9 @@ TEST_F(TextSetterTest, WarmedUpGlyphsMatchGlyphsRenderedWhenWanted) {
 }
 
 TEST_F(TextSetterTest, PreparedGlyphsNeedNoHelperThreads) {
+    // Other tests leave threads behind (the default font's glyphs rendered ahead); a child forked
+    // beside them could find a lock held for good, so it starts the test program afresh.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(PrepareWithoutThreads(), ::testing::ExitedWithCode(0), "");
 }
 
