@@ -194,7 +194,7 @@ void FirstLoader::OnPlayerLoaded() {
 }
 
 void FirstLoader::OnFirstLevelTasksBuilt() {
-    engine::log::Info("Level {}'s tasks are built ahead: {} tasks", first_level_tasks_->LevelNumber,
+    engine::log::Info("Built level {}'s tasks ahead of its table: {}", first_level_tasks_->LevelNumber,
                       first_level_tasks_->Tasks.size());
 }
 
