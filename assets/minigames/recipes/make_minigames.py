@@ -395,7 +395,9 @@ def templates():
         c = card_base("MiniGameShuffleCard", value, "rank_d_14", "suit_diamonds", extra)
         c["Children"] = [ch for ch in c["Children"] if ch["Name"] not in ("CardRank", "CardSuit")]
         shuffle.append(named(c, f"Card{i}", (-6 + 3 * i, 0, 0)))
-    save({"Name": "MiniGameShuffle", "Scale": [1.15, 1.15, 1], "Children": shuffle + [tap_to_start(-3.6)]})
+    # The tap line stands high enough to clear the exit button in the corner on 4:3 screens, where
+    # the table is narrowest and a long translation reaches the button's side.
+    save({"Name": "MiniGameShuffle", "Scale": [1.15, 1.15, 1], "Children": shuffle + [tap_to_start(-2.9)]})
 
     # Streak: the hand card and twelve board cards in two rows of six.
     board = [named(card_base("MiniGameStreakCard"), f"Card{i}", (-6.25 + 2.5 * (i % 6), 2.05 - 2.9 * (i // 6), 0))

@@ -88,7 +88,7 @@ engine::Routine FirstLoader::Run() {
     }
     co_await engine::Until({this, &FirstLoader::PlayerDone});
     // Not waited for: it loads beside the location to enter.
-    if (Game::Levels().NumCompleted() == 0) first_level_tasks_->Load(1, nullptr);
+    if (Game::Levels().NumCompleted() == 0) first_level_tasks_->Load(1, {this, &FirstLoader::OnFirstLevelTasksBuilt});
 
     if (next_location_id_ == LocationId::None) {
         const bool seen_story = Game::Timestamps().Has(TimestampId::IntroCartoon) || Game::Levels().NumCompleted() > 0;
@@ -191,6 +191,11 @@ void FirstLoader::OnPlayerLoaded() {
     // for when the A/B groups arrived would have stored them empty before.
     if (player_loader_->SaveAfterInit()) Game::Saver().Save();
     player_done_ = true;
+}
+
+void FirstLoader::OnFirstLevelTasksBuilt() {
+    engine::log::Info("Built level {}'s tasks ahead of its table: {}", first_level_tasks_->LevelNumber,
+                      first_level_tasks_->Tasks.size());
 }
 
 void FirstLoader::OpenLostConnection() {

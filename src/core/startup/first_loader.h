@@ -66,6 +66,7 @@ private:
     void InitOnlineServices();
     void OnOnlineServices() { online_services_done_ = true; }
     void OnPlayerLoaded();
+    void OnFirstLevelTasksBuilt();
     void OnLoadScreenFull();
     // The lost-connection wait: the popup opens, the bar freezes, and the wait ends when the
     // player closes it.
