@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -131,17 +132,28 @@ TEST_F(Writer, ASavingStillWaitingIsWrittenBeforeTheWriterEnds) {
     EXPECT_EQ(files_->Written(), (std::vector<int64_t>{1, 2}));
 }
 
+// A refused write is told on the game's thread, and so is one refused as the writer ends (the
+// game closing while it loads), which nothing takes from it any more.
 TEST_F(Writer, ARefusedWriteIsToldOnTheGamesThreadAndSavesNothing) {
     files_->refuse_ = true;
     files_->Open();
     test::LogCapture log;
-    SaveWriter writer(*storage_);
-    writer.Post(1, Saving(1));
-    writer.Wait();
-    EXPECT_FALSE(log.Contains("could not be saved")) << "the writer's thread does not log";
-    const auto outcome = writer.TakeWritten();
-    EXPECT_FALSE(outcome.saved);
-    EXPECT_TRUE(log.Contains("could not be saved"));
+    const auto refusals = [&log] {
+        return std::count_if(log.Lines().begin(), log.Lines().end(), [](const std::string& line) {
+            return line.find("could not be saved") != std::string::npos;
+        });
+    };
+    {
+        SaveWriter writer(*storage_);
+        writer.Post(1, Saving(1));
+        writer.Wait();
+        EXPECT_EQ(refusals(), 0) << "the writer's thread does not log";
+        const auto outcome = writer.TakeWritten();
+        EXPECT_FALSE(outcome.saved);
+        EXPECT_EQ(refusals(), 1);
+        writer.Post(2, Saving(2));
+    }
+    EXPECT_EQ(refusals(), 2);
 }
 
 // The store finishes a purchase only once a saving that holds its reward is on disk: a saving

@@ -8,7 +8,12 @@ namespace peaks {
 
 SaveWriter::SaveWriter(GameStateLocalStorage& storage) : storage_(storage) {}
 
-SaveWriter::~SaveWriter() = default;
+SaveWriter::~SaveWriter() {
+    // What still waits is written now, and what that writing logged is not left untold: nothing
+    // takes it from here on.
+    worker_.Wait();
+    engine::log::Replay(lines_);
+}
 
 void SaveWriter::Post(int64_t version, engine::json::object states) {
     bool queued = false;

@@ -25,7 +25,8 @@ class GameStateLocalStorage;
 class SaveWriter {
 public:
     explicit SaveWriter(GameStateLocalStorage& storage);
-    // Writes what waits and stops the thread.
+    // Writes what waits, logs what the writing logged since the last TakeWritten, and stops the
+    // thread.
     ~SaveWriter();
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
