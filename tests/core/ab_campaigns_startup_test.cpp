@@ -57,8 +57,11 @@ protected:
         server_->Stop();
         GameFixture::TearDown();
     }
-    // A new run of the program on the same data folder, until the game has started.
+    // A new run of the program on the same data folder, until the game has started. The run
+    // before ends as the program does, through a pause (each run's clock starts at the same
+    // date again, so a cloud copy lost with a killed run would leave the savings out of order).
     void Run() {
+        if (host_) host_->GetMain().OnApplicationPause(true);
         host_.reset();
         peaks::GameServerConnection::Reset();
         UseStore();

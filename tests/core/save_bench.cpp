@@ -84,16 +84,24 @@ private:
     std::filesystem::path dir_;
 };
 
+// A saving's whole work, the writer's thread's part included: without the wait, the frame's
+// part alone would be measured, and most savings would give way to the next before they were
+// written.
+void SaveAndWait() {
+    peaks::Game::Saver().SaveLocal();
+    peaks::Game::Saver().Flush();
+}
+
 void BM_SaveLateGame(benchmark::State& state) {
     LateGame game(false);
-    for (auto _ : state) peaks::Game::Saver().SaveLocal();
+    for (auto _ : state) SaveAndWait();
     state.counters["json_kb"] = static_cast<double>(peaks::Game::Saver().LocalState().GetHash().size()) / 1024.0;
 }
 BENCHMARK(BM_SaveLateGame)->Unit(benchmark::kMillisecond);
 
 void BM_SaveLateGameWithSync(benchmark::State& state) {
     LateGame game(true);
-    for (auto _ : state) peaks::Game::Saver().SaveLocal();
+    for (auto _ : state) SaveAndWait();
 }
 BENCHMARK(BM_SaveLateGameWithSync)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "content/purchases/purchases_manager.h"
@@ -11,6 +14,12 @@
 #include "core/state/game_state_local_storage.h"
 #include "core/state/game_state_saver.h"
 #include "core/state/save_writer.h"
+#include "engine/base/json.h"
+#include "engine/net/http.h"
+#include "engine/services/device_info.h"
+#include "engine/services/reachability.h"
+#include "engine/services/services.h"
+#include "engine/services/settings_store.h"
 #include "game_fixture.h"
 #include "support/log_capture.h"
 
@@ -131,17 +140,28 @@ TEST_F(Writer, ASavingStillWaitingIsWrittenBeforeTheWriterEnds) {
     EXPECT_EQ(files_->Written(), (std::vector<int64_t>{1, 2}));
 }
 
+// A refused write is told on the game's thread, and so is one refused as the writer ends (the
+// game closing while it loads), which nothing takes from it any more.
 TEST_F(Writer, ARefusedWriteIsToldOnTheGamesThreadAndSavesNothing) {
     files_->refuse_ = true;
     files_->Open();
     test::LogCapture log;
-    SaveWriter writer(*storage_);
-    writer.Post(1, Saving(1));
-    writer.Wait();
-    EXPECT_FALSE(log.Contains("could not be saved")) << "the writer's thread does not log";
-    const auto outcome = writer.TakeWritten();
-    EXPECT_FALSE(outcome.saved);
-    EXPECT_TRUE(log.Contains("could not be saved"));
+    const auto refusals = [&log] {
+        return std::count_if(log.Lines().begin(), log.Lines().end(), [](const std::string& line) {
+            return line.find("could not be saved") != std::string::npos;
+        });
+    };
+    {
+        SaveWriter writer(*storage_);
+        writer.Post(1, Saving(1));
+        writer.Wait();
+        EXPECT_EQ(refusals(), 0) << "the writer's thread does not log";
+        const auto outcome = writer.TakeWritten();
+        EXPECT_FALSE(outcome.saved);
+        EXPECT_EQ(refusals(), 1);
+        writer.Post(2, Saving(2));
+    }
+    EXPECT_EQ(refusals(), 2);
 }
 
 // The store finishes a purchase only once a saving that holds its reward is on disk: a saving
@@ -170,4 +190,36 @@ TEST_F(Writer, APurchaseTakenWhileASavingIsWrittenWaitsForTheNextSaving) {
     ASSERT_EQ(told.versions.size(), 2u);
     Game::Purchases().OnSavingKept(told.versions.back());
     EXPECT_FALSE(Game::Purchases().AwaitingSave("t-1"));
+}
+
+// The file is written first, then the cloud: a saving's cloud copy leaves once the save file
+// holds it (or has refused it), so that a kill never leaves the cloud ahead of the disk.
+TEST_F(Writer, ACloudCopyLeavesOnceTheFileHoldsItsSaving) {
+    Rebuild();
+    engine::Services::Network().SetOverride(true);
+    GameServer(true);
+    engine::Services::Store().SetInt(peaks::GameStateSaver::kReconciledKey, 1);
+    auto& saver = Game::Saver();
+    auto files = std::make_unique<GatedFiles>();
+    GatedFiles* files_of_game = files.get();
+    saver.LocalStorage().SetFiles(std::move(files));
+    const std::string id = engine::Services::Device().UniqueId();
+    const auto cloud_version = [&] {
+        const auto parsed = engine::json::Parse(cloud().Saving(id));
+        const auto* version = parsed && parsed->is_object() ? parsed->as_object().if_contains("version") : nullptr;
+        return version && version->is_int64() ? version->as_int64() : 0;
+    };
+
+    saver.Save();
+    files_of_game->AwaitArrivals(1);
+    // The game's frames go on while the file is written (the fixture's frames would wait for it).
+    for (int i = 0; i < 2500 && (i < 10 || engine::Http::Running() > 0); ++i) {
+        Game::Update();
+        engine::Http::Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(cloud_version(), 0) << "the cloud has a saving the disk does not";
+    files_of_game->Open();
+    saver.Flush();
+    EXPECT_TRUE(FramesUntil([&] { return cloud_version() == saver.LocalState().Version; }));
 }

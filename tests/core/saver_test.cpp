@@ -51,6 +51,7 @@ protected:
     // Saves as on a pause and waits until the upload, if any, has arrived.
     void SaveAndSettle() {
         Game::Saver().Save();
+        Game::Saver().Flush();
         FramesUntil([] { return engine::Http::Running() == 0; });
     }
     // The version of the saving the server holds under the id; 0 for none.

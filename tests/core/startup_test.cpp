@@ -24,7 +24,9 @@
 #include "economy/coins_manager.h"
 #include "economy/levels_manager.h"
 #include "engine/assets/bundle_cache.h"
+#include "engine/assets/file_writer.h"
 #include "engine/net/http.h"
+#include "engine/system/worker.h"
 #include "events/adventures_manager.h"
 #include "events/battlepass_manager.h"
 #include "game_fixture.h"
@@ -93,6 +95,20 @@ TEST_F(Startup, AFirstStartGivesTheGiftOnceAndASecondDoesNot) {
     EXPECT_EQ(Game::Coins().Count(), 500) << "no second gift";
     EXPECT_FALSE(Game::Sounds().Enabled());
     EXPECT_EQ(Game::Player().SessionNum, 2);
+}
+
+// The statistics queues and the crash facts are written behind the frames. A pause waits for
+// them as for the save, and tells what their writing logged, so that a game stopped after it has
+// them on disk and a refused write is not left untold.
+TEST_F(Startup, APauseWaitsForTheFilesWrittenBehindTheFrames) {
+    Run();
+    const auto blocked = dir_ / "blocked.json";
+    std::filesystem::create_directories(blocked / "in_the_way");
+    engine::files::WriteLater(blocked.string(), "{}");
+    engine::Worker::WaitAll();
+    test::LogCapture log;
+    host_->GetMain().OnApplicationPause(true);
+    EXPECT_TRUE(log.Contains("cannot write " + blocked.string()));
 }
 
 TEST_F(Startup, APlayerWithProgressEntersTheMap) {

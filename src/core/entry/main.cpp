@@ -17,6 +17,7 @@
 #include "core/server_time.h"
 #include "core/startup/first_loader.h"
 #include "core/state/game_state_saver.h"
+#include "engine/assets/file_writer.h"
 #include "engine/assets/files.h"
 #include "engine/assets/template.h"
 #include "engine/base/log.h"
@@ -192,8 +193,10 @@ void Main::OnApplicationPause(bool paused) {
         Game::Saver().StopWatch();
         Game::Player().OnApplicationPause();
         Game::Saver().Save();
-        // The game may be closing or about to be stopped: the saving must be on disk first.
+        // The game may be closing or about to be stopped: the saving must be on disk first, and
+        // so must the statistics and crash facts written behind the frames.
         Game::Saver().Flush();
+        engine::files::FinishWrites();
     } else {
         Game::Saver().StartWatch();
         Game::Statistics().TrackFocusReturn();

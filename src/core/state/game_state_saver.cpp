@@ -216,8 +216,8 @@ void GameStateSaver::Save() {
     WriteNewSaving();
     if (!server_storage_.IsAvailableSync()) return;
     if (Reconciled()) {
-        server_storage_.Save(local_state_, {this, &GameStateSaver::OnCloudCopied},
-                             {this, &GameStateSaver::OnCloudCopyFailed});
+        // Sent from Update once the file has it; a newer saving takes its place meanwhile.
+        cloud_copy_ = local_state_;
     } else {
         Reconcile();
     }
@@ -317,6 +317,11 @@ void GameStateSaver::WriteNewSaving() {
 void GameStateSaver::Update() {
     const auto outcome = writer_->TakeWritten();
     if (outcome.saved) OnSavedLocally.Invoke(*outcome.saved);
+    if (cloud_copy_ && outcome.done && *outcome.done >= cloud_copy_->Version) {
+        const GameState copy = std::move(*cloud_copy_);
+        cloud_copy_.reset();
+        server_storage_.Save(copy, {this, &GameStateSaver::OnCloudCopied}, {this, &GameStateSaver::OnCloudCopyFailed});
+    }
 }
 
 void GameStateSaver::Flush() {
@@ -336,8 +341,9 @@ void GameStateSaver::StartWatch() {
 void GameStateSaver::ClearUser() {
     is_clearing_ = true;
     watcher_->Stop();
-    // A saving on its way to the file would bring it back.
+    // A saving on its way to the file would bring it back, and its cloud copy the cloud's.
     writer_->Drop();
+    cloud_copy_.reset();
     local_storage_.Clear();
     // The next start begins a new game, which must not reach the cloud before it reconciles.
     engine::Services::Store().DeleteKey(kReconciledKey);

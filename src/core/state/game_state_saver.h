@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +36,8 @@ namespace peaks {
 // The save file is written on a thread of its own (SaveWriter): a saving is gathered from the
 // managers at once, on the game's thread, and reaches the disk a moment later. That it has is
 // told on the game's thread, in the frame's update (OnSavedLocally). A pause waits for it, so a
-// saving the game made before it closes or stops is on disk when it does.
+// saving the game made before it closes or stops is on disk when it does. The cloud copy of a
+// saving leaves once the file holds it (or has refused it): the cloud is never ahead of the disk.
 class GameStateSaver : public engine::Object {
 public:
     using LoadCallback = engine::Callback<void(bool)>;
@@ -140,6 +142,8 @@ private:
     int64_t next_compare_at_ = 0;
     // The cloud holds a saving the one played is not ahead of: the next start weighs them.
     bool compare_left_for_start_ = false;
+    // A saving to copy to the cloud once its writing has ended.
+    std::optional<GameState> cloud_copy_;
 };
 
 } // namespace peaks

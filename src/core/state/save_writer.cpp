@@ -8,7 +8,12 @@ namespace peaks {
 
 SaveWriter::SaveWriter(GameStateLocalStorage& storage) : storage_(storage) {}
 
-SaveWriter::~SaveWriter() = default;
+SaveWriter::~SaveWriter() {
+    // What still waits is written now, and what that writing logged is not left untold: nothing
+    // takes it from here on.
+    worker_.Wait();
+    engine::log::Replay(lines_);
+}
 
 void SaveWriter::Post(int64_t version, engine::json::object states) {
     bool queued = false;
@@ -39,6 +44,8 @@ SaveWriter::Outcome SaveWriter::TakeWritten() {
         std::lock_guard lock(mutex_);
         outcome.saved = saved_;
         saved_.reset();
+        outcome.done = done_;
+        done_.reset();
         outcome.lines.swap(lines_);
     }
     engine::log::Replay(outcome.lines);
@@ -67,6 +74,7 @@ void SaveWriter::Write(Saving saving) {
     }
     std::lock_guard lock(mutex_);
     if (saved) saved_ = std::max(saved_.value_or(saving.version), saving.version);
+    done_ = std::max(done_.value_or(saving.version), saving.version);
     lines_.insert(lines_.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
 }
 

@@ -25,7 +25,8 @@ class GameStateLocalStorage;
 class SaveWriter {
 public:
     explicit SaveWriter(GameStateLocalStorage& storage);
-    // Writes what waits and stops the thread.
+    // Writes what waits, logs what the writing logged since the last TakeWritten, and stops the
+    // thread.
     ~SaveWriter();
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
@@ -40,6 +41,8 @@ public:
     struct Outcome {
         // The newest version that reached the file since the last call; nothing when none did.
         std::optional<int64_t> saved;
+        // The newest version whose writing ended since the last call, on disk or refused by it.
+        std::optional<int64_t> done;
         std::vector<engine::log::Line> lines;
     };
     // What the writing did since the last call; its lines are written to the log here.
@@ -58,6 +61,7 @@ private:
     std::mutex mutex_;
     std::optional<Saving> waiting_;
     std::optional<int64_t> saved_;
+    std::optional<int64_t> done_;
     std::vector<engine::log::Line> lines_;
     // Last: it ends first, writing what waits.
     engine::Worker worker_;
