@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -29,6 +30,7 @@
 #include "support/shot_stage.h"
 #include "tween/kiv_tween.h"
 #include "ui/buttons/kiv_button.h"
+#include "ui/elements/elements.h"
 #include "ui/interfaces_manager.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/test_purchase_sheet.h"
@@ -198,6 +200,45 @@ TEST(KitScreenshots, PopupOverADimmedScreenAtThreeShapes) {
         stage.Shoot(std::string(out) + "/ui_purchase_sheet_" + (russian ? "ru_" : "en_") + std::to_string(shape.x) +
                     "x" + std::to_string(shape.y) + ".png");
         sheet->Kill();
+    }
+}
+
+// The locked-area message, as its template and texts ship, is read whole wherever the map is
+// touched: a touch at either edge of the narrowest and the widest screen keeps every letter of it
+// on the screen, in both languages.
+TEST(KitScreenshots, TheLockedAreaMessageStaysWholeOnTheScreen) {
+    engine::RegisterBuiltinComponentKinds();
+    peaks::RegisterUiComponentKinds();
+    for (const glm::ivec2 shape : {glm::ivec2(1440, 1080), glm::ivec2(2400, 1080)}) {
+        for (const peaks::Language language : {peaks::Language::En, peaks::Language::Ru}) {
+            test::ShotStage stage;
+            ASSERT_TRUE(stage.Open(shape, language, "#2E7D5B",
+                                   {peaks::LockedAreaEffect::PrefabName, peaks::LockedAreaEffect::TextsFile}));
+            stage.AddPanels();
+            for (const float x : {0.0f, static_cast<float>(shape.x)}) {
+                peaks::LockedAreaEffect::Play({x, static_cast<float>(shape.y) / 2});
+                stage.Frames(3);
+                engine::Node* node = peaks::LockedAreaEffect::Instance()->GameObject();
+                ASSERT_TRUE(node);
+                stage.canvas->Layout();
+                auto* label = node->GetComponent<engine::Text>();
+                ASSERT_TRUE(label);
+                ASSERT_FALSE(label->GetText().empty());
+                float left = 1e9f;
+                float right = -1e9f;
+                for (const engine::GlyphQuad& quad : label->Layout().quads) {
+                    for (const glm::vec3& corner : quad.corners) {
+                        const float at = stage.camera->WorldToScreenPoint(node->TransformPoint(corner)).x;
+                        left = std::min(left, at);
+                        right = std::max(right, at);
+                    }
+                }
+                EXPECT_GE(left, 0.0f) << shape.x << " touched at " << x << ": " << label->GetText();
+                EXPECT_LE(right, static_cast<float>(shape.x))
+                    << shape.x << " touched at " << x << ": " << label->GetText();
+                peaks::LockedAreaEffect::Reset();
+            }
+        }
     }
 }
 

@@ -100,9 +100,11 @@ std::string LevelWinPopupRewardIcon::FormatCoins(int32_t coins) {
 std::string LevelWinPopupRewardIcon::FormatCurrencies(const std::vector<CurrencyShown>& currencies) {
     std::string text;
     for (const CurrencyShown& item : currencies) {
-        const auto type = static_cast<CurrencyType>(item.Type);
-        if (item.Count == 0 || type == CurrencyType::None) continue;
-        text += " " + CurrencyHelper::GetFontIcon(type) + std::to_string(item.Count);
+        // A currency with no picture of its own (the season pass's points) is left out: its bare
+        // count would read as part of the next one.
+        const std::string icon = CurrencyHelper::GetFontIcon(static_cast<CurrencyType>(item.Type));
+        if (item.Count == 0 || icon.empty()) continue;
+        text += " " + icon + std::to_string(item.Count);
     }
     return text;
 }

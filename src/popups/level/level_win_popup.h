@@ -71,7 +71,8 @@ public:
 
     // The coins line: the coin's sprite tag and the amount, empty for none.
     static std::string FormatCoins(int32_t coins);
-    // The currencies line: a blank, the currency's sprite tag and the count for each shown one.
+    // The currencies line: a blank, the currency's sprite tag and the count for each currency
+    // earned that has a sprite tag.
     static std::string FormatCurrencies(const std::vector<CurrencyShown>& currencies);
 
     engine::Node* Object() const { return object_.Peek(); }

@@ -714,6 +714,21 @@ TEST_F(LevelPopups, OnTheMainRoadTheCountersRiseOnlyWhenTheGemLands) {
 
 // The gem and the coins really travel to their panels: both sit inside laid-out groups, which
 // must not hold them at their places. The gem's count does not stay behind on its own.
+// The vault's currency line shows each currency earned by its picture and count; the season
+// pass's points, which have no picture, stay off it rather than stand there as a bare number.
+TEST(LevelWinRewardIcon, TheCurrencyLineShowsOnlyCurrenciesWithAPicture) {
+    using Shown = peaks::LevelWinPopupRewardIcon::CurrencyShown;
+    const auto type = [](peaks::CurrencyType t) { return static_cast<int32_t>(t); };
+    const std::vector<Shown> earned{{type(peaks::CurrencyType::BattlepassPoints), 3},
+                                    {type(peaks::CurrencyType::Keys), 2},
+                                    {type(peaks::CurrencyType::None), 5},
+                                    {type(peaks::CurrencyType::GoldCards), 0},
+                                    {type(peaks::CurrencyType::FortuneTickets), 1}};
+    EXPECT_EQ(peaks::LevelWinPopupRewardIcon::FormatCurrencies(earned),
+              " <sprite=4>2 " + peaks::CurrencyHelper::GetFontIcon(peaks::CurrencyType::FortuneTickets) + "1");
+    EXPECT_EQ(peaks::LevelWinPopupRewardIcon::FormatCurrencies({{type(peaks::CurrencyType::BattlepassPoints), 4}}), "");
+}
+
 TEST_F(LevelPopups, TheGemAndTheCoinsTravelToTheirPanels) {
     Game::Coins().SetCount(1000 + 150);
     Game::Gems().SetCount(20 + 1);

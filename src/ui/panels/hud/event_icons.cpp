@@ -125,8 +125,6 @@ TournamentGoldCardsAdventure* TournamentGoldCardsIcon::Tournament() const {
 }
 
 void TournamentGoldCardsIcon::CreateComponents() {
-    // The results label's text comes in the table loaded with the icon.
-    ui_res::ReadTexts(kLeaderboardTexts, PrefabName);
     AdventureIcon::CreateComponents();
     CanBeRemoved = false;
     rating_ = TextAt(GameObject(), "Rating");
@@ -168,7 +166,12 @@ void TournamentGoldCardsIcon::UpdateTimer() {
 }
 
 void TournamentGoldCardsIcon::PrepareTimerText() {
-    if (ResultsString.empty()) ResultsString = Game::Texts().Get(ResultsTextId);
+    if (ResultsString.empty()) {
+        // The results text is in the table that comes in with the icon's template, after its view
+        // was made; it joins the texts when first needed.
+        ui_res::ReadTexts(kLeaderboardTexts, PrefabName);
+        ResultsString = Game::Texts().Get(ResultsTextId);
+    }
     if (engine::Text* label = Timer()) label->SetText(ResultsString);
 }
 

@@ -1,5 +1,8 @@
 // The adventures' icons on the left sidebar: what each kind shows and follows, and when it goes.
 #include "ui/panels/hud/event_icons.h"
+
+#include <functional>
+
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "core/access/access.h"
@@ -85,11 +88,14 @@ protected:
     void Frames(float seconds) { test::HudTest::Run(seconds); }
     // An hour's tournament with these gold cards, its icon on the sidebar as it comes on screen on
     // the map, and the clock past its end.
+    // `shown` runs once the icon's view is made.
     peaks::TournamentGoldCardsIcon* EndedTournamentIcon(Left& sidebar, int32_t gold_cards,
-                                                        peaks::TournamentGoldCardsAdventure** tournament) {
+                                                        peaks::TournamentGoldCardsAdventure** tournament,
+                                                        const std::function<void()>& shown = nullptr) {
         *tournament = &Run(std::make_unique<peaks::TournamentGoldCardsAdventure>(), 3600);
         Game::Currencies().SetCount(peaks::CurrencyType::GoldCards, gold_cards);
         Show(sidebar);
+        if (shown) shown();
         auto* icon = dynamic_cast<peaks::TournamentGoldCardsIcon*>(sidebar.FindIcon("Adventure_TournamentGoldCards"));
         (*tournament)->IsIconVisible = true;
         Game::ServerTime().SetNow((*tournament)->EndTime() + 5);
@@ -144,13 +150,15 @@ TEST_F(EventIcons, AnEndedTournamentsIconStaysUntilItsRewardIsTaken) {
 }
 
 // A run that ends without a gold card: the label reads the results from the table the icon loads
-// with it (no popup has read it in), and once the map step stops the run the icon goes.
+// with its template, which comes in after the icon's view was made (no popup has read it in), and
+// once the map step stops the run the icon goes.
 TEST_F(EventIcons, AnEndedTournamentWithoutGoldCardsShowsItsResultsAndLetsItsIconGo) {
-    peaks::Res::TextFiles().Add("golden_cards_leaderboard_popup_texts",
-                                R"({"List": [{"Id": "TournamentGoldCardsIcon_Results", "Text": "Results"}]})");
     Left sidebar;
     peaks::TournamentGoldCardsAdventure* ended = nullptr;
-    auto* icon = EndedTournamentIcon(sidebar, 0, &ended);
+    auto* icon = EndedTournamentIcon(sidebar, 0, &ended, [] {
+        peaks::Res::TextFiles().Add("golden_cards_leaderboard_popup_texts",
+                                    R"({"List": [{"Id": "TournamentGoldCardsIcon_Results", "Text": "Results"}]})");
+    });
     ASSERT_NE(icon, nullptr);
     auto& tournament = *ended;
     ASSERT_TRUE(icon->Timer());
