@@ -358,7 +358,8 @@ def templates():
     save({"Name": "MiniGameMemory", "Children": cards + [
         tap_to_start(0),
         {"Name": "GameStartTimer", "Position": [0, 0, -3], "Children": [
-            {"Name": "TimerText", "Components": [world_text("3", 260, GOLD, [6, 3], SortingOrder=60)]}]},
+            {"Name": "TimerText", "Components": [world_text(
+                "3", 260, GOLD, [9, 3], SortingOrder=60, AutoSize=True, MinSize=120, MaxSize=260, Wrap=False)]}]},
         canvas([progress_bar("ProgressBar", [0, 0.25, 0.5, 0.75, 0.99], 20)])]})
 
     # Guess: one strong king among weak cards. Each card wears the coins it is worth on its
