@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -193,33 +194,47 @@ TEST_F(Writer, APurchaseTakenWhileASavingIsWrittenWaitsForTheNextSaving) {
 }
 
 // The file is written first, then the cloud: a saving's cloud copy leaves once the save file
-// holds it (or has refused it), so that a kill never leaves the cloud ahead of the disk.
+// holds it (or has refused it), so that a kill never leaves the cloud ahead of the disk. That
+// holds for the copy of a game that has reconciled with the cloud and for the upload of a run's
+// own comparison, for a game whose starts could not make one.
 TEST_F(Writer, ACloudCopyLeavesOnceTheFileHoldsItsSaving) {
-    Rebuild();
-    engine::Services::Network().SetOverride(true);
-    GameServer(true);
-    engine::Services::Store().SetInt(peaks::GameStateSaver::kReconciledKey, 1);
-    auto& saver = Game::Saver();
-    auto files = std::make_unique<GatedFiles>();
-    GatedFiles* files_of_game = files.get();
-    saver.LocalStorage().SetFiles(std::move(files));
-    const std::string id = engine::Services::Device().UniqueId();
-    const auto cloud_version = [&] {
-        const auto parsed = engine::json::Parse(cloud().Saving(id));
-        const auto* version = parsed && parsed->is_object() ? parsed->as_object().if_contains("version") : nullptr;
-        return version && version->is_int64() ? version->as_int64() : 0;
-    };
+    for (const bool reconciled : {true, false}) {
+        SCOPED_TRACE(reconciled ? "a reconciled game's copy" : "the run's comparison");
+        Rebuild();
+        // A cloud that holds nothing yet.
+        cloud_.reset();
+        std::filesystem::remove_all(dir_ / "server");
+        engine::Services::Network().SetOverride(true);
+        GameServer(true);
+        if (reconciled) {
+            engine::Services::Store().SetInt(peaks::GameStateSaver::kReconciledKey, 1);
+        } else {
+            engine::Services::Store().DeleteKey(peaks::GameStateSaver::kReconciledKey);
+        }
+        auto& saver = Game::Saver();
+        auto files = std::make_unique<GatedFiles>();
+        GatedFiles* files_of_game = files.get();
+        saver.LocalStorage().SetFiles(std::move(files));
+        const std::string id = engine::Services::Device().UniqueId();
+        const auto cloud_version = [&] {
+            const auto parsed = engine::json::Parse(cloud().Saving(id));
+            const auto* version = parsed && parsed->is_object() ? parsed->as_object().if_contains("version") : nullptr;
+            return version && version->is_int64() ? version->as_int64() : 0;
+        };
 
-    saver.Save();
-    files_of_game->AwaitArrivals(1);
-    // The game's frames go on while the file is written (the fixture's frames would wait for it).
-    for (int i = 0; i < 2500 && (i < 10 || engine::Http::Running() > 0); ++i) {
-        Game::Update();
-        engine::Http::Poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        saver.Save();
+        files_of_game->AwaitArrivals(1);
+        // The game's frames go on while the file is written (the fixture's frames would wait for
+        // it), long enough for a comparison's questions to come back.
+        for (int i = 0; i < 2500 && (i < 10 || engine::Http::Running() > 0); ++i) {
+            Game::Update();
+            engine::Http::Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_EQ(cloud_version(), 0) << "the cloud has a saving the disk does not";
+        files_of_game->Open();
+        saver.Flush();
+        EXPECT_TRUE(FramesUntil([&] { return cloud_version() == saver.LocalState().Version; }));
+        EXPECT_TRUE(FramesUntil([] { return peaks::GameStateSaver::Reconciled(); }));
     }
-    EXPECT_EQ(cloud_version(), 0) << "the cloud has a saving the disk does not";
-    files_of_game->Open();
-    saver.Flush();
-    EXPECT_TRUE(FramesUntil([&] { return cloud_version() == saver.LocalState().Version; }));
 }

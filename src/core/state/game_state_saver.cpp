@@ -266,8 +266,9 @@ void GameStateSaver::OnRunServerState(std::string state_hash) {
 }
 
 void GameStateSaver::RunUpload() {
-    server_storage_.Save(local_state_, {this, &GameStateSaver::OnRunUploaded},
-                         {this, &GameStateSaver::OnRunUploadFailed});
+    // The saving that asked for the comparison may still be on its way to the file.
+    run_upload_ = local_state_;
+    SendWrittenCopies();
 }
 
 void GameStateSaver::OnRunUploaded() {
@@ -317,10 +318,20 @@ void GameStateSaver::WriteNewSaving() {
 void GameStateSaver::Update() {
     const auto outcome = writer_->TakeWritten();
     if (outcome.saved) OnSavedLocally.Invoke(*outcome.saved);
-    if (cloud_copy_ && outcome.done && *outcome.done >= cloud_copy_->Version) {
+    if (outcome.done) written_version_ = std::max(written_version_, *outcome.done);
+    SendWrittenCopies();
+}
+
+void GameStateSaver::SendWrittenCopies() {
+    if (cloud_copy_ && written_version_ >= cloud_copy_->Version) {
         const GameState copy = std::move(*cloud_copy_);
         cloud_copy_.reset();
         server_storage_.Save(copy, {this, &GameStateSaver::OnCloudCopied}, {this, &GameStateSaver::OnCloudCopyFailed});
+    }
+    if (run_upload_ && written_version_ >= run_upload_->Version) {
+        const GameState copy = std::move(*run_upload_);
+        run_upload_.reset();
+        server_storage_.Save(copy, {this, &GameStateSaver::OnRunUploaded}, {this, &GameStateSaver::OnRunUploadFailed});
     }
 }
 
@@ -344,6 +355,7 @@ void GameStateSaver::ClearUser() {
     // A saving on its way to the file would bring it back, and its cloud copy the cloud's.
     writer_->Drop();
     cloud_copy_.reset();
+    run_upload_.reset();
     local_storage_.Clear();
     // The next start begins a new game, which must not reach the cloud before it reconciles.
     engine::Services::Store().DeleteKey(kReconciledKey);

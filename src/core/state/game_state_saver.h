@@ -114,6 +114,8 @@ private:
     void OnRunDeviceSaves(std::vector<std::string> ids);
     void OnRunServerState(std::string state_hash);
     void RunUpload();
+    // Sends the copies waiting for the file once it holds their savings.
+    void SendWrittenCopies();
     void OnRunUploaded();
     void OnRunUploadFailed(std::string error);
     void OnRunFailed(std::string error);
@@ -142,8 +144,12 @@ private:
     int64_t next_compare_at_ = 0;
     // The cloud holds a saving the one played is not ahead of: the next start weighs them.
     bool compare_left_for_start_ = false;
-    // A saving to copy to the cloud once its writing has ended.
+    // A saving to copy to the cloud once its writing has ended, and the run's comparison's
+    // upload, which waits for the file in the same way.
     std::optional<GameState> cloud_copy_;
+    std::optional<GameState> run_upload_;
+    // The newest version whose writing has ended, on disk or refused by it.
+    int64_t written_version_ = 0;
 };
 
 } // namespace peaks
