@@ -9,6 +9,7 @@
 #include "economy/gems_manager.h"
 #include "economy/reward.h"
 #include "engine/animation/animator.h"
+#include "engine/canvas/screen_rect_of.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/node.h"
 #include "locations/locations_manager.h"
@@ -684,5 +685,52 @@ TEST_F(TotemTest, PuttingTheNoteAwayTakesItsCommentAlong) {
     EXPECT_TRUE(Top<QuestItemsTotemPhotosPopup>());
     EXPECT_EQ(totem->FollowUpsCount(), 1u);
 }
+
+// On every shape of screen Tamsel's comment keeps clear of what the puzzle asks the player to look
+// at: the totem's mouth and the frog at its foot, the hint button, and "Tap to close" under the
+// puzzle. A squarish screen is taller in the canvas's units; the bubble goes up with the puzzle.
+class SpeechBubble : public IslandPuzzleTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        Open(GetParam(), 1080);
+        if (!open_) GTEST_SKIP() << "no packed content or GL";
+        Prepare(TotemQuest, "Totem", TotemSettings);
+    }
+};
+
+TEST_P(SpeechBubble, KeepsClearOfTheTotemItsFrogTheHintAndTapToClose) {
+    auto* totem = dynamic_cast<IntItTotemPopup*>(peaks::InteractiveItemPopup::CreateInteractivePopup(*quest_));
+    Run(1.7f);
+    ASSERT_TRUE(totem && totem->GetStage() == Popup::Stage::Open);
+    auto* bubble = dynamic_cast<IntItCommonSpeechPopup*>(Game::Popups().Top());
+    ASSERT_TRUE(bubble && bubble->GameObject());
+    auto rect_of = [](engine::Node* root, const char* path) {
+        engine::Node* node = root->Find(path);
+        EXPECT_TRUE(node) << path;
+        return node ? engine::ScreenRectOf(*node) : std::nullopt;
+    };
+    auto overlap = [](const engine::ScreenRect& a, const engine::ScreenRect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    // The mouth's glow, the frog and "Tap to close" come and go with the puzzle's steps: each is
+    // measured where it shows.
+    const char* const shown_parts[] = {"interactive_item_totem/Shake/MouthGlow", "interactive_item_totem/Frog",
+                                       "LogicHolder/HelpButton", "ReadyText"};
+    for (const char* shown : shown_parts)
+        if (engine::Node* node = totem->GameObject()->Find(shown)) node->SetActive(true);
+    Frame();
+    for (const char* part : {"speech_bubble/text_bg", "speech_bubble/face"}) {
+        SCOPED_TRACE(part);
+        const auto said = rect_of(bubble->GameObject(), part);
+        ASSERT_TRUE(said);
+        for (const char* shown : shown_parts) {
+            const auto rect = rect_of(totem->GameObject(), shown);
+            ASSERT_TRUE(rect);
+            EXPECT_FALSE(overlap(*said, *rect)) << "over " << shown;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SpeechBubble, ::testing::Values(1920, 2400, 1440));
 
 } // namespace
