@@ -80,10 +80,9 @@ void MiniGameStartPopup::CreateGameObject() {
 
 // A tap on the page starts the game as a tap beside it does: the line under it says "Tap to start".
 void MiniGameStartPopup::SetMouseListening(bool value) {
-    if (value == MouseListening()) return;
+    InteractiveObject* page = value != MouseListening() ? page_.Peek() : nullptr;
+    if (page) system_popups::Listen(&page->OnClickListeners, value, this, &MiniGameStartPopup::OnBlackScreenClick);
     Popup::SetMouseListening(value);
-    if (InteractiveObject* page = page_.Peek())
-        system_popups::Listen(&page->OnClickListeners, value, this, &MiniGameStartPopup::OnBlackScreenClick);
 }
 
 void MiniGameStartPopup::Appear() {
