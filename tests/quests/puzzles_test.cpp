@@ -476,6 +476,21 @@ protected:
     }
 };
 
+// The symbol stone tapped while Tamsel's first comment is still up: the comment goes, so it stands
+// over none of the symbols the memory game asks for.
+TEST_F(TotemTest, TheMemoryGameTakesTheCommentAway) {
+    auto* totem = dynamic_cast<IntItTotemPopup*>(peaks::InteractiveItemPopup::CreateInteractivePopup(*quest_));
+    Run(1.7f);
+    ASSERT_TRUE(totem && totem->GetStage() == Popup::Stage::Open);
+    auto* bubble = Top<IntItCommonSpeechPopup>();
+    ASSERT_TRUE(bubble);
+    PuzzlesTest::Tap(totem->OpenMinigame());
+    Run(0.8f);
+    EXPECT_EQ(bubble->GetStage(), Popup::Stage::Pooled);
+    EXPECT_EQ(totem->FollowUpsCount(), 1u) << "the memory game alone";
+    EXPECT_TRUE(Top<IntItTotemMinigamePopup>());
+}
+
 // The five symbols light in their order while taps are held off; a wrong tap fails the attempt
 // and opens the restart button, right taps shut it; the whole order, tapped, opens the jaw.
 TEST_F(TotemTest, TheMemoryGameTakesTheOrderItShowed) {
