@@ -746,6 +746,25 @@ TEST_P(SpeechBubble, KeepsClearOfTheTotemItsFrogTheHintAndTapToClose) {
     }
 }
 
+// The backpack's comments keep clear of the pearl's coins, shown where the pearl was found.
+TEST_P(SpeechBubble, KeepsClearOfTheBackpacksFinds) {
+    Prepare(BackpackQuest, "BackPack", BackpackSettings);
+    auto* backpack = dynamic_cast<IntItBackPackPopup*>(peaks::InteractiveItemPopup::CreateInteractivePopup(*quest_));
+    Run(1.7f);
+    ASSERT_TRUE(backpack && backpack->GetStage() == Popup::Stage::Open);
+    auto* bubble = dynamic_cast<IntItCommonSpeechPopup*>(Game::Popups().Top());
+    ASSERT_TRUE(bubble && bubble->GameObject());
+    engine::Node* coins = backpack->GameObject()->Find("interactive_item_backpack/Icon_4");
+    ASSERT_TRUE(coins);
+    coins->SetActive(true);
+    Frame();
+    const auto shown = engine::ScreenRectOf(*coins);
+    const auto said = engine::ScreenRectOf(*bubble->GameObject()->Find("speech_bubble/text_bg"));
+    ASSERT_TRUE(shown && said);
+    EXPECT_FALSE(said->x < shown->x + shown->width && shown->x < said->x + said->width &&
+                 said->y < shown->y + shown->height && shown->y < said->y + said->height);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, SpeechBubble, ::testing::Values(1920, 2400, 1440));
 
 } // namespace

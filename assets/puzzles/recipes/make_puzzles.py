@@ -436,7 +436,8 @@ def backpack_template():
         if icon:
             icons.append(reward_icon(f"Icon_{i}", (icon[0] - BACKPACK_AT[0], icon[1] - BACKPACK_AT[1])))
         zones.append(tap_zone(zone, (BACKPACK_AT[0] + at[0], BACKPACK_AT[1] + at[1]), (190, 170)))
-    icons.append(reward_icon("Icon_4", (-430 - BACKPACK_AT[0], -230 - BACKPACK_AT[1])))
+    # The pearl's coins show over the shell they came from, clear of Tamsel's comments on the left.
+    icons.append(reward_icon("Icon_4", (390 - BACKPACK_AT[0], -120 - BACKPACK_AT[1])))
     backpack = node("interactive_item_backpack", BACKPACK_AT, (560, 600), [animator("int_it_backpack_controller")],
                     children=[node("Bag", (0, 0), (560, 600), [image("int_it_backpack")])] + items + icons)
     # The crab only looks on: taps go through it to the sand.
