@@ -9,6 +9,7 @@
 #include "economy/gems_manager.h"
 #include "economy/reward.h"
 #include "engine/animation/animator.h"
+#include "engine/canvas/screen_rect_of.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/node.h"
 #include "locations/locations_manager.h"
@@ -475,6 +476,21 @@ protected:
     }
 };
 
+// The symbol stone tapped while Tamsel's first comment is still up: the comment goes, so it stands
+// over none of the symbols the memory game asks for.
+TEST_F(TotemTest, TheMemoryGameTakesTheCommentAway) {
+    auto* totem = dynamic_cast<IntItTotemPopup*>(peaks::InteractiveItemPopup::CreateInteractivePopup(*quest_));
+    Run(1.7f);
+    ASSERT_TRUE(totem && totem->GetStage() == Popup::Stage::Open);
+    auto* bubble = Top<IntItCommonSpeechPopup>();
+    ASSERT_TRUE(bubble);
+    PuzzlesTest::Tap(totem->OpenMinigame());
+    Run(0.8f);
+    EXPECT_EQ(bubble->GetStage(), Popup::Stage::Pooled);
+    EXPECT_EQ(totem->FollowUpsCount(), 1u) << "the memory game alone";
+    EXPECT_TRUE(Top<IntItTotemMinigamePopup>());
+}
+
 // The five symbols light in their order while taps are held off; a wrong tap fails the attempt
 // and opens the restart button, right taps shut it; the whole order, tapped, opens the jaw.
 TEST_F(TotemTest, TheMemoryGameTakesTheOrderItShowed) {
@@ -684,5 +700,71 @@ TEST_F(TotemTest, PuttingTheNoteAwayTakesItsCommentAlong) {
     EXPECT_TRUE(Top<QuestItemsTotemPhotosPopup>());
     EXPECT_EQ(totem->FollowUpsCount(), 1u);
 }
+
+// On every shape of screen Tamsel's comment keeps clear of what the puzzle asks the player to look
+// at: the totem's mouth and the frog at its foot, the hint button, and "Tap to close" under the
+// puzzle. A squarish screen is taller in the canvas's units; the bubble goes up with the puzzle.
+class SpeechBubble : public IslandPuzzleTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        Open(GetParam(), 1080);
+        if (!open_) GTEST_SKIP() << "no packed content or GL";
+        Prepare(TotemQuest, "Totem", TotemSettings);
+    }
+};
+
+TEST_P(SpeechBubble, KeepsClearOfTheTotemItsFrogTheHintAndTapToClose) {
+    auto* totem = dynamic_cast<IntItTotemPopup*>(peaks::InteractiveItemPopup::CreateInteractivePopup(*quest_));
+    Run(1.7f);
+    ASSERT_TRUE(totem && totem->GetStage() == Popup::Stage::Open);
+    auto* bubble = dynamic_cast<IntItCommonSpeechPopup*>(Game::Popups().Top());
+    ASSERT_TRUE(bubble && bubble->GameObject());
+    auto rect_of = [](engine::Node* root, const char* path) {
+        engine::Node* node = root->Find(path);
+        EXPECT_TRUE(node) << path;
+        return node ? engine::ScreenRectOf(*node) : std::nullopt;
+    };
+    auto overlap = [](const engine::ScreenRect& a, const engine::ScreenRect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    // The mouth's glow, the frog and "Tap to close" come and go with the puzzle's steps: each is
+    // measured where it shows.
+    const char* const shown_parts[] = {"interactive_item_totem/Shake/MouthGlow", "interactive_item_totem/Frog",
+                                       "LogicHolder/HelpButton", "ReadyText"};
+    for (const char* shown : shown_parts)
+        if (engine::Node* node = totem->GameObject()->Find(shown)) node->SetActive(true);
+    Frame();
+    for (const char* part : {"speech_bubble/text_bg", "speech_bubble/face"}) {
+        SCOPED_TRACE(part);
+        const auto said = rect_of(bubble->GameObject(), part);
+        ASSERT_TRUE(said);
+        for (const char* shown : shown_parts) {
+            const auto rect = rect_of(totem->GameObject(), shown);
+            ASSERT_TRUE(rect);
+            EXPECT_FALSE(overlap(*said, *rect)) << "over " << shown;
+        }
+    }
+}
+
+// The backpack's comments keep clear of the pearl's coins, shown where the pearl was found.
+TEST_P(SpeechBubble, KeepsClearOfTheBackpacksFinds) {
+    Prepare(BackpackQuest, "BackPack", BackpackSettings);
+    auto* backpack = dynamic_cast<IntItBackPackPopup*>(peaks::InteractiveItemPopup::CreateInteractivePopup(*quest_));
+    Run(1.7f);
+    ASSERT_TRUE(backpack && backpack->GetStage() == Popup::Stage::Open);
+    auto* bubble = dynamic_cast<IntItCommonSpeechPopup*>(Game::Popups().Top());
+    ASSERT_TRUE(bubble && bubble->GameObject());
+    engine::Node* coins = backpack->GameObject()->Find("interactive_item_backpack/Icon_4");
+    ASSERT_TRUE(coins);
+    coins->SetActive(true);
+    Frame();
+    const auto shown = engine::ScreenRectOf(*coins);
+    const auto said = engine::ScreenRectOf(*bubble->GameObject()->Find("speech_bubble/text_bg"));
+    ASSERT_TRUE(shown && said);
+    EXPECT_FALSE(said->x < shown->x + shown->width && shown->x < said->x + said->width &&
+                 said->y < shown->y + shown->height && shown->y < said->y + said->height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SpeechBubble, ::testing::Values(1920, 2400, 1440));
 
 } // namespace

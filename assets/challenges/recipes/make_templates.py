@@ -162,24 +162,33 @@ def lottery_cover_marks():
         node(f"Mark{i + 1}", (x, y), (110, 110), [image("lottery_cover_mark")]) for i, (x, y) in enumerate(SLOTS)]}
 
 
+# The hand that shows how to rub starts 350 below the popup's middle and swings right: the popup
+# stands this much higher than its card, so that the hand passes over the foil's lower windows.
+LOTTERY_LIFT = 250
+
+
 def lottery_popup():
     # Drawing order: the ticket with its own symbols, the prize layer, the dabs that cut the foil,
     # the foil (cut where the dabs lie), the flakes rubbed off it, the hint, the texts, Skip.
-    return {"Name": "ChallengeLotteryPopup", "Components": [rect((0, 0), (1000, 560))], "Children": [
-        node("Ticket", (0, 0), (1000, 560), [image("lottery_card")], children=[
+    def low(x, y):
+        return x, y - LOTTERY_LIFT
+
+    card = low(*CARD_ORIGIN)
+    return {"Name": "ChallengeLotteryPopup", "Components": [rect((0, LOTTERY_LIFT), (1000, 560))], "Children": [
+        node("Ticket", low(0, 0), (1000, 560), [image("lottery_card")], children=[
             node("Slots", CARD_ORIGIN, (800, 380), children=[lottery_slot(i, False) for i in range(6)])]),
-        node("Slots", CARD_ORIGIN, (800, 380), children=[lottery_slot(i, True) for i in range(6)]),
+        node("Slots", card, (800, 380), children=[lottery_slot(i, True) for i in range(6)]),
         particles("MaskParticles", "lottery_mask_particles"),
-        node("Cover", CARD_ORIGIN, (800, 380), [image("lottery_cover")],
+        node("Cover", card, (800, 380), [image("lottery_cover")],
              children=[{"Template": "ChallengeLotteryCoverMarks", "Name": "Marks"}]),
         particles("LotteryParticles", "lottery_scratch_particles"),
         node("Hand", (-200, -350), (150, 170), [image("lottery_hand")], active=False),
         # The name on a ribbon over the card, and the rule on the card's top band.
-        node("TitleRibbon", (0, 330), (640, 140), [image("popup_ribbon", "Sliced")], children=[
+        node("TitleRibbon", low(0, 330), (640, 140), [image("popup_ribbon", "Sliced")], children=[
             node("Title", (0, 10), (500, 90), [text(56, "#FFFFFF", outline=WOOD, wrap=False)])]),
-        node("Rules", (0, 205), (860, 64), [text(34, "#FFFFFF", outline="#4E2472", wrap=False, min_size=20)]),
-        use("BtnPillLagoon", "SkipButton", (0, -360), (300, 104),
-            overrides={"": {"Components": [rect((0, -360), (300, 104)), {"Kind": "CanvasGroup", "Alpha": 0}]}}),
+        node("Rules", low(0, 205), (860, 64), [text(34, "#FFFFFF", outline="#4E2472", wrap=False, min_size=20)]),
+        use("BtnPillLagoon", "SkipButton", low(0, -360), (300, 104),
+            overrides={"": {"Components": [rect(low(0, -360), (300, 104)), {"Kind": "CanvasGroup", "Alpha": 0}]}}),
     ]}
 
 

@@ -130,8 +130,8 @@ def indonesia_ground(points):
             + f'<path d="{path_d(points)}" stroke="#CFA85C" stroke-width="8" fill="none" stroke-dasharray="2 26" '
               f'stroke-linecap="round"/>'
             + done_stamps(points)
-            # a pagoda
-            + '<g filter="url(#s)"><rect x="1700" y="700" width="90" height="110" fill="#C0392B"/>'
+            # a pagoda at the terraces' end, inside the middle that a 4:3 screen shows
+            + '<g filter="url(#s)" transform="translate(-150 -60)"><rect x="1700" y="700" width="90" height="110" fill="#C0392B"/>'
             '<path d="M1670 710 L1745 650 L1820 710 Z" fill="#6B3A19"/><path d="M1680 660 L1745 605 L1810 660 Z" '
             'fill="#6B3A19"/><rect x="1732" y="750" width="26" height="60" fill="#3A2A1E"/></g>'
             + palm(150, 700, 1.0) + palm(900, 560, 0.9) + palm(1300, 420, 0.85) + palm(300, 250, 0.8)

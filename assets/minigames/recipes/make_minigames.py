@@ -438,7 +438,9 @@ def templates():
                        {"Name": "Icon", "Components": [rect([0, 0.5], [0, 0.5], [42, 0], [104, 104]),
                                                        image("icon_coin")]}]})
     # The rules before a game: the mascot on the left, the rules picture and texts on the paper.
-    save({"Name": "MiniGameStartPopup", "Components": [centre([0, 0], [1100, 680]), {"Kind": "CanvasGroup"}],
+    # Its "Tap to start" holds on the page as well as beside it.
+    save({"Name": "MiniGameStartPopup", "Components": [centre([0, 0], [1100, 680]), {"Kind": "CanvasGroup"},
+                                                       {"Kind": "InteractiveObject"}],
           "Children": [{"Template": "PopupFrame"},
                        # On the frame's ribbon, as the level popups' titles stand.
                        {"Name": "TitleText", "Components": [centre([0, 342], [520, 110]),

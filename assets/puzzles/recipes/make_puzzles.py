@@ -436,7 +436,8 @@ def backpack_template():
         if icon:
             icons.append(reward_icon(f"Icon_{i}", (icon[0] - BACKPACK_AT[0], icon[1] - BACKPACK_AT[1])))
         zones.append(tap_zone(zone, (BACKPACK_AT[0] + at[0], BACKPACK_AT[1] + at[1]), (190, 170)))
-    icons.append(reward_icon("Icon_4", (-430 - BACKPACK_AT[0], -230 - BACKPACK_AT[1])))
+    # The pearl's coins show over the shell they came from, clear of Tamsel's comments on the left.
+    icons.append(reward_icon("Icon_4", (390 - BACKPACK_AT[0], -120 - BACKPACK_AT[1])))
     backpack = node("interactive_item_backpack", BACKPACK_AT, (560, 600), [animator("int_it_backpack_controller")],
                     children=[node("Bag", (0, 0), (560, 600), [image("int_it_backpack")])] + items + icons)
     # The crab only looks on: taps go through it to the sand.
@@ -1277,19 +1278,20 @@ def ornament_template():
             hint_marker()]})
 
 
-# The bubble stands on the left, its right edge short of the screen's middle at every width: the
-# middle belongs to the puzzles (the totem's jaw, the backpack's finds) and to "Tap to close". It
-# keeps right of the hint button in the lower left corner (640 px left of the middle), which a
-# squarish screen lifts with the puzzle, and its foot clears the button on the wide ones.
+# The bubble stands on the left, its right edge 185 px short of the puzzle's middle: the middle
+# belongs to the puzzles (the totem's jaw, the backpack's finds) and to "Tap to close". It keeps
+# above the hint button in the lower left corner and the frog at the totem's foot. It is placed
+# from the screen's middle, as the puzzles are: a squarish screen, which is taller in the canvas's
+# units, lifts the puzzle and the hint button, and the bubble with them.
 SPEECH_SIZE = (540, 270)
-SPEECH_AT = (-100 - SPEECH_SIZE[0] // 2, 260 + SPEECH_SIZE[1] // 2)
+SPEECH_AT = (-185 - SPEECH_SIZE[0] // 2, -230 + SPEECH_SIZE[1] // 2)
 
 
 def speech_template():
     w, h = SPEECH_SIZE
     write_json("templates/IntItCommonSpeechPopup.json", {
-        "Name": "IntItCommonSpeechPopup", "Components": [{"Kind": "RectTransform", "AnchorMin": [0.5, 0],
-                                                          "AnchorMax": [0.5, 0], "AnchoredPosition": list(SPEECH_AT),
+        "Name": "IntItCommonSpeechPopup", "Components": [{"Kind": "RectTransform", "AnchorMin": [0.5, 0.5],
+                                                          "AnchorMax": [0.5, 0.5], "AnchoredPosition": list(SPEECH_AT),
                                                           "SizeDelta": [w, h]}],
         "Children": [
             node("speech_bubble", (0, 0), (w, h), children=[

@@ -155,7 +155,10 @@ void ChallengeLotteryPopup::Appear() {
         LayCoverMarks();
     }
     if (engine::Text* title = TextAt(GameObject(), "TitleRibbon/Title")) title->SetText(Game::Texts().Get(kTitleId));
-    if (engine::Text* rules = TextAt(GameObject(), "Rules")) rules->SetText(Game::Texts().Get(kRulesId));
+    if (engine::Text* rules = TextAt(GameObject(), "Rules")) {
+        rules->SetText(Game::Texts().Get(kRulesId));
+        rules->SetAlpha(1.0f);
+    }
     Listen(true);
     for (size_t i = 0; i < Slots.size() && i < static_cast<size_t>(kSlots); ++i) FillSlot(i);
     if (engine::Image* hand = hand_.Peek()) hand->GetNode()->SetActive(false);
@@ -300,6 +303,9 @@ void ChallengeLotteryPopup::StopScratch() {
     hand_tween_ = nullptr;
     if (engine::Image* hand = hand_.Peek()) hand->GetNode()->SetActive(false);
     fade_cover_tween_ = KivTween::Reset(fade_cover_tween_, {this, &ChallengeLotteryPopup::OnCoverFaded});
+    // The rule of the rubbing goes with the foil: what is left to see is the prize.
+    if (engine::Text* rules = TextAt(GameObject(), "Rules"))
+        fade_cover_tween_->AlphaTo(rules, 0.0f, kCoverFadeDuration);
     if (engine::Image* cover = cover_.Peek()) {
         engine::Node* node = cover->GetNode();
         for (size_t i = node->ChildCount(); i-- > 0;) node->Child(i)->Destroy();

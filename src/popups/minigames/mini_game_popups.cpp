@@ -17,7 +17,9 @@
 #include "popups/level/raccoon_anim.h"
 #include "popups/level/reward_widgets.h"
 #include "popups/minigames/mini_game_win_reward_icon.h"
+#include "popups/shop/system_popups_common.h"
 #include "tween/kiv_tween.h"
+#include "ui/buttons/interactive_object.h"
 #include "ui/effects/code_effects.h"
 #include "ui/effects/loot_fly_effect.h"
 #include "ui/panels/hud/counter_panels.h"
@@ -73,6 +75,14 @@ void MiniGameStartPopup::CreateGameObject() {
     desc_text_ = level_popups::ComponentAt<engine::Text>(view, "DescText");
     tap_to_start_->Init(level_popups::ComponentAt<engine::Text>(view, "TapToStart"),
                         peaks::Game::Texts().Get(TapToStartTextId));
+    page_ = view->GetComponent<InteractiveObject>();
+}
+
+// A tap on the page starts the game as a tap beside it does: the line under it says "Tap to start".
+void MiniGameStartPopup::SetMouseListening(bool value) {
+    InteractiveObject* page = value != MouseListening() ? page_.Peek() : nullptr;
+    if (page) system_popups::Listen(&page->OnClickListeners, value, this, &MiniGameStartPopup::OnBlackScreenClick);
+    Popup::SetMouseListening(value);
 }
 
 void MiniGameStartPopup::Appear() {

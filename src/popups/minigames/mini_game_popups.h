@@ -16,6 +16,7 @@ class Text;
 namespace peaks {
 
 class CoinsPanel;
+class InteractiveObject;
 class KivTween;
 class LevelWinPopupTapToContinue;
 class MiniGame;
@@ -47,6 +48,7 @@ protected:
     std::vector<std::string> GetIdsToLoad() const override;
     void CreateGameObject() override;
     void Appear() override;
+    void SetMouseListening(bool value) override;
     void OnBlackScreenClick() override;
     void OnBackClick() override;
     void Disappear() override;
@@ -56,6 +58,7 @@ protected:
 private:
     MiniGame* mini_game_ = nullptr;
     Action on_complete_;
+    engine::Ref<InteractiveObject> page_;
     engine::Ref<engine::CanvasGroup> canvas_group_;
     engine::Ref<engine::Image> raccoon_image_;
     engine::Ref<engine::Image> desc_image_;

@@ -90,6 +90,8 @@ void IntItTotemPopup::SetMouseListening(bool value) {
 
 void IntItTotemPopup::OnOpenMinigameClick() {
     if (AnimationInProcess || GetStage() != Stage::Open) return;
+    // A comment still up would stand over the symbols the player is about to tap.
+    CloseFollowUps();
     IntItTotemMinigamePopup::Open(this);
 }
 

@@ -219,13 +219,17 @@ void InteractiveItemPopup::Hide(Done callback) {
     if (GetStage() == Stage::Disappearing || GetStage() == Stage::Pooled) return;
     OnHiding();
     // What the puzzle opened over itself goes with it and reports to nobody.
+    CloseFollowUps();
+    Popup::Hide(std::move(callback));
+}
+
+void InteractiveItemPopup::CloseFollowUps() {
     std::vector<IntItFollowUp*> follow_ups;
     follow_ups.swap(follow_ups_);
     for (IntItFollowUp* follow_up : follow_ups) {
         follow_up->owner_ = nullptr;
         follow_up->CloseForOwner();
     }
-    Popup::Hide(std::move(callback));
 }
 
 void InteractiveItemPopup::FinishOnce() {

@@ -80,6 +80,8 @@ public:
     void AddFollowUp(IntItFollowUp& follow_up);
     void RemoveFollowUp(IntItFollowUp& follow_up);
     size_t FollowUpsCount() const { return follow_ups_.size(); }
+    // Closes what the puzzle opened over itself, with no word back to the puzzle.
+    void CloseFollowUps();
 
     virtual void OnCompleteButtonClick();
     virtual void OnBackButtonClick();

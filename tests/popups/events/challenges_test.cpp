@@ -23,6 +23,7 @@
 #include "economy/reward_items.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/screen_rect_of.h"
 #include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
@@ -359,9 +360,10 @@ TEST_F(ChallengesTest, ALotteryCardClosesWithItsSlotsBackInPlaceAndItsCoverWhole
     }
 }
 
-// The hand shows how to rub by swinging across the card, and the scratched prizes gather in the
-// middle before the popup goes: both are views the canvas lays out again every frame, so what is
-// measured is where the layout puts them.
+// The hand shows how to rub by swinging across the foil, and the scratched prizes gather in the
+// middle before the popup goes, the rule of the rubbing gone with the foil: the hand and the
+// prizes are views the canvas lays out again every frame, so what is measured is where the layout
+// puts them.
 TEST_F(ChallengesTest, TheLotteryHandSwingsAndThePrizesGatherWhereTheCanvasDrawsThem) {
     if (!open_) GTEST_SKIP();
     peaks::ChallengeLottery& lottery = WinATicket();
@@ -372,6 +374,12 @@ TEST_F(ChallengesTest, TheLotteryHandSwingsAndThePrizesGatherWhereTheCanvasDraws
     ASSERT_TRUE(RunUntilOpen(popup));
     engine::Node* hand = popup->GameObject()->Find("Hand");
     ASSERT_TRUE(hand && hand->ActiveSelf());
+    const auto shown = engine::ScreenRectOf(*hand);
+    const auto foil = engine::ScreenRectOf(*popup->GameObject()->Find("Cover"));
+    ASSERT_TRUE(shown && foil);
+    const float hand_middle = shown->y + shown->height / 2;
+    EXPECT_TRUE(hand_middle > foil->y && hand_middle < foil->y + foil->height)
+        << "the hand at " << hand_middle << ", the foil from " << foil->y << " to " << foil->y + foil->height;
     const float start = peaks::ChallengeLotteryPopup::HandStartPosition.x;
     float reach = start;
     for (int i = 0; i < 120; ++i, Frame()) reach = std::max(reach, hand->LocalPosition().x);
@@ -386,6 +394,7 @@ TEST_F(ChallengesTest, TheLotteryHandSwingsAndThePrizesGatherWhereTheCanvasDraws
         nearest = std::min(nearest, glm::length(glm::vec2(slot->LocalPosition())));
     ASSERT_TRUE(closed);
     EXPECT_LT(nearest, 0.1f * away) << "the prize reached the middle";
+    EXPECT_FLOAT_EQ(popup->GameObject()->Find("Rules")->GetComponent<engine::Text>()->Alpha(), 0.0f);
 }
 
 // A drag with the pointer across the first window: under the drag the foil is cut away and the
