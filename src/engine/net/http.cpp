@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/base/log.h"
+#include "engine/system/frame_time.h"
 #include "engine/system/worker.h"
 
 namespace engine {
@@ -22,7 +23,8 @@ struct LocalRead {
     std::string path;
     HttpResponse response;
     std::atomic<bool> done{false};
-    // Looked for by a Poll already.
+    // The frame it was asked for in, and whether a Poll of that frame looked for it already.
+    long long frame = 0;
     bool looked = false;
 };
 
@@ -193,11 +195,11 @@ void ReadLocal(LocalRead& read) {
 }
 
 // Whether a local file's reading is over, so that Poll can hand it over. Unpaced frames hand
-// it over in the Poll after the one that first looked, however long it takes, as a bundle's
-// unpacking is; paced ones as soon as it is read.
+// it over in the first Poll of a later frame, or the Poll after the one that first looked,
+// however long the reading takes, as a bundle's unpacking is; paced ones as soon as it is read.
 bool LocalReadOver(LocalRead& read) {
     const bool paced = Worker::FramesPaced();
-    if (!paced && !read.looked) {
+    if (!paced && !read.looked && FrameTime::FrameCount() == read.frame) {
         read.looked = true;
         return false;
     }
@@ -276,6 +278,7 @@ HttpHandle Http::Send(HttpRequest request, Completion on_complete) {
     if (IsLocal(transfer->request.url)) {
         auto read = std::make_shared<LocalRead>();
         read->path = LocalPath(transfer->request.url);
+        read->frame = FrameTime::FrameCount();
         transfer->local = read;
         Readers().Post([read] { ReadLocal(*read); });
     } else {
