@@ -310,6 +310,8 @@ TEST_F(Bundles, BundlesReadStraightFromDisk) {
     EXPECT_TRUE(map->LoadedSuccess());
     EXPECT_TRUE(Res::Prefabs().Has("map_view"));
     Res::Assets().Find("junk")->File()->LoadFromDisk();
+    // The copy is opened behind the frames, with its unpacking.
+    peaks::ResFileBundle::CompleteUnpacked();
     EXPECT_EQ(ErrorsWith("on attempt 1: Cant load Bundle from disk:"), 1u);
     EXPECT_TRUE(web_.Sent().empty());
 }

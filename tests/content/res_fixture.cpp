@@ -81,7 +81,10 @@ engine::HttpResponse FakeRequests::Reply(const std::string& url) const {
 void FakeRequests::Deliver() {
     auto batch = std::move(pending_);
     pending_.clear();
-    for (auto& p : batch) p.done(Reply(p.url));
+    for (auto& p : batch) {
+        engine::HttpResponse reply = Reply(p.url);
+        p.done(reply);
+    }
     peaks::ResFileBundle::CompleteUnpacked();
 }
 
@@ -90,7 +93,8 @@ bool FakeRequests::DeliverOne(const std::string& fragment) {
         if (pending_[i].url.find(fragment) == std::string::npos) continue;
         auto p = std::move(pending_[i]);
         pending_.erase(pending_.begin() + static_cast<long>(i));
-        p.done(Reply(p.url));
+        engine::HttpResponse reply = Reply(p.url);
+        p.done(reply);
         peaks::ResFileBundle::CompleteUnpacked();
         return true;
     }

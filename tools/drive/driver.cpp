@@ -84,7 +84,10 @@ void Driver::Step(bool draw) {
     // frame (a bundle unpacking, sounds decoding) is done by the next, as it would be on a screen,
     // and the run plays the same way every time. The wait is no game work and is not counted.
     engine::Worker::WaitAll();
-    if (!draw) worst_cpu_ms_ = std::max(worst_cpu_ms_, app_.LastFrameCost().cpu_ms);
+    if (!draw) {
+        worst_cpu_ms_ = std::max(worst_cpu_ms_, app_.LastFrameCost().cpu_ms);
+        worst_thread_cpu_ms_ = std::max(worst_thread_cpu_ms_, app_.LastFrameCost().thread_cpu_ms);
+    }
 }
 
 bool Driver::Fail(const Command& command, std::string message) {
@@ -301,11 +304,12 @@ void Driver::Bench(const Command& command) {
     }
     fmt::print(out_,
                "{{\"cpu_ms_p50\":{},\"cpu_ms_p99\":{},\"frame_ms_p50\":{},\"floor_ms_p50\":{},\"draw_calls\":{},"
-               "\"cpu_ms_worst\":{},\"rss_mb\":{},\"rss_peak_mb\":{}}}\n",
+               "\"cpu_ms_worst\":{},\"thread_cpu_ms_worst\":{},\"rss_mb\":{},\"rss_peak_mb\":{}}}\n",
                Fixed(Percentile(cpu, 0.5)), Fixed(Percentile(cpu, 0.99)), Fixed(Percentile(frame, 0.5)),
-               Fixed(Percentile(floor, 0.5)), draw_calls, Fixed(worst_cpu_ms_),
+               Fixed(Percentile(floor, 0.5)), draw_calls, Fixed(worst_cpu_ms_), Fixed(worst_thread_cpu_ms_),
                engine::FormatFixed(ResidentMegabytes(), 1), engine::FormatFixed(PeakResidentMegabytes(), 1));
     worst_cpu_ms_ = 0;
+    worst_thread_cpu_ms_ = 0;
     std::fflush(out_);
 }
 

@@ -78,6 +78,8 @@ private:
     bool pressed_ = false;
     // The costliest frame of game work between bench lines (the frames that only update).
     double worst_cpu_ms_ = 0;
+    // The same in the processor time of the game's thread.
+    double worst_thread_cpu_ms_ = 0;
 };
 
 } // namespace drive

@@ -98,7 +98,7 @@ engine::HttpRequest ResFile::CreateWebRequest() {
 void ResFile::SendRequest(engine::HttpRequest request) {
     const uint64_t serial = ++request_serial_;
     has_request_ = true;
-    engine::Http::Completion done(this, [this, serial](const engine::HttpResponse& response) {
+    engine::Http::Completion done(this, [this, serial](engine::HttpResponse& response) {
         if (serial != request_serial_ || !has_request_) return; // stopped, or a newer attempt runs
         has_request_ = false;
         OnReply(response);
@@ -107,7 +107,7 @@ void ResFile::SendRequest(engine::HttpRequest request) {
     if (serial == request_serial_) request_ = handle;
 }
 
-void ResFile::OnReply(const engine::HttpResponse& response) {
+void ResFile::OnReply(engine::HttpResponse& response) {
     if (response.cancelled) return;
     if (!response.Ok()) {
         if (Remote()) Res::LogError(Res::Settings().ForLog("ResFile.LoadingFromWeb error. Reason: " + response.error));
@@ -251,8 +251,8 @@ float ResFile::GetProgress() {
 
 // ---- kinds
 
-void ResFileText::OnWebRequestComplete(const engine::HttpResponse& response) {
-    content_ = response.body;
+void ResFileText::OnWebRequestComplete(engine::HttpResponse& response) {
+    content_ = std::move(response.body);
     if (reader_) {
         reader_(content_);
     } else {
@@ -265,7 +265,7 @@ void ResFileTexture::Init(const std::shared_ptr<ResAsset>& asset, const ResAsset
     pivot_ = {json.Pivot.x, json.Pivot.y};
 }
 
-void ResFileTexture::OnWebRequestComplete(const engine::HttpResponse& response) {
+void ResFileTexture::OnWebRequestComplete(engine::HttpResponse& response) {
     std::string error;
     auto texture = engine::DecodePicture(Id(), response.body, &error);
     if (!texture) throw std::runtime_error("Cant read image from file: " + Url() + ": " + error);

@@ -81,11 +81,11 @@ protected:
     virtual void StartLoading();
     virtual engine::HttpRequest CreateWebRequest();
     // Reads a reply that arrived whole; throwing counts as a failed attempt.
-    virtual void OnWebRequestComplete(const engine::HttpResponse& response) = 0;
+    virtual void OnWebRequestComplete(engine::HttpResponse& response) = 0;
 
     // Sends a request whose reply comes to OnReply unless a newer request or a stop came since.
     void SendRequest(engine::HttpRequest request);
-    virtual void OnReply(const engine::HttpResponse& response);
+    virtual void OnReply(engine::HttpResponse& response);
     // What follows a reply read whole: completion, or for a bundle waiting on its dependencies.
     virtual void AfterRead();
     // A failed attempt: retried for server files, final for packaged ones.
@@ -130,7 +130,7 @@ public:
     void SetContentReaderFunc(Reader reader) { reader_ = std::move(reader); }
 
 protected:
-    void OnWebRequestComplete(const engine::HttpResponse& response) override;
+    void OnWebRequestComplete(engine::HttpResponse& response) override;
 
 private:
     std::string content_;
@@ -145,7 +145,7 @@ public:
     glm::vec2 Pivot() const { return pivot_; }
 
 protected:
-    void OnWebRequestComplete(const engine::HttpResponse& response) override;
+    void OnWebRequestComplete(engine::HttpResponse& response) override;
 
 private:
     glm::vec2 pivot_{0, 0};

@@ -117,30 +117,21 @@ void ResFileBundle::StartLoading() {
         const auto version = engine::Version128::FromText(Version());
         const auto& cache = Res::Cache().CurrentCache();
         if (cache.Has(Id(), version)) {
-            if (auto bytes = cache.Read(Id(), version)) {
-                std::string error;
-                bundle_ = engine::BundleArchive::Open(std::move(*bytes), &error);
-                if (bundle_) return TryUnpackAndComplete();
-            }
-            // A cached copy that no longer opens is dropped and fetched again.
-            cache.Remove(Id(), version);
+            // The copy is read and opened with the unpacking, behind the frames.
+            arrival_ = Arrival{Arrival::From::Cache, {}};
+            return TryUnpackAndComplete();
         }
     }
     SendRequest(CreateWebRequest());
 }
 
-void ResFileBundle::OnWebRequestComplete(const engine::HttpResponse& response) {
-    std::string error;
-    bundle_ = engine::BundleArchive::Open(response.body, &error);
-    if (!bundle_) throw std::runtime_error("Cant load Bundle: " + error);
-    if (IsCached()) Res::Cache().CurrentCache().Store(Id(), engine::Version128::FromText(Version()), response.body);
+void ResFileBundle::OnWebRequestComplete(engine::HttpResponse& response) {
+    // Opened with the unpacking, behind the frames; a reply that does not open fails then.
+    arrival_ = Arrival{Arrival::From::Reply, std::move(response.body)};
 }
 
 void ResFileBundle::LoadFromDisk() {
-    auto bytes = engine::files::ReadText(DiskUrl());
-    std::string error;
-    if (bytes) bundle_ = engine::BundleArchive::Open(std::move(*bytes), &error);
-    if (!bundle_) return TryReloadAfterError("Cant load Bundle from disk:" + Url());
+    arrival_ = Arrival{Arrival::From::Disk, {}};
     TryUnpackAndComplete();
 }
 
@@ -176,18 +167,53 @@ struct ResFileBundle::Prepared {
     engine::TexturePtr texture;
     std::shared_ptr<const engine::Template> parsed;
     engine::MaterialPtr material;
+    engine::BundleBlobPtr blob;
     std::string fault;
 };
 
 struct ResFileBundle::Unpacking {
+    // The bytes that came, still to be opened, and where from; none when the archive is open.
+    std::optional<Arrival> arrival;
+    std::string id;
+    engine::Version128 version;
+    engine::BundleCache cache; // where a reply is kept, or the copy read; invalid for neither
+    std::string path;          // the copy on disk
+    std::string open_error;
     // What the assets point into.
-    std::shared_ptr<const engine::BundleArchive> bundle;
+    std::shared_ptr<engine::BundleArchive> bundle;
     std::vector<Prepared> assets;
     std::vector<engine::log::Line> lines;
     std::atomic<bool> done{false};
     // Looked for in a frame already.
     bool looked = false;
 };
+
+bool ResFileBundle::OpenArrival(Unpacking& unpacking) {
+    Arrival& arrival = *unpacking.arrival;
+    std::optional<std::string> bytes;
+    switch (arrival.from) {
+        case Arrival::From::Reply: bytes = std::move(arrival.bytes); break;
+        case Arrival::From::Cache: bytes = unpacking.cache.Read(unpacking.id, unpacking.version); break;
+        case Arrival::From::Disk: bytes = engine::files::ReadText(unpacking.path); break;
+    }
+    if (!bytes) return false;
+    const bool store = arrival.from == Arrival::From::Reply && unpacking.cache.Valid();
+    std::string kept = store ? *bytes : std::string();
+    unpacking.bundle = engine::BundleArchive::Open(std::move(*bytes), &unpacking.open_error);
+    if (unpacking.bundle && store) unpacking.cache.Store(unpacking.id, unpacking.version, kept);
+    return unpacking.bundle != nullptr;
+}
+
+void ResFileBundle::NotOpened(const Unpacking& unpacking) {
+    switch (unpacking.arrival->from) {
+        case Arrival::From::Reply: return Fail("Cant load Bundle: " + unpacking.open_error);
+        case Arrival::From::Cache:
+            // A cached copy that no longer opens is dropped and fetched again.
+            Res::Cache().CurrentCache().Remove(Id(), unpacking.version);
+            return SendRequest(CreateWebRequest());
+        case Arrival::From::Disk: return TryReloadAfterError("Cant load Bundle from disk:" + Url());
+    }
+}
 
 void ResFileBundle::CompleteUnpacked() {
     while (!Unpackings().empty()) {
@@ -204,19 +230,27 @@ void ResFileBundle::UnpackAndComplete() {
     for (const auto& id : dependencies_) {
         if (!Res::Assets().Has(id)) Res::LogError("Bundle " + Id() + " depends on unknown asset " + id);
     }
-    if (Res::Settings().LoadBundlesFromEditor || !bundle_) {
+    if (Res::Settings().LoadBundlesFromEditor || (!bundle_ && !arrival_)) {
         text_readers_.clear();
         Complete();
         return;
     }
     auto unpacking = std::make_shared<Unpacking>();
     unpacking->bundle = bundle_;
+    if (arrival_) {
+        unpacking->arrival = std::move(arrival_);
+        arrival_.reset();
+        unpacking->id = Id();
+        unpacking->version = engine::Version128::FromText(Version());
+        if (IsCached()) unpacking->cache = Res::Cache().CurrentCache();
+        if (unpacking->arrival->from == Arrival::From::Disk) unpacking->path = DiskUrl();
+    }
     unpacking_ = unpacking;
     Unpackings().push_back(this);
     UnpackWorker().Post([id = Id(), unpacking] {
         {
             engine::log::ThreadLines keep(&unpacking->lines);
-            Prepare(*unpacking->bundle, id, *unpacking);
+            if (unpacking->bundle || OpenArrival(*unpacking)) Prepare(*unpacking->bundle, id, *unpacking);
         }
         unpacking->done.store(true, std::memory_order_release);
     });
@@ -239,6 +273,11 @@ bool ResFileBundle::WaitUnpacked() {
     unpacking_ = nullptr;
     std::erase(Unpackings(), this);
     engine::log::Replay(unpacking->lines);
+    if (!unpacking->bundle) {
+        NotOpened(*unpacking);
+        return false;
+    }
+    bundle_ = unpacking->bundle;
     Install(*unpacking);
     text_readers_.clear();
     Complete();
@@ -281,6 +320,13 @@ void ResFileBundle::Prepare(const engine::BundleArchive& bundle, const std::stri
                     prepared.material = ParseMaterial(asset.name, *prepared.data, error);
                     if (!prepared.material)
                         prepared.fault = "Bad material " + asset.name + " in bundle " + id + ": " + error;
+                    prepared.data.reset();
+                    break;
+                case Kind::Clip:
+                case Kind::Audio:
+                case Kind::Video:
+                    prepared.blob = std::make_shared<const engine::BundleBlob>(engine::BundleBlob{
+                        asset.name, std::vector<uint8_t>(prepared.data->begin(), prepared.data->end())});
                     prepared.data.reset();
                     break;
                 default: break;
@@ -368,9 +414,7 @@ std::string ResFileBundle::InstallAsset(Prepared& prepared) {
         case Kind::Clip:
         case Kind::Audio:
         case Kind::Video: {
-            const std::string& data = *prepared.data;
-            auto blob = std::make_shared<const engine::BundleBlob>(
-                engine::BundleBlob{asset.name, std::vector<uint8_t>(data.begin(), data.end())});
+            auto& blob = prepared.blob;
             if (asset.kind == Kind::Clip) Res::SwfClips().Add(asset.name, std::move(blob));
             if (asset.kind == Kind::Audio) Res::AudioClips().Add(asset.name, std::move(blob));
             if (asset.kind == Kind::Video) Res::VideoClips().Add(asset.name, std::move(blob));
@@ -383,6 +427,7 @@ std::string ResFileBundle::InstallAsset(Prepared& prepared) {
 void ResFileBundle::Unload() {
     // What was taken from the bundle stays in the dictionaries until removed there.
     bundle_.reset();
+    arrival_.reset();
     // An unpacking under way finishes on its own and is forgotten.
     unpacking_ = nullptr;
     std::erase(Unpackings(), this);

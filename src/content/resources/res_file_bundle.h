@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,17 +50,27 @@ public:
 
 protected:
     void StartLoading() override;
-    void OnWebRequestComplete(const engine::HttpResponse& response) override;
+    void OnWebRequestComplete(engine::HttpResponse& response) override;
     void AfterRead() override;
 
 private:
-    void OpenBundle(std::string bytes);
+    // Bytes of the archive that came and are still to be opened: a reply's, or the cached copy
+    // or the copy on disk, read with the opening.
+    struct Arrival {
+        enum class From : uint8_t { Reply, Cache, Disk };
+        From from = From::Reply;
+        std::string bytes;
+    };
+    struct Unpacking;
+    struct Prepared;
+    // On the worker thread: reads and opens what came, keeping a reply in the cache once it opens.
+    static bool OpenArrival(Unpacking& unpacking);
+    // What an archive that does not open leads to, by where it came from.
+    void NotOpened(const Unpacking& unpacking);
     void TryUnpackAndComplete();
     bool NeedWaitDependencies() const;
     bool WaitDependencies();
     void UnpackAndComplete();
-    struct Unpacking;
-    struct Prepared;
     // Reads and decodes every asset; on the worker thread, touching nothing but the archive.
     static void Prepare(const engine::BundleArchive& bundle, const std::string& id, Unpacking& unpacking);
     bool WaitUnpacked();
@@ -69,6 +80,7 @@ private:
 
     std::vector<std::string> dependencies_;
     std::shared_ptr<engine::BundleArchive> bundle_;
+    std::optional<Arrival> arrival_;
     std::shared_ptr<Unpacking> unpacking_;
     ResRoutine waiting_;
     ResRoutine unpacked_;

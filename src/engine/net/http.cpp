@@ -3,27 +3,41 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <exception>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <unordered_map>
 
 #include "engine/base/log.h"
+#include "engine/system/frame_time.h"
+#include "engine/system/worker.h"
 
 namespace engine {
 
 namespace {
 
-// One transfer in flight. Local files are read in Poll, not in Send, so a caller sees the same
-// order of events whatever the address: Send returns, and the completion comes on a later Poll.
+// A local file being read on the readers' thread; the transfer takes its bytes once done.
+struct LocalRead {
+    std::string path;
+    HttpResponse response;
+    std::atomic<bool> done{false};
+    // The frame it was asked for in, and whether a Poll of that frame looked for it already.
+    long long frame = 0;
+    bool looked = false;
+};
+
+// One transfer in flight. Local files are read behind the frames, on a thread of their own, and
+// handed over by Poll, so a caller sees the same order of events whatever the address: Send
+// returns, and the completion comes on a later Poll.
 struct Transfer {
     uint64_t id = 0;
     HttpRequest request;
     Http::Completion on_complete;
     HttpResponse response;
     CURL* easy = nullptr; // null for a local file
+    std::shared_ptr<LocalRead> local;
     curl_slist* header_list = nullptr;
     bool cancelled = false;
     bool too_large = false;
@@ -62,6 +76,13 @@ struct State {
 State& Get() {
     static State state;
     return state;
+}
+
+// Files are read one after another, in the order they were asked for. Never destroyed, so a
+// read still under way at exit finds its thread.
+Worker& Readers() {
+    static Worker* const readers = new Worker;
+    return *readers;
 }
 
 // The redirect limit keeps a misconfigured server from bouncing a request forever.
@@ -153,23 +174,39 @@ void Configure(Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.header_list);
 }
 
-void ReadLocal(Transfer& transfer) {
-    std::string path = LocalPath(transfer.request.url);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        transfer.response.network_error = true;
-        transfer.response.error = "cannot read file " + path;
-        return;
+// On the readers' thread: the whole file, read straight into the reply's body.
+void ReadLocal(LocalRead& read) {
+    HttpResponse& response = read.response;
+    std::ifstream in(read.path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size >= 0) {
+        response.body.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        in.read(response.body.data(), size);
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) {
-        transfer.response.network_error = true;
-        transfer.response.error = "cannot read file " + path;
-        return;
+    if (size < 0 || !in || in.gcount() != size) {
+        response.body.clear();
+        response.network_error = true;
+        response.error = "cannot read file " + read.path;
+    } else {
+        response.status = 200;
     }
-    transfer.response.body = std::move(bytes).str();
-    transfer.response.status = 200;
+    read.done.store(true, std::memory_order_release);
+}
+
+// Whether a local file's reading is over, so that Poll can hand it over. Unpaced frames hand
+// it over in the first Poll of a later frame, or the Poll after the one that first looked,
+// however long the reading takes, as a bundle's unpacking is; paced ones as soon as it is read.
+bool LocalReadOver(LocalRead& read) {
+    const bool paced = Worker::FramesPaced();
+    if (!paced && !read.looked && FrameTime::FrameCount() == read.frame) {
+        read.looked = true;
+        return false;
+    }
+    if (read.done.load(std::memory_order_acquire)) return true;
+    if (paced) return false;
+    Readers().Wait();
+    return true;
 }
 
 void Finish(Transfer& transfer, CURLcode code) {
@@ -238,7 +275,13 @@ HttpHandle Http::Send(HttpRequest request, Completion on_complete) {
     transfer->id = state.next_id++;
     transfer->request = std::move(request);
     transfer->on_complete = std::move(on_complete);
-    if (!IsLocal(transfer->request.url)) {
+    if (IsLocal(transfer->request.url)) {
+        auto read = std::make_shared<LocalRead>();
+        read->path = LocalPath(transfer->request.url);
+        read->frame = FrameTime::FrameCount();
+        transfer->local = read;
+        Readers().Post([read] { ReadLocal(*read); });
+    } else {
         transfer->easy = curl_easy_init();
         Configure(*transfer);
         state.by_easy[transfer->easy] = transfer->id;
@@ -289,8 +332,9 @@ void Http::Poll() {
             transfer->response = HttpResponse{};
             transfer->response.cancelled = true;
             transfer->response.error = "cancelled";
-        } else if (!transfer->response.network_error) {
-            ReadLocal(*transfer);
+        } else if (transfer->local) {
+            if (!LocalReadOver(*transfer->local)) continue;
+            transfer->response = std::move(transfer->local->response);
         }
         finished.push_back(id);
     }

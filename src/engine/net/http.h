@@ -58,7 +58,9 @@ private:
 
 class Http {
 public:
-    using Completion = Callback<void(const HttpResponse&)>;
+    // The response is the completion's own: it may take the body (a large file need not be
+    // copied), and it is gone once the completion returns.
+    using Completion = Callback<void(HttpResponse&)>;
     static HttpHandle Send(HttpRequest request, Completion on_complete);
     // Advances transfers and delivers completions; called once a frame and by tests.
     static void Poll();

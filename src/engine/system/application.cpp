@@ -11,6 +11,8 @@
 #include <set>
 #include <thread>
 
+#include <time.h>
+
 #include "engine/assets/files.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
@@ -212,10 +214,19 @@ namespace {
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
+
+// The processor time this thread has had, in milliseconds: what a frame costs the game itself,
+// without the time other programs held the core.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 } // namespace
 
 void Application::Frame(float dt, bool draw) {
     const auto start = std::chrono::steady_clock::now();
+    const double thread_start = ThreadMilliseconds();
     Guarded("input", [this] {
         PollEvents();
         Input::Update();
@@ -247,6 +258,7 @@ void Application::Frame(float dt, bool draw) {
         });
     }
     cost_.cpu_ms = MillisecondsSince(start);
+    cost_.thread_cpu_ms = ThreadMilliseconds() - thread_start;
     if (drawing)
         Guarded("drawing", [this] {
             // Cameras clear only their viewports; what no camera covers stays black.

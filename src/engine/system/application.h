@@ -95,9 +95,12 @@ public:
     // Draw calls of the last drawn frame.
     size_t DrawCalls() const { return draw_calls_; }
     // What the last frame cost: cpu is the update and the draw lists, frame everything
-    // including drawing and (headless) waiting for the driver.
+    // including drawing and (headless) waiting for the driver, both by the wall clock;
+    // thread_cpu is the processor time the game's thread spent on cpu's part, which time the
+    // system gave other programs does not raise.
     struct FrameCost {
         double cpu_ms = 0;
+        double thread_cpu_ms = 0;
         double frame_ms = 0;
     };
     const FrameCost& LastFrameCost() const { return cost_; }

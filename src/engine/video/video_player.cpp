@@ -4,6 +4,7 @@
 #include <theora/theoradec.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "engine/audio/audio.h"
@@ -21,6 +22,26 @@ constexpr size_t kReadChunk = 4096;
 
 uint8_t ClampByte(int value) {
     return static_cast<uint8_t>(std::clamp(value, 0, 255));
+}
+
+// Studio-range BT.601 to RGB in fixed point (16 fractional bits), one table per term, with the
+// rounding half folded into the luma's.
+struct ColourTables {
+    std::array<int, 256> luma{}, red_v{}, green_u{}, green_v{}, blue_u{};
+    ColourTables() {
+        for (int i = 0; i < 256; ++i) {
+            luma[static_cast<size_t>(i)] = 76309 * (i - 16) + 32768;
+            red_v[static_cast<size_t>(i)] = 104597 * (i - 128);
+            green_u[static_cast<size_t>(i)] = -25675 * (i - 128);
+            green_v[static_cast<size_t>(i)] = -53279 * (i - 128);
+            blue_u[static_cast<size_t>(i)] = 132201 * (i - 128);
+        }
+    }
+};
+
+const ColourTables& Colours() {
+    static const ColourTables tables;
+    return tables;
 }
 
 bool IsHeader(const ogg_page& page, uint8_t kind, const char* codec) {
@@ -140,7 +161,7 @@ struct VideoPlayer::Decoder {
         const int left = static_cast<int>(info.pic_x);
         const int top = static_cast<int>(info.pic_y);
         out.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-        // Studio-range BT.601 to RGB, in fixed point (16 fractional bits).
+        const ColourTables& tables = Colours();
         for (int y = 0; y < height; ++y) {
             const int fy = y + top;
             const uint8_t* luma = planes[0].data + static_cast<ptrdiff_t>(fy) * planes[0].stride;
@@ -149,12 +170,12 @@ struct VideoPlayer::Decoder {
             uint8_t* row = out.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 4;
             for (int x = 0; x < width; ++x) {
                 const int fx = x + left;
-                const int c = 76309 * (luma[fx] - 16);
-                const int u = cb[fx >> x_shift] - 128;
-                const int v = cr[fx >> x_shift] - 128;
-                row[x * 4 + 0] = ClampByte((c + 104597 * v + 32768) >> 16);
-                row[x * 4 + 1] = ClampByte((c - 25675 * u - 53279 * v + 32768) >> 16);
-                row[x * 4 + 2] = ClampByte((c + 132201 * u + 32768) >> 16);
+                const int c = tables.luma[luma[fx]];
+                const uint8_t u = cb[fx >> x_shift];
+                const uint8_t v = cr[fx >> x_shift];
+                row[x * 4 + 0] = ClampByte((c + tables.red_v[v]) >> 16);
+                row[x * 4 + 1] = ClampByte((c + tables.green_u[u] + tables.green_v[v]) >> 16);
+                row[x * 4 + 2] = ClampByte((c + tables.blue_u[u]) >> 16);
                 row[x * 4 + 3] = 255;
             }
         }
@@ -206,6 +227,11 @@ void VideoPlayer::SetClip(std::string name, std::vector<uint8_t> bytes) {
     name_ = std::move(name);
     bytes_ = std::move(bytes);
     sound_.reset();
+    // The sound track is decoded ahead, on the sound's own thread, so that playing does not
+    // decode it in the middle of a frame.
+    sound_decoding_.reset();
+    if (auto track = std::make_shared<const std::vector<uint8_t>>(SoundTrackOf(bytes_)); !track->empty())
+        sound_decoding_ = ClipDecoding::Start(name_ + " sound", std::move(track));
 }
 
 void VideoPlayer::ClearClip() {
@@ -265,14 +291,13 @@ bool VideoPlayer::Prepare() {
     time_ = 0;
     prepared_ = true;
 
-    if (!sound_) {
-        std::vector<uint8_t> track = SoundTrackOf(bytes_);
-        if (!track.empty()) {
-            if (auto clip = AudioClip::FromBytes(name_ + " sound", track)) {
-                sound_ = std::make_unique<AudioSource>();
-                sound_->SetClip(std::move(clip));
-            }
+    if (!sound_ && sound_decoding_) {
+        // Decoded by now as a rule; otherwise this waits for the rest.
+        if (auto clip = sound_decoding_->Get()) {
+            sound_ = std::make_unique<AudioSource>();
+            sound_->SetClip(std::move(clip));
         }
+        sound_decoding_.reset();
     }
     return true;
 }

@@ -12,6 +12,7 @@
 namespace engine {
 
 class AudioSource;
+class ClipDecoding;
 
 // Plays an Ogg Theora clip (with its Vorbis track, when it has one) into RGBA pixels that the
 // scene shows as a texture: on a node with an Image, the image shows the clip's picture from
@@ -73,6 +74,7 @@ private:
     struct Decoder;
     std::unique_ptr<Decoder> decoder_;
     std::unique_ptr<AudioSource> sound_;
+    std::shared_ptr<ClipDecoding> sound_decoding_;
     std::string name_;
     std::vector<uint8_t> bytes_;
     Callback<void()> on_end_;

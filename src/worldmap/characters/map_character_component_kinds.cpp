@@ -41,6 +41,17 @@ void ReadStateBehaviours(engine::Animator& animator, engine::TemplateFields& f) 
     });
 }
 
+// The controllers read while the map is on the screen, by settings id, with the text each was
+// read from: the characters that share one read it once.
+struct ReadController {
+    std::string text;
+    engine::AnimatorControllerPtr controller;
+};
+std::unordered_map<std::string, ReadController>& Controllers() {
+    static std::unordered_map<std::string, ReadController> controllers;
+    return controllers;
+}
+
 void ReadAnimator(engine::Animator& animator, engine::TemplateFields& f) {
     const std::string id = f.String("Controller");
     animator.SetKeepStateOnDisable(f.Bool("KeepState", false));
@@ -49,20 +60,25 @@ void ReadAnimator(engine::Animator& animator, engine::TemplateFields& f) {
         f.Fail("Controller", "no loaded settings \"" + id + "\"");
         return;
     }
-    std::string error;
-    auto value = engine::json::Parse(*text, &error);
-    if (!value) {
-        f.Fail("Controller", id + ": " + error);
-        return;
+    ReadController& read = Controllers()[id];
+    if (!read.controller || read.text != *text) {
+        read = ReadController{};
+        std::string error;
+        auto value = engine::json::Parse(*text, &error);
+        if (!value) {
+            f.Fail("Controller", id + ": " + error);
+            return;
+        }
+        engine::json::Reader reader(id);
+        read.controller = engine::ReadAnimatorController(
+            *value, reader, [](std::string_view name) { return Res::Sprites().Find(std::string(name)); });
+        if (!read.controller) {
+            f.Fail("Controller", reader.ErrorText());
+            return;
+        }
+        read.text = *text;
     }
-    engine::json::Reader reader(id);
-    auto controller = engine::ReadAnimatorController(
-        *value, reader, [](std::string_view name) { return Res::Sprites().Find(std::string(name)); });
-    if (!controller) {
-        f.Fail("Controller", reader.ErrorText());
-        return;
-    }
-    animator.SetController(std::move(controller));
+    animator.SetController(read.controller);
     ReadStateBehaviours(animator, f);
 }
 
@@ -124,6 +140,10 @@ void ReadMeshRenderer(engine::MeshRenderer& renderer, engine::TemplateFields& f)
 }
 
 } // namespace
+
+void ClearMapCharacterControllers() {
+    Controllers().clear();
+}
 
 void RegisterMapCharacterComponentKinds() {
     if (!engine::ComponentKinds::Has("MeshRenderer"))

@@ -6,6 +6,7 @@
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "engine/scene/node.h"
+#include "worldmap/characters/map_character_component_kinds.h"
 #include "worldmap/views/loc_view_anim.h"
 #include "worldmap/views/map_view_component_kinds.h"
 
@@ -114,6 +115,7 @@ void LocViewsPool::Clear() {
     // The map is off the screen: the clips and skeletons read for its views let their pictures go.
     ClearSwfClips();
     ClearMapSkeletons();
+    ClearMapCharacterControllers();
 }
 
 size_t LocViewsPool::PooledCount() {

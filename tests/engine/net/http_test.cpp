@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "engine/net/loopback_server.h"
+#include "engine/system/worker.h"
 
 namespace {
 
@@ -249,6 +250,38 @@ TEST(Http, LocalFilesGoThroughTheSameCall) {
     std::remove(path.c_str());
 }
 
+// A file is read behind the frames. Unpaced (tests, the drive tool) it arrives on the second Poll,
+// however long the reading took, so a run is the same every time; paced, on the first Poll that
+// finds it read. Its completion may keep the body without a copy.
+TEST(Http, LocalFilesAreReadBehindThePolls) {
+    std::string path = ::testing::TempDir() + "http_behind_" + std::to_string(::getpid()) + ".bin";
+    const std::string bytes(3 << 20, 'b');
+    std::ofstream(path, std::ios::binary) << bytes;
+    HttpRequest request;
+    request.url = path;
+    std::string kept;
+    std::string* target = &kept;
+    auto keep = [target](HttpResponse& response) { *target = std::move(response.body); };
+
+    Http::Send(request, Http::Completion::Free(keep));
+    Http::Poll();
+    engine::Worker::WaitAll();
+    EXPECT_EQ(Http::Running(), 1u);
+    Http::Poll();
+    EXPECT_EQ(Http::Running(), 0u);
+    EXPECT_EQ(kept, bytes);
+
+    kept.clear();
+    engine::Worker::SetFramesPaced(true);
+    Http::Send(request, Http::Completion::Free(keep));
+    engine::Worker::WaitAll();
+    Http::Poll();
+    engine::Worker::SetFramesPaced(false);
+    EXPECT_EQ(Http::Running(), 0u);
+    EXPECT_EQ(kept, bytes);
+    std::remove(path.c_str());
+}
+
 struct Owner : engine::Object {
     int calls = 0;
     void OnDone(const HttpResponse&) { ++calls; }
@@ -270,6 +303,7 @@ TEST(Http, CompletionOfADeadOwnerIsSkippedAndAThrowingOneIsReported) {
     Http::Send(request,
                Http::Completion::Free([](const HttpResponse&) { throw std::runtime_error("listener broke"); }));
     Start(request, later);
+    Http::Poll(); // sees both files being read; the next hands them over
     EXPECT_THROW(Http::Poll(), std::runtime_error);
     // The failure of one listener does not swallow the other's completion.
     EXPECT_EQ(later.calls, 1);

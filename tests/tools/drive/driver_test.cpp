@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -51,10 +52,21 @@ struct Game : engine::Node {
     int pauses = 0;
     int resumes = 0;
     bool explode = false;
-    int slow_frame_ms = 0; // the next update takes this long
+    int slow_frame_ms = 0; // the next update waits this long
+    int busy_frame_ms = 0; // the next update works this long on the processor
     void Update() {
         if (explode) throw std::runtime_error("boom");
         if (slow_frame_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(std::exchange(slow_frame_ms, 0)));
+        if (busy_frame_ms > 0) {
+            const double until = ThreadMilliseconds() + std::exchange(busy_frame_ms, 0);
+            while (ThreadMilliseconds() < until) {
+            }
+        }
+    }
+    static double ThreadMilliseconds() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
     }
     void OnPause(bool paused) { (paused ? pauses : resumes) += 1; }
 };
@@ -210,24 +222,33 @@ TEST_F(DriverTest, BenchPrintsOneLineOfFigures) {
     EXPECT_EQ(line.back(), '\n');
     EXPECT_EQ(line.find('\n'), line.size() - 1);
     for (const char* key : {"cpu_ms_p50", "cpu_ms_p99", "frame_ms_p50", "floor_ms_p50", "draw_calls", "cpu_ms_worst",
-                            "rss_mb", "rss_peak_mb"}) {
+                            "thread_cpu_ms_worst", "rss_mb", "rss_peak_mb"}) {
         EXPECT_NE(line.find(std::string("\"") + key + "\":"), std::string::npos) << key;
     }
 }
 
-// The worst frame is of the frames played between two lines, and only of those.
+// The worst frame is of the frames played between two lines, and only of those. By the clock it
+// counts a frame that waits; by the game thread's processor time only one that works.
 TEST_F(DriverTest, BenchTellsTheWorstFramePlayedSinceTheLineBefore) {
-    auto worst = [](const std::string& line) {
-        const std::string key = "\"cpu_ms_worst\":";
+    auto worst = [](const std::string& line, const std::string& name) {
+        const std::string key = "\"" + name + "\":";
         return std::stod(line.substr(line.find(key) + key.size()));
     };
     EXPECT_EQ(Play("wait 0.1\n"), "");
     game_->slow_frame_ms = 40;
     EXPECT_EQ(Play("wait 0.1\nbench 0.1\n"), "");
     const std::string first = Output();
-    EXPECT_GE(worst(first), 40.0);
+    EXPECT_GE(worst(first, "cpu_ms_worst"), 40.0);
+    EXPECT_LT(worst(first, "thread_cpu_ms_worst"), 20.0);
+    game_->busy_frame_ms = 40;
     EXPECT_EQ(Play("wait 0.1\nbench 0.1\n"), "");
-    EXPECT_LT(worst(Output().substr(first.size())), 40.0);
+    const std::string second = Output().substr(first.size());
+    EXPECT_GE(worst(second, "cpu_ms_worst"), 40.0);
+    EXPECT_GE(worst(second, "thread_cpu_ms_worst"), 40.0);
+    EXPECT_EQ(Play("wait 0.1\nbench 0.1\n"), "");
+    const std::string third = Output().substr(first.size() + second.size());
+    EXPECT_LT(worst(third, "cpu_ms_worst"), 40.0);
+    EXPECT_LT(worst(third, "thread_cpu_ms_worst"), 40.0);
 }
 
 } // namespace

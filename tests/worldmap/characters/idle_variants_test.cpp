@@ -123,6 +123,27 @@ TEST_F(IdleVariantsTest, AStageAskedDuringAVariantWinsAndIsReportedWhenItPlays) 
     EXPECT_EQ(animator->GetInteger(peaks::LocCharacter3DView::AnimatorCurrentStageKeyName), 1);
 }
 
+// The residents that share a controller read it once while the map shows; a changed text is read
+// afresh, and leaving the map lets them go.
+TEST_F(IdleVariantsTest, ResidentsShareTheControllerTheyAreReadWith) {
+    engine::Animator* first = Place(kModel, {});
+    engine::Animator* second = Place(kModel, {});
+    ASSERT_TRUE(first && second);
+    ASSERT_NE(first->Controller(), nullptr);
+    EXPECT_EQ(first->Controller(), second->Controller());
+    AddText("t_resident_anim", kController);
+    EXPECT_EQ(Place(kModel, {})->Controller(), first->Controller()) << "the same words";
+    std::string renamed = kController;
+    renamed.replace(renamed.find("t_resident_anim"), 15, "t_resident_ani2");
+    AddText("t_resident_anim", renamed);
+    engine::Animator* third = Place(kModel, {});
+    ASSERT_NE(third, nullptr);
+    EXPECT_NE(third->Controller(), first->Controller());
+    const auto kept = third->Controller();
+    peaks::ClearMapCharacterControllers();
+    EXPECT_NE(Place(kModel, {})->Controller(), kept);
+}
+
 TEST_F(IdleVariantsTest, ABehaviourOnAStateTheControllerLacksFailsTheTemplate) {
     const std::string broken = R"({"Name": "t_resident", "Children": [{"Name": "Model", "Components": [
         {"Kind": "Animator", "Controller": "t_resident_anim", "Behaviours": [{"State": "Idle_9", "Kind": "Idle"}]}]}]})";
