@@ -122,6 +122,7 @@ void FortuneWheelLootEffect::Show(Done callback) {
          [this] {
              ChallengeFortuneWheel* hit_challenge = Challenge.Peek();
              FortuneWheelPanel* hit = hit_challenge ? hit_challenge->Panel.Peek() : nullptr;
+             Landed = true;
              if (hit && hit->GameObject()) {
                  pulse_ = std::make_unique<PulseEffect>(hit->GameObject());
                  pulse_->Play();
@@ -223,6 +224,17 @@ bool LootEffectsManager::IsShowing() const {
     for (const auto& effect : Effects)
         if (effect->IsShowing) return true;
     return false;
+}
+
+int LootEffectsManager::TicketsToLand() const {
+    int count = 0;
+    auto add = [&count](const LootEffect* effect) {
+        if (const auto* tickets = dynamic_cast<const FortuneWheelLootEffect*>(effect); tickets && !tickets->Landed)
+            count += tickets->Count;
+    };
+    for (const auto& effect : Effects) add(effect.get());
+    for (const auto& [loader, effect] : loading_) add(effect.get());
+    return count;
 }
 
 } // namespace peaks

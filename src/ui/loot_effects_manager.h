@@ -83,6 +83,8 @@ public:
 
     engine::Ref<ChallengeFortuneWheel> Challenge;
     const int Count;
+    // Set when the tickets hit the panel; until then they are owned but not shown on it.
+    bool Landed = false;
 
 private:
     std::unique_ptr<PulseEffect> pulse_;
@@ -115,6 +117,8 @@ public:
     void TryShowListEffects();
     void OnShowEffectsComplete();
     bool IsShowing() const;
+    // Wheel tickets already granted whose flight to the wheel's panel has not landed yet.
+    int TicketsToLand() const;
 
     template <class T>
     bool HasNotShownEffect() const {

@@ -47,6 +47,9 @@
 #include "popups/level/level_popups_fixture.h"
 #include "ui/buttons/kiv_button.h"
 #include "ui/buttons/kiv_button_parts.h"
+#include "ui/loot_effects_manager.h"
+#include "ui/panels/hud/fortune_wheel_panel.h"
+#include "ui/panels/panels_list.h"
 #include "ui/placement.h"
 #include "ui/popups/black_screen.h"
 #include "ui/popups/popups_manager.h"
@@ -613,6 +616,35 @@ TEST_F(FortuneWheelTest, TheTicketCountFollowsTheSpinThatTakesIt) {
     Run(0.5f);
     EXPECT_EQ(Game::Currencies().GetCount(CurrencyType::FortuneTickets), 20);
     EXPECT_NE(shown().find("20/10"), std::string::npos) << shown();
+}
+
+// A won level's tickets are the player's before the map shows; the wheel's panel counts them
+// when they hit it, not while they are still flying to it.
+TEST_F(FortuneWheelTest, ThePanelCountsWonTicketsWhenTheyHit) {
+    if (!open_) GTEST_SKIP();
+    peaks::PanelsList list("Map", false);
+    auto* panel = list.Add(std::make_unique<peaks::FortuneWheelPanel>());
+    panel->Init();
+    Game::Currencies().SetCount(CurrencyType::FortuneTickets, 3);
+    peaks::Challenge::Currencies won;
+    won[CurrencyType::FortuneTickets] = 2;
+    wheel_->UpdateAfterWinLevel(won);
+    Game::Currencies().Add(CurrencyType::FortuneTickets, 2);
+    list.Open();
+    Run(1.0f);
+    const std::string cost = "/" + std::to_string(wheel_->GetCurrentTicketsToSpin());
+    const auto shown = [panel] { return panel->ProgressBarText->GetText(); };
+    EXPECT_EQ(shown(), "3" + cost) << "the map opens with the tickets still to come";
+    Game::LootEffects().TryShowListEffects();
+    Run(1.0f);
+    EXPECT_EQ(shown(), "3" + cost) << "in flight";
+    Run(0.3f);
+    EXPECT_EQ(shown(), "5" + cost) << "landed";
+    Run(1.0f);
+    panel->UpdateView();
+    EXPECT_EQ(shown(), "5" + cost) << "and so it stays";
+    list.Close();
+    Run(1.0f);
 }
 
 // A late-delivered spin was paid for: its prize is the player's as soon as it is asked for (a

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "economy/currencies_manager.h"
 #include "economy/currency_type.h"
@@ -15,6 +17,7 @@
 #include "scripted/tutorial_id.h"
 #include "scripted/tutorials_manager.h"
 #include "ui/buttons/kiv_button.h"
+#include "ui/loot_effects_manager.h"
 
 namespace peaks {
 
@@ -73,8 +76,10 @@ void FortuneWheelPanel::CreateGameObject() {
     Button = view->GetComponent<KivButton>();
 }
 
+// Tickets of a won level are owned before they fly in; the panel counts them when they hit it.
 void FortuneWheelPanel::UpdateView() {
-    if (engine::Text* text = ProgressBarText.Peek()) text->SetText(fmt::format("{0}/{1}", Count(), TicketsToSpin()));
+    const int32_t shown = std::max(0, Count() - Game::LootEffects().TicketsToLand());
+    if (engine::Text* text = ProgressBarText.Peek()) text->SetText(fmt::format("{0}/{1}", shown, TicketsToSpin()));
 }
 
 void FortuneWheelPanel::Appear(float duration) {
