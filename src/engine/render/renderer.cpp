@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <set>
 
@@ -211,56 +212,303 @@ PixelBox Bounds(const std::vector<DrawList::Item>& items, size_t from, size_t to
         .Intersect(viewport);
 }
 
-// The pixels an item surely paints over with opaque colour: the largest of its quads that stands
-// square to the screen within the camera's depth range and shows only opaque texels at full
-// vertex alpha. The item must be drawn plainly (see DrawsOpaque), so those pixels end up exactly
-// the texels' colour.
-PixelBox OpaqueBox(const DrawList::Item& item, const Texture& texture, const std::vector<Vertex>& vertices,
-                   const std::vector<uint32_t>& indices, const glm::mat4& view_proj, const PixelBox& viewport) {
+// Below this many pixels a box is not worth keeping as a cover, nor a quad worth searching for
+// the opaque part of its picture.
+constexpr int64_t kSmallestCover = 32 * 32;
+
+// The pixels that quad `q` (its first index) of an item surely paints over with opaque colour.
+// The quad must stand square to the screen within the camera's depth range at full vertex alpha,
+// and the item must be drawn plainly (see DrawsOpaque), so those pixels end up exactly the
+// texels' colour. A quad whose picture is opaque only in part (a frame's rounded corner, the rim
+// of a card) gives the pixels of the largest opaque rectangle of its texels.
+PixelBox OpaqueQuad(const DrawList::Item& item, uint32_t q, const Texture& texture, const std::vector<Vertex>& vertices,
+                    const std::vector<uint32_t>& indices, const glm::mat4& view_proj, const PixelBox& viewport) {
+    glm::vec2 lo{1e30f}, hi{-1e30f}, uv_lo{1e30f}, uv_hi{-1e30f};
+    glm::vec2 corners[6];
+    glm::vec2 uvs[6];
+    for (uint32_t k = 0; k < 6; ++k) {
+        const Vertex& v = vertices[indices[item.first_index + q + k]];
+        if ((v.color >> 24) != 255 || !WithinDepth(view_proj, v.position) ||
+            !ToPixels(view_proj, v.position, viewport, corners[k]))
+            return {};
+        uvs[k] = v.uv;
+        lo = glm::min(lo, corners[k]);
+        hi = glm::max(hi, corners[k]);
+        uv_lo = glm::min(uv_lo, v.uv);
+        uv_hi = glm::max(uv_hi, v.uv);
+    }
+    // Two triangles that fill their bounding rectangle: every corner on it, areas adding up.
+    constexpr float kSlack = 0.01f;
+    bool left[6], bottom[6];
+    float area = 0.0f;
+    for (int k = 0; k < 6; ++k) {
+        const glm::vec2& c = corners[k];
+        left[k] = std::abs(c.x - lo.x) < kSlack;
+        bottom[k] = std::abs(c.y - lo.y) < kSlack;
+        if ((!left[k] && std::abs(c.x - hi.x) >= kSlack) || (!bottom[k] && std::abs(c.y - hi.y) >= kSlack)) return {};
+    }
+    for (int t = 0; t < 6; t += 3) {
+        const glm::vec2 a = corners[t + 1] - corners[t], b = corners[t + 2] - corners[t];
+        area += std::abs(a.x * b.y - a.y * b.x) * 0.5f;
+    }
+    const float rect = (hi.x - lo.x) * (hi.y - lo.y);
+    if (rect <= 1.0f || std::abs(area - rect) > rect * 1e-3f) return {};
+    // The pixels whose centres lie inside the quad, a little inside against the rasteriser's
+    // rounding: the quad paints each of them. So do the two quads on either side of a seam.
+    constexpr float kEdge = 1.0f / 64.0f;
+    const PixelBox inside =
+        PixelBox{static_cast<int>(std::floor(lo.x - 0.5f + kEdge)) + 1,
+                 static_cast<int>(std::floor(lo.y - 0.5f + kEdge)) + 1,
+                 static_cast<int>(std::ceil(hi.x - 0.5f - kEdge)), static_cast<int>(std::ceil(hi.y - 0.5f - kEdge))}
+            .Intersect(viewport);
+    // Linear filtering reaches half a texel past the corners' coordinates; the edge clamps.
+    const float w = static_cast<float>(texture.Width()), h = static_cast<float>(texture.Height());
+    const int tx0 = std::max(static_cast<int>(std::floor(uv_lo.x * w)) - 1, 0);
+    const int ty0 = std::max(static_cast<int>(std::floor(uv_lo.y * h)) - 1, 0);
+    const int tx1 = std::min(static_cast<int>(std::ceil(uv_hi.x * w)) + 1, texture.Width());
+    const int ty1 = std::min(static_cast<int>(std::ceil(uv_hi.y * h)) + 1, texture.Height());
+    if (texture.Opaque(tx0, ty0, tx1, ty1)) return inside;
+    if (inside.Area() < kSmallestCover) return {};
+
+    // Part of the picture: its texels must run along the screen's axes, u across and v up or
+    // down, so that a rectangle of texels shows as a rectangle of pixels.
+    glm::vec2 uv_at_lo{0.0f}, uv_at_hi{0.0f}; // at the quad's left (u) and bottom (v) edges, and opposite
+    for (int k = 0; k < 6; ++k) {
+        (left[k] ? uv_at_lo : uv_at_hi).x = uvs[k].x;
+        (bottom[k] ? uv_at_lo : uv_at_hi).y = uvs[k].y;
+    }
+    constexpr float kSame = 1e-5f;
+    for (int k = 0; k < 6; ++k) {
+        if (std::abs(uvs[k].x - (left[k] ? uv_at_lo : uv_at_hi).x) > kSame ||
+            std::abs(uvs[k].y - (bottom[k] ? uv_at_lo : uv_at_hi).y) > kSame)
+            return {};
+    }
+    if (std::abs(uv_at_hi.x - uv_at_lo.x) < kSame || std::abs(uv_at_hi.y - uv_at_lo.y) < kSame) return {};
+    // The texels a texel beyond the quad count too: where they are opaque as well, the opaque
+    // part reaches the quad's edge and meets the next quad's.
+    const Texture::TexelBox opaque = texture.LargestOpaque(tx0, ty0, tx1, ty1);
+    if (opaque.Empty()) return {};
+    // A sample point reads the texels within half a texel of it (one, without filtering).
+    const glm::vec2 safe_lo{(static_cast<float>(opaque.x0) + 0.5f) / w, (static_cast<float>(opaque.y0) + 0.5f) / h};
+    const glm::vec2 safe_hi{(static_cast<float>(opaque.x1) - 0.5f) / w, (static_cast<float>(opaque.y1) - 0.5f) / h};
+    if (safe_lo.x >= safe_hi.x || safe_lo.y >= safe_hi.y) return {};
+    // The pixels whose centres fall between the screen places of those sample points.
+    const glm::vec2 a = lo + (safe_lo - uv_at_lo) / (uv_at_hi - uv_at_lo) * (hi - lo);
+    const glm::vec2 b = lo + (safe_hi - uv_at_lo) / (uv_at_hi - uv_at_lo) * (hi - lo);
+    const glm::vec2 from = glm::min(a, b) + kEdge, to = glm::max(a, b) - kEdge;
+    return PixelBox{static_cast<int>(std::ceil(from.x - 0.5f)), static_cast<int>(std::ceil(from.y - 0.5f)),
+                    static_cast<int>(std::floor(to.x - 0.5f)) + 1, static_cast<int>(std::floor(to.y - 0.5f)) + 1}
+        .Intersect(inside);
+}
+
+// Sorts a few values in place; std::sort's unrolled start trips the compiler's bounds warnings
+// on arrays this short.
+template <typename T, typename Less = std::less<T>>
+void SortFew(T* first, T* last, Less less = {}) {
+    for (T* at = first; at != last; ++at) {
+        for (T* k = at; k != first && less(*k, *(k - 1)); --k) std::swap(*k, *(k - 1));
+    }
+}
+
+// Sorts the values and drops repeats; returns how many are left.
+int SortUnique(int* first, int* last) {
+    SortFew(first, last);
+    return static_cast<int>(std::unique(first, last) - first);
+}
+
+// The largest box that lies wholly within the union of `boxes`. Their edges cut the plane into a
+// grid of cells, each inside the union or not; row by row, each column's run of inside cells up to
+// that row, and for each column the widest span of columns whose runs are at least as tall.
+template <size_t N>
+PixelBox LargestWithin(const std::array<PixelBox, N>& boxes, int count) {
+    std::array<int, 2 * N> xs, ys;
+    for (int k = 0; k < count; ++k) {
+        xs[2 * k] = boxes[k].x0;
+        xs[2 * k + 1] = boxes[k].x1;
+        ys[2 * k] = boxes[k].y0;
+        ys[2 * k + 1] = boxes[k].y1;
+    }
+    const int columns = SortUnique(xs.data(), xs.data() + 2 * count) - 1;
+    const int rows = SortUnique(ys.data(), ys.data() + 2 * count) - 1;
+    std::array<int, 2 * N> tall{}; // pixels, of the column's run up to this row
+    std::array<int, 2 * N + 1> stack;
     PixelBox best;
-    if (item.index_count % 6 != 0) return best;
-    for (uint32_t q = 0; q < item.index_count; q += 6) {
-        glm::vec2 lo{1e30f}, hi{-1e30f}, uv_lo{1e30f}, uv_hi{-1e30f};
-        glm::vec2 corners[6];
-        bool ok = true;
-        for (uint32_t k = 0; k < 6 && ok; ++k) {
-            const Vertex& v = vertices[indices[item.first_index + q + k]];
-            ok = (v.color >> 24) == 255 && WithinDepth(view_proj, v.position) &&
-                 ToPixels(view_proj, v.position, viewport, corners[k]);
-            lo = glm::min(lo, corners[k]);
-            hi = glm::max(hi, corners[k]);
-            uv_lo = glm::min(uv_lo, v.uv);
-            uv_hi = glm::max(uv_hi, v.uv);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const bool inside = std::any_of(boxes.begin(), boxes.begin() + count, [&](const PixelBox& b) {
+                return b.x0 <= xs[c] && xs[c + 1] <= b.x1 && b.y0 <= ys[r] && ys[r + 1] <= b.y1;
+            });
+            tall[c] = inside ? tall[c] + ys[r + 1] - ys[r] : 0;
         }
-        if (!ok) continue;
-        // Two triangles that fill their bounding rectangle: every corner on it, areas adding up.
-        constexpr float kSlack = 0.01f;
-        float area = 0.0f;
-        for (const glm::vec2& c : corners) {
-            const bool on_x = std::abs(c.x - lo.x) < kSlack || std::abs(c.x - hi.x) < kSlack;
-            const bool on_y = std::abs(c.y - lo.y) < kSlack || std::abs(c.y - hi.y) < kSlack;
-            ok = ok && on_x && on_y;
+        int depth = 0;
+        for (int c = 0; c <= columns; ++c) {
+            const int height = c < columns ? tall[c] : 0;
+            while (depth > 0 && tall[stack[depth - 1]] >= height) {
+                const int run = tall[stack[--depth]];
+                const int left = depth > 0 ? stack[depth - 1] + 1 : 0;
+                const PixelBox box{xs[left], ys[r + 1] - run, xs[c], ys[r + 1]};
+                if (run > 0 && box.Area() > best.Area()) best = box;
+            }
+            stack[depth++] = c;
         }
-        for (int t = 0; t < 6; t += 3) {
-            const glm::vec2 a = corners[t + 1] - corners[t], b = corners[t + 2] - corners[t];
-            area += std::abs(a.x * b.y - a.y * b.x) * 0.5f;
-        }
-        const float rect = (hi.x - lo.x) * (hi.y - lo.y);
-        if (!ok || rect <= 1.0f || std::abs(area - rect) > rect * 1e-3f) continue;
-        // Linear filtering reaches half a texel past the corners' coordinates; the edge clamps.
-        const float w = static_cast<float>(texture.Width()), h = static_cast<float>(texture.Height());
-        const int tx0 = std::max(static_cast<int>(std::floor(uv_lo.x * w)) - 1, 0);
-        const int ty0 = std::max(static_cast<int>(std::floor(uv_lo.y * h)) - 1, 0);
-        const int tx1 = std::min(static_cast<int>(std::ceil(uv_hi.x * w)) + 1, texture.Width());
-        const int ty1 = std::min(static_cast<int>(std::ceil(uv_hi.y * h)) + 1, texture.Height());
-        if (!texture.Opaque(tx0, ty0, tx1, ty1)) continue;
-        // Whole pixels inside the quad, whatever the rasteriser does on its edges.
-        const PixelBox box = PixelBox{static_cast<int>(std::ceil(lo.x)), static_cast<int>(std::ceil(lo.y)),
-                                      static_cast<int>(std::floor(hi.x)), static_cast<int>(std::floor(hi.y))}
-                                 .Intersect(viewport);
-        if (box.Area() > best.Area()) best = box;
     }
     return best;
+}
+
+// A few boxes of pixels that opaque items paint over later in the frame; they may overlap. A box
+// that meets kept ones brings in the largest box within all of them together, so the pieces of a
+// sliced frame come together as one box, and a board with the panel on it as a larger one.
+struct Cover {
+    static constexpr int kMaxBoxes = 8;
+    std::array<PixelBox, kMaxBoxes> boxes{};
+    int count = 0;
+
+    // Whether the cover grew.
+    bool Add(const PixelBox& box) {
+        if (box.Empty() || std::any_of(boxes.begin(), boxes.begin() + count,
+                                       [&box](const PixelBox& kept) { return box.Within(kept); }))
+            return false;
+        std::array<PixelBox, kMaxBoxes + 2> all;
+        std::copy(boxes.begin(), boxes.begin() + count, all.begin());
+        int n = count;
+        all[n++] = box;
+        const bool meets = std::any_of(boxes.begin(), boxes.begin() + count, [&box](const PixelBox& kept) {
+            return kept.x0 <= box.x1 && box.x0 <= kept.x1 && kept.y0 <= box.y1 && box.y0 <= kept.y1;
+        });
+        if (meets) {
+            const PixelBox largest = LargestWithin(all, n);
+            if (largest.Area() > box.Area()) all[n++] = largest;
+        }
+        // What lies within another box goes; the smallest boxes give way past the most kept.
+        count = 0;
+        for (int k = 0; k < n; ++k) {
+            bool within = false;
+            for (int o = 0; o < n && !within; ++o) {
+                within = o != k && all[k].Within(all[o]) && (all[k] != all[o] || o < k);
+            }
+            if (!within) all[count++] = all[k];
+        }
+        SortFew(all.data(), all.data() + count,
+                [](const PixelBox& a, const PixelBox& b) { return a.Area() > b.Area(); });
+        count = std::min(count, kMaxBoxes);
+        std::copy(all.begin(), all.begin() + count, boxes.begin());
+        return true;
+    }
+};
+
+// The most parts an item is drawn in around a cover.
+constexpr int kMostParts = 16;
+
+// What is left of `bounds` outside every one of `boxes`, as boxes that do not overlap: the rows
+// between the boxes' edges, each cut into its free spans, with the spans that go on unchanged
+// from row to row joined. The number of boxes, or -1 when that would be more than kMostParts.
+int Uncovered(const PixelBox& bounds, const PixelBox* boxes, int box_count, std::array<PixelBox, kMostParts>& out) {
+    if (bounds.Empty()) return 0;
+    std::array<PixelBox, Cover::kMaxBoxes> cuts;
+    int cut_count = 0;
+    for (int k = 0; k < box_count && k < Cover::kMaxBoxes; ++k) {
+        const PixelBox cut = boxes[k].Intersect(bounds);
+        if (!cut.Empty()) cuts[cut_count++] = cut;
+    }
+    if (cut_count == 0) {
+        out[0] = bounds;
+        return 1;
+    }
+    std::array<int, 2 * Cover::kMaxBoxes + 2> edges;
+    int edge_count = 0;
+    edges[edge_count++] = bounds.y0;
+    edges[edge_count++] = bounds.y1;
+    for (int k = 0; k < cut_count; ++k) {
+        edges[edge_count++] = cuts[k].y0;
+        edges[edge_count++] = cuts[k].y1;
+    }
+    SortFew(edges.data(), edges.data() + edge_count);
+    edge_count = static_cast<int>(std::unique(edges.begin(), edges.begin() + edge_count) - edges.begin());
+
+    struct Span {
+        int x0;
+        int x1;
+        int y0; // where the part that this span makes began
+    };
+    std::array<Span, Cover::kMaxBoxes + 1> open, row;
+    int open_count = 0;
+    int n = 0;
+    const auto close = [&](const Span& span, int y1) {
+        if (n == kMostParts) return false;
+        out[n++] = {span.x0, span.y0, span.x1, y1};
+        return true;
+    };
+    for (int e = 0; e + 1 < edge_count; ++e) {
+        const int y0 = edges[e], y1 = edges[e + 1];
+        // The boxes across this row, from the left; what lies between them is free.
+        std::array<std::pair<int, int>, Cover::kMaxBoxes> across;
+        int across_count = 0;
+        for (int k = 0; k < cut_count; ++k) {
+            if (cuts[k].y0 <= y0 && cuts[k].y1 >= y1) across[across_count++] = {cuts[k].x0, cuts[k].x1};
+        }
+        SortFew(across.data(), across.data() + across_count);
+        int row_count = 0;
+        int x = bounds.x0;
+        for (int k = 0; k <= across_count; ++k) {
+            const int until = k < across_count ? across[k].first : bounds.x1;
+            if (until > x) row[row_count++] = {x, until, y0};
+            if (k < across_count) x = std::max(x, across[k].second);
+        }
+        // Spans that go on from the row below keep their part; the others end or begin here.
+        for (int o = 0; o < open_count; ++o) {
+            auto same = std::find_if(row.begin(), row.begin() + row_count,
+                                     [&](const Span& span) { return span.x0 == open[o].x0 && span.x1 == open[o].x1; });
+            if (same != row.begin() + row_count) {
+                same->y0 = open[o].y0;
+            } else if (!close(open[o], y0)) {
+                return -1;
+            }
+        }
+        open = row;
+        open_count = row_count;
+    }
+    for (int o = 0; o < open_count; ++o) {
+        if (!close(open[o], bounds.y1)) return -1;
+    }
+    return n;
+}
+
+// Drawing a run again for another part costs about as much as painting this many pixels, and
+// more for each of its indices.
+constexpr int64_t kPixelsPerPart = 8192;
+constexpr int64_t kPixelsPerIndex = 16;
+
+// The parts to draw a run in, which paints `bounds` when drawn whole, so that the boxes of the
+// cover are left out where that saves more than the parts cost: the box that hides most of the
+// run first, then each further one that makes the whole cheaper. A run wholly hidden has none.
+int PartsAround(const PixelBox& bounds, const Cover& cover, uint32_t index_count,
+                std::array<PixelBox, kMostParts>& out) {
+    if (bounds.Empty()) return 0;
+    const int64_t per_part = kPixelsPerPart + kPixelsPerIndex * int64_t{index_count};
+    out[0] = bounds;
+    int best_count = 1;
+    int64_t best_cost = bounds.Area() + per_part;
+    std::array<PixelBox, Cover::kMaxBoxes> order = cover.boxes;
+    SortFew(order.data(), order.data() + cover.count, [&bounds](const PixelBox& a, const PixelBox& b) {
+        return a.Intersect(bounds).Area() > b.Intersect(bounds).Area();
+    });
+    std::array<PixelBox, Cover::kMaxBoxes> chosen;
+    int chosen_count = 0;
+    std::array<PixelBox, kMostParts> parts;
+    for (int k = 0; k < cover.count && !order[k].Intersect(bounds).Empty(); ++k) {
+        chosen[chosen_count] = order[k];
+        const int count = Uncovered(bounds, chosen.data(), chosen_count + 1, parts);
+        if (count < 0) continue;
+        int64_t cost = count * per_part;
+        for (int p = 0; p < count; ++p) cost += parts[p].Area();
+        if (cost >= best_cost) continue;
+        ++chosen_count;
+        best_cost = cost;
+        best_count = count;
+        std::copy(parts.begin(), parts.begin() + count, out.begin());
+        if (count == 0) break;
+    }
+    return best_count;
 }
 
 // Items that only paint colour where they are drawn: leaving out pixels that something opaque
@@ -285,9 +533,12 @@ struct Renderer::Impl {
     std::vector<std::weak_ptr<Texture>> uploaded;
     std::set<std::string> reported; // textures already reported as broken
     std::vector<PrefixCache> caches;
-    // For each camera of the frame and each of its items: the pixels that a later opaque item of
-    // the frame paints over, so the item need not paint them. Empty when none.
-    std::vector<std::vector<PixelBox>> hidden;
+    // For each camera of the frame and each of its items: which of the frame's covers holds the
+    // pixels that later opaque items paint over, so the item need not paint them. A cover is
+    // noted each time it grows, walking the frame back; the first one covers nothing.
+    std::vector<std::vector<uint32_t>> hidden;
+    std::vector<Cover> covers;
+    bool occlusion = true;
 
     uint64_t frames = 0;     // frames drawn
     uint64_t sweep_from = 0; // the frame a sweep of unused textures counts from; zero: none
@@ -531,6 +782,10 @@ Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
 
 Renderer::~Renderer() = default;
 
+void Renderer::SetOcclusion(bool on) {
+    impl_->occlusion = on;
+}
+
 bool Renderer::Init(std::string* error) {
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     if (!version) {
@@ -622,24 +877,6 @@ PixelBox ClipBox(const DrawState& state, const glm::mat4& view_proj, float z, co
     return {x0, y0, std::max(x1, x0), std::max(y1, y0)};
 }
 
-// What is left of `bounds` around `hidden`: at most four boxes (below, above, left, right).
-int Around(const PixelBox& bounds, const PixelBox& hidden, PixelBox out[4]) {
-    const PixelBox h = hidden.Intersect(bounds);
-    if (h.Empty()) {
-        out[0] = bounds;
-        return bounds.Empty() ? 0 : 1;
-    }
-    const PixelBox parts[4] = {{bounds.x0, bounds.y0, bounds.x1, h.y0},
-                               {bounds.x0, h.y1, bounds.x1, bounds.y1},
-                               {bounds.x0, h.y0, h.x0, h.y1},
-                               {h.x1, h.y0, bounds.x1, h.y1}};
-    int n = 0;
-    for (const PixelBox& part : parts) {
-        if (!part.Empty()) out[n++] = part;
-    }
-    return n;
-}
-
 } // namespace
 
 void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int width, int height) {
@@ -648,31 +885,45 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
     if (!s.ready) return;
     for (uint32_t handle : TakeReleasedTextureHandles()) glDeleteTextures(1, &handle);
     s.UseTextures(lists);
-    // Occlusion: walking the frame back from its last item, each item learns the largest box that
-    // something opaque after it covers: an opaque quad of a later item, or the viewport of a later
-    // camera that clears it. A popup's solid background then keeps the map and the dimming under
-    // it from being painted at all. Every texture of the frame is uploaded by now, so its opaque
-    // cells are known.
+    // Occlusion: walking the frame back from its last item, each item learns the boxes that
+    // something opaque after it covers: the opaque quads of later items, or the viewport of a
+    // later camera that clears it. A popup's frame and panel then keep the map and the dimming
+    // under them from being painted at all, and its cards what lies under them. Every texture of
+    // the frame is uploaded by now, so its opaque cells are known.
     s.hidden.resize(lists.size());
-    PixelBox covered;
+    s.covers.assign(1, Cover{}); // the first cover covers nothing
+    Cover covered;
     for (size_t c = lists.size(); c-- > 0;) {
         const Camera& camera = *lists[c].camera;
         const DrawList& list = *lists[c].list;
         const PixelBox viewport = ViewportOf(camera, width, height);
         const glm::mat4& view_proj = camera.ViewProjection();
-        std::vector<PixelBox>& hidden = s.hidden[c];
-        hidden.assign(list.Items().size(), PixelBox{});
+        std::vector<uint32_t>& hidden = s.hidden[c];
+        hidden.assign(list.Items().size(), 0);
+        if (!s.occlusion) continue;
+        const auto note = [&s](bool grew, const Cover& cover) {
+            if (grew) s.covers.push_back(cover);
+        };
         for (size_t i = list.Items().size(); i-- > 0;) {
             const DrawList::Item& item = list.Items()[i];
-            hidden[i] = covered;
+            hidden[i] = static_cast<uint32_t>(s.covers.size() - 1);
             const Texture* texture = s.DrawsOpaque(item.state);
-            if (!texture || texture->UploadedVersion() != texture->Version()) continue;
+            if (!texture || texture->UploadedVersion() != texture->Version() || item.index_count % 6 != 0) continue;
             const float z = list.Vertices()[list.Indices()[item.first_index]].position.z;
-            const PixelBox box = OpaqueBox(item, *texture, list.Vertices(), list.Indices(), view_proj, viewport)
-                                     .Intersect(ClipBox(item.state, view_proj, z, viewport));
-            if (box.Area() > covered.Area()) covered = box;
+            const PixelBox clip = ClipBox(item.state, view_proj, z, viewport);
+            // The item's own quads come together first (the nine of a sliced frame make one box),
+            // then join what later items cover.
+            Cover own;
+            for (uint32_t q = 0; q < item.index_count; q += 6) {
+                const PixelBox box =
+                    OpaqueQuad(item, q, *texture, list.Vertices(), list.Indices(), view_proj, viewport).Intersect(clip);
+                if (box.Area() >= kSmallestCover) own.Add(box);
+            }
+            bool grew = false;
+            for (int k = 0; k < own.count; ++k) grew = covered.Add(own.boxes[k]) || grew;
+            note(grew, covered);
         }
-        if (camera.ClearMode() == Camera::Clear::Color && viewport.Area() > covered.Area()) covered = viewport;
+        if (camera.ClearMode() == Camera::Clear::Color) note(covered.Add(viewport), covered);
     }
 
     s.program = nullptr;
@@ -692,7 +943,7 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
         // Plain variables, not a structured binding: the lambdas below capture the camera.
         Camera* const camera = lists[c].camera;
         DrawList* const list = lists[c].list;
-        const std::vector<PixelBox>& hidden = s.hidden[c];
+        const std::vector<uint32_t>& hidden = s.hidden[c];
         const PixelBox view_box = ViewportOf(*camera, width, height);
         const GLint vx = view_box.x0;
         const GLint vy = view_box.y0;
@@ -730,25 +981,24 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
         auto draw_items = [&](size_t from, size_t to, bool occlude) {
             for (size_t i = from; i < to;) {
                 const DrawState& state = items[i].state;
-                const bool occluded = occlude && Occludable(state) && !hidden[i].Empty();
                 size_t end = i + 1;
                 uint32_t count = items[i].index_count;
-                while (end < to && DrawList::CanBatch(items[end - 1].state, items[end].state) &&
-                       (!occluded || hidden[end] == hidden[i])) {
+                while (end < to && DrawList::CanBatch(items[end - 1].state, items[end].state)) {
                     count += items[end].index_count;
                     ++end;
                 }
+                // What items after the run cover, which hides nothing the run itself paints on top.
+                const Cover& cover = s.covers[hidden[end - 1]];
+                const bool occluded = occlude && Occludable(state) && cover.count > 0;
                 const PixelBox clip =
                     ClipBox(state, view_proj, vertices[indices[items[i].first_index]].position.z, view_box);
-                PixelBox parts[4] = {clip};
+                std::array<PixelBox, kMostParts> parts{clip};
                 int part_count = 1;
                 if (occluded) {
-                    // Parts cost a draw call each: worth it only when they leave out at least half
-                    // of what the run would paint; a run wholly hidden is not drawn at all.
+                    // Each part is a draw call of its own; a run wholly hidden is not drawn at all.
                     const PixelBox bounds =
                         Bounds(items, i, end, vertices, indices, view_proj, view_box).Intersect(clip);
-                    if (2 * bounds.Intersect(hidden[i]).Area() >= bounds.Area())
-                        part_count = Around(bounds, hidden[i], parts);
+                    part_count = PartsAround(bounds, cover, count, parts);
                 }
                 if (part_count > 0) s.Apply(state, view_proj);
                 for (int p = 0; p < part_count; ++p) {
@@ -825,12 +1075,10 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
             if (cache.cached > 0) {
                 clear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
                 glBindFramebuffer(GL_READ_FRAMEBUFFER, cache.framebuffer);
-                // What a later opaque item paints over is not copied either, when that leaves out
-                // at least half of the picture: each part is a copy of its own.
-                PixelBox parts[4] = {view_box};
-                const PixelBox& over = hidden[cache.cached - 1];
-                const int part_count =
-                    2 * over.Intersect(view_box).Area() >= view_box.Area() ? Around(view_box, over, parts) : 1;
+                // What a later opaque item paints over is not copied either: each part is a copy
+                // of its own.
+                std::array<PixelBox, kMostParts> parts;
+                const int part_count = PartsAround(view_box, s.covers[hidden[cache.cached - 1]], 0, parts);
                 for (int p = 0; p < part_count; ++p) {
                     const PixelBox& part = parts[p];
                     glScissor(part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0);

@@ -58,6 +58,9 @@ public:
     bool Init(std::string* error);
     void Draw(const std::vector<FrameCollector::CameraList>& lists, int width, int height);
     const DrawStats& Stats() const { return stats_; }
+    // Whether what later opaque items paint over is left out (the default). Off, every item is
+    // painted whole: the same picture, for comparing with.
+    void SetOcclusion(bool on);
     // Reads the framebuffer as RGBA8 rows from the top.
     std::vector<uint8_t> ReadPixels(int width, int height) const;
 

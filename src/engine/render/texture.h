@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -47,6 +48,18 @@ public:
     // Whether every texel of [x0, x1) × [y0, y1) (rows from the top) is known to be opaque in the
     // current pixels; false outside the texture or where nothing was noted.
     bool Opaque(int x0, int y0, int x1, int y1) const;
+    struct TexelBox {
+        int x0 = 0;
+        int y0 = 0;
+        int x1 = 0;
+        int y1 = 0;
+        bool Empty() const { return x0 >= x1 || y0 >= y1; }
+        friend bool operator==(const TexelBox&, const TexelBox&) = default;
+    };
+    // The largest part of [x0, x1) × [y0, y1) known to be opaque, by whole cells (cut to the
+    // rectangle); empty when none. Sprites ask for the same rectangles frame after frame, so the
+    // answers are kept until the pixels change.
+    TexelBox LargestOpaque(int x0, int y0, int x1, int y1) const;
 
     // Renderer bookkeeping.
     uint32_t GpuHandle() const { return gpu_handle_; }
@@ -70,8 +83,9 @@ private:
     uint64_t version_ = 1;
     uint64_t uploaded_version_ = 0;
     uint64_t last_used_frame_ = 0;
-    std::vector<bool> opaque_cells_; // row by row, kOpacityCell² texels each
-    uint64_t opacity_version_ = 0;   // the pixels the cells were noted from
+    std::vector<bool> opaque_cells_;                                    // row by row, kOpacityCell² texels each
+    uint64_t opacity_version_ = 0;                                      // the pixels the cells were noted from
+    mutable std::vector<std::pair<uint64_t, TexelBox>> largest_opaque_; // sorted by the rectangle asked about
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

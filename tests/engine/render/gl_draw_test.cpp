@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -385,6 +387,140 @@ TEST_F(Drawing, WhatAnOpaqueCoverHidesIsNotPainted) {
     EXPECT_TRUE(Near(At(0, 0), kGreen));
     EXPECT_TRUE(Near(At(-2, 0), kRed));
     EXPECT_TRUE(Near(At(6, 0), kBlue));
+}
+
+// A picture `size` texels a side, each texel's colour from `paint` (x, y from the top), filtered
+// linearly as the game's pictures are.
+engine::TexturePtr Painted(int size, const std::function<Color(int, int)>& paint) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(size * size * 4));
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const uint32_t packed = paint(x, y).Pack();
+            for (int k = 0; k < 4; ++k)
+                pixels[static_cast<size_t>((y * size + x) * 4 + k)] = (packed >> (8 * k)) & 0xFF;
+        }
+    }
+    return std::make_shared<engine::Texture>("painted", size, size, std::move(pixels));
+}
+
+// Opaque shades across the picture, so that a part painted out of place shows.
+Color Shade(int x, int y, int size) {
+    return {static_cast<float>(x) / static_cast<float>(size), static_cast<float>(y) / static_cast<float>(size), 0.6f,
+            1};
+}
+
+// A card or a frame: shaded, with a clear rim of `rim` texels and corners rounded by `radius`.
+engine::TexturePtr RoundedPicture(int size, int rim, int radius) {
+    return Painted(size, [=](int x, int y) {
+        const int cx = std::clamp(x, rim + radius, size - rim - radius - 1);
+        const int cy = std::clamp(y, rim + radius, size - rim - radius - 1);
+        const bool outside = x < rim || y < rim || x >= size - rim || y >= size - rim ||
+                             (x - cx) * (x - cx) + (y - cy) * (y - cy) > radius * radius;
+        return outside ? Color::Clear() : Shade(x, y, size);
+    });
+}
+
+// Covers made of several opaque parts leave out what they hide and nothing else: each scene
+// draws the same pixels with and without them, frame after frame, and the sprite that lies
+// wholly under the parts together is not drawn at all. In the last scene all but the board stays
+// the same, so later frames copy the rest from a kept picture, around the board.
+TEST_F(Drawing, CoversOfSeveralOpaquePartsChangeNoPixel) {
+    struct Built {
+        Node* hidden = nullptr;             // lies wholly under the covers
+        SpriteRenderer* changing = nullptr; // changes its colour every frame: what lies above is drawn anew
+    };
+    struct Case {
+        const char* name;
+        std::function<Built(Scene&)> build;             // from the bottom up
+        std::vector<std::pair<glm::vec2, Color>> shown; // what shows between and through the covers
+    };
+    const auto add = [](Scene& scene, const char* name, engine::TexturePtr texture, glm::vec2 at, glm::vec2 size) {
+        SpriteRenderer* sprite = AddSprite(scene.Root(), name, MakeSprite(std::move(texture)), {at, 0});
+        sprite->GetNode()->SetLocalScale({size, 1});
+        sprite->SetSortingOrder(static_cast<int>(scene.Root()->ChildCount()));
+        return sprite;
+    };
+    // Three layers over the whole view; returns the lowest, which the others hide.
+    const auto backdrop = [&add](Scene& scene) {
+        SpriteRenderer* sky = add(scene, "Sky", SolidTexture(kBlack), {0, 0}, {20, 20});
+        add(scene, "Sea", SolidTexture(kBlue), {0, 0}, {20, 20});
+        add(scene, "Map", Painted(64, [](int x, int y) { return Shade(x, y, 64); }), {0, 0}, {20, 20});
+        return sky;
+    };
+    const Case cases[] = {
+        {"a sliced frame: its rim and round corners let through what lies under them",
+         [&](Scene& scene) {
+             SpriteRenderer* sky = backdrop(scene);
+             add(scene, "UnderTheRim", SolidTexture(kGreen), {-8.95f, 0}, {0.15f, 4});
+             add(scene, "UnderTheCorner", SolidTexture(kGreen), {-8.8f, 4.3f}, {0.2f, 0.2f});
+             // Across the seam of the frame's left side and its middle.
+             Node* hidden = add(scene, "UnderTheSeam", SolidTexture(kRed), {-6.6f, 0}, {2, 2})->GetNode();
+             auto frame = std::make_shared<engine::Sprite>(*MakeSprite(RoundedPicture(64, 8, 12), 64));
+             frame->pixels_per_unit = 10;
+             frame->border = {24, 24, 24, 24};
+             SpriteRenderer* board = AddSprite(scene.Root(), "Frame", frame);
+             board->SetMode(SpriteRenderer::DrawMode::Sliced);
+             board->SetSize({18, 9});
+             board->SetSortingOrder(10);
+             return Built{hidden, sky};
+         },
+         {{{-8.95f, 0}, kGreen}, {{-8.8f, 4.3f}, kGreen}}},
+        {"boards side by side and cards apart, with a veil over them and a picture with a hole",
+         [&](Scene& scene) {
+             SpriteRenderer* sky = backdrop(scene);
+             Node* hidden = add(scene, "UnderTheSeam", SolidTexture(kGreen), {0, 1}, {2, 2})->GetNode();
+             add(scene, "AcrossTheTop", SolidTexture(kGreen), {3, 4}, {2, 2});
+             add(scene, "Left", SolidTexture(kBlue), {-3, 1}, {6, 6});
+             add(scene, "Right", SolidTexture(kBlue), {3, 1}, {6, 6});
+             add(scene, "Holed",
+                 Painted(64,
+                         [](int x, int y) {
+                             const bool hole = x >= 20 && x < 44 && y >= 20 && y < 44;
+                             return hole ? Color::Clear() : Shade(x, y, 64);
+                         }),
+                 {-3, 1}, {4, 4});
+             add(scene, "Veil", SolidTexture(Color::White()), {3, 0}, {4, 2})->SetColor({1, 1, 1, 0.5f});
+             add(scene, "Strip", SolidTexture(kRed), {0, -4}, {18, 1.5f});
+             for (float x : {-6.0f, 0.0f, 6.0f}) add(scene, "Card", RoundedPicture(64, 8, 8), {x, -4}, {4, 2.5f});
+             return Built{hidden, sky};
+         },
+         {{{3, 4.5f}, kGreen}, {{-3, 1}, kBlue}, {{3, 0}, {0.5f, 0.5f, 1, 1}}, {{-3, -4}, kRed}, {{3, -4}, kRed}}},
+        {"a board over part of a kept backdrop",
+         [&](Scene& scene) {
+             backdrop(scene);
+             add(scene, "Strip", SolidTexture(kRed), {0, -4}, {18, 1.5f});
+             for (float x : {-6.0f, 0.0f, 6.0f}) add(scene, "Card", RoundedPicture(64, 8, 8), {x, -4}, {4, 2.5f});
+             return Built{nullptr, add(scene, "Board", SolidTexture(kBlue), {0, 1.4f}, {18, 7.5f})};
+         },
+         {{{-3, -4}, kRed}, {{3, -4}, kRed}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        AddCamera(scene)->SetBackground({0, 0, 0.5f, 1});
+        const Built built = c.build(scene);
+        // A renderer of its own paints everything whole, each frame before the one under test.
+        engine::Renderer whole;
+        std::string error;
+        ASSERT_TRUE(whole.Init(&error)) << error;
+        whole.SetOcclusion(false);
+        for (int frame = 0; frame < 6; ++frame) {
+            built.changing->SetColor(frame % 2 ? Color{0.5f, 0.5f, 0.5f, 1} : Color::White());
+            whole.Draw(Collector().Collect(scene), kWidth, kHeight);
+            const auto expected = whole.ReadPixels(kWidth, kHeight);
+            DrawFrame(scene);
+            ASSERT_EQ(GetRenderer().ReadPixels(kWidth, kHeight), expected) << "frame " << frame;
+        }
+        for (const auto& [at, colour] : c.shown) EXPECT_TRUE(Near(At(at.x, at.y), colour)) << at.x << ", " << at.y;
+        if (!built.hidden) {
+            EXPECT_EQ(GetRenderer().Stats().draw_calls, 1u) << "the board alone is drawn, over the kept picture";
+            continue;
+        }
+        const size_t calls = GetRenderer().Stats().draw_calls;
+        built.hidden->SetActive(false);
+        DrawFrame(scene);
+        EXPECT_EQ(GetRenderer().Stats().draw_calls, calls) << "the sprite under the covers is not drawn";
+    }
 }
 
 TEST_F(Drawing, BrokenTextureDrawsWhiteAndIsReportedOnce) {

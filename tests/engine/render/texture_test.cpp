@@ -43,4 +43,42 @@ TEST(TextureOpacity, CellsNoteWhereEveryTexelIsOpaque) {
     EXPECT_FALSE(texture.Opaque(0, 0, 8, 8)) << "coverage is no colour";
 }
 
+// 48 by 32 texels, six by four cells; a cell marked '.' lets light through at one texel.
+TEST(TextureOpacity, TheLargestOpaqueRectangleGoesByWholeCells) {
+    const char* const cells[] = {
+        ".###..",
+        "#####.",
+        "#####.",
+        "..##..",
+    };
+    std::vector<uint8_t> rgba(48 * 32 * 4, 255);
+    for (int cy = 0; cy < 4; ++cy) {
+        for (int cx = 0; cx < 6; ++cx) {
+            if (cells[cy][cx] == '.') rgba[static_cast<size_t>(((cy * 8 + 3) * 48 + cx * 8 + 5) * 4 + 3)] = 200;
+        }
+    }
+    engine::Texture texture("picture", 48, 32, std::move(rgba));
+    using Box = engine::Texture::TexelBox;
+    EXPECT_TRUE(texture.LargestOpaque(0, 0, 48, 32).Empty()) << "nothing is known before the pixels are looked at";
+    texture.NoteOpacity();
+    struct Case {
+        Box asked;
+        Box opaque;
+    };
+    const Case cases[] = {
+        {{0, 0, 48, 32}, {0, 8, 40, 24}},   // the two full rows, wider than the tall middle
+        {{12, 0, 36, 32}, {16, 0, 32, 32}}, // the tall middle, once the rows are cut short
+        {{3, 2, 21, 30}, {3, 8, 21, 24}},   // cut to what was asked, partial cells included
+        {{40, 0, 48, 32}, {}},              // the clear column
+        {{20, 30, 20, 32}, {}},             // empty
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(texture.LargestOpaque(c.asked.x0, c.asked.y0, c.asked.x1, c.asked.y1), c.opaque)
+            << c.asked.x0 << ", " << c.asked.y0 << " .. " << c.asked.x1 << ", " << c.asked.y1;
+    }
+    // Changed pixels take back what was known of the old ones.
+    texture.MutablePixels()[3] = 255;
+    EXPECT_TRUE(texture.LargestOpaque(0, 0, 48, 32).Empty());
+}
+
 } // namespace
