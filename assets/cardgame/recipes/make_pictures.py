@@ -289,9 +289,16 @@ def streak_counter():
     write("streak_key_icon", 64, 64, f'<circle cx="22" cy="22" r="14" fill="none" stroke="{GOLD}" stroke-width="8"/>'
                                       f'<path d="M32 32 L56 56 M46 46 L40 52 M52 52 L46 58" stroke="{GOLD}" '
                                       f'stroke-width="8" stroke-linecap="round"/>')
-    write("streak_ticket_icon", 72, 52, f'<rect x="4" y="6" width="64" height="40" rx="8" fill="{ORCHID}" '
-                                         f'stroke="#6A3294" stroke-width="3"/><circle cx="36" cy="26" r="10" '
-                                         f'fill="{GOLD}"/>')
+    # The wheel's ticket as the HUD and the rewards draw it: notched, perforated, with its star.
+    tdefs = gradient("tk", [(0, "#D6B0F5"), (0.5, "#9B59D0"), (1, "#6A3299")])
+    ticket = ('<g transform="translate(36 26) scale(0.58) rotate(-12) translate(-64 -64)">'
+              '<path d="M 14 36 H 114 V 52 A 12 12 0 0 0 114 76 V 92 H 14 V 76 A 12 12 0 0 0 14 52 Z" '
+              'fill="url(#tk)" stroke="#4E2472" stroke-width="5" stroke-linejoin="round"/>'
+              '<path d="M 84 40 V 88" stroke="#FFF6DF" stroke-opacity="0.7" stroke-width="4" stroke-dasharray="6 5"/>'
+              '<path d="M 48 50 L 52 60 L 63 60 L 54 67 L 58 78 L 48 71 L 38 78 L 42 67 L 33 60 L 44 60 Z" '
+              'fill="#FFC533" stroke="#A8620F" stroke-width="3" stroke-linejoin="round"/>'
+              '<rect x="20" y="41" width="58" height="8" rx="4" fill="#FFFFFF" fill-opacity="0.45"/></g>')
+    write("streak_ticket_icon", 72, 52, ticket, tdefs)
 
 
 def boosters():

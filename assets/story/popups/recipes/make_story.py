@@ -699,7 +699,7 @@ def infographic():
         ("InfographicPopup_Text_1", "Clear the cards in a level", "Соберите карты в уровне"),
         ("InfographicPopup_Text_2", "Win a gem for every level", "Получайте кристалл за каждый уровень"),
         ("InfographicPopup_Text_3", "Spend gems on quests to restore the island", "Тратьте кристаллы на задания: остров оживёт"),
-        ("InfographicPopup_Text_4", "Coins buy boosters and extra moves", "Монеты идут на бустеры и ходы"),
+        ("InfographicPopup_Text_4", "Coins buy boosters and extra cards", "Монеты идут на бустеры и новые карты"),
     ])
 
 
