@@ -256,8 +256,12 @@ TEST_F(Saver, ADamagedFileIsAnsweredByItsBackupBeforeTheCloud) {
 // A save that is not what it should be is damaged, logged and answered by the backup; with no
 // backup the game starts from nothing, as a new player with the gift.
 TEST_F(Saver, ASaveThatIsNotWhatItShouldBeIsDamaged) {
-    const char* damaged[] = {R"([1,2,3])", R"("text")", R"({"version":7,"coins":"many"})",
-                             R"({"version":7,"coins":{"count":"many"}})", R"({"version":7,"levels":[1,2]})"};
+    const char* damaged[] = {R"([1,2,3])",
+                             R"("text")",
+                             R"({"version":7,"coins":"many"})",
+                             R"({"version":7,"coins":{"count":"many"}})",
+                             R"({"version":7,"levels":[1,2]})",
+                             R"({})"};
     for (const char* text : damaged) {
         for (const bool backup : {true, false}) {
             SCOPED_TRACE(std::string(text) + (backup ? " with a backup" : " alone"));

@@ -34,6 +34,7 @@
 #include "locations/location.h"
 #include "locations/locations_manager.h"
 #include "popups/level/level_tasks_constructor.h"
+#include "popups/shop/choose_saving_popup.h"
 #include "popups/shop/lost_connection_popup.h"
 #include "quests/chapters_manager.h"
 #include "quests/quest_settings.h"
@@ -315,6 +316,42 @@ TEST_F(Startup, AFaultyServerNeverHoldsUpTheStartOrChangesTheSaving) {
         engine::Http::Poll();
         peaks::GameServerConnection::Reset();
     }
+}
+
+// The start's deadline is the servers' time. A player who takes longer than that over the save
+// choice still has the saving chosen uploaded: the choice's upload is not cut off.
+TEST_F(Startup, ThePlayersTimeOverTheSaveChoiceDoesNotCountAgainstTheServers) {
+    Rebuild();
+    GameServer(true);
+    engine::Services::Network().SetOverride(true);
+    auto& saver = Game::Saver();
+    // Behind the cloud's saving in version and ahead of it in time: the player is asked.
+    saver.LocalState().Read(R"({"version":10,"time":1767225600,"coins":{"count":1234}})");
+    saver.LocalStorage().Save(saver.LocalState());
+    const std::string id = saver.LocalState().Id();
+    cloud().Link(engine::Services::Device().UniqueId(), id);
+    cloud().Store(id, R"({"version":50,"time":100,"coins":{"count":5}})", 50);
+    Game::Teardown();
+    peaks::GameServerConnection::Reset();
+
+    test::LogCapture log;
+    UseStore();
+    host_ = peaks::Main::Boot(dir_.string(), "en");
+    auto choosing = [] {
+        for (const auto* popup : Game::Popups().Opened()) {
+            if (dynamic_cast<const peaks::ChooseSavingPopup*>(popup)) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(FramesUntil(choosing)) << "the player is asked to choose";
+    Frames(static_cast<int>((peaks::FirstLoader::kStartDeadline + 4) * 60));
+    ASSERT_TRUE(choosing());
+    // As the popup's confirmed item for this device does.
+    Game::Saver().ApplyLocalState();
+    ASSERT_TRUE(FramesUntil([this] { return host_->GetMain().Started() && engine::Http::Running() == 0; }));
+    EXPECT_FALSE(log.Contains("have not answered"));
+    EXPECT_FALSE(log.Contains("Cant upload the saving"));
+    EXPECT_NE(cloud().Saving(id).find(R"("count":1234)"), std::string::npos) << "the device's saving went up";
 }
 
 // What counts as outdated: a bundle cached, but not in the manifest's version. One never fetched

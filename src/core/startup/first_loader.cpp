@@ -22,14 +22,24 @@
 #include "locations/location.h"
 #include "locations/locations_manager.h"
 #include "popups/level/level_tasks_constructor.h"
+#include "popups/shop/choose_saving_popup.h"
 #include "popups/shop/lost_connection_popup.h"
 #include "tween/kiv_tween.h"
+#include "ui/popups/popups_manager.h"
 
 namespace peaks {
 namespace {
 constexpr float kSettingsShare = 0.2f;
 constexpr float kNextLocationShare = 0.75f;
 constexpr float kContentDoneProgress = 0.95f;
+
+// The choice between the device's saving and the cloud's waits on the player, not on a server.
+bool PlayerIsChoosingASaving() {
+    for (const Popup* popup : Game::Popups().Opened()) {
+        if (dynamic_cast<const ChooseSavingPopup*>(popup)) return true;
+    }
+    return false;
+}
 } // namespace
 
 FirstLoader::FirstLoader()
@@ -63,7 +73,7 @@ engine::Routine FirstLoader::Run() {
     }
     progress_updater_ = KivTween::Create();
     progress_updater_->DoEvery({this, &FirstLoader::UpdateProgress}, kProgressPeriod);
-    started_at_ = engine::FrameTime::RealSince();
+    started_at_ = checked_at_ = engine::FrameTime::RealSince();
     deadline_passed_ = false;
 
     settings_loader_->Start(nullptr);
@@ -161,7 +171,12 @@ engine::Routine FirstLoader::DownloadContent() {
 }
 
 void FirstLoader::CheckDeadline() {
-    if (deadline_passed_ || engine::FrameTime::RealSince() - started_at_ < kStartDeadline) return;
+    const double now = engine::FrameTime::RealSince();
+    // The time the player takes over the save choice is not the servers': the saving chosen
+    // still goes up to the cloud when it is made after the deadline would have passed.
+    if (!deadline_passed_ && PlayerIsChoosingASaving()) started_at_ += now - checked_at_;
+    checked_at_ = now;
+    if (deadline_passed_ || now - started_at_ < kStartDeadline) return;
     deadline_passed_ = true;
     engine::log::Warn("The servers have not answered in {} s: the start goes on with the content on this machine",
                       kStartDeadline);

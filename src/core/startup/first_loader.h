@@ -29,7 +29,7 @@ class ProgressResourcesLoader;
 // The whole start has one deadline: servers that are silent, slow or endless are cut off when it
 // passes (engine::Http::SetCutOff), every request still waiting fails as it would offline, and
 // the game goes on with the content on this machine. Each request keeps its own time-outs and
-// retries until then.
+// retries until then. The time the save-choice popup waits on the player does not count.
 class FirstLoader : public engine::Object {
 public:
     static constexpr float kProgressPeriod = 0.2f;
@@ -97,7 +97,9 @@ private:
     bool player_done_ = false;
     bool download_done_ = false;
     bool lost_connection_closed_ = false;
+    // Where the deadline counts from; moved on by the time the player spends over the save choice.
     double started_at_ = 0;
+    double checked_at_ = 0;
     bool deadline_passed_ = false;
 };
 

@@ -62,12 +62,22 @@ bool GameStateSaver::ReadWhole(GameState& state, const std::string& text, bool t
 }
 
 void GameStateSaver::ReadLocal() {
-    bool whole = ReadWhole(local_state_, local_storage_.Load(), true, "save file");
+    // The game never writes a saving without parts: a file that holds none is damaged, not a new
+    // player's, and its backup answers it.
+    const auto read = [this](const std::string& text, std::string_view what) {
+        if (!ReadWhole(local_state_, text, true, what)) return false;
+        if (!local_state_.States.empty()) return true;
+        engine::log::Error("The {} is damaged: it holds no saving", what);
+        applied_ = nullptr;
+        local_state_.Read(std::string_view());
+        return false;
+    };
+    bool whole = read(local_storage_.Load(), "save file");
     if (!whole && !restored_) {
         // Answered by the backup before anything is weighed against the cloud: the backup is the
         // player's progress, and the cloud may be older, empty or gone.
         const std::string backup = local_storage_.LoadBackup();
-        if (!backup.empty()) whole = ReadWhole(local_state_, backup, true, "backup of the save file");
+        if (!backup.empty()) whole = read(backup, "backup of the save file");
         if (whole) {
             engine::log::Warn("The save file is missing or damaged; its backup is read in its place");
             if (!local_storage_.RestoreLocalBackup()) {
