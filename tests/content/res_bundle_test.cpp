@@ -255,6 +255,24 @@ TEST_F(Bundles, CachedBundlesAreKeptAndReadBackByVersion) {
     EXPECT_TRUE(Res::Prefabs().Has("view"));
 }
 
+// A cached copy that no longer opens is dropped and fetched again; the fetched one takes its place.
+TEST_F(Bundles, ABrokenCachedCopyIsFetchedAgain) {
+    const std::string bytes = test::BundleBuilder().Add("view", "Template", kTemplate).Build();
+    web_.Answer(kServer, [bytes](const std::string&) { return test::FakeRequests::Ok(bytes); });
+    ReadManifest(R"({"Id":"All","Children":[{"Id":"au18_bundle","Path":"extended_bundles/au18","Version":"00ff",
+        "Tags":["Extended"],"Children":[{"Id":"view"}]}]})");
+    const auto version = engine::Version128::FromText("00ff");
+    ASSERT_TRUE(Res::Cache().CurrentCache().Store("au18_bundle", version, "PK\x03\x04 not a zip any more"));
+    ResLoader* loader = LoadIds({"au18"});
+    peaks::ResFileBundle::CompleteUnpacked();
+    EXPECT_EQ(web_.Sent(), std::vector<std::string>{std::string(kServer) + "extended_bundles/au18?version=00ff"});
+    web_.Deliver();
+    EXPECT_EQ(completions_, 1);
+    EXPECT_FALSE(loader->Error());
+    EXPECT_TRUE(Res::Prefabs().Has("view"));
+    EXPECT_EQ(Res::Cache().CurrentCache().Read("au18_bundle", version), bytes);
+}
+
 TEST_F(Bundles, ExtendedBundlesComeFromThePackagedCopyWithoutAServer) {
     Res::Settings().SetContentServer("");
     WriteContent("extended_bundles/au18", test::BundleBuilder().Add("view", "Template", kTemplate).Build());

@@ -204,12 +204,12 @@ TEST(KitScreenshots, PopupOverADimmedScreenAtThreeShapes) {
 }
 
 // The locked-area message, as its template and texts ship, is read whole wherever the map is
-// touched: a touch at either edge of the narrowest and the widest screen keeps every letter of it
-// on the screen, in both languages.
+// touched: a touch at either edge of the narrowest and the widest screen, and of a larger one
+// that shows the message larger, keeps every letter of it on the screen, in both languages.
 TEST(KitScreenshots, TheLockedAreaMessageStaysWholeOnTheScreen) {
     engine::RegisterBuiltinComponentKinds();
     peaks::RegisterUiComponentKinds();
-    for (const glm::ivec2 shape : {glm::ivec2(1440, 1080), glm::ivec2(2400, 1080)}) {
+    for (const glm::ivec2 shape : {glm::ivec2(1440, 1080), glm::ivec2(2400, 1080), glm::ivec2(2560, 1440)}) {
         for (const peaks::Language language : {peaks::Language::En, peaks::Language::Ru}) {
             test::ShotStage stage;
             ASSERT_TRUE(stage.Open(shape, language, "#2E7D5B",

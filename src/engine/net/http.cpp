@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cctype>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <unordered_map>
@@ -174,17 +175,27 @@ void Configure(Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.header_list);
 }
 
-// On the readers' thread: the whole file, read straight into the reply's body.
+// On the readers' thread: the whole file, read straight into the reply's body. Nothing may
+// escape it, or the thread takes the game down with it. Only a plain file is read: a folder opens
+// as one does and tells a size no memory holds, and a pipe with no writer would hold the thread,
+// and every file asked for after it, for ever.
 void ReadLocal(LocalRead& read) {
     HttpResponse& response = read.response;
-    std::ifstream in(read.path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-    if (size >= 0) {
-        response.body.resize(static_cast<size_t>(size));
-        in.seekg(0);
-        in.read(response.body.data(), size);
+    bool whole = false;
+    try {
+        std::ifstream in;
+        if (std::filesystem::is_regular_file(read.path)) in.open(read.path, std::ios::binary | std::ios::ate);
+        const std::streamoff size = in.is_open() && in ? static_cast<std::streamoff>(in.tellg()) : -1;
+        if (size >= 0) {
+            response.body.resize(static_cast<size_t>(size));
+            in.seekg(0);
+            in.read(response.body.data(), size);
+            whole = in && in.gcount() == size;
+        }
+    } catch (const std::exception&) {
+        whole = false;
     }
-    if (size < 0 || !in || in.gcount() != size) {
+    if (!whole) {
         response.body.clear();
         response.network_error = true;
         response.error = "cannot read file " + read.path;

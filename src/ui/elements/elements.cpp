@@ -261,11 +261,17 @@ void LockedAreaEffect::Show() {
     node->SetActive(true);
     const LockedAreaEffectSettings& s = *settings_;
 
-    // Kept clear of the screen's edges, so the whole message can be read.
+    // Kept clear of the screen's edges, so the whole message can be read. The borders are set
+    // against the canvas's reference screen, where the message has its size; a larger screen
+    // shows both larger.
+    const engine::Canvas* canvas = engine::Canvas::RootOf(*node);
+    const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
     const glm::vec2 screen_size = engine::Camera::ScreenSize();
+    const float left = s.BorderLeft * scale, right = s.BorderRight * scale;
+    const float bottom = s.BorderBottom * scale, top = s.BorderTop * scale;
     glm::vec2 screen = MapWorldToScreen(click_position_);
-    screen.x = std::clamp(screen.x, s.BorderLeft, std::max(s.BorderLeft, screen_size.x - s.BorderRight));
-    screen.y = std::clamp(screen.y, s.BorderBottom, std::max(s.BorderBottom, screen_size.y - s.BorderTop));
+    screen.x = std::clamp(screen.x, left, std::max(left, screen_size.x - right));
+    screen.y = std::clamp(screen.y, bottom, std::max(bottom, screen_size.y - top));
     glm::vec3 world{screen, 0};
     if (auto* camera = Game::Interfaces().Camera()) {
         const float distance = -camera->GetNode()->WorldPosition().z;

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/net/loopback_server.h"
@@ -224,11 +225,20 @@ TEST(Http, LocalFilesGoThroughTheSameCall) {
         EXPECT_EQ(response.body, "packaged\n");
     }
 
-    HttpRequest missing;
-    missing.url = path + ".absent";
-    HttpResponse response = Fetch(missing);
-    EXPECT_TRUE(response.network_error);
-    EXPECT_FALSE(response.Ok());
+    // A file that is not there, a folder (which opens as a file does) and a pipe that nobody
+    // writes to: each ends once, as a network error, and the files after them still come.
+    const std::string pipe = path + ".pipe";
+    std::remove(pipe.c_str());
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (std::string url : {path + ".absent", "file://" + ::testing::TempDir(), pipe, path}) {
+        const bool absent = url != path;
+        HttpRequest request;
+        request.url = url;
+        HttpResponse response = Fetch(request);
+        EXPECT_EQ(response.network_error, absent) << url;
+        EXPECT_EQ(response.body, absent ? "" : "packaged\n") << url;
+    }
+    std::remove(pipe.c_str());
 
     // A completion may start the next request; it comes on a later Poll, never inside Send.
     Chain chain;
