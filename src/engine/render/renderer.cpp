@@ -301,19 +301,21 @@ PixelBox OpaqueQuad(const DrawList::Item& item, uint32_t q, const Texture& textu
         .Intersect(inside);
 }
 
-// Sorts a few values in place; std::sort's unrolled start trips the compiler's bounds warnings
-// on arrays this short.
-template <typename T, typename Less = std::less<T>>
-void SortFew(T* first, T* last, Less less = {}) {
-    for (T* at = first; at != last; ++at) {
-        for (T* k = at; k != first && less(*k, *(k - 1)); --k) std::swap(*k, *(k - 1));
+// Sorts the first `count` values of a short array in place. It goes by index within the array:
+// std::sort's unrolled start trips the compiler's bounds warnings on arrays this short, and the
+// sanitizer's object-size check misreads a pointer walked back through one.
+template <typename T, size_t N, typename Less = std::less<T>>
+void SortFew(std::array<T, N>& values, int count, Less less = {}) {
+    for (int at = 1; at < count; ++at) {
+        for (int k = at; k > 0 && less(values[k], values[k - 1]); --k) std::swap(values[k], values[k - 1]);
     }
 }
 
-// Sorts the values and drops repeats; returns how many are left.
-int SortUnique(int* first, int* last) {
-    SortFew(first, last);
-    return static_cast<int>(std::unique(first, last) - first);
+// Sorts the first `count` values and drops repeats; returns how many are left.
+template <size_t N>
+int SortUnique(std::array<int, N>& values, int count) {
+    SortFew(values, count);
+    return static_cast<int>(std::unique(values.begin(), values.begin() + count) - values.begin());
 }
 
 // The largest box that lies wholly within the union of `boxes`. Their edges cut the plane into a
@@ -328,8 +330,8 @@ PixelBox LargestWithin(const std::array<PixelBox, N>& boxes, int count) {
         ys[2 * k] = boxes[k].y0;
         ys[2 * k + 1] = boxes[k].y1;
     }
-    const int columns = SortUnique(xs.data(), xs.data() + 2 * count) - 1;
-    const int rows = SortUnique(ys.data(), ys.data() + 2 * count) - 1;
+    const int columns = SortUnique(xs, 2 * count) - 1;
+    const int rows = SortUnique(ys, 2 * count) - 1;
     std::array<int, 2 * N> tall{}; // pixels, of the column's run up to this row
     std::array<int, 2 * N + 1> stack;
     PixelBox best;
@@ -388,8 +390,7 @@ struct Cover {
             }
             if (!within) all[count++] = all[k];
         }
-        SortFew(all.data(), all.data() + count,
-                [](const PixelBox& a, const PixelBox& b) { return a.Area() > b.Area(); });
+        SortFew(all, count, [](const PixelBox& a, const PixelBox& b) { return a.Area() > b.Area(); });
         count = std::min(count, kMaxBoxes);
         std::copy(all.begin(), all.begin() + count, boxes.begin());
         return true;
@@ -422,7 +423,7 @@ int Uncovered(const PixelBox& bounds, const PixelBox* boxes, int box_count, std:
         edges[edge_count++] = cuts[k].y0;
         edges[edge_count++] = cuts[k].y1;
     }
-    SortFew(edges.data(), edges.data() + edge_count);
+    SortFew(edges, edge_count);
     edge_count = static_cast<int>(std::unique(edges.begin(), edges.begin() + edge_count) - edges.begin());
 
     struct Span {
@@ -446,7 +447,7 @@ int Uncovered(const PixelBox& bounds, const PixelBox* boxes, int box_count, std:
         for (int k = 0; k < cut_count; ++k) {
             if (cuts[k].y0 <= y0 && cuts[k].y1 >= y1) across[across_count++] = {cuts[k].x0, cuts[k].x1};
         }
-        SortFew(across.data(), across.data() + across_count);
+        SortFew(across, across_count);
         int row_count = 0;
         int x = bounds.x0;
         for (int k = 0; k <= across_count; ++k) {
@@ -489,7 +490,7 @@ int PartsAround(const PixelBox& bounds, const Cover& cover, uint32_t index_count
     int best_count = 1;
     int64_t best_cost = bounds.Area() + per_part;
     std::array<PixelBox, Cover::kMaxBoxes> order = cover.boxes;
-    SortFew(order.data(), order.data() + cover.count, [&bounds](const PixelBox& a, const PixelBox& b) {
+    SortFew(order, cover.count, [&bounds](const PixelBox& a, const PixelBox& b) {
         return a.Intersect(bounds).Area() > b.Intersect(bounds).Area();
     });
     std::array<PixelBox, Cover::kMaxBoxes> chosen;
