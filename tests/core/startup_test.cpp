@@ -318,6 +318,49 @@ TEST_F(Startup, AFaultyServerNeverHoldsUpTheStartOrChangesTheSaving) {
     }
 }
 
+// Empty savings, in the file, its backup or the cloud, are no progress: a game that has nothing
+// else starts as a new player, with the gift, and one whole saving anywhere on the disk is kept.
+TEST_F(Startup, EmptySavingsGiveTheGiftOnlyWhenNothingElseIsThere) {
+    struct Case {
+        const char* file;
+        const char* backup;
+        bool online;
+        int coins;
+    };
+    const char* whole = R"({"version":5,"time":100,"coins":{"count":1234}})";
+    const Case cases[] = {
+        {"{}", nullptr, false, 500}, {"{}", "{}", false, 500},   {"{}", "{}", true, 500},
+        {"{}", whole, false, 1234},  {whole, "{}", false, 1234}, {whole, "{}", true, 1234},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " / " + (c.backup ? c.backup : "no backup") + (c.online ? " online" : ""));
+        Rebuild();
+        GameServer(c.online);
+        engine::Services::Network().SetOverride(c.online);
+        auto& storage = Game::Saver().LocalStorage();
+        storage.Clear();
+        if (c.backup) storage.SaveInFile(storage.BackupFileName(), c.backup);
+        storage.SaveInFile(storage.FileName(), c.file);
+        // The cloud holds the empty saving that a first online start uploads.
+        if (c.online) {
+            const std::string id = Game::Saver().LocalState().Id();
+            cloud().Link(engine::Services::Device().UniqueId(), id);
+            cloud().Store(id, "{}", 1);
+        }
+        Game::Teardown();
+        peaks::GameServerConnection::Reset();
+        UseStore();
+        host_ = peaks::Main::Boot(dir_.string(), "en");
+        // The local server answers in its own time: frames as the application runs them.
+        ASSERT_TRUE(FramesUntil([this] { return host_->GetMain().Started(); }));
+        EXPECT_EQ(Game::Coins().Count(), c.coins);
+        host_.reset();
+        engine::Http::CancelAll();
+        engine::Http::Poll();
+        peaks::GameServerConnection::Reset();
+    }
+}
+
 // The start's deadline is the servers' time. A player who takes longer than that over the save
 // choice still has the saving chosen uploaded: the choice's upload is not cut off.
 TEST_F(Startup, ThePlayersTimeOverTheSaveChoiceDoesNotCountAgainstTheServers) {
