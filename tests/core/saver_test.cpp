@@ -261,7 +261,8 @@ TEST_F(Saver, ASaveThatIsNotWhatItShouldBeIsDamaged) {
                              R"({"version":7,"coins":"many"})",
                              R"({"version":7,"coins":{"count":"many"}})",
                              R"({"version":7,"levels":[1,2]})",
-                             R"({})"};
+                             R"({})",
+                             R"({"save_id":"x","version":7,"time":100})"};
     for (const char* text : damaged) {
         for (const bool backup : {true, false}) {
             SCOPED_TRACE(std::string(text) + (backup ? " with a backup" : " alone"));
@@ -327,7 +328,8 @@ TEST_F(Saver, TheChosenSavingIsReadOnce) {
 
 // An empty or unreadable cloud state is no saving: it never outweighs the local one.
 TEST_F(Saver, AnEmptyOrUnreadableCloudStateIsNoSaving) {
-    for (const char* state : {"{}", "", "[1]", "not json", R"({"version":99,"coins":7})"}) {
+    for (const char* state :
+         {"{}", "", "[1]", "not json", R"({"version":99,"coins":7})", R"({"version":99,"time":4102444800})"}) {
         SCOPED_TRACE(state);
         Rebuild();
         Game::Saver().LocalStorage().Clear();

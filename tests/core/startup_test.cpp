@@ -318,40 +318,105 @@ TEST_F(Startup, AFaultyServerNeverHoldsUpTheStartOrChangesTheSaving) {
     }
 }
 
-// The start's deadline is the servers' time. A player who takes longer than that over the save
-// choice still has the saving chosen uploaded: the choice's upload is not cut off.
-TEST_F(Startup, ThePlayersTimeOverTheSaveChoiceDoesNotCountAgainstTheServers) {
-    Rebuild();
-    GameServer(true);
-    engine::Services::Network().SetOverride(true);
-    auto& saver = Game::Saver();
-    // Behind the cloud's saving in version and ahead of it in time: the player is asked.
-    saver.LocalState().Read(R"({"version":10,"time":1767225600,"coins":{"count":1234}})");
-    saver.LocalStorage().Save(saver.LocalState());
-    const std::string id = saver.LocalState().Id();
-    cloud().Link(engine::Services::Device().UniqueId(), id);
-    cloud().Store(id, R"({"version":50,"time":100,"coins":{"count":5}})", 50);
-    Game::Teardown();
-    peaks::GameServerConnection::Reset();
-
-    test::LogCapture log;
-    UseStore();
-    host_ = peaks::Main::Boot(dir_.string(), "en");
-    auto choosing = [] {
-        for (const auto* popup : Game::Popups().Opened()) {
-            if (dynamic_cast<const peaks::ChooseSavingPopup*>(popup)) return true;
-        }
-        return false;
+// Empty savings, in the file, its backup or the cloud, are no progress: a game that has nothing
+// else starts as a new player, with the gift, and one whole saving anywhere on the disk is kept.
+TEST_F(Startup, EmptySavingsGiveTheGiftOnlyWhenNothingElseIsThere) {
+    struct Case {
+        const char* file;
+        const char* backup;
+        bool online;
+        int coins;
     };
-    ASSERT_TRUE(FramesUntil(choosing)) << "the player is asked to choose";
-    Frames(static_cast<int>((peaks::FirstLoader::kStartDeadline + 4) * 60));
-    ASSERT_TRUE(choosing());
-    // As the popup's confirmed item for this device does.
-    Game::Saver().ApplyLocalState();
-    ASSERT_TRUE(FramesUntil([this] { return host_->GetMain().Started() && engine::Http::Running() == 0; }));
-    EXPECT_FALSE(log.Contains("have not answered"));
-    EXPECT_FALSE(log.Contains("Cant upload the saving"));
-    EXPECT_NE(cloud().Saving(id).find(R"("count":1234)"), std::string::npos) << "the device's saving went up";
+    const char* whole = R"({"version":5,"time":100,"coins":{"count":1234}})";
+    const Case cases[] = {
+        {"{}", nullptr, false, 500}, {"{}", "{}", false, 500},   {"{}", "{}", true, 500},
+        {"{}", whole, false, 1234},  {whole, "{}", false, 1234}, {whole, "{}", true, 1234},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " / " + (c.backup ? c.backup : "no backup") + (c.online ? " online" : ""));
+        Rebuild();
+        GameServer(c.online);
+        engine::Services::Network().SetOverride(c.online);
+        auto& storage = Game::Saver().LocalStorage();
+        storage.Clear();
+        if (c.backup) storage.SaveInFile(storage.BackupFileName(), c.backup);
+        storage.SaveInFile(storage.FileName(), c.file);
+        // The cloud holds the empty saving that a first online start uploads.
+        if (c.online) {
+            const std::string id = Game::Saver().LocalState().Id();
+            cloud().Link(engine::Services::Device().UniqueId(), id);
+            cloud().Store(id, "{}", 1);
+        }
+        Game::Teardown();
+        peaks::GameServerConnection::Reset();
+        UseStore();
+        host_ = peaks::Main::Boot(dir_.string(), "en");
+        // The local server answers in its own time: frames as the application runs them.
+        ASSERT_TRUE(FramesUntil([this] { return host_->GetMain().Started(); }));
+        EXPECT_EQ(Game::Coins().Count(), c.coins);
+        host_.reset();
+        engine::Http::CancelAll();
+        engine::Http::Poll();
+        peaks::GameServerConnection::Reset();
+    }
+}
+
+// The start's deadline is the servers' time. A player who takes longer than that over the save
+// choice still has the saving chosen uploaded; once the choice is made (through the popup, which
+// neither the back key nor a pause closes), the deadline counts again, and a server that falls
+// silent after it is cut off as at any other moment of the start.
+TEST_F(Startup, ThePlayersTimeOverTheSaveChoiceDoesNotCountAgainstTheServers) {
+    for (const bool silent_after : {false, true}) {
+        SCOPED_TRACE(silent_after ? "the server falls silent after the choice" : "the server answers");
+        Rebuild();
+        GameServer(true);
+        cloud().SetMode(peaks::server::Mode::Normal);
+        engine::Services::Network().SetOverride(true);
+        auto& saver = Game::Saver();
+        saver.LocalStorage().Clear();
+        // Behind the cloud's saving in version and ahead of it in time: the player is asked.
+        saver.LocalState().Read(R"({"version":10,"time":1767225600,"coins":{"count":1234}})");
+        saver.LocalStorage().Save(saver.LocalState());
+        const std::string id = saver.LocalState().Id();
+        cloud().Link(engine::Services::Device().UniqueId(), id);
+        cloud().Store(id, R"({"version":50,"time":100,"coins":{"count":5}})", 50);
+        Game::Teardown();
+        peaks::GameServerConnection::Reset();
+
+        test::LogCapture log;
+        UseStore();
+        host_ = peaks::Main::Boot(dir_.string(), "en");
+        auto choice = []() -> peaks::ChooseSavingPopup* {
+            for (auto* popup : Game::Popups().Opened()) {
+                if (auto* choosing = dynamic_cast<peaks::ChooseSavingPopup*>(popup)) return choosing;
+            }
+            return nullptr;
+        };
+        ASSERT_TRUE(FramesUntil([&] { return choice() && choice()->GetStage() == peaks::Popup::Stage::Open; }))
+            << "the player is asked to choose";
+        Frames(static_cast<int>((peaks::FirstLoader::kStartDeadline + 4) * 60));
+        Game::Keys().OnBackListeners();
+        host_->GetMain().OnApplicationPause(true);
+        host_->GetMain().OnApplicationPause(false);
+        Frames(60);
+        auto* popup = choice();
+        ASSERT_TRUE(popup) << "only a choice closes it";
+        if (silent_after) cloud().SetMode(peaks::server::Mode::Silent);
+        popup->Item(0)->OnClick();
+        popup->OnBtnOkClick();
+        ASSERT_TRUE(FramesUntil([this] { return host_->GetMain().Started() && engine::Http::Running() == 0; }));
+        EXPECT_FALSE(choice());
+        EXPECT_EQ(log.Contains("have not answered"), silent_after);
+        EXPECT_EQ(log.Contains("Cant upload the saving"), silent_after);
+        if (!silent_after) {
+            EXPECT_NE(cloud().Saving(id).find(R"("count":1234)"), std::string::npos) << "the device's saving went up";
+        }
+        EXPECT_EQ(Game::Coins().Count(), 1234);
+        host_.reset();
+        engine::Http::CancelAll();
+        engine::Http::Poll();
+        peaks::GameServerConnection::Reset();
+    }
 }
 
 // What counts as outdated: a bundle cached, but not in the manifest's version. One never fetched

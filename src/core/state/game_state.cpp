@@ -151,14 +151,26 @@ struct Count {
 constexpr Count kCounts[] = {{"lives", "count"}, {"coins", "count"},          {"diamonds", "count"},
                              {"gems", "count"},  {"levels", "num_completed"}, {"levels", "max_level"}};
 
+// The saving's own id, version and time; every other member is a manager's part.
+bool IsBookkeeping(std::string_view key) {
+    return key == "save_id" || key == "version" || key == "time";
+}
+
 } // namespace
+
+bool GameState::HoldsParts() const {
+    for (const auto& member : States) {
+        if (!IsBookkeeping(member.key())) return true;
+    }
+    return false;
+}
 
 bool GameState::PartsAreWhole() const {
     // Besides its id, version and time, every member of a saving is one manager's dictionary.
     bool whole = true;
     for (const auto& member : States) {
         const std::string_view key = member.key();
-        if (key == "save_id" || key == "version" || key == "time" || member.value().is_object()) continue;
+        if (IsBookkeeping(key) || member.value().is_object()) continue;
         engine::log::Warn("GameState: the part {} is not a dictionary", key);
         whole = false;
     }

@@ -33,6 +33,8 @@ public:
     // Every part of the saving that is present is a dictionary, and the counts the game goes on
     // from (lives, coins, gems, levels won) are numbers; false, logged, for a damaged saving.
     bool PartsAreWhole() const;
+    // Whether the saving holds any manager's part besides its id, version and time.
+    bool HoldsParts() const;
     // The dictionary under a key, or null with a warning.
     const engine::json::object* GetData(std::string_view key) const;
     // Reports a saving from the future; it is used anyway.

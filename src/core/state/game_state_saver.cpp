@@ -62,11 +62,12 @@ bool GameStateSaver::ReadWhole(GameState& state, const std::string& text, bool t
 }
 
 void GameStateSaver::ReadLocal() {
-    // The game never writes a saving without parts: a file that holds none is damaged, not a new
-    // player's, and its backup answers it.
+    // The game never writes a saving without parts: a file that holds none (an empty object, or
+    // one with only an id, version and time) is damaged, not a new player's, and its backup
+    // answers it.
     const auto read = [this](const std::string& text, std::string_view what) {
         if (!ReadWhole(local_state_, text, true, what)) return false;
-        if (!local_state_.States.empty()) return true;
+        if (local_state_.HoldsParts()) return true;
         engine::log::Error("The {} is damaged: it holds no saving", what);
         applied_ = nullptr;
         local_state_.Read(std::string_view());
@@ -129,7 +130,7 @@ void GameStateSaver::OnLinkFailed(std::string error) {
 void GameStateSaver::OnServerState(std::string state_hash) {
     // An empty or unreadable cloud state is no saving (the empty one is what a first start
     // uploads): it is answered as if the cloud held nothing, by this device's saving.
-    if (!ReadWhole(server_state_, state_hash, true, "cloud saving") || server_state_.States.empty()) {
+    if (!ReadWhole(server_state_, state_hash, true, "cloud saving") || !server_state_.HoldsParts()) {
         SaveToServer();
         return;
     }
@@ -253,7 +254,7 @@ void GameStateSaver::OnRunDeviceSaves(std::vector<std::string> ids) {
 void GameStateSaver::OnRunServerState(std::string state_hash) {
     // The managers are playing: the cloud saving is only looked at, never handed to them.
     GameState cloud;
-    if (!ReadWhole(cloud, state_hash, false, "cloud saving") || cloud.States.empty()) {
+    if (!ReadWhole(cloud, state_hash, false, "cloud saving") || !cloud.HoldsParts()) {
         RunUpload();
         return;
     }
