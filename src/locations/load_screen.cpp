@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "tween/kiv_tween.h"
+#include "ui/popups/popups_manager.h"
 
 namespace peaks {
 
@@ -37,7 +38,9 @@ void LoadScreenBar::SetProgress(float progress) {
 LoadScreen::LoadScreen(LocationId id) : Location(id, TemplateName, "") {}
 
 LoadScreen::~LoadScreen() {
+    ListenToPopups(false);
     if (tween_) tween_->Kill();
+    if (sign_tween_) sign_tween_->Kill();
 }
 
 void LoadScreen::CheckCreated() {
@@ -61,6 +64,8 @@ void LoadScreen::CreateGameObject() {
 
 void LoadScreen::AddToScene() {
     Location::AddToScene();
+    ListenToPopups(true);
+    OnPopupsChange();
     if (progress_ > 0) {
         FastFill();
     } else {
@@ -69,13 +74,16 @@ void LoadScreen::AddToScene() {
 }
 
 void LoadScreen::RemoveFromScene() {
+    ListenToPopups(false);
     Location::RemoveFromScene();
     DestroyGameObject();
 }
 
 void LoadScreen::DestroyGameObject() {
-    if (tween_) tween_->Kill();
-    tween_ = nullptr;
+    for (KivTween** tween : {&tween_, &sign_tween_}) {
+        if (*tween) (*tween)->Kill();
+        *tween = nullptr;
+    }
     bar_.reset();
     load_text_.Reset();
     created_.Reset();
@@ -149,6 +157,26 @@ void LoadScreen::SetLoadText(const std::string& text) {
     if (!node) return;
     if (auto* world = node->GetComponent<engine::WorldText>()) world->SetText(text);
     if (auto* label = node->GetComponent<engine::Text>()) label->SetText(text);
+}
+
+void LoadScreen::ListenToPopups(bool on) {
+    if (on == listening_popups_ || !Game::Built()) return;
+    listening_popups_ = on;
+    if (on) {
+        Game::Popups().OnChangeListeners.Add(this, &LoadScreen::OnPopupsChange);
+    } else {
+        Game::Popups().OnChangeListeners.Remove(this, &LoadScreen::OnPopupsChange);
+    }
+}
+
+void LoadScreen::OnPopupsChange() {
+    engine::Node* node = GameObject();
+    engine::Node* sign = node ? node->Find(SignName) : nullptr;
+    auto* renderer = sign ? sign->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (!renderer || !Game::Built()) return;
+    const float alpha = Game::Popups().CountOpened() > 0 ? 0.0f : 1.0f;
+    sign_tween_ = KivTween::Reset(sign_tween_, nullptr);
+    sign_tween_->AlphaTo(renderer, alpha, SignFadeDuration);
 }
 
 std::string LoadScreen::Percent(float progress) {

@@ -45,6 +45,10 @@ public:
     static constexpr float MaxSlowLoadingDuration = 120.0f;
     static constexpr float MaxFastLoadingDuration = 2.0f;
     static constexpr float TextStepDuration = 0.1f;
+    // The game's sign at the top: it steps back while a popup (the save choice, say) stands over
+    // the screen, which on a 4:3 screen leaves the sign's foot showing above the popup's ribbon.
+    static constexpr const char* SignName = "Title";
+    static constexpr float SignFadeDuration = 0.25f;
 
     explicit LoadScreen(LocationId id = LocationId::LoadScreen);
     ~LoadScreen() override;
@@ -77,6 +81,8 @@ private:
     void OnFillComplete();
     void SetBarProgress(float progress);
     void SetLoadText(const std::string& text);
+    void OnPopupsChange();
+    void ListenToPopups(bool on);
 
     std::unique_ptr<LoadScreenBar> bar_;
     engine::Ref<engine::Node> load_text_;
@@ -84,6 +90,8 @@ private:
     bool load_text_enabled_ = false;
     float progress_ = 0;
     KivTween* tween_ = nullptr;
+    KivTween* sign_tween_ = nullptr;
+    bool listening_popups_ = false;
 };
 
 } // namespace peaks

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/game.h"
 #include "core/texts_manager.h"
 #include "engine/render/sprite_renderer.h"
@@ -9,6 +11,8 @@
 #include "locations/effects/location_switch_effect.h"
 #include "locations/load_screen.h"
 #include "locations/locations_fixture.h"
+#include "ui/popups/popup.h"
+#include "ui/popups/popups_manager.h"
 
 namespace {
 
@@ -35,6 +39,7 @@ protected:
         bar->SetSize({kBarWidth, 0.34f});
         bar_ = bar;
         label_ = object->CreateChild("ProgressText")->AddComponent<engine::WorldText>();
+        sign_ = object->CreateChild(LoadScreen::SignName)->AddComponent<engine::SpriteRenderer>();
         screen_ = static_cast<LoadScreen*>(manager_->FindOrCreate(LocationId::LoadScreen));
         screen_->OnCompleteListeners.Add(&complete_, &Counter::Hit);
         screen_->CheckCreated();
@@ -52,8 +57,28 @@ protected:
     LoadScreen* screen_ = nullptr;
     engine::SpriteRenderer* bar_ = nullptr;
     engine::WorldText* label_ = nullptr;
+    engine::SpriteRenderer* sign_ = nullptr;
     Counter complete_;
 };
+
+// An open popup that is never shown: it only counts.
+struct Blocker : peaks::Popup {
+    void OnBlackScreenClick() override {}
+    void OnBackClick() override {}
+};
+
+// The save choice opens over the load screen: the sign at the top goes while it stands there, and
+// comes back when it has gone.
+TEST_F(LoadScreenTest, TheSignStepsBackWhileAPopupStandsOverTheScreen) {
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(sign_->GetColor().a, 1.0f);
+    peaks::Game::Popups().CreateToOpen("Blocker", [] { return std::unique_ptr<peaks::Popup>(new Blocker()); });
+    Run(LoadScreen::SignFadeDuration + 0.1f);
+    EXPECT_FLOAT_EQ(sign_->GetColor().a, 0.0f);
+    peaks::Game::Popups().DecCountOpened();
+    Run(LoadScreen::SignFadeDuration + 0.1f);
+    EXPECT_FLOAT_EQ(sign_->GetColor().a, 1.0f);
+}
 
 TEST_F(LoadScreenTest, ObjectFromTheSceneIsShownAtOnceAndDestroyedOnLeaving) {
     EXPECT_EQ(manager_->Current(), screen_);

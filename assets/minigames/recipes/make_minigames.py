@@ -400,8 +400,10 @@ def templates():
     # the table is narrowest and a long translation reaches the button's side.
     save({"Name": "MiniGameShuffle", "Scale": [1.15, 1.15, 1], "Children": shuffle + [tap_to_start(-2.9)]})
 
-    # Streak: the hand card and twelve board cards in two rows of six.
-    board = [named(card_base("MiniGameStreakCard"), f"Card{i}", (-6.25 + 2.5 * (i % 6), 2.05 - 2.9 * (i // 6), 0))
+    # Streak: the hand card and twelve board cards in two rows of six, close enough that on 4:3
+    # screens, where the view is narrowest (7.2 units either side of the middle), the outer cards
+    # keep about half a card's width from the window's edges.
+    board = [named(card_base("MiniGameStreakCard"), f"Card{i}", (-5.625 + 2.25 * (i % 6), 2.05 - 2.9 * (i // 6), 0))
              for i in range(12)]
     hand = named(card_base("MiniGameStreakCard"), "CardInHand", (0, -3.95, 0.2))
     # The cards that show a drawn rank and suit take its pictures from the card game's sets.

@@ -100,7 +100,10 @@ def bubble(side):
     return {
         "Name": "Bubble" + side,
         "Children": [{
+            # Drawn a quarter larger than laid out: the text reads well also on 4:3 screens, where
+            # the whole overlay is drawn at three quarters, and folds as it does at its own size.
             "Name": "SpeechCorner",
+            "Scale": [1.25, 1.25, 1],
             "Components": [sprite("tutorial_bubble_corner", ORDER_BUBBLE, flip=not left)],
             "Children": [{
                 "Name": "View",

@@ -302,6 +302,12 @@ void ChallengeLotteryPopup::StopScratch() {
     if (hand_tween_) hand_tween_->Kill();
     hand_tween_ = nullptr;
     if (engine::Image* hand = hand_.Peek()) hand->GetNode()->SetActive(false);
+    // Skip no longer answers once the foil goes, so it goes too (or never comes, when it was still
+    // waiting for its delay).
+    if (engine::CanvasGroup* group = skip_group_.Peek()) {
+        skip_tween_ = KivTween::Reset(skip_tween_, nullptr);
+        skip_tween_->AlphaTo(group, 0.0f, kSkipFadeDuration);
+    }
     fade_cover_tween_ = KivTween::Reset(fade_cover_tween_, {this, &ChallengeLotteryPopup::OnCoverFaded});
     // The rule of the rubbing goes with the foil: what is left to see is the prize.
     if (engine::Text* rules = TextAt(GameObject(), "Rules"))

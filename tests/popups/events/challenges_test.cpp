@@ -21,6 +21,7 @@
 #include "economy/price.h"
 #include "economy/reward.h"
 #include "economy/reward_items.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/screen_rect_of.h"
@@ -360,6 +361,36 @@ TEST_F(ChallengesTest, ALotteryCardClosesWithItsSlotsBackInPlaceAndItsCoverWhole
         engine::Node* cover = popup->GameObject()->Find("Cover");
         EXPECT_EQ(cover->ChildCount(), 0u);
         EXPECT_FLOAT_EQ(cover->GetComponent<engine::Image>()->GetColor().a, 0.0f);
+    }
+}
+
+// Skip answers only while the foil is on: rubbed clean, the card shows its prizes without it,
+// whether Skip had come by then or was still waiting out the first card's delay.
+TEST_F(ChallengesTest, TheLotterySkipGoesWithTheFoil) {
+    if (!open_) GTEST_SKIP();
+    peaks::ChallengeLottery& lottery = WinATicket();
+    ASSERT_TRUE(lottery.CurrentReward);
+    for (const float shown_for :
+         {peaks::ChallengeLotteryPopup::kFirstSkipDelay + 1.0f, peaks::ChallengeLotteryPopup::kFirstSkipDelay - 0.4f}) {
+        auto* popup = static_cast<peaks::ChallengeLotteryPopup*>(lottery.GetPreRewardPopup());
+        bool closed = false;
+        popup->Open(lottery.CurrentReward.get(), engine::Callback<void()>::Free([&closed] { closed = true; }));
+        ASSERT_TRUE(RunUntilOpen(popup));
+        auto* skip = popup->GameObject()->Find("SkipButton")->GetComponent<engine::CanvasGroup>();
+        Run(shown_for);
+        const bool came = shown_for > peaks::ChallengeLotteryPopup::kFirstSkipDelay;
+        EXPECT_FLOAT_EQ(skip->Alpha(), came ? 1.0f : 0.0f) << "after " << shown_for << " s";
+        engine::Node* slots = popup->GameObject()->Find("Slots");
+        for (size_t i = 0; i < slots->ChildCount(); ++i) {
+            const glm::vec3 at = peaks::PlaceOf(slots->Child(i));
+            for (float dx : {-50.0f, 50.0f})
+                for (float dy : {-40.0f, 40.0f}) popup->ScratchAt({at.x + dx, at.y + dy});
+        }
+        Run(0.8f);
+        ASSERT_FALSE(closed) << "the prizes still show";
+        EXPECT_FLOAT_EQ(skip->Alpha(), 0.0f) << "after " << shown_for << " s";
+        Run(3.0f);
+        ASSERT_TRUE(closed);
     }
 }
 
