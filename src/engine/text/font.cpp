@@ -23,7 +23,7 @@ const char* const Font::kFallbackPath = "/usr/share/fonts/truetype/dejavu/DejaVu
 const char32_t* const Font::kCommonCharacters =
     U" 0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.,:;!?'\"-+=*/%()[]<>#&$@_~|"
     U"абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
-    U"«»—–…“”„‘’•№×";
+    U"«»—–…“”„‘’•№×∞";
 
 namespace {
 
