@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <system_error>
 #include <thread>
@@ -14,6 +15,7 @@
 #include <unordered_set>
 
 #include "engine/base/log.h"
+#include "engine/system/worker.h"
 #include "engine/text/glyph_atlas.h"
 
 namespace engine {
@@ -124,10 +126,12 @@ struct Helper {
 // game's thread takes what is done whenever it misses a glyph; one not done yet it renders itself.
 struct GlyphWarmUp {
     std::vector<std::pair<uint64_t, Font::GlyphRef>> wanted;
+    std::unordered_map<uint64_t, size_t> order; // each wanted glyph's place in the list
     std::vector<RenderedGlyph> rendered;
     std::vector<std::atomic<bool>> ready;
     std::atomic<size_t> next{0};
     std::atomic<bool> stop{false};
+    std::atomic<int> running{0}; // helpers started and not yet ended
     size_t taken = 0;
     std::vector<std::unique_ptr<Helper>> helpers;
     std::vector<std::thread> threads;
@@ -149,6 +153,7 @@ struct GlyphWarmUp {
         } catch (const std::exception&) {
             // What is left is rendered when it is wanted.
         }
+        --running;
     }
 };
 
@@ -231,6 +236,33 @@ struct Font::Impl {
             warm.rendered[warm.taken] = {};
         }
         if (warm.taken == warm.wanted.size()) warm_up.reset();
+    }
+
+    // With frames not paced (the tests, the drive tool), work left behind a frame is waited for
+    // rather than done again: a glyph still ahead in the warm-up is waited for, with those before
+    // it, and placed in the warm-up's order, so that a run fills the atlas the same way each time.
+    // A game on a screen renders such a glyph at once.
+    void AwaitWarmedUp(const std::vector<Font::GlyphRef>& refs) {
+        if (!warm_up || Worker::FramesPaced()) return;
+        auto& warm = *warm_up;
+        size_t last = 0;
+        bool any = false;
+        for (const Font::GlyphRef& ref : refs) {
+            const uint64_t key = GlyphKey(ref.face, ref.glyph);
+            auto found = warm.order.find(key);
+            if (found == warm.order.end() || glyphs.count(key)) continue;
+            last = std::max(last, found->second);
+            any = true;
+        }
+        if (!any) return;
+        for (size_t i = warm.taken; i <= last; ++i) {
+            while (!warm.ready[i].load(std::memory_order_acquire)) {
+                // Helpers that stopped (no memory) leave the rest to be rendered here.
+                if (warm.running.load() <= 0 && !warm.ready[i].load(std::memory_order_acquire)) return;
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            }
+        }
+        TakeWarmedUp();
     }
 
     const Glyph& Place(uint64_t key, const RenderedGlyph& rendered) {
@@ -337,6 +369,7 @@ const Font::Glyph& Font::GetGlyph(int face_index, uint32_t glyph_id) {
     if (found != impl_->glyphs.end()) return found->second;
     if (impl_->warm_up) {
         impl_->TakeWarmedUp();
+        impl_->AwaitWarmedUp({{face_index, glyph_id}});
         found = impl_->glyphs.find(key);
         if (found != impl_->glyphs.end()) return found->second;
     }
@@ -352,8 +385,8 @@ void Font::WarmUp(std::u32string_view characters) {
         const uint32_t glyph = FT_Get_Char_Index(impl_->faces[size_t(face)].ft, character);
         const uint64_t key = GlyphKey(face, glyph);
         if (impl_->glyphs.count(key)) continue;
-        if (std::any_of(warm->wanted.begin(), warm->wanted.end(), [key](const auto& w) { return w.first == key; }))
-            continue;
+        if (warm->order.count(key)) continue;
+        warm->order.emplace(key, warm->wanted.size());
         warm->wanted.push_back({key, {face, glyph}});
     }
     if (warm->wanted.empty()) return;
@@ -376,6 +409,7 @@ void Font::WarmUp(std::u32string_view characters) {
     for (const auto& helper : warm->helpers) {
         try {
             warm->threads.emplace_back(&GlyphWarmUp::Run, warm.get(), std::cref(*helper));
+            ++warm->running;
         } catch (const std::system_error&) {
             break;
         }
@@ -396,6 +430,7 @@ void Font::FinishWarmUp() {
 
 void Font::Prepare(const std::vector<GlyphRef>& wanted) {
     impl_->TakeWarmedUp();
+    impl_->AwaitWarmedUp(wanted);
     // Most layouts find every glyph in already: they cost one look-up each.
     size_t new_glyphs = 0;
     for (const GlyphRef& ref : wanted) {
