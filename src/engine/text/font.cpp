@@ -7,8 +7,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
@@ -131,7 +132,9 @@ struct GlyphWarmUp {
     std::vector<std::atomic<bool>> ready;
     std::atomic<size_t> next{0};
     std::atomic<bool> stop{false};
-    std::atomic<int> running{0}; // helpers started and not yet ended
+    int running = 0; // helpers started and not yet ended, under the mutex
+    std::mutex mutex;
+    std::condition_variable done; // a glyph is ready, or a helper ended
     size_t taken = 0;
     std::vector<std::unique_ptr<Helper>> helpers;
     std::vector<std::thread> threads;
@@ -149,11 +152,17 @@ struct GlyphWarmUp {
             for (size_t i = next++; i < wanted.size() && !stop; i = next++) {
                 rendered[i] = Render(helper.faces[size_t(wanted[i].second.face)], wanted[i].second.glyph);
                 ready[i].store(true, std::memory_order_release);
+                { std::lock_guard lock(mutex); }
+                done.notify_all();
             }
         } catch (const std::exception&) {
             // What is left is rendered when it is wanted.
         }
-        --running;
+        {
+            std::lock_guard lock(mutex);
+            --running;
+        }
+        done.notify_all();
     }
 };
 
@@ -256,11 +265,10 @@ struct Font::Impl {
         }
         if (!any) return;
         for (size_t i = warm.taken; i <= last; ++i) {
-            while (!warm.ready[i].load(std::memory_order_acquire)) {
-                // Helpers that stopped (no memory) leave the rest to be rendered here.
-                if (warm.running.load() <= 0 && !warm.ready[i].load(std::memory_order_acquire)) return;
-                std::this_thread::sleep_for(std::chrono::microseconds(100));
-            }
+            std::unique_lock lock(warm.mutex);
+            warm.done.wait(lock, [&] { return warm.ready[i].load(std::memory_order_acquire) || warm.running <= 0; });
+            // Helpers that stopped (no memory) leave the rest to be rendered here.
+            if (!warm.ready[i].load(std::memory_order_acquire)) break;
         }
         TakeWarmedUp();
     }
@@ -409,6 +417,7 @@ void Font::WarmUp(std::u32string_view characters) {
     for (const auto& helper : warm->helpers) {
         try {
             warm->threads.emplace_back(&GlyphWarmUp::Run, warm.get(), std::cref(*helper));
+            std::lock_guard lock(warm->mutex);
             ++warm->running;
         } catch (const std::system_error&) {
             break;
