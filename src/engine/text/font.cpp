@@ -124,7 +124,8 @@ struct Helper {
 
 // Glyphs rendered ahead on a thread of its own with its own copies of the faces, so that a text
 // shown for the first time finds its glyphs ready instead of rendering them in its frame. The
-// game's thread takes what is done whenever it misses a glyph; one not done yet it renders itself.
+// game's thread takes what is done whenever it misses a glyph; one not done yet it renders itself,
+// or, with frames not paced, waits for (AwaitWarmedUp).
 struct GlyphWarmUp {
     std::vector<std::pair<uint64_t, Font::GlyphRef>> wanted;
     std::unordered_map<uint64_t, size_t> order; // each wanted glyph's place in the list
