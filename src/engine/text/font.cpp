@@ -7,13 +7,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "engine/base/log.h"
+#include "engine/system/worker.h"
 #include "engine/text/glyph_atlas.h"
 
 namespace engine {
@@ -23,7 +26,7 @@ const char* const Font::kFallbackPath = "/usr/share/fonts/truetype/dejavu/DejaVu
 const char32_t* const Font::kCommonCharacters =
     U" 0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.,:;!?'\"-+=*/%()[]<>#&$@_~|"
     U"абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
-    U"«»—–…“”„‘’•№×";
+    U"«»—–…“”„‘’•№×∞";
 
 namespace {
 
@@ -121,13 +124,18 @@ struct Helper {
 
 // Glyphs rendered ahead on a thread of its own with its own copies of the faces, so that a text
 // shown for the first time finds its glyphs ready instead of rendering them in its frame. The
-// game's thread takes what is done whenever it misses a glyph; one not done yet it renders itself.
+// game's thread takes what is done whenever it misses a glyph; one not done yet it renders itself,
+// or, with frames not paced, waits for (AwaitWarmedUp).
 struct GlyphWarmUp {
     std::vector<std::pair<uint64_t, Font::GlyphRef>> wanted;
+    std::unordered_map<uint64_t, size_t> order; // each wanted glyph's place in the list
     std::vector<RenderedGlyph> rendered;
     std::vector<std::atomic<bool>> ready;
     std::atomic<size_t> next{0};
     std::atomic<bool> stop{false};
+    int running = 0; // helpers started and not yet ended, under the mutex
+    std::mutex mutex;
+    std::condition_variable done; // a glyph is ready, or a helper ended
     size_t taken = 0;
     std::vector<std::unique_ptr<Helper>> helpers;
     std::vector<std::thread> threads;
@@ -145,10 +153,17 @@ struct GlyphWarmUp {
             for (size_t i = next++; i < wanted.size() && !stop; i = next++) {
                 rendered[i] = Render(helper.faces[size_t(wanted[i].second.face)], wanted[i].second.glyph);
                 ready[i].store(true, std::memory_order_release);
+                { std::lock_guard lock(mutex); }
+                done.notify_all();
             }
         } catch (const std::exception&) {
             // What is left is rendered when it is wanted.
         }
+        {
+            std::lock_guard lock(mutex);
+            --running;
+        }
+        done.notify_all();
     }
 };
 
@@ -231,6 +246,32 @@ struct Font::Impl {
             warm.rendered[warm.taken] = {};
         }
         if (warm.taken == warm.wanted.size()) warm_up.reset();
+    }
+
+    // With frames not paced (the tests, the drive tool), work left behind a frame is waited for
+    // rather than done again: a glyph still ahead in the warm-up is waited for, with those before
+    // it, and placed in the warm-up's order, so that a run fills the atlas the same way each time.
+    // A game on a screen renders such a glyph at once.
+    void AwaitWarmedUp(const std::vector<Font::GlyphRef>& refs) {
+        if (!warm_up || Worker::FramesPaced()) return;
+        auto& warm = *warm_up;
+        size_t last = 0;
+        bool any = false;
+        for (const Font::GlyphRef& ref : refs) {
+            const uint64_t key = GlyphKey(ref.face, ref.glyph);
+            auto found = warm.order.find(key);
+            if (found == warm.order.end() || glyphs.count(key)) continue;
+            last = std::max(last, found->second);
+            any = true;
+        }
+        if (!any) return;
+        for (size_t i = warm.taken; i <= last; ++i) {
+            std::unique_lock lock(warm.mutex);
+            warm.done.wait(lock, [&] { return warm.ready[i].load(std::memory_order_acquire) || warm.running <= 0; });
+            // Helpers that stopped (no memory) leave the rest to be rendered here.
+            if (!warm.ready[i].load(std::memory_order_acquire)) break;
+        }
+        TakeWarmedUp();
     }
 
     const Glyph& Place(uint64_t key, const RenderedGlyph& rendered) {
@@ -337,6 +378,7 @@ const Font::Glyph& Font::GetGlyph(int face_index, uint32_t glyph_id) {
     if (found != impl_->glyphs.end()) return found->second;
     if (impl_->warm_up) {
         impl_->TakeWarmedUp();
+        impl_->AwaitWarmedUp({{face_index, glyph_id}});
         found = impl_->glyphs.find(key);
         if (found != impl_->glyphs.end()) return found->second;
     }
@@ -352,8 +394,8 @@ void Font::WarmUp(std::u32string_view characters) {
         const uint32_t glyph = FT_Get_Char_Index(impl_->faces[size_t(face)].ft, character);
         const uint64_t key = GlyphKey(face, glyph);
         if (impl_->glyphs.count(key)) continue;
-        if (std::any_of(warm->wanted.begin(), warm->wanted.end(), [key](const auto& w) { return w.first == key; }))
-            continue;
+        if (warm->order.count(key)) continue;
+        warm->order.emplace(key, warm->wanted.size());
         warm->wanted.push_back({key, {face, glyph}});
     }
     if (warm->wanted.empty()) return;
@@ -376,6 +418,8 @@ void Font::WarmUp(std::u32string_view characters) {
     for (const auto& helper : warm->helpers) {
         try {
             warm->threads.emplace_back(&GlyphWarmUp::Run, warm.get(), std::cref(*helper));
+            std::lock_guard lock(warm->mutex);
+            ++warm->running;
         } catch (const std::system_error&) {
             break;
         }
@@ -396,6 +440,7 @@ void Font::FinishWarmUp() {
 
 void Font::Prepare(const std::vector<GlyphRef>& wanted) {
     impl_->TakeWarmedUp();
+    impl_->AwaitWarmedUp(wanted);
     // Most layouts find every glyph in already: they cost one look-up each.
     size_t new_glyphs = 0;
     for (const GlyphRef& ref : wanted) {

@@ -29,8 +29,10 @@ public:
     // Where the game's faces are installed.
     static const char* const kDefaultPath;
     static const char* const kFallbackPath;
-    // The characters the game's texts are mostly written with, in both its languages: the
-    // default font renders their glyphs ahead, on a thread of its own, from the moment it loads.
+    // The characters the game's texts and counters are written with, in both its languages (the
+    // infinity sign of unlimited lives too, whose outline takes longer to render than a frame
+    // lasts): the default font renders their glyphs ahead, on threads of its own, from the moment
+    // it loads.
     static const char32_t* const kCommonCharacters;
 
     ~Font();

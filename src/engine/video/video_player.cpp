@@ -5,13 +5,17 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstring>
+#include <future>
+#include <optional>
 
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
 #include "engine/system/frame_time.h"
+#include "engine/system/worker.h"
 
 namespace engine {
 
@@ -79,7 +83,7 @@ private:
 } // namespace
 
 struct VideoPlayer::Decoder {
-    explicit Decoder(const std::vector<uint8_t>& bytes) : pages(bytes) {
+    explicit Decoder(std::shared_ptr<const std::vector<uint8_t>> clip) : bytes(std::move(clip)), pages(*bytes) {
         th_info_init(&info);
         th_comment_init(&comment);
     }
@@ -182,6 +186,7 @@ struct VideoPlayer::Decoder {
         fresh = false;
     }
 
+    std::shared_ptr<const std::vector<uint8_t>> bytes; // before the reader that walks them
     PageReader pages;
     ogg_stream_state stream{};
     bool stream_open = false;
@@ -219,19 +224,122 @@ std::vector<uint8_t> SoundTrackOf(const std::vector<uint8_t>& bytes) {
 
 } // namespace
 
+// What a job of the video's thread hands back: the decoder it went on with, and the last
+// picture it decoded, converted, when a new one came.
+struct VideoPlayer::Decoded {
+    std::unique_ptr<Decoder> decoder;
+    std::vector<uint8_t> pixels;
+    bool fresh = false; // the pixels hold a new picture
+    bool ended = false;
+    std::string error;
+};
+
+struct VideoPlayer::Job {
+    std::future<Decoded> result;
+    long long frame = 0; // the frame it was posted in
+    bool preparing = false;
+};
+
+namespace {
+
+// The clips' pictures are decoded and converted on a thread of their own, one job at a time.
+Worker& VideoThread() {
+    static Worker worker;
+    return worker;
+}
+
+} // namespace
+
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
 
+template <class Work>
+void VideoPlayer::Post(Work work, bool preparing) {
+    auto promise = std::make_shared<std::promise<Decoded>>();
+    auto shared = std::make_shared<Work>(std::move(work));
+    job_ = std::make_unique<Job>();
+    job_->result = promise->get_future();
+    job_->frame = FrameTime::FrameCount();
+    job_->preparing = preparing;
+    VideoThread().Post([promise, shared] {
+        Decoded decoded;
+        try {
+            decoded = (*shared)();
+        } catch (const std::exception& error) {
+            decoded = {};
+            decoded.error = error.what();
+        }
+        promise->set_value(std::move(decoded));
+    });
+}
+
+// The headers and the first picture, decoded ahead from the moment the clip is set.
+void VideoPlayer::StartPreparing() {
+    Post(
+        [bytes = bytes_, pixels = std::move(spare_)]() mutable {
+            Decoded decoded;
+            decoded.decoder = std::make_unique<Decoder>(bytes);
+            if (!decoded.decoder->ReadHeaders(&decoded.error) || !decoded.decoder->DecodeNext()) {
+                if (decoded.error.empty()) decoded.error = "no picture in the clip";
+                decoded.decoder.reset();
+                return decoded;
+            }
+            decoded.decoder->ToRgba(pixels);
+            decoded.pixels = std::move(pixels);
+            decoded.fresh = true;
+            return decoded;
+        },
+        true);
+}
+
+// Decodes every picture due by `until` and converts only the last one.
+void VideoPlayer::DecodeUntil(double until) {
+    Post(
+        [decoder = std::move(decoder_), until, pixels = std::move(spare_)]() mutable {
+            Decoded decoded;
+            while (static_cast<double>(decoder->frames) * decoder->frame_seconds <= until) {
+                if (!decoder->DecodeNext()) {
+                    decoded.ended = true;
+                    break;
+                }
+            }
+            if (decoder->fresh) {
+                decoder->ToRgba(pixels);
+                decoded.fresh = true;
+            }
+            decoded.pixels = std::move(pixels);
+            decoded.decoder = std::move(decoder);
+            return decoded;
+        },
+        false);
+}
+
+// The job's result once it may be taken: when it is done or, with frames not paced, from the
+// frame after the one it was posted in, waiting for it then.
+std::optional<VideoPlayer::Decoded> VideoPlayer::TakeJob() {
+    if (!job_) return std::nullopt;
+    const bool done = job_->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (!done && (Worker::FramesPaced() || job_->frame >= FrameTime::FrameCount())) return std::nullopt;
+    Decoded decoded = job_->result.get();
+    job_.reset();
+    return decoded;
+}
+
 void VideoPlayer::SetClip(std::string name, std::vector<uint8_t> bytes) {
-    Stop();
+    Pause();
+    job_.reset();
+    decoder_.reset();
+    prepared_ = false;
+    time_ = 0;
     name_ = std::move(name);
-    bytes_ = std::move(bytes);
+    bytes_ = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
     sound_.reset();
-    // The sound track is decoded ahead, on the sound's own thread, so that playing does not
-    // decode it in the middle of a frame.
+    // The sound track is decoded ahead, on the sound's own thread, and the first picture on the
+    // video's, so that playing decodes neither in the middle of a frame.
     sound_decoding_.reset();
-    if (auto track = std::make_shared<const std::vector<uint8_t>>(SoundTrackOf(bytes_)); !track->empty())
+    if (auto track = std::make_shared<const std::vector<uint8_t>>(SoundTrackOf(*bytes_)); !track->empty())
         sound_decoding_ = ClipDecoding::Start(name_ + " sound", std::move(track));
+    if (!bytes_->empty()) StartPreparing();
 }
 
 void VideoPlayer::ClearClip() {
@@ -240,6 +348,7 @@ void VideoPlayer::ClearClip() {
         image->SetSprite(nullptr);
     picture_.reset();
     texture_.reset();
+    spare_ = {};
 }
 
 const std::vector<uint8_t>& VideoPlayer::Pixels() const {
@@ -247,8 +356,9 @@ const std::vector<uint8_t>& VideoPlayer::Pixels() const {
     return texture_ ? texture_->Pixels() : kNone;
 }
 
-// A picture of the clip's own size, drawn on the node's image when there is one.
-void VideoPlayer::ShowPicture() {
+// Puts a converted picture into the texture; the texture's old pixels become the buffer the
+// next picture is converted into.
+void VideoPlayer::LandPicture(std::vector<uint8_t>& pixels) {
     if (!texture_ || texture_->Width() != width_ || texture_->Height() != height_) {
         texture_ = std::make_shared<Texture>("video " + name_, width_, height_, std::vector<uint8_t>{});
         auto sprite = std::make_shared<Sprite>();
@@ -257,14 +367,15 @@ void VideoPlayer::ShowPicture() {
         sprite->size = {static_cast<float>(width_), static_cast<float>(height_)};
         picture_ = std::move(sprite);
     }
-    decoder_->ToRgba(texture_->MutablePixels());
+    texture_->MutablePixels().swap(pixels);
+    spare_ = std::move(pixels);
     ++picture_version_;
-    if (Image* image = GetNode() ? GetNode()->GetComponent<Image>() : nullptr) image->SetSprite(picture_);
 }
 
 void VideoPlayer::Fail(const std::string& message) {
     playing_ = false;
     prepared_ = false;
+    job_.reset();
     decoder_.reset();
     std::string text = fmt::format("video {}: {}", name_, message);
     if (on_error_) {
@@ -274,20 +385,20 @@ void VideoPlayer::Fail(const std::string& message) {
     }
 }
 
-bool VideoPlayer::Prepare() {
-    if (bytes_.empty()) {
-        Fail("no clip");
-        return false;
+// Takes the first picture once it is decoded: a picture of the clip's own size, drawn on the
+// node's image when there is one.
+void VideoPlayer::TakePrepared() {
+    std::optional<Decoded> decoded = TakeJob();
+    if (!decoded) return;
+    if (!decoded->decoder) {
+        Fail(decoded->error.empty() ? "no picture in the clip" : decoded->error);
+        return;
     }
-    decoder_ = std::make_unique<Decoder>(bytes_);
-    std::string error;
-    if (!decoder_->ReadHeaders(&error) || !decoder_->DecodeNext()) {
-        Fail(error.empty() ? "no picture in the clip" : error);
-        return false;
-    }
+    decoder_ = std::move(decoded->decoder);
     width_ = static_cast<int>(decoder_->info.pic_width);
     height_ = static_cast<int>(decoder_->info.pic_height);
-    ShowPicture();
+    LandPicture(decoded->pixels);
+    if (Image* image = GetNode() ? GetNode()->GetComponent<Image>() : nullptr) image->SetSprite(picture_);
     time_ = 0;
     prepared_ = true;
 
@@ -299,7 +410,6 @@ bool VideoPlayer::Prepare() {
         }
         sound_decoding_.reset();
     }
-    return true;
 }
 
 void VideoPlayer::StartSound() {
@@ -311,7 +421,17 @@ void VideoPlayer::StartSound() {
 
 void VideoPlayer::Play() {
     if (playing_) return;
-    if (!prepared_ && !Prepare()) return;
+    if (!prepared_) {
+        if (bytes_->empty()) {
+            Fail("no clip");
+            return;
+        }
+        playing_ = true;
+        if (!job_) StartPreparing();
+        TakePrepared();
+        // Not decoded yet: the clip starts in the frame its first picture lands in.
+        if (!prepared_) return;
+    }
     playing_ = true;
     StartSound();
 }
@@ -323,6 +443,8 @@ void VideoPlayer::Pause() {
 
 void VideoPlayer::Stop() {
     Pause();
+    // The first picture decoded ahead stays wanted: the clip starts from it again.
+    if (!job_ || !job_->preparing) job_.reset();
     decoder_.reset();
     prepared_ = false;
     time_ = 0;
@@ -339,24 +461,30 @@ void VideoPlayer::SetDirectAudioMute(int track, bool mute) {
 }
 
 void VideoPlayer::Advance(double seconds) {
-    if (!playing_ || !decoder_) return;
+    if (!playing_) return;
+    if (!prepared_) {
+        TakePrepared();
+        if (prepared_) StartSound();
+        return;
+    }
     time_ += std::max(0.0, seconds);
-    // Decode every picture that is due, but convert only the last one.
-    bool ended = false;
-    while (static_cast<double>(decoder_->frames) * decoder_->frame_seconds <= time_) {
-        if (!decoder_->DecodeNext()) {
-            ended = true;
-            break;
+    if (job_) {
+        std::optional<Decoded> decoded = TakeJob();
+        if (!decoded) return; // still decoding: its picture lands in a later frame
+        if (!decoded->decoder) {
+            Fail(decoded->error);
+            return;
+        }
+        decoder_ = std::move(decoded->decoder);
+        if (decoded->fresh) LandPicture(decoded->pixels);
+        if (decoded->ended) {
+            playing_ = false;
+            if (sound_) sound_->Stop();
+            on_end_();
+            return;
         }
     }
-    if (decoder_->fresh) {
-        decoder_->ToRgba(texture_->MutablePixels());
-        ++picture_version_;
-    }
-    if (!ended) return;
-    playing_ = false;
-    if (sound_) sound_->Stop();
-    on_end_();
+    if (static_cast<double>(decoder_->frames) * decoder_->frame_seconds <= time_) DecodeUntil(time_);
 }
 
 void VideoPlayer::Update(float) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,11 @@ class ClipDecoding;
 
 // Plays an Ogg Theora clip (with its Vorbis track, when it has one) into RGBA pixels that the
 // scene shows as a texture: on a node with an Image, the image shows the clip's picture from
-// its first one on. Playing prepares the clip: it reads the headers and decodes the first
-// picture before Prepared() turns true, so a caller can keep the screen dark until there is
-// something to show. Time runs unscaled: a clip is not slowed by the game's time
+// its first one on. The pictures are decoded and converted on the video's own thread: the
+// headers and the first picture from the moment the clip is set (and again after Stop), each
+// later one as it falls due, landing in the frame after. Prepared() turns true, and the clip's
+// time starts, in the frame the first picture lands in, so a caller can keep the screen dark
+// until there is something to show. Time runs unscaled: a clip is not slowed by the game's time
 // scale. The end of the clip and a broken clip are reported once each through callbacks.
 class VideoPlayer : public Component {
 public:
@@ -30,11 +33,13 @@ public:
     void ClearClip();
     const std::string& ClipName() const { return name_; }
 
+    // Starts the clip, or starts it as soon as its first picture is decoded.
     void Play();
     // Holds the picture and the sound where they are; Play goes on from there.
     void Pause();
     // Back to the start; the next Play prepares the clip again.
     void Stop();
+    // Playing, or waiting for the first picture to start.
     bool IsPlaying() const { return playing_; }
     bool Prepared() const { return prepared_; }
     double Time() const { return time_; }
@@ -66,17 +71,27 @@ protected:
     void OnDisable() override;
 
 private:
-    bool Prepare();
+    struct Decoder;
+    struct Decoded;
+    struct Job;
+    template <class Work>
+    void Post(Work work, bool preparing);
+    void StartPreparing();
+    void DecodeUntil(double until);
+    std::optional<Decoded> TakeJob();
+    void TakePrepared();
+    void LandPicture(std::vector<uint8_t>& pixels);
     void Fail(const std::string& message);
     void StartSound();
-    void ShowPicture();
 
-    struct Decoder;
+    // Held here between jobs, and by the job of the video's thread while one runs.
     std::unique_ptr<Decoder> decoder_;
+    std::unique_ptr<Job> job_;
+    std::vector<uint8_t> spare_; // the buffer the next picture is converted into
     std::unique_ptr<AudioSource> sound_;
     std::shared_ptr<ClipDecoding> sound_decoding_;
     std::string name_;
-    std::vector<uint8_t> bytes_;
+    std::shared_ptr<const std::vector<uint8_t>> bytes_ = std::make_shared<const std::vector<uint8_t>>();
     Callback<void()> on_end_;
     Callback<void(const std::string&)> on_error_;
     bool playing_ = false;

@@ -460,6 +460,40 @@ TEST_F(TextSetterTest, WarmedUpGlyphsMatchGlyphsRenderedWhenWanted) {
     }
 }
 
+// With frames not paced, as here, a glyph wanted before the warm-up reached it is waited for:
+// it comes whole, and it and the glyphs before it in the warm-up take the places in the atlas
+// that the warm-up left to run to its end gives them, however far it had got.
+TEST_F(TextSetterTest, AGlyphWantedAheadOfTheWarmUpTakesItsPlaceInTheWarmUpsOrder) {
+    const std::vector<std::string> paths = {engine::Font::kDefaultPath, engine::Font::kFallbackPath};
+    const std::u32string characters = engine::Font::kCommonCharacters;
+    auto finished = engine::Font::Load(paths);
+    auto early = engine::Font::Load(paths);
+    ASSERT_TRUE(finished && early);
+    finished->WarmUp(characters);
+    finished->FinishWarmUp();
+    early->WarmUp(characters);
+    // The last characters of the list, asked for at once: a layout's glyphs, then one on its own.
+    std::vector<engine::Font::GlyphRef> wanted;
+    for (char32_t c : characters.substr(characters.size() - 4)) {
+        const uint32_t code = uint32_t(c);
+        const int face = early->FaceFor(code);
+        ASSERT_GE(face, 0) << code;
+        std::vector<engine::Font::ShapedGlyph> shaped;
+        early->Shape(face, &code, 1, shaped);
+        ASSERT_EQ(shaped.size(), 1u);
+        wanted.push_back({face, shaped[0].glyph});
+    }
+    early->Prepare({wanted.begin(), wanted.end() - 1});
+    for (const auto& ref : wanted) {
+        const auto& a = GetGlyphOf(*finished, ref);
+        const auto& b = GetGlyphOf(*early, ref);
+        EXPECT_FALSE(b.empty) << ref.glyph;
+        EXPECT_EQ(a.plane, b.plane) << ref.glyph;
+        EXPECT_EQ(a.uv, b.uv) << ref.glyph;
+        EXPECT_EQ(a.page, b.page) << ref.glyph;
+    }
+}
+
 // Where the system starts no more threads (a process limit reached), the new glyphs are
 // rendered on the calling thread alone. Runs in a child process, whose code it exits with.
 [[noreturn]] void PrepareWithoutThreads() {

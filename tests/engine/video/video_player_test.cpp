@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/system/worker.h"
 #include "engine/video/video_player.h"
 #include "support/log_capture.h"
 
@@ -145,6 +146,17 @@ protected:
         player_.SetOnEnd({&watcher_, &Watcher::OnEnd});
         player_.SetOnError({&watcher_, &Watcher::OnError});
     }
+    // A frame of the clip: the video's thread decodes what fell due in it, and the picture
+    // lands in the next one.
+    void Step(double seconds) {
+        player_.Advance(seconds);
+        engine::Worker::WaitAll();
+    }
+    // Plays the clip once its first picture is decoded ahead, as a location does after loading.
+    void PlayDecodedAhead() {
+        engine::Worker::WaitAll();
+        player_.Play();
+    }
     // Red dominates in the centre pixel.
     bool CentreIsRed() const {
         const auto& p = player_.Pixels();
@@ -160,43 +172,95 @@ protected:
     VideoPlayer player_;
 };
 
+// The picture shown first is the clip's own first one, converted whole, and the pictures after
+// it are the clip's in their order.
+TEST(VideoPlayerPictures, TheFirstPictureIsTheClipsFirstAndTheOthersFollowInOrder) {
+    VideoPlayer player;
+    player.SetClip("intro", MakeClip(10));
+    engine::Worker::WaitAll();
+    player.Play();
+    ASSERT_TRUE(player.Prepared());
+    const std::vector<uint8_t> first = player.Pixels();
+    ASSERT_EQ(first.size(), size_t(kSide) * kSide * 4);
+    for (size_t at = 0; at < first.size(); at += 4) {
+        ASSERT_GT(first[at], 200) << "pixel " << at / 4;
+        ASSERT_LT(first[at + 2], 80) << "pixel " << at / 4;
+        ASSERT_EQ(first[at + 3], 255) << "pixel " << at / 4;
+    }
+    // Played again from the start, the clip shows that same first picture.
+    for (int i = 0; i < 12; ++i) {
+        player.Advance(1.0 / 30);
+        engine::Worker::WaitAll();
+    }
+    EXPECT_NE(player.Pixels(), first);
+    player.Stop();
+    engine::Worker::WaitAll();
+    player.Play();
+    engine::Worker::WaitAll();
+    player.Advance(0);
+    ASSERT_TRUE(player.Prepared());
+    EXPECT_EQ(player.Pixels(), first);
+}
+
 TEST_F(VideoPlayerTest, PlayPreparesTheFirstPictureThenRunsToTheEndOnce) {
     player_.SetClip("intro", MakeClip(10)); // a third of a second
     EXPECT_FALSE(player_.Prepared());
-    player_.Play();
+    PlayDecodedAhead();
     ASSERT_TRUE(player_.Prepared());
     EXPECT_EQ(player_.Width(), kSide);
     EXPECT_EQ(player_.Height(), kSide);
     EXPECT_TRUE(CentreIsRed());
 
     uint64_t version = player_.PictureVersion();
-    player_.Advance(0.1);
+    Step(0.1);
+    Step(0);
     EXPECT_TRUE(CentreIsRed());
     EXPECT_EQ(player_.PictureVersion(), version); // repeated pictures need no new upload
-    player_.Advance(0.1);                         // past the middle
+    Step(0.1);                                    // past the middle
+    Step(0);
     EXPECT_TRUE(CentreIsBlue());
     EXPECT_GT(player_.PictureVersion(), version);
     EXPECT_EQ(watcher_.ends, 0);
-    player_.Advance(0.2);
+    Step(0.2);
+    Step(0);
     EXPECT_EQ(watcher_.ends, 1);
     EXPECT_FALSE(player_.IsPlaying());
-    player_.Advance(1.0);
+    Step(1.0);
     EXPECT_EQ(watcher_.ends, 1);
     EXPECT_TRUE(watcher_.errors.empty());
 }
 
-TEST_F(VideoPlayerTest, PauseHoldsThePictureAndStopGoesBackToTheStart) {
+// Played in the frame the clip is set, before its first picture is decoded: the clip starts
+// once the picture lands, from its first picture and at time zero.
+TEST_F(VideoPlayerTest, PlayedBeforeItsFirstPictureTheClipStartsWithIt) {
     player_.SetClip("intro", MakeClip(10));
     player_.Play();
-    player_.Advance(0.2);
+    EXPECT_TRUE(player_.IsPlaying());
+    engine::Worker::WaitAll();
+    Step(0);
+    ASSERT_TRUE(player_.Prepared());
+    EXPECT_DOUBLE_EQ(player_.Time(), 0.0);
+    EXPECT_TRUE(CentreIsRed());
+    EXPECT_EQ(watcher_.ends, 0);
+}
+
+TEST_F(VideoPlayerTest, PauseHoldsThePictureAndStopGoesBackToTheStart) {
+    player_.SetClip("intro", MakeClip(10));
+    PlayDecodedAhead();
+    Step(0.2);
+    Step(0);
+    EXPECT_TRUE(CentreIsBlue());
     player_.Pause();
     double at = player_.Time();
-    player_.Advance(1.0);
+    Step(1.0);
     EXPECT_DOUBLE_EQ(player_.Time(), at);
+    EXPECT_TRUE(CentreIsBlue());
     EXPECT_EQ(watcher_.ends, 0);
     player_.Stop();
     EXPECT_FALSE(player_.Prepared());
     player_.Play();
+    engine::Worker::WaitAll();
+    Step(0);
     EXPECT_TRUE(CentreIsRed());
     EXPECT_DOUBLE_EQ(player_.Time(), 0.0);
 }
@@ -214,7 +278,7 @@ TEST_F(VideoPlayerTest, BrokenClipsReportAnErrorNamingThem) {
     for (const auto& bytes : broken) {
         watcher_.errors.clear();
         player_.SetClip("story_clip", bytes);
-        player_.Play();
+        PlayDecodedAhead();
         EXPECT_FALSE(player_.Prepared());
         EXPECT_FALSE(player_.IsPlaying());
         ASSERT_EQ(watcher_.errors.size(), 1u);
@@ -230,14 +294,15 @@ TEST_F(VideoPlayerTest, SoundTrackPlaysWithThePicturesAndStopsWithThem) {
     player_.SetDirectAudioMute(1, true); // there is no second track
     EXPECT_FALSE(player_.AudioMuted());
     player_.SetDirectAudioMute(0, true);
-    player_.Play();
+    PlayDecodedAhead();
     ASSERT_TRUE(player_.Prepared());
     EXPECT_TRUE(player_.HasSoundTrack());
     EXPECT_TRUE(player_.SoundPlaying()); // muted, but running in step
     player_.Pause();
     EXPECT_FALSE(player_.SoundPlaying());
     player_.Play();
-    player_.Advance(0.5); // the pictures end first
+    Step(0.5); // the pictures end first
+    Step(0);
     EXPECT_EQ(watcher_.ends, 1);
     EXPECT_FALSE(player_.SoundPlaying());
     player_.ClearClip();
@@ -261,7 +326,7 @@ TEST_F(VideoPlayerTest, TheStoryClipPlaysItsPicturesAndSoundToOneEnd) {
         std::vector<uint8_t> bytes = StoryVideo(name);
         ASSERT_FALSE(bytes.empty());
         player_.SetClip(name, std::move(bytes));
-        player_.Play();
+        PlayDecodedAhead();
         ASSERT_TRUE(player_.Prepared());
         EXPECT_GE(player_.Width(), 640);
         EXPECT_EQ(player_.Width() * 9, player_.Height() * 16) << "the game's own shape";
@@ -271,22 +336,22 @@ TEST_F(VideoPlayerTest, TheStoryClipPlaysItsPicturesAndSoundToOneEnd) {
 
         const std::vector<uint8_t> first = player_.Pixels();
         const uint64_t version = player_.PictureVersion();
-        for (int i = 0; i < 60; ++i) player_.Advance(1.0 / 60);
+        for (int i = 0; i < 60; ++i) Step(1.0 / 60);
         EXPECT_GE(player_.PictureVersion() - version, 15u) << "a second brings its pictures";
         EXPECT_NE(player_.Pixels(), first) << "the boat has moved";
         EXPECT_TRUE(player_.SoundPlaying());
-        for (int i = 0; i < 120; ++i) player_.Advance(1.0 / 60);
+        for (int i = 0; i < 120; ++i) Step(1.0 / 60);
         captions.push_back(player_.Pixels()); // the caption is up from 1.5 s
 
         int frames = 0;
         while (watcher_.ends == 0 && frames < 60 * 20) {
-            player_.Advance(1.0 / 60);
+            Step(1.0 / 60);
             ++frames;
         }
         EXPECT_EQ(watcher_.ends, 1);
         EXPECT_NEAR(player_.Time(), 9.0, 0.2) << "the clip's length";
         EXPECT_FALSE(player_.SoundPlaying());
-        for (int i = 0; i < 60; ++i) player_.Advance(1.0 / 60);
+        for (int i = 0; i < 60; ++i) Step(1.0 / 60);
         EXPECT_EQ(watcher_.ends, 1);
         EXPECT_TRUE(watcher_.errors.empty());
     }
@@ -298,7 +363,7 @@ TEST_F(VideoPlayerTest, TheStoryClipPlaysItsPicturesAndSoundToOneEnd) {
 
 TEST_F(VideoPlayerTest, ClipWithoutSoundHasNoTrack) {
     player_.SetClip("intro", MakeClip(4));
-    player_.Play();
+    PlayDecodedAhead();
     EXPECT_FALSE(player_.HasSoundTrack());
 }
 

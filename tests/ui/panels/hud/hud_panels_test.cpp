@@ -1,3 +1,8 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "core/game.h"
@@ -5,6 +10,7 @@
 #include "economy/levels_manager.h"
 #include "economy/lives_manager.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/text/font.h"
 #include "hud_fixture.h"
 #include "locations/locations_manager.h"
 #include "locations/mult_location.h"
@@ -22,6 +28,39 @@
 namespace {
 
 using peaks::Game;
+
+// A character met for the first time renders its glyph in the frame that shows it, and some
+// outlines take a whole frame and more: every character of the shipped texts, in both languages,
+// and the lives counter's sign for unlimited lives are among those rendered ahead from boot.
+TEST(FontWarmUp, CoversEveryCharacterOfTheShippedTextsAndTheCounters) {
+    const std::u32string_view ahead = engine::Font::kCommonCharacters;
+    auto missing = [&](std::string_view utf8) {
+        std::u32string out;
+        for (size_t i = 0; i < utf8.size();) {
+            const auto lead = static_cast<unsigned char>(utf8[i]);
+            const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+            for (int k = 1; k < length && i + size_t(k) < utf8.size(); ++k)
+                c = (c << 6) | (static_cast<unsigned char>(utf8[i + size_t(k)]) & 0x3F);
+            i += size_t(length);
+            if (c >= U' ' && ahead.find(c) == std::u32string_view::npos && out.find(c) == std::u32string::npos &&
+                c != U'{' && c != U'}' && c != U'\\')
+                out += c;
+        }
+        return out;
+    };
+    EXPECT_EQ(missing(peaks::LivesPanel::InfinText), U"");
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(PEAKS_ASSETS_DIR)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file() || name.find("texts") == std::string::npos || !name.ends_with(".json")) continue;
+        std::ifstream in(entry.path());
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        ++files;
+        EXPECT_EQ(missing(text), U"") << entry.path();
+    }
+    EXPECT_GT(files, 50u);
+}
 
 class HudPanelsTest : public test::HudTest {
 protected:
