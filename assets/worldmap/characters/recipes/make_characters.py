@@ -388,7 +388,7 @@ MAPS = {
     "au18": {
         "walkers": [
             ("raccoon", "au18_raccoon", ["au18_village", "au18_beach"], [(3.0, 0.55), (-4.0, -0.15)], 1.3, True, 1.0),
-            ("quenla", "au18_quenla", ["au18_village"], [(6.0, 1.05), (12.0, 0.55)], 0.9, False, 1.0),
+            ("quenla", "au18_quenla", ["au18_village_east"], [(12.0, 0.55), (14.5, 2.0)], 0.9, False, 1.0),
             ("crab", "au18_crab", ["au18_beach"], [(-10.0, 0.4), (-3.5, -1.6)], 0.7, False, 0.8),
             ("turtle", "au18_turtle", ["au18_beach"], [(-12.0, 0.5)], 0.3, False, 0.9),
         ],
