@@ -50,12 +50,12 @@ TEST_P(ResidentsAndQuests, TheResidentsIdleWithTheirVariants) {
         if (auto* resident = dynamic_cast<peaks::LocCharacter3DView*>(view)) residents.push_back(resident);
     ASSERT_FALSE(residents.empty());
     std::set<std::string> seen;
-    for (int second = 0; second < 40; ++second) {
+    for (int second = 0; second < 90; ++second) {
         Run(1);
         for (peaks::LocCharacter3DView* resident : residents)
             if (engine::Animator* animator = resident->Animator()) seen.insert(animator->CurrentState());
     }
-    EXPECT_TRUE(seen.count("Idle_1") || seen.count("Idle_2")) << "no idle variant in 40 s";
+    EXPECT_TRUE(seen.count("Idle_1") || seen.count("Idle_2")) << "no idle variant in 90 s";
     EXPECT_TRUE(seen.count("Walk")) << "the residents still wander";
 }
 

@@ -42,8 +42,10 @@
 #include "ui/panels/hud/sidebar_panel.h"
 #include "ui/popups/popups_manager.h"
 #include "worldmap/camera/loc_world_camera.h"
+#include "worldmap/characters/loc_areas_manager.h"
 #include "worldmap/characters/loc_character.h"
 #include "worldmap/characters/loc_character_3d.h"
+#include "worldmap/characters/loc_character_3d_view.h"
 #include "worldmap/characters/loc_characters_manager.h"
 #include "worldmap/icons/loc_clouds.h"
 #include "worldmap/icons/loc_speeches_manager.h"
@@ -183,6 +185,62 @@ TEST_F(ResidentsShots, WalkersWanderAndPaintedResidentsHoldTheirSpots) {
         EXPECT_NE(walker->GetCurrentViewPosition(), start) << c.walker << " has wandered";
         for (const auto& character : map->Characters().Characters())
             EXPECT_TRUE(character->HasCurrentView()) << character->Id();
+    }
+}
+
+// A walker's feet are drawn below and right of its place on the map, and a walk goes straight from
+// one point of an area to the next: wherever a walk between two corners of a walker's area takes
+// it, the ground drawn under its feet is land, never the blue of the sea or the river.
+TEST_F(ResidentsShots, WalkersFeetStayOnTheLand) {
+    struct Case {
+        LocationId id;
+        const char* walker;
+        std::vector<std::string> areas;
+    } cases[] = {{LocationId::Au18, "crab", {"au18_beach", "au18_village", "au18_village_east"}},
+                 {LocationId::Au19, "crab", {"au19_valley"}}};
+    for (const Case& c : cases) {
+        peaks::StoryLocation* map = Enter(c.id);
+        ASSERT_TRUE(map);
+        peaks::MapWorld& world = map->World();
+        auto* walker = dynamic_cast<peaks::LocCharacter3D*>(map->Characters().Find(c.walker));
+        ASSERT_TRUE(walker && walker->Char3DView());
+        // Where the feet stand from the place: the model's shadow, with the walker on screen.
+        world.SetCameraPosition(glm::vec2(walker->GetCurrentViewPosition()));
+        Run(0.5f, true);
+        const engine::Node* object = walker->Char3DView()->GetSceneObject();
+        const engine::Node* shadow = object ? object->Find("Shadow") : nullptr;
+        ASSERT_TRUE(shadow) << c.walker << " is drawn";
+        const glm::vec2 feet = glm::vec2(shadow->WorldPosition() - object->WorldPosition());
+        int looked = 0;
+        for (const std::string& id : c.areas) {
+            const peaks::LocArea* area = map->Areas().Find(id);
+            ASSERT_TRUE(area) << id;
+            const std::vector<glm::vec2>& corners = area->Points;
+            for (size_t i = 0; i < corners.size(); ++i)
+                for (size_t j = i + 1; j < corners.size(); ++j) {
+                    const int steps = std::max(1, static_cast<int>(glm::distance(corners[i], corners[j]) / 1.5f));
+                    for (int k = 0; k <= steps; ++k) {
+                        const glm::vec2 ground =
+                            corners[i] + (corners[j] - corners[i]) * (static_cast<float>(k) / steps) + feet;
+                        world.SetCameraPosition(ground);
+                        Frame();
+                        const glm::vec3 at = world.Camera().GetWorldToScreenPoint({ground, 0});
+                        const int x = static_cast<int>(at.x);
+                        const int y = height_ - 1 - static_cast<int>(at.y);
+                        if (x < 0 || y < 0 || x >= width_ || y >= height_) continue;
+                        app_.CaptureNextFrame();
+                        Frame(true);
+                        const std::vector<uint8_t>& pixels = app_.CapturedPixels();
+                        ASSERT_EQ(pixels.size(), size_t(width_) * height_ * 4);
+                        const uint8_t* p = &pixels[(size_t(y) * width_ + x) * 4];
+                        ++looked;
+                        EXPECT_FALSE(p[2] > p[0] + 50)
+                            << c.walker << " in " << id << " would stand in the water at (" << ground.x << ", "
+                            << ground.y << "): colour " << int(p[0]) << " " << int(p[1]) << " " << int(p[2]);
+                    }
+                }
+        }
+        EXPECT_GT(looked, 20) << "the ground under the walks is on screen";
     }
 }
 

@@ -138,15 +138,17 @@ world.anim("au18_anim_clock_minutes", "AnimMinutes", 4.4, -1.9 + 1.8, 1.4, 1.4, 
 for view in ("map_clock_face", "au18_anim_clock_hours", "au18_anim_clock_minutes"):
     world.always(view)
 world.lock("au18_lock_jungle", LOCKED)
-# Where the residents roam: the sand of the western beach (between the surf and the grass, and
-# short of the pier where Tamsel fishes), and the village, less the strip above the well where
-# Tamsel stands at times, so that no one walks on the water or over his head.
+# Where the residents' feet may tread: the western beach, from a little above the surf up to the
+# grass behind it (one straight band, as the coast bulges up halfway along it, and short of the
+# pier where Tamsel fishes); the village west of the creek, less the strip above the well where
+# Tamsel stands at times; and the gardens east of the creek. So no one walks on the water, in the
+# creek or over his head.
 world.areas({
-    "au18_beach": [(-16, -1.8), (-14.5, -0.7), (-12.5, 0.0), (-10.5, -0.5), (-8, -0.9), (-7.8, 0.0), (-9.5, 0.6),
-                   (-12.5, 0.9), (-15.2, 0.2), (-16.2, -0.8)],
-    "au18_village": [(-1, 0), (17, 0), (17, 6), (8.2, 6), (8.2, 1.4), (5.8, 1.4), (5.8, 6), (-1, 6)],
+    "au18_beach": [(-15.0, 0.1), (-8.5, 0.1), (-8.5, 0.8), (-12.5, 1.2), (-15.0, 0.8)],
+    "au18_village": [(-1, 0), (7.3, 0), (7.3, 1.4), (5.8, 1.4), (5.8, 6), (-1, 6)],
+    "au18_village_east": [(10.9, 0), (17, 0), (17, 6), (10.9, 6)],
     "au18_jungle": [(21, -5), (38, -5), (38, 7), (21, 7)],
-})
+}, ground=LAND)
 world.finish(zoom={"DefaultCameraSize": 5.4, "MaxZoomCamera": 1.6, "MinZoomCamera": 0.75, "MouseSpeed": 1,
                    "TouchSpeed": 0.5, "TouchSensitive": 0.001, "IsFree": False, "IsActive": True},
              upgrade_ids=(1800, 1830), first_upgrade=1801, anims="au18_views_anims")

@@ -13,6 +13,10 @@ PROPS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__))
 GROUND_SCALE = 2
 VEIL_SCALE = 4
 CAMERA_Z = -10
+# Where a walker's model stands within its view of one unit square: the middle of its feet, below
+# and right of the view's corner, which is the walker's place on the map
+# (characters/recipes/make_characters.py draws the model there).
+WALKER_FEET = (0.5, -0.95)
 
 
 def svg_size(path):
@@ -21,6 +25,48 @@ def svg_size(path):
     w = re.search(r'width="([\d.]+)', head)
     h = re.search(r'height="([\d.]+)', head)
     return float(w.group(1)), float(h.group(1))
+
+
+def inside(polygon, point):
+    x, y = point
+    result = False
+    for (x1, y1), (x2, y2) in zip(polygon, polygon[1:] + polygon[:1]):
+        if (y1 > y) != (y2 > y) and x < x1 + (x2 - x1) * (y - y1) / (y2 - y1):
+            result = not result
+    return result
+
+
+def distance_to_outline(polygon, point):
+    px, py = point
+    best = math.inf
+    for (x1, y1), (x2, y2) in zip(polygon, polygon[1:] + polygon[:1]):
+        dx, dy = x2 - x1, y2 - y1
+        t = max(0.0, min(1.0, ((px - x1) * dx + (py - y1) * dy) / (dx * dx + dy * dy or 1)))
+        best = min(best, math.hypot(px - x1 - t * dx, py - y1 - t * dy))
+    return best
+
+
+def hull_outline(points, step=0.1):
+    """Points every `step` along the convex hull of the points."""
+    ordered = sorted(set(points))
+    if len(ordered) < 3:
+        return ordered
+
+    def chain(seq):
+        out = []
+        for p in seq:
+            while len(out) >= 2 and ((out[-1][0] - out[-2][0]) * (p[1] - out[-2][1]) -
+                                     (out[-1][1] - out[-2][1]) * (p[0] - out[-2][0])) <= 0:
+                out.pop()
+            out.append(p)
+        return out[:-1]
+
+    hull = chain(ordered) + chain(ordered[::-1])
+    samples = []
+    for (x1, y1), (x2, y2) in zip(hull, hull[1:] + hull[:1]):
+        n = max(1, int(math.hypot(x2 - x1, y2 - y1) / step))
+        samples += [(x1 + (x2 - x1) * k / n, y1 + (y2 - y1) * k / n) for k in range(n)]
+    return samples
 
 
 class World:
@@ -173,9 +219,16 @@ class World:
         self.modifies.append({"Type": "Disappear", "View": veil, "CameraOffset": {"x": 0, "y": 0}, "CameraZoom": 0,
                               "From": [veil], "By": [], "To": []})
 
-    def areas(self, areas):
+    def areas(self, areas, ground, margin=0.4):
+        """Where the walkers roam. Each area is the ground their feet may tread; a walk between two
+        of its points goes straight, so the whole of its convex hull must keep `margin` inside
+        `ground`, the outline of the land. The files hold the places of the walkers' views."""
         for aid, points in areas.items():
-            self.area_list.append({"Id": aid, "Points": [{"x": x, "y": y} for x, y in points]})
+            for x, y in hull_outline(points):
+                if not inside(ground, (x, y)) or distance_to_outline(ground, (x, y)) < margin:
+                    raise ValueError(f"{aid}: a walk through ({x:.2f}, {y:.2f}) would leave the land")
+            self.area_list.append({"Id": aid, "Points": [{"x": round(x - WALKER_FEET[0], 3),
+                                                          "y": round(y - WALKER_FEET[1], 3)} for x, y in points]})
 
     # Files -------------------------------------------------------------------------------------
 

@@ -151,11 +151,12 @@ for i, (x, y) in enumerate([(30.0, 7.8), (31.6, 7.4), (5.6, 7.6)]):
     world.anim(f"au19_anim_smoke_{i + 1}", "AnimInfin", x, y, 1.5, 2.5, base=y - 2)
     world.always(f"au19_anim_smoke_{i + 1}")
 world.lock("au19_lock_crater", LOCKED)
+# Where the residents' feet may tread, clear of the plateau's edge over the gorge.
 world.areas({
-    "au19_valley": [(-13, -3), (8, -3), (8, 0), (-13, 0)],
+    "au19_valley": [(-13, -2.5), (8, -2.5), (8, 0), (-13, 0)],
     "au19_terraces": [(11, -2), (21, -2), (21, 3.5), (11, 3.5)],
     "au19_ridge": [(-14, 5.5), (16, 5.5), (16, 7.5), (-14, 7.5)],
-})
+}, ground=PLATEAU)
 world.finish(zoom={"DefaultCameraSize": 5.4, "MaxZoomCamera": 1.6, "MinZoomCamera": 0.75, "MouseSpeed": 1,
                    "TouchSpeed": 0.5, "TouchSensitive": 0.001, "IsFree": False, "IsActive": True},
              upgrade_ids=(1900, 1930), first_upgrade=1901, anims="au19_views_anims")

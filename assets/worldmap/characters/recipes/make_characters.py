@@ -278,6 +278,18 @@ def behaviours():
     return listed + [{"State": state, "Kind": "Stage"} for state in STATE_NAMES]
 
 
+# Where a walker's model stands within its view of one unit square: the middle of its feet, below
+# and right of the view's corner, which is the walker's place on the map. The maps' recipes write
+# the areas the walkers roam for it (au18/recipes/map_place.py), and the spawns below are where
+# the feet stand.
+MODEL_FEET = (0.5, -0.95)
+
+
+def place_of_feet(x, y):
+    """The walker's place on the map that puts its feet at (x, y)."""
+    return round(x - MODEL_FEET[0], 3), round(y - MODEL_FEET[1], 3)
+
+
 def model_template(view_id, name, parts, scale):
     children = []
     for k, (part, (pivot, faces)) in enumerate(parts.items()):
@@ -288,9 +300,9 @@ def model_template(view_id, name, parts, scale):
         "Name": view_id,
         "Components": [{"Kind": "SortingGroup", "SortingOrder": 0}],
         "Children": [
-            {"Name": "Shadow", "Position": [0.5, -0.95, 0], "Scale": [scale, scale],
+            {"Name": "Shadow", "Position": [*MODEL_FEET, 0], "Scale": [scale, scale],
              "Components": [{"Kind": "SpriteRenderer", "Sprite": {"$sprite": "char_shadow"}, "SortingOrder": 0}]},
-            {"Name": "Container", "Position": [0.5, -0.95, 0], "Scale": [scale, scale, 1], "Children": [
+            {"Name": "Container", "Position": [*MODEL_FEET, 0], "Scale": [scale, scale, 1], "Children": [
                 {"Name": "Model", "Components": [{"Kind": "Animator", "Controller": f"{name}_anim", "KeepState": True,
                                                 "Behaviours": behaviours()}],
                  "Children": children}]},
@@ -363,7 +375,7 @@ def walker(cid, view, areas, spawn, speed, follow=False, delay=(2, 5), angle=0):
             "Animations": [{"AnimState": "Walk", "Speed": 1}, {"AnimState": "Run", "Speed": 1.2}],
             "Behaviours": behaviours,
             "Spawn": [{"Points": [{"Position": {"x": x, "y": y, "z": 0}, "Angle": angle, "Wander": children[0]["Name"]}
-                                  for x, y in spawn]}]}
+                                  for x, y in (place_of_feet(*feet) for feet in spawn)]}]}
 
 
 # How far the first island's story has come: nothing mended yet, under way, or the last quest done.
@@ -375,10 +387,10 @@ RESTORED_AU18 = {"Type": "QuestCompleted", "Id": "1824"}
 MAPS = {
     "au18": {
         "walkers": [
-            ("raccoon", "au18_raccoon", ["au18_village", "au18_beach"], [(2.5, 1.5), (-4.5, 0.8)], 1.3, True, 1.0),
-            ("quenla", "au18_quenla", ["au18_village"], [(5.5, 2.0), (11.5, 1.5)], 0.9, False, 1.0),
-            ("crab", "au18_crab", ["au18_beach"], [(-9.5, -0.4), (-4.0, -1.2)], 0.7, False, 0.8),
-            ("turtle", "au18_turtle", ["au18_beach"], [(-12.5, -0.6)], 0.3, False, 0.9),
+            ("raccoon", "au18_raccoon", ["au18_village", "au18_beach"], [(3.0, 0.55), (-4.0, -0.15)], 1.3, True, 1.0),
+            ("quenla", "au18_quenla", ["au18_village_east"], [(12.0, 0.55), (14.5, 2.0)], 0.9, False, 1.0),
+            ("crab", "au18_crab", ["au18_beach"], [(-10.0, 0.4), (-3.5, -1.6)], 0.7, False, 0.8),
+            ("turtle", "au18_turtle", ["au18_beach"], [(-12.0, 0.5)], 0.3, False, 0.9),
         ],
         "painted": [
             ("tamsel", "Simple", [("au18_tamsel_pier", -6.4, -1.1, "tamsel"), ("au18_tamsel_nets", -2.2, 0.6, "tamsel"),
@@ -401,10 +413,10 @@ MAPS = {
     },
     "au19": {
         "walkers": [
-            ("raccoon", "au19_raccoon", ["au19_valley"], [(-3.0, -1.5)], 1.3, True, 1.0),
+            ("raccoon", "au19_raccoon", ["au19_valley"], [(-2.5, -2.45)], 1.3, True, 1.0),
             # Pelmo says the map's lines, so he stays by his bubble.
-            ("pelmo", "au19_pelmo", [], [(3.0, -1.0)], 0.8, False, 1.0),
-            ("crab", "au19_crab", ["au19_valley"], [(-9.0, -2.2)], 0.7, False, 0.8),
+            ("pelmo", "au19_pelmo", [], [(3.5, -1.95)], 0.8, False, 1.0),
+            ("crab", "au19_crab", ["au19_valley"], [(-8.5, -2.4)], 0.7, False, 0.8),
         ],
         "painted": [
             ("parrot", "Simple", [("au19_parrot_valley", -6.0, 1.2, "parrot"), ("au19_parrot_terraces", 16.0, 4.4, "parrot")]),
@@ -442,7 +454,7 @@ def main():
         for cid, view, areas, spawn, speed, follow, delay_k in spec["walkers"]:
             name = cid
             write(os.path.join(FOLDER, "templates", view + ".json"), model_template(view, name, MODELS[name], SCALES[name]))
-            x, y = spawn[0]
+            x, y = place_of_feet(*spawn[0])
             views.append({"Id": view, "Type": "Character3DView", "X": x, "Y": y, "Width": 1, "Height": 1})
             characters.append(walker(cid, view, areas, spawn, speed, follow, (2 * delay_k, 5 * delay_k)))
         for cid, kind, spots in spec["painted"]:
