@@ -112,12 +112,14 @@ void LocViewsRender::ShowPaced(LocView* view) {
             shows_frame_ = frame;
             shown_in_frame_ = 0;
         }
-        // The frame the pacing began builds none; each later one builds its share.
-        if (frame == pacing_began_ || shown_in_frame_ >= ArrivalShowsPerFrame) {
+        // The frame the pacing began builds none; each later one builds its share, at least
+        // one view however costly.
+        const int cost = view->ShowCost();
+        if (frame == pacing_began_ || (shown_in_frame_ > 0 && shown_in_frame_ + cost > ArrivalShowsPerFrame)) {
             held_back_ = true;
             return;
         }
-        ++shown_in_frame_;
+        shown_in_frame_ += cost;
     }
     view->Show(parent_);
 }

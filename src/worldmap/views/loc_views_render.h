@@ -23,8 +23,9 @@ class LocWorldCamera;
 // itself; the caller asks for it.
 //
 // While a screen arrives behind its switch effect the views come up paced: none in the frame the
-// pacing begins, then a few each frame, so that no frame builds the whole map. The pacing ends
-// by itself once a redraw leaves nothing to show.
+// pacing begins, then views of ArrivalShowsPerFrame plain views' cost each frame (LocView's
+// ShowCost), so that no frame builds the whole map. The pacing ends by itself once a redraw
+// leaves nothing to show.
 class LocViewsRender : public engine::Object {
 public:
     static constexpr int ArrivalShowsPerFrame = 24;
