@@ -344,16 +344,7 @@ void ResFileText::CancelAfterRead() {
 
 bool ResFileText::WaitParsed() {
     if (!parsing_) return false;
-    // Unpaced frames take the parse in the frame after it began, however long it takes.
-    const bool paced = engine::Worker::FramesPaced();
-    if (!paced && !parsing_->looked) {
-        parsing_->looked = true;
-        return true;
-    }
-    if (!parsing_->done.load(std::memory_order_acquire)) {
-        if (paced) return true;
-        ParseWorker().Wait();
-    }
+    if (!TakeFromWorker(ParseWorker(), parsing_->done, parsing_->looked)) return true;
     const auto parsing = std::move(parsing_);
     parsing_.reset();
     std::erase(Parsings(), this);
