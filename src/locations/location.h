@@ -43,6 +43,9 @@ public:
     virtual void StopLoading();
     virtual float GetLoadingProgress() const;
     virtual void AddToScene();
+    // Whether the screen AddToScene began is whole: a kind may build it over a few frames, behind
+    // the switch effect, which lifts only once it is.
+    virtual bool SceneBuilt() const { return true; }
     virtual void CreateGameObject();
     virtual void DestroyGameObject();
     virtual void Start();

@@ -14,12 +14,14 @@
 #include "locations/mult_location.h"
 #include "locations/solitaire_location.h"
 #include "scripted/tutorials_manager.h"
+#include "tween/kiv_tween.h"
 
 namespace peaks {
 
 LocationsManager::LocationsManager() : effects_(std::make_unique<LocationSwitchEffectsManager>()) {}
 
 LocationsManager::~LocationsManager() {
+    if (build_wait_) build_wait_->Kill();
     // While the registry is torn down (the game closed during a switch), the pointer's listeners
     // that the unlock would call are going too.
     if (Game::Built()) Mouse.Unlock();
@@ -76,6 +78,23 @@ void LocationsManager::Show() {
     // From here on only the next screen and the effect draw: what they leave unused once the
     // effect is gone belonged to the old screen, and the driver lets go of it.
     engine::BeginTextureSweep();
+    if (current_->SceneBuilt()) {
+        LiftEffect();
+    } else {
+        // The location builds its screen over the next frames; the effect covers it till then.
+        build_wait_ = KivTween::Create();
+        build_wait_->DoFunc(engine::Callback<void()>(this, &LocationsManager::WaitSceneBuilt), -1);
+    }
+}
+
+void LocationsManager::WaitSceneBuilt() {
+    if (!current_->SceneBuilt()) return;
+    build_wait_->Kill();
+    build_wait_ = nullptr;
+    LiftEffect();
+}
+
+void LocationsManager::LiftEffect() {
     effect_->OnCompleteListeners.Add(this, &LocationsManager::OnDisappearComplete);
     effect_->Disappear();
 }

@@ -13,6 +13,7 @@ class Node;
 
 namespace peaks {
 
+class KivTween;
 class LoadScreen;
 class Location;
 class MultLocation;
@@ -70,12 +71,15 @@ private:
     void OnAppearComplete();
     void OnLoadComplete();
     void Show();
+    void WaitSceneBuilt();
+    void LiftEffect();
     void OnDisappearComplete();
 
     engine::Ref<engine::Node> root_;
     std::map<LocationId, std::unique_ptr<Location>> locations_;
     std::unique_ptr<SolitaireLocation> solitaire_;
     std::unique_ptr<LocationSwitchEffectsManager> effects_;
+    KivTween* build_wait_ = nullptr;
     Location* previous_ = nullptr;
     Location* current_ = nullptr;
     Location* next_ = nullptr;

@@ -142,6 +142,26 @@ TEST_F(Catalogue, LoadsAPackagedManifestOnceAndReportsItsEntries) {
     EXPECT_TRUE(log_->Problems().empty());
 }
 
+// The manifest is parsed on a worker while the frames go on; the frame after its reply puts its
+// entries in the catalogue, and only then is the caller told.
+TEST_F(Catalogue, AManifestIsParsedBehindTheFramesAndIsInBeforeItsCallback) {
+    WriteContent("resources_common.json", R"({"Id":"All","Children":[{"Id":"x","Path":"x.json"}]})");
+    int completed = 0;
+    bool had_entry = false;
+    Res::Assets().LoadSettings("resources_common", false, peaks::ResAssetsDict::Done::Free([&] {
+                                   ++completed;
+                                   had_entry = Res::Assets().Has("x");
+                               }),
+                               nullptr);
+    web_.Answer();
+    EXPECT_EQ(completed, 0) << "the reply's frame does not parse it";
+    EXPECT_FALSE(Res::Assets().Has("x"));
+    Tick(1.0f / 60);
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(had_entry) << "the caller hears of the manifest before its entries are in";
+    EXPECT_TRUE(log_->Problems().empty());
+}
+
 // Every broken manifest ends in its error callback with one line naming it, and adds nothing.
 TEST_F(Catalogue, BrokenPackagedManifestsFailWithOneLineAndAddNothing) {
     struct Case {

@@ -78,13 +78,18 @@ engine::HttpResponse FakeRequests::Reply(const std::string& url) const {
     return best ? (*best)(url) : NoRoute();
 }
 
-void FakeRequests::Deliver() {
+void FakeRequests::Answer() {
     auto batch = std::move(pending_);
     pending_.clear();
     for (auto& p : batch) {
         engine::HttpResponse reply = Reply(p.url);
         p.done(reply);
     }
+}
+
+void FakeRequests::Deliver() {
+    Answer();
+    peaks::ResFileText::CompleteParsed();
     peaks::ResFileBundle::CompleteUnpacked();
 }
 
@@ -95,6 +100,7 @@ bool FakeRequests::DeliverOne(const std::string& fragment) {
         pending_.erase(pending_.begin() + static_cast<long>(i));
         engine::HttpResponse reply = Reply(p.url);
         p.done(reply);
+        peaks::ResFileText::CompleteParsed();
         peaks::ResFileBundle::CompleteUnpacked();
         return true;
     }
@@ -146,7 +152,8 @@ void ResTest::Tick(float seconds, float step) const {
         engine::FrameTime::Advance(step);
         peaks::KivTween::Update();
         peaks::ResRunner::Tick(step);
-        // A bundle unpacks behind the frames: done by the next.
+        // A bundle unpacks, and a manifest is parsed, behind the frames: done by the next.
+        peaks::ResFileText::CompleteParsed();
         peaks::ResFileBundle::CompleteUnpacked();
     }
 }

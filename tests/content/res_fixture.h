@@ -32,8 +32,11 @@ public:
     float Progress(const engine::HttpHandle& handle) override;
     void Cancel(engine::HttpHandle& handle) override;
 
-    // Completes every request sent so far (not those sent while delivering).
+    // Completes every request sent so far (not those sent while delivering), and what their
+    // replies left to parse or unpack behind the frames.
     void Deliver();
+    // Only answers the requests sent so far: what is read behind the frames waits for them.
+    void Answer();
     // Completes the first pending request whose address contains the fragment.
     bool DeliverOne(const std::string& fragment);
     void SetProgress(float progress);

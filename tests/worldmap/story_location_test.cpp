@@ -22,6 +22,7 @@
 #include "engine/services/services.h"
 #include "engine/services/settings_store.h"
 #include "locations/dummy_location.h"
+#include "locations/effects/location_switch_effect_guide.h"
 #include "locations/locations_manager.h"
 #include "locations/sidebar_manager.h"
 #include "map_fixture.h"
@@ -39,6 +40,7 @@
 #include "worldmap/location/story_locations.h"
 #include "worldmap/views/loc_audio.h"
 #include "worldmap/views/loc_view.h"
+#include "worldmap/views/loc_views_render.h"
 
 namespace {
 
@@ -190,6 +192,48 @@ TEST_F(StoryLocationTest, EachIslandBuildsWithPropsOfItsOwn) {
     }
     for (const std::string& picture : props[LocationId::Au19])
         EXPECT_FALSE(props[LocationId::Au18].contains(picture)) << picture << " stands on both islands";
+}
+
+// Coming back to the map builds its views a share a frame behind the load screen, which lifts
+// only once every view due on screen is there; the map starts whole.
+TEST_F(StoryLocationTest, TheMapArrivesOverSeveralFramesAndStartsWhole) {
+    peaks::StoryLocation* map = Enter(LocationId::Au18);
+    ASSERT_TRUE(map);
+    Enter(LocationId::Au19);
+    peaks::MapWorld& world = map->World();
+    auto showing = [&world] {
+        const auto views = world.AllViews();
+        return std::count_if(views.begin(), views.end(), [](peaks::LocView* view) { return view->Showing(); });
+    };
+    auto& locations = peaks::Game::Locations();
+    locations.Goto(LocationId::Au18);
+    int frames_showing = 0;
+    long before = 0;
+    for (int i = 0; i < 600 && locations.Effect(); ++i) {
+        Frame();
+        const long now = showing();
+        EXPECT_LE(now - before, peaks::LocViewsRender::ArrivalShowsPerFrame) << "frame " << i;
+        if (now > before) ++frames_showing;
+        before = now;
+        auto* guide = dynamic_cast<peaks::LocationSwitchEffectGuide*>(locations.Effect());
+        if (guide && guide->Disappearing()) {
+            EXPECT_TRUE(map->SceneBuilt()) << "the screen lifts off a half-built map";
+        }
+        if (locations.Effect()) {
+            EXPECT_TRUE(peaks::Game::Mouse().Locked());
+        }
+    }
+    ASSERT_EQ(locations.Current(), map);
+    ASSERT_FALSE(locations.Effect());
+    EXPECT_GT(frames_showing, 1);
+    EXPECT_FALSE(world.Arriving());
+    size_t due = 0;
+    for (peaks::LocView* view : world.GetRenderingViews()) {
+        if (!view->Loaded() || !(view->ShowAlways() || world.Camera().IntersectsVisible(view->Area()))) continue;
+        ++due;
+        EXPECT_TRUE(view->Showing()) << view->Id() << " missing when the map started";
+    }
+    EXPECT_GT(due, size_t(peaks::LocViewsRender::ArrivalShowsPerFrame));
 }
 
 TEST_F(StoryLocationTest, ComingBackFindsTheCameraWhereItWasLeft) {

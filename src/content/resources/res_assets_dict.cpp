@@ -107,19 +107,25 @@ void ResAssetsDict::LoadSettings(const std::string& id, const std::string& path,
 }
 
 void ResAssetsDict::StartManifestLoader(const std::string& id, Done on_complete, Done on_error) {
-    ResAssetsLoader::Load(id,
-                          ResAssetsLoader::Reader([](const std::string& text) { Res::Assets().ReadSettings(text); }),
-                          std::move(on_complete), std::move(on_error));
+    ResAssetsLoader::Load(id, std::move(on_complete), std::move(on_error));
 }
 
 void ResAssetsDict::ReadSettings(const std::string& json) {
-    ResAssetJson record;
+    AddManifest(*ParseManifest(json));
+}
+
+std::shared_ptr<const ResAssetJson> ResAssetsDict::ParseManifest(const std::string& json) {
+    auto record = std::make_shared<ResAssetJson>();
     engine::json::Reader reader("manifest");
-    if (!engine::json::ReadText(json, record, reader)) throw std::runtime_error(reader.ErrorText());
-    Validate(record);
-    if (!ResUtils::PathStaysInside(record.Path)) {
-        throw std::runtime_error("Res refuses path \"" + record.Path + "\" of asset " + record.Id);
+    if (!engine::json::ReadText(json, *record, reader)) throw std::runtime_error(reader.ErrorText());
+    Validate(*record);
+    if (!ResUtils::PathStaysInside(record->Path)) {
+        throw std::runtime_error("Res refuses path \"" + record->Path + "\" of asset " + record->Id);
     }
+    return record;
+}
+
+void ResAssetsDict::AddManifest(const ResAssetJson& record) {
     auto root = std::make_shared<ResAsset>();
     root->Init(record);
     roots_.push_back(std::move(root));
@@ -195,8 +201,7 @@ ManifestLoaderPool& LoaderPool() {
 }
 } // namespace
 
-void ResAssetsLoader::Load(const std::string& id, Reader reader, ResAssetsDict::Done on_complete,
-                           ResAssetsDict::Done on_error) {
+void ResAssetsLoader::Load(const std::string& id, ResAssetsDict::Done on_complete, ResAssetsDict::Done on_error) {
     auto& pool = LoaderPool();
     ResAssetsLoader* loader = nullptr;
     if (pool.idle.empty()) {
@@ -206,7 +211,7 @@ void ResAssetsLoader::Load(const std::string& id, Reader reader, ResAssetsDict::
         loader = pool.idle.back();
         pool.idle.pop_back();
     }
-    loader->Start(id, std::move(reader), std::move(on_complete), std::move(on_error));
+    loader->Start(id, std::move(on_complete), std::move(on_error));
 }
 
 void ResAssetsLoader::ClearPool() {
@@ -214,12 +219,14 @@ void ResAssetsLoader::ClearPool() {
     LoaderPool().all.clear();
 }
 
-void ResAssetsLoader::Start(const std::string& id, Reader reader, ResAssetsDict::Done on_complete,
-                            ResAssetsDict::Done on_error) {
+void ResAssetsLoader::Start(const std::string& id, ResAssetsDict::Done on_complete, ResAssetsDict::Done on_error) {
     on_complete_ = std::move(on_complete);
     on_error_ = std::move(on_error);
     loader_ = ResLoader::Create();
-    loader_->AddTextFileWithReader(id, std::move(reader));
+    loader_->AddTextFileWithParser(id, [](const std::string& text) -> std::function<void()> {
+        std::shared_ptr<const ResAssetJson> record = ResAssetsDict::ParseManifest(text);
+        return [record] { Res::Assets().AddManifest(*record); };
+    });
     loader_->Load(ResLoader::Done(this, &ResAssetsLoader::OnLoaded), nullptr);
 }
 

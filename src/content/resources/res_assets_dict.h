@@ -35,6 +35,10 @@ public:
     void LoadSettings(const std::string& id, const std::string& path, Done on_complete, Done on_error);
     // Reads a whole manifest; raises on text that is not one, before anything is added.
     void ReadSettings(const std::string& json);
+    // The two halves of ReadSettings: the reading and checking, which touches nothing else and
+    // runs on a worker, and the adding of what it read.
+    static std::shared_ptr<const ResAssetJson> ParseManifest(const std::string& json);
+    void AddManifest(const ResAssetJson& record);
 
     std::vector<std::string> GetIdsByGroup(const std::string& group) const;
     std::vector<std::string> GetIdsWithTag(ResAssetTag tag) const;
@@ -55,16 +59,15 @@ private:
     std::vector<IResDict*> dicts_;
 };
 
-// Loads one manifest with a pooled loader and reports once, through its callbacks.
+// Loads one manifest with a pooled loader and reports once, through its callbacks. The manifest
+// is parsed behind the frames and joins the catalogue in a later one, before the callback.
 class ResAssetsLoader : public engine::Object {
 public:
-    using Reader = engine::Callback<void(const std::string&)>;
-    static void Load(const std::string& id, Reader reader, ResAssetsDict::Done on_complete,
-                     ResAssetsDict::Done on_error);
+    static void Load(const std::string& id, ResAssetsDict::Done on_complete, ResAssetsDict::Done on_error);
     static void ClearPool();
 
 private:
-    void Start(const std::string& id, Reader reader, ResAssetsDict::Done on_complete, ResAssetsDict::Done on_error);
+    void Start(const std::string& id, ResAssetsDict::Done on_complete, ResAssetsDict::Done on_error);
     void OnLoaded();
 
     ResLoader* loader_ = nullptr;

@@ -1,6 +1,7 @@
 #include "content/resources/res_file.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <stdexcept>
 
@@ -16,6 +17,8 @@
 #include "core/server_time.h"
 #include "engine/assets/files.h"
 #include "engine/assets/picture.h"
+#include "engine/base/thread_log.h"
+#include "engine/system/worker.h"
 #include "tween/kiv_tween.h"
 
 namespace peaks {
@@ -207,6 +210,7 @@ void ResFile::ReleaseRequest() {
 }
 
 void ResFile::StopLoading() {
+    CancelAfterRead();
     StopTimer(attempt_timer_);
     ReleaseRequest();
     loaded_ = false;
@@ -251,13 +255,114 @@ float ResFile::GetProgress() {
 
 // ---- kinds
 
+namespace {
+// Texts with a parser are parsed on this thread, one after another, in the order they came.
+engine::Worker& ParseWorker() {
+    static engine::Worker worker;
+    return worker;
+}
+
+// The texts whose parse is under way.
+std::vector<ResFileText*>& Parsings() {
+    static std::vector<ResFileText*> texts;
+    return texts;
+}
+
+std::string FaultOf(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        if (*e.what()) return e.what();
+    } catch (...) {
+    }
+    return "unreadable reply";
+}
+} // namespace
+
+struct ResFileText::Parsing {
+    std::string text;
+    Parser parser;
+    std::function<void()> install;
+    std::exception_ptr error;
+    std::vector<engine::log::Line> lines;
+    std::atomic<bool> done{false};
+    // Looked for in a frame already.
+    bool looked = false;
+};
+
+ResFileText::ResFileText() : ResFile(ResFileType::Text), parsed_(std::make_unique<ResRoutine>()) {}
+ResFileText::~ResFileText() {
+    std::erase(Parsings(), this);
+}
+
+void ResFileText::CompleteParsed() {
+    ParseWorker().Wait();
+    const auto texts = Parsings();
+    for (ResFileText* text : texts) {
+        if (std::find(Parsings().begin(), Parsings().end(), text) == Parsings().end()) continue;
+        if (text->parsing_) text->parsing_->looked = true;
+        if (!text->WaitParsed()) text->parsed_->Stop();
+    }
+}
+
 void ResFileText::OnWebRequestComplete(engine::HttpResponse& response) {
     content_ = std::move(response.body);
-    if (reader_) {
+    if (parser_) {
+        auto parsing = std::make_shared<Parsing>();
+        parsing->text = content_;
+        parsing->parser = parser_;
+        parsing_ = parsing;
+        Parsings().push_back(this);
+        ParseWorker().Post([parsing] {
+            {
+                engine::log::ThreadLines keep(&parsing->lines);
+                try {
+                    parsing->install = parsing->parser(parsing->text);
+                } catch (...) {
+                    parsing->error = std::current_exception();
+                }
+            }
+            parsing->done.store(true, std::memory_order_release);
+        });
+    } else if (reader_) {
         reader_(content_);
     } else {
         Res::TextFiles().Add(Id(), content_);
     }
+}
+
+void ResFileText::AfterRead() {
+    if (!parsing_) return ResFile::AfterRead();
+    parsed_->Start(engine::Callback<bool()>(this, &ResFileText::WaitParsed));
+}
+
+void ResFileText::CancelAfterRead() {
+    parsed_->Stop();
+    parsing_.reset();
+    std::erase(Parsings(), this);
+}
+
+bool ResFileText::WaitParsed() {
+    if (!parsing_) return false;
+    if (!TakeFromWorker(ParseWorker(), parsing_->done, parsing_->looked)) return true;
+    const auto parsing = std::move(parsing_);
+    parsing_.reset();
+    std::erase(Parsings(), this);
+    engine::log::Replay(parsing->lines);
+    std::exception_ptr error = parsing->error;
+    if (!error) {
+        try {
+            if (parsing->install) parsing->install();
+        } catch (...) {
+            error = std::current_exception();
+        }
+    }
+    if (error) {
+        Fail(FaultOf(error));
+    } else {
+        Complete();
+    }
+    return false;
 }
 
 void ResFileTexture::Init(const std::shared_ptr<ResAsset>& asset, const ResAssetJson& json) {

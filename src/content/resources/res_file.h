@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 namespace peaks {
 
 class KivTween;
+class ResRoutine;
 
 class ResAsset;
 struct ResAssetJson;
@@ -88,6 +90,8 @@ protected:
     virtual void OnReply(engine::HttpResponse& response);
     // What follows a reply read whole: completion, or for a bundle waiting on its dependencies.
     virtual void AfterRead();
+    // The loading stopped: what AfterRead left waiting goes with it.
+    virtual void CancelAfterRead() {}
     // A failed attempt: retried for server files, final for packaged ones.
     void Fail(const std::string& error_message);
     void ReleaseRequest();
@@ -121,20 +125,38 @@ private:
 };
 
 // A text file: its content goes to the text dictionary under the entry's id, or to a reader
-// that takes its place (settings files, manifests).
+// that takes its place (settings files), or to a parser (manifests). A parser reads the text on a
+// worker thread while the frames go on and hands back the step that puts what it read in place,
+// which runs on the game's thread in a later frame; the file completes after it. A text the parser
+// refuses (by throwing), or whose step throws, is an unreadable reply, as for a reader.
 class ResFileText : public ResFile {
 public:
     using Reader = engine::Callback<void(const std::string&)>;
-    ResFileText() : ResFile(ResFileType::Text) {}
+    // Touches nothing but the text and what it makes.
+    using Parser = std::function<std::function<void()>(const std::string&)>;
+    ResFileText();
+    ~ResFileText() override;
     const std::string& Content() const { return content_; }
     void SetContentReaderFunc(Reader reader) { reader_ = std::move(reader); }
+    void SetContentParser(Parser parser) { parser_ = std::move(parser); }
+    // Waits for every parse under way and completes those files at once, for tests that answer a
+    // request and look at once.
+    static void CompleteParsed();
 
 protected:
     void OnWebRequestComplete(engine::HttpResponse& response) override;
+    void AfterRead() override;
+    void CancelAfterRead() override;
 
 private:
+    struct Parsing;
+    bool WaitParsed();
+
     std::string content_;
     Reader reader_;
+    Parser parser_;
+    std::shared_ptr<Parsing> parsing_;
+    std::unique_ptr<ResRoutine> parsed_;
 };
 
 // A picture file: decoded into a sprite over the whole picture under the entry's id.

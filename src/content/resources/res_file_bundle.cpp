@@ -259,16 +259,7 @@ void ResFileBundle::UnpackAndComplete() {
 
 bool ResFileBundle::WaitUnpacked() {
     if (!unpacking_) return false;
-    // Unpaced frames finish an unpacking in the frame after it began, however long it takes.
-    const bool paced = engine::Worker::FramesPaced();
-    if (!paced && !unpacking_->looked) {
-        unpacking_->looked = true;
-        return true;
-    }
-    if (!unpacking_->done.load(std::memory_order_acquire)) {
-        if (paced) return true;
-        UnpackWorker().Wait();
-    }
+    if (!TakeFromWorker(UnpackWorker(), unpacking_->done, unpacking_->looked)) return true;
     const auto unpacking = std::move(unpacking_);
     unpacking_ = nullptr;
     std::erase(Unpackings(), this);

@@ -77,6 +77,16 @@ void ResLoader::AddFiles(const std::vector<ResFile*>& files) {
     }
 }
 
+void ResLoader::AddTextFileWithParser(const std::string& id, ResFileText::Parser parser) {
+    auto entry = Res::Assets().Find(id);
+    if (!entry) return Res::LogError("ResLoader cant find asset " + id);
+    auto* text = dynamic_cast<ResFileText*>(entry->File().get());
+    if (!text) return Res::LogError("ResLoader cant find text file " + id);
+    if (text->Loaded()) return;
+    text->SetContentParser(std::move(parser));
+    AddFiles(entry->Files());
+}
+
 void ResLoader::AddTextFileWithReader(const std::string& id, ResFileText::Reader reader) {
     auto entry = Res::Assets().Find(id);
     if (!entry) return Res::LogError("ResLoader cant find asset " + id);

@@ -31,6 +31,8 @@ public:
     void Add(const std::string& id);
     void Add(const std::vector<std::string>& ids);
     void AddTextFileWithReader(const std::string& id, ResFileText::Reader reader);
+    // A text file whose content a parser reads behind the frames (see ResFileText).
+    void AddTextFileWithParser(const std::string& id, ResFileText::Parser parser);
     void Load(Done on_complete, Progress on_progress);
     float GetProgress();
     void Kill();

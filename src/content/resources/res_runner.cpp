@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/system/worker.h"
 #include "tween/kiv_tween.h"
 
 namespace peaks {
@@ -51,6 +52,19 @@ void ResRoutine::StepAll() {
 void ResRoutine::StopAll() {
     auto snapshot = Routines();
     for (ResRoutine* routine : snapshot) routine->Stop();
+}
+
+bool TakeFromWorker(engine::Worker& worker, const std::atomic<bool>& done, bool& looked) {
+    const bool paced = engine::Worker::FramesPaced();
+    if (!paced && !looked) {
+        looked = true;
+        return false;
+    }
+    if (!done.load(std::memory_order_acquire)) {
+        if (paced) return false;
+        worker.Wait();
+    }
+    return true;
 }
 
 KivTween* RestartTimer(KivTween*& timer) {

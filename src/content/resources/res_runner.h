@@ -1,13 +1,23 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "engine/base/callback.h"
 #include "engine/scene/component.h"
 
+namespace engine {
+class Worker;
+} // namespace engine
+
 namespace peaks {
 
 class KivTween;
+
+// Work a file left to a worker, looked for once a frame: whether its result is to be taken in
+// this frame. Unpaced frames take it in the frame after it began, however long it takes (waiting
+// for the worker then); paced ones as soon as it is done. `looked` is the work's own flag.
+bool TakeFromWorker(engine::Worker& worker, const std::atomic<bool>& done, bool& looked);
 
 // The manager's timers are tweens of the default group, one per field: RestartTimer hands back
 // the field's tween, reset (made on first use), and StopTimer kills it and clears the field.

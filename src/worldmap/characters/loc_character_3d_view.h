@@ -67,6 +67,9 @@ public:
     void ExitViewport() override;
     void AddToParent(engine::Node* parent) override;
     void RemoveFromParent() override;
+    // A resident's model, rig and animator take about as long to put in the scene as eight
+    // ordinary views.
+    int ShowCost() const override { return 8; }
 
     void SetAnimSpeed(float speed);
     void PlayAnim(LocCharacter3DAnimState state);

@@ -100,9 +100,20 @@ void MapWorld::SetFieldSizeSettings(const WorldFieldSizeSettings& settings) {
     camera_->SetZ(settings.CameraZ);
 }
 
+void MapWorld::PaceArrival() {
+    render_->PaceShowing();
+}
+
+bool MapWorld::Arriving() const {
+    return render_->ShowingPending();
+}
+
 void MapWorld::Show(engine::Node* parent) {
     engine::Node* node = Res::Prefabs().Instantiate(PrefabName, parent);
-    if (!node) return; // the resources manager has said why
+    if (!node) {
+        render_->StopAutoUpdating(); // nothing will show: no arrival to wait for
+        return;                      // the resources manager has said why
+    }
     game_object_ = node;
     if (auto* camera = node->GetComponentInChildren<engine::Camera>(true)) {
         // The map camera draws the map's layer only; the interface camera draws the rest over it.

@@ -49,6 +49,10 @@ public:
     void Clear();
     void SetFieldSizeSettings(const WorldFieldSizeSettings& settings);
 
+    // The next Show brings the views up over the following frames (see LocViewsRender); Arriving
+    // holds until every view due to show is in the scene.
+    void PaceArrival();
+    bool Arriving() const;
     void Show(engine::Node* parent);
     void Hide();
     void Start() { EnableInput(); }

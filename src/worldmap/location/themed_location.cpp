@@ -168,10 +168,16 @@ void ThemedLocation::AddToScene() {
     }
     engine::Node* parent = GameObject();
     shadow_->Show(parent);
+    // The map's views come up over the next frames, behind the switch effect.
+    world_->PaceArrival();
     world_->Show(parent);
     characters_->Show();
     icons_manager_->AddToScene(parent);
     RedrawFast();
+}
+
+bool ThemedLocation::SceneBuilt() const {
+    return !world_->Arriving();
 }
 
 void ThemedLocation::Start() {

@@ -39,6 +39,7 @@ public:
     void LoadResources() override;
     std::vector<std::string> GetIdsToLoad() const override;
     void AddToScene() override;
+    bool SceneBuilt() const override;
     void Start() override;
     void Stop() override;
     void RemoveFromScene() override;

@@ -53,6 +53,8 @@ public:
     virtual void RemoveFromParent() = 0;
     virtual glm::vec2 GetCameraPosition() const;
     virtual engine::Node* GetSceneObject() const;
+    // What showing the view costs, in plain views: the render's arrival pacing counts by it.
+    virtual int ShowCost() const { return 1; }
 
     // Places the view relative to its parent view, once (see ParentId).
     void RecalcArea(const LocViewsDict& views);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/system/frame_time.h"
 #include "tween/kiv_tween.h"
 #include "worldmap/camera/loc_world_camera.h"
 #include "worldmap/views/loc_view.h"
@@ -52,6 +53,7 @@ void LocViewsRender::AddToParent(engine::Node* parent) {
 }
 
 void LocViewsRender::RemoveFromParent(const std::vector<LocView*>& views) {
+    pacing_ = false;
     for (LocView* view : views) {
         if (view->Showing()) view->Hide();
         Unsubscribe(view);
@@ -83,6 +85,8 @@ void LocViewsRender::StartAutoUpdating() {
 }
 
 void LocViewsRender::StopAutoUpdating() {
+    // Without the frames' redraws the views held back would wait for ever.
+    pacing_ = false;
     if (!timer_updating_) return;
     timer_updating_->Kill();
     timer_updating_ = nullptr;
@@ -94,7 +98,34 @@ void LocViewsRender::Update() {
     Redraw();
 }
 
+void LocViewsRender::PaceShowing() {
+    pacing_ = true;
+    pacing_began_ = engine::FrameTime::FrameCount();
+    shows_frame_ = pacing_began_;
+    shown_in_frame_ = 0;
+}
+
+void LocViewsRender::ShowPaced(LocView* view) {
+    if (pacing_) {
+        const long long frame = engine::FrameTime::FrameCount();
+        if (frame != shows_frame_) {
+            shows_frame_ = frame;
+            shown_in_frame_ = 0;
+        }
+        // The frame the pacing began builds none; each later one builds its share, at least
+        // one view however costly.
+        const int cost = view->ShowCost();
+        if (frame == pacing_began_ || (shown_in_frame_ > 0 && shown_in_frame_ + cost > ArrivalShowsPerFrame)) {
+            held_back_ = true;
+            return;
+        }
+        shown_in_frame_ += cost;
+    }
+    view->Show(parent_);
+}
+
 void LocViewsRender::Redraw() {
+    held_back_ = false;
     // A removal may hide a view whose listeners mark more removals; take the list as it stands.
     auto removing = std::move(removing_list_);
     removing_list_.clear();
@@ -104,6 +135,11 @@ void LocViewsRender::Redraw() {
         if (view->Showing()) view->Hide();
     }
     for (size_t i = 0; i < Blocks.Count(); ++i) UpdateBlockView(static_cast<int>(i));
+    if (pacing_) {
+        // What was held back shows at the next frames' redraws; once nothing is, the pacing ends.
+        if (held_back_) changed_ = true;
+        pacing_ = held_back_;
+    }
     OnChangeListeners.Invoke();
 }
 
@@ -114,7 +150,7 @@ void LocViewsRender::UpdateBlockView(int index) {
 void LocViewsRender::UpdateRenderView(LocView* view) {
     if (view->Showing()) return;
     if (view->Loaded()) {
-        view->Show(parent_);
+        ShowPaced(view);
     } else if (!view->Loading()) {
         view->SetLoading(true);
         view->LoadResources();
@@ -211,7 +247,7 @@ void LocViewsRenderWithCamera::UpdateRenderView(LocView* view) {
         return;
     }
     if (view->Loaded()) {
-        if (view->ShowAlways() || camera_->IntersectsVisible(area)) view->Show(parent_);
+        if (view->ShowAlways() || camera_->IntersectsVisible(area)) ShowPaced(view);
         return;
     }
     if (view->Loading()) return;

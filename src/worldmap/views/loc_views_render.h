@@ -21,8 +21,15 @@ class LocWorldCamera;
 // moved), redraws once at the next frame: removals marked since the last redraw go first, then
 // each block's views are brought up to date. Adding and removing views does not redraw by
 // itself; the caller asks for it.
+//
+// While a screen arrives behind its switch effect the views come up paced: none in the frame the
+// pacing begins, then views of ArrivalShowsPerFrame plain views' cost each frame (LocView's
+// ShowCost), so that no frame builds the whole map. The pacing ends by itself once a redraw
+// leaves nothing to show.
 class LocViewsRender : public engine::Object {
 public:
+    static constexpr int ArrivalShowsPerFrame = 24;
+
     LocViewsRender();
     ~LocViewsRender() override;
 
@@ -44,6 +51,10 @@ public:
     void OnViewLoadComplete(LocView* view);
     void OnViewPositionChange(LocView* view);
 
+    void PaceShowing();
+    // Paced, with views that are loaded and due to show still waiting for their frame.
+    bool ShowingPending() const { return pacing_; }
+
     bool Changed() const { return changed_; }
     engine::Node* Parent() const { return parent_; }
     const std::vector<LocView*>& RemovingList() const { return removing_list_; }
@@ -56,11 +67,20 @@ protected:
     virtual void UpdateRenderView(LocView* view);
     void Subscribe(LocView* view);
     void Unsubscribe(LocView* view);
+    // Shows the view unless the pacing has used this frame's shows; then it waits for the next.
+    void ShowPaced(LocView* view);
 
     engine::Node* parent_ = nullptr;
     KivTween* timer_updating_ = nullptr;
     bool changed_ = false;
     std::vector<LocView*> removing_list_;
+
+private:
+    bool pacing_ = false;
+    bool held_back_ = false;
+    long long pacing_began_ = 0;
+    long long shows_frame_ = 0;
+    int shown_in_frame_ = 0;
 };
 
 // The render the map world owns: what is loaded, shown and hidden follows the camera's three
