@@ -743,11 +743,39 @@ struct Renderer::Impl {
         return value ? *value : glm::vec4(0.0f);
     }
 
+    // Whether the band of a shine lies wholly off the run's sprites, as between its sweeps: the
+    // band's place along the diagonal of `_Rect` against the places of the sprites' corners.
+    static bool ShineMisses(const DrawState& state, const Material& material, const DrawList::Item* items, size_t count,
+                            const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices) {
+        const auto value = [&](const char* name) { return ValueOf(state, material, ShaderKind::Shine, name); };
+        const glm::vec4 colour = value("_Color");
+        if (colour.a == 0.0f || glm::vec3(colour) == glm::vec3(0.0f)) return true;
+        const glm::vec4 rect = value("_Rect");
+        glm::vec2 extent = glm::vec2(rect.z, rect.w) - glm::vec2(rect.x, rect.y);
+        for (int axis = 0; axis < 2; ++axis) {
+            if (std::abs(extent[axis]) <= 1e-6f) extent[axis] = 1.0f;
+        }
+        float lowest = 1e30f, highest = -1e30f;
+        for (size_t i = 0; i < count; ++i) {
+            for (uint32_t k = 0; k < items[i].index_count; ++k) {
+                const glm::vec2 t =
+                    (vertices[indices[items[i].first_index + k]].uv - glm::vec2(rect.x, rect.y)) / extent;
+                lowest = std::min(lowest, (t.x + t.y) * 0.5f);
+                highest = std::max(highest, (t.x + t.y) * 0.5f);
+            }
+        }
+        const float width = std::max(value("_Width").x, 1e-4f);
+        const float progress = value("_Progress").x;
+        const float centre = -width + (1.0f + 2.0f * width) * progress;
+        return lowest >= centre + width || highest <= centre - width;
+    }
+
     // The program an item is drawn with: its kind's, or a cheaper one that paints the same pixels
-    // because the item's values leave an effect out. A highlight of no strength is a plain
-    // sprite (its colour is at most white already); a label with a clear or zero-width outline
-    // or a clear shadow has no ring or no shadow to draw.
-    static size_t ProgramFor(const DrawState& state, const Material& material) {
+    // because the item's values leave an effect out. A highlight of no strength, and a shine
+    // whose band lies off its sprites (`shine_misses`), are plain sprites (their colour is at
+    // most white already); a label with a clear or zero-width outline or a clear shadow has no
+    // ring or no shadow to draw.
+    static size_t ProgramFor(const DrawState& state, const Material& material, bool shine_misses) {
         const ShaderKind kind = material.shader;
         const auto value = [&](const char* name) { return ValueOf(state, material, kind, name); };
         if (kind == ShaderKind::Highlight) {
@@ -755,6 +783,7 @@ struct Renderer::Impl {
             if (value("_HighlightPower").x == 0.0f || colour.a == 0.0f || glm::vec3(colour) == glm::vec3(0.0f))
                 return static_cast<size_t>(ShaderKind::Sprite);
         }
+        if (kind == ShaderKind::Shine && shine_misses) return static_cast<size_t>(ShaderKind::Sprite);
         if (kind == ShaderKind::Text) {
             const bool outline = value("_OutlineWidth").x > 0.0f && value("_OutlineColor").a != 0.0f;
             const bool shadow = value("_ShadowColor").a != 0.0f;
@@ -764,9 +793,13 @@ struct Renderer::Impl {
         return static_cast<size_t>(kind) < kShaderKinds ? static_cast<size_t>(kind) : 0;
     }
 
-    void Apply(const DrawState& state, const glm::mat4& view_proj) {
+    // Sets up the draw of a run of items that share `state`.
+    void Apply(const DrawState& state, const glm::mat4& view_proj, const DrawList::Item* items, size_t count,
+               const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices) {
         const MaterialPtr& material = state.material ? state.material : DefaultMaterial(ShaderKind::Sprite);
-        Program& p = programs[ProgramFor(state, *material)];
+        const bool shine_misses =
+            material->shader == ShaderKind::Shine && ShineMisses(state, *material, items, count, vertices, indices);
+        Program& p = programs[ProgramFor(state, *material, shine_misses)];
         // The values are read as the program's own kind reads them.
         const ShaderKind kind = material->shader;
         if (program != &p) {
@@ -1101,7 +1134,7 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
                 int part_count = 1;
                 // Each part is a draw call of its own; a run wholly hidden is not drawn at all.
                 if (occluded) part_count = PartsAround(bounds.Intersect(clip), cover, count, parts);
-                if (part_count > 0) s.Apply(state, view_proj);
+                if (part_count > 0) s.Apply(state, view_proj, &items[i], end - i, vertices, indices);
                 for (int p = 0; p < part_count; ++p) {
                     glScissor(parts[p].x0, parts[p].y0, parts[p].x1 - parts[p].x0, parts[p].y1 - parts[p].y0);
                     glDrawElements(
@@ -1207,12 +1240,13 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
             for (size_t i = 0; i < items.size(); ++i) cache.last[i].Take(items[i], vertices, indices);
         }
         if (start == 0) {
-            // Masks belong to one camera, so the stencil starts clean for each. The colour is not
-            // cleared where later opaque items paint over all of it.
-            std::array<PixelBox, kMostParts> parts;
-            if (camera->ClearMode() == Camera::Clear::Color &&
-                PartsAround(view_box, s.covers[s.clear_covers[c]], 0, parts) > 0)
-                clear(GL_COLOR_BUFFER_BIT, view_box);
+            // Masks belong to one camera, so the stencil starts clean for each. The colour is
+            // cleared around what later opaque items paint over, as a run is drawn around it.
+            if (camera->ClearMode() == Camera::Clear::Color) {
+                std::array<PixelBox, kMostParts> parts;
+                const int part_count = PartsAround(view_box, s.covers[s.clear_covers[c]], 0, parts);
+                for (int p = 0; p < part_count; ++p) clear(GL_COLOR_BUFFER_BIT, parts[p]);
+            }
             clear_depth_stencil();
         }
         if (items.empty()) continue;

@@ -498,6 +498,14 @@ TEST_F(Drawing, CoversOfSeveralOpaquePartsChangeNoPixel) {
              return Built{hidden, sky, 9};
          },
          {}},
+        {"a board on the bare background, which is cleared around it",
+         [&](Scene& scene) {
+             Node* hidden = add(scene, "UnderTheBoard", SolidTexture(kGreen), {0, 0}, {2, 2})->GetNode();
+             SpriteRenderer* board =
+                 add(scene, "Board", Painted(64, [](int x, int y) { return Shade(x, y, 64); }), {2, 1}, {10, 6});
+             return Built{hidden, board};
+         },
+         {{{-8, -4}, {0, 0, 0.5f, 1}}, {{8, 4.5f}, {0, 0, 0.5f, 1}}}},
         {"a board over part of a kept backdrop",
          [&](Scene& scene) {
              backdrop(scene);
@@ -521,6 +529,10 @@ TEST_F(Drawing, CoversOfSeveralOpaquePartsChangeNoPixel) {
             built.changing->SetColor(frame % 2 ? Color{0.5f, 0.5f, 0.5f, 1} : Color::White());
             whole.Draw(Collector().Collect(scene), kWidth, kHeight);
             const auto expected = whole.ReadPixels(kWidth, kHeight);
+            // What the frame does not paint or clear keeps this, and shows.
+            glDisable(GL_SCISSOR_TEST);
+            glClearColor(1, 0, 1, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
             DrawFrame(scene);
             ASSERT_EQ(GetRenderer().ReadPixels(kWidth, kHeight), expected) << "frame " << frame;
         }
