@@ -532,7 +532,7 @@ TEST_F(Drawing, CoversOfSeveralOpaquePartsChangeNoPixel) {
             // What the frame does not paint or clear keeps this, and shows.
             glDisable(GL_SCISSOR_TEST);
             glClearColor(1, 0, 1, 1);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            glClear(GL_COLOR_BUFFER_BIT);
             DrawFrame(scene);
             ASSERT_EQ(GetRenderer().ReadPixels(kWidth, kHeight), expected) << "frame " << frame;
         }
@@ -713,7 +713,7 @@ TEST_F(Drawing, CamerasStackWithViewportsMasksAndClearModes) {
 }
 
 // A camera that clears depth clears it for a later camera that draws on it without clearing,
-// though it draws nothing depth-tested itself.
+// though it draws nothing depth-tested itself; none reads what an earlier frame left.
 TEST_F(Drawing, DepthClearedForALaterCameraThatKeepsIt) {
     Scene scene;
     auto quad = std::make_shared<engine::Mesh>();
@@ -740,6 +740,15 @@ TEST_F(Drawing, DepthClearedForALaterCameraThatKeepsIt) {
     mesh("Near", 0, 0, kBlue);
     AddSprite(scene.Root(), "Badge", MakeSprite(SolidTexture(kGreen), 400), {-7, 3, 0})->GetNode()->SetLayer(1);
     mesh("Far", 2, 1, kRed); // behind the world's quad, but the depth was cleared in between
+    // Depth left nearest and the stencil set by an earlier frame: each camera clears what it reads.
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClearDepthf(0);
+    glClearStencil(0x55);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClearDepthf(1);
+    glClearStencil(0);
     DrawFrame(scene);
     EXPECT_TRUE(Near(PixelAt(kWidth / 2, kHeight / 2), kRed));
 }
