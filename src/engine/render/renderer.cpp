@@ -24,6 +24,11 @@ namespace engine {
 namespace {
 
 constexpr size_t kShaderKinds = static_cast<size_t>(ShaderKind::Unlit3D) + 1;
+// After one program per kind: the text programs that leave out the outline, the shadow or both.
+constexpr size_t kTextOutlined = kShaderKinds;
+constexpr size_t kTextShadowed = kShaderKinds + 1;
+constexpr size_t kTextFace = kShaderKinds + 2;
+constexpr size_t kPrograms = kShaderKinds + 3;
 constexpr GLint kMainTextureUnit = 0;
 // Uploads bind here, so they never disturb the units a draw has already set up.
 constexpr GLint kUploadUnit = 7;
@@ -57,8 +62,10 @@ struct Program {
     uint64_t view_proj_frame = 0;      // the camera pass whose matrix the program holds
 };
 
-bool BuildProgram(ShaderKind kind, Program& out, std::string* error) {
-    const ShaderSources sources = SourcesFor(kind);
+bool BuildProgram(size_t index, Program& out, std::string* error) {
+    const auto kind = static_cast<ShaderKind>(index < kShaderKinds ? index : static_cast<size_t>(ShaderKind::Text));
+    const ShaderSources sources =
+        index < kShaderKinds ? SourcesFor(kind) : TextSourcesFor(index == kTextOutlined, index == kTextShadowed);
     std::string why;
     const GLuint program = gl::LinkProgram(sources.vertex, sources.fragment, &why);
     if (!program) {
@@ -176,6 +183,13 @@ struct PixelBox {
     bool Within(const PixelBox& o) const { return Empty() || (x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1); }
     friend bool operator==(const PixelBox&, const PixelBox&) = default;
 };
+
+// The smallest box that holds both.
+PixelBox Union(const PixelBox& a, const PixelBox& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
 
 // A point in framebuffer pixels; false when it lies behind the camera.
 bool ToPixels(const glm::mat4& view_proj, const glm::vec3& position, const PixelBox& viewport, glm::vec2& out) {
@@ -482,8 +496,10 @@ constexpr int64_t kPixelsPerIndex = 16;
 // The parts to draw a run in, which paints `bounds` when drawn whole, so that the boxes of the
 // cover are left out where that saves more than the parts cost: the box that hides most of the
 // run first, then each further one that makes the whole cheaper. A run wholly hidden has none.
-int PartsAround(const PixelBox& bounds, const Cover& cover, uint32_t index_count,
-                std::array<PixelBox, kMostParts>& out) {
+// `cost`, when given, receives what the parts cost in pixels, their draw calls counted.
+int PartsAround(const PixelBox& bounds, const Cover& cover, uint32_t index_count, std::array<PixelBox, kMostParts>& out,
+                int64_t* cost = nullptr) {
+    if (cost) *cost = 0;
     if (bounds.Empty()) return 0;
     const int64_t per_part = kPixelsPerPart + kPixelsPerIndex * int64_t{index_count};
     out[0] = bounds;
@@ -509,7 +525,16 @@ int PartsAround(const PixelBox& bounds, const Cover& cover, uint32_t index_count
         std::copy(parts.begin(), parts.begin() + count, out.begin());
         if (count == 0) break;
     }
+    if (cost) *cost = best_cost;
     return best_count;
+}
+
+// What drawing a run that paints `bounds` around `cover` costs, in pixels.
+int64_t CostAround(const PixelBox& bounds, const Cover& cover, uint32_t index_count) {
+    std::array<PixelBox, kMostParts> parts;
+    int64_t cost = 0;
+    PartsAround(bounds, cover, index_count, parts, &cost);
+    return cost;
 }
 
 // Items that only paint colour where they are drawn: leaving out pixels that something opaque
@@ -524,7 +549,7 @@ bool Occludable(const DrawState& state) {
 
 struct Renderer::Impl {
     bool ready = false;
-    std::array<Program, kShaderKinds> programs{};
+    std::array<Program, kPrograms> programs{};
     GLuint vao = 0;
     GLuint vbo = 0;
     GLuint ibo = 0;
@@ -539,6 +564,10 @@ struct Renderer::Impl {
     // noted each time it grows, walking the frame back; the first one covers nothing.
     std::vector<std::vector<uint32_t>> hidden;
     std::vector<Cover> covers;
+    // For each camera of the frame: the pixels whose depth and stencil it clears (none: it leaves
+    // them), and the cover that hides what its clear would paint.
+    std::vector<PixelBox> depth_stencil_boxes;
+    std::vector<uint32_t> clear_covers;
     bool occlusion = true;
 
     uint64_t frames = 0;     // frames drawn
@@ -700,10 +729,79 @@ struct Renderer::Impl {
         return state.texture ? state.texture.get() : white.get();
     }
 
-    void Apply(const DrawState& state, const glm::mat4& view_proj) {
+    // The value a program of `kind` reads for `name`: the object's, the material's or the kind's.
+    static glm::vec4 ValueOf(const DrawState& state, const Material& material, ShaderKind kind,
+                             const std::string& name) {
+        const glm::vec4* value = nullptr;
+        for (const Alias& alias : kAliases) {
+            if (alias.kind == kind && name == alias.uniform)
+                value = Lookup(state.properties, material.properties, alias.value);
+        }
+        if (!value) value = Lookup(state.properties, material.properties, name);
+        const MaterialProperties& defaults = DefaultMaterial(kind)->properties;
+        if (!value) value = Lookup(defaults, defaults, name);
+        return value ? *value : glm::vec4(0.0f);
+    }
+
+    // Whether the band of a shine lies wholly off the run's sprites, as between its sweeps: the
+    // band's place along the diagonal of `_Rect` against the places of the sprites' corners.
+    static bool ShineMisses(const DrawState& state, const Material& material, const DrawList::Item* items, size_t count,
+                            const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices) {
+        const auto value = [&](const char* name) { return ValueOf(state, material, ShaderKind::Shine, name); };
+        const glm::vec4 colour = value("_Color");
+        if (colour.a == 0.0f || glm::vec3(colour) == glm::vec3(0.0f)) return true;
+        const glm::vec4 rect = value("_Rect");
+        glm::vec2 extent = glm::vec2(rect.z, rect.w) - glm::vec2(rect.x, rect.y);
+        for (int axis = 0; axis < 2; ++axis) {
+            if (std::abs(extent[axis]) <= 1e-6f) extent[axis] = 1.0f;
+        }
+        float lowest = 1e30f, highest = -1e30f;
+        for (size_t i = 0; i < count; ++i) {
+            for (uint32_t k = 0; k < items[i].index_count; ++k) {
+                const glm::vec2 t =
+                    (vertices[indices[items[i].first_index + k]].uv - glm::vec2(rect.x, rect.y)) / extent;
+                lowest = std::min(lowest, (t.x + t.y) * 0.5f);
+                highest = std::max(highest, (t.x + t.y) * 0.5f);
+            }
+        }
+        const float width = std::max(value("_Width").x, 1e-4f);
+        const float progress = value("_Progress").x;
+        const float centre = -width + (1.0f + 2.0f * width) * progress;
+        return lowest >= centre + width || highest <= centre - width;
+    }
+
+    // The program an item is drawn with: its kind's, or a cheaper one that paints the same pixels
+    // because the item's values leave an effect out. A highlight of no strength, and a shine
+    // whose band lies off its sprites (`shine_misses`), are plain sprites (their colour is at
+    // most white already); a label with a clear or zero-width outline or a clear shadow has no
+    // ring or no shadow to draw.
+    static size_t ProgramFor(const DrawState& state, const Material& material, bool shine_misses) {
+        const ShaderKind kind = material.shader;
+        const auto value = [&](const char* name) { return ValueOf(state, material, kind, name); };
+        if (kind == ShaderKind::Highlight) {
+            const glm::vec4 colour = value("_Color");
+            if (value("_HighlightPower").x == 0.0f || colour.a == 0.0f || glm::vec3(colour) == glm::vec3(0.0f))
+                return static_cast<size_t>(ShaderKind::Sprite);
+        }
+        if (kind == ShaderKind::Shine && shine_misses) return static_cast<size_t>(ShaderKind::Sprite);
+        if (kind == ShaderKind::Text) {
+            const bool outline = value("_OutlineWidth").x > 0.0f && value("_OutlineColor").a != 0.0f;
+            const bool shadow = value("_ShadowColor").a != 0.0f;
+            if (!outline) return shadow ? kTextShadowed : kTextFace;
+            if (!shadow) return kTextOutlined;
+        }
+        return static_cast<size_t>(kind) < kShaderKinds ? static_cast<size_t>(kind) : 0;
+    }
+
+    // Sets up the draw of a run of items that share `state`.
+    void Apply(const DrawState& state, const glm::mat4& view_proj, const DrawList::Item* items, size_t count,
+               const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices) {
         const MaterialPtr& material = state.material ? state.material : DefaultMaterial(ShaderKind::Sprite);
+        const bool shine_misses =
+            material->shader == ShaderKind::Shine && ShineMisses(state, *material, items, count, vertices, indices);
+        Program& p = programs[ProgramFor(state, *material, shine_misses)];
+        // The values are read as the program's own kind reads them.
         const ShaderKind kind = material->shader;
-        Program& p = programs[static_cast<size_t>(kind) < kShaderKinds ? static_cast<size_t>(kind) : 0];
         if (program != &p) {
             glUseProgram(p.id);
             program = &p;
@@ -712,16 +810,8 @@ struct Renderer::Impl {
             glUniformMatrix4fv(p.view_proj, 1, GL_FALSE, glm::value_ptr(view_proj));
             p.view_proj_frame = frame;
         }
-        const MaterialProperties& defaults = DefaultMaterial(kind)->properties;
         for (const UniformSlot& u : p.uniforms) {
-            const glm::vec4* value = nullptr;
-            for (const Alias& alias : kAliases) {
-                if (alias.kind == kind && u.name == alias.uniform)
-                    value = Lookup(state.properties, material->properties, alias.value);
-            }
-            if (!value) value = Lookup(state.properties, material->properties, u.name);
-            if (!value) value = Lookup(defaults, defaults, u.name);
-            const glm::vec4 v = value ? *value : glm::vec4(0.0f);
+            const glm::vec4 v = ValueOf(state, *material, kind, u.name);
             switch (u.type) {
                 case GL_FLOAT: glUniform1f(u.location, v.x); break;
                 case GL_FLOAT_VEC2: glUniform2f(u.location, v.x, v.y); break;
@@ -799,8 +889,8 @@ bool Renderer::Init(std::string* error) {
         if (error) *error = fmt::format("OpenGL ES 3 is needed, the driver offers \"{}\"", version);
         return false;
     }
-    for (size_t kind = 0; kind < kShaderKinds; ++kind) {
-        if (!BuildProgram(static_cast<ShaderKind>(kind), impl_->programs[kind], error)) return false;
+    for (size_t index = 0; index < kPrograms; ++index) {
+        if (!BuildProgram(index, impl_->programs[index], error)) return false;
     }
     glGenVertexArrays(1, &impl_->vao);
     glGenBuffers(1, &impl_->vbo);
@@ -893,6 +983,7 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
     // the frame is uploaded by now, so its opaque cells are known.
     s.hidden.resize(lists.size());
     s.covers.assign(1, Cover{}); // the first cover covers nothing
+    s.clear_covers.assign(lists.size(), 0);
     Cover covered;
     for (size_t c = lists.size(); c-- > 0;) {
         const Camera& camera = *lists[c].camera;
@@ -924,7 +1015,39 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
             for (int k = 0; k < own.count; ++k) grew = covered.Add(own.boxes[k]) || grew;
             note(grew, covered);
         }
+        s.clear_covers[c] = static_cast<uint32_t>(s.covers.size() - 1);
         if (camera.ClearMode() == Camera::Clear::Color) note(covered.Add(viewport), covered);
+    }
+
+    // A camera clears depth and stencil only for what reads them: its own masks and depth-tested
+    // items, and the depth-tested items of later cameras that draw on its depth without clearing
+    // it. Each camera clears the stencil for itself, so no later one reads another's.
+    // Only the pixels those items may touch are cleared: nothing reads the others.
+    s.depth_stencil_boxes.assign(lists.size(), PixelBox{});
+    bool depth_read_later = false; // by cameras after this one, before one that clears depth
+    for (size_t c = lists.size(); c-- > 0;) {
+        const Camera& camera = *lists[c].camera;
+        const DrawList& list = *lists[c].list;
+        const PixelBox viewport = ViewportOf(camera, width, height);
+        bool depth = false, stencil = false;
+        PixelBox used;
+        for (size_t i = 0; i < list.Items().size() && !viewport.Empty(); ++i) {
+            const DrawState& state = list.Items()[i].state;
+            const bool stencils = state.stencil.mode != StencilState::Mode::None;
+            if (!state.depth_test && !stencils) continue;
+            depth = depth || state.depth_test;
+            stencil = stencil || stencils;
+            used = Union(used, Bounds(list.Items(), i, i + 1, list.Vertices(), list.Indices(), camera.ViewProjection(),
+                                      viewport));
+        }
+        if (!viewport.Empty() && camera.ClearMode() != Camera::Clear::Nothing) {
+            // Depth and stencil share a buffer: they clear together.
+            s.depth_stencil_boxes[c] = depth_read_later ? viewport : used;
+            depth_read_later = false;
+        } else {
+            s.depth_stencil_boxes[c] = stencil ? used : PixelBox{}; // the stencil alone, its depth kept
+            depth_read_later = depth_read_later || depth;
+        }
     }
 
     s.program = nullptr;
@@ -984,24 +1107,34 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
                 const DrawState& state = items[i].state;
                 size_t end = i + 1;
                 uint32_t count = items[i].index_count;
+                const bool occludable = occlude && Occludable(state);
+                PixelBox bounds =
+                    occludable ? Bounds(items, i, end, vertices, indices, view_proj, view_box) : PixelBox{};
                 while (end < to && DrawList::CanBatch(items[end - 1].state, items[end].state)) {
+                    // An item of the run that paints opaquely over what the run drew before it
+                    // (a panel on its frame, a frame on the dimming) ends the run there when
+                    // leaving out what it hides saves more than another draw call costs.
+                    if (occludable && hidden[end - 1] != hidden[end] &&
+                        CostAround(bounds, s.covers[hidden[end]], count) >
+                            CostAround(bounds, s.covers[hidden[end - 1]], count) + kPixelsPerPart)
+                        break;
+                    if (occludable) {
+                        const PixelBox more = Bounds(items, end, end + 1, vertices, indices, view_proj, view_box);
+                        bounds = Union(bounds, more);
+                    }
                     count += items[end].index_count;
                     ++end;
                 }
                 // What items after the run cover, which hides nothing the run itself paints on top.
                 const Cover& cover = s.covers[hidden[end - 1]];
-                const bool occluded = occlude && Occludable(state) && cover.count > 0;
+                const bool occluded = occludable && cover.count > 0;
                 const PixelBox clip =
                     ClipBox(state, view_proj, vertices[indices[items[i].first_index]].position.z, view_box);
                 std::array<PixelBox, kMostParts> parts{clip};
                 int part_count = 1;
-                if (occluded) {
-                    // Each part is a draw call of its own; a run wholly hidden is not drawn at all.
-                    const PixelBox bounds =
-                        Bounds(items, i, end, vertices, indices, view_proj, view_box).Intersect(clip);
-                    part_count = PartsAround(bounds, cover, count, parts);
-                }
-                if (part_count > 0) s.Apply(state, view_proj);
+                // Each part is a draw call of its own; a run wholly hidden is not drawn at all.
+                if (occluded) part_count = PartsAround(bounds.Intersect(clip), cover, count, parts);
+                if (part_count > 0) s.Apply(state, view_proj, &items[i], end - i, vertices, indices);
                 for (int p = 0; p < part_count; ++p) {
                     glScissor(parts[p].x0, parts[p].y0, parts[p].x1 - parts[p].x0, parts[p].y1 - parts[p].y0);
                     glDrawElements(
@@ -1012,8 +1145,8 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
                 i = end;
             }
         };
-        auto clear = [&](GLbitfield bits) {
-            glScissor(vx, vy, vw, vh);
+        auto clear = [&](GLbitfield bits, const PixelBox& box) {
+            glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
             glClearColor(bg.r, bg.g, bg.b, bg.a);
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
             glDepthMask(GL_TRUE);
@@ -1021,6 +1154,13 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
             glClear(bits);
         };
         constexpr GLbitfield kEverything = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+        const auto clear_depth_stencil = [&] {
+            const PixelBox& box = s.depth_stencil_boxes[c];
+            if (box.Empty()) return;
+            clear(camera->ClearMode() == Camera::Clear::Nothing ? GL_STENCIL_BUFFER_BIT
+                                                                : GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT,
+                  box);
+        };
 
         // A camera that clears its viewport draws on nothing but its own items, so the picture
         // after its leading items is the same whenever those items are.
@@ -1065,7 +1205,7 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
                 }
                 glBindFramebuffer(GL_DRAW_FRAMEBUFFER, cache.framebuffer);
                 if (glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-                    clear(kEverything);
+                    clear(kEverything, view_box);
                     draw_items(0, equal, false);
                     cache.cached = equal;
                 } else {
@@ -1074,7 +1214,7 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
                 glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
             }
             if (cache.cached > 0) {
-                clear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+                clear_depth_stencil();
                 glBindFramebuffer(GL_READ_FRAMEBUFFER, cache.framebuffer);
                 // What a later opaque item paints over is not copied either: each part is a copy
                 // of its own.
@@ -1100,11 +1240,14 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
             for (size_t i = 0; i < items.size(); ++i) cache.last[i].Take(items[i], vertices, indices);
         }
         if (start == 0) {
-            // Masks belong to one camera, so the stencil starts clean for each.
-            GLbitfield bits = GL_STENCIL_BUFFER_BIT;
-            if (camera->ClearMode() == Camera::Clear::Color) bits = kEverything;
-            if (camera->ClearMode() == Camera::Clear::DepthOnly) bits |= GL_DEPTH_BUFFER_BIT;
-            clear(bits);
+            // Masks belong to one camera, so the stencil starts clean for each. The colour is
+            // cleared around what later opaque items paint over, as a run is drawn around it.
+            if (camera->ClearMode() == Camera::Clear::Color) {
+                std::array<PixelBox, kMostParts> parts;
+                const int part_count = PartsAround(view_box, s.covers[s.clear_covers[c]], 0, parts);
+                for (int p = 0; p < part_count; ++p) clear(GL_COLOR_BUFFER_BIT, parts[p]);
+            }
+            clear_depth_stencil();
         }
         if (items.empty()) continue;
         draw_items(start, items.size(), true);

@@ -1,5 +1,10 @@
 #include "engine/render/shader_sources.h"
 
+#include <fmt/format.h>
+
+#include <array>
+#include <string>
+
 namespace engine {
 
 namespace {
@@ -37,8 +42,10 @@ void main() { Emit(Base()); }
 
 // Glyphs: the distance field's 0.5 is the edge. The soft edge is about one pixel wide at any
 // scale, from the field's screen-space rate of change. The outline is a ring outside the edge,
-// the shadow the outlined shape again, offset and drawn under.
-constexpr const char* kText = FRAGMENT_HEAD R"(
+// the shadow the outlined shape again, offset and drawn under. OUTLINE and SHADOW say whether
+// the program draws them: a label whose values leave them out is drawn without them, cheaper
+// and to the same pixels.
+constexpr const char* kTextBody = R"(
 uniform float _OutlineWidth;
 uniform vec4 _OutlineColor;
 uniform vec2 _ShadowOffset;
@@ -49,21 +56,42 @@ float Coverage(float d, float edge) {
     return smoothstep(edge - w, edge + w, d);
 }
 void main() {
-    float outer_edge = 0.5 - max(_OutlineWidth, 0.0);
     float d = texture(_MainTex, v_uv).a;
     float face = Coverage(d, 0.5);
-    float ring = max(Coverage(d, outer_edge) - face, 0.0);
     float face_a = v_color.a * face;
+    vec3 premul = v_color.rgb * face_a;
+    float alpha = face_a;
+#if OUTLINE || SHADOW
+    float outer_edge = 0.5 - max(_OutlineWidth, 0.0);
+#endif
+#if OUTLINE
+    float ring = max(Coverage(d, outer_edge) - face, 0.0);
     float ring_a = _OutlineColor.a * v_color.a * ring;
-    vec3 premul = v_color.rgb * face_a + _OutlineColor.rgb * ring_a;
-    float alpha = face_a + ring_a;
+    premul += _OutlineColor.rgb * ring_a;
+    alpha += ring_a;
+#endif
+#if SHADOW
     float s = texture(_MainTex, v_uv - _ShadowOffset).a;
     float shadow_a = Coverage(s, outer_edge) * _ShadowColor.a * v_color.a * (1.0 - alpha);
     premul += _ShadowColor.rgb * shadow_a;
     alpha += shadow_a;
+#endif
     Emit(alpha > 0.0 ? vec4(premul / alpha, alpha) : vec4(0.0));
 }
 )";
+
+// The text program's fragment source, with the outline and the shadow or without.
+const char* TextFragment(bool outline, bool shadow) {
+    static const std::array<std::string, 4> sources = [] {
+        std::array<std::string, 4> out;
+        for (int k = 0; k < 4; ++k) {
+            out[k] =
+                fmt::format("{}#define OUTLINE {}\n#define SHADOW {}\n{}", FRAGMENT_HEAD, k & 1, k >> 1, kTextBody);
+        }
+        return out;
+    }();
+    return sources[(outline ? 1 : 0) + (shadow ? 2 : 0)].c_str();
+}
 
 constexpr const char* kGreyscale = FRAGMENT_HEAD R"(
 uniform float _GrayscalePower;
@@ -145,9 +173,13 @@ void main() {
 
 } // namespace
 
+ShaderSources TextSourcesFor(bool outline, bool shadow) {
+    return {kVertex, TextFragment(outline, shadow)};
+}
+
 ShaderSources SourcesFor(ShaderKind kind) {
     switch (kind) {
-        case ShaderKind::Text: return {kVertex, kText};
+        case ShaderKind::Text: return TextSourcesFor(true, true);
         case ShaderKind::Greyscale: return {kVertex, kGreyscale};
         case ShaderKind::Highlight: return {kVertex, kHighlight};
         case ShaderKind::Shine: return {kVertex, kShine};

@@ -12,5 +12,7 @@ struct ShaderSources {
 };
 
 ShaderSources SourcesFor(ShaderKind kind);
+// The text program with or without its outline and its shadow (SourcesFor(Text) has both).
+ShaderSources TextSourcesFor(bool outline, bool shadow);
 
 } // namespace engine

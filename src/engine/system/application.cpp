@@ -261,14 +261,13 @@ void Application::Frame(float dt, bool draw) {
     cost_.thread_cpu_ms = ThreadMilliseconds() - thread_start;
     if (drawing)
         Guarded("drawing", [this] {
-            // Cameras clear only their viewports; what no camera covers stays black.
+            // Cameras clear only their viewports; what no camera covers stays black. Depth and
+            // stencil each camera clears itself where its items read them.
             glDisable(GL_SCISSOR_TEST);
             glViewport(0, 0, width_, height_);
             glClearColor(0, 0, 0, 1);
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            glDepthMask(GL_TRUE);
-            glStencilMask(0xFF);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            glClear(GL_COLOR_BUFFER_BIT);
             static const std::vector<FrameCollector::CameraList> kNothing;
             impl_->renderer->Draw(impl_->lists ? *impl_->lists : kNothing, width_, height_);
             draw_calls_ = impl_->renderer->Stats().draw_calls;

@@ -428,6 +428,7 @@ TEST_F(Drawing, CoversOfSeveralOpaquePartsChangeNoPixel) {
     struct Built {
         Node* hidden = nullptr;             // lies wholly under the covers
         SpriteRenderer* changing = nullptr; // changes its colour every frame: what lies above is drawn anew
+        size_t fewest_calls = 0;            // when items of one run are cut apart around what covers them
     };
     struct Case {
         const char* name;
@@ -485,6 +486,26 @@ TEST_F(Drawing, CoversOfSeveralOpaquePartsChangeNoPixel) {
              return Built{hidden, sky};
          },
          {{{3, 4.5f}, kGreen}, {{-3, 1}, kBlue}, {{3, 0}, {0.5f, 0.5f, 1, 1}}, {{-3, -4}, kRed}, {{3, -4}, kRed}}},
+        {"a dimming, a frame, a card and a panel from one picture, each over the one before: the run they "
+         "make is cut where a later one hides an earlier one",
+         [&](Scene& scene) {
+             SpriteRenderer* sky = backdrop(scene);
+             const engine::TexturePtr picture = Painted(64, [](int x, int y) { return Shade(x, y, 64); });
+             add(scene, "Dimming", picture, {0, 0}, {30, 18})->SetColor({0, 0, 0, 0.5f});
+             add(scene, "Frame", picture, {0, 0}, {18, 10});
+             Node* hidden = add(scene, "UnderThePanel", picture, {0, 0}, {4, 3})->GetNode();
+             add(scene, "Panel", picture, {0, 0}, {12, 6})->SetColor({0.5f, 0.5f, 0.5f, 1});
+             return Built{hidden, sky, 9};
+         },
+         {}},
+        {"a board on the bare background, which is cleared around it",
+         [&](Scene& scene) {
+             Node* hidden = add(scene, "UnderTheBoard", SolidTexture(kGreen), {0, 0}, {2, 2})->GetNode();
+             SpriteRenderer* board =
+                 add(scene, "Board", Painted(64, [](int x, int y) { return Shade(x, y, 64); }), {2, 1}, {10, 6});
+             return Built{hidden, board};
+         },
+         {{{-8, -4}, {0, 0, 0.5f, 1}}, {{8, 4.5f}, {0, 0, 0.5f, 1}}}},
         {"a board over part of a kept backdrop",
          [&](Scene& scene) {
              backdrop(scene);
@@ -508,6 +529,10 @@ TEST_F(Drawing, CoversOfSeveralOpaquePartsChangeNoPixel) {
             built.changing->SetColor(frame % 2 ? Color{0.5f, 0.5f, 0.5f, 1} : Color::White());
             whole.Draw(Collector().Collect(scene), kWidth, kHeight);
             const auto expected = whole.ReadPixels(kWidth, kHeight);
+            // What the frame does not paint or clear keeps this, and shows.
+            glDisable(GL_SCISSOR_TEST);
+            glClearColor(1, 0, 1, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
             DrawFrame(scene);
             ASSERT_EQ(GetRenderer().ReadPixels(kWidth, kHeight), expected) << "frame " << frame;
         }
@@ -517,6 +542,7 @@ TEST_F(Drawing, CoversOfSeveralOpaquePartsChangeNoPixel) {
             continue;
         }
         const size_t calls = GetRenderer().Stats().draw_calls;
+        EXPECT_GE(calls, built.fewest_calls);
         built.hidden->SetActive(false);
         DrawFrame(scene);
         EXPECT_EQ(GetRenderer().Stats().draw_calls, calls) << "the sprite under the covers is not drawn";
@@ -684,6 +710,47 @@ TEST_F(Drawing, CamerasStackWithViewportsMasksAndClearModes) {
         EXPECT_TRUE(Near(PixelAt(kWidth * 3 / 4, kHeight / 2), kBlue)); // the centre of the right half
         EXPECT_TRUE(Near(PixelAt(kWidth / 4, kHeight / 2), kRed));
     }
+}
+
+// A camera that clears depth clears it for a later camera that draws on it without clearing,
+// though it draws nothing depth-tested itself; none reads what an earlier frame left.
+TEST_F(Drawing, DepthClearedForALaterCameraThatKeepsIt) {
+    Scene scene;
+    auto quad = std::make_shared<engine::Mesh>();
+    quad->positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
+    quad->indices = {0, 1, 2, 0, 2, 3};
+    const auto layer_camera = [&](const char* name, int layer, engine::Camera::Clear clear) {
+        engine::Camera* camera = AddCamera(scene, false, name);
+        camera->SetDepth(static_cast<float>(layer));
+        camera->SetCullingMask(1u << layer);
+        camera->SetClearMode(clear);
+        camera->SetBackground(kBlack);
+        return camera;
+    };
+    layer_camera("World", 0, engine::Camera::Clear::Color);
+    layer_camera("Hud", 1, engine::Camera::Clear::DepthOnly);
+    layer_camera("Top", 2, engine::Camera::Clear::Nothing);
+    const auto mesh = [&](const char* name, int layer, float z, Color color) {
+        Node* node = scene.Root()->CreateChild(name);
+        node->SetLayer(layer);
+        node->SetLocalPosition({0, 0, z});
+        node->AddComponent<engine::MeshRenderer>()->SetMesh(quad);
+        node->GetComponent<engine::MeshRenderer>()->SetColor(color);
+    };
+    mesh("Near", 0, 0, kBlue);
+    AddSprite(scene.Root(), "Badge", MakeSprite(SolidTexture(kGreen), 400), {-7, 3, 0})->GetNode()->SetLayer(1);
+    mesh("Far", 2, 1, kRed); // behind the world's quad, but the depth was cleared in between
+    // Depth left nearest and the stencil set by an earlier frame: each camera clears what it reads.
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClearDepthf(0);
+    glClearStencil(0x55);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClearDepthf(1);
+    glClearStencil(0);
+    DrawFrame(scene);
+    EXPECT_TRUE(Near(PixelAt(kWidth / 2, kHeight / 2), kRed));
 }
 
 TEST_F(Drawing, ClipRectangleCutsToItsBounds) {
