@@ -224,6 +224,9 @@ TEST_F(ResidentsShots, WalkersFeetStayOnTheLand) {
                             corners[i] + (corners[j] - corners[i]) * (static_cast<float>(k) / steps) + feet;
                         world.SetCameraPosition(ground);
                         Frame();
+                        // The ground there may still be loading, the sea's colour showing through.
+                        for (int wait = 0; wait < 120 && (!world.CheckAllViewsLoaded() || world.Arriving()); ++wait)
+                            Frame();
                         const glm::vec3 at = world.Camera().GetWorldToScreenPoint({ground, 0});
                         const int x = static_cast<int>(at.x);
                         const int y = height_ - 1 - static_cast<int>(at.y);
