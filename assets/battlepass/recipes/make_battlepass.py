@@ -8,6 +8,8 @@ import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PICTURES = os.path.join(HERE, "..", "pictures")
+# The pictures the map's sidebar shows go where the other recipe sends them.
+from make_season_screens import pictures_of  # noqa: E402
 TEMPLATES = os.path.join(HERE, "..", "templates")
 INK, WOOD, WOOD_LO, GOLD, GOLD_LO, LEAF, LEAF_LO, LAGOON, LAGOON_LO, CORAL = (
     "#3A2A1E", "#9A5B2E", "#6B3A19", "#FFC533", "#A8620F", "#5CB947", "#1F6B45", "#2FB5D6", "#16708A", "#F0564A")
@@ -18,8 +20,9 @@ SHADOW = ('<filter id="s" x="-20%" y="-20%" width="140%" height="150%"><feGaussi
 
 
 def svg(name, w, h, body, defs=""):
-    os.makedirs(PICTURES, exist_ok=True)
-    with open(os.path.join(PICTURES, name + ".svg"), "w") as f:
+    folder = pictures_of(name)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name + ".svg"), "w") as f:
         f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
                 f'<defs>{SHADOW}{defs}</defs>{body}</svg>\n')
 

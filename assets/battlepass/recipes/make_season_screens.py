@@ -14,6 +14,15 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PICTURES = os.path.join(HERE, "..", "pictures")
+# What the map's sidebar shows of the pass (its icon, the padlock and the mission preview's badges)
+# goes into the events' atlas, which the map holds anyway, so the pass's own large atlas is in
+# the driver only while the pass's screens show.
+MAP_PICTURES = os.path.join(HERE, "..", "..", "events", "pictures")
+
+
+def pictures_of(name):
+    on_map = name in ("adventure_battlepass_icon", "battlepass_lock") or name.startswith("battlepass_task_")
+    return MAP_PICTURES if on_map else PICTURES
 TEMPLATES = os.path.join(HERE, "..", "templates")
 SETTINGS = os.path.join(HERE, "..", "settings")
 HUD_TEMPLATES = os.path.join(HERE, "..", "..", "hud", "templates")
@@ -45,8 +54,9 @@ PLAY_SIGN_W, PLAY_SIGN_H = 370, 198
 
 
 def svg(name, w, h, body, defs=""):
-    os.makedirs(PICTURES, exist_ok=True)
-    with open(os.path.join(PICTURES, name + ".svg"), "w") as f:
+    folder = pictures_of(name)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name + ".svg"), "w") as f:
         f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
                 f'<defs>{SHADOW}{defs}</defs>{body}</svg>\n')
 
