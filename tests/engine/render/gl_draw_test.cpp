@@ -650,12 +650,16 @@ TEST_F(Drawing, DistanceFieldTextShowsFaceOutlineAndShadow) {
         uint8_t distance;
         float outline;
         Color want;
+        Color outline_color = kRed;
+        Color shadow = Color::Clear(); // under the glyph itself
     };
     const Case cases[] = {
         {"inside the glyph", 200, 0, kGreen},
         {"outside the glyph", 60, 0, kBlack},
         {"in the outline ring", 110, 0.1f, kRed},
         {"beyond the outline", 80, 0.1f, kBlack},
+        // Drawn without the outline, the shadow still has the outlined shape.
+        {"in the shadow of a clear outline", 100, 0.2f, kBlue, Color::Clear(), kBlue},
     };
     for (const Case& c : cases) {
         Scene scene;
@@ -664,7 +668,9 @@ TEST_F(Drawing, DistanceFieldTextShowsFaceOutlineAndShadow) {
         glyph->SetMaterial(engine::DefaultMaterial(ShaderKind::Text));
         glyph->SetColor(kGreen);
         glyph->Properties().SetFloat("_OutlineWidth", c.outline);
-        glyph->Properties().SetVector("_OutlineColor", {1, 0, 0, 1});
+        const Color& o = c.outline_color;
+        glyph->Properties().SetVector("_OutlineColor", {o.r, o.g, o.b, o.a});
+        glyph->Properties().SetVector("_ShadowColor", {c.shadow.r, c.shadow.g, c.shadow.b, c.shadow.a});
         DrawFrame(scene);
         EXPECT_TRUE(Near(At(0, 0), c.want)) << c.name;
     }
