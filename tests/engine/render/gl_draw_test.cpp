@@ -111,6 +111,12 @@ TEST_F(Drawing, MaskCutsContentToItsShape) {
     SpriteRenderer* later = AddSprite(scene.Root(), "Later", MakeSprite(SolidTexture(kRed), 800));
     later->SetMaskInteraction(Renderable::MaskInteraction::VisibleInside);
     later->SetSortingOrder(5);
+    // An earlier frame left the stencil set everywhere: it is cleared wherever an item reads it.
+    glDisable(GL_SCISSOR_TEST);
+    glStencilMask(0xFF);
+    glClearStencil(1);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glClearStencil(0);
     DrawFrame(scene);
     Shot("render_mask");
     EXPECT_TRUE(Near(At(-1, 0), kGreen));    // inside the shape
