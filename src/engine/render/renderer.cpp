@@ -1024,7 +1024,8 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
     // it. Each camera clears the stencil for itself, so no later one reads another's.
     // Only the pixels those items may touch are cleared: nothing reads the others.
     s.depth_stencil_boxes.assign(lists.size(), PixelBox{});
-    bool depth_read_later = false; // by cameras after this one, before one that clears depth
+    // What depth-tested items of cameras after this one read, before one that clears depth.
+    PixelBox depth_read;
     for (size_t c = lists.size(); c-- > 0;) {
         const Camera& camera = *lists[c].camera;
         const DrawList& list = *lists[c].list;
@@ -1042,12 +1043,20 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
         }
         if (!viewport.Empty() && camera.ClearMode() != Camera::Clear::Nothing) {
             // Depth and stencil share a buffer: they clear together.
-            s.depth_stencil_boxes[c] = depth_read_later ? viewport : used;
-            depth_read_later = false;
+            s.depth_stencil_boxes[c] = depth_read.Empty() ? used : viewport;
+            // What is read beyond its viewport is cleared as the frame starts.
+            if (depth_read.Within(viewport)) depth_read = {};
         } else {
             s.depth_stencil_boxes[c] = stencil ? used : PixelBox{}; // the stencil alone, its depth kept
-            depth_read_later = depth_read_later || depth;
+            if (depth) depth_read = Union(depth_read, used);
         }
+    }
+    // Depth that no camera clears before it is read starts the frame clean, as on a bare window.
+    if (!depth_read.Empty()) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(depth_read.x0, depth_read.y0, depth_read.x1 - depth_read.x0, depth_read.y1 - depth_read.y0);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
     }
 
     s.program = nullptr;

@@ -111,6 +111,12 @@ TEST_F(Drawing, MaskCutsContentToItsShape) {
     SpriteRenderer* later = AddSprite(scene.Root(), "Later", MakeSprite(SolidTexture(kRed), 800));
     later->SetMaskInteraction(Renderable::MaskInteraction::VisibleInside);
     later->SetSortingOrder(5);
+    // An earlier frame left the stencil set everywhere: it is cleared wherever an item reads it.
+    glDisable(GL_SCISSOR_TEST);
+    glStencilMask(0xFF);
+    glClearStencil(1);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glClearStencil(0);
     DrawFrame(scene);
     Shot("render_mask");
     EXPECT_TRUE(Near(At(-1, 0), kGreen));    // inside the shape
@@ -650,12 +656,16 @@ TEST_F(Drawing, DistanceFieldTextShowsFaceOutlineAndShadow) {
         uint8_t distance;
         float outline;
         Color want;
+        Color outline_color = kRed;
+        Color shadow = Color::Clear(); // under the glyph itself
     };
     const Case cases[] = {
         {"inside the glyph", 200, 0, kGreen},
         {"outside the glyph", 60, 0, kBlack},
         {"in the outline ring", 110, 0.1f, kRed},
         {"beyond the outline", 80, 0.1f, kBlack},
+        // Drawn without the outline, the shadow still has the outlined shape.
+        {"in the shadow of a clear outline", 100, 0.2f, kBlue, Color::Clear(), kBlue},
     };
     for (const Case& c : cases) {
         Scene scene;
@@ -664,7 +674,9 @@ TEST_F(Drawing, DistanceFieldTextShowsFaceOutlineAndShadow) {
         glyph->SetMaterial(engine::DefaultMaterial(ShaderKind::Text));
         glyph->SetColor(kGreen);
         glyph->Properties().SetFloat("_OutlineWidth", c.outline);
-        glyph->Properties().SetVector("_OutlineColor", {1, 0, 0, 1});
+        const Color& o = c.outline_color;
+        glyph->Properties().SetVector("_OutlineColor", {o.r, o.g, o.b, o.a});
+        glyph->Properties().SetVector("_ShadowColor", {c.shadow.r, c.shadow.g, c.shadow.b, c.shadow.a});
         DrawFrame(scene);
         EXPECT_TRUE(Near(At(0, 0), c.want)) << c.name;
     }
@@ -753,6 +765,48 @@ TEST_F(Drawing, DepthClearedForALaterCameraThatKeepsIt) {
     EXPECT_TRUE(Near(PixelAt(kWidth / 2, kHeight / 2), kRed));
 }
 
+// Depth that a camera keeping the picture tests against, where no earlier camera of the frame
+// clears it: the frame starts it clean there, as it would on a bare window.
+TEST_F(Drawing, DepthNoCameraClearsStartsCleanForOneThatKeepsIt) {
+    struct Case {
+        const char* name;
+        glm::vec4 under; // the viewport of a camera under the one that keeps the picture; none: no camera
+        int x;           // where the mesh is read
+    };
+    const Case cases[] = {
+        {"the keeping camera is the frame's only one", {0, 0, 0, 0}, kWidth / 2},
+        {"an earlier camera clears only the left half", {0, 0, 0.5f, 1}, kWidth * 3 / 4},
+    };
+    auto quad = std::make_shared<engine::Mesh>();
+    quad->positions = {{-9, -5, 0}, {-9, 5, 0}, {9, 5, 0}, {9, -5, 0}};
+    quad->indices = {0, 1, 2, 0, 2, 3};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        if (c.under.z > 0) {
+            engine::Camera* under = AddCamera(scene, true, "Under");
+            under->SetCullingMask(1u << 1);
+            under->SetViewportRect(c.under);
+            AddSprite(scene.Root(), "Spot", MakeSprite(SolidTexture(kGreen), 100), {-5, 0, 0})->GetNode()->SetLayer(1);
+        }
+        engine::Camera* top = AddCamera(scene, true, "Top");
+        top->SetDepth(1);
+        top->SetCullingMask(1u << 2);
+        top->SetClearMode(engine::Camera::Clear::Nothing);
+        Node* node = scene.Root()->CreateChild("Mesh");
+        node->SetLayer(2);
+        node->AddComponent<engine::MeshRenderer>()->SetMesh(quad);
+        node->GetComponent<engine::MeshRenderer>()->SetColor(kBlue);
+        // Depth left nearest by an earlier frame.
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClearDepthf(0);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glClearDepthf(1);
+        DrawFrame(scene);
+        EXPECT_TRUE(Near(PixelAt(c.x, kHeight / 2), kBlue));
+    }
+}
 TEST_F(Drawing, ClipRectangleCutsToItsBounds) {
     Scene scene;
     AddCamera(scene);
