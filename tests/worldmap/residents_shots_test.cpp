@@ -43,6 +43,7 @@
 #include "ui/popups/popups_manager.h"
 #include "worldmap/camera/loc_world_camera.h"
 #include "worldmap/characters/loc_areas_manager.h"
+#include "worldmap/characters/loc_char_behaviours.h"
 #include "worldmap/characters/loc_character.h"
 #include "worldmap/characters/loc_character_3d.h"
 #include "worldmap/characters/loc_character_3d_view.h"
@@ -245,6 +246,48 @@ TEST_F(ResidentsShots, WalkersFeetStayOnTheLand) {
         }
         EXPECT_GT(looked, 20) << "the ground under the walks is on screen";
     }
+}
+
+// The raccoon walks to where the player taps on its ground, and its feet stop under the finger;
+// a tap on the sea, or on the grass above the beach's band, sends it nowhere.
+TEST_F(ResidentsShots, TheRaccoonsFeetStopWhereItsGroundIsTapped) {
+    peaks::StoryLocation* map = Enter(LocationId::Au18);
+    ASSERT_TRUE(map);
+    peaks::MapWorld& world = map->World();
+    auto* raccoon = dynamic_cast<peaks::LocCharacter3D*>(map->Characters().Find("raccoon"));
+    ASSERT_TRUE(raccoon && raccoon->Char3DView());
+    auto* wander = raccoon->FindBehaviour<peaks::LocCharWanderBehaviour>();
+    auto* move = raccoon->FindBehaviour<peaks::LocCharMoveBehaviour>();
+    ASSERT_TRUE(wander && move);
+    wander->SetWanderAvailable(false);
+    Run(0.5f);
+    world.SetCameraPosition({-11.5f, 0.6f});
+    Run(0.5f, true);
+    const auto tap = [&](glm::vec2 ground) {
+        const glm::vec2 at(world.Camera().GetWorldToScreenPoint({ground, 0}));
+        Drag(at, at, 0);
+    };
+    const struct {
+        const char* what;
+        glm::vec2 ground;
+    } nowhere[] = {{"the sea below the beach", {-11.5f, -1.5f}}, {"the grass above the beach", {-11.5f, 1.9f}}};
+    for (const auto& miss : nowhere) {
+        tap(miss.ground);
+        EXPECT_FALSE(move->Moving()) << miss.what;
+        Run(0.5f);
+    }
+    const glm::vec2 sand(-11.5f, 0.6f);
+    tap(sand);
+    ASSERT_TRUE(move->Moving()) << "a tap on the beach's sand";
+    for (int second = 0; second < 60 && move->Moving(); ++second) Run(1.0f);
+    ASSERT_FALSE(move->Moving());
+    Run(0.5f, true);
+    const engine::Node* object = raccoon->Char3DView()->GetSceneObject();
+    const engine::Node* shadow = object ? object->Find("Shadow") : nullptr;
+    ASSERT_TRUE(shadow) << "the raccoon is drawn where it stopped";
+    const glm::vec2 feet(shadow->WorldPosition());
+    EXPECT_NEAR(feet.x, sand.x, 0.05f);
+    EXPECT_NEAR(feet.y, sand.y, 0.05f);
 }
 
 TEST_F(ResidentsShots, VillagersChatWhileTheCameraWatchesThem) {

@@ -22,6 +22,7 @@
 #include "worldmap/characters/loc_areas_manager.h"
 #include "worldmap/characters/loc_character.h"
 #include "worldmap/characters/loc_character_3d.h"
+#include "worldmap/characters/loc_character_3d_view.h"
 #include "worldmap/characters/loc_character_json.h"
 #include "worldmap/location/map_world.h"
 #include "worldmap/location/themed_location.h"
@@ -317,10 +318,15 @@ void LocCharFollowToMouseClickBehaviour::OnRelease(glm::vec2 point) {
     if (!is_clicked_ || !move_behaviour_) return;
     if (Game::Built() && Game::Mouse().IsOverInteractiveObject()) return;
     is_clicked_ = false;
+    // The tap is the ground the feet are to stand on; the walker's place on the map, which the
+    // areas hold and the walk moves, lies above and left of its feet.
+    const LocCharacter3D* walker = Char3D();
+    const LocCharacter3DView* view = walker ? walker->Char3DView() : nullptr;
+    const glm::vec2 to = point - (view ? view->Feet() : glm::vec2(0.0f));
     // Residents keep to the map's walkable areas: a tap on the sea or a cliff is no place to go.
     if (Game::Built()) {
         if (auto* map = dynamic_cast<ThemedLocation*>(Game::Locations().Map());
-            map && map->Areas().Count() > 0 && !map->Areas().InsideAnyArea(point))
+            map && map->Areas().Count() > 0 && !map->Areas().InsideAnyArea(to))
             return;
     }
     const float min = move_behaviour_->MinDistancePerSecond();
@@ -329,7 +335,7 @@ void LocCharFollowToMouseClickBehaviour::OnRelease(glm::vec2 point) {
     const float progress = move_behaviour_->MoveProgress();
     const float speed = progress == 0 ? min : min + (1 - progress) * (max - min);
     const glm::vec2 c = move_behaviour_->GetCurrentPosition();
-    move_behaviour_->Move(c, point, LocCharMoveBehaviour::CalcDuration(c, point, speed));
+    move_behaviour_->Move(c, to, LocCharMoveBehaviour::CalcDuration(c, to, speed));
 }
 
 // Depth ---------------------------------------------------------------------------------------

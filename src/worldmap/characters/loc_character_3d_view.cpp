@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/resources/res.h"
+#include "content/resources/res_dicts.h"
 #include "engine/animation/animator.h"
+#include "engine/assets/template.h"
 #include "engine/render/sorting_group.h"
 #include "engine/scene/node.h"
 #include "tween/ease.h"
@@ -167,6 +170,14 @@ void LocCharacter3DView::AddToParent(engine::Node* parent) {
         animator->SetTrigger(AnimatorOnStateChangeTriggerKeyName);
     }
     UpdateContainerByPreload();
+}
+
+glm::vec2 LocCharacter3DView::Feet() const {
+    if (const engine::Node* container = container_.Peek()) return glm::vec2(container->LocalPosition());
+    if (!Res::Prefabs().Has(Id())) return glm::vec2(0.0f);
+    const std::shared_ptr<const engine::Template>* found = Res::Prefabs().Find(Id());
+    const engine::TemplateNode* container = found && *found ? (*found)->FindNode("Container") : nullptr;
+    return container ? glm::vec2(container->position) : glm::vec2(0.0f);
 }
 
 void LocCharacter3DView::RemoveFromParent() {

@@ -84,6 +84,9 @@ public:
     void SetTimeScale(float time_scale) { time_scale_ = time_scale; }
     float TimeScale() const { return time_scale_; }
     void UpdateContainerByPreload();
+    // Where the model's feet stand from the view's place on the map (its corner): the template's
+    // "Container", read from the placed object or the loaded template; zero before either exists.
+    glm::vec2 Feet() const;
     // Writes the placed object's position (or the stored one) with this depth.
     void MoveTo(const glm::vec3& position);
     // The order of the model among the map views, on its sorting group.
