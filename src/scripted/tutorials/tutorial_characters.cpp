@@ -599,7 +599,9 @@ void CharactersController::Reposition() {
         character->CharacterModel->ShiftY = 0.0f;
         character->Reposition();
     }
-    // The room found on the screen's old shape is looked for again.
+}
+
+void CharactersController::KeepSpeakerClear() {
     if (CharacterPresenter* speaker = Speaker(); speaker && speaker->IsBubbleActive()) KeepClear(*speaker);
 }
 

@@ -211,8 +211,11 @@ public:
     void NextStep();
     void FadeIn(float duration);
     void FadeOut(float duration);
-    // Places every loaded character again, after the screen changed its shape.
+    // Places every loaded character again, where its settings put it, after the screen changed
+    // its shape.
     void Reposition();
+    // The speaker with its bubble up makes room again, as when it began to speak.
+    void KeepSpeakerClear();
     void ShowBubble(Done on_complete);
     void HideBubble(Done on_complete);
     bool HasBubble() const;

@@ -440,9 +440,14 @@ void TutorialPresenter::FollowScreen() {
     if (!View) return;
     if (View->FollowScreen()) relayout_pending_ = true;
     // The characters grow in and shrink out by tweens of their own: they move once those end.
+    // The room the speaker made is looked for again a frame after it went back to its place, once
+    // the screen's cameras and the table have taken the new shape too.
+    if (clear_pending_ && Characters) Characters->KeepSpeakerClear();
+    clear_pending_ = false;
     if (!relayout_pending_ || IsFading || !Characters) return;
     relayout_pending_ = false;
     Characters->Reposition();
+    clear_pending_ = true;
 }
 
 bool TutorialPresenter::CanBeFinished() const {
