@@ -539,7 +539,8 @@ TEST_F(TutorialsTest, ATimedTutorialEndsAtItsTimeWhateverTheLinesSay) {
 }
 
 // The guide's room: the least shift, up before down, that keeps its bubble whole on the screen,
-// its middle on it, and both clear of the kept boxes; none where no such place is.
+// the guide no further past its edges than it stood, and both clear of the kept boxes; none
+// where no such place is.
 TEST(TutorialRoom, AGuideMovesTheLeastItCanToKeepClear) {
     using peaks::tutorials::ClearShiftSteps;
     const glm::vec2 screen{1000, 500};
@@ -556,6 +557,8 @@ TEST(TutorialRoom, AGuideMovesTheLeastItCanToKeepClear) {
         {"a bar under the guide's feet", {{0, 0, 1000, 190}}, 4},
         {"a bar so high that the bubble would leave the screen", {{0, 0, 1000, 420}}, std::nullopt},
         {"a column the whole screen high", {{320, 0, 20, 500}}, std::nullopt},
+        {"a bar down to where the guide stands on the screen's foot", {{0, 150, 1000, 350}}, -15},
+        {"a bar that would push the guide past the screen's foot", {{0, 140, 1000, 360}}, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

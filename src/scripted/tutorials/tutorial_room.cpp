@@ -1,9 +1,11 @@
 #include "scripted/tutorials/tutorial_room.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "cardgame/display/card_view.h"
 #include "cardgame/display/field_view.h"
+#include "cardgame/logic/card.h"
 #include "cardgame/logic/solitaire_game.h"
 #include "core/game.h"
 #include "engine/canvas/screen_rect_of.h"
@@ -21,8 +23,12 @@ namespace peaks::tutorials {
 
 namespace {
 
-// The screen's buttons that the player presses next, on the map and on the table.
-constexpr std::string_view kButtons[] = {"BtnPlayPanel", "OptionsPanel", "Match3OptionsPanel", "BoostersPanel"};
+// The screen's buttons that the player presses next, on the map and on the table (the table's
+// gear has the developers' cheats beside it in their builds), and the counters along its top.
+constexpr std::string_view kButtons[] = {
+    "BtnPlayPanel",  "OptionsPanel", "Match3OptionsPanel",         "Match3OptionsPanelWithCheats",
+    "BoostersPanel", "LivesPanel",   "SolitaireCurrencyVaultPanel"};
+constexpr std::string_view kButtonStarts[] = {"CoinsPanel", "GemsPanel"};
 constexpr std::string_view kQuestsButtonEnd = "QuestsPanel";
 
 void AddBox(const engine::Node* node, std::vector<engine::ScreenRect>& boxes) {
@@ -34,6 +40,9 @@ void AddBox(const engine::Node* node, std::vector<engine::ScreenRect>& boxes) {
 bool IsButton(std::string_view name) {
     for (std::string_view button : kButtons) {
         if (name == button) return true;
+    }
+    for (std::string_view start : kButtonStarts) {
+        if (name.substr(0, start.size()) == start) return true;
     }
     return name.size() > kQuestsButtonEnd.size() &&
            name.substr(name.size() - kQuestsButtonEnd.size()) == kQuestsButtonEnd;
@@ -50,13 +59,17 @@ void AddButtons(const engine::Node* node, int depth, std::vector<engine::ScreenR
     }
 }
 
+// The table's cards that the player plays: the open ones, the current card and the pile. A card
+// still face down under others may lie under a bubble.
 void AddCards(const engine::Node* node, std::vector<engine::ScreenRect>& boxes) {
     for (size_t i = 0; node && i < node->ChildCount(); ++i) {
         const engine::Node* child = node->Child(i);
-        if (child->GetComponent<CardView>())
-            AddBox(child, boxes);
-        else
+        if (const CardView* view = child->GetComponent<CardView>()) {
+            const Card* card = view->GetCard();
+            if (!card || card->IsOpen() || card->LibraryIndex >= 0) AddBox(child, boxes);
+        } else {
             AddCards(child, boxes);
+        }
     }
 }
 
@@ -96,9 +109,10 @@ std::optional<int> ClearShiftSteps(const engine::ScreenRect& bubble, const engin
         engine::ScreenRect speaker = guide;
         text.y += dy;
         speaker.y += dy;
-        const float middle = speaker.y + speaker.height / 2;
+        // A guide placed partly off the screen's edge may stay so, but goes no further out.
         if (text.x < 0 || text.y < 0 || text.x + text.width > screen.x || text.y + text.height > screen.y ||
-            middle < 0 || middle > screen.y)
+            speaker.y < std::min(0.0f, guide.y) ||
+            speaker.y + speaker.height > std::max(screen.y, guide.y + guide.height))
             return false;
         for (const engine::ScreenRect& kept : keep) {
             if (Overlap(text, kept) || Overlap(speaker, kept)) return false;
