@@ -11,6 +11,7 @@
 #include "dialogues_fixture.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/screen_rect_of.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -21,6 +22,7 @@
 #include "scripted/tutorials/tutorial_bubble.h"
 #include "scripted/tutorials/tutorial_characters.h"
 #include "scripted/tutorials/tutorial_presenter.h"
+#include "scripted/tutorials/tutorial_room.h"
 #include "scripted/tutorials/tutorial_settings.h"
 #include "scripted/tutorials/tutorial_system.h"
 #include "scripted/tutorials/tutorial_texts.h"
@@ -534,6 +536,72 @@ TEST_F(TutorialsTest, ATimedTutorialEndsAtItsTimeWhateverTheLinesSay) {
     Run(1);
     EXPECT_TRUE(Tutorials().IsShowed(95));
     EXPECT_EQ(completions_.n, 1);
+}
+
+// The guide's room: the least shift, up before down, that keeps its bubble whole on the screen,
+// the guide no further past its edges than it stood, and both clear of the kept boxes; none
+// where no such place is.
+TEST(TutorialRoom, AGuideMovesTheLeastItCanToKeepClear) {
+    using peaks::tutorials::ClearShiftSteps;
+    const glm::vec2 screen{1000, 500};
+    const engine::ScreenRect bubble{300, 200, 200, 60}, guide{100, 150, 150, 150};
+    struct Case {
+        const char* what;
+        std::vector<engine::ScreenRect> keep;
+        std::optional<int> steps;
+    } cases[] = {
+        {"nothing in the way", {{600, 0, 100, 500}}, 0},
+        {"a marker under the bubble's lower half", {{350, 180, 50, 50}}, 3},
+        {"a marker under its upper half", {{350, 240, 50, 40}}, -2},
+        {"a marker as high as the bubble: up first", {{350, 200, 50, 60}}, 6},
+        {"a bar under the guide's feet", {{0, 0, 1000, 190}}, 4},
+        {"a bar so high that the bubble would leave the screen", {{0, 0, 1000, 420}}, std::nullopt},
+        {"a column the whole screen high", {{320, 0, 20, 500}}, std::nullopt},
+        {"a bar down to where the guide stands on the screen's foot", {{0, 150, 1000, 350}}, -15},
+        {"a bar that would push the guide past the screen's foot", {{0, 140, 1000, 360}}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ClearShiftSteps(bubble, guide, c.keep, screen, 10.0f, 30), c.steps);
+    }
+}
+
+// On screen, the guide makes that room before it comes in: a button of the screen's own lying
+// where its bubble would speak sends it up or down, and its bubble opens beside it as before.
+TEST_F(TutorialsTest, TheGuideAndItsBubbleKeepClearOfAButtonTheyWouldCover) {
+    const std::string guide = R"({"Type": "Sprite", "Sprite": "tutorial_raccoon", "X": 230, "Y": 640, "Width": 300,
+        "Height": 300, "Bubble": {"Text": "Tutorial_MapPlay", "Direction": "Right"}})";
+    Read(R"({"Id": 96, "EndCondition": "OnClickAnywhere", "Characters": [)" + guide + "]}");
+    const auto shown = [this](const char* name) {
+        engine::Node* layer = Presenter().View->TutorialObject();
+        engine::Node* character = layer ? layer->Find("Character") : nullptr;
+        engine::Node* bubble = character ? character->Find("BubbleRight") : nullptr;
+        engine::Node* node = std::string(name) == "Character" ? character : bubble ? bubble->FindDeep(name) : nullptr;
+        return node ? engine::ScreenRectOf(*node) : std::nullopt;
+    };
+    Tutorials().Show(96);
+    ASSERT_TRUE(UntilWatched());
+    const std::optional<engine::ScreenRect> alone = shown("Body");
+    ASSERT_TRUE(alone && shown("Character"));
+    Tutorials().SkipCurrent();
+    Run(0.5f);
+
+    peaks::KivButton* play = MakeButton("BtnPlayPanel");
+    auto* rect = play->GetNode()->GetComponent<engine::RectTransform>();
+    rect->SetSizeDelta({120, 120});
+    rect->SetAnchoredPosition(glm::vec2(alone->x + alone->width / 2, alone->y + alone->height / 2) - Screen() / 2.0f);
+    Frame();
+    const std::optional<engine::ScreenRect> button = engine::ScreenRectOf(*play->GetNode());
+    ASSERT_TRUE(button && peaks::tutorials::Overlap(*button, *alone));
+    Tutorials().Show(96);
+    ASSERT_TRUE(UntilWatched());
+    const std::optional<engine::ScreenRect> body = shown("Body"), character = shown("Character");
+    ASSERT_TRUE(body && character);
+    EXPECT_FALSE(peaks::tutorials::Overlap(*body, *button));
+    EXPECT_FALSE(peaks::tutorials::Overlap(*character, *button));
+    EXPECT_NEAR(body->x, alone->x, 1.0f) << "it moves up or down only";
+    EXPECT_GE(body->y, 0.0f);
+    EXPECT_LE(body->y + body->height, Screen().y);
 }
 
 } // namespace

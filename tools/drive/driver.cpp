@@ -441,6 +441,20 @@ bool Driver::Execute(const Command& command) {
                                                  rect ? rect->width : 0, rect ? rect->height : 0, width, height));
             return true;
         }
+        case Kind::Apart: {
+            engine::Node* first = FindVisible(command.text);
+            engine::Node* second = FindVisible(command.expected);
+            if (!first || !second)
+                return Fail(command, fmt::format("no visible node {}", first ? command.expected : command.text));
+            const auto a = world_.ScreenRectOf(*first);
+            const auto b = world_.ScreenRectOf(*second);
+            if (a && b && a->x < b->x + b->width && b->x < a->x + a->width && a->y < b->y + b->height &&
+                b->y < a->y + a->height)
+                return Fail(command,
+                            fmt::format("{} at {} {} {} {} overlaps {} at {} {} {} {}", command.text, a->x, a->y,
+                                        a->width, a->height, command.expected, b->x, b->y, b->width, b->height));
+            return true;
+        }
         case Kind::Expect: {
             engine::Node* node = FindVisible(command.text);
             if (!node) return Fail(command, fmt::format("no visible node {}", command.text));

@@ -154,6 +154,13 @@ bool ReadLine(LineReader& in, Command& out) {
         out.text = std::string(in.args[0]);
         return true;
     }
+    if (name == "apart") {
+        out.kind = Kind::Apart;
+        if (!in.Count(2, "apart NODE NODE")) return false;
+        out.text = std::string(in.args[0]);
+        out.expected = std::string(in.args[1]);
+        return true;
+    }
     if (name == "play") {
         out.kind = Kind::Play;
         // Without a count: until the story of both maps is done.

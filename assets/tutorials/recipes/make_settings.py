@@ -29,6 +29,10 @@ def say(text_id, en, ru):
 # On the card table the raccoon stands smaller, above the options gear in the lower left corner,
 # where its bubble reaches no further than the level's open cards begin.
 TABLE_GUIDE = {"x": 190, "y": 720, "size": 300}
+# Level 1's lines are said high at the left, under the coins and left of the pyramid's slope,
+# clear of its open row, the pile and the gear below: its longer lines are broken by hand, so
+# that no bubble runs under the pyramid's second row.
+LEVEL1_GUIDE = {"x": 190, "y": 355, "size": 300}
 
 
 def guide(side, y=800, anim=False, x=None, size=340):
@@ -103,21 +107,21 @@ def solitaire():
                  "Привет! Давай вместе расчистим этот стол."), "happy"),
             (say("Tutorial_Level1_Current", "This is your current card.", "Это твоя текущая карта."), "default"),
         ], areas=[card(19, active=False)], end="OnClickAnywhere", start="OnLevelStart", level="level_1",
-            nxt=21002, at=TABLE_GUIDE),
+            nxt=21002, at=LEVEL1_GUIDE),
         tutorial(21002, "Left", [
             (say("Tutorial_Level1_Take",
-                 "Tap an open card one higher or one lower than yours. Ace and Two are neighbours too!",
-                 "Нажми на открытую карту на одну выше или ниже твоей. Туз и двойка тоже соседи!"), "default"),
-        ], areas=[card(7)], nxt=21003, at=TABLE_GUIDE),
+                 "Tap an open card one\nhigher or one lower\nthan yours. Ace and\nTwo are neighbours too!",
+                 "Нажми на открытую\nкарту на одну выше\nили ниже твоей. Туз\nи двойка тоже соседи!"), "default"),
+        ], areas=[card(7)], nxt=21003, at=LEVEL1_GUIDE),
         tutorial(21003, "Left", [
-            (say("Tutorial_Level1_Pile", "Now no card fits your 9. Tap the pile to turn a new one.",
-                 "Теперь к твоей девятке ничего не подходит. Нажми на колоду, чтобы открыть новую карту."),
+            (say("Tutorial_Level1_Pile", "Now no card fits\nyour 9. Tap the pile\nto turn a new one.",
+                 "Теперь к девятке\nничего не подходит.\nНажми на колоду —\nоткроется новая карта."),
              "surprised"),
-        ], areas=[card(18, active=False)], end="OnClickAnywhere", nxt=21004, at=TABLE_GUIDE),
+        ], areas=[card(18, active=False)], end="OnClickAnywhere", nxt=21004, at=LEVEL1_GUIDE),
         tutorial(21004, "Left", [
-            (say("Tutorial_Level1_Goal", "Clear every card before the pile runs out, and the level is yours!",
-                 "Убери все карты, пока не кончилась колода, и уровень пройден!"), "happy"),
-        ], end="OnClickAnywhere", at=TABLE_GUIDE),
+            (say("Tutorial_Level1_Goal", "Clear every card before\nthe pile runs out, and\nthe level is yours!",
+                 "Убери все карты, пока\nне кончилась колода,\nи уровень пройден!"), "happy"),
+        ], end="OnClickAnywhere", at=LEVEL1_GUIDE),
         # The boosters, each on the level where it is first free.
         tutorial(20, "Left", [
             (say("Tutorial_BoosterUndo", "Made a wrong move? Undo takes it back. This one is on me!",

@@ -12,11 +12,13 @@
 #include "engine/animation/vector_clip.h"
 #include "engine/animation/vector_clip_data.h"
 #include "engine/base/log.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "scripted/characters_emotions.h"
 #include "scripted/tutorials/tutorial_areas.h"
 #include "scripted/tutorials/tutorial_bubble.h"
+#include "scripted/tutorials/tutorial_room.h"
 #include "tween/animation/anim_swf.h"
 #include "tween/kiv_tween.h"
 #include "tween/tic.h"
@@ -28,9 +30,38 @@ namespace peaks::tutorials {
 namespace {
 
 constexpr float kDesignHeight = 1080.0f;
+// A guide making room moves by this many design pixels at a time, at most this many times.
+constexpr float kShiftStep = 10.0f;
+constexpr int kMaxShiftSteps = 60;
 
 glm::vec3 AdaptedToDesign(float x, float y) {
     return MobileAdaptationScreen::AdaptivePositionFromMatch3ToOriginal({x, y, 0.0f});
+}
+
+// The camera that draws the tutorial layer, which hangs under it.
+const engine::Camera* LayerCamera(const engine::Node* node) {
+    for (; node; node = node->Parent()) {
+        if (const auto* camera = node->GetComponent<engine::Camera>()) return camera;
+    }
+    return nullptr;
+}
+
+// The screen box around points of the world, as the camera shows them.
+engine::ScreenRect OnScreen(const engine::Camera& camera, const glm::vec3* corners, size_t count) {
+    glm::vec2 lo{0.0f};
+    glm::vec2 hi{0.0f};
+    for (size_t i = 0; i < count; ++i) {
+        const glm::vec2 p(camera.WorldToScreenPoint(corners[i]));
+        lo = i ? glm::min(lo, p) : p;
+        hi = i ? glm::max(hi, p) : p;
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+engine::ScreenRect Union(const engine::ScreenRect& a, const engine::ScreenRect& b) {
+    const float x = std::min(a.x, b.x);
+    const float y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
 }
 
 } // namespace
@@ -342,6 +373,7 @@ void CharacterPresenter::Set(const TutorialCharacterSettings& char_data) {
     CharacterModel->Height = char_data.Height;
     CharacterModel->IsFlipped = char_data.IsFlipped;
     CharacterModel->Type = char_data.Type;
+    CharacterModel->ShiftY = 0.0f;
     pending_bubble_ = char_data.Bubble;
     LoadSprite(char_data.Sprite, {this, &CharacterPresenter::OnLoaded});
 }
@@ -396,7 +428,62 @@ void CharacterPresenter::CheckAndSetCharacterCoords() {
 void CharacterPresenter::Reposition() {
     if (!CharacterView) return;
     const tutorials::CharacterModel& model = *CharacterModel;
-    CharacterView->Reposition(model.X, kDesignHeight - model.Y, model.Width, model.Height, model.IsFlipped);
+    CharacterView->Reposition(model.X, kDesignHeight - model.Y + model.ShiftY, model.Width, model.Height,
+                              model.IsFlipped);
+}
+
+engine::ScreenRect CharacterPresenter::GuideOnScreen() const {
+    engine::Node* node = CharacterView ? CharacterView->GameObject() : nullptr;
+    const engine::Camera* camera = LayerCamera(node);
+    if (!node || !node->Parent() || !camera) return {};
+    const CharacterBounds bounds = CharacterView->GetBounds();
+    const glm::vec3 half = bounds.size * 0.5f;
+    const glm::vec3 corners[] = {node->Parent()->TransformPoint(bounds.center - half),
+                                 node->Parent()->TransformPoint(bounds.center + half)};
+    return OnScreen(*camera, corners, 2);
+}
+
+engine::ScreenRect CharacterPresenter::BubbleOnScreen() const {
+    const BubbleView* view = CharacterModel->Bubble ? CharacterModel->Bubble->BubbleView.get() : nullptr;
+    engine::Node* node = view ? view->GameObject() : nullptr;
+    const engine::Camera* camera = LayerCamera(node);
+    if (!node || !camera) return {};
+    // Measured at its full size: a bubble about to pop up has none yet.
+    const glm::vec3 scale = node->LocalScale();
+    node->SetLocalScale({1.0f, 1.0f, 1.0f});
+    engine::ScreenRect box{};
+    bool any = false;
+    for (const engine::SpriteRenderer* part : {view->BubbleSprite.Peek(), view->CornerSprite.Peek()}) {
+        if (!part) continue;
+        glm::vec3 corners[4];
+        part->WorldCorners(corners);
+        const engine::ScreenRect drawn = OnScreen(*camera, corners, 4);
+        box = any ? Union(box, drawn) : drawn;
+        any = true;
+    }
+    node->SetLocalScale(scale);
+    return box;
+}
+
+float CharacterPresenter::ScreenPixelsPerDesignPixel() const {
+    engine::Node* node = CharacterView ? CharacterView->GameObject() : nullptr;
+    const engine::Camera* camera = LayerCamera(node);
+    if (!node || !node->Parent() || !camera) return 0.0f;
+    const glm::vec3 points[] = {node->Parent()->TransformPoint(CoordinatesTranslator::PixelCoordsToUnits(0, 0)),
+                                node->Parent()->TransformPoint(CoordinatesTranslator::PixelCoordsToUnits(0, 100))};
+    return (camera->WorldToScreenPoint(points[1]).y - camera->WorldToScreenPoint(points[0]).y) / 100.0f;
+}
+
+void CharacterPresenter::KeepClear(const std::vector<engine::ScreenRect>& keep) {
+    if (!CharacterView || !CharacterModel || !CharacterModel->Bubble) return;
+    CharacterModel->Bubble->SetText();
+    const float pixels = ScreenPixelsPerDesignPixel();
+    if (pixels <= 0.0f) return;
+    const std::optional<int> steps = ClearShiftSteps(BubbleOnScreen(), GuideOnScreen(), keep,
+                                                     engine::Camera::ScreenSize(), kShiftStep * pixels, kMaxShiftSteps);
+    if (!steps || *steps == 0) return;
+    CharacterModel->ShiftY += static_cast<float>(*steps) * kShiftStep;
+    Reposition();
 }
 
 void CharacterPresenter::SetBubble(const TutorialBubbleSettings& bubble_data) {
@@ -508,8 +595,14 @@ void CharactersController::FadeIn(float duration) {
 
 void CharactersController::Reposition() {
     for (auto& character : Characters) {
-        if (character->CharacterView && !character->IsLoading()) character->Reposition();
+        if (!character->CharacterView || character->IsLoading()) continue;
+        character->CharacterModel->ShiftY = 0.0f;
+        character->Reposition();
     }
+}
+
+void CharactersController::KeepSpeakerClear() {
+    if (CharacterPresenter* speaker = Speaker(); speaker && speaker->IsBubbleActive()) KeepClear(*speaker);
 }
 
 void CharactersController::FadeOut(float duration) {
@@ -543,8 +636,27 @@ void CharactersController::ShowBubble(Done on_complete) {
     }
     CharacterPresenter& speaker = *Characters[static_cast<size_t>(step.HeadId)];
     speaker.SetBubble(step.Bubble);
+    KeepClear(speaker);
     speaker.ShowBubble(std::move(on_complete));
     if (speaker.Type() == CharacterType::EmotionHead) speaker.SetEmotion(step.Emotion);
+}
+
+CharacterPresenter* CharactersController::Speaker() {
+    if (Steps.empty()) return Characters.empty() ? nullptr : Characters.front().get();
+    const TutorialStepSettings& step = Steps[static_cast<size_t>(CurrentStepField)];
+    if (step.HeadId < 0 || step.HeadId >= static_cast<int32_t>(Characters.size())) return nullptr;
+    return Characters[static_cast<size_t>(step.HeadId)].get();
+}
+
+void CharactersController::KeepClear(CharacterPresenter& speaker) {
+    if (KeepClearOf) speaker.KeepClear(KeepClearOf());
+}
+
+void CharactersController::PlaceSpeaker() {
+    CharacterPresenter* speaker = Speaker();
+    if (!speaker || speaker->IsLoading()) return;
+    if (!Steps.empty()) speaker->SetBubble(Steps[static_cast<size_t>(CurrentStepField)].Bubble);
+    KeepClear(*speaker);
 }
 
 void CharactersController::HideBubble(Done on_complete) {

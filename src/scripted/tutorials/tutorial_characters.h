@@ -4,6 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "scripted/tutorials/tutorial_presenter.h"
 
 namespace engine {
+struct ScreenRect;
 class Node;
 class SpriteRenderer;
 class VectorClip;
@@ -44,6 +46,9 @@ public:
     std::unique_ptr<BubblePresenter> Bubble;
     bool IsFlipped = false;
     CharacterType Type = CharacterType::Unknown;
+    // How far the character stands above its place, in design pixels, so that it and its bubble
+    // keep clear of what the player needs to see.
+    float ShiftY = 0.0f;
 };
 
 // Where a character's picture lies: its centre and size in the tutorial layer's units.
@@ -166,6 +171,9 @@ public:
     bool HasBubble() const;
     bool IsBubbleActive() const;
     void SetEmotion(const std::string& emotion);
+    // Moves the character up or down, the least it can, until it and its bubble (set, not yet
+    // shown) stand clear of those boxes on the screen; where no such room is, it stays.
+    void KeepClear(const std::vector<engine::ScreenRect>& keep);
     CharacterType Type() const { return CharacterModel ? CharacterModel->Type : CharacterType::Unknown; }
     bool IsLoading() const { return IsLoadingField; }
 
@@ -179,6 +187,9 @@ private:
     void OnViewLoaded();
     void CheckAndSetCharacterCoords();
     glm::vec2 GetBubblePosition();
+    engine::ScreenRect GuideOnScreen() const;
+    engine::ScreenRect BubbleOnScreen() const;
+    float ScreenPixelsPerDesignPixel() const;
 
     std::optional<TutorialBubbleSettings> pending_bubble_;
     Done on_loaded_;
@@ -200,16 +211,28 @@ public:
     void NextStep();
     void FadeIn(float duration);
     void FadeOut(float duration);
-    // Places every loaded character again, after the screen changed its shape.
+    // Places every loaded character again, where its settings put it, after the screen changed
+    // its shape.
     void Reposition();
+    // The speaker with its bubble up makes room again, as when it began to speak.
+    void KeepSpeakerClear();
     void ShowBubble(Done on_complete);
     void HideBubble(Done on_complete);
     bool HasBubble() const;
+    // Places the current step's speaker clear of what the player needs before the characters
+    // come in, so that it does not jump when its bubble shows.
+    void PlaceSpeaker();
 
+    // What the speakers keep clear of on the screen now; none when unset.
+    std::function<std::vector<engine::ScreenRect>()> KeepClearOf;
     engine::Ref<engine::Node> Container;
     std::vector<std::unique_ptr<CharacterPresenter>> Characters;
     std::vector<TutorialStepSettings> Steps;
     int32_t CurrentStepField = 0;
+
+private:
+    CharacterPresenter* Speaker();
+    void KeepClear(CharacterPresenter& speaker);
 };
 
 } // namespace peaks::tutorials

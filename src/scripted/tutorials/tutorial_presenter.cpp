@@ -15,6 +15,7 @@
 #include "scripted/tutorials/tutorial_arrows.h"
 #include "scripted/tutorials/tutorial_blocker.h"
 #include "scripted/tutorials/tutorial_characters.h"
+#include "scripted/tutorials/tutorial_room.h"
 #include "scripted/tutorials/tutorial_system.h"
 #include "scripted/tutorials_manager.h"
 #include "tween/kiv_tween.h"
@@ -206,6 +207,11 @@ void TutorialPresenter::Init(engine::Node* parent, engine::Node* parent_canvas, 
     Container = View->TutorialObject();
     Characters = std::make_unique<tutorials::CharactersController>();
     Characters->Init(Container.Peek());
+    // The guide and its bubble keep clear of what the tutorial points at and of what the player
+    // needs next on the screen under it.
+    Characters->KeepClearOf = [this] {
+        return Model ? KeepClearBoxes(Model->Areas) : std::vector<engine::ScreenRect>();
+    };
 }
 
 void TutorialPresenter::Set(const TutorialSettings& settings) {
@@ -306,6 +312,7 @@ engine::Routine TutorialPresenter::Show() {
         loading_icon_->HideAndKill();
         loading_icon_ = nullptr;
     }
+    Characters->PlaceSpeaker();
     View->SpriteGroup->Init(GetTransparentChildren());
     View->SpriteGroup->ChangeAlpha(0.0f);
     IsFading = true;
@@ -433,9 +440,14 @@ void TutorialPresenter::FollowScreen() {
     if (!View) return;
     if (View->FollowScreen()) relayout_pending_ = true;
     // The characters grow in and shrink out by tweens of their own: they move once those end.
+    // The room the speaker made is looked for again a frame after it went back to its place, once
+    // the screen's cameras and the table have taken the new shape too.
+    if (clear_pending_ && Characters) Characters->KeepSpeakerClear();
+    clear_pending_ = false;
     if (!relayout_pending_ || IsFading || !Characters) return;
     relayout_pending_ = false;
     Characters->Reposition();
+    clear_pending_ = true;
 }
 
 bool TutorialPresenter::CanBeFinished() const {

@@ -183,6 +183,7 @@ public:
 
 private:
     bool relayout_pending_ = false;
+    bool clear_pending_ = false;
     void OnDataUpdate();
     void OnShowComplete();
     void OnHideComplete();
