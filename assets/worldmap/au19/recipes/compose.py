@@ -155,7 +155,7 @@ world.lock("au19_lock_crater", LOCKED)
 # east of the western fall, between it and the pine by the springs, and west of it, below the
 # miner's hut and short of the ferns; no walk crosses the falling water.
 world.areas({
-    "au19_valley": [(-3.4, -2.6), (-0.6, -2.6), (-0.6, 1.6), (-3.4, 1.6)],
+    "au19_valley": [(-3.2, -2.6), (-0.6, -2.6), (-0.6, 1.6), (-3.2, 1.6)],
     "au19_valley_west": [(-13.3, -2.6), (-9.3, -2.6), (-9.3, -0.55), (-13.3, -0.55)],
     "au19_terraces": [(11, -2), (21, -2), (21, 3.5), (11, 3.5)],
     "au19_ridge": [(-14, 5.5), (16, 5.5), (16, 7.5), (-14, 7.5)],
