@@ -393,7 +393,7 @@ TEST_F(ResidentsShots, TheRaccoonsFeetStopWhereItsGroundIsTapped) {
     ASSERT_TRUE(wander && move);
     wander->SetWanderAvailable(false);
     Run(0.5f);
-    world.SetCameraPosition({-11.5f, 0.6f});
+    world.SetCameraPosition({-10.0f, 0.6f});
     Run(0.5f, true);
     const auto tap = [&](glm::vec2 ground) {
         const glm::vec2 at(world.Camera().GetWorldToScreenPoint({ground, 0}));
@@ -402,13 +402,13 @@ TEST_F(ResidentsShots, TheRaccoonsFeetStopWhereItsGroundIsTapped) {
     const struct {
         const char* what;
         glm::vec2 ground;
-    } nowhere[] = {{"the sea below the beach", {-11.5f, -1.5f}}, {"the grass above the beach", {-11.5f, 1.9f}}};
+    } nowhere[] = {{"the sea below the beach", {-10.0f, -1.5f}}, {"the grass above the beach", {-10.0f, 1.55f}}};
     for (const auto& miss : nowhere) {
         tap(miss.ground);
         EXPECT_FALSE(move->Moving()) << miss.what;
         Run(0.5f);
     }
-    const glm::vec2 sand(-11.5f, 0.6f);
+    const glm::vec2 sand(-10.0f, 0.6f);
     tap(sand);
     ASSERT_TRUE(move->Moving()) << "a tap on the beach's sand";
     for (int second = 0; second < 60 && move->Moving(); ++second) Run(1.0f);

@@ -153,10 +153,11 @@ for i, (x, y) in enumerate([(30.0, 7.8), (31.6, 7.4), (5.6, 7.6)]):
 world.lock("au19_lock_crater", LOCKED)
 # Where the residents' feet may tread, clear of the plateau's edge over the gorge: the valley floor
 # east of the western fall, between it and the pine by the springs, and west of it, below the
-# miner's hut and short of the ferns; no walk crosses the falling water.
+# miner's hut and short of the ferns, a step in from the map's edge where the sidebar's icons
+# stand on a narrow screen; no walk crosses the falling water.
 world.areas({
     "au19_valley": [(-3.2, -2.6), (-0.6, -2.6), (-0.6, 1.6), (-3.2, 1.6)],
-    "au19_valley_west": [(-13.3, -2.6), (-9.3, -2.6), (-9.3, -0.55), (-13.3, -0.55)],
+    "au19_valley_west": [(-12.6, -2.6), (-9.3, -2.6), (-9.3, -0.55), (-12.6, -0.55)],
     "au19_terraces": [(11, -2), (21, -2), (21, 3.5), (11, 3.5)],
     "au19_ridge": [(-14, 5.5), (16, 5.5), (16, 7.5), (-14, 7.5)],
 }, ground=PLATEAU, water=[([(x, top), (x, bottom)], 0.55) for x, top, bottom in FALLS] + [(creek, 0.45) for creek in CREEKS])
