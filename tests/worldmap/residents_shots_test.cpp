@@ -195,7 +195,7 @@ TEST_F(ResidentsShots, WalkersWanderAndPaintedResidentsHoldTheirSpots) {
 // between points of its areas, so every walk lies within the convex hull of those points. The
 // corners are the ground under its feet, which stand below and right of its place on the map.
 struct Reach {
-    const peaks::LocCharacter3D* walker = nullptr;
+    std::string who;
     std::vector<glm::vec2> hull; // counter-clockwise
 
     bool Contains(glm::vec2 p) const {
@@ -280,9 +280,18 @@ protected:
                 if (area)
                     for (const glm::vec2 p : area->Points) corners.push_back(p + feet);
             }
-            reaches.push_back({walker, ConvexHull(corners)});
+            reaches.push_back({walker->Id(), ConvexHull(corners)});
         }
         EXPECT_FALSE(reaches.empty());
+        // A tap sends the raccoon's feet to any point of any area, whoever roams it.
+        auto* raccoon = dynamic_cast<peaks::LocCharacter3D*>(map.Characters().Find("raccoon"));
+        EXPECT_TRUE(raccoon);
+        const glm::vec2 feet = raccoon ? Feet(map, *raccoon) : glm::vec2(0);
+        for (const auto& [id, area] : map.Areas().All()) {
+            std::vector<glm::vec2> corners;
+            for (const glm::vec2 p : area.Points) corners.push_back(p + feet);
+            reaches.push_back({"a tap in " + id, ConvexHull(corners)});
+        }
         return reaches;
     }
     // Where the feet stand from the place: the model's shadow, with the walker on screen.
@@ -297,9 +306,9 @@ protected:
 };
 
 // The residents are drawn over everything on the map, so a walker whose feet went onto a garden
-// bed, a path's ruin or behind a hut would stand on it: no walk of any walker meets the picture of
-// a restorable spot at either stage, a painted villager's or bird's spot, or a resident who keeps
-// to his.
+// bed, a path's ruin or behind a hut would stand on it: no walk of any walker, and no tapped
+// ground of any area, meets the picture of a restorable spot at either stage, a painted
+// villager's or bird's spot, or a resident who keeps to his.
 TEST_F(WalkersReach, WalkersKeepClearOfWhatStandsOnTheGround) {
     const auto ends_with = [](const std::string& s, const std::string& end) {
         return s.size() > end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
@@ -319,11 +328,11 @@ TEST_F(WalkersReach, WalkersKeepClearOfWhatStandsOnTheGround) {
         ASSERT_GT(standing.size(), 10u);
         for (const Reach& reach : Reaches(*map))
             for (const auto& [what, area] : standing)
-                EXPECT_FALSE(reach.Meets(area)) << reach.walker->Id() << " would walk onto " << what;
+                EXPECT_FALSE(reach.Meets(area)) << reach.who << " would walk onto " << what;
     }
 }
 
-// Wherever a walk may take a walker, the ground drawn under its feet is land, never the blue of
+// Wherever a walk or a tap may take a walker, the ground drawn under its feet is land, never the blue of
 // the sea, a creek or a waterfall: the ground under its whole reach, inside and along its edge, is
 // read from the drawn map, a screenful at a time.
 TEST_F(WalkersReach, WalkersFeetStayOnTheLand) {
@@ -369,13 +378,13 @@ TEST_F(WalkersReach, WalkersFeetStayOnTheLand) {
                     // The sea, the creeks and the falls are light blue-green; flowers and
                     // painted roofs may be bluish, never both that blue and that green.
                     EXPECT_FALSE(c[2] > c[0] + 40 && c[1] > c[0] + 40 && c[2] > 140)
-                        << reach.walker->Id() << " would stand in the water at (" << p.x << ", " << p.y << "): colour "
+                        << reach.who << " would stand in the water at (" << p.x << ", " << p.y << "): colour "
                         << int(c[0]) << " " << int(c[1]) << " " << int(c[2]);
                 }
                 // A point the camera's bounds keep off the middle of the screen is left unread.
                 read[first] = true;
             }
-            EXPECT_GT(looked, static_cast<int>(ground.size()) / 2) << reach.walker->Id() << ": the ground is read";
+            EXPECT_GT(looked, static_cast<int>(ground.size()) / 2) << reach.who << ": the ground is read";
         }
     }
 }

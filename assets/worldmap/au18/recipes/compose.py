@@ -143,13 +143,13 @@ world.lock("au18_lock_jungle", LOCKED)
 # below Tamsel's spot there; the village square between the clock and the huts, short of the well;
 # and the gardens east of the creek, short of the vegetable beds and the wall. So no one walks on
 # the water, in the creek, over a garden bed or a path's ruin, behind a hut or over Tamsel's head
-# (the recipe refuses any walk that would).
+# (the recipe refuses any walk that would). The jungle, locked at first, with its ravine and the
+# temple's grounds, is no place to send anyone.
 world.areas({
     "au18_beach": [(-11.2, -0.2), (-8.9, -0.2), (-8.9, 1.35), (-11.2, 1.35)],
     "au18_strand": [(-3.75, -1.95), (-0.4, -2.4), (-0.4, -1.1), (-3.75, -1.1)],
     "au18_village": [(0.25, 0.95), (5.0, 0.95), (5.0, 3.05), (0.25, 3.05)],
     "au18_village_east": [(11.2, -0.4), (14.8, -0.4), (14.8, 4.4), (11.2, 4.4)],
-    "au18_jungle": [(21, -5), (38, -5), (38, 7), (21, 7)],
 }, ground=LAND, water=[(CREEK, 0.58), (RAVINE, 1.1)])
 world.finish(zoom={"DefaultCameraSize": 5.4, "MaxZoomCamera": 1.6, "MinZoomCamera": 0.75, "MouseSpeed": 1,
                    "TouchSpeed": 0.5, "TouchSensitive": 0.001, "IsFree": False, "IsActive": True},

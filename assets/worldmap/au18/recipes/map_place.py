@@ -258,7 +258,8 @@ class World:
                                                           "y": round(y - WALKER_FEET[1], 3)} for x, y in points]})
 
     def check_walkers(self, resident_views, clearance=0.1):
-        """Every walk a resident may take keeps its feet on open land. A walker goes straight from
+        """Every walk a resident may take keeps its feet on open land, and so does every area, to
+        any point of which a tap may send the raccoon. A walker goes straight from
         its spawn to a point of one of its areas and on between points of its areas, so all its
         walks lie within the convex hull of those points: that hull must keep inside the land,
         clear of the water, of the locked ground, of every picture of something standing on the
@@ -299,6 +300,8 @@ class World:
             if missing:
                 raise ValueError(f"{character['Id']} roams areas the map does not have: {sorted(missing)}")
             walkers.append((character, spawns + [p for a in sorted(areas) for p in self.area_feet[a]]))
+        # A tap sends the raccoon's feet to any point of any area, whoever roams it.
+        walkers += [({"Id": f"a tap in {aid}"}, points) for aid, points in self.area_feet.items()]
         faults = []
         for character, points in walkers:
             own = {v["Id"] for v in character.get("Views", [])}
