@@ -36,6 +36,8 @@
 #include "quests/quest_settings.h"
 #include "quests/quests_manager.h"
 #include "quests_fixture.h"
+#include "scripted/acts/character_acts.h"
+#include "scripted/acts/composite_acts.h"
 #include "scripted/tutorial_id.h"
 #include "scripted/tutorials_manager.h"
 #include "ui/panels/hud/event_icons.h"
@@ -189,62 +191,201 @@ TEST_F(ResidentsShots, WalkersWanderAndPaintedResidentsHoldTheirSpots) {
     }
 }
 
-// A walker's feet are drawn below and right of its place on the map, and a walk goes straight from
-// one point of an area to the next: wherever a walk between two corners of a walker's area takes
-// it, the ground drawn under its feet is land, never the blue of the sea or the river.
-TEST_F(ResidentsShots, WalkersFeetStayOnTheLand) {
-    struct Case {
-        LocationId id;
-        const char* walker;
-        std::vector<std::string> areas;
-    } cases[] = {{LocationId::Au18, "crab", {"au18_beach", "au18_village", "au18_village_east"}},
-                 {LocationId::Au19, "crab", {"au19_valley"}}};
-    for (const Case& c : cases) {
-        peaks::StoryLocation* map = Enter(c.id);
+// Where a walker may go: it walks straight from its spawn to a point of one of its areas and on
+// between points of its areas, so every walk lies within the convex hull of those points. The
+// corners are the ground under its feet, which stand below and right of its place on the map.
+struct Reach {
+    std::string who;
+    std::vector<glm::vec2> hull; // counter-clockwise
+
+    bool Contains(glm::vec2 p) const {
+        for (size_t i = 0; i < hull.size(); ++i) {
+            const glm::vec2 a = hull[i], b = hull[(i + 1) % hull.size()];
+            if ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x) < 0) return false;
+        }
+        return hull.size() >= 3;
+    }
+    // Points every `step` along the hull's outline.
+    std::vector<glm::vec2> Outline(float step) const {
+        std::vector<glm::vec2> out;
+        for (size_t i = 0; i < hull.size(); ++i) {
+            const glm::vec2 a = hull[i], b = hull[(i + 1) % hull.size()];
+            const int n = std::max(1, static_cast<int>(glm::distance(a, b) / step));
+            for (int k = 0; k < n; ++k) out.push_back(a + (b - a) * (static_cast<float>(k) / n));
+        }
+        return out;
+    }
+    // Whether a walk could take its feet into the rectangle.
+    bool Meets(const peaks::LocRect& r) const {
+        for (const glm::vec2 p : Outline(0.05f))
+            if (p.x > r.Min.x && p.x < r.Max.x && p.y > r.Min.y && p.y < r.Max.y) return true;
+        for (const glm::vec2 c : {r.Min, r.Max, glm::vec2(r.Min.x, r.Max.y), glm::vec2(r.Max.x, r.Min.y)})
+            if (Contains(c)) return true;
+        return false;
+    }
+};
+
+void CollectAreas(const peaks::Act* act, std::vector<std::string>& areas) {
+    if (const auto* to_area = dynamic_cast<const peaks::ActMoveCharacterToArea*>(act)) areas.push_back(to_area->AreaId);
+    if (const auto* composite = dynamic_cast<const peaks::ActWithChildren*>(act))
+        for (const auto& child : composite->GetChildren()) CollectAreas(child.get(), areas);
+}
+
+// The areas a character's wander sends it to; none for one who keeps to its spot.
+std::vector<std::string> RoamedAreas(peaks::LocCharacter& character) {
+    std::vector<std::string> areas;
+    if (auto* wander = character.FindBehaviour<peaks::LocCharWanderBehaviour>())
+        for (const auto& child : wander->Children()) CollectAreas(child->Act.get(), areas);
+    return areas;
+}
+
+std::vector<glm::vec2> ConvexHull(std::vector<glm::vec2> points) {
+    std::sort(points.begin(), points.end(),
+              [](glm::vec2 a, glm::vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    if (points.size() < 3) return points;
+    const auto turn = [](glm::vec2 o, glm::vec2 a, glm::vec2 b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    std::vector<glm::vec2> hull(2 * points.size());
+    size_t k = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && turn(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+        hull[k++] = points[i];
+    }
+    for (size_t i = points.size() - 1, lower = k + 1; i > 0; --i) {
+        while (k >= lower && turn(hull[k - 2], hull[k - 1], points[i - 1]) <= 0) --k;
+        hull[k++] = points[i - 1];
+    }
+    hull.resize(k - 1);
+    return hull;
+}
+
+class WalkersReach : public ResidentsShots {
+protected:
+    // Every walker of the map with the reach of its feet.
+    std::vector<Reach> Reaches(peaks::StoryLocation& map) {
+        std::vector<Reach> reaches;
+        for (const auto& character : map.Characters().Characters()) {
+            auto* walker = dynamic_cast<peaks::LocCharacter3D*>(character.get());
+            const std::vector<std::string> areas = walker ? RoamedAreas(*walker) : std::vector<std::string>{};
+            if (areas.empty()) continue;
+            const glm::vec2 feet = Feet(map, *walker);
+            std::vector<glm::vec2> corners;
+            for (const peaks::LocCharacterSpawn& spawn : walker->SpawnManager().List)
+                for (const peaks::LocCharacterSpawnPoint& point : spawn.Points)
+                    corners.push_back(glm::vec2(point.Position) + feet);
+            for (const std::string& id : areas) {
+                const peaks::LocArea* area = map.Areas().Find(id);
+                EXPECT_TRUE(area) << walker->Id() << " roams " << id;
+                if (area)
+                    for (const glm::vec2 p : area->Points) corners.push_back(p + feet);
+            }
+            reaches.push_back({walker->Id(), ConvexHull(corners)});
+        }
+        EXPECT_FALSE(reaches.empty());
+        // A tap sends the raccoon's feet to any point of any area, whoever roams it.
+        auto* raccoon = dynamic_cast<peaks::LocCharacter3D*>(map.Characters().Find("raccoon"));
+        EXPECT_TRUE(raccoon);
+        const glm::vec2 feet = raccoon ? Feet(map, *raccoon) : glm::vec2(0);
+        for (const auto& [id, area] : map.Areas().All()) {
+            std::vector<glm::vec2> corners;
+            for (const glm::vec2 p : area.Points) corners.push_back(p + feet);
+            reaches.push_back({"a tap in " + id, ConvexHull(corners)});
+        }
+        return reaches;
+    }
+    // Where the feet stand from the place: the model's shadow, with the walker on screen.
+    glm::vec2 Feet(peaks::StoryLocation& map, peaks::LocCharacter3D& walker) {
+        map.World().SetCameraPosition(glm::vec2(walker.GetCurrentViewPosition()));
+        Run(0.5f, true);
+        const engine::Node* object = walker.Char3DView() ? walker.Char3DView()->GetSceneObject() : nullptr;
+        const engine::Node* shadow = object ? object->Find("Shadow") : nullptr;
+        EXPECT_TRUE(shadow) << walker.Id() << " is drawn";
+        return shadow ? glm::vec2(shadow->WorldPosition() - object->WorldPosition()) : glm::vec2(0);
+    }
+};
+
+// The residents are drawn over everything on the map, so a walker whose feet went onto a garden
+// bed, a path's ruin or behind a hut would stand on it: no walk of any walker, and no tapped
+// ground of any area, meets the picture of a restorable spot at either stage, a painted
+// villager's or bird's spot, or a resident who keeps to his.
+TEST_F(WalkersReach, WalkersKeepClearOfWhatStandsOnTheGround) {
+    const auto ends_with = [](const std::string& s, const std::string& end) {
+        return s.size() > end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+    };
+    for (LocationId id : {LocationId::Au18, LocationId::Au19}) {
+        peaks::StoryLocation* map = Enter(id);
+        ASSERT_TRUE(map);
+        std::vector<std::pair<std::string, peaks::LocRect>> standing;
+        for (const peaks::LocView* view : map->World().AllViews())
+            if (view->Type() == peaks::LocViewType::Prefab &&
+                (ends_with(view->Id(), "_ruined") || ends_with(view->Id(), "_restored")))
+                standing.emplace_back(view->Id(), view->Area());
+        for (const auto& character : map->Characters().Characters())
+            if (!dynamic_cast<peaks::LocCharacter3D*>(character.get()) || RoamedAreas(*character).empty())
+                for (const auto& view : character->Views())
+                    if (view->View) standing.emplace_back(view->Id, view->View->Area());
+        ASSERT_GT(standing.size(), 10u);
+        for (const Reach& reach : Reaches(*map))
+            for (const auto& [what, area] : standing)
+                EXPECT_FALSE(reach.Meets(area)) << reach.who << " would walk onto " << what;
+    }
+}
+
+// Wherever a walk or a tap may take a walker, the ground drawn under its feet is land, never the blue of
+// the sea, a creek or a waterfall: the ground under its whole reach, inside and along its edge, is
+// read from the drawn map, a screenful at a time.
+TEST_F(WalkersReach, WalkersFeetStayOnTheLand) {
+    constexpr float kStep = 0.25f;
+    for (LocationId id : {LocationId::Au18, LocationId::Au19}) {
+        peaks::StoryLocation* map = Enter(id);
         ASSERT_TRUE(map);
         peaks::MapWorld& world = map->World();
-        auto* walker = dynamic_cast<peaks::LocCharacter3D*>(map->Characters().Find(c.walker));
-        ASSERT_TRUE(walker && walker->Char3DView());
-        // Where the feet stand from the place: the model's shadow, with the walker on screen.
-        world.SetCameraPosition(glm::vec2(walker->GetCurrentViewPosition()));
-        Run(0.5f, true);
-        const engine::Node* object = walker->Char3DView()->GetSceneObject();
-        const engine::Node* shadow = object ? object->Find("Shadow") : nullptr;
-        ASSERT_TRUE(shadow) << c.walker << " is drawn";
-        const glm::vec2 feet = glm::vec2(shadow->WorldPosition() - object->WorldPosition());
-        int looked = 0;
-        for (const std::string& id : c.areas) {
-            const peaks::LocArea* area = map->Areas().Find(id);
-            ASSERT_TRUE(area) << id;
-            const std::vector<glm::vec2>& corners = area->Points;
-            for (size_t i = 0; i < corners.size(); ++i)
-                for (size_t j = i + 1; j < corners.size(); ++j) {
-                    const int steps = std::max(1, static_cast<int>(glm::distance(corners[i], corners[j]) / 1.5f));
-                    for (int k = 0; k <= steps; ++k) {
-                        const glm::vec2 ground =
-                            corners[i] + (corners[j] - corners[i]) * (static_cast<float>(k) / steps) + feet;
-                        world.SetCameraPosition(ground);
-                        Frame();
-                        // The ground there may still be loading, the sea's colour showing through.
-                        for (int wait = 0; wait < 120 && (!world.CheckAllViewsLoaded() || world.Arriving()); ++wait)
-                            Frame();
-                        const glm::vec3 at = world.Camera().GetWorldToScreenPoint({ground, 0});
-                        const int x = static_cast<int>(at.x);
-                        const int y = height_ - 1 - static_cast<int>(at.y);
-                        if (x < 0 || y < 0 || x >= width_ || y >= height_) continue;
-                        app_.CaptureNextFrame();
-                        Frame(true);
-                        const std::vector<uint8_t>& pixels = app_.CapturedPixels();
-                        ASSERT_EQ(pixels.size(), size_t(width_) * height_ * 4);
-                        const uint8_t* p = &pixels[(size_t(y) * width_ + x) * 4];
-                        ++looked;
-                        EXPECT_FALSE(p[2] > p[0] + 50)
-                            << c.walker << " in " << id << " would stand in the water at (" << ground.x << ", "
-                            << ground.y << "): colour " << int(p[0]) << " " << int(p[1]) << " " << int(p[2]);
-                    }
+        for (const Reach& reach : Reaches(*map)) {
+            std::vector<glm::vec2> ground = reach.Outline(kStep);
+            glm::vec2 low = ground.front(), high = ground.front();
+            for (const glm::vec2 p : ground) low = glm::min(low, p), high = glm::max(high, p);
+            for (float x = low.x; x <= high.x; x += kStep)
+                for (float y = low.y; y <= high.y; y += kStep)
+                    if (reach.Contains({x, y})) ground.push_back({x, y});
+            // The screen is read clear of the counters along its top and the buttons along its
+            // bottom, and of its sides, where the sidebars' icons may stand.
+            const peaks::LocRect& viewport = world.Camera().Camera().ViewportArea;
+            const glm::vec2 half = (viewport.Max - viewport.Min) / 2.0f - glm::vec2(0.5f, 1.6f);
+            int looked = 0;
+            std::vector<bool> read(ground.size(), false);
+            for (size_t first = 0; first < ground.size(); ++first) {
+                if (read[first]) continue;
+                world.SetCameraPosition(ground[first]);
+                Frame();
+                // The ground there may still be loading, the sea's colour showing through.
+                for (int wait = 0; wait < 120 && (!world.CheckAllViewsLoaded() || world.Arriving()); ++wait) Frame();
+                const glm::vec2 middle = world.Camera().GetPositionMap();
+                app_.CaptureNextFrame();
+                Frame(true);
+                const std::vector<uint8_t>& pixels = app_.CapturedPixels();
+                ASSERT_EQ(pixels.size(), size_t(width_) * height_ * 4);
+                for (size_t i = first; i < ground.size(); ++i) {
+                    const glm::vec2 p = ground[i];
+                    if (read[i] || glm::abs(p.x - middle.x) > half.x || glm::abs(p.y - middle.y) > half.y) continue;
+                    const glm::vec3 at = world.Camera().GetWorldToScreenPoint({p, 0});
+                    const int x = static_cast<int>(at.x);
+                    const int y = height_ - 1 - static_cast<int>(at.y);
+                    if (x < 0 || y < 0 || x >= width_ || y >= height_) continue;
+                    read[i] = true;
+                    ++looked;
+                    const uint8_t* c = &pixels[(size_t(y) * width_ + x) * 4];
+                    // The sea, the creeks and the falls are light blue-green; flowers and
+                    // painted roofs may be bluish, never both that blue and that green.
+                    EXPECT_FALSE(c[2] > c[0] + 40 && c[1] > c[0] + 40 && c[2] > 140)
+                        << reach.who << " would stand in the water at (" << p.x << ", " << p.y << "): colour "
+                        << int(c[0]) << " " << int(c[1]) << " " << int(c[2]);
                 }
+                // A point the camera's bounds keep off the middle of the screen is left unread.
+                read[first] = true;
+            }
+            EXPECT_GT(looked, static_cast<int>(ground.size()) / 2) << reach.who << ": the ground is read";
         }
-        EXPECT_GT(looked, 20) << "the ground under the walks is on screen";
     }
 }
 
@@ -261,7 +402,7 @@ TEST_F(ResidentsShots, TheRaccoonsFeetStopWhereItsGroundIsTapped) {
     ASSERT_TRUE(wander && move);
     wander->SetWanderAvailable(false);
     Run(0.5f);
-    world.SetCameraPosition({-11.5f, 0.6f});
+    world.SetCameraPosition({-10.0f, 0.6f});
     Run(0.5f, true);
     const auto tap = [&](glm::vec2 ground) {
         const glm::vec2 at(world.Camera().GetWorldToScreenPoint({ground, 0}));
@@ -270,13 +411,13 @@ TEST_F(ResidentsShots, TheRaccoonsFeetStopWhereItsGroundIsTapped) {
     const struct {
         const char* what;
         glm::vec2 ground;
-    } nowhere[] = {{"the sea below the beach", {-11.5f, -1.5f}}, {"the grass above the beach", {-11.5f, 1.9f}}};
+    } nowhere[] = {{"the sea below the beach", {-10.0f, -1.5f}}, {"the grass above the beach", {-10.0f, 1.55f}}};
     for (const auto& miss : nowhere) {
         tap(miss.ground);
         EXPECT_FALSE(move->Moving()) << miss.what;
         Run(0.5f);
     }
-    const glm::vec2 sand(-11.5f, 0.6f);
+    const glm::vec2 sand(-10.0f, 0.6f);
     tap(sand);
     ASSERT_TRUE(move->Moving()) << "a tap on the beach's sand";
     for (int second = 0; second < 60 && move->Moving(); ++second) Run(1.0f);

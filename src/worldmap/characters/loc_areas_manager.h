@@ -54,6 +54,7 @@ public:
     // Whether the point lies in some area of the map.
     bool InsideAnyArea(glm::vec2 point) const;
     size_t Count() const { return areas_.size(); }
+    const std::map<std::string, LocArea>& All() const { return areas_; }
 
 private:
     std::map<std::string, LocArea> areas_;

@@ -138,17 +138,19 @@ world.anim("au18_anim_clock_minutes", "AnimMinutes", 4.4, -1.9 + 1.8, 1.4, 1.4, 
 for view in ("map_clock_face", "au18_anim_clock_hours", "au18_anim_clock_minutes"):
     world.always(view)
 world.lock("au18_lock_jungle", LOCKED)
-# Where the residents' feet may tread: the western beach, from a little above the surf up to the
-# grass behind it (one straight band, as the coast bulges up halfway along it, and short of the
-# pier where Tamsel fishes); the village west of the creek, less the strip above the well where
-# Tamsel stands at times; and the gardens east of the creek. So no one walks on the water, in the
-# creek or over his head.
+# Where the residents' feet may tread: the sand of the western cove, between the palms, below the
+# beach hut and short of the shore path; the strand under the fishing nets, east of the pier and
+# below Tamsel's spot there; the village square between the clock and the huts, short of the well;
+# and the gardens east of the creek, short of the vegetable beds and the wall. So no one walks on
+# the water, in the creek, over a garden bed or a path's ruin, behind a hut or over Tamsel's head
+# (the recipe refuses any walk that would). The jungle, locked at first, with its ravine and the
+# temple's grounds, is no place to send anyone.
 world.areas({
-    "au18_beach": [(-15.0, 0.1), (-8.5, 0.1), (-8.5, 0.8), (-12.5, 1.2), (-15.0, 0.8)],
-    "au18_village": [(-1, 0), (7.3, 0), (7.3, 1.4), (5.8, 1.4), (5.8, 6), (-1, 6)],
-    "au18_village_east": [(10.9, 0), (17, 0), (17, 6), (10.9, 6)],
-    "au18_jungle": [(21, -5), (38, -5), (38, 7), (21, 7)],
-}, ground=LAND)
+    "au18_beach": [(-11.2, -0.2), (-8.9, -0.2), (-8.9, 1.35), (-11.2, 1.35)],
+    "au18_strand": [(-3.75, -1.95), (-0.4, -2.4), (-0.4, -1.1), (-3.75, -1.1)],
+    "au18_village": [(0.25, 0.95), (5.0, 0.95), (5.0, 3.05), (0.25, 3.05)],
+    "au18_village_east": [(11.2, -0.4), (14.8, -0.4), (14.8, 4.4), (11.2, 4.4)],
+}, ground=LAND, water=[(CREEK, 0.58), (RAVINE, 1.1)])
 world.finish(zoom={"DefaultCameraSize": 5.4, "MaxZoomCamera": 1.6, "MinZoomCamera": 0.75, "MouseSpeed": 1,
                    "TouchSpeed": 0.5, "TouchSensitive": 0.001, "IsFree": False, "IsActive": True},
              upgrade_ids=(1800, 1830), first_upgrade=1801, anims="au18_views_anims")

@@ -46,8 +46,8 @@ def distance_to_outline(polygon, point):
     return best
 
 
-def hull_outline(points, step=0.1):
-    """Points every `step` along the convex hull of the points."""
+def convex_hull(points):
+    """The corners of the convex hull of the points, counter-clockwise."""
     ordered = sorted(set(points))
     if len(ordered) < 3:
         return ordered
@@ -61,7 +61,14 @@ def hull_outline(points, step=0.1):
             out.append(p)
         return out[:-1]
 
-    hull = chain(ordered) + chain(ordered[::-1])
+    return chain(ordered) + chain(ordered[::-1])
+
+
+def hull_outline(points, step=0.1):
+    """Points every `step` along the convex hull of the points."""
+    hull = convex_hull(points)
+    if len(hull) < 3:
+        return hull
     samples = []
     for (x1, y1), (x2, y2) in zip(hull, hull[1:] + hull[:1]):
         n = max(1, int(math.hypot(x2 - x1, y2 - y1) / step))
@@ -90,6 +97,13 @@ class World:
         self.lock_views = []
         self.modifies = []
         self.area_list = []
+        # Where the walkers roam, as the ground under their feet, and what they must keep clear of:
+        # everything that stands on the ground (id and rectangle of its picture) and the water.
+        self.area_feet = {}
+        self.standing = []
+        self.ground_outline = []
+        self.water = []
+        self.locked = []
         props_config = os.path.join(PROPS, "feature.json")
         self.props_options = {}
         if os.path.exists(props_config):
@@ -121,6 +135,13 @@ class World:
         w, h = w / 100, h / 100
         self.middle.append((y, {"Id": view, "Type": "Prefab", "X": x - w / 2, "Y": y + h, "Width": w, "Height": h},
                             {"tid": view, "children": [(picture, (w / 2, -h), 1)]}))
+        if picture.split("_", 1)[1] in PALM_TRUNKS:
+            # A palm's picture is mostly its crown overhead: on the ground only its trunk is in the
+            # way, up to where the crown hangs over a walker passing behind it.
+            (left, right), crown = PALM_TRUNKS[picture.split("_", 1)[1]]
+            self.standing.append((view, (x + left, y, x + right, y + crown)))
+        else:
+            self.standing.append((view, (x - w / 2, y, x + w / 2, y + h)))
         self.ground_views.append(view)
 
     def anim(self, view, kind, x, y, w, h, base=None, **extra):
@@ -135,6 +156,7 @@ class World:
         record = {"Id": view, "Type": kind, "X": x, "Y": y, "Width": 1.2, "Height": 2.2, "OffsetX": -0.2,
                   "OffsetY": 2.2, "PrefabId": "map_flag"}
         self.middle.append((y, record, None))
+        self.standing.append((view, (x - 0.2, y, x + 1.0, y + 2.2)))
 
     def texture(self, view, x, y, w, h, base):
         """A shared picture drawn as it is, its pivot at (x, y)."""
@@ -168,6 +190,7 @@ class World:
                 self.middle.append((y, {"Id": view, "Type": "Prefab", "X": x - w / 2, "Y": y + h, "Width": w,
                                         "Height": h},
                                     {"tid": view, "children": [(picture, (px * w, -h + py * h), 1)]}))
+                self.standing.append((view, (x - w / 2, y, x + w / 2, y + h)))
             for view in (extras or {}).get(slug, []):
                 if view not in stages[1]["Views"]:
                     stages[1]["Views"].append(view)
@@ -216,19 +239,103 @@ class World:
         self.front.append(({"Id": veil, "Type": "Prefab", "X": vx0, "Y": vy1, "Width": vw, "Height": vh},
                            {"tid": veil, "children": [(picture, (0, 0), VEIL_SCALE)]}))
         self.lock_views = [view, veil]
+        self.locked = polygon
         self.modifies.append({"Type": "Disappear", "View": veil, "CameraOffset": {"x": 0, "y": 0}, "CameraZoom": 0,
                               "From": [veil], "By": [], "To": []})
 
-    def areas(self, areas, ground, margin=0.4):
+    def areas(self, areas, ground, water=(), margin=0.4):
         """Where the walkers roam. Each area is the ground their feet may tread; a walk between two
         of its points goes straight, so the whole of its convex hull must keep `margin` inside
-        `ground`, the outline of the land. The files hold the places of the walkers' views."""
+        `ground`, the outline of the land. `water` lists what flows over the land (creeks, falls)
+        as lines with their half width. The files hold the places of the walkers' views."""
+        self.ground_outline, self.water, self.margin = ground, list(water), margin
         for aid, points in areas.items():
             for x, y in hull_outline(points):
                 if not inside(ground, (x, y)) or distance_to_outline(ground, (x, y)) < margin:
                     raise ValueError(f"{aid}: a walk through ({x:.2f}, {y:.2f}) would leave the land")
+            self.area_feet[aid] = list(points)
             self.area_list.append({"Id": aid, "Points": [{"x": round(x - WALKER_FEET[0], 3),
                                                           "y": round(y - WALKER_FEET[1], 3)} for x, y in points]})
+
+    def check_walkers(self, resident_views, clearance=0.1):
+        """Every walk a resident may take keeps its feet on open land, and so does every area, to
+        any point of which a tap may send the raccoon. A walker goes straight from
+        its spawn to a point of one of its areas and on between points of its areas, so all its
+        walks lie within the convex hull of those points: that hull must keep inside the land,
+        clear of the water, of the locked ground, of every picture of something standing on the
+        ground (whichever stage of its upgrade shows) and of the residents who keep to a spot.
+        Standing behind a building or on a garden bed is as wrong as standing in the sea, since
+        the residents are drawn over everything."""
+        path = os.path.join(self.folder, "..", "characters", "settings", f"{self.prefix}_characters.json")
+        if not os.path.exists(path):
+            return
+        with open(path) as f:
+            characters = json.load(f)["List"]
+        places = {v["Id"]: v for v in resident_views}
+        standing = list(self.standing)
+        walkers = []
+        for character in characters:
+            views = [places[v["Id"]] for v in character.get("Views", []) if v["Id"] in places]
+            if character.get("Type") != "Character3D":
+                standing += [(v["Id"], (v["X"], v["Y"] - v["Height"], v["X"] + v["Width"], v["Y"])) for v in views]
+                continue
+            areas = set()
+
+            def collect(act):
+                if act.get("Type") == "MoveCharacterToArea":
+                    areas.add(act.get("Value", ""))
+                for child in act.get("Children", []):
+                    collect(child)
+
+            for behaviour in character.get("Behaviours", []):
+                for child in behaviour.get("Children", []):
+                    collect(child.get("Act", {}))
+            spawns = [(p["Position"]["x"] + WALKER_FEET[0], p["Position"]["y"] + WALKER_FEET[1])
+                      for spawn in character.get("Spawn", []) for p in spawn.get("Points", [])]
+            if not areas:
+                # Keeps to its spot: its body there is in the way of the others.
+                standing += [(v["Id"], (v["X"], v["Y"] - 1, v["X"] + 1, v["Y"])) for v in views]
+                continue
+            missing = areas - set(self.area_feet)
+            if missing:
+                raise ValueError(f"{character['Id']} roams areas the map does not have: {sorted(missing)}")
+            walkers.append((character, spawns + [p for a in sorted(areas) for p in self.area_feet[a]]))
+        # A tap sends the raccoon's feet to any point of any area, whoever roams it.
+        walkers += [({"Id": f"a tap in {aid}"}, points) for aid, points in self.area_feet.items()]
+        faults = []
+        for character, points in walkers:
+            own = {v["Id"] for v in character.get("Views", [])}
+            hull = convex_hull(points)
+            outline = hull_outline(points) + hull
+
+            def fault(what, point):
+                faults.append(f"{character['Id']}: a walk through ({point[0]:.2f}, {point[1]:.2f}) {what}")
+
+            for point in outline:
+                if not inside(self.ground_outline, point) or \
+                        distance_to_outline(self.ground_outline, point) < self.margin:
+                    fault("would leave the land", point)
+                    break
+            for line, half in self.water:
+                crossing = [p for p in map_art.along(line, 0.1) if inside(hull, p)]
+                near = [p for p in outline if min(distance_to_outline([a, b], p) for a, b in zip(line, line[1:]))
+                        < half + self.margin]
+                if crossing or near:
+                    fault("would wade through the water", (crossing or near)[0])
+            if self.locked:
+                locked = [p for p in outline if inside(self.locked, p)]
+                if locked:
+                    fault("would enter the locked ground", locked[0])
+            for view, (x0, y0, x1, y1) in standing:
+                if view in own:
+                    continue
+                x0, y0, x1, y1 = x0 - clearance, y0 - clearance, x1 + clearance, y1 + clearance
+                hits = [p for p in outline if x0 < p[0] < x1 and y0 < p[1] < y1]
+                hits += [c for c in ((x0, y0), (x1, y0), (x0, y1), (x1, y1)) if inside(hull, c)]
+                if hits:
+                    fault(f"would stand on {view}", hits[0])
+        if faults:
+            raise ValueError("walkers out of place:\n  " + "\n  ".join(faults))
 
     # Files -------------------------------------------------------------------------------------
 
@@ -262,6 +369,7 @@ class World:
             with open(residents_file) as f:
                 residents = json.load(f)
         views += residents["Views"]
+        self.check_walkers(residents["Views"])
         map_art.write_json(os.path.join(self.settings, f"{p}_views.json"), {"List": views})
         map_art.write_json(os.path.join(self.settings, f"{p}_views_modify.json"), {"List": self.modifies})
         map_art.write_json(os.path.join(self.settings, f"{p}_areas.json"), {"List": self.area_list})
@@ -365,6 +473,9 @@ PLANTS = {"palm": lambda: palm(False), "palm_tall": lambda: palm(True), "palm_tr
           "bush": bush, "pine": pine, "fern": fern, "clock_post": clock_post}
 # Where the crown of a trunk-only palm sits above its base, in world units.
 PALM_CROWN = (-0.28, 1.55)
+# What of a palm stands in a walker's way, from its base: the trunk's span with room for the
+# walker's body beside it, and the height of its lowest leaves.
+PALM_TRUNKS = {"palm": ((-0.5, 0.2), 1.3), "palm_tall": ((-0.5, 0.2), 2.0), "palm_trunk": ((-0.5, 0.2), 1.6)}
 
 
 # Veils over locked ground ------------------------------------------------------------------------

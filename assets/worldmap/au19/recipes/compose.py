@@ -151,12 +151,18 @@ for i, (x, y) in enumerate([(30.0, 7.8), (31.6, 7.4), (5.6, 7.6)]):
     world.anim(f"au19_anim_smoke_{i + 1}", "AnimInfin", x, y, 1.5, 2.5, base=y - 2)
     world.always(f"au19_anim_smoke_{i + 1}")
 world.lock("au19_lock_crater", LOCKED)
-# Where the residents' feet may tread, clear of the plateau's edge over the gorge.
+# Where the residents' feet may tread, clear of the plateau's edge over the gorge: the valley floor
+# east of the western fall, between it and the pine by the springs, and west of it, below the
+# miner's hut and short of the ferns, a step in from the map's edge where the sidebar's icons
+# stand on a narrow screen; no walk crosses the falling water. A tap may also send the raccoon to
+# the foot of the terraces, short of the gardens and the walls, or to the ridge between the western
+# creek and the pines.
 world.areas({
-    "au19_valley": [(-13, -2.5), (8, -2.5), (8, 0), (-13, 0)],
-    "au19_terraces": [(11, -2), (21, -2), (21, 3.5), (11, 3.5)],
-    "au19_ridge": [(-14, 5.5), (16, 5.5), (16, 7.5), (-14, 7.5)],
-}, ground=PLATEAU)
+    "au19_valley": [(-3.2, -2.6), (-0.6, -2.6), (-0.6, 1.6), (-3.2, 1.6)],
+    "au19_valley_west": [(-12.6, -2.6), (-9.3, -2.6), (-9.3, -0.55), (-12.6, -0.55)],
+    "au19_terraces": [(11.8, -0.5), (14.4, -0.5), (14.4, 3.4), (11.8, 3.4)],
+    "au19_ridge": [(-3.3, 5.5), (1.6, 5.5), (1.6, 6.25), (-3.3, 6.25)],
+}, ground=PLATEAU, water=[([(x, top), (x, bottom)], 0.55) for x, top, bottom in FALLS] + [(creek, 0.45) for creek in CREEKS])
 world.finish(zoom={"DefaultCameraSize": 5.4, "MaxZoomCamera": 1.6, "MinZoomCamera": 0.75, "MouseSpeed": 1,
                    "TouchSpeed": 0.5, "TouchSensitive": 0.001, "IsFree": False, "IsActive": True},
              upgrade_ids=(1900, 1930), first_upgrade=1901, anims="au19_views_anims")

@@ -387,10 +387,10 @@ RESTORED_AU18 = {"Type": "QuestCompleted", "Id": "1824"}
 MAPS = {
     "au18": {
         "walkers": [
-            ("raccoon", "au18_raccoon", ["au18_village", "au18_beach"], [(3.0, 0.55), (-4.0, -0.15)], 1.3, True, 1.0),
+            ("raccoon", "au18_raccoon", ["au18_village"], [(2.5, 1.6), (0.8, 2.4)], 1.3, True, 1.0),
             ("quenla", "au18_quenla", ["au18_village_east"], [(12.0, 0.55), (14.5, 2.0)], 0.9, False, 1.0),
-            ("crab", "au18_crab", ["au18_beach"], [(-10.0, 0.4), (-3.5, -1.6)], 0.7, False, 0.8),
-            ("turtle", "au18_turtle", ["au18_beach"], [(-12.0, 0.5)], 0.3, False, 0.9),
+            ("crab", "au18_crab", ["au18_strand"], [(-2.0, -1.6), (-3.2, -1.4)], 0.7, False, 0.8),
+            ("turtle", "au18_turtle", ["au18_beach"], [(-10.2, 0.5)], 0.3, False, 0.9),
         ],
         "painted": [
             ("tamsel", "Simple", [("au18_tamsel_pier", -6.4, -1.1, "tamsel"), ("au18_tamsel_nets", -2.2, 0.6, "tamsel"),
@@ -416,7 +416,7 @@ MAPS = {
             ("raccoon", "au19_raccoon", ["au19_valley"], [(-2.5, -2.45)], 1.3, True, 1.0),
             # Pelmo says the map's lines, so he stays by his bubble.
             ("pelmo", "au19_pelmo", [], [(3.5, -1.95)], 0.8, False, 1.0),
-            ("crab", "au19_crab", ["au19_valley"], [(-8.5, -2.4)], 0.7, False, 0.8),
+            ("crab", "au19_crab", ["au19_valley_west"], [(-11.0, -1.6)], 0.7, False, 0.8),
         ],
         "painted": [
             ("parrot", "Simple", [("au19_parrot_valley", -6.0, 1.2, "parrot"), ("au19_parrot_terraces", 16.0, 4.4, "parrot")]),
