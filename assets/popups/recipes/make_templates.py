@@ -168,7 +168,7 @@ def start_popup(name, heads):
         # The goal under its caption, then the boosters with theirs. The caption keeps a margin of
         # paper under the frame's top edge.
         node("GoalTitle", (0, 176), (600, 36), [text(30, INK, wrap=False)]),
-        tasks_row((0, 90), scale=0.85),
+        tasks_row((0, 92), scale=0.8),
         # The season pass's mission, when there is one, under the frame: inside it would cover the
         # boosters' title, and beside it the challenges' panels stand.
         daily_task((0, -412)),
