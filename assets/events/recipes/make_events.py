@@ -126,10 +126,16 @@ def pictures():
         f'<g filter="url(#s)"><circle cx="45" cy="43" r="36" fill="#F3E2BE" stroke="{WOOD}" stroke-width="5"/></g>'
         f'<circle cx="33" cy="38" r="5" fill="{INK}"/><circle cx="57" cy="38" r="5" fill="{INK}"/>'
         f'<path d="M30 54 Q45 66 60 54" fill="none" stroke="{INK}" stroke-width="5" stroke-linecap="round"/>')
-    # Leaderboard rows: parchment for rivals, fresh green for the player.
+    # Leaderboard rows: parchment for rivals, fresh green for the player. A row is far wider and
+    # taller than its picture, so the picture is nine-sliced: its round ends keep their shape.
+    rows = {}
     for name, fill, rim in (("gold_cards_row", "#F6E7C4", "#C9A46A"), ("gold_cards_row_player", "#C9EFA8", "#4E9A3A")):
         svg(name, 120, 60, f'<rect x="3" y="3" width="114" height="54" rx="18" fill="{fill}" stroke="{rim}" '
                            f'stroke-width="5"/>')
+        rows[name] = {"Border": [24, 24, 24, 24]}
+    with open(os.path.join(HERE, "..", "feature.json"), "w") as f:
+        json.dump({"Pictures": rows}, f, indent=2)
+        f.write("\n")
     # The tournament's cup, on the start popup and the information page.
     svg("gold_cards_cup", 260, 260,
         f'<g filter="url(#s)"><path d="M70 40 H190 V96 C190 150 160 176 130 176 C100 176 70 150 70 96 Z" '

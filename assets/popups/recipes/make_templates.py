@@ -150,9 +150,12 @@ def daily_task(pos):
                 active=False, children=[
                     # What the season pass's mission asks, over its badge and bar.
                     node("MissionTitle", (0, 34), (410, 44), [text(28, INK, wrap=False, min_size=16)]),
-                    # The button's own picture: clear, it only carries the press effect to the badge.
-                    node("Image", (-150, -18), (80, 80), [image("ui_white", color="#FFFFFF00")], children=[
-                        node("IconBackground", size=(80, 80), comps=[image("badge_count")], children=[
+                    # The button's own picture: clear, it only carries the press effect to the badge. The
+                    # mission's card takes its picture's own size, so the badge is drawn smaller to stand
+                    # between the words and the panel's lower edge.
+                    node("Image", (-160, -26), (80, 80), [image("ui_white", color="#FFFFFF00")], children=[
+                        node("IconBackground", size=(80, 80), comps=[image("badge_count")], scale=(0.55, 0.55, 1),
+                             children=[
                             node("ImageTask", size=(56, 56), comps=[image("goals_card_normal_icon")])])]),
                     node("ProgressBarContainer", (40, -18), (280, 40), children=[
                         node("ProgressbarStatusBG", size=(280, 36), comps=[image("bar_track", "Sliced")], children=[
@@ -165,9 +168,10 @@ def daily_task(pos):
 def start_popup(name, heads):
     body = [
         close_button((375, 260)),
-        # The goal under its caption, then the boosters with theirs.
-        node("GoalTitle", (0, 188), (600, 40), [text(32, INK, wrap=False)]),
-        tasks_row((0, 100), scale=0.85),
+        # The goal under its caption, then the boosters with theirs. The caption keeps a margin of
+        # paper under the frame's top edge.
+        node("GoalTitle", (0, 176), (600, 36), [text(30, INK, wrap=False)]),
+        tasks_row((0, 92), scale=0.8),
         # The season pass's mission, when there is one, under the frame: inside it would cover the
         # boosters' title, and beside it the challenges' panels stand.
         daily_task((0, -412)),

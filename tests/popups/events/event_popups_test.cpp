@@ -33,6 +33,7 @@
 #include "ui/effects/code_effects.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popup_bg.h"
+#include "ui/ui_resources.h"
 
 namespace {
 
@@ -211,6 +212,17 @@ TEST_F(EventPopups, TheTournamentsFinishPopsItsTitleInEveryTimeItAppears) {
 
 // The title types out letter by letter: a Russian title, two bytes a letter, types in the time
 // of its letters, and the popup takes taps as soon as both it and the exchange icons are in.
+// A leaderboard row is far longer and taller than its plate's picture: the plate stretches its
+// middle only, so its round ends keep their shape.
+TEST_F(EventPopups, TheLeaderboardsRowPlatesStretchOnlyTheirMiddle) {
+    ASSERT_TRUE(Load({"TournamentGoldCardsPlayerPanel"}));
+    for (const char* plate : {"gold_cards_row", "gold_cards_row_player"}) {
+        const engine::SpritePtr sprite = peaks::ui_res::FindSprite(plate);
+        ASSERT_TRUE(sprite) << plate;
+        EXPECT_TRUE(sprite->Sliced()) << plate;
+    }
+}
+
 class RussianEventPopups : public EventPopups {
 protected:
     void SetUp() override {

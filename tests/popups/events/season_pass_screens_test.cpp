@@ -16,6 +16,7 @@
 #include "economy/currency_type.h"
 #include "economy/levels_manager.h"
 #include "economy/reward.h"
+#include "engine/canvas/screen_rect_of.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderable.h"
@@ -241,6 +242,24 @@ TEST_F(SeasonPassScreens, APeriodResetUnderTheOpenListShowsTheNewMissions) {
         popup->TryBackClick();
         ASSERT_TRUE(RunUntilClosed());
     }
+}
+
+// The mission under the level start popup shows its badge inside its panel and under its words.
+TEST_F(SeasonPassScreens, TheLevelStartPopupsMissionBadgeStaysInItsPanelUnderItsWords) {
+    const int32_t level = Game::Levels().GetCurrLevelNumber();
+    LevelStartPopup* popup = LevelStartPopup::Open(level, level);
+    ASSERT_TRUE(RunUntilOpen(popup));
+    ASSERT_TRUE(popup->BtnDailyMission && popup->BtnDailyMission->Mission);
+    engine::Node* panel = popup->GameObject()->FindDeep("BattlepassDailyTask");
+    ASSERT_TRUE(panel);
+    const auto plate = engine::ScreenRectOf(*panel);
+    const auto words = engine::ScreenRectOf(*panel->Find("MissionTitle"));
+    const auto badge = engine::ScreenRectOf(*panel->Find("Image/IconBackground/ImageTask"));
+    ASSERT_TRUE(plate && words && badge);
+    EXPECT_GE(badge->y, plate->y) << "the badge ends above the panel's lower edge";
+    EXPECT_LE(badge->y + badge->height, words->y) << "the badge starts under the mission's words";
+    popup->TryBackClick();
+    EXPECT_TRUE(RunUntilClosed());
 }
 
 // The level start popup's mission button lets its mission go when a period reset makes new ones.

@@ -26,6 +26,7 @@
 #include "engine/animation/vector_clip_data.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/screen_rect_of.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderable.h"
@@ -643,6 +644,22 @@ TEST_F(StartPopupPlay, ALevelsRoadTakesNoInfiniteBooster) {
     EXPECT_TRUE(data.PrestartBoosterIds.empty());
     EXPECT_TRUE(data.PrestartBoostersInfin.Empty());
     EXPECT_EQ(data.LevelsManager, &road);
+}
+
+// The goal's caption reads on the paper, clear of the frame above it and of the goal below it.
+TEST_F(LevelPopups, TheGoalsCaptionStandsOnThePaperAboveTheGoal) {
+    auto* popup = peaks::LevelStartPopup::Open(1, 1, nullptr);
+    ASSERT_TRUE(RunUntilOpen(popup));
+    engine::Node* root = popup->GameObject();
+    const auto paper = engine::ScreenRectOf(*root->Find("PopupBg/Bg/Sub"));
+    const auto caption = engine::ScreenRectOf(*root->Find("GoalTitle"));
+    const auto goal = engine::ScreenRectOf(*root->Find("LevelTasks/Grid/Task1"));
+    ASSERT_TRUE(paper && caption && goal);
+    const float paper_top = paper->y + paper->height;
+    const float caption_top = caption->y + caption->height;
+    EXPECT_GE(paper_top - caption_top, caption->height / 4)
+        << "the caption's top at " << caption_top << ", the paper's at " << paper_top;
+    EXPECT_GE(caption->y, goal->y + goal->height) << "the caption ends above the goal's tile";
 }
 
 TEST_F(LevelPopups, TheTournamentsStartPopupMovesItsCloseButtonByHardness) {
