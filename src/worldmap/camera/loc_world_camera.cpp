@@ -1,5 +1,8 @@
 #include "worldmap/camera/loc_world_camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/game.h"
 #include "engine/base/numbers.h"
 #include "engine/render/camera.h"
@@ -42,6 +45,8 @@ engine::Camera* LocWorldCamera::SceneCamera() const {
 }
 
 void LocWorldCamera::SetSceneCamera(engine::Camera* camera) {
+    // The window may have changed its shape while the map was away.
+    FitScreen();
     scene_camera_ = engine::Ref<engine::Camera>(camera);
     if (camera) {
         camera->GetNode()->SetLocalPosition({camera_.X, camera_.Y, camera_z_});
@@ -92,6 +97,22 @@ void LocWorldCamera::SetSize(float height, float width) {
 
 void LocWorldCamera::SetOrthographicSize(float size) {
     if (engine::Camera* camera = scene_camera_.Peek()) camera->SetOrthographicSize(size);
+}
+
+bool LocWorldCamera::FitScreen() {
+    const float width = camera_.Height * ScreenAspect();
+    // A rounding apart is the same shape: no move for it.
+    if (std::abs(width - camera_.Width) <= 1e-5f * std::max(1.0f, width)) return false;
+    camera_.SetSize(camera_.Height, width);
+    const LocRect& bounds = bounds_.Rect();
+    const glm::vec3 at = GetPosition();
+    const auto inside = [](float value, float low, float high) {
+        return low <= high ? engine::Clamp(value, low, high) : value;
+    };
+    const float x = inside(at.x, bounds.Min.x + camera_.Width, bounds.Max.x - camera_.Width);
+    const float y = inside(at.y, bounds.Min.y + camera_.Height, bounds.Max.y - camera_.Height);
+    SetPositionForce({x, y, at.z});
+    return true;
 }
 
 glm::vec3 LocWorldCamera::ScenePosition() const {
