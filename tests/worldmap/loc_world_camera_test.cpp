@@ -106,7 +106,9 @@ TEST_F(WorldCameraTest, AResizedScreenReshapesTheViewAndKeepsItInsideTheBounds) 
         {"widened at the left edge: back inside", LocRect(-20, 8, 60, 16), {-40, 0}, {2400, 1080}, {-8, 0}},
         {"widened at the right edge: back inside", LocRect(-20, 8, 60, 16), {90, 0}, {2400, 1080}, {28, 0}},
         {"widened in the middle: stays", LocRect(-20, 8, 60, 16), {5, 1}, {2400, 1080}, {5, 1}},
-        {"narrowed at the left edge: keeps its centre", LocRect(-20, 8, 60, 16), {-40, 0}, {1440, 1080}, {-10.4f, 0}},
+        {"narrowed at the left edge: stays at it", LocRect(-20, 8, 60, 16), {-40, 0}, {1440, 1080}, {-12.8f, 0}},
+        {"narrowed at the right edge: stays at it", LocRect(-20, 8, 60, 16), {90, 0}, {1440, 1080}, {32.8f, 0}},
+        {"narrowed in the middle: keeps its centre", LocRect(-20, 8, 60, 16), {5, 1}, {1440, 1080}, {5, 1}},
         // A world as wide as a 16:9 screen, widened: the view outgrows it and keeps its centre
         // rather than sit on one crossed limit.
         {"outgrown: keeps its centre", LocRect(-9.6f, 5.4f, 19.2f, 10.8f), {0, 0}, {2400, 1080}, {0, 0}},

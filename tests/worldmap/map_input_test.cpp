@@ -139,6 +139,12 @@ TEST_F(MapResize, AResizedWindowNeverShowsPastTheWorldsEdge) {
             if (asked == middle) {
                 EXPECT_EQ(camera.GetPositionMap(), middle) << "a view inside its world keeps its place";
             }
+            if (asked.x < middle.x - 100) {
+                EXPECT_NEAR(Shown(world).Min.x, camera.GetBounds().Min.x, 1e-3f) << "the left edge stays in view";
+            }
+            if (asked.x > middle.x + 100) {
+                EXPECT_NEAR(Shown(world).Max.x, camera.GetBounds().Max.x, 1e-3f) << "the right edge stays in view";
+            }
         }
 
         // A camera flight under way and a drag under way, each with the window widened and

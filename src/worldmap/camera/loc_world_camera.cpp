@@ -103,14 +103,23 @@ bool LocWorldCamera::FitScreen() {
     const float width = camera_.Height * ScreenAspect();
     // A rounding apart is the same shape: no move for it.
     if (std::abs(width - camera_.Width) <= 1e-5f * std::max(1.0f, width)) return false;
-    camera_.SetSize(camera_.Height, width);
     const LocRect& bounds = bounds_.Rect();
     const glm::vec3 at = GetPosition();
-    const auto inside = [](float value, float low, float high) {
-        return low <= high ? engine::Clamp(value, low, high) : value;
-    };
-    const float x = inside(at.x, bounds.Min.x + camera_.Width, bounds.Max.x - camera_.Width);
-    const float y = inside(at.y, bounds.Min.y + camera_.Height, bounds.Max.y - camera_.Height);
+    // A view that stood at one side edge of the world stays at it; any other keeps its centre.
+    constexpr float kTouch = 1e-3f;
+    const bool at_left = at.x - camera_.Width <= bounds.Min.x + kTouch;
+    const bool at_right = at.x + camera_.Width >= bounds.Max.x - kTouch;
+    camera_.SetSize(camera_.Height, width);
+    const float low = bounds.Min.x + width;
+    const float high = bounds.Max.x - width;
+    float x = at.x;
+    if (low <= high) {
+        if (at_left != at_right) x = at_left ? low : high;
+        x = engine::Clamp(x, low, high);
+    }
+    const float y_low = bounds.Min.y + camera_.Height;
+    const float y_high = bounds.Max.y - camera_.Height;
+    const float y = y_low <= y_high ? engine::Clamp(at.y, y_low, y_high) : at.y;
     SetPositionForce({x, y, at.z});
     return true;
 }
