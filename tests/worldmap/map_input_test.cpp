@@ -19,7 +19,20 @@ namespace {
 
 using peaks::LocationId;
 
-class MapInput : public test::MapTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+// The map entered with its quest icons held hidden: a press on one is the icon's, not the map's.
+class MapOnScreen : public test::MapTest {
+protected:
+    peaks::StoryLocation* EnterStill(LocationId id) {
+        peaks::StoryLocation* map = Enter(id);
+        if (!map) return nullptr;
+        map->IconsManager().SetLockByAct(true);
+        map->IconsManager().UpdateIcons();
+        Run(0.5f);
+        return map;
+    }
+};
+
+class MapInput : public MapOnScreen, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
     void SetUp() override { Open(GetParam().first, GetParam().second); }
 
@@ -38,12 +51,8 @@ protected:
 
 TEST_P(MapInput, DragFlickAndPinchStayInsideTheWorld) {
     for (LocationId id : {LocationId::Au18, LocationId::Au19}) {
-        peaks::StoryLocation* map = Enter(id);
+        peaks::StoryLocation* map = EnterStill(id);
         ASSERT_TRUE(map);
-        // A press on a quest icon is the icon's, not the map's: a scene's hold keeps them hidden here.
-        map->IconsManager().SetLockByAct(true);
-        map->IconsManager().UpdateIcons();
-        Run(0.5f);
         peaks::MapWorld& world = map->World();
         const glm::vec2 middle = Screen() * 0.5f;
         const glm::vec2 start = world.Camera().GetPositionMap();
@@ -83,7 +92,7 @@ peaks::LocRect Shown(const peaks::MapWorld& world) {
     return peaks::LocRect(at.x - width, at.y + height, 2 * width, 2 * height);
 }
 
-class MapResize : public test::MapTest {
+class MapResize : public MapOnScreen {
 protected:
     // Nothing past the bounds shows, and the camera's own idea of the view, from which it
     // clamps and the render picks what to show, is what the window shows.
@@ -113,11 +122,8 @@ TEST_F(MapResize, AResizedWindowNeverShowsPastTheWorldsEdge) {
     // Every change between 16:9, 20:9 and 4:3, wider and narrower.
     const glm::ivec2 shapes[] = {{2400, 1080}, {1920, 1080}, {1440, 1080}, {2400, 1080}, {1440, 1080}, {1920, 1080}};
     for (LocationId id : {LocationId::Au18, LocationId::Au19}) {
-        peaks::StoryLocation* map = Enter(id);
+        peaks::StoryLocation* map = EnterStill(id);
         ASSERT_TRUE(map);
-        map->IconsManager().SetLockByAct(true);
-        map->IconsManager().UpdateIcons();
-        Run(0.5f);
         peaks::MapWorld& world = map->World();
         peaks::LocWorldCamera& camera = world.Camera();
         const glm::vec2 middle = (camera.GetBounds().Min + camera.GetBounds().Max) * 0.5f;
