@@ -93,6 +93,53 @@ TEST_F(WorldCameraTest, FollowsTheEngineCameraOnceShownAndForcedMovesComeBackIns
     EXPECT_EQ(camera_.GetPosition().z, -10);
 }
 
+TEST_F(WorldCameraTest, AResizedScreenReshapesTheViewAndKeepsItInsideTheBounds) {
+    struct Case {
+        const char* what;
+        LocRect bounds;
+        glm::vec2 asked; // at 1920 x 1080
+        glm::vec2 screen;
+        glm::vec2 expected;
+    };
+    // At size 5.4 the half-width is 9.6 at 16:9, 12 at 20:9 and 7.2 at 4:3.
+    const Case cases[] = {
+        {"widened at the left edge: back inside", LocRect(-20, 8, 60, 16), {-40, 0}, {2400, 1080}, {-8, 0}},
+        {"widened at the right edge: back inside", LocRect(-20, 8, 60, 16), {90, 0}, {2400, 1080}, {28, 0}},
+        {"widened in the middle: stays", LocRect(-20, 8, 60, 16), {5, 1}, {2400, 1080}, {5, 1}},
+        {"narrowed at the left edge: stays at it", LocRect(-20, 8, 60, 16), {-40, 0}, {1440, 1080}, {-12.8f, 0}},
+        {"narrowed at the right edge: stays at it", LocRect(-20, 8, 60, 16), {90, 0}, {1440, 1080}, {32.8f, 0}},
+        {"narrowed in the middle: keeps its centre", LocRect(-20, 8, 60, 16), {5, 1}, {1440, 1080}, {5, 1}},
+        // A world as wide as a 16:9 screen, widened: the view outgrows it and keeps its centre
+        // rather than sit on one crossed limit.
+        {"outgrown: keeps its centre", LocRect(-9.6f, 5.4f, 19.2f, 10.8f), {0, 0}, {2400, 1080}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        engine::Camera::SetScreenSize({1920, 1080});
+        camera_.InitCamera(5.4f, 5.4f * 1920 / 1080);
+        camera_.InitBounds(c.bounds, true);
+        Show();
+        camera_.SetPosition({c.asked, 0});
+        EXPECT_FALSE(camera_.FitScreen()) << c.what << ": the same screen changes nothing";
+        engine::Camera::SetScreenSize(c.screen);
+        EXPECT_TRUE(camera_.FitScreen()) << c.what;
+        EXPECT_NEAR(camera_.Camera().Width, 5.4f * c.screen.x / c.screen.y, 1e-4f) << c.what;
+        EXPECT_NEAR(camera_.Camera().X, c.expected.x, 1e-4f) << c.what;
+        EXPECT_NEAR(camera_.Camera().Y, c.expected.y, 1e-4f) << c.what;
+        EXPECT_NEAR(node_->LocalPosition().x, c.expected.x, 1e-4f) << c.what << ": the engine camera moves with it";
+        EXPECT_FLOAT_EQ(node_->LocalPosition().z, -10) << c.what;
+    }
+
+    // Resized while the map is away: showing it again puts the view inside at the new shape.
+    engine::Camera::SetScreenSize({1920, 1080});
+    camera_.InitCamera(5.4f, 5.4f * 1920 / 1080);
+    camera_.InitBounds(LocRect(-20, 8, 60, 16), true);
+    camera_.Disable();
+    camera_.SetPosition({-40, 0, 0});
+    engine::Camera::SetScreenSize({2400, 1080});
+    Show();
+    EXPECT_NEAR(node_->LocalPosition().x, -8, 1e-4f);
+}
+
 TEST_F(WorldCameraTest, GlidesOnlyWhenShownAndStopsWithoutItsCallback) {
     camera_.InitBounds(LocRect(-20, 8, 60, 16), true);
     int done = 0;

@@ -181,6 +181,13 @@ void MapTest::Wheel(glm::vec2 at, float notches) {
     Run(0.5f);
 }
 
+void MapTest::Resize(int width, int height) {
+    app_.ResizeWindow(width, height);
+    width_ = width;
+    height_ = height;
+    Frame();
+}
+
 void MapTest::Shoot(const std::string& name) {
     const char* dir = std::getenv("PEAKS_SCREENSHOT_DIR");
     const fs::path folder = dir ? fs::path(dir) : fs::temp_directory_path() / "peaks-map-shots";

@@ -44,6 +44,8 @@ protected:
     // A press, moves in steps of a frame and a release, as a finger would.
     void Drag(glm::vec2 from, glm::vec2 to, int frames);
     void Wheel(glm::vec2 at, float notches);
+    // The window resized as a player drags its edge; the game sees it in the next frame.
+    void Resize(int width, int height);
     void Shoot(const std::string& name);
     glm::vec2 Screen() const { return {width_, height_}; }
 

@@ -402,12 +402,14 @@ def save(n, folder=TEMPLATES):
         f.write("\n")
 
 
-def node(name, pos=(0, 0), size=(100, 100), comps=(), children=(), active=True, anchors=CENTER):
+def node(name, pos=(0, 0), size=(100, 100), comps=(), children=(), active=True, anchors=CENTER, scale=None):
     n = {"Name": name, "Components": [rect(pos, size, anchors)] + list(comps)}
     if children:
         n["Children"] = list(children)
     if not active:
         n["Active"] = False
+    if scale:
+        n["Scale"] = list(scale)
     return n
 
 
@@ -734,8 +736,11 @@ def sidebar_icon():
         node("BattlepassDailyTask", (250, 0), (300, 130), [{"Kind": "CanvasGroup"}], children=[
             node("Bg", size=(300, 130), comps=[image("popup_paper", "Sliced")]),
             node("Image", (-84, 0), (110, 110), children=[
+                # The mission pictures, 120 across, take their own size: two thirds of it fits
+                # the badge's bright disc.
                 node("IconBackground", size=(110, 110), comps=[image("battlepass_task_core_background")], children=[
-                    node("ImageTask", size=(80, 80), comps=[image("battlepass_task_core_icon_8")])])]),
+                    node("ImageTask", size=(120, 120), comps=[image("battlepass_task_core_icon_8")],
+                         scale=(2 / 3, 2 / 3, 1))])]),
             node("ProgressBarContainer", (58, 0), (160, 40), children=[
                 node("ProgressbarStatusBG", size=(160, 40), comps=[image("bar_track", "Sliced")], children=[
                     node("ProgressBarStatus", size=(-6, -6), anchors=FULL,

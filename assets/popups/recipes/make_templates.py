@@ -150,13 +150,13 @@ def daily_task(pos):
                 active=False, children=[
                     # What the season pass's mission asks, over its badge and bar.
                     node("MissionTitle", (0, 34), (410, 44), [text(28, INK, wrap=False, min_size=16)]),
-                    # The button's own picture: clear, it only carries the press effect to the badge. The
-                    # mission's card takes its picture's own size, so the badge is drawn smaller to stand
-                    # between the words and the panel's lower edge.
-                    node("Image", (-160, -26), (80, 80), [image("ui_white", color="#FFFFFF00")], children=[
-                        node("IconBackground", size=(80, 80), comps=[image("badge_count")], scale=(0.55, 0.55, 1),
-                             children=[
-                            node("ImageTask", size=(56, 56), comps=[image("goals_card_normal_icon")])])]),
+                    # The button's own picture: clear, it only carries the press effect to the badge.
+                    node("Image", (-150, -18), (80, 80), [image("ui_white", color="#FFFFFF00")], children=[
+                        # The mission pictures are drawn 120 across and shown at their own size:
+                        # at half of it the tallest stays inside the badge's bright disc.
+                        node("IconBackground", size=(80, 80), comps=[image("badge_count")], children=[
+                            node("ImageTask", size=(120, 120), comps=[image("goals_card_normal_icon")],
+                                 scale=(0.5, 0.5, 1))])]),
                     node("ProgressBarContainer", (40, -18), (280, 40), children=[
                         node("ProgressbarStatusBG", size=(280, 36), comps=[image("bar_track", "Sliced")], children=[
                             node("ProgressBarStatus", size=(276, 32),

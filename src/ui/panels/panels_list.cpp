@@ -243,9 +243,29 @@ void PanelsShadow::Show(engine::Node* parent) {
             s->SetSortingOrder(1);
         }
     }
+    Stretch();
+    if (!screen_follow_) {
+        screen_follow_ = KivTween::Create();
+        screen_follow_->DoInfin(engine::Callback<void()>(this, &PanelsShadow::FollowScreen));
+    }
+}
+
+PanelsShadow::~PanelsShadow() {
+    if (screen_follow_) screen_follow_->Kill();
+}
+
+void PanelsShadow::Stretch() {
     auto* sprite = sprite_renderer_.Peek();
     auto* camera = Game::Interfaces().Camera();
-    if (sprite && camera) SpritesUtils::StretchTop(*sprite, *camera);
+    if (!sprite || !camera) return;
+    SpritesUtils::StretchTop(*sprite, *camera);
+    stretched_for_ = engine::Camera::ScreenSize();
+}
+
+void PanelsShadow::FollowScreen() {
+    auto* sprite = sprite_renderer_.Peek();
+    if (!sprite || !sprite->GetNode()->ActiveInHierarchy()) return;
+    if (engine::Camera::ScreenSize() != stretched_for_) Stretch();
 }
 
 } // namespace peaks

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include <memory>
 #include <set>
 #include <string>
@@ -114,11 +116,20 @@ public:
     static constexpr const char* TextureName = "panels_shadow";
     static constexpr const char* Prefab = "SpriteRenderer";
 
+    PanelsShadow() = default;
+    ~PanelsShadow() override;
+
     std::vector<std::string> GetIdsToLoad() const { return {TextureName, Prefab}; }
     void Show(engine::Node* parent);
 
 private:
+    void Stretch();
+    // Each frame: a resized window gets the band stretched along its new top edge.
+    void FollowScreen();
+
     engine::Ref<engine::SpriteRenderer> sprite_renderer_;
+    KivTween* screen_follow_ = nullptr;
+    glm::vec2 stretched_for_{0, 0};
 };
 
 } // namespace peaks

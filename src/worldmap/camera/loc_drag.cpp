@@ -24,6 +24,10 @@ LocDrag::~LocDrag() = default;
 
 void LocDrag::Init(LocWorldCamera* camera) {
     camera_ = camera;
+    FitScreen();
+}
+
+void LocDrag::FitScreen() {
     const glm::vec2 screen = engine::Camera::ScreenSize();
     // A flick is measured in pixels; these ratios make it travel the same share of the map on
     // every screen.

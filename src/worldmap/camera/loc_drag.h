@@ -30,6 +30,8 @@ public:
     ~LocDrag() override;
 
     void Init(LocWorldCamera* camera);
+    // Measures flicks for the screen's present size.
+    void FitScreen();
     void Start();
     void Stop();
     void SetLockByActs(bool value);

@@ -1,5 +1,8 @@
 #include "worldmap/camera/loc_world_camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/game.h"
 #include "engine/base/numbers.h"
 #include "engine/render/camera.h"
@@ -42,6 +45,8 @@ engine::Camera* LocWorldCamera::SceneCamera() const {
 }
 
 void LocWorldCamera::SetSceneCamera(engine::Camera* camera) {
+    // The window may have changed its shape while the map was away.
+    FitScreen();
     scene_camera_ = engine::Ref<engine::Camera>(camera);
     if (camera) {
         camera->GetNode()->SetLocalPosition({camera_.X, camera_.Y, camera_z_});
@@ -92,6 +97,31 @@ void LocWorldCamera::SetSize(float height, float width) {
 
 void LocWorldCamera::SetOrthographicSize(float size) {
     if (engine::Camera* camera = scene_camera_.Peek()) camera->SetOrthographicSize(size);
+}
+
+bool LocWorldCamera::FitScreen() {
+    const float width = camera_.Height * ScreenAspect();
+    // A rounding apart is the same shape: no move for it.
+    if (std::abs(width - camera_.Width) <= 1e-5f * std::max(1.0f, width)) return false;
+    const LocRect& bounds = bounds_.Rect();
+    const glm::vec3 at = GetPosition();
+    // A view that stood at one side edge of the world stays at it; any other keeps its centre.
+    constexpr float kTouch = 1e-3f;
+    const bool at_left = at.x - camera_.Width <= bounds.Min.x + kTouch;
+    const bool at_right = at.x + camera_.Width >= bounds.Max.x - kTouch;
+    camera_.SetSize(camera_.Height, width);
+    const float low = bounds.Min.x + width;
+    const float high = bounds.Max.x - width;
+    float x = at.x;
+    if (low <= high) {
+        if (at_left != at_right) x = at_left ? low : high;
+        x = engine::Clamp(x, low, high);
+    }
+    const float y_low = bounds.Min.y + camera_.Height;
+    const float y_high = bounds.Max.y - camera_.Height;
+    const float y = y_low <= y_high ? engine::Clamp(at.y, y_low, y_high) : at.y;
+    SetPositionForce({x, y, at.z});
+    return true;
 }
 
 glm::vec3 LocWorldCamera::ScenePosition() const {

@@ -50,6 +50,12 @@ public:
     void SetLocCameraPosition(float x, float y);
     void SetSize(float height, float width);
     void SetOrthographicSize(float size);
+    // Follows the screen's shape: the half-width becomes the half-height times the screen's
+    // ratio, and along each axis on which the view fits its bounds the camera comes back inside
+    // them (a widened window at the world's edge would show past it); a view that stood at a
+    // side edge stays at it, narrowed or widened. Along an axis on which the view is larger than
+    // its bounds it keeps its centre. Returns whether the shape changed.
+    bool FitScreen();
 
     glm::vec3 GetPosition() const;
     glm::vec2 GetPositionMap() const;

@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "tween/kiv_tween.h"
 #include "worldmap/camera/loc_drag.h"
 #include "worldmap/camera/loc_touch.h"
 #include "worldmap/camera/loc_world_camera.h"
@@ -41,6 +42,7 @@ MapWorld::MapWorld()
       clouds_(std::make_unique<LocClouds>()) {}
 
 MapWorld::~MapWorld() {
+    if (screen_follow_) screen_follow_->Kill();
     if (engine::Node* node = game_object_.Peek()) node->Destroy();
 }
 
@@ -123,9 +125,19 @@ void MapWorld::Show(engine::Node* parent) {
     render_->AddToParent(node);
     clouds_->AddToParent(node);
     render_->StartAutoUpdating();
+    if (!screen_follow_) {
+        screen_follow_ = KivTween::Create();
+        screen_follow_->DoInfin(engine::Callback<void()>(this, &MapWorld::FollowScreen));
+    }
+}
+
+void MapWorld::FollowScreen() {
+    if (camera_->FitScreen()) drag_->FitScreen();
 }
 
 void MapWorld::Hide() {
+    if (screen_follow_) screen_follow_->Kill();
+    screen_follow_ = nullptr;
     camera_->Disable();
     render_->RemoveFromParent(views_->List());
     clouds_->RemoveFromParent();

@@ -22,6 +22,7 @@ class LocView;
 class LocViewsDict;
 class LocViewsRenderWithCamera;
 class LocWorldCamera;
+class KivTween;
 class LocZoom;
 class MapLevelMarkerView;
 class WorldFieldSizeSettings;
@@ -112,6 +113,8 @@ public:
 
 private:
     void Init(const WorldSettings& settings);
+    // Each frame while shown: the camera and the flicks take a resized window's shape.
+    void FollowScreen();
 
     std::unique_ptr<LocViewsDict> views_;
     std::unique_ptr<LocViewsRenderWithCamera> render_;
@@ -124,6 +127,7 @@ private:
     bool inited_ = false;
     std::unique_ptr<WorldSettings> settings_;
     engine::Ref<engine::Node> game_object_;
+    KivTween* screen_follow_ = nullptr;
 };
 
 } // namespace peaks

@@ -262,6 +262,45 @@ TEST_F(SeasonPassScreens, TheLevelStartPopupsMissionBadgeStaysInItsPanelUnderIts
     EXPECT_TRUE(RunUntilClosed());
 }
 
+// Whatever the mission, its picture on the level start popup stays inside the round badge behind
+// it, clear of the mission's words above.
+TEST_F(SeasonPassScreens, EveryMissionPictureOnTheLevelStartPopupStaysInsideItsBadge) {
+    ASSERT_TRUE(Load(Manager().GetIconsNames()));
+    const int32_t level = Game::Levels().GetCurrLevelNumber();
+    LevelStartPopup* popup = LevelStartPopup::Open(level, level);
+    ASSERT_TRUE(RunUntilOpen(popup));
+    ASSERT_TRUE(popup->BtnDailyMission);
+    engine::Node* button = popup->BtnDailyMission->Transform();
+    ASSERT_TRUE(button);
+    Manager().GetMissions(); // the period's missions are made now, not under the loop
+    std::vector<std::string> shown;
+    for (const auto& mission : Manager().Missions) {
+        for (const auto& other : Manager().Missions) {
+            other->IsChosen = other.get() == mission.get();
+            other->IsActive = other->IsChosen;
+        }
+        mission->CurrentValue = 0;
+        popup->BtnDailyMission->UpdateMission();
+        ASSERT_EQ(popup->BtnDailyMission->Mission, mission.get());
+        const std::string icon = Manager().GetIconByCondition(*mission);
+        if (std::find(shown.begin(), shown.end(), icon) != shown.end()) continue;
+        shown.push_back(icon);
+        const auto picture = engine::ScreenRectOf(*button->Find(BtnDailyMission::ImageName));
+        const auto badge = engine::ScreenRectOf(*button->Find(BtnDailyMission::IconBackgroundName));
+        const auto title = engine::ScreenRectOf(*button->Find(BtnDailyMission::MissionTitleName));
+        ASSERT_TRUE(picture && badge && title) << icon;
+        EXPECT_GT(picture->width, badge->width * 0.5f) << icon << " reads at a glance";
+        EXPECT_GE(picture->x, badge->x) << icon;
+        EXPECT_LE(picture->x + picture->width, badge->x + badge->width) << icon;
+        EXPECT_GE(picture->y, badge->y) << icon;
+        EXPECT_LE(picture->y + picture->height, badge->y + badge->height) << icon;
+        EXPECT_LE(picture->y + picture->height, title->y + 0.5f) << icon << " keeps below the words";
+    }
+    EXPECT_GE(shown.size(), 20u) << "every kind of mission was shown";
+    popup->TryBackClick();
+    EXPECT_TRUE(RunUntilClosed());
+}
+
 // The level start popup's mission button lets its mission go when a period reset makes new ones.
 TEST_F(SeasonPassScreens, TheLevelStartPopupForgetsAMissionThatAResetHasReplaced) {
     const int32_t level = Game::Levels().GetCurrLevelNumber();
