@@ -8,6 +8,7 @@
 #include "core/input/mouse_locker.h"
 
 #include "core/game.h"
+#include "engine/assets/file_writer.h"
 #include "engine/assets/files.h"
 #include "engine/assets/template.h"
 #include "engine/base/object.h"
@@ -136,6 +137,8 @@ void LocationsTest::TearDown() {
     Frame(0);
     engine::Graveyard::Flush();
     peaks::Game::Teardown();
+    // The crash facts and statistics written on their own thread land before their folder goes.
+    engine::files::FinishWrites();
     std::filesystem::remove_all(data_);
     peaks::MouseLocker::ActionLock = nullptr;
     peaks::MouseLocker::ActionUnlock = nullptr;

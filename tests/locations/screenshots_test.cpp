@@ -11,6 +11,7 @@
 #include "content/resources/res_assets_dict.h"
 #include "content/resources/res_loader.h"
 #include "core/game.h"
+#include "engine/assets/file_writer.h"
 #include "engine/assets/files.h"
 #include "engine/assets/template.h"
 #include "engine/canvas/canvas.h"
@@ -127,6 +128,8 @@ protected:
         peaks::Res::Shutdown();
         renderer_.reset(); // while its context is still there
         app_.Shutdown();
+        // The crash facts and statistics written on their own thread land before their folder goes.
+        engine::files::FinishWrites();
         fs::remove_all(data_);
     }
 

@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "core/input/mouse.h"
 #include "core/server_time.h"
+#include "engine/assets/file_writer.h"
 #include "engine/assets/template.h"
 #include "engine/base/routine.h"
 #include "engine/canvas/canvas.h"
@@ -131,6 +132,8 @@ void MapTest::TearDown() {
     engine::Input::Reset();
     app_.Shutdown();
     engine::Services::ResetAll();
+    // The crash facts and statistics written on their own thread land before their folder goes.
+    engine::files::FinishWrites();
     fs::remove_all(data_);
 }
 

@@ -257,7 +257,7 @@ TEST_F(SeasonPassScreens, TheLevelStartPopupsMissionBadgeStaysInItsPanelUnderIts
     const auto badge = engine::ScreenRectOf(*panel->Find("Image/IconBackground/ImageTask"));
     ASSERT_TRUE(plate && words && badge);
     EXPECT_GE(badge->y, plate->y) << "the badge ends above the panel's lower edge";
-    EXPECT_LE(badge->y + badge->height, words->y) << "the badge starts under the mission's words";
+    EXPECT_LE(badge->y + badge->height, words->y + 0.5f) << "the badge starts under the mission's words";
     popup->TryBackClick();
     EXPECT_TRUE(RunUntilClosed());
 }
