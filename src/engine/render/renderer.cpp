@@ -28,7 +28,10 @@ constexpr size_t kShaderKinds = static_cast<size_t>(ShaderKind::Unlit3D) + 1;
 constexpr size_t kTextOutlined = kShaderKinds;
 constexpr size_t kTextShadowed = kShaderKinds + 1;
 constexpr size_t kTextFace = kShaderKinds + 2;
-constexpr size_t kPrograms = kShaderKinds + 3;
+// Then the sprite programs without a cut-off: tinted by the vertex colour, and not.
+constexpr size_t kSpriteTinted = kShaderKinds + 3;
+constexpr size_t kSpriteUntinted = kShaderKinds + 4;
+constexpr size_t kPrograms = kShaderKinds + 5;
 constexpr GLint kMainTextureUnit = 0;
 // Uploads bind here, so they never disturb the units a draw has already set up.
 constexpr GLint kUploadUnit = 7;
@@ -63,9 +66,13 @@ struct Program {
 };
 
 bool BuildProgram(size_t index, Program& out, std::string* error) {
-    const auto kind = static_cast<ShaderKind>(index < kShaderKinds ? index : static_cast<size_t>(ShaderKind::Text));
-    const ShaderSources sources =
-        index < kShaderKinds ? SourcesFor(kind) : TextSourcesFor(index == kTextOutlined, index == kTextShadowed);
+    const bool sprite = index == kSpriteTinted || index == kSpriteUntinted;
+    const auto kind = static_cast<ShaderKind>(index < kShaderKinds ? index
+                                              : sprite             ? static_cast<size_t>(ShaderKind::Sprite)
+                                                                   : static_cast<size_t>(ShaderKind::Text));
+    const ShaderSources sources = index < kShaderKinds ? SourcesFor(kind)
+                                  : sprite             ? PlainSpriteSourcesFor(index == kSpriteTinted)
+                                                       : TextSourcesFor(index == kTextOutlined, index == kTextShadowed);
     std::string why;
     const GLuint program = gl::LinkProgram(sources.vertex, sources.fragment, &why);
     if (!program) {
@@ -774,23 +781,43 @@ struct Renderer::Impl {
     // because the item's values leave an effect out. A highlight of no strength, and a shine
     // whose band lies off its sprites (`shine_misses`), are plain sprites (their colour is at
     // most white already); a label with a clear or zero-width outline or a clear shadow has no
-    // ring or no shadow to draw.
-    static size_t ProgramFor(const DrawState& state, const Material& material, bool shine_misses) {
+    // ring or no shadow to draw. A sprite with no cut-off above zero discards nothing, and one
+    // whose vertices are all white (`white`) is its texture as it stands.
+    static size_t ProgramFor(const DrawState& state, const Material& material, bool shine_misses, bool white) {
         const ShaderKind kind = material.shader;
         const auto value = [&](const char* name) { return ValueOf(state, material, kind, name); };
+        const auto sprite = [&] {
+            if (value("_Cutoff").x > 0.0f) return static_cast<size_t>(ShaderKind::Sprite);
+            return white ? kSpriteUntinted : kSpriteTinted;
+        };
         if (kind == ShaderKind::Highlight) {
             const glm::vec4 colour = value("_Color");
             if (value("_HighlightPower").x == 0.0f || colour.a == 0.0f || glm::vec3(colour) == glm::vec3(0.0f))
-                return static_cast<size_t>(ShaderKind::Sprite);
+                return sprite();
         }
-        if (kind == ShaderKind::Shine && shine_misses) return static_cast<size_t>(ShaderKind::Sprite);
+        if (kind == ShaderKind::Shine && shine_misses) return sprite();
         if (kind == ShaderKind::Text) {
             const bool outline = value("_OutlineWidth").x > 0.0f && value("_OutlineColor").a != 0.0f;
             const bool shadow = value("_ShadowColor").a != 0.0f;
             if (!outline) return shadow ? kTextShadowed : kTextFace;
             if (!shadow) return kTextOutlined;
         }
-        return static_cast<size_t>(kind) < kShaderKinds ? static_cast<size_t>(kind) : 0;
+        // Additive sprites and meshes differ from sprites only in blending and depth.
+        if (kind == ShaderKind::Sprite || kind == ShaderKind::Additive || kind == ShaderKind::Unlit3D ||
+            static_cast<size_t>(kind) >= kShaderKinds)
+            return sprite();
+        return static_cast<size_t>(kind);
+    }
+
+    // Whether every vertex of a run of items is white and opaque.
+    static bool AllWhite(const DrawList::Item* items, size_t count, const std::vector<Vertex>& vertices,
+                         const std::vector<uint32_t>& indices) {
+        for (size_t i = 0; i < count; ++i) {
+            for (uint32_t k = 0; k < items[i].index_count; ++k) {
+                if (vertices[indices[items[i].first_index + k]].color != 0xFFFFFFFFu) return false;
+            }
+        }
+        return true;
     }
 
     // Sets up the draw of a run of items that share `state`.
@@ -799,7 +826,7 @@ struct Renderer::Impl {
         const MaterialPtr& material = state.material ? state.material : DefaultMaterial(ShaderKind::Sprite);
         const bool shine_misses =
             material->shader == ShaderKind::Shine && ShineMisses(state, *material, items, count, vertices, indices);
-        Program& p = programs[ProgramFor(state, *material, shine_misses)];
+        Program& p = programs[ProgramFor(state, *material, shine_misses, AllWhite(items, count, vertices, indices))];
         // The values are read as the program's own kind reads them.
         const ShaderKind kind = material->shader;
         if (program != &p) {
