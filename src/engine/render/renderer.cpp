@@ -500,6 +500,37 @@ int Uncovered(const PixelBox& bounds, const PixelBox* boxes, int box_count, std:
 constexpr int64_t kPixelsPerPart = 8192;
 constexpr int64_t kPixelsPerIndex = 16;
 
+// Joins parts that do not overlap two by two where the box around both costs less than a part
+// of its own: what the box takes in besides them lies under the cover, which paints it later
+// anyway, and it overlaps no other part, so no pixel is painted twice. The cheapest join first,
+// until none is worth it; returns how many parts are left.
+int JoinParts(std::array<PixelBox, kMostParts>& parts, int count, int64_t per_part) {
+    for (;;) {
+        int best_a = -1, best_b = -1;
+        int64_t best_saving = 0;
+        PixelBox best_box;
+        for (int a = 0; a < count; ++a) {
+            for (int b = a + 1; b < count; ++b) {
+                const PixelBox box = Union(parts[a], parts[b]);
+                const int64_t saving = parts[a].Area() + parts[b].Area() + per_part - box.Area();
+                if (saving <= best_saving) continue;
+                bool overlaps = false;
+                for (int o = 0; o < count && !overlaps; ++o) {
+                    overlaps = o != a && o != b && !box.Intersect(parts[o]).Empty();
+                }
+                if (overlaps) continue;
+                best_a = a;
+                best_b = b;
+                best_saving = saving;
+                best_box = box;
+            }
+        }
+        if (best_a < 0) return count;
+        parts[best_a] = best_box;
+        parts[best_b] = parts[--count];
+    }
+}
+
 // The parts to draw a run in, which paints `bounds` when drawn whole, so that the boxes of the
 // cover are left out where that saves more than the parts cost: the box that hides most of the
 // run first, then each further one that makes the whole cheaper. A run wholly hidden has none.
@@ -521,8 +552,9 @@ int PartsAround(const PixelBox& bounds, const Cover& cover, uint32_t index_count
     std::array<PixelBox, kMostParts> parts;
     for (int k = 0; k < cover.count && !order[k].Intersect(bounds).Empty(); ++k) {
         chosen[chosen_count] = order[k];
-        const int count = Uncovered(bounds, chosen.data(), chosen_count + 1, parts);
+        int count = Uncovered(bounds, chosen.data(), chosen_count + 1, parts);
         if (count < 0) continue;
+        count = JoinParts(parts, count, per_part);
         int64_t cost = count * per_part;
         for (int p = 0; p < count; ++p) cost += parts[p].Area();
         if (cost >= best_cost) continue;
