@@ -15,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_program.h"
+#include "engine/render/pixel_box.h"
 #include "engine/render/shader_sources.h"
 #include "engine/render/texture_release.h"
 #include "engine/system/memory.h"
@@ -173,29 +174,6 @@ struct PrefixCache {
 bool Cacheable(const DrawState& state) {
     return state.stencil.mode == StencilState::Mode::None && !state.depth_test && state.properties.Textures().empty() &&
            (!state.material || state.material->properties.Textures().empty());
-}
-
-// Framebuffer pixels [x0, x1) × [y0, y1), from the lower left.
-struct PixelBox {
-    int x0 = 0;
-    int y0 = 0;
-    int x1 = 0;
-    int y1 = 0;
-
-    bool Empty() const { return x0 >= x1 || y0 >= y1; }
-    int64_t Area() const { return Empty() ? 0 : int64_t{x1 - x0} * (y1 - y0); }
-    PixelBox Intersect(const PixelBox& o) const {
-        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
-    }
-    bool Within(const PixelBox& o) const { return Empty() || (x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1); }
-    friend bool operator==(const PixelBox&, const PixelBox&) = default;
-};
-
-// The smallest box that holds both.
-PixelBox Union(const PixelBox& a, const PixelBox& b) {
-    if (a.Empty()) return b;
-    if (b.Empty()) return a;
-    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
 // A point in framebuffer pixels; false when it lies behind the camera.
@@ -418,13 +396,10 @@ struct Cover {
     }
 };
 
-// The most parts an item is drawn in around a cover.
-constexpr int kMostParts = 16;
-
 // What is left of `bounds` outside every one of `boxes`, as boxes that do not overlap: the rows
 // between the boxes' edges, each cut into its free spans, with the spans that go on unchanged
 // from row to row joined. The number of boxes, or -1 when that would be more than kMostParts.
-int Uncovered(const PixelBox& bounds, const PixelBox* boxes, int box_count, std::array<PixelBox, kMostParts>& out) {
+int Uncovered(const PixelBox& bounds, const PixelBox* boxes, int box_count, PixelParts& out) {
     if (bounds.Empty()) return 0;
     std::array<PixelBox, Cover::kMaxBoxes> cuts;
     int cut_count = 0;
@@ -500,42 +475,11 @@ int Uncovered(const PixelBox& bounds, const PixelBox* boxes, int box_count, std:
 constexpr int64_t kPixelsPerPart = 8192;
 constexpr int64_t kPixelsPerIndex = 16;
 
-// Joins parts that do not overlap two by two where the box around both costs less than a part
-// of its own: what the box takes in besides them lies under the cover, which paints it later
-// anyway, and it overlaps no other part, so no pixel is painted twice. The cheapest join first,
-// until none is worth it; returns how many parts are left.
-int JoinParts(std::array<PixelBox, kMostParts>& parts, int count, int64_t per_part) {
-    for (;;) {
-        int best_a = -1, best_b = -1;
-        int64_t best_saving = 0;
-        PixelBox best_box;
-        for (int a = 0; a < count; ++a) {
-            for (int b = a + 1; b < count; ++b) {
-                const PixelBox box = Union(parts[a], parts[b]);
-                const int64_t saving = parts[a].Area() + parts[b].Area() + per_part - box.Area();
-                if (saving <= best_saving) continue;
-                bool overlaps = false;
-                for (int o = 0; o < count && !overlaps; ++o) {
-                    overlaps = o != a && o != b && !box.Intersect(parts[o]).Empty();
-                }
-                if (overlaps) continue;
-                best_a = a;
-                best_b = b;
-                best_saving = saving;
-                best_box = box;
-            }
-        }
-        if (best_a < 0) return count;
-        parts[best_a] = best_box;
-        parts[best_b] = parts[--count];
-    }
-}
-
 // The parts to draw a run in, which paints `bounds` when drawn whole, so that the boxes of the
 // cover are left out where that saves more than the parts cost: the box that hides most of the
 // run first, then each further one that makes the whole cheaper. A run wholly hidden has none.
 // `cost`, when given, receives what the parts cost in pixels, their draw calls counted.
-int PartsAround(const PixelBox& bounds, const Cover& cover, uint32_t index_count, std::array<PixelBox, kMostParts>& out,
+int PartsAround(const PixelBox& bounds, const Cover& cover, uint32_t index_count, PixelParts& out,
                 int64_t* cost = nullptr) {
     if (cost) *cost = 0;
     if (bounds.Empty()) return 0;
@@ -549,7 +493,7 @@ int PartsAround(const PixelBox& bounds, const Cover& cover, uint32_t index_count
     });
     std::array<PixelBox, Cover::kMaxBoxes> chosen;
     int chosen_count = 0;
-    std::array<PixelBox, kMostParts> parts;
+    PixelParts parts;
     for (int k = 0; k < cover.count && !order[k].Intersect(bounds).Empty(); ++k) {
         chosen[chosen_count] = order[k];
         int count = Uncovered(bounds, chosen.data(), chosen_count + 1, parts);
@@ -561,7 +505,7 @@ int PartsAround(const PixelBox& bounds, const Cover& cover, uint32_t index_count
         ++chosen_count;
         best_cost = cost;
         best_count = count;
-        std::copy(parts.begin(), parts.begin() + count, out.begin());
+        out = parts;
         if (count == 0) break;
     }
     if (cost) *cost = best_cost;
@@ -570,7 +514,7 @@ int PartsAround(const PixelBox& bounds, const Cover& cover, uint32_t index_count
 
 // What drawing a run that paints `bounds` around `cover` costs, in pixels.
 int64_t CostAround(const PixelBox& bounds, const Cover& cover, uint32_t index_count) {
-    std::array<PixelBox, kMostParts> parts;
+    PixelParts parts;
     int64_t cost = 0;
     PartsAround(bounds, cover, index_count, parts, &cost);
     return cost;
@@ -1198,7 +1142,7 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
                 const bool occluded = occludable && cover.count > 0;
                 const PixelBox clip =
                     ClipBox(state, view_proj, vertices[indices[items[i].first_index]].position.z, view_box);
-                std::array<PixelBox, kMostParts> parts{clip};
+                PixelParts parts{clip};
                 int part_count = 1;
                 // Each part is a draw call of its own; a run wholly hidden is not drawn at all.
                 if (occluded) part_count = PartsAround(bounds.Intersect(clip), cover, count, parts);
@@ -1286,7 +1230,7 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
                 glBindFramebuffer(GL_READ_FRAMEBUFFER, cache.framebuffer);
                 // What a later opaque item paints over is not copied either: each part is a copy
                 // of its own.
-                std::array<PixelBox, kMostParts> parts;
+                PixelParts parts;
                 const int part_count = PartsAround(view_box, s.covers[hidden[cache.cached - 1]], 0, parts);
                 for (int p = 0; p < part_count; ++p) {
                     const PixelBox& part = parts[p];
@@ -1311,7 +1255,7 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
             // Masks belong to one camera, so the stencil starts clean for each. The colour is
             // cleared around what later opaque items paint over, as a run is drawn around it.
             if (camera->ClearMode() == Camera::Clear::Color) {
-                std::array<PixelBox, kMostParts> parts;
+                PixelParts parts;
                 const int part_count = PartsAround(view_box, s.covers[s.clear_covers[c]], 0, parts);
                 for (int p = 0; p < part_count; ++p) clear(GL_COLOR_BUFFER_BIT, parts[p]);
             }
