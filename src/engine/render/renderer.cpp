@@ -15,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_program.h"
+#include "engine/render/pixel_box.h"
 #include "engine/render/shader_sources.h"
 #include "engine/render/texture_release.h"
 #include "engine/system/memory.h"
@@ -28,7 +29,10 @@ constexpr size_t kShaderKinds = static_cast<size_t>(ShaderKind::Unlit3D) + 1;
 constexpr size_t kTextOutlined = kShaderKinds;
 constexpr size_t kTextShadowed = kShaderKinds + 1;
 constexpr size_t kTextFace = kShaderKinds + 2;
-constexpr size_t kPrograms = kShaderKinds + 3;
+// Then the sprite programs without a cut-off: tinted by the vertex colour, and not.
+constexpr size_t kSpriteTinted = kShaderKinds + 3;
+constexpr size_t kSpriteUntinted = kShaderKinds + 4;
+constexpr size_t kPrograms = kShaderKinds + 5;
 constexpr GLint kMainTextureUnit = 0;
 // Uploads bind here, so they never disturb the units a draw has already set up.
 constexpr GLint kUploadUnit = 7;
@@ -63,9 +67,13 @@ struct Program {
 };
 
 bool BuildProgram(size_t index, Program& out, std::string* error) {
-    const auto kind = static_cast<ShaderKind>(index < kShaderKinds ? index : static_cast<size_t>(ShaderKind::Text));
-    const ShaderSources sources =
-        index < kShaderKinds ? SourcesFor(kind) : TextSourcesFor(index == kTextOutlined, index == kTextShadowed);
+    const bool sprite = index == kSpriteTinted || index == kSpriteUntinted;
+    const auto kind = static_cast<ShaderKind>(index < kShaderKinds ? index
+                                              : sprite             ? static_cast<size_t>(ShaderKind::Sprite)
+                                                                   : static_cast<size_t>(ShaderKind::Text));
+    const ShaderSources sources = index < kShaderKinds ? SourcesFor(kind)
+                                  : sprite             ? PlainSpriteSourcesFor(index == kSpriteTinted)
+                                                       : TextSourcesFor(index == kTextOutlined, index == kTextShadowed);
     std::string why;
     const GLuint program = gl::LinkProgram(sources.vertex, sources.fragment, &why);
     if (!program) {
@@ -166,29 +174,6 @@ struct PrefixCache {
 bool Cacheable(const DrawState& state) {
     return state.stencil.mode == StencilState::Mode::None && !state.depth_test && state.properties.Textures().empty() &&
            (!state.material || state.material->properties.Textures().empty());
-}
-
-// Framebuffer pixels [x0, x1) × [y0, y1), from the lower left.
-struct PixelBox {
-    int x0 = 0;
-    int y0 = 0;
-    int x1 = 0;
-    int y1 = 0;
-
-    bool Empty() const { return x0 >= x1 || y0 >= y1; }
-    int64_t Area() const { return Empty() ? 0 : int64_t{x1 - x0} * (y1 - y0); }
-    PixelBox Intersect(const PixelBox& o) const {
-        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
-    }
-    bool Within(const PixelBox& o) const { return Empty() || (x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1); }
-    friend bool operator==(const PixelBox&, const PixelBox&) = default;
-};
-
-// The smallest box that holds both.
-PixelBox Union(const PixelBox& a, const PixelBox& b) {
-    if (a.Empty()) return b;
-    if (b.Empty()) return a;
-    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
 // A point in framebuffer pixels; false when it lies behind the camera.
@@ -411,13 +396,10 @@ struct Cover {
     }
 };
 
-// The most parts an item is drawn in around a cover.
-constexpr int kMostParts = 16;
-
 // What is left of `bounds` outside every one of `boxes`, as boxes that do not overlap: the rows
 // between the boxes' edges, each cut into its free spans, with the spans that go on unchanged
 // from row to row joined. The number of boxes, or -1 when that would be more than kMostParts.
-int Uncovered(const PixelBox& bounds, const PixelBox* boxes, int box_count, std::array<PixelBox, kMostParts>& out) {
+int Uncovered(const PixelBox& bounds, const PixelBox* boxes, int box_count, PixelParts& out) {
     if (bounds.Empty()) return 0;
     std::array<PixelBox, Cover::kMaxBoxes> cuts;
     int cut_count = 0;
@@ -497,7 +479,7 @@ constexpr int64_t kPixelsPerIndex = 16;
 // cover are left out where that saves more than the parts cost: the box that hides most of the
 // run first, then each further one that makes the whole cheaper. A run wholly hidden has none.
 // `cost`, when given, receives what the parts cost in pixels, their draw calls counted.
-int PartsAround(const PixelBox& bounds, const Cover& cover, uint32_t index_count, std::array<PixelBox, kMostParts>& out,
+int PartsAround(const PixelBox& bounds, const Cover& cover, uint32_t index_count, PixelParts& out,
                 int64_t* cost = nullptr) {
     if (cost) *cost = 0;
     if (bounds.Empty()) return 0;
@@ -511,18 +493,19 @@ int PartsAround(const PixelBox& bounds, const Cover& cover, uint32_t index_count
     });
     std::array<PixelBox, Cover::kMaxBoxes> chosen;
     int chosen_count = 0;
-    std::array<PixelBox, kMostParts> parts;
+    PixelParts parts;
     for (int k = 0; k < cover.count && !order[k].Intersect(bounds).Empty(); ++k) {
         chosen[chosen_count] = order[k];
-        const int count = Uncovered(bounds, chosen.data(), chosen_count + 1, parts);
+        int count = Uncovered(bounds, chosen.data(), chosen_count + 1, parts);
         if (count < 0) continue;
+        count = JoinParts(parts, count, per_part);
         int64_t cost = count * per_part;
         for (int p = 0; p < count; ++p) cost += parts[p].Area();
         if (cost >= best_cost) continue;
         ++chosen_count;
         best_cost = cost;
         best_count = count;
-        std::copy(parts.begin(), parts.begin() + count, out.begin());
+        out = parts;
         if (count == 0) break;
     }
     if (cost) *cost = best_cost;
@@ -531,7 +514,7 @@ int PartsAround(const PixelBox& bounds, const Cover& cover, uint32_t index_count
 
 // What drawing a run that paints `bounds` around `cover` costs, in pixels.
 int64_t CostAround(const PixelBox& bounds, const Cover& cover, uint32_t index_count) {
-    std::array<PixelBox, kMostParts> parts;
+    PixelParts parts;
     int64_t cost = 0;
     PartsAround(bounds, cover, index_count, parts, &cost);
     return cost;
@@ -774,23 +757,43 @@ struct Renderer::Impl {
     // because the item's values leave an effect out. A highlight of no strength, and a shine
     // whose band lies off its sprites (`shine_misses`), are plain sprites (their colour is at
     // most white already); a label with a clear or zero-width outline or a clear shadow has no
-    // ring or no shadow to draw.
-    static size_t ProgramFor(const DrawState& state, const Material& material, bool shine_misses) {
+    // ring or no shadow to draw. A sprite with no cut-off above zero discards nothing, and one
+    // whose vertices are all white (`white`) is its texture as it stands.
+    static size_t ProgramFor(const DrawState& state, const Material& material, bool shine_misses, bool white) {
         const ShaderKind kind = material.shader;
         const auto value = [&](const char* name) { return ValueOf(state, material, kind, name); };
+        const auto sprite = [&] {
+            if (value("_Cutoff").x > 0.0f) return static_cast<size_t>(ShaderKind::Sprite);
+            return white ? kSpriteUntinted : kSpriteTinted;
+        };
         if (kind == ShaderKind::Highlight) {
             const glm::vec4 colour = value("_Color");
             if (value("_HighlightPower").x == 0.0f || colour.a == 0.0f || glm::vec3(colour) == glm::vec3(0.0f))
-                return static_cast<size_t>(ShaderKind::Sprite);
+                return sprite();
         }
-        if (kind == ShaderKind::Shine && shine_misses) return static_cast<size_t>(ShaderKind::Sprite);
+        if (kind == ShaderKind::Shine && shine_misses) return sprite();
         if (kind == ShaderKind::Text) {
             const bool outline = value("_OutlineWidth").x > 0.0f && value("_OutlineColor").a != 0.0f;
             const bool shadow = value("_ShadowColor").a != 0.0f;
             if (!outline) return shadow ? kTextShadowed : kTextFace;
             if (!shadow) return kTextOutlined;
         }
-        return static_cast<size_t>(kind) < kShaderKinds ? static_cast<size_t>(kind) : 0;
+        // Additive sprites and meshes differ from sprites only in blending and depth.
+        if (kind == ShaderKind::Sprite || kind == ShaderKind::Additive || kind == ShaderKind::Unlit3D ||
+            static_cast<size_t>(kind) >= kShaderKinds)
+            return sprite();
+        return static_cast<size_t>(kind);
+    }
+
+    // Whether every vertex of a run of items is white and opaque.
+    static bool AllWhite(const DrawList::Item* items, size_t count, const std::vector<Vertex>& vertices,
+                         const std::vector<uint32_t>& indices) {
+        for (size_t i = 0; i < count; ++i) {
+            for (uint32_t k = 0; k < items[i].index_count; ++k) {
+                if (vertices[indices[items[i].first_index + k]].color != 0xFFFFFFFFu) return false;
+            }
+        }
+        return true;
     }
 
     // Sets up the draw of a run of items that share `state`.
@@ -799,7 +802,7 @@ struct Renderer::Impl {
         const MaterialPtr& material = state.material ? state.material : DefaultMaterial(ShaderKind::Sprite);
         const bool shine_misses =
             material->shader == ShaderKind::Shine && ShineMisses(state, *material, items, count, vertices, indices);
-        Program& p = programs[ProgramFor(state, *material, shine_misses)];
+        Program& p = programs[ProgramFor(state, *material, shine_misses, AllWhite(items, count, vertices, indices))];
         // The values are read as the program's own kind reads them.
         const ShaderKind kind = material->shader;
         if (program != &p) {
@@ -1139,7 +1142,7 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
                 const bool occluded = occludable && cover.count > 0;
                 const PixelBox clip =
                     ClipBox(state, view_proj, vertices[indices[items[i].first_index]].position.z, view_box);
-                std::array<PixelBox, kMostParts> parts{clip};
+                PixelParts parts{clip};
                 int part_count = 1;
                 // Each part is a draw call of its own; a run wholly hidden is not drawn at all.
                 if (occluded) part_count = PartsAround(bounds.Intersect(clip), cover, count, parts);
@@ -1227,7 +1230,7 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
                 glBindFramebuffer(GL_READ_FRAMEBUFFER, cache.framebuffer);
                 // What a later opaque item paints over is not copied either: each part is a copy
                 // of its own.
-                std::array<PixelBox, kMostParts> parts;
+                PixelParts parts;
                 const int part_count = PartsAround(view_box, s.covers[hidden[cache.cached - 1]], 0, parts);
                 for (int p = 0; p < part_count; ++p) {
                     const PixelBox& part = parts[p];
@@ -1252,7 +1255,7 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
             // Masks belong to one camera, so the stencil starts clean for each. The colour is
             // cleared around what later opaque items paint over, as a run is drawn around it.
             if (camera->ClearMode() == Camera::Clear::Color) {
-                std::array<PixelBox, kMostParts> parts;
+                PixelParts parts;
                 const int part_count = PartsAround(view_box, s.covers[s.clear_covers[c]], 0, parts);
                 for (int p = 0; p < part_count; ++p) clear(GL_COLOR_BUFFER_BIT, parts[p]);
             }

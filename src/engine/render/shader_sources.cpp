@@ -40,6 +40,15 @@ constexpr const char* kSprite = FRAGMENT_HEAD R"(
 void main() { Emit(Base()); }
 )";
 
+// Sprites with no cut-off, which discard nothing: the texel, tinted or as it stands. A tint of
+// white, and a cut-off of zero or below, leave every pixel as the full program paints it.
+constexpr const char* kSpriteTinted = FRAGMENT_HEAD R"(
+void main() { o_color = Base(); }
+)";
+constexpr const char* kSpriteUntinted = FRAGMENT_HEAD R"(
+void main() { o_color = texture(_MainTex, v_uv); }
+)";
+
 // Glyphs: the distance field's 0.5 is the edge. The soft edge is about one pixel wide at any
 // scale, from the field's screen-space rate of change. The outline is a ring outside the edge,
 // the shadow the outlined shape again, offset and drawn under. OUTLINE and SHADOW say whether
@@ -172,6 +181,10 @@ void main() {
 )";
 
 } // namespace
+
+ShaderSources PlainSpriteSourcesFor(bool tinted) {
+    return {kVertex, tinted ? kSpriteTinted : kSpriteUntinted};
+}
 
 ShaderSources TextSourcesFor(bool outline, bool shadow) {
     return {kVertex, TextFragment(outline, shadow)};

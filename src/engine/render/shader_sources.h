@@ -14,5 +14,7 @@ struct ShaderSources {
 ShaderSources SourcesFor(ShaderKind kind);
 // The text program with or without its outline and its shadow (SourcesFor(Text) has both).
 ShaderSources TextSourcesFor(bool outline, bool shadow);
+// The sprite program without its cut-off, with the vertex colour's tint or without it.
+ShaderSources PlainSpriteSourcesFor(bool tinted);
 
 } // namespace engine

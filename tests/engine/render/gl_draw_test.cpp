@@ -555,6 +555,54 @@ TEST_F(Drawing, CoversOfSeveralOpaquePartsChangeNoPixel) {
     }
 }
 
+// Sprites that discard nothing are drawn by lighter programs, without the cut-off and, when
+// their vertices are white, without the tint: the pixels are those of the full program, which a
+// cut-off just above zero brings back (it discards only clear texels, which paint nothing).
+TEST_F(Drawing, LighterSpriteProgramsPaintWhatTheFullOneDoes) {
+    const engine::TexturePtr backdrop = Painted(64, [](int x, int y) { return Shade(x, y, 64); });
+    const engine::TexturePtr glass = Painted(64, [](int x, int y) {
+        return Color{static_cast<float>(y) / 64, 0.3f, static_cast<float>(x) / 64,
+                     static_cast<float>((x * 7 + y * 3) % 64) / 63};
+    });
+    for (const bool orthographic : {true, false}) {
+        SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
+        Scene scene;
+        AddCamera(scene, orthographic)->SetBackground({0, 0, 0.5f, 1});
+        AddSprite(scene.Root(), "Backdrop", MakeSprite(backdrop, 1200));
+        struct Layer {
+            const char* name;
+            ShaderKind kind;
+            Color tint;
+            glm::vec3 at;
+        };
+        const Layer layers[] = {{"White", ShaderKind::Sprite, Color::White(), {-3, 1, 0}},
+                                {"Tinted", ShaderKind::Sprite, {0.9f, 0.6f, 1, 0.8f}, {-1, -1, 0}},
+                                {"Dimmed", ShaderKind::Sprite, {0, 0, 0, 0.55f}, {0, 0, 0}},
+                                {"Glow", ShaderKind::Additive, Color::White(), {2, 1, 0}},
+                                {"Unlit", ShaderKind::Highlight, Color::White(), {3, -1, 0}}};
+        std::vector<SpriteRenderer*> sprites;
+        for (const Layer& layer : layers) {
+            SpriteRenderer* sprite = AddSprite(scene.Root(), layer.name, MakeSprite(glass, 400), layer.at);
+            sprite->SetMaterial(engine::DefaultMaterial(layer.kind));
+            sprite->SetColor(layer.tint);
+            sprite->SetSortingOrder(static_cast<int>(sprites.size()) + 1);
+            sprites.push_back(sprite);
+        }
+        DrawFrame(scene);
+        const auto lighter = GetRenderer().ReadPixels(kWidth, kHeight);
+        for (SpriteRenderer* sprite : sprites) sprite->Properties().SetFloat("_Cutoff", 1e-9f);
+        DrawFrame(scene);
+        EXPECT_EQ(GetRenderer().ReadPixels(kWidth, kHeight), lighter);
+        // A cut-off above every texel's alpha discards them all: the backdrop shows alone.
+        for (SpriteRenderer* sprite : sprites) sprite->Properties().SetFloat("_Cutoff", 2.0f);
+        DrawFrame(scene);
+        const auto discarded = GetRenderer().ReadPixels(kWidth, kHeight);
+        for (SpriteRenderer* sprite : sprites) sprite->GetNode()->SetActive(false);
+        DrawFrame(scene);
+        EXPECT_EQ(discarded, GetRenderer().ReadPixels(kWidth, kHeight));
+    }
+}
+
 TEST_F(Drawing, BrokenTextureDrawsWhiteAndIsReportedOnce) {
     test::LogCapture log;
     Scene scene;
