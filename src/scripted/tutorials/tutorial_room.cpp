@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <string_view>
 
-#include "cardgame/display/card_view.h"
 #include "cardgame/display/field_view.h"
+#include "cardgame/display/field_views.h"
+#include "cardgame/display/view.h"
 #include "cardgame/logic/card.h"
+#include "cardgame/logic/field.h"
+#include "cardgame/logic/field_cards.h"
 #include "cardgame/logic/solitaire_game.h"
 #include "core/game.h"
 #include "engine/canvas/screen_rect_of.h"
@@ -60,16 +63,15 @@ void AddButtons(const engine::Node* node, int depth, std::vector<engine::ScreenR
 }
 
 // The table's cards that the player plays: the open ones, the current card and the pile. A card
-// still face down under others may lie under a bubble.
-void AddCards(const engine::Node* node, std::vector<engine::ScreenRect>& boxes) {
-    for (size_t i = 0; node && i < node->ChildCount(); ++i) {
-        const engine::Node* child = node->Child(i);
-        if (const CardView* view = child->GetComponent<CardView>()) {
-            const Card* card = view->GetCard();
-            if (!card || card->IsOpen() || card->LibraryIndex >= 0) AddBox(child, boxes);
-        } else {
-            AddCards(child, boxes);
-        }
+// still face down under others may lie under a bubble. The cards are read from the field of the
+// attempt under way: views of an earlier attempt's cards may still stand in the scene.
+void AddCards(const SolitaireGame& game, std::vector<engine::ScreenRect>& boxes) {
+    const Field* field = game.Field();
+    const FieldViews* views = game.FieldView ? game.FieldView->Views() : nullptr;
+    if (!field || !field->Cards || !views) return;
+    for (const auto& [id, card] : field->Cards->Cards()) {
+        if (!card || !(card->IsOpen() || card->LibraryIndex >= 0) || !views->Has(card->Id)) continue;
+        if (const View* view = views->Get(card->Id)) AddBox(view->GetNode(), boxes);
     }
 }
 
@@ -94,7 +96,7 @@ std::vector<engine::ScreenRect> KeepClearBoxes(const std::vector<std::unique_ptr
     }
     if (locations.IsSolitaire()) {
         const SolitaireGame* game = locations.Solitaire().CardGame();
-        if (game && game->FieldView) AddCards(game->FieldView->GetNode(), boxes);
+        if (game) AddCards(*game, boxes);
     }
     AddButtons(Game::Interfaces().Panels(), 1, boxes);
     return boxes;
