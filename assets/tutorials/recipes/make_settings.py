@@ -202,10 +202,12 @@ def map_tutorials():
         ], areas=[play], nxt=21039, anim=True, y=MAP_LEFT_Y),
         # The level start popup's button, once the popup has come in.
         tutorial(21039, "Left", [
-            (say("Tutorial_LevelStartPlay", "Here you see the level's goal. Tap Play and the cards are dealt.",
-                 "Здесь видна цель уровня. Нажми «Играть» — и карты разложат."), "default"),
+            (say("Tutorial_LevelStartPlay", "Here you see\nthe level's goal.\nTap Play and the\ncards are dealt.",
+                 "Здесь видна\nцель уровня.\nНажми «Играть» —\nи карты разложат."), "default"),
         # Its arrow points up from under the button: above it lie the boosters. The raccoon stands
-        # low, as for the boosters, so that its bubble leaves their labels clear.
+        # low, as for the boosters, so that its bubble leaves their labels clear; the line is
+        # broken by hand, so that the bubble ends short of the arrow on a 16:9 screen too and the
+        # raccoon has no need to rise beside the boosters.
         ], areas=[canvas("BtnOk", parent="LevelStartPopup", arrow="Up")], start="OnWaitSecond", wait=0.8,
             at=START_POPUP_GUIDE),
         tutorial(21037, "Right", [
