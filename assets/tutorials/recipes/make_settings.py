@@ -209,9 +209,10 @@ def map_tutorials():
         # Its arrow points up from under the button: above it lie the boosters. The raccoon stands
         # low, as for the boosters, so that its bubble leaves their labels clear; the line is
         # broken by hand, so that the bubble ends short of the arrow on a 16:9 screen too and the
-        # raccoon has no need to rise beside the boosters.
+        # raccoon has no need to rise beside the boosters. It stands a little further left than for
+        # the boosters, so that the taller bubble keeps off the frame's lower corner.
         ], areas=[canvas("BtnOk", parent="LevelStartPopup", arrow="Up")], start="OnWaitSecond", wait=0.8,
-            at=START_POPUP_GUIDE),
+            at=dict(START_POPUP_GUIDE, x=100)),
         tutorial(21037, "Right", [
             (say("Tutorial_MapAfterFirstLevel", "Well played! The gem you won buys a quest that brings the island back.",
                  "Отлично! За уровень ты получил кристалл, а на кристаллы покупаются задания, которые оживляют остров."), "happy"),
