@@ -148,6 +148,8 @@ START_POPUP_GUIDE = {"x": 165, "y": 955, "size": 290}
 PASS_TRACK_Y = 1160
 # On the map the quests button stands in the lower left corner: a guide on the left sits above it.
 MAP_LEFT_Y = 660
+# Right of the sidebar's column of event icons, at the height of the map's other guides on the left.
+SEASON_TIP_GUIDE = {"x": 380, "y": MAP_LEFT_Y}
 # The popup's play button lies right under its row of boosters. An arrow pointing up at the left or
 # right booster stands this far out, beside the button's end, and one pointing at the whole row
 # comes in from its left. The middle booster (the jokers) has no arrow: below it lies the button, above it the
@@ -202,12 +204,15 @@ def map_tutorials():
         ], areas=[play], nxt=21039, anim=True, y=MAP_LEFT_Y),
         # The level start popup's button, once the popup has come in.
         tutorial(21039, "Left", [
-            (say("Tutorial_LevelStartPlay", "Here you see the level's goal. Tap Play and the cards are dealt.",
-                 "Здесь видна цель уровня. Нажми «Играть» — и карты разложат."), "default"),
+            (say("Tutorial_LevelStartPlay", "Here you see\nthe level's goal.\nTap Play and the\ncards are dealt.",
+                 "Здесь видна\nцель уровня.\nНажми «Играть» —\nи карты разложат."), "default"),
         # Its arrow points up from under the button: above it lie the boosters. The raccoon stands
-        # low, as for the boosters, so that its bubble leaves their labels clear.
+        # low, as for the boosters, so that its bubble leaves their labels clear; the line is
+        # broken by hand, so that the bubble ends short of the arrow on a 16:9 screen too and the
+        # raccoon has no need to rise beside the boosters. It stands a little further left than for
+        # the boosters, so that the taller bubble keeps off the frame's lower corner.
         ], areas=[canvas("BtnOk", parent="LevelStartPopup", arrow="Up")], start="OnWaitSecond", wait=0.8,
-            at=START_POPUP_GUIDE),
+            at=dict(START_POPUP_GUIDE, x=100)),
         tutorial(21037, "Right", [
             (say("Tutorial_MapAfterFirstLevel", "Well played! The gem you won buys a quest that brings the island back.",
                  "Отлично! За уровень ты получил кристалл, а на кристаллы покупаются задания, которые оживляют остров."), "happy"),
@@ -223,8 +228,10 @@ def map_tutorials():
         ], areas=[canvas("ScrollArea/Content/QuestsPopupItem/BtnBuy", parent="QuestsPopup")], y=1060),
         talk(1, "Left", "Tutorial_Intro", "I'm the island's raccoon. I'll show you around!",
              "Я енот с этого острова. Я тебе всё покажу!", "happy", y=MAP_LEFT_Y),
+        # The season's tip stands right of the sidebar, so that the pass's icon it speaks of stays in
+        # sight beside the raccoon wherever it rises to keep clear of the markers.
         talk(1000, "Left", "Tutorial_BattlepassStart", "The season has begun: win levels to climb its track!",
-             "Начался сезон: проходи уровни и поднимайся по его дорожке!", "happy", y=MAP_LEFT_Y),
+             "Начался сезон: проходи уровни и поднимайся по его дорожке!", "happy", at=SEASON_TIP_GUIDE),
         # On the pass's track the guide sits in the lower right corner, over the later steps, and
         # leaves the first step's reward and the golden ticket at the left edge in sight.
         talk(1001, "Right", "Tutorial_BattlepassReward", "Every step of the track holds a reward. Take it!",
