@@ -114,6 +114,8 @@ struct ItemSignature {
     TexturePtr texture;
     uint64_t texture_version = 0;
     MaterialPtr material;
+    // The material's own values too: images that share a material (a shine's) change with it.
+    MaterialProperties material_values;
     MaterialProperties properties;
     glm::vec4 clip{0.0f};
     std::vector<Vertex> vertices;
@@ -122,7 +124,7 @@ struct ItemSignature {
                  const std::vector<uint32_t>& indices) const {
         if (texture != item.state.texture || material != item.state.material || clip != item.state.clip ||
             (texture && texture_version != texture->Version()) || vertices.size() != item.index_count ||
-            !(properties == item.state.properties))
+            !(properties == item.state.properties) || (material && !(material_values == material->properties)))
             return false;
         for (uint32_t i = 0; i < item.index_count; ++i) {
             const Vertex& a = vertices[i];
@@ -135,6 +137,12 @@ struct ItemSignature {
         texture = item.state.texture;
         texture_version = texture ? texture->Version() : 0;
         material = item.state.material;
+        // Assigned in place, so that a frame like the one before allocates nothing.
+        if (material) {
+            material_values = material->properties;
+        } else {
+            material_values = {};
+        }
         properties = item.state.properties;
         clip = item.state.clip;
         vertices.resize(item.index_count);

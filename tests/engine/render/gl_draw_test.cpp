@@ -340,6 +340,25 @@ TEST_F(Drawing, AStillBackdropIsCopiedFromItsKeptPictureUntilSomethingInItChange
     EXPECT_TRUE(Near(At(4, 0), kGreen));
 }
 
+// Images that share one material, as a shine's do, change when its values change in place: the
+// kept picture that holds them is drawn anew.
+TEST_F(Drawing, AKeptPictureFollowsTheValuesOfASharedMaterial) {
+    Scene scene;
+    AddCamera(scene)->SetBackground({0, 0, 0.5f, 1});
+    AddSprite(scene.Root(), "Sky", MakeSprite(SolidTexture(kBlack), 2000));
+    AddSprite(scene.Root(), "Far", MakeSprite(SolidTexture(kBlue), 2000));
+    auto shine = std::make_shared<engine::Material>(*engine::DefaultMaterial(ShaderKind::Shine));
+    shine->properties.SetVector("_Color", {1, 1, 1, 1});
+    shine->properties.SetFloat("_Progress", 1.5f); // between sweeps, the band off the sprite
+    SpriteRenderer* icon = AddSprite(scene.Root(), "Icon", MakeSprite(SolidTexture({0.2f, 0.2f, 0.2f, 1}), 2000));
+    icon->SetMaterial(shine);
+    for (int frame = 0; frame < 4; ++frame) DrawFrame(scene);
+    EXPECT_TRUE(Near(At(0, 0), {0.2f, 0.2f, 0.2f, 1}));
+    shine->properties.SetFloat("_Progress", 0.5f); // the band crosses the middle
+    DrawFrame(scene);
+    EXPECT_TRUE(Near(At(0, 0), Color::White())) << "the band shows on the kept picture's images";
+}
+
 // A widened window's new part shows the kept backdrop too, not what the screen held there before.
 TEST_F(Drawing, AKeptBackdropFillsAWidenedWindow) {
     Scene scene;
