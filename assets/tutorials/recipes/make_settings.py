@@ -152,6 +152,10 @@ MAP_LEFT_Y = 660
 # the events' tips stand here, so that the raccoon leaves the icons they speak of in sight wherever it
 # rises to keep clear of the markers, however many icons the column holds.
 SIDEBAR_TIP_GUIDE = {"x": 380, "y": MAP_LEFT_Y}
+# Over the wheel's popup the raccoon stands small in the lower right corner, under the panel of
+# tickets and its spin button, with its bubble right of the wheel's rim: the popup's own raccoon
+# stands at the left, and the wheel and its pointer stay in sight.
+WHEEL_TIP_GUIDE = {"y": 1255, "size": 290}
 # The popup's play button lies right under its row of boosters. An arrow pointing up at the left or
 # right booster stands this far out, beside the button's end, and one pointing at the whole row
 # comes in from its left. The middle booster (the jokers) has no arrow: below it lies the button, above it the
@@ -248,8 +252,8 @@ def map_tutorials():
              "Не хватает ключей? Остальные можно купить здесь.", at=SIDEBAR_TIP_GUIDE),
         talk(21063, "Left", "Tutorial_LevelCapReach", "You have played every level so far! New ones are on their way.",
              "Ты прошёл все уровни! Новые уже в пути.", "surprised", at=SIDEBAR_TIP_GUIDE),
-        talk(21064, "Left", "Tutorial_FortuneWheelStart", "The wheel of fortune is here: win levels to earn spins.",
-             "Колесо фортуны здесь: проходи уровни и получай вращения.", "happy", y=MAP_LEFT_Y),
+        talk(21064, "Right", "Tutorial_FortuneWheelStart", "The wheel of fortune is here: win levels to earn spins.",
+             "Колесо фортуны здесь: проходи уровни и получай вращения.", "happy", at=WHEEL_TIP_GUIDE),
         talk(21065, "Left", "Tutorial_FortuneWheelPanel", "This panel counts your wheel tickets: gather enough for a spin.",
              "Эта панель считает билеты колеса: собери достаточно для вращения.", at=SIDEBAR_TIP_GUIDE),
         talk(21066, "Left", "Tutorial_FortuneWheelSpin", "Tap the wheel and see what it gives!",
