@@ -256,8 +256,8 @@ def map_tutorials():
              "Колесо фортуны здесь: проходи уровни и получай вращения.", "happy", at=WHEEL_TIP_GUIDE),
         talk(21065, "Left", "Tutorial_FortuneWheelPanel", "This panel counts your wheel tickets: gather enough for a spin.",
              "Эта панель считает билеты колеса: собери достаточно для вращения.", at=SIDEBAR_TIP_GUIDE),
-        talk(21066, "Left", "Tutorial_FortuneWheelSpin", "Tap the wheel and see what it gives!",
-             "Нажми на колесо и посмотри, что выпадет!", "happy", y=MAP_LEFT_Y),
+        talk(21066, "Right", "Tutorial_FortuneWheelSpin", "Tap the wheel and see what it gives!",
+             "Нажми на колесо и посмотри, что выпадет!", "happy", at=WHEEL_TIP_GUIDE),
         talk(21067, "Left", "Tutorial_FortuneWheelReminder", "You have a spin waiting on the wheel!",
              "Тебя ждёт вращение колеса!", at=SIDEBAR_TIP_GUIDE),
         # The road's icon on the sidebar is lifted above the shade and pointed at while the guide
