@@ -148,8 +148,14 @@ START_POPUP_GUIDE = {"x": 165, "y": 955, "size": 290}
 PASS_TRACK_Y = 1160
 # On the map the quests button stands in the lower left corner: a guide on the left sits above it.
 MAP_LEFT_Y = 660
-# Right of the sidebar's column of event icons, at the height of the map's other guides on the left.
-SEASON_TIP_GUIDE = {"x": 380, "y": MAP_LEFT_Y}
+# Right of the sidebar's column of event icons, at the height of the map's other guides on the left:
+# the events' tips stand here, so that the raccoon leaves the icons they speak of in sight wherever it
+# rises to keep clear of the markers, however many icons the column holds.
+SIDEBAR_TIP_GUIDE = {"x": 380, "y": MAP_LEFT_Y}
+# Over the wheel's popup the raccoon stands small in the lower right corner, under the panel of
+# tickets and its spin button, with its bubble right of the wheel's rim: the popup's own raccoon
+# stands at the left, and the wheel and its pointer stay in sight.
+WHEEL_TIP_GUIDE = {"y": 1255, "size": 290}
 # The popup's play button lies right under its row of boosters. An arrow pointing up at the left or
 # right booster stands this far out, beside the button's end, and one pointing at the whole row
 # comes in from its left. The middle booster (the jokers) has no arrow: below it lies the button, above it the
@@ -228,39 +234,39 @@ def map_tutorials():
         ], areas=[canvas("ScrollArea/Content/QuestsPopupItem/BtnBuy", parent="QuestsPopup")], y=1060),
         talk(1, "Left", "Tutorial_Intro", "I'm the island's raccoon. I'll show you around!",
              "Я енот с этого острова. Я тебе всё покажу!", "happy", y=MAP_LEFT_Y),
-        # The season's tip stands right of the sidebar, so that the pass's icon it speaks of stays in
-        # sight beside the raccoon wherever it rises to keep clear of the markers.
         talk(1000, "Left", "Tutorial_BattlepassStart", "The season has begun: win levels to climb its track!",
-             "Начался сезон: проходи уровни и поднимайся по его дорожке!", "happy", at=SEASON_TIP_GUIDE),
+             "Начался сезон: проходи уровни и поднимайся по его дорожке!", "happy", at=SIDEBAR_TIP_GUIDE),
         # On the pass's track the guide sits in the lower right corner, over the later steps, and
         # leaves the first step's reward and the golden ticket at the left edge in sight.
         talk(1001, "Right", "Tutorial_BattlepassReward", "Every step of the track holds a reward. Take it!",
              "На каждом шаге дорожки ждёт награда. Забирай!", y=PASS_TRACK_Y),
         talk(1002, "Right", "Tutorial_BattlepassMissions", "Daily missions move you up the track faster.",
              "Ежедневные задания быстрее продвигают по дорожке.", y=PASS_TRACK_Y),
+        # The events' tips on the map stand right of the sidebar that holds their icons; the wheel's
+        # own tips are said over the wheel's popup.
         talk(21059, "Left", "Tutorial_AdventureChestsStart", "An adventure! Find keys in the levels and open chests.",
-             "Приключение! Находи ключи в уровнях и открывай сундуки.", "surprised", y=MAP_LEFT_Y),
+             "Приключение! Находи ключи в уровнях и открывай сундуки.", "surprised", at=SIDEBAR_TIP_GUIDE),
         talk(21060, "Left", "Tutorial_AdventureChestsPopup", "Each chest needs its keys. The bigger, the richer!",
-             "Каждому сундуку нужны ключи. Чем больше сундук, тем богаче!", y=MAP_LEFT_Y),
+             "Каждому сундуку нужны ключи. Чем больше сундук, тем богаче!", at=SIDEBAR_TIP_GUIDE),
         talk(21061, "Left", "Tutorial_AdventureChestsPopupBuy", "Short of keys? You can buy the rest here.",
-             "Не хватает ключей? Остальные можно купить здесь.", y=MAP_LEFT_Y),
+             "Не хватает ключей? Остальные можно купить здесь.", at=SIDEBAR_TIP_GUIDE),
         talk(21063, "Left", "Tutorial_LevelCapReach", "You have played every level so far! New ones are on their way.",
-             "Ты прошёл все уровни! Новые уже в пути.", "surprised", y=MAP_LEFT_Y),
-        talk(21064, "Left", "Tutorial_FortuneWheelStart", "The wheel of fortune is here: win levels to earn spins.",
-             "Колесо фортуны здесь: проходи уровни и получай вращения.", "happy", y=MAP_LEFT_Y),
+             "Ты прошёл все уровни! Новые уже в пути.", "surprised", at=SIDEBAR_TIP_GUIDE),
+        talk(21064, "Right", "Tutorial_FortuneWheelStart", "The wheel of fortune is here: win levels to earn spins.",
+             "Колесо фортуны здесь: проходи уровни и получай вращения.", "happy", at=WHEEL_TIP_GUIDE),
         talk(21065, "Left", "Tutorial_FortuneWheelPanel", "This panel counts your wheel tickets: gather enough for a spin.",
-             "Эта панель считает билеты колеса: собери достаточно для вращения.", y=MAP_LEFT_Y),
-        talk(21066, "Left", "Tutorial_FortuneWheelSpin", "Tap the wheel and see what it gives!",
-             "Нажми на колесо и посмотри, что выпадет!", "happy", y=MAP_LEFT_Y),
+             "Эта панель считает билеты колеса: собери достаточно для вращения.", at=SIDEBAR_TIP_GUIDE),
+        talk(21066, "Right", "Tutorial_FortuneWheelSpin", "Tap the wheel and see what it gives!",
+             "Нажми на колесо и посмотри, что выпадет!", "happy", at=WHEEL_TIP_GUIDE),
         talk(21067, "Left", "Tutorial_FortuneWheelReminder", "You have a spin waiting on the wheel!",
-             "Тебя ждёт вращение колеса!", y=MAP_LEFT_Y),
+             "Тебя ждёт вращение колеса!", at=SIDEBAR_TIP_GUIDE),
         # The road's icon on the sidebar is lifted above the shade and pointed at while the guide
         # speaks of it; any tap goes on.
         tutorial(21087, "Left", [
             (say("Tutorial_LevelsRoadStart", "A road of levels! Walk it to the end for the big prize.",
                  "Дорога уровней! Пройди её до конца за большим призом."), "surprised"),
         ], areas=[canvas("SidebarIcon_Adventure_LevelsRoad", active=False, arrow="Left")], end="OnClickAnywhere",
-            skip=True, y=MAP_LEFT_Y),
+            skip=True, at=SIDEBAR_TIP_GUIDE),
     ]
 
 
