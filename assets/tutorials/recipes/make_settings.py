@@ -248,8 +248,13 @@ def map_tutorials():
              "Приключение! Находи ключи в уровнях и открывай сундуки.", "surprised", at=SIDEBAR_TIP_GUIDE),
         talk(21060, "Left", "Tutorial_AdventureChestsPopup", "Each chest needs its keys. The bigger, the richer!",
              "Каждому сундуку нужны ключи. Чем больше сундук, тем богаче!", at=SIDEBAR_TIP_GUIDE),
-        talk(21061, "Left", "Tutorial_AdventureChestsPopupBuy", "Short of keys? You can buy the rest here.",
-             "Не хватает ключей? Остальные можно купить здесь.", at=SIDEBAR_TIP_GUIDE),
+        # The chests' icon, where the rest of the keys are bought, is lifted and pointed at while the
+        # guide speaks of it; any tap goes on.
+        tutorial(21061, "Left", [
+            (say("Tutorial_AdventureChestsPopupBuy", "Short of keys? You can buy the rest here.",
+                 "Не хватает ключей? Остальные можно купить здесь."), "default"),
+        ], areas=[canvas("SidebarIcon_Adventure_Chests", active=False, arrow="Left")], end="OnClickAnywhere",
+            skip=True, at=SIDEBAR_TIP_GUIDE),
         talk(21063, "Left", "Tutorial_LevelCapReach", "You have played every level so far! New ones are on their way.",
              "Ты прошёл все уровни! Новые уже в пути.", "surprised", at=SIDEBAR_TIP_GUIDE),
         talk(21064, "Right", "Tutorial_FortuneWheelStart", "The wheel of fortune is here: win levels to earn spins.",

@@ -51,14 +51,18 @@ bool IsButton(std::string_view name) {
            name.substr(name.size() - kQuestsButtonEnd.size()) == kQuestsButtonEnd;
 }
 
-// The interface's panels stand in one container per screen, under the panels' root.
+// The interface's panels stand in one container per screen, under the panels' root. A panel's
+// button may reach past the panel's own box (the second island's "Start the adventure" beside
+// its quests button), so its parts are kept clear of too.
 void AddButtons(const engine::Node* node, int depth, std::vector<engine::ScreenRect>& boxes) {
     for (size_t i = 0; node && i < node->ChildCount(); ++i) {
         const engine::Node* child = node->Child(i);
-        if (IsButton(child->Name()))
+        if (IsButton(child->Name())) {
             AddBox(child, boxes);
-        else if (depth > 0)
+            for (size_t k = 0; k < child->ChildCount(); ++k) AddBox(child->Child(k), boxes);
+        } else if (depth > 0) {
             AddButtons(child, depth - 1, boxes);
+        }
     }
 }
 
