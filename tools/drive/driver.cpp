@@ -455,6 +455,29 @@ bool Driver::Execute(const Command& command) {
                                         a->width, a->height, command.expected, b->x, b->y, b->width, b->height));
             return true;
         }
+        case Kind::Points: {
+            engine::Node* arrow = FindVisible(command.text);
+            engine::Node* target = FindVisible(command.expected);
+            if (!arrow || !target)
+                return Fail(command, fmt::format("no visible node {}", arrow ? command.expected : command.text));
+            const auto a = world_.ScreenRectOf(*arrow);
+            const auto b = world_.ScreenRectOf(*target);
+            // An arrow points at a node when the node lies across its middle line, up or down or
+            // sideways, and no further off than its bobbing takes it.
+            constexpr float kReach = 40.0f;
+            const auto gap = [](float a0, float a1, float b0, float b1) { return std::max(b0 - a1, a0 - b1); };
+            const auto across = [](float middle, float b0, float b1) { return middle >= b0 && middle <= b1; };
+            const bool vertical = a && b && across(a->x + a->width / 2, b->x, b->x + b->width) &&
+                                  gap(a->y, a->y + a->height, b->y, b->y + b->height) <= kReach;
+            const bool sideways = a && b && across(a->y + a->height / 2, b->y, b->y + b->height) &&
+                                  gap(a->x, a->x + a->width, b->x, b->x + b->width) <= kReach;
+            if (!vertical && !sideways)
+                return Fail(command, fmt::format("{} at {} {} {} {} does not point at {} at {} {} {} {}", command.text,
+                                                 a ? a->x : 0, a ? a->y : 0, a ? a->width : 0, a ? a->height : 0,
+                                                 command.expected, b ? b->x : 0, b ? b->y : 0, b ? b->width : 0,
+                                                 b ? b->height : 0));
+            return true;
+        }
         case Kind::Expect: {
             engine::Node* node = FindVisible(command.text);
             if (!node) return Fail(command, fmt::format("no visible node {}", command.text));

@@ -166,6 +166,7 @@ void ArrowPresenter::Set(const TutorialArrowSettings& arrow, AreaPresenter* area
 
 void ArrowPresenter::Reposition() {
     if (!View || !ArrowModel->Area) return;
+    if (engine::Node* object = ArrowModel->Area->Object()) placed_at_ = object->WorldMatrix();
     const glm::vec2 p = ArrowModel->Area->GetArrowPosition(ArrowModel->Direction);
     View->SetPositionAndDirection(p.x + ArrowModel->OffsetX, p.y + ArrowModel->OffsetY, ArrowModel->Direction);
     float ratio = Arrow::BobRatio;
@@ -173,6 +174,14 @@ void ArrowPresenter::Reposition() {
     const engine::Camera* camera = Game::Built() ? Game::Interfaces().Camera() : nullptr;
     if (canvas_area && camera && !camera->Orthographic()) ratio = Arrow::BobRatioPerspectiveCanvas;
     View->StartAnim(ratio);
+}
+
+void ArrowPresenter::Follow() {
+    if (!View || !ArrowModel || !ArrowModel->Area) return;
+    engine::Node* object = ArrowModel->Area->Object();
+    engine::Node* arrow = View->GameObject();
+    if (!object || !arrow || arrow->Parent() != object) return;
+    if (object->WorldMatrix() != placed_at_) Reposition();
 }
 
 void ArrowPresenter::Scale(float x, float y) {
