@@ -107,7 +107,7 @@ public:
     std::unique_ptr<tutorials::ArrowModel> ArrowModel;
 
 private:
-    void Reposition();
+    void Reposition(bool restart_bob = true);
     glm::mat4 placed_at_{0.0f};
 };
 
