@@ -36,7 +36,9 @@ WaitForNextDistribution::WaitForNextDistribution() : Map(CurrentMap()), Sidebars
 bool WaitForNextDistribution::KeepWaiting() const {
     if (Game::Mouse().Locked()) return true;
     if (Game::Popups().CountOpened() > 0) return true;
-    if (Game::Tutorial().Active()) return true;
+    // Between two tutorials of a chain none is current, and a popup opened then would lie under
+    // the next one.
+    if (Game::Tutorial().Busy()) return true;
     if (Game::Dialogues().IsActive) return true;
     if (Map && Map->QuestCompleteEffect().Active()) return true;
     if (Game::LootEffects().IsShowing()) return true;

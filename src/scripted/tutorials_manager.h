@@ -53,6 +53,9 @@ public:
     bool Active() const { return Current() != 0; }
     // The shade fades in or out; buttons take a release anywhere meanwhile.
     bool IsFading() const;
+    // A tutorial is up, or its chain is on the way to the next one (none is current meanwhile).
+    // What would open over a tutorial waits while this holds.
+    bool Busy() const;
 
     // Ends the running tutorial as done: it counts as seen and its next one follows.
     void FinishCurrentTutorial();

@@ -1,6 +1,7 @@
 // The popups due on entering a story map come through the distributor one at a time: the daily
-// gift of a returning player waits for the map's panels, and leaving the map in the middle of the
-// run leaves no input locked and nothing of that run to come over the next location.
+// gift of a returning player waits for the map's panels and for the map's tutorials, and leaving
+// the map in the middle of the run leaves no input locked and nothing of that run to come over the
+// next location.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,9 +14,11 @@
 #include "economy/daily_bonus_manager.h"
 #include "engine/services/reachability.h"
 #include "engine/services/services.h"
+#include "engine/services/settings_store.h"
 #include "locations/distributor.h"
 #include "locations/locations_manager.h"
 #include "map_fixture.h"
+#include "scripted/tutorials_manager.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popups_manager.h"
 
@@ -80,6 +83,34 @@ TEST_F(MapEntryPopups, LeavingForTheOtherMapMidRunShowsTheGiftOnceAndLeavesNothi
     EXPECT_FALSE(Game::Distributor().IsDistributing);
     EXPECT_FALSE(Game::Distributor().WantsToRedistribute);
     EXPECT_FALSE(Game::Mouse().Locked());
+}
+
+// A player back for a second session before winning level 1 meets the map's welcome again: the
+// daily gift waits while the welcome goes on to the tip at the play button, which never stands
+// over the gift, and comes once the tip is done.
+TEST_F(MapEntryPopups, TheDailyGiftWaitsForTheMapsTutorialChain) {
+    ReturningPlayer();
+    engine::Services::Store().SetInt("countShowIntroDialogue", 1);
+    auto& tutorials = Game::Tutorial();
+    tutorials.Init();
+    ASSERT_TRUE(Enter(LocationId::Au18));
+    for (int i = 0; i < 300 && tutorials.Current() != 21035; ++i) Frame();
+    ASSERT_EQ(tutorials.Current(), 21035) << "the welcome";
+    Run(1.0f);
+    tutorials.FinishCurrentTutorial();
+    bool tip = false;
+    int most = 0;
+    for (int i = 0; i < static_cast<int>(3.0f / kFrame); ++i) {
+        Frame();
+        tip = tip || tutorials.Current() == 21040;
+        most = std::max(most, Game::Popups().CountOpened());
+    }
+    EXPECT_EQ(most, 0) << "nothing opens between the tips or under them";
+    ASSERT_TRUE(tip) << "the welcome went on to the play button's tip";
+    tutorials.SkipCurrent();
+    MostOpen(3.0f);
+    ASSERT_GE(Game::Popups().CountOpened(), 1) << "the gift comes after the tip";
+    EXPECT_EQ(Game::Popups().Top()->Name, "DailyRewardPopup");
 }
 
 } // namespace

@@ -441,18 +441,36 @@ bool Driver::Execute(const Command& command) {
                                                  rect ? rect->width : 0, rect ? rect->height : 0, width, height));
             return true;
         }
-        case Kind::Apart: {
+        case Kind::Apart:
+        case Kind::Points: {
             engine::Node* first = FindVisible(command.text);
             engine::Node* second = FindVisible(command.expected);
             if (!first || !second)
                 return Fail(command, fmt::format("no visible node {}", first ? command.expected : command.text));
             const auto a = world_.ScreenRectOf(*first);
             const auto b = world_.ScreenRectOf(*second);
-            if (a && b && a->x < b->x + b->width && b->x < a->x + a->width && a->y < b->y + b->height &&
-                b->y < a->y + a->height)
-                return Fail(command,
-                            fmt::format("{} at {} {} {} {} overlaps {} at {} {} {} {}", command.text, a->x, a->y,
-                                        a->width, a->height, command.expected, b->x, b->y, b->width, b->height));
+            // Nodes without a place on screen cannot overlap, nor be pointed at.
+            if (!a || !b)
+                return command.kind == Kind::Apart ||
+                       Fail(command, fmt::format("{} or {} has no place on screen", command.text, command.expected));
+            const std::string places =
+                fmt::format("{} at {} {} {} {}, {} at {} {} {} {}", command.text, a->x, a->y, a->width, a->height,
+                            command.expected, b->x, b->y, b->width, b->height);
+            // The gap between two spans, negative where they overlap.
+            const auto gap = [](float a0, float a1, float b0, float b1) { return std::max(b0 - a1, a0 - b1); };
+            const float gap_x = gap(a->x, a->x + a->width, b->x, b->x + b->width);
+            const float gap_y = gap(a->y, a->y + a->height, b->y, b->y + b->height);
+            if (command.kind == Kind::Apart) {
+                if (gap_x < 0 && gap_y < 0) return Fail(command, "they overlap: " + places);
+                return true;
+            }
+            // An arrow points at a node when the node lies across its middle line, up or down or
+            // sideways, and no further off than its bobbing takes it.
+            constexpr float kReach = 40.0f;
+            const auto across = [](float middle, float b0, float b1) { return middle >= b0 && middle <= b1; };
+            const bool vertical = across(a->x + a->width / 2, b->x, b->x + b->width) && gap_y <= kReach;
+            const bool sideways = across(a->y + a->height / 2, b->y, b->y + b->height) && gap_x <= kReach;
+            if (!vertical && !sideways) return Fail(command, "the arrow does not point at the node: " + places);
             return true;
         }
         case Kind::Expect: {

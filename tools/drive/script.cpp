@@ -154,9 +154,9 @@ bool ReadLine(LineReader& in, Command& out) {
         out.text = std::string(in.args[0]);
         return true;
     }
-    if (name == "apart") {
-        out.kind = Kind::Apart;
-        if (!in.Count(2, "apart NODE NODE")) return false;
+    if (name == "apart" || name == "points") {
+        out.kind = name == "apart" ? Kind::Apart : Kind::Points;
+        if (!in.Count(2, fmt::format("{} NODE NODE", name).c_str())) return false;
         out.text = std::string(in.args[0]);
         out.expected = std::string(in.args[1]);
         return true;

@@ -44,13 +44,14 @@ struct Command {
         Visible,
         Covers,
         Apart,
+        Points,
     };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string text;            // node, key name, text to type, file
     std::vector<double> numbers; // seconds, coordinates, counts
     bool on = false;             // network on|off
-    std::string expected;        // expect: the text the node must show; apart: the second node
+    std::string expected;        // expect: the text the node must show; apart, points: the second node
 };
 
 struct Script {

@@ -270,6 +270,31 @@ void AreaPresenter::LiftOnto(engine::Node* canvas) {
     rect->SetAnchors(anchor, anchor);
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition({node->LocalPosition().x, node->LocalPosition().y});
+    lifted_position_ = rect->AnchoredPosition();
+}
+
+void AreaPresenter::FollowLayout(bool screen_changed) {
+    if (screen_changed && Model && Model->IsCanvasArea && !put_back_) Relift();
+    if (ArrowPresenterField) ArrowPresenterField->Follow();
+}
+
+void AreaPresenter::Relift() {
+    engine::Node* node = object_.Peek();
+    engine::Node* parent = OldParent.Peek();
+    engine::Node* canvas = node ? node->Parent() : nullptr;
+    auto* rect = node ? node->GetComponent<engine::RectTransform>() : nullptr;
+    if (!parent || !canvas || canvas == parent || !rect || !old_place_.has_rect) return;
+    // Back into its panel at the place it was lifted from, with what its animation did since,
+    // and lifted again from there once the interface has laid itself out for the screen.
+    const RectPlace place = old_place_;
+    const glm::vec2 moved = rect->AnchoredPosition() - lifted_position_;
+    node->SetParent(parent, true, place.sibling_index);
+    rect->SetAnchors(place.anchor_min, place.anchor_max);
+    rect->SetSizeDelta(place.size_delta);
+    rect->SetAnchoredPosition(place.anchored_position + moved);
+    LiftOnto(canvas);
+    old_place_ = place;
+    lifted_position_ -= moved;
 }
 
 void AreaPresenter::PutBack(engine::Node* parent) {

@@ -77,6 +77,11 @@ public:
     // Whether this area can still report a click: it has an object, lies on the interface or
     // the field, and has something to click (a card may get it when its input comes on).
     bool CanReportClick() const;
+    // Keeps what the area shows where the screen's layout puts it now: after a change of the
+    // screen's shape a lifted interface object stands again where its own panel has moved it, and
+    // the arrow points at the object anew whenever the object has moved (a resized window moves
+    // the interface, the map and the table). Called every frame while the overlay is up.
+    void FollowLayout(bool screen_changed);
 
     void OnClickToCanvasArea();
     void OnClickToSolitaireArea();
@@ -101,6 +106,7 @@ private:
     engine::Image* ButtonImage() const;
     void LiftOnto(engine::Node* canvas);
     void PutBack(engine::Node* parent);
+    void Relift();
 
     // Where a lifted interface object stood in its own parent's layout.
     struct RectPlace {
@@ -109,6 +115,9 @@ private:
         bool has_rect = false;
     };
     RectPlace old_place_;
+    // The lifted object's place on the tutorial canvas when it was lifted: what it moved from
+    // there since is its own animation's.
+    glm::vec2 lifted_position_{0.0f};
 
     engine::Ref<engine::Node> object_;
     engine::Ref<CardView> card_view_;

@@ -164,15 +164,25 @@ void ArrowPresenter::Set(const TutorialArrowSettings& arrow, AreaPresenter* area
     Reposition();
 }
 
-void ArrowPresenter::Reposition() {
+void ArrowPresenter::Reposition(bool restart_bob) {
     if (!View || !ArrowModel->Area) return;
+    if (engine::Node* object = ArrowModel->Area->Object()) placed_at_ = object->WorldMatrix();
     const glm::vec2 p = ArrowModel->Area->GetArrowPosition(ArrowModel->Direction);
     View->SetPositionAndDirection(p.x + ArrowModel->OffsetX, p.y + ArrowModel->OffsetY, ArrowModel->Direction);
     float ratio = Arrow::BobRatio;
     const bool canvas_area = ArrowModel->Area->Model && ArrowModel->Area->Model->IsCanvasArea;
     const engine::Camera* camera = Game::Built() ? Game::Interfaces().Camera() : nullptr;
     if (canvas_area && camera && !camera->Orthographic()) ratio = Arrow::BobRatioPerspectiveCanvas;
-    View->StartAnim(ratio);
+    if (restart_bob || !View->Tween) View->StartAnim(ratio);
+}
+
+void ArrowPresenter::Follow() {
+    if (!View || !ArrowModel || !ArrowModel->Area) return;
+    engine::Node* object = ArrowModel->Area->Object();
+    engine::Node* arrow = View->GameObject();
+    if (!object || !arrow || arrow->Parent() != object) return;
+    // An object that keeps moving (a pulse, a slide) moves the bob's centre, not its phase.
+    if (object->WorldMatrix() != placed_at_) Reposition(false);
 }
 
 void ArrowPresenter::Scale(float x, float y) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include <memory>
@@ -98,12 +99,16 @@ public:
     void Set(const TutorialArrowSettings& arrow, AreaPresenter* area);
     void Scale(float x, float y);
     void Kill();
+    // Places the arrow at its area's object again, when the object moved since it was placed;
+    // an arrow that no longer stands on its object (the overlay is hiding) stays.
+    void Follow();
 
     std::unique_ptr<Arrow> View;
     std::unique_ptr<tutorials::ArrowModel> ArrowModel;
 
 private:
-    void Reposition();
+    void Reposition(bool restart_bob = true);
+    glm::mat4 placed_at_{0.0f};
 };
 
 } // namespace peaks::tutorials

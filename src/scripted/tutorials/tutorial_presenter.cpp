@@ -439,6 +439,17 @@ void TutorialPresenter::OnSkipButtonClick() {
 void TutorialPresenter::FollowScreen() {
     if (!View) return;
     if (View->FollowScreen()) relayout_pending_ = true;
+    // Lifted objects follow the screen's shape also while the overlay waits to come up. The
+    // panels may take their new places a frame after the canvas took its new size: the lifted
+    // objects are placed again then too.
+    const glm::vec2 units = TutorialScreenUnits();
+    const bool reshaped = units != lifted_units_;
+    lifted_units_ = units;
+    const bool relift = reshaped || relift_pending_;
+    relift_pending_ = reshaped;
+    if (Model && !hiding_) {
+        for (const auto& area : Model->Areas) area->FollowLayout(relift);
+    }
     // The characters grow in and shrink out by tweens of their own: they move once those end.
     // The room the speaker made is looked for again a frame after it went back to its place, once
     // the screen's cameras and the table have taken the new shape too.

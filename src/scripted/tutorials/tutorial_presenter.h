@@ -183,6 +183,8 @@ public:
 
 private:
     bool relayout_pending_ = false;
+    bool relift_pending_ = false;
+    glm::vec2 lifted_units_{0.0f};
     bool clear_pending_ = false;
     void OnDataUpdate();
     void OnShowComplete();

@@ -206,8 +206,10 @@ engine::Routine TutorialSystem::FinishCurrentTutorial(float timeout) {
         const int32_t next = GetNextTutorialId();
         Manager().SetShowed(CurrentTutorialId);
         CurrentTutorialId = 0;
+        going_on_to_ = next;
         RoutineEnd hidden(engine::Routines::Start(this, presenter->Hide()));
         co_await hidden.Wait();
+        going_on_to_ = 0;
         if (screen != screens_left_) co_return;
         // A hide that a newer tutorial's start cut short leaves the chain to that tutorial.
         if (next > 0 && !presenter->LastHideCancelled()) {
@@ -250,6 +252,7 @@ void TutorialSystem::EndWithScreen() {
     if (CurrentTutorialId != 0 && HasLoadedTutorials && done) Manager().SetShowed(CurrentTutorialId);
     ++screens_left_;
     finish_asked_ = 0;
+    going_on_to_ = 0;
     CurrentTutorialId = 0;
     IsFading = false;
     Pressed = false;

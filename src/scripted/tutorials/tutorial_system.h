@@ -50,6 +50,8 @@ public:
     bool IsCellInActiveArea(int32_t, int32_t) const { return false; }
 
     tutorials::TutorialPresenter* Presenter() const { return TutorialPresenter.get(); }
+    // A finished tutorial fades out and its chain's next one is to follow: none is current yet.
+    bool GoingOnToNext() const { return going_on_to_ != 0; }
 
     glm::vec3 FieldZeroCellPosition = DefaultCellPosition;
     float FieldCellSide = 0.0f;
@@ -91,6 +93,8 @@ private:
     int32_t finish_asked_ = 0;
     // Counts the screens left: a routine that saw another value was cut short with its screen.
     uint64_t screens_left_ = 0;
+    // The next tutorial of the chain whose previous one is hiding; 0 when none.
+    int32_t going_on_to_ = 0;
 };
 
 } // namespace peaks::tutorials

@@ -104,6 +104,11 @@ int32_t TutorialsManager::Current() const {
     return system ? system->CurrentTutorialId : 0;
 }
 
+bool TutorialsManager::Busy() const {
+    const auto* system = System.Peek();
+    return system && (system->CurrentTutorialId != 0 || system->GoingOnToNext());
+}
+
 bool TutorialsManager::IsFading() const {
     const auto* system = System.Peek();
     return system && system->IsFading;
