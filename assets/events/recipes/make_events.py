@@ -289,8 +289,9 @@ def leaderboard_row(name, bg):
         node("TextScore", (200, 0), (160, 70), [text(44, "#FFFFFF", outline=GOLD_LO, wrap=False)], children=[
             node("CardIcon", (-96, 0), (52, 52), [image("icon_gold_card")])]),
         node("Gift", (350, 0), (96, 96), [image("gold_cards_gift", raycast=True), {"Kind": "InteractiveObject"}]),
-        node("Reward", (350, 6), (84, 84), [image("icon_coin")], active=False, children=[
-            node("Count", (0, -44), (120, 44), [text(32, "#FFFFFF", outline=INK, wrap=False)])]),
+        # The count stands on the coins' lower edge, inside the row's frame.
+        node("Reward", (350, 14), (76, 76), [image("icon_coin")], active=False, children=[
+            node("Count", (0, -36), (120, 40), [text(30, "#FFFFFF", outline=INK, wrap=False)])]),
     ]}
 
 
