@@ -193,7 +193,9 @@ protected:
         return *cloud_;
     }
 
-    // Frames on the real clock, so that the server's answers arrive, until done or ten seconds.
+    // Frames of the game's clock, 2 ms apart on the real one so that the server's answers can
+    // arrive, until done or 5000 frames. The game's time runs far ahead of the real time here:
+    // where the game's deadlines must keep to what a server really takes, RealTimeFramesUntil.
     template <class Done>
     static bool FramesUntil(Done done) {
         for (int i = 0; i < 5000 && !done(); ++i) {
