@@ -193,7 +193,9 @@ protected:
         return *cloud_;
     }
 
-    // Frames on the real clock, so that the server's answers arrive, until done or ten seconds.
+    // Frames of the game's clock, 2 ms apart on the real one so that the server's answers can
+    // arrive, until done or 5000 frames. The game's time runs far ahead of the real time here:
+    // where the game's deadlines must keep to what a server really takes, RealTimeFramesUntil.
     template <class Done>
     static bool FramesUntil(Done done) {
         for (int i = 0; i < 5000 && !done(); ++i) {
@@ -206,17 +208,32 @@ protected:
     // Frames as the application runs them: the game's update, the routines, the web requests
     // (packaged files arrive through them), then the scene's components (the resources
     // manager's runner among them).
-    static void Frames(int count) {
-        constexpr float kFrame = 1.0f / 60.0f;
+    static void Frames(int count, float seconds = 1.0f / 60.0f) {
         for (int i = 0; i < count; ++i) {
-            engine::FrameTime::Advance(kFrame);
+            engine::FrameTime::Advance(seconds);
             peaks::Game::Update();
             engine::Routines::Update();
             engine::Http::Poll();
-            if (auto* scene = engine::Scene::Current()) scene->Update(kFrame);
+            if (auto* scene = engine::Scene::Current()) scene->Update(seconds);
             // What went on behind the frame is done by the next, as on a screen.
             engine::Worker::WaitAll();
         }
+    }
+
+    // Frames as a screen runs them, each as long as the real time since the one before, until
+    // done or a minute: the game's own clocks, the start's deadline among them, then keep to
+    // the time the servers really take, however slow the machine.
+    template <class Done>
+    static bool RealTimeFramesUntil(Done done) {
+        using Clock = std::chrono::steady_clock;
+        const auto limit = Clock::now() + std::chrono::minutes(1);
+        for (auto last = Clock::now(); !done() && last < limit;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            const auto now = Clock::now();
+            Frames(1, std::chrono::duration<float>(now - last).count());
+            last = now;
+        }
+        return done();
     }
 
     // The packaged content that the build makes beside the tests (build/<preset>/content).

@@ -392,7 +392,9 @@ TEST_F(Startup, ThePlayersTimeOverTheSaveChoiceDoesNotCountAgainstTheServers) {
             }
             return nullptr;
         };
-        ASSERT_TRUE(FramesUntil([&] { return choice() && choice()->GetStage() == peaks::Popup::Stage::Open; }))
+        // The server's answers are waited for on the real clock, so that a slow machine does not
+        // run the start's deadline out before they come.
+        ASSERT_TRUE(RealTimeFramesUntil([&] { return choice() && choice()->GetStage() == peaks::Popup::Stage::Open; }))
             << "the player is asked to choose";
         Frames(static_cast<int>((peaks::FirstLoader::kStartDeadline + 4) * 60));
         Game::Keys().OnBackListeners();
@@ -404,7 +406,13 @@ TEST_F(Startup, ThePlayersTimeOverTheSaveChoiceDoesNotCountAgainstTheServers) {
         if (silent_after) cloud().SetMode(peaks::server::Mode::Silent);
         popup->Item(0)->OnClick();
         popup->OnBtnOkClick();
-        ASSERT_TRUE(FramesUntil([this] { return host_->GetMain().Started() && engine::Http::Running() == 0; }));
+        // The upload ends either way: in the server's time when it answers, at the deadline (which
+        // runs on the game's frames) when it is silent.
+        const auto uploaded = [&] {
+            return host_->GetMain().Started() && (log.Contains("Cant upload the saving") ||
+                                                  cloud().Saving(id).find(R"("count":1234)") != std::string::npos);
+        };
+        ASSERT_TRUE(silent_after ? FramesUntil(uploaded) : RealTimeFramesUntil(uploaded));
         EXPECT_FALSE(choice());
         EXPECT_EQ(log.Contains("have not answered"), silent_after);
         EXPECT_EQ(log.Contains("Cant upload the saving"), silent_after);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <future>
+#include <mutex>
 
 #include "engine/base/log.h"
 #include "engine/base/thread_log.h"
@@ -43,6 +44,15 @@ struct State {
 State& Get() {
     static State state;
     return state;
+}
+
+// The mixer's decoders share state of their own and of the audio library beneath them, made
+// ready on first use after the device opens: two files read at once, a sound on the decoding
+// worker and a track or another sound on the game's thread, can each find the other's half-made
+// decoder and fail as "Unrecognized audio format". Every read of a sound or a track holds this.
+std::mutex& DecoderLock() {
+    static std::mutex lock;
+    return lock;
 }
 
 int BytesPerFrame() {
@@ -134,8 +144,11 @@ AudioClip::~AudioClip() = default;
 std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, const std::vector<uint8_t>& bytes) {
     auto impl = std::make_unique<Impl>();
     if (!Audio::Available()) return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(impl), 0));
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    impl->chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    {
+        std::lock_guard decoding(DecoderLock());
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        impl->chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    }
     if (!impl->chunk) {
         log::Error("cannot read sound {}: {}", name, Mix_GetError());
         return nullptr;
@@ -287,8 +300,11 @@ bool Music::Play(const std::string& name, std::vector<uint8_t> bytes, bool loop,
     state.music_name = name;
     if (!state.available) return true;
     state.music_bytes = std::move(bytes);
-    SDL_RWops* rw = SDL_RWFromConstMem(state.music_bytes.data(), static_cast<int>(state.music_bytes.size()));
-    state.music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    {
+        std::lock_guard decoding(DecoderLock());
+        SDL_RWops* rw = SDL_RWFromConstMem(state.music_bytes.data(), static_cast<int>(state.music_bytes.size()));
+        state.music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    }
     if (!state.music) {
         log::Error("cannot read music {}: {}", name, Mix_GetError());
         state.music_bytes.clear();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/ogg_sound.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -153,6 +155,50 @@ TEST_F(AudioTest, MusicPlaysPausesAndStops) {
     test::LogCapture log;
     EXPECT_FALSE(Music::Play("bad_theme", {0, 1, 2}, true, 0, 0));
     EXPECT_TRUE(log.Contains("bad_theme"));
+}
+
+// Reads a sound on a thread of its own while this one reads another sound or, with `track`, a
+// track, both starting at once; true when both decode.
+bool ReadOnTwoThreadsAtOnce(const std::vector<uint8_t>& sound, const std::vector<uint8_t>& other, bool track) {
+    std::atomic<int> ready{0};
+    const auto together = [&ready] {
+        ++ready;
+        while (ready.load() < 2) {
+        }
+    };
+    bool sound_read = false;
+    std::thread reader([&] {
+        together();
+        sound_read = AudioClip::FromBytes("sound", sound) != nullptr;
+    });
+    together();
+    const bool other_read =
+        track ? Music::Play("track", other, true, 0, 0) : AudioClip::FromBytes("other", other) != nullptr;
+    reader.join();
+    Music::Stop();
+    return sound_read && other_read;
+}
+
+// A process that opens the device and reads two sounds, or a sound and a track, at once; it
+// exits with 0 when both decode.
+void ReadOnTwoThreadsInAFreshProcess(bool track) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::vector<uint8_t> sound = test::MakeOgg(0.05f);
+    const std::vector<uint8_t> other = test::MakeOgg(0.05f);
+    if (!Audio::Init()) std::_Exit(2);
+    std::_Exit(ReadOnTwoThreadsAtOnce(sound, other, track) ? 0 : 1);
+}
+
+// The mixer's decoders make themselves ready on their first use in a process, and two reads
+// that meet there must both find them whole: a sound decoding on the worker while the game's
+// thread reads another or a track. A clash shows in a few starts in a thousand, so each round is
+// a process of its own.
+TEST(AudioDecodingDeathTest, SoundsAndTracksReadOnTwoThreadsAtOnceAllDecode) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (int round = 0; round < 120; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EXIT(ReadOnTwoThreadsInAFreshProcess(round % 2 == 1), ::testing::ExitedWithCode(0), "");
+    }
 }
 
 } // namespace
