@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the chests adventure's window, ../templates/AdventureChestsPopup.json: the title and the
-keys held above three chests (small, medium, large: the closed and the opened chest and the row
-their reward is laid out in), a button under each with its key icon and its waiting time, the
-help button and the full-screen layer that clears a shown reward. Child names are the ones the
+"""Writes the chests adventure's window, ../templates/AdventureChestsPopup.json: the title, the
+time the adventure has left and the keys held above three chests (small, medium, large: the
+closed and the opened chest and the row their reward is laid out in), a button under each with
+its key icon and its waiting time, the help button, the close button and the full-screen layer
+that clears a shown reward. Child names are the ones the
 code looks up. Layout is in canvas pixels of the 1920 x 1080 reference screen. Run from this folder.
 """
 import json
@@ -23,9 +24,11 @@ def image(name, sprite, x, y, w, h, active=True):
             "Components": [rect(x, y, w, h), {"Kind": "Image", "Sprite": {"$sprite": sprite}, "RaycastTarget": False}]}
 
 
-def text(name, x, y, w, h, size, color, outline=None, active=True):
+def text(name, x, y, w, h, size, color, outline=None, active=True, align=None):
     comp = {"Kind": "Text", "Size": size, "Color": color, "RaycastTarget": False, "Wrap": False, "AutoSize": True,
             "MinSize": size // 2, "MaxSize": size}
+    if align:
+        comp["Align"] = align
     if outline:
         comp.update({"OutlineWidth": 0.08, "OutlineColor": outline})
     return {"Name": name, "Active": active, "Components": [rect(x, y, w, h), comp]}
@@ -58,6 +61,9 @@ def main():
         "Children": [
             {"Template": "PopupFrame"},
             text("TitleText", 0, 424, 520, 110, 80, "#FFFFFF", outline=INK),
+            # The time the adventure has left, at the top of the paper above the chests.
+            image("TimeLeftIcon", "hud_clock_icon", -200, 262, 64, 64),
+            text("TimeLeftText", 30, 262, 380, 70, 46, INK, align="Left"),
             image("KeysIcon", "icon_key", 500, 330, 80, 80),
             text("KeysCountText", 620, 330, 160, 80, 60, "#FFFFFF", outline=INK),
             chest("SmallChestIcon", "small", -460, 260),

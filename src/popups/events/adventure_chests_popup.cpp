@@ -1,5 +1,7 @@
 #include "popups/events/adventure_chests_popup.h"
 
+#include <algorithm>
+
 #include "content/statistics/statistics_manager.h"
 #include "core/game.h"
 #include "core/server_time.h"
@@ -112,6 +114,7 @@ void AdventureChestsPopup::CreateGameObject() {
     clicker_ = ComponentOf<InteractiveObject>(view, "ButtonsCanvas/FullScreenClickHandler");
     keys_text_ = ComponentOf<engine::Text>(view, "KeysCountText");
     title_ = ComponentOf<engine::Text>(view, "TitleText");
+    time_left_ = ComponentOf<engine::Text>(view, "TimeLeftText");
     help_ = ComponentOf<KivButton>(view, "BtnHelp");
     close_ = ComponentOf<KivButton>(view, "BtnClose");
     if (help_) help_->SetText("?");
@@ -127,6 +130,7 @@ void AdventureChestsPopup::Appear() {
         chest->SetOpenedState(Adventure && !Adventure->CanOpen(size));
     }
     UpdateKeys();
+    UpdateTimeLeft();
     UpdateButtons();
     update_tween_ = KivTween::Reset(update_tween_, nullptr);
     update_tween_->DoEvery({this, &AdventureChestsPopup::OnUpdate}, 1.0f);
@@ -134,6 +138,7 @@ void AdventureChestsPopup::Appear() {
 }
 
 void AdventureChestsPopup::OnUpdate() {
+    UpdateTimeLeft();
     UpdateButtons();
     UpdateChests();
 }
@@ -142,6 +147,13 @@ void AdventureChestsPopup::UpdateKeys() {
     if (!keys_text_ || !Adventure) return;
     const int32_t keys = Game::Currencies().GetCount(Adventure->CurrencySettings().Id);
     keys_text_->SetText("<size=75%>x</size>" + std::to_string(keys));
+}
+
+void AdventureChestsPopup::UpdateTimeLeft() {
+    if (!time_left_ || !Adventure) return;
+    const int64_t secs = std::max<int64_t>(Adventure->GetRemainingTime(), 0);
+    time_left_->SetText(
+        ReplaceAll(Game::Texts().Get("AdventureChestsPopup_TimeLeft"), "[time]", ServerTime::SecsToText(secs)));
 }
 
 void AdventureChestsPopup::UpdateButtons() {

@@ -58,6 +58,8 @@ public:
     ChestIcon* GetChestIcon(AdventureRewardSize size) const;
     ChestButton* GetChestButton(AdventureRewardSize size) const;
     InteractiveObject* FullScreenClicker() const { return clicker_; }
+    // "Ends in 1:02:05": the time the adventure has left, counted down once a second.
+    engine::Text* TimeLeftText() const { return time_left_; }
 
 protected:
     std::vector<std::string> GetIdsToLoad() const override;
@@ -73,6 +75,7 @@ private:
     void UpdateButton(AdventureRewardSize size);
     void UpdateChests();
     void UpdateKeys();
+    void UpdateTimeLeft();
     void OnUpdate();
     void ShowClicker(bool on);
     void OnRewardShown();
@@ -91,6 +94,7 @@ private:
     KivButton* close_ = nullptr;
     engine::Text* keys_text_ = nullptr;
     engine::Text* title_ = nullptr;
+    engine::Text* time_left_ = nullptr;
     KivTween* update_tween_ = nullptr;
 };
 

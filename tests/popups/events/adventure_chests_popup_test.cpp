@@ -116,6 +116,17 @@ TEST_F(AdventureChestsPopupTest, OpeningAChestPaysItsRewardAndCountsItsCooldownD
     EXPECT_TRUE(RunUntilClosed());
 }
 
+TEST_F(AdventureChestsPopupTest, TheWindowCountsDownTheTimeTheAdventureHasLeft) {
+    peaks::AdventureChestsPopup* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    engine::Text* left = popup->TimeLeftText();
+    ASSERT_NE(left, nullptr);
+    EXPECT_TRUE(left->GetNode()->ActiveInHierarchy());
+    EXPECT_EQ(left->GetText(), "Ends in 24:00:00");
+    Run(1.5f);
+    EXPECT_EQ(left->GetText(), "Ends in 23:59:59");
+}
+
 TEST_F(AdventureChestsPopupTest, AChestOpenedOncePerRunHidesItsButton) {
     SetKeys(20);
     peaks::AdventureChestsPopup* popup = OpenPopup();
