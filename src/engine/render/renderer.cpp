@@ -1160,9 +1160,12 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
                 const PixelBox clip =
                     ClipBox(state, view_proj, vertices[indices[items[i].first_index]].position.z, view_box);
                 PixelParts parts{clip};
-                int part_count = 1;
-                // Each part is a draw call of its own; a run wholly hidden is not drawn at all.
-                if (occluded) part_count = PartsAround(bounds.Intersect(clip), cover, count, parts);
+                // A run wholly outside its clip and the view paints nothing, and a mask or a mesh
+                // there leaves no stencil or depth either: it is not drawn, nor is one wholly
+                // hidden. Each part is a draw call of its own.
+                if (!occludable) bounds = Bounds(items, i, end, vertices, indices, view_proj, view_box);
+                int part_count = bounds.Intersect(clip).Empty() ? 0 : 1;
+                if (occluded && part_count > 0) part_count = PartsAround(bounds.Intersect(clip), cover, count, parts);
                 if (part_count > 0) s.Apply(state, view_proj, &items[i], end - i, vertices, indices);
                 for (int p = 0; p < part_count; ++p) {
                     glScissor(parts[p].x0, parts[p].y0, parts[p].x1 - parts[p].x0, parts[p].y1 - parts[p].y0);

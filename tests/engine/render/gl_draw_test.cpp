@@ -156,6 +156,29 @@ TEST_F(Drawing, MeshesHideWhatIsBehindThemWhateverTheOrder) {
     EXPECT_TRUE(Near(left, kGreen) != Near(right, kGreen)) << "one side of the tilted quad must be hidden";
 }
 
+// A mesh wholly outside the view paints no pixel and leaves no depth: it is not drawn at all.
+// Across the view's edge it is.
+TEST_F(Drawing, AMeshOutsideTheViewIsNotDrawn) {
+    Scene scene;
+    AddCamera(scene, false)->SetBackground(kBlack);
+    auto quad = std::make_shared<engine::Mesh>();
+    quad->positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
+    quad->indices = {0, 1, 2, 0, 2, 3};
+    Node* node = scene.Root()->CreateChild("Mesh");
+    auto* mesh = node->AddComponent<engine::MeshRenderer>();
+    mesh->SetMesh(quad);
+    mesh->SetColor(kBlue);
+    node->SetLocalPosition({0, 1000, 0});
+    DrawFrame(scene);
+    EXPECT_EQ(GetRenderer().Stats().draw_calls, 0u);
+    EXPECT_TRUE(Near(PixelAt(kWidth / 2, kHeight / 2), kBlack));
+    node->SetLocalScale({1000, 1, 1}); // from far left to far right, across the middle
+    node->SetLocalPosition({0, 0, 0});
+    DrawFrame(scene);
+    EXPECT_EQ(GetRenderer().Stats().draw_calls, 1u);
+    EXPECT_TRUE(Near(PixelAt(kWidth / 2, kHeight / 2), kBlue));
+}
+
 TEST_F(Drawing, TexturesUploadAgainWhenTheirPixelsChange) {
     Scene scene;
     AddCamera(scene);
