@@ -25,14 +25,17 @@ namespace engine {
 namespace {
 
 constexpr size_t kShaderKinds = static_cast<size_t>(ShaderKind::Unlit3D) + 1;
-// After one program per kind: the text programs that leave out the outline, the shadow or both.
+// After one program per kind: the text programs that leave out the outline, the shadow or both,
+// and those whose shadow lies right under the glyph, with the outline and without.
 constexpr size_t kTextOutlined = kShaderKinds;
 constexpr size_t kTextShadowed = kShaderKinds + 1;
 constexpr size_t kTextFace = kShaderKinds + 2;
+constexpr size_t kTextUnder = kShaderKinds + 3;
+constexpr size_t kTextShadowedUnder = kShaderKinds + 4;
 // Then the sprite programs without a cut-off: tinted by the vertex colour, and not.
-constexpr size_t kSpriteTinted = kShaderKinds + 3;
-constexpr size_t kSpriteUntinted = kShaderKinds + 4;
-constexpr size_t kPrograms = kShaderKinds + 5;
+constexpr size_t kSpriteTinted = kShaderKinds + 5;
+constexpr size_t kSpriteUntinted = kShaderKinds + 6;
+constexpr size_t kPrograms = kShaderKinds + 7;
 constexpr GLint kMainTextureUnit = 0;
 // Uploads bind here, so they never disturb the units a draw has already set up.
 constexpr GLint kUploadUnit = 7;
@@ -71,9 +74,11 @@ bool BuildProgram(size_t index, Program& out, std::string* error) {
     const auto kind = static_cast<ShaderKind>(index < kShaderKinds ? index
                                               : sprite             ? static_cast<size_t>(ShaderKind::Sprite)
                                                                    : static_cast<size_t>(ShaderKind::Text));
+    const bool under = index == kTextUnder || index == kTextShadowedUnder;
     const ShaderSources sources = index < kShaderKinds ? SourcesFor(kind)
                                   : sprite             ? PlainSpriteSourcesFor(index == kSpriteTinted)
-                                                       : TextSourcesFor(index == kTextOutlined, index == kTextShadowed);
+                                                       : TextSourcesFor(index == kTextOutlined || index == kTextUnder,
+                                                                        index == kTextShadowed || under, under);
     std::string why;
     const GLuint program = gl::LinkProgram(sources.vertex, sources.fragment, &why);
     if (!program) {
@@ -765,7 +770,8 @@ struct Renderer::Impl {
     // because the item's values leave an effect out. A highlight of no strength, and a shine
     // whose band lies off its sprites (`shine_misses`), are plain sprites (their colour is at
     // most white already); a label with a clear or zero-width outline or a clear shadow has no
-    // ring or no shadow to draw. A sprite with no cut-off above zero discards nothing, and one
+    // ring or no shadow to draw, and one whose shadow has no offset reads it from its own texel.
+    // A sprite with no cut-off above zero discards nothing, and one
     // whose vertices are all white (`white`) is its texture as it stands.
     static size_t ProgramFor(const DrawState& state, const Material& material, bool shine_misses, bool white) {
         const ShaderKind kind = material.shader;
@@ -783,8 +789,11 @@ struct Renderer::Impl {
         if (kind == ShaderKind::Text) {
             const bool outline = value("_OutlineWidth").x > 0.0f && value("_OutlineColor").a != 0.0f;
             const bool shadow = value("_ShadowColor").a != 0.0f;
-            if (!outline) return shadow ? kTextShadowed : kTextFace;
+            const glm::vec4 offset = value("_ShadowOffset");
+            const bool under = offset.x == 0.0f && offset.y == 0.0f;
+            if (!outline) return shadow ? (under ? kTextShadowedUnder : kTextShadowed) : kTextFace;
             if (!shadow) return kTextOutlined;
+            if (under) return kTextUnder;
         }
         // Additive sprites and meshes differ from sprites only in blending and depth.
         if (kind == ShaderKind::Sprite || kind == ShaderKind::Additive || kind == ShaderKind::Unlit3D ||
@@ -1151,9 +1160,12 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
                 const PixelBox clip =
                     ClipBox(state, view_proj, vertices[indices[items[i].first_index]].position.z, view_box);
                 PixelParts parts{clip};
-                int part_count = 1;
-                // Each part is a draw call of its own; a run wholly hidden is not drawn at all.
-                if (occluded) part_count = PartsAround(bounds.Intersect(clip), cover, count, parts);
+                // A run wholly outside its clip and the view paints nothing, and a mask or a mesh
+                // there leaves no stencil or depth either: it is not drawn, nor is one wholly
+                // hidden. Each part is a draw call of its own.
+                if (!occludable) bounds = Bounds(items, i, end, vertices, indices, view_proj, view_box);
+                int part_count = bounds.Intersect(clip).Empty() ? 0 : 1;
+                if (occluded && part_count > 0) part_count = PartsAround(bounds.Intersect(clip), cover, count, parts);
                 if (part_count > 0) s.Apply(state, view_proj, &items[i], end - i, vertices, indices);
                 for (int p = 0; p < part_count; ++p) {
                     glScissor(parts[p].x0, parts[p].y0, parts[p].x1 - parts[p].x0, parts[p].y1 - parts[p].y0);

@@ -53,7 +53,8 @@ void main() { o_color = texture(_MainTex, v_uv); }
 // scale, from the field's screen-space rate of change. The outline is a ring outside the edge,
 // the shadow the outlined shape again, offset and drawn under. OUTLINE and SHADOW say whether
 // the program draws them: a label whose values leave them out is drawn without them, cheaper
-// and to the same pixels.
+// and to the same pixels. SHADOW_UNDER: the shadow's offset is zero, so it reads the glyph's own
+// texel, and its edge is the outline's.
 constexpr const char* kTextBody = R"(
 uniform float _OutlineWidth;
 uniform vec4 _OutlineColor;
@@ -79,8 +80,12 @@ void main() {
     premul += _OutlineColor.rgb * ring_a;
     alpha += ring_a;
 #endif
-#if SHADOW
+#if SHADOW && SHADOW_UNDER
+    float s = d; // what the offset of zero reads
+#elif SHADOW
     float s = texture(_MainTex, v_uv - _ShadowOffset).a;
+#endif
+#if SHADOW
     float shadow_a = Coverage(s, outer_edge) * _ShadowColor.a * v_color.a * (1.0 - alpha);
     premul += _ShadowColor.rgb * shadow_a;
     alpha += shadow_a;
@@ -89,17 +94,18 @@ void main() {
 }
 )";
 
-// The text program's fragment source, with the outline and the shadow or without.
-const char* TextFragment(bool outline, bool shadow) {
-    static const std::array<std::string, 4> sources = [] {
-        std::array<std::string, 4> out;
-        for (int k = 0; k < 4; ++k) {
-            out[k] =
-                fmt::format("{}#define OUTLINE {}\n#define SHADOW {}\n{}", FRAGMENT_HEAD, k & 1, k >> 1, kTextBody);
+// The text program's fragment source, with the outline and the shadow or without, and the
+// shadow read from the glyph's own texel when it lies right under the glyph.
+const char* TextFragment(bool outline, bool shadow, bool shadow_under) {
+    static const std::array<std::string, 8> sources = [] {
+        std::array<std::string, 8> out;
+        for (int k = 0; k < 8; ++k) {
+            out[k] = fmt::format("{}#define OUTLINE {}\n#define SHADOW {}\n#define SHADOW_UNDER {}\n{}", FRAGMENT_HEAD,
+                                 k & 1, (k >> 1) & 1, k >> 2, kTextBody);
         }
         return out;
     }();
-    return sources[(outline ? 1 : 0) + (shadow ? 2 : 0)].c_str();
+    return sources[(outline ? 1 : 0) + (shadow ? 2 : 0) + (shadow && shadow_under ? 4 : 0)].c_str();
 }
 
 constexpr const char* kGreyscale = FRAGMENT_HEAD R"(
@@ -186,13 +192,13 @@ ShaderSources PlainSpriteSourcesFor(bool tinted) {
     return {kVertex, tinted ? kSpriteTinted : kSpriteUntinted};
 }
 
-ShaderSources TextSourcesFor(bool outline, bool shadow) {
-    return {kVertex, TextFragment(outline, shadow)};
+ShaderSources TextSourcesFor(bool outline, bool shadow, bool shadow_under) {
+    return {kVertex, TextFragment(outline, shadow, shadow_under)};
 }
 
 ShaderSources SourcesFor(ShaderKind kind) {
     switch (kind) {
-        case ShaderKind::Text: return TextSourcesFor(true, true);
+        case ShaderKind::Text: return TextSourcesFor(true, true, false);
         case ShaderKind::Greyscale: return {kVertex, kGreyscale};
         case ShaderKind::Highlight: return {kVertex, kHighlight};
         case ShaderKind::Shine: return {kVertex, kShine};

@@ -12,8 +12,9 @@ struct ShaderSources {
 };
 
 ShaderSources SourcesFor(ShaderKind kind);
-// The text program with or without its outline and its shadow (SourcesFor(Text) has both).
-ShaderSources TextSourcesFor(bool outline, bool shadow);
+// The text program with or without its outline and its shadow (SourcesFor(Text) has both);
+// `shadow_under`: the shadow's offset is zero.
+ShaderSources TextSourcesFor(bool outline, bool shadow, bool shadow_under);
 // The sprite program without its cut-off, with the vertex colour's tint or without it.
 ShaderSources PlainSpriteSourcesFor(bool tinted);
 

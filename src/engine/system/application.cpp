@@ -86,7 +86,7 @@ Application* Application::Current() {
 }
 
 bool Application::Init(const AppOptions& options, std::string* error) {
-    memory::KeepLargeBlocksApart();
+    memory::TuneAllocator();
     headless_ = options.headless;
     if (headless_) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

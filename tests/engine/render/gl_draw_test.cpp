@@ -156,6 +156,29 @@ TEST_F(Drawing, MeshesHideWhatIsBehindThemWhateverTheOrder) {
     EXPECT_TRUE(Near(left, kGreen) != Near(right, kGreen)) << "one side of the tilted quad must be hidden";
 }
 
+// A mesh wholly outside the view paints no pixel and leaves no depth: it is not drawn at all.
+// Across the view's edge it is.
+TEST_F(Drawing, AMeshOutsideTheViewIsNotDrawn) {
+    Scene scene;
+    AddCamera(scene, false)->SetBackground(kBlack);
+    auto quad = std::make_shared<engine::Mesh>();
+    quad->positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
+    quad->indices = {0, 1, 2, 0, 2, 3};
+    Node* node = scene.Root()->CreateChild("Mesh");
+    auto* mesh = node->AddComponent<engine::MeshRenderer>();
+    mesh->SetMesh(quad);
+    mesh->SetColor(kBlue);
+    node->SetLocalPosition({0, 1000, 0});
+    DrawFrame(scene);
+    EXPECT_EQ(GetRenderer().Stats().draw_calls, 0u);
+    EXPECT_TRUE(Near(PixelAt(kWidth / 2, kHeight / 2), kBlack));
+    node->SetLocalScale({1000, 1, 1}); // from far left to far right, across the middle
+    node->SetLocalPosition({0, 0, 0});
+    DrawFrame(scene);
+    EXPECT_EQ(GetRenderer().Stats().draw_calls, 1u);
+    EXPECT_TRUE(Near(PixelAt(kWidth / 2, kHeight / 2), kBlue));
+}
+
 TEST_F(Drawing, TexturesUploadAgainWhenTheirPixelsChange) {
     Scene scene;
     AddCamera(scene);
@@ -767,6 +790,37 @@ TEST_F(Drawing, DistanceFieldTextShowsFaceOutlineAndShadow) {
     EXPECT_TRUE(Near(At(-1, 0), Color::White()));
     EXPECT_TRUE(Near(At(0.5f, 0), kBlue)); // the shadow, a quarter of the glyph to the right
     EXPECT_TRUE(Near(At(1.5f, 0), kBlack));
+}
+
+// A shadow right under its glyph reads the glyph's own texel: the pixels are those of the
+// program that samples the shadow apart, which an offset too small to move a sample brings back.
+TEST_F(Drawing, AShadowUnderItsGlyphPaintsWhatAnOffsetOneDoes) {
+    // A field that rises across the glyph, with its edge, the outline's and the soft rims on screen.
+    auto field = Painted(64, [](int x, int y) {
+        const float d = static_cast<float>(x + y / 4) / 80.0f;
+        return Color{1, 1, 1, d};
+    });
+    Scene scene;
+    AddCamera(scene)->SetBackground({0.2f, 0.4f, 0.1f, 1});
+    SpriteRenderer* glyph = AddSprite(scene.Root(), "Glyph", MakeSprite(field, 500));
+    glyph->SetMaterial(engine::DefaultMaterial(ShaderKind::Text));
+    glyph->SetColor({1, 0.9f, 0.2f, 0.9f});
+    glyph->Properties().SetVector("_ShadowColor", {0, 0, 0.3f, 0.5f});
+    for (const Color& outline : {Color{0.6f, 0.1f, 0.2f, 1}, Color::Clear()}) {
+        SCOPED_TRACE(outline.a > 0 ? "outlined" : "without the outline");
+        glyph->Properties().SetFloat("_OutlineWidth", 0.2f);
+        glyph->Properties().SetVector("_OutlineColor", {outline.r, outline.g, outline.b, outline.a});
+        glyph->Properties().SetVector("_ShadowOffset", {0, -0.0f, 0, 0});
+        DrawFrame(scene);
+        const auto under = GetRenderer().ReadPixels(kWidth, kHeight);
+        glyph->Properties().SetVector("_ShadowOffset", {1e-30f, 0, 0, 0});
+        DrawFrame(scene);
+        EXPECT_EQ(GetRenderer().ReadPixels(kWidth, kHeight), under);
+        // An offset that moves the samples moves the shadow.
+        glyph->Properties().SetVector("_ShadowOffset", {0.05f, 0, 0, 0});
+        DrawFrame(scene);
+        EXPECT_NE(GetRenderer().ReadPixels(kWidth, kHeight), under);
+    }
 }
 
 TEST_F(Drawing, CamerasStackWithViewportsMasksAndClearModes) {
