@@ -135,6 +135,7 @@ def boosters_block(pos, title_y=110):
 
 
 def mascot(pos, bubble_pos):
+    # Beside an 840-wide popup the bubble stands left of x = -420, clear of the popup's frame.
     return [
         node("RaccoonAnim", pos, (10, 10), scale=(100, 100, 1)),
         node("RaccoonBubble", bubble_pos, (220, 200), [image("raccoon_bubble_life"), {"Kind": "CanvasGroup"},
@@ -214,7 +215,7 @@ def main():
         tasks_row((0, 40)),
         pill("Green", "BtnPlay", (0, -100), (420, 132)),
         pill("Coral", "BtnLose", (0, -220), (360, 104)),
-        *mascot((-660, -300), (-440, 170)),
+        *mascot((-660, -300), (-540, 170)),
     ]))
 
     write(popup("LevelPreLosePopup", (840, 660), [
@@ -228,7 +229,7 @@ def main():
         ]),
         pill("Green", "BtnContinue", (0, -90), (420, 132)),
         pill("Coral", "BtnExit", (0, -210), (360, 104)),
-        *mascot((-660, -300), (-440, 170)),
+        *mascot((-660, -300), (-540, 170)),
     ]))
 
     write(popup("LevelLosePopup", (840, 680), [
@@ -236,7 +237,7 @@ def main():
         tasks_row((0, 170)),
         *boosters_block((0, -50), title_y=100),
         pill("Green", "BtnOk", (0, -250), (400, 132)),
-        *mascot((-660, -340), (-440, 150)),
+        *mascot((-660, -340), (-540, 150)),
     ]))
 
     write({"Name": "LevelWinPopup", "Components": [rect((0, 0), (1200, 760))], "Children": [
