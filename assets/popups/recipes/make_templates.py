@@ -135,6 +135,8 @@ def boosters_block(pos, title_y=110):
 
 
 def mascot(pos, bubble_pos):
+    # Beside an 840-wide popup the bubble stands left of x = -420, clear of the popup's frame, and
+    # above the mascot's ears.
     return [
         node("RaccoonAnim", pos, (10, 10), scale=(100, 100, 1)),
         node("RaccoonBubble", bubble_pos, (220, 200), [image("raccoon_bubble_life"), {"Kind": "CanvasGroup"},
@@ -214,7 +216,7 @@ def main():
         tasks_row((0, 40)),
         pill("Green", "BtnPlay", (0, -100), (420, 132)),
         pill("Coral", "BtnLose", (0, -220), (360, 104)),
-        *mascot((-660, -300), (-440, 170)),
+        *mascot((-660, -300), (-540, 225)),
     ]))
 
     write(popup("LevelPreLosePopup", (840, 660), [
@@ -228,7 +230,7 @@ def main():
         ]),
         pill("Green", "BtnContinue", (0, -90), (420, 132)),
         pill("Coral", "BtnExit", (0, -210), (360, 104)),
-        *mascot((-660, -300), (-440, 170)),
+        *mascot((-660, -300), (-540, 225)),
     ]))
 
     write(popup("LevelLosePopup", (840, 680), [
@@ -236,7 +238,7 @@ def main():
         tasks_row((0, 170)),
         *boosters_block((0, -50), title_y=100),
         pill("Green", "BtnOk", (0, -250), (400, 132)),
-        *mascot((-660, -340), (-440, 150)),
+        *mascot((-660, -340), (-540, 205)),
     ]))
 
     write({"Name": "LevelWinPopup", "Components": [rect((0, 0), (1200, 760))], "Children": [

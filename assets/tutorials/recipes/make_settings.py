@@ -181,8 +181,9 @@ def level_start_boosters():
                  "С самолётиком для каждой серии нужно на одну карту меньше. Попробуй!"), "happy"),
         ], areas=[canvas("PrestartBoosters/BtnPrestartBoosterPlane", parent="LevelStartPopup", active=False, arrow="Up", shift=BOOSTER_ARROW_SHIFT)], end="OnClickAnywhere", at=START_POPUP_GUIDE),
         tutorial(21090, "Left", [
-            (say("Tutorial_PrestartJokerCap", "Take jokers along: two cards on the table turn into jokers.",
-                 "Возьми с собой джокеров: две карты на столе станут джокерами."), "default"),
+            # Folded by hand, so that the bubble stays narrow enough to leave the Play button clear.
+            (say("Tutorial_PrestartJokerCap", "Take jokers along:\ntwo cards on the table\nturn into jokers.",
+                 "Возьми с собой джокеров:\nдве карты на столе\nстанут джокерами."), "default"),
         ], areas=[canvas("PrestartBoosters/BtnPrestartBoosterJokers", parent="LevelStartPopup", active=False, arrow=None)], end="OnClickAnywhere", at=START_POPUP_GUIDE),
         tutorial(21088, "Left", [
             (say("Tutorial_PreBoostersReminder", "A tricky one? Boosters taken along make it easier.",

@@ -493,6 +493,33 @@ TEST_F(LevelPopups, WithAChallengeAtStakeTheFirstExitPressOnlyShowsWhatIsLost) {
     EXPECT_EQ(exits, 2);
 }
 
+// The mascot's bubble speaks from beside the exit, pre-lose and lose popups: it stands left of
+// their frame and covers none of it.
+TEST_F(LevelPopups, TheMascotsBubbleStandsClearOfThePopupsFrame) {
+    auto tasks = TasksLeft(5);
+    auto bubble_clear = [](peaks::Popup* popup) {
+        engine::Node* root = popup->GameObject();
+        const auto frame = engine::ScreenRectOf(*root->Find("PopupBg/Bg"));
+        const auto bubble = engine::ScreenRectOf(*root->Find("RaccoonBubble"));
+        return frame && bubble && bubble->x + bubble->width <= frame->x;
+    };
+    auto* exit = peaks::LevelExitPopup::Open(1, tasks, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(RunUntilOpen(exit));
+    EXPECT_TRUE(bubble_clear(exit)) << "exit";
+    Game::Keys().OnBackListeners();
+    ASSERT_TRUE(RunUntilClosed());
+    auto* prelose = peaks::LevelPreLosePopup::Open(40, {}, false, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(RunUntilOpen(prelose));
+    EXPECT_TRUE(bubble_clear(prelose)) << "pre-lose";
+    Game::Keys().OnBackListeners();
+    ASSERT_TRUE(RunUntilClosed());
+    auto* lose = peaks::LevelLosePopup::Open(tasks, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(RunUntilOpen(lose));
+    EXPECT_TRUE(bubble_clear(lose)) << "lose";
+    Game::Keys().OnBackListeners();
+    ASSERT_TRUE(RunUntilClosed());
+}
+
 TEST_F(LevelPopups, TheBackKeyOnTheExitPopupsGoesBackToTheLevel) {
     int continues = 0;
     auto tasks = TasksLeft(5);

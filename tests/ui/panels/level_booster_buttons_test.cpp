@@ -6,6 +6,7 @@
 #include "content/resources/res.h"
 #include "content/resources/res_dicts.h"
 #include "core/game.h"
+#include "core/texts_manager.h"
 #include "economy/booster_id.h"
 #include "economy/boosters_manager.h"
 #include "economy/prestart_booster_id.h"
@@ -16,6 +17,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/system/frame_time.h"
+#include "engine/text/text.h"
 #include "tween/kiv_tween.h"
 #include "ui/buttons/kiv_button_parts.h"
 #include "ui/interfaces_manager.h"
@@ -161,6 +163,21 @@ TEST_F(BoosterButtonsTest, TheInfiniteBadgeTakesTheBoostersOwnBackgroundWhenTher
         EXPECT_EQ(bg->GetSprite(), id == PrestartBoosterId::Plane ? own : plain);
     }
     Res::Sprites().Remove(own->name);
+}
+
+// The free badge speaks the player's language once the texts hold its word, and English before.
+TEST_F(BoosterButtonsTest, TheFreeBadgeReadsInThePlayersLanguage) {
+    engine::Node* button = Rect(root.get(), "BtnPrestartBooster");
+    auto* free = Rect(Rect(button, "Free"), "TmpFree")->AddComponent<engine::Text>();
+    BtnBoosterMark mark(button);
+    mark.ShowFree();
+    EXPECT_EQ(free->GetText(), "free");
+    EXPECT_EQ(BtnBoosterMark::FreeWord(true), "Free");
+    Game::Texts().Read(R"({"List": [{"Id": "Booster_Free", "Text": "бесплатно"},
+                                     {"Id": "Booster_FreeInfin", "Text": "Бесплатно"}]})");
+    mark.ShowFree();
+    EXPECT_EQ(free->GetText(), "бесплатно");
+    EXPECT_EQ(BtnBoosterMark::FreeWord(true), "Бесплатно");
 }
 
 // The second joker of a level costs twice the base: statistics hear what was paid, not the base.

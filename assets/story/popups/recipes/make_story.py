@@ -162,7 +162,7 @@ SLIDES = [
     # (picture, position, bubble or None, bubble position)
     ("intro_slide_1", (-600, 250), "intro_bubble_1", (40, 130)),
     ("intro_slide_2", (0, 250), "intro_bubble_2", (-40, 130)),
-    ("intro_slide_3", (600, 250), "intro_bubble_3", (30, 130)),
+    ("intro_slide_3", (600, 250), "intro_bubble_3", (-70, 130)),
     ("intro_slide_4", (-450, -205), "intro_bubble_4", (-100, 125)),
     ("intro_slide_5", (450, -205), "intro_bubble_5", (90, 125)),
 ]
@@ -247,12 +247,13 @@ def intro_slides():
             + waves(330, w, "#BFE9F2", amp=22, step=120, opacity=0.7, width=9))
     write_svg("intro_cartoon", "intro_slide_2", w, h, body,
               common + sea_defs + lin("sky2", (0, "#1D2433"), (1, "#4A5A70")))
-    # 3: the raccoon climbs out of the cargo with a fan of cards.
+    # 3: the raccoon climbs out of the cargo with a fan of cards, low enough for its ears to show under
+    # the bubble, whose tail points at it.
     body = (f'<rect width="{w}" height="{h}" fill="url(#sky3)"/>'
             f'<rect x="60" y="250" width="460" height="150" rx="18" fill="url(#hull)" stroke="#5A3216" stroke-width="6"/>'
             f'<rect x="140" y="200" width="300" height="110" rx="10" fill="#C98E4A" stroke="#7A4A22" stroke-width="6"/>'
             f'<path d="M 140 230 L 440 230 M 140 270 L 440 270" stroke="#7A4A22" stroke-width="5"/>'
-            + head("raccoon", "happy", 290, 260, 0.5)
+            + head("raccoon", "happy", 290, 300, 0.45)
             + "".join(f'<g transform="translate(480 330) rotate({a})"><rect x="-30" y="-100" width="60" height="88" '
                       f'rx="8" fill="{WHITE}" stroke="{INK}" stroke-width="4"/><text x="0" y="-50" font-size="34" '
                       f'font-family="DejaVu Sans" font-weight="bold" text-anchor="middle" fill="{c}">{r}</text></g>'

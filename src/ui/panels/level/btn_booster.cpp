@@ -10,6 +10,7 @@
 
 #include "core/access/access.h"
 #include "core/game.h"
+#include "core/texts_manager.h"
 #include "economy/booster_id.h"
 #include "economy/boosters_manager.h"
 #include "economy/prestart_booster_id.h"
@@ -94,8 +95,14 @@ void BtnBoosterMark::UpdateView(bool free, const std::string& texture, const std
     }
 }
 
+std::string BtnBoosterMark::FreeWord(bool infin) {
+    const std::string id = infin ? "Booster_FreeInfin" : "Booster_Free";
+    if (Game::Built() && Game::Texts().Has(id)) return Game::Texts().Get(id);
+    return infin ? "Free" : "free";
+}
+
 void BtnBoosterMark::ShowFree() {
-    UpdateView(true, {}, "free", false, false);
+    UpdateView(true, {}, FreeWord(false), false, false);
 }
 void BtnBoosterMark::ShowCount(int32_t count) {
     UpdateView(false, MarkCount, std::to_string(count), false, false);

@@ -53,6 +53,9 @@ public:
     // template's background stays for one that has none.
     void TrySetInfinBg(PrestartBoosterId id);
     void UpdateView(bool free, const std::string& texture, const std::string& text, bool buy, bool infin);
+    // The badge's word for a free booster ("free") or for an infinite one whose time is not shown
+    // ("Free"), in the player's language; the English word while no texts are loaded.
+    static std::string FreeWord(bool infin);
 };
 
 // An in-level booster button: it shows how many of its booster the player owns, whether it is

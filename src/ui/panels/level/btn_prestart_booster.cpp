@@ -17,7 +17,7 @@ namespace peaks {
 namespace {
 void SetInfinTimer(BtnBoosterMark& mark, int64_t secs, bool show_timer) {
     if (!mark.InfinText) return;
-    SetLabel(FindLabel(mark.InfinText), show_timer ? ServerTime::SecsToText(secs) : std::string("Free"));
+    SetLabel(FindLabel(mark.InfinText), show_timer ? ServerTime::SecsToText(secs) : BtnBoosterMark::FreeWord(true));
 }
 } // namespace
 
