@@ -305,6 +305,34 @@ TEST_F(TutorialsTest, LeavingTheScreenEndsTheTutorialAtOnce) {
     EXPECT_EQ(completions_.n, 3);
 }
 
+// A window resized while a tip fades out leaves the button it lifted where its own panel puts
+// it for the new shape, beside its twin that was never lifted.
+TEST_F(TutorialsTest, AButtonGoesBackWhereItsPanelPutsItAfterAResizeWhileItsTipFadesOut) {
+    peaks::KivButton* lifted = MakeButton("Lifted");
+    peaks::KivButton* twin = MakeButton("Twin");
+    for (peaks::KivButton* button : {lifted, twin}) {
+        auto* rect = button->GetNode()->GetComponent<engine::RectTransform>();
+        rect->SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
+        rect->SetAnchoredPosition({-200.0f, button == twin ? -300.0f : 0.0f});
+    }
+    Read(Tutorial(64, R"("EndCondition": "OnClickAnywhere", "Areas": [
+                         {"Type": "CanvasArea", "GameObjectName": "Lifted", "Active": false}], "Steps": )" +
+                          Lines(1)));
+    Tutorials().Show(64);
+    ASSERT_TRUE(UntilWatched());
+    Tap(Anywhere());
+    Frame();
+    ASSERT_TRUE(Presenter().IsHiding());
+    Resize(static_cast<int>(Screen().x) + 480, static_cast<int>(Screen().y));
+    Run(1);
+    ASSERT_FALSE(Tutorials().Active());
+    EXPECT_EQ(lifted->GetNode()->Parent(), Game::Interfaces().Panels());
+    const auto at = engine::ScreenRectOf(*lifted->GetNode()), beside = engine::ScreenRectOf(*twin->GetNode());
+    ASSERT_TRUE(at && beside);
+    EXPECT_NEAR(at->x, beside->x, 1.0f) << "it keeps to the right edge as its twin does";
+    EXPECT_NEAR(at->y, beside->y + 300.0f, 1.0f);
+}
+
 // A tip that only shows a button takes its taps away but leaves it as it looks and stands: an open
 // button is not greyed out under the tip, and a locked one is still locked after it.
 TEST_F(TutorialsTest, AnInactiveAreaTakesTheTapsButNotTheLookOrTheStateOfItsButton) {
