@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <string>
 
+#include "core/input/keys_manager.h"
 #include "core/input/mouse.h"
 #include "dialogues_fixture.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/screen_rect_of.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -182,6 +184,28 @@ TEST_F(TutorialsTest, TapsAdvanceTheLinesTheLastEndsItAndTheChainCompletesOnce) 
     EXPECT_EQ(completions_.n, 1);
     EXPECT_FALSE(OverlayUp());
     EXPECT_FALSE(Game::Mouse().Locked());
+}
+
+// The back key waits while a chain goes on to its next tip, as it does under a tip: what it would
+// open there would lie under the next one.
+TEST_F(TutorialsTest, TheBackKeyWaitsWhileAChainGoesOnToItsNextTip) {
+    Read(Tutorial(66, R"("EndCondition": "OnClickAnywhere", "NextTutorial": 67, "Steps": )" + Lines(1)) + "," +
+         Tutorial(67, R"("EndCondition": "OnClickAnywhere", "Steps": )" + Lines(1)));
+    Game::Keys().Unlock(peaks::KeysManager::kBackKey);
+    Count backs;
+    Game::Keys().OnBackListeners.Add(&backs, &Count::Up);
+    Tutorials().Show(66);
+    ASSERT_TRUE(UntilWatched());
+    Tap(Anywhere());
+    for (int i = 0; i < 120 && Tutorials().Current() != 67; ++i) {
+        engine::Input::Push(engine::InputEvent::KeyPress(peaks::KeysManager::kBackKey));
+        Frame();
+        engine::Input::Push(engine::InputEvent::KeyRelease(peaks::KeysManager::kBackKey));
+        Frame();
+    }
+    EXPECT_EQ(Tutorials().Current(), 67);
+    EXPECT_EQ(backs.n, 0);
+    Game::Keys().OnBackListeners.RemoveAll(&backs);
 }
 
 TEST_F(TutorialsTest, AStartDuringAHideEndsTheHideAndTheNewTutorialStaysUp) {
