@@ -129,7 +129,7 @@ void Location::SetKeysListening(bool enabled) {
 }
 
 void Location::OnBackKey() {
-    if (Game::Popups().CountOpened() != 0 || Game::Tutorial().Active() || Game::Dialogues().IsActive ||
+    if (Game::Popups().CountOpened() != 0 || Game::Tutorial().Busy() || Game::Dialogues().IsActive ||
         Game::Distributor().IsDistributing)
         return;
     OnBackKeyClick();

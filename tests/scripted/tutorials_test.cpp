@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <string>
 
+#include "core/input/keys_manager.h"
 #include "core/input/mouse.h"
 #include "dialogues_fixture.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/screen_rect_of.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -184,6 +186,28 @@ TEST_F(TutorialsTest, TapsAdvanceTheLinesTheLastEndsItAndTheChainCompletesOnce) 
     EXPECT_FALSE(Game::Mouse().Locked());
 }
 
+// The back key waits while a chain goes on to its next tip, as it does under a tip: what it would
+// open there would lie under the next one.
+TEST_F(TutorialsTest, TheBackKeyWaitsWhileAChainGoesOnToItsNextTip) {
+    Read(Tutorial(66, R"("EndCondition": "OnClickAnywhere", "NextTutorial": 67, "Steps": )" + Lines(1)) + "," +
+         Tutorial(67, R"("EndCondition": "OnClickAnywhere", "Steps": )" + Lines(1)));
+    Game::Keys().Unlock(peaks::KeysManager::kBackKey);
+    Count backs;
+    Game::Keys().OnBackListeners.Add(&backs, &Count::Up);
+    Tutorials().Show(66);
+    ASSERT_TRUE(UntilWatched());
+    Tap(Anywhere());
+    for (int i = 0; i < 120 && Tutorials().Current() != 67; ++i) {
+        engine::Input::Push(engine::InputEvent::KeyPress(peaks::KeysManager::kBackKey));
+        Frame();
+        engine::Input::Push(engine::InputEvent::KeyRelease(peaks::KeysManager::kBackKey));
+        Frame();
+    }
+    EXPECT_EQ(Tutorials().Current(), 67);
+    EXPECT_EQ(backs.n, 0);
+    Game::Keys().OnBackListeners.RemoveAll(&backs);
+}
+
 TEST_F(TutorialsTest, AStartDuringAHideEndsTheHideAndTheNewTutorialStaysUp) {
     Read(Tutorial(20, R"("EndCondition": "OnClickAnywhere", "Steps": )" + Lines(1)) + "," +
          Tutorial(21, R"("EndCondition": "OnClickAnywhere", "Steps": )" + Lines(1)));
@@ -303,6 +327,34 @@ TEST_F(TutorialsTest, LeavingTheScreenEndsTheTutorialAtOnce) {
     EXPECT_FALSE(Tutorials().IsShowed(71));
     EXPECT_FALSE(Tutorials().IsShowed(72));
     EXPECT_EQ(completions_.n, 3);
+}
+
+// A window resized while a tip fades out leaves the button it lifted where its own panel puts
+// it for the new shape, beside its twin that was never lifted.
+TEST_F(TutorialsTest, AButtonGoesBackWhereItsPanelPutsItAfterAResizeWhileItsTipFadesOut) {
+    peaks::KivButton* lifted = MakeButton("Lifted");
+    peaks::KivButton* twin = MakeButton("Twin");
+    for (peaks::KivButton* button : {lifted, twin}) {
+        auto* rect = button->GetNode()->GetComponent<engine::RectTransform>();
+        rect->SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
+        rect->SetAnchoredPosition({-200.0f, button == twin ? -300.0f : 0.0f});
+    }
+    Read(Tutorial(64, R"("EndCondition": "OnClickAnywhere", "Areas": [
+                         {"Type": "CanvasArea", "GameObjectName": "Lifted", "Active": false}], "Steps": )" +
+                          Lines(1)));
+    Tutorials().Show(64);
+    ASSERT_TRUE(UntilWatched());
+    Tap(Anywhere());
+    Frame();
+    ASSERT_TRUE(Presenter().IsHiding());
+    Resize(static_cast<int>(Screen().x) + 480, static_cast<int>(Screen().y));
+    Run(1);
+    ASSERT_FALSE(Tutorials().Active());
+    EXPECT_EQ(lifted->GetNode()->Parent(), Game::Interfaces().Panels());
+    const auto at = engine::ScreenRectOf(*lifted->GetNode()), beside = engine::ScreenRectOf(*twin->GetNode());
+    ASSERT_TRUE(at && beside);
+    EXPECT_NEAR(at->x, beside->x, 1.0f) << "it keeps to the right edge as its twin does";
+    EXPECT_NEAR(at->y, beside->y + 300.0f, 1.0f);
 }
 
 // A tip that only shows a button takes its taps away but leaves it as it looks and stands: an open

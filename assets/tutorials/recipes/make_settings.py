@@ -106,7 +106,7 @@ def solitaire():
             (say("Tutorial_Level1_Hello", "Hi! Let's clear this table together.",
                  "Привет! Давай вместе расчистим этот стол."), "happy"),
             (say("Tutorial_Level1_Current", "This is your current card.", "Это твоя текущая карта."), "default"),
-        ], areas=[card(19, active=False)], end="OnClickAnywhere", start="OnLevelStart", level="level_1",
+        ], areas=[card(19, active=False, arrow="Left")], end="OnClickAnywhere", start="OnLevelStart", level="level_1",
             nxt=21002, at=LEVEL1_GUIDE),
         tutorial(21002, "Left", [
             (say("Tutorial_Level1_Take",

@@ -11,7 +11,8 @@ void KeysManager::Update() {
     if (!engine::Input::KeyReleased(kBackKey)) return;
     if (IsLocked(kBackKey)) return;
     if (Game::Mouse().Locked()) return;
-    if (Game::Tutorial().Active()) return;
+    // Also between two tips of a chain: what the key opened would lie under the next one.
+    if (Game::Tutorial().Busy()) return;
     OnBackListeners.Invoke();
 }
 

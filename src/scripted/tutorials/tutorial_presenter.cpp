@@ -441,13 +441,14 @@ void TutorialPresenter::FollowScreen() {
     if (View->FollowScreen()) relayout_pending_ = true;
     // Lifted objects follow the screen's shape also while the overlay waits to come up. The
     // panels may take their new places a frame after the canvas took its new size: the lifted
-    // objects are placed again then too.
+    // objects are placed again then too, and while the overlay fades out: they go back into their
+    // panels from where they stand.
     const glm::vec2 units = TutorialScreenUnits();
     const bool reshaped = units != lifted_units_;
     lifted_units_ = units;
     const bool relift = reshaped || relift_pending_;
     relift_pending_ = reshaped;
-    if (Model && !hiding_) {
+    if (Model) {
         for (const auto& area : Model->Areas) area->FollowLayout(relift);
     }
     // The characters grow in and shrink out by tweens of their own: they move once those end.
