@@ -129,6 +129,13 @@ TEST_F(MapLevelsTest, TheLevelsRoadHidesPassedLevelsAndOffersItsOwnLevelWithItsO
         ASSERT_NE(Marker(id).GetSceneObject(), nullptr);
         EXPECT_FALSE(Marker(id).GetSceneObject()->ActiveSelf()) << id << " has left the road";
     }
+    // The map's redraw takes the markers off and makes their objects again: the passed stay away.
+    for (const char* id : {"level1", "level4"}) {
+        Marker(id).RemoveFromParent();
+        Marker(id).AddToParent(scene_.Root());
+    }
+    EXPECT_FALSE(Marker("level1").GetSceneObject()->ActiveSelf()) << "a passed level comes back with a redraw";
+    EXPECT_TRUE(Marker("level4").GetSceneObject()->ActiveSelf());
     EXPECT_EQ(Marker("level4").Body().State(), KivButtonState::Active);
     EXPECT_TRUE(Marker("level4").GetSceneObject()->ActiveSelf());
     EXPECT_EQ(Marker("level5").Body().State(), KivButtonState::Disabled);

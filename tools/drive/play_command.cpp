@@ -46,6 +46,7 @@
 #include "scripted/tutorials_manager.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popups_manager.h"
+#include "worldmap/location/levels_road_location.h"
 #include "worldmap/location/themed_location.h"
 
 namespace drive {
@@ -505,13 +506,19 @@ private:
 
 namespace {
 
-// The game still starts: on the load screen, or on none yet.
+// The game still starts (on the load screen, or on none yet), or is on its way to another place:
+// a switch runs, or the levels road's files load after its icon was taken.
 bool Loading() {
     const LocationId id = Game::Locations().GetCurrentLocationId();
-    return id == LocationId::None || id == LocationId::LoadScreen;
+    if (id == LocationId::None || id == LocationId::LoadScreen || Game::Locations().Effect()) return true;
+    if (!Game::Adventures().HasAdventure(peaks::LevelsRoadAdventure::kId)) return false;
+    auto* road = Game::Adventures().GetAdventure<peaks::LevelsRoadAdventure>(peaks::LevelsRoadAdventure::kId);
+    const peaks::LevelsRoadLocation* location = road ? road->Location.Peek() : nullptr;
+    return location && location->PreLoading();
 }
 
-// The saving is read behind the load screen: counts start from it.
+// The saving is read behind the load screen, and a place the player has just asked for comes
+// first: counts start from where the player then is.
 void WaitForLoad(Planner& planner) {
     for (int frame = 0; frame < static_cast<int>(kStuckSeconds * kFramesPerSecond) && Loading(); ++frame)
         planner.Step();

@@ -84,6 +84,8 @@ public:
     LevelsRoadMapLevels& Levels() { return *levels_; }
     LevelsRoadPanels& RoadPanels() { return *panels_; }
     LocViewChestTexture* PulseView() const;
+    // The road's files are still loading after its icon was taken; the road comes once they are in.
+    bool PreLoading() const { return pre_loader_ != nullptr; }
     const engine::OrderedMap<std::string, LocViewChestTexture*>& Chests() const { return chests_; }
 
     engine::Ref<LevelsRoadAdventure> Adventure;

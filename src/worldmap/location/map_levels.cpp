@@ -5,7 +5,6 @@
 #include "core/game.h"
 #include "economy/levels_manager.h"
 #include "engine/base/log.h"
-#include "engine/scene/node.h"
 #include "events/adventures_manager.h"
 #include "events/levels_road_adventure.h"
 #include "popups/level/level_start_popup.h"
@@ -115,10 +114,9 @@ void LevelsRoadMapLevels::SetState(MapLevelMarkerView& marker) {
     const peaks::LevelsManager* levels = LevelsManager();
     const int next = (levels ? levels->NumCompleted() : 0) + 1;
     const int level = marker.LevelNumber();
-    // Passed levels leave the road.
+    // Passed levels leave the road; the ground's ticked stone under them shows instead.
     marker.SetState(level == next ? KivButtonState::Active : KivButtonState::Disabled, true);
-    if (level < next)
-        if (engine::Node* object = marker.GetSceneObject()) object->SetActive(false);
+    marker.SetHidden(level < next);
 }
 
 void LevelsRoadMapLevels::OnMarkerClick(MapLevelMarkerView* marker) {

@@ -54,7 +54,12 @@ void MapLevelMarkerBody::CreateSceneObject(engine::Node* parent, const std::stri
         active_anim_playing_ = false;
     }
     sprite_renderer_ = object->GetComponent<engine::SpriteRenderer>();
-    object->SetActive(true);
+    object->SetActive(!hidden_);
+}
+
+void MapLevelMarkerBody::SetHidden(bool hidden) {
+    hidden_ = hidden;
+    if (engine::Node* object = scene_object_.Peek()) object->SetActive(!hidden);
 }
 
 void MapLevelMarkerBody::RemoveFromParent() {

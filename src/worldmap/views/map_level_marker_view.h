@@ -44,6 +44,8 @@ public:
     void UpdateView();
     void SetSortingOrder(int order);
     void SetPosition(float x, float y);
+    // A hidden marker keeps its scene object inactive, also one made again when the map redraws.
+    void SetHidden(bool hidden);
     bool IsPlayActiveAnim() const;
     const char* GetTexture() const;
 
@@ -63,6 +65,7 @@ private:
     KivButtonState state_ = KivButtonState::Disabled;
     KivButtonState prev_state_ = KivButtonState::Disabled;
     bool showing_ = false;
+    bool hidden_ = false;
     engine::Ref<engine::Node> scene_object_;
     engine::Ref<engine::SpriteRenderer> sprite_renderer_;
     engine::Ref<engine::Node> active_anim_object_;
@@ -95,6 +98,7 @@ public:
 
     void SetLevelNumber(int number) { body_->SetLevelNumber(number); }
     void SetState(KivButtonState state, bool with_prev) { body_->SetState(state, with_prev); }
+    void SetHidden(bool hidden) { body_->SetHidden(hidden); }
     void OnPointerDown(glm::vec2 point);
     void OnPointerUp(glm::vec2 point);
     void Click() { OnClickListeners.Invoke(this); }
