@@ -57,10 +57,10 @@ std::mutex& DecoderLock() {
 
 // SDL works out the processor's features on their first use, publishing them one at a time, and
 // picks its sample converters from them on the first conversion; on 64-bit x86 it has only the
-// SSE2 ones. A sound whose first decoding on the worker meets another thread's
-// first use of SDL (a picture loading on the game's thread) can see the features half made, find
-// no converter and fail as "Unrecognized audio format". Both are settled here, on the thread that
-// opens the device, before any sound is read.
+// SSE2 ones. A sound whose first decoding on the worker meets another thread's first use of SDL
+// (a picture loading on the game's thread) can see the features half made, find no converter and
+// fail as "Unrecognized audio format". Both are settled here, on the thread that opens the
+// device, before any sound is read.
 void SettleConverters() {
     SDL_HasSSE2();
     SDL_AudioCVT cvt;
