@@ -46,13 +46,25 @@ State& Get() {
     return state;
 }
 
-// The mixer's decoders share state of their own and of the audio library beneath them, made
-// ready on first use after the device opens: two files read at once, a sound on the decoding
-// worker and a track or another sound on the game's thread, can each find the other's half-made
-// decoder and fail as "Unrecognized audio format". Every read of a sound or a track holds this.
+// The mixer's decoders make themselves ready on their first use after the device opens, each
+// entering itself in a list the mixer shares: two files read at once, a sound on the decoding
+// worker and a track or another sound on the game's thread, must not meet there. Every read of a
+// sound or a track holds this.
 std::mutex& DecoderLock() {
     static std::mutex lock;
     return lock;
+}
+
+// SDL works out the processor's features on their first use, publishing them one at a time, and
+// picks its sample converters from them on the first conversion; on 64-bit x86 it has only the
+// SSE2 ones. A sound whose first decoding on the worker meets another thread's first use of SDL
+// (a picture loading on the game's thread) can see the features half made, find no converter and
+// fail as "Unrecognized audio format". Both are settled here, on the thread that opens the
+// device, before any sound is read.
+void SettleConverters() {
+    SDL_HasSSE2();
+    SDL_AudioCVT cvt;
+    SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, kFrequency, AUDIO_F32SYS, kOutputChannels, kFrequency);
 }
 
 int BytesPerFrame() {
@@ -81,6 +93,7 @@ void FreeMusic() {
 bool Audio::Init() {
     auto& state = Get();
     if (state.available) return true;
+    SettleConverters();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log::Info("no audio device ({}): running silent", SDL_GetError());
         return false;

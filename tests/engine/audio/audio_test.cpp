@@ -1,3 +1,5 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -157,9 +159,14 @@ TEST_F(AudioTest, MusicPlaysPausesAndStops) {
     EXPECT_TRUE(log.Contains("bad_theme"));
 }
 
-// Reads a sound on a thread of its own while this one reads another sound or, with `track`, a
-// track, both starting at once; true when both decode.
-bool ReadOnTwoThreadsAtOnce(const std::vector<uint8_t>& sound, const std::vector<uint8_t>& other, bool track) {
+// What the game's thread reads while a sound decodes on a thread of its own: another sound, a
+// track, or samples that it converts through SDL itself, outside the engine, as a picture loading
+// there first uses SDL.
+enum class Other { Sound, Track, Outside };
+
+// Reads a sound on a thread of its own while this one reads `other` as `kind`, both starting at
+// once; true when both decode.
+bool ReadOnTwoThreadsAtOnce(const std::vector<uint8_t>& sound, const std::vector<uint8_t>& other, Other kind) {
     std::atomic<int> ready{0};
     const auto together = [&ready] {
         ++ready;
@@ -172,32 +179,42 @@ bool ReadOnTwoThreadsAtOnce(const std::vector<uint8_t>& sound, const std::vector
         sound_read = AudioClip::FromBytes("sound", sound) != nullptr;
     });
     together();
-    const bool other_read =
-        track ? Music::Play("track", other, true, 0, 0) : AudioClip::FromBytes("other", other) != nullptr;
+    bool other_read = false;
+    switch (kind) {
+        case Other::Sound: other_read = AudioClip::FromBytes("other", other) != nullptr; break;
+        case Other::Track: other_read = Music::Play("track", other, true, 0, 0); break;
+        case Other::Outside: {
+            Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(other.data(), static_cast<int>(other.size())), 1);
+            other_read = chunk != nullptr;
+            Mix_FreeChunk(chunk);
+            break;
+        }
+    }
     reader.join();
     Music::Stop();
     return sound_read && other_read;
 }
 
-// A process that opens the device and reads two sounds, or a sound and a track, at once; it
-// exits with 0 when both decode.
-void ReadOnTwoThreadsInAFreshProcess(bool track) {
+// A process that opens the device and reads a sound and `kind` at once; it exits with 0 when both
+// decode.
+void ReadOnTwoThreadsInAFreshProcess(Other kind) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::vector<uint8_t> sound = test::MakeOgg(0.05f);
     const std::vector<uint8_t> other = test::MakeOgg(0.05f);
     if (!Audio::Init()) std::_Exit(2);
-    std::_Exit(ReadOnTwoThreadsAtOnce(sound, other, track) ? 0 : 1);
+    std::_Exit(ReadOnTwoThreadsAtOnce(sound, other, kind) ? 0 : 1);
 }
 
-// The mixer's decoders make themselves ready on their first use in a process, and two reads
-// that meet there must both find them whole: a sound decoding on the worker while the game's
-// thread reads another or a track. A clash shows in a few starts in a thousand, so each round is
-// a process of its own.
+// What is made ready on first use in a process must be whole for two reads that meet there: a
+// sound decoding on the worker while the game's thread reads another, a track, or converts
+// samples through SDL on its own (SDL works out the processor's features and its converters on
+// first use). A clash shows in a few starts in a thousand, so each round is a process of its own.
 TEST(AudioDecodingDeathTest, SoundsAndTracksReadOnTwoThreadsAtOnceAllDecode) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    for (int round = 0; round < 120; ++round) {
+    constexpr Other kKinds[] = {Other::Sound, Other::Outside, Other::Track, Other::Outside};
+    for (int round = 0; round < 180; ++round) {
         SCOPED_TRACE(round);
-        ASSERT_EXIT(ReadOnTwoThreadsInAFreshProcess(round % 2 == 1), ::testing::ExitedWithCode(0), "");
+        ASSERT_EXIT(ReadOnTwoThreadsInAFreshProcess(kKinds[round % 4]), ::testing::ExitedWithCode(0), "");
     }
 }
 
