@@ -249,11 +249,12 @@ def map_tutorials():
              "Приключение! Находи ключи в уровнях и открывай сундуки.", "surprised", at=SIDEBAR_TIP_GUIDE),
         talk(21060, "Left", "Tutorial_AdventureChestsPopup", "Each chest needs its keys. The bigger, the richer!",
              "Каждому сундуку нужны ключи. Чем больше сундук, тем богаче!", at=SIDEBAR_TIP_GUIDE),
-        # The chests' icon, where the rest of the keys are bought, is lifted and pointed at while the
-        # guide speaks of it; any tap goes on.
+        # Said once the keys held pay for a chest (keys are won in levels, never sold): the chests'
+        # icon, where the chest is opened, is lifted and pointed at while the guide speaks of it; any
+        # tap goes on.
         tutorial(21061, "Left", [
-            (say("Tutorial_AdventureChestsPopupBuy", "Short of keys? You can buy the rest here.",
-                 "Не хватает ключей? Остальные можно купить здесь."), "default"),
+            (say("Tutorial_AdventureChestsPopupBuy", "You have keys enough for a chest! Open it here.",
+                 "Ключей хватает на сундук! Открой его здесь."), "happy"),
         ], areas=[canvas("SidebarIcon_Adventure_Chests", active=False, arrow="Left")], end="OnClickAnywhere",
             skip=True, at=SIDEBAR_TIP_GUIDE),
         talk(21063, "Left", "Tutorial_LevelCapReach", "You have played every level so far! New ones are on their way.",
