@@ -187,24 +187,31 @@ TEST_F(TutorialsTest, TapsAdvanceTheLinesTheLastEndsItAndTheChainCompletesOnce) 
 }
 
 // The back key waits while a chain goes on to its next tip, as it does under a tip: what it would
-// open there would lie under the next one.
+// open there would lie under the next one. After the chain's last tip it answers again.
 TEST_F(TutorialsTest, TheBackKeyWaitsWhileAChainGoesOnToItsNextTip) {
     Read(Tutorial(66, R"("EndCondition": "OnClickAnywhere", "NextTutorial": 67, "Steps": )" + Lines(1)) + "," +
          Tutorial(67, R"("EndCondition": "OnClickAnywhere", "Steps": )" + Lines(1)));
     Game::Keys().Unlock(peaks::KeysManager::kBackKey);
     Count backs;
     Game::Keys().OnBackListeners.Add(&backs, &Count::Up);
-    Tutorials().Show(66);
-    ASSERT_TRUE(UntilWatched());
-    Tap(Anywhere());
-    for (int i = 0; i < 120 && Tutorials().Current() != 67; ++i) {
+    const auto press_back = [this] {
         engine::Input::Push(engine::InputEvent::KeyPress(peaks::KeysManager::kBackKey));
         Frame();
         engine::Input::Push(engine::InputEvent::KeyRelease(peaks::KeysManager::kBackKey));
         Frame();
-    }
+    };
+    Tutorials().Show(66);
+    ASSERT_TRUE(UntilWatched());
+    Tap(Anywhere());
+    for (int i = 0; i < 120 && Tutorials().Current() != 67; ++i) press_back();
     EXPECT_EQ(Tutorials().Current(), 67);
     EXPECT_EQ(backs.n, 0);
+    // The chain's last tip has none to go on to: once it is tapped away the key works again.
+    ASSERT_TRUE(UntilWatched());
+    Tap(Anywhere());
+    for (int i = 0; i < 120 && backs.n == 0; ++i) press_back();
+    EXPECT_EQ(backs.n, 1) << "the back key is dead after the chain";
+    EXPECT_FALSE(Tutorials().Busy());
     Game::Keys().OnBackListeners.RemoveAll(&backs);
 }
 
