@@ -172,6 +172,7 @@ struct PrefixCache {
     std::vector<ItemSignature> last; // the whole list of the frame before
     size_t stable = 0;               // leading items equal to the frame before, then
     size_t cached = 0;               // items in the picture; zero: none
+    PixelBox painted;                // what those items may touch, for a camera that draws over others
 
     void Free() {
         if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
@@ -187,6 +188,13 @@ struct PrefixCache {
 bool Cacheable(const DrawState& state) {
     return state.stencil.mode == StencilState::Mode::None && !state.depth_test && state.properties.Textures().empty() &&
            (!state.material || state.material->properties.Textures().empty());
+}
+
+// An item a camera that draws over the cameras before it may keep: one blended the usual way,
+// whose colour and coverage kept over nothing then lay over what lies below as the item itself
+// would. Light added on top adds to its coverage too, so it is drawn anew.
+bool Layerable(const DrawState& state) {
+    return Cacheable(state) && !(state.material && state.material->shader == ShaderKind::Additive);
 }
 
 // A point in framebuffer pixels; false when it lies behind the camera.
@@ -549,6 +557,8 @@ struct Renderer::Impl {
     GLuint vao = 0;
     GLuint vbo = 0;
     GLuint ibo = 0;
+    GLuint layer_program = 0; // lays a kept layer over the screen
+    GLuint layer_vao = 0;     // its triangle has no attributes
     size_t vbo_bytes = 0;
     size_t ibo_bytes = 0;
     TexturePtr white;
@@ -589,9 +599,11 @@ struct Renderer::Impl {
         for (auto& p : programs) {
             if (p.id) glDeleteProgram(p.id);
         }
+        if (layer_program) glDeleteProgram(layer_program);
         glDeleteBuffers(1, &vbo);
         glDeleteBuffers(1, &ibo);
         glDeleteVertexArrays(1, &vao);
+        glDeleteVertexArrays(1, &layer_vao);
     }
 
     // Notes the textures of every item of the frame as used, uploading those not yet uploaded:
@@ -912,6 +924,16 @@ bool Renderer::Init(std::string* error) {
     for (size_t index = 0; index < kPrograms; ++index) {
         if (!BuildProgram(index, impl_->programs[index], error)) return false;
     }
+    const ShaderSources layer = KeptLayerSources();
+    std::string why;
+    impl_->layer_program = gl::LinkProgram(layer.vertex, layer.fragment, &why);
+    if (!impl_->layer_program) {
+        if (error) *error = fmt::format("the shaders of kept layers: {}", why);
+        return false;
+    }
+    glUseProgram(impl_->layer_program);
+    glUniform1i(glGetUniformLocation(impl_->layer_program, "_MainTex"), kMainTextureUnit);
+    glGenVertexArrays(1, &impl_->layer_vao);
     glGenVertexArrays(1, &impl_->vao);
     glGenBuffers(1, &impl_->vbo);
     glGenBuffers(1, &impl_->ibo);
@@ -1195,9 +1217,12 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
         };
 
         // A camera that clears its viewport draws on nothing but its own items, so the picture
-        // after its leading items is the same whenever those items are.
+        // after its leading items is the same whenever those items are. One that draws over the
+        // cameras before it keeps its leading items as a layer of their own, painted over nothing,
+        // and lays that over whatever lies below it, frame after frame.
         size_t start = 0;
-        if (camera->ClearMode() == Camera::Clear::Color && !items.empty()) {
+        const bool layer = camera->ClearMode() != Camera::Clear::Color;
+        if (!items.empty()) {
             auto found = std::find_if(s.caches.begin(), s.caches.end(),
                                       [camera](const PrefixCache& c) { return c.camera == camera && !c.used; });
             if (found == s.caches.end()) {
@@ -1213,7 +1238,7 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
             if (same_view) {
                 // An item that lies wholly outside the view paints nothing, whatever it is drawn with.
                 while (equal < items.size() && equal < cache.last.size() &&
-                       (Cacheable(items[equal].state) ||
+                       ((layer ? Layerable(items[equal].state) : Cacheable(items[equal].state)) ||
                         Bounds(items, equal, equal + 1, vertices, indices, view_proj, view_box).Empty()) &&
                        cache.last[equal].Matches(items[equal], vertices, indices))
                     ++equal;
@@ -1237,7 +1262,16 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
                 }
                 glBindFramebuffer(GL_DRAW_FRAMEBUFFER, cache.framebuffer);
                 if (glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-                    clear(kEverything, view_box);
+                    if (layer) {
+                        // Blending over clear pixels leaves colours weighted by their coverage.
+                        glScissor(view_box.x0, view_box.y0, vw, vh);
+                        glClearColor(0, 0, 0, 0);
+                        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+                        glClear(GL_COLOR_BUFFER_BIT);
+                        cache.painted = Bounds(items, 0, equal, vertices, indices, view_proj, view_box);
+                    } else {
+                        clear(kEverything, view_box);
+                    }
                     draw_items(0, equal, false);
                     cache.cached = equal;
                 } else {
@@ -1247,19 +1281,40 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
             }
             if (cache.cached > 0) {
                 clear_depth_stencil();
-                glBindFramebuffer(GL_READ_FRAMEBUFFER, cache.framebuffer);
-                // What a later opaque item paints over is not copied either: each part is a copy
-                // of its own.
+                // What a later opaque item paints over is not laid or copied either: each part
+                // is a draw or a copy of its own.
                 PixelParts parts;
-                const int part_count = PartsAround(view_box, s.covers[hidden[cache.cached - 1]], 0, parts);
-                for (int p = 0; p < part_count; ++p) {
-                    const PixelBox& part = parts[p];
-                    glScissor(part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0);
-                    glBlitFramebuffer(part.x0, part.y0, part.x1, part.y1, part.x0, part.y0, part.x1, part.y1,
-                                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+                if (layer) {
+                    const int part_count = PartsAround(cache.painted, s.covers[hidden[cache.cached - 1]], 0, parts);
+                    if (part_count > 0) {
+                        glBindVertexArray(s.layer_vao);
+                        glUseProgram(s.layer_program);
+                        s.program = nullptr;
+                        s.Bind(kMainTextureUnit, cache.texture);
+                        glDisable(GL_DEPTH_TEST);
+                        glDisable(GL_STENCIL_TEST);
+                        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+                        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                        for (int p = 0; p < part_count; ++p) {
+                            const PixelBox& part = parts[p];
+                            glScissor(part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0);
+                            glDrawArrays(GL_TRIANGLES, 0, 3);
+                            ++stats_.draw_calls;
+                        }
+                        glBindVertexArray(s.vao);
+                    }
+                } else {
+                    glBindFramebuffer(GL_READ_FRAMEBUFFER, cache.framebuffer);
+                    const int part_count = PartsAround(view_box, s.covers[hidden[cache.cached - 1]], 0, parts);
+                    for (int p = 0; p < part_count; ++p) {
+                        const PixelBox& part = parts[p];
+                        glScissor(part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0);
+                        glBlitFramebuffer(part.x0, part.y0, part.x1, part.y1, part.x0, part.y0, part.x1, part.y1,
+                                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+                    }
+                    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(source));
                 }
                 glScissor(vx, vy, vw, vh);
-                glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(source));
                 start = cache.cached;
             }
             cache.stable = equal;

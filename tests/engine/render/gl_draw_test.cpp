@@ -597,6 +597,66 @@ TEST_F(Drawing, CoversOfSeveralOpaquePartsChangeNoPixel) {
     }
 }
 
+// A still popup over a moving map: the popup's camera draws over the map's without clearing, so
+// it keeps its items as a layer of their own and lays that over the map as it is in each frame.
+// The screen shows what drawing the items would, to the rounding of laying kept colours; light
+// added on top is drawn anew, for it would add to the layer's coverage too.
+TEST_F(Drawing, AStillPopupIsLaidOverTheMovingMapFromItsKeptLayer) {
+    const auto add = [](Scene& scene, const char* name, engine::TexturePtr texture, glm::vec2 at, glm::vec2 size,
+                        int layer) {
+        SpriteRenderer* sprite = AddSprite(scene.Root(), name, MakeSprite(std::move(texture)), {at, 0});
+        sprite->GetNode()->SetLocalScale({size, 1});
+        sprite->GetNode()->SetLayer(layer);
+        sprite->SetSortingOrder(static_cast<int>(scene.Root()->ChildCount()));
+        return sprite;
+    };
+    for (const bool added_light : {false, true}) {
+        SCOPED_TRACE(added_light ? "with light added on the frame" : "a dimming, a frame and a soft glow");
+        Scene scene;
+        engine::Camera* map = AddCamera(scene, true, "Map");
+        map->SetBackground({0, 0, 0.5f, 1});
+        map->SetCullingMask(1u << 0);
+        engine::Camera* popups = AddCamera(scene, true, "Popups");
+        popups->SetDepth(1);
+        popups->SetCullingMask(1u << 1);
+        popups->SetClearMode(engine::Camera::Clear::Nothing);
+        add(scene, "Map", Painted(64, [](int x, int y) { return Shade(x, y, 64); }), {0, 0}, {20, 20}, 0);
+        SpriteRenderer* boat = add(scene, "Boat", SolidTexture(kRed), {-8, 4}, {1, 1}, 0);
+        add(scene, "Dimming", SolidTexture(Color::White()), {0, 0}, {20, 20}, 1)->SetColor({0, 0, 0, 0.5f});
+        SpriteRenderer* frame = add(scene, "Frame", RoundedPicture(64, 8, 12), {0, 0}, {18, 10}, 1);
+        add(scene, "Panel", Painted(64, [](int x, int y) { return Shade(y, x, 64); }), {0, 0}, {12, 6}, 1);
+        add(scene, "Glow", SolidTexture(Color::White()), {5, 3}, {6, 3}, 1)->SetColor({1, 1, 0.5f, 0.4f});
+        if (added_light) {
+            // Over the frame's clear rim, where only the dimming lies under it.
+            SpriteRenderer* light = add(scene, "Light", SolidTexture({0.3f, 0.2f, 0.1f, 1}), {-3, 4.4f}, {6, 1}, 1);
+            light->SetMaterial(engine::DefaultMaterial(ShaderKind::Additive));
+        }
+        add(scene, "Ribbon", SolidTexture(kGreen), {0, -3}, {10, 1}, 1)->SetColor({1, 1, 1, 0.7f});
+        size_t first_calls = 0;
+        for (int step = 0; step < 8; ++step) {
+            // The boat sails under the dimming, and last under the frame's clear rim.
+            boat->GetNode()->SetLocalPosition({-8.0f + 1.2f * static_cast<float>(step), 4, 0});
+            if (step == 6) frame->SetColor({0.5f, 0.5f, 0.5f, 1}); // the popup changes: its layer is drawn anew
+            engine::Renderer fresh; // draws every item, keeping nothing yet
+            std::string error;
+            ASSERT_TRUE(fresh.Init(&error)) << error;
+            fresh.Draw(Collector().Collect(scene), kWidth, kHeight);
+            const auto expected = fresh.ReadPixels(kWidth, kHeight);
+            DrawFrame(scene);
+            const auto drawn = GetRenderer().ReadPixels(kWidth, kHeight);
+            ASSERT_EQ(drawn.size(), expected.size());
+            int worst = 0;
+            for (size_t i = 0; i < drawn.size(); ++i) worst = std::max(worst, std::abs(drawn[i] - expected[i]));
+            EXPECT_LE(worst, 2) << "step " << step;
+            if (step == 0) first_calls = GetRenderer().Stats().draw_calls;
+            if (step == 5 && !added_light) {
+                EXPECT_LT(GetRenderer().Stats().draw_calls, first_calls) << "the still popup is laid, not drawn";
+            }
+        }
+        EXPECT_TRUE(Near(At(-8.0f + 1.2f * 7, 4), {0.5f, 0, 0, 1})) << "the boat shows through the dimming";
+    }
+}
+
 // Sprites that discard nothing are drawn by lighter programs, without the cut-off and, when
 // their vertices are white, without the tint: the pixels are those of the full program, which a
 // cut-off just above zero brings back (it discards only clear texels, which paint nothing).
