@@ -1323,8 +1323,9 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
             cache.background = bg;
             cache.width = width;
             cache.height = height;
+            // The leading items found equal are already what the list holds.
             cache.last.resize(items.size());
-            for (size_t i = 0; i < items.size(); ++i) cache.last[i].Take(items[i], vertices, indices);
+            for (size_t i = equal; i < items.size(); ++i) cache.last[i].Take(items[i], vertices, indices);
         }
         if (start == 0) {
             // Masks belong to one camera, so the stencil starts clean for each. The colour is
