@@ -214,22 +214,55 @@ bool WithinDepth(const glm::mat4& view_proj, const glm::vec3& position) {
     return std::abs(clip.z) < clip.w * (1.0f - 1e-5f);
 }
 
+// The pixels around some points, within the viewport; all of it once a point lies behind the
+// camera.
+class PixelExtent {
+public:
+    PixelExtent(const glm::mat4& view_proj, const PixelBox& viewport) : view_proj_(view_proj), viewport_(viewport) {}
+    // False once the extent is the whole viewport.
+    bool Add(const glm::vec3& position) {
+        glm::vec2 p;
+        if (!ToPixels(view_proj_, position, viewport_, p)) {
+            behind_ = true;
+            return false;
+        }
+        lo_ = glm::min(lo_, p);
+        hi_ = glm::max(hi_, p);
+        return !behind_;
+    }
+    PixelBox Box() const {
+        if (behind_) return viewport_;
+        return PixelBox{static_cast<int>(std::floor(lo_.x)) - 1, static_cast<int>(std::floor(lo_.y)) - 1,
+                        static_cast<int>(std::ceil(hi_.x)) + 1, static_cast<int>(std::ceil(hi_.y)) + 1}
+            .Intersect(viewport_);
+    }
+
+private:
+    const glm::mat4& view_proj_;
+    const PixelBox& viewport_;
+    glm::vec2 lo_{1e30f}, hi_{-1e30f};
+    bool behind_ = false;
+};
+
 // The pixels a run of items may touch, within the viewport.
 PixelBox Bounds(const std::vector<DrawList::Item>& items, size_t from, size_t to, const std::vector<Vertex>& vertices,
                 const std::vector<uint32_t>& indices, const glm::mat4& view_proj, const PixelBox& viewport) {
-    glm::vec2 lo{1e30f}, hi{-1e30f};
+    PixelExtent extent(view_proj, viewport);
     for (size_t i = from; i < to; ++i) {
         for (uint32_t k = 0; k < items[i].index_count; ++k) {
-            glm::vec2 p;
-            if (!ToPixels(view_proj, vertices[indices[items[i].first_index + k]].position, viewport, p))
-                return viewport;
-            lo = glm::min(lo, p);
-            hi = glm::max(hi, p);
+            if (!extent.Add(vertices[indices[items[i].first_index + k]].position)) return viewport;
         }
     }
-    return PixelBox{static_cast<int>(std::floor(lo.x)) - 1, static_cast<int>(std::floor(lo.y)) - 1,
-                    static_cast<int>(std::ceil(hi.x)) + 1, static_cast<int>(std::ceil(hi.y)) + 1}
-        .Intersect(viewport);
+    return extent.Box();
+}
+
+// The pixels an item of the frame before may have touched.
+PixelBox KeptBounds(const ItemSignature& kept, const glm::mat4& view_proj, const PixelBox& viewport) {
+    PixelExtent extent(view_proj, viewport);
+    for (const Vertex& vertex : kept.vertices) {
+        if (!extent.Add(vertex.position)) return viewport;
+    }
+    return extent.Box();
 }
 
 // Below this many pixels a box is not worth keeping as a cover, nor a quad worth searching for
@@ -958,6 +991,9 @@ namespace {
 
 // Below this the copy of the kept picture would cost about as much as drawing what it holds.
 constexpr float kMinCachedScreens = 2.0f;
+// A kept layer is mended where its items changed while that place is at most this share of the
+// viewport (one in so many); past it, the layer is drawn anew.
+constexpr int64_t kMendedShare = 4;
 
 // How many viewports the items cover, overlaps counted each time.
 float ScreensCovered(const std::vector<DrawList::Item>& items, size_t count, const std::vector<Vertex>& vertices,
@@ -1153,7 +1189,8 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
 
         // `occlude`: leave out what later opaque items paint over (not for a kept picture, which
         // later frames show under whatever is then on top).
-        auto draw_items = [&](size_t from, size_t to, bool occlude) {
+        // `within`: draw only there (mending a kept layer).
+        auto draw_items = [&](size_t from, size_t to, bool occlude, const PixelBox* within = nullptr) {
             for (size_t i = from; i < to;) {
                 const DrawState& state = items[i].state;
                 size_t end = i + 1;
@@ -1179,8 +1216,8 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
                 // What items after the run cover, which hides nothing the run itself paints on top.
                 const Cover& cover = s.covers[hidden[end - 1]];
                 const bool occluded = occludable && cover.count > 0;
-                const PixelBox clip =
-                    ClipBox(state, view_proj, vertices[indices[items[i].first_index]].position.z, view_box);
+                PixelBox clip = ClipBox(state, view_proj, vertices[indices[items[i].first_index]].position.z, view_box);
+                if (within) clip = clip.Intersect(*within);
                 PixelParts parts{clip};
                 // A run wholly outside its clip and the view paints nothing, and a mask or a mesh
                 // there leaves no stencil or depth either: it is not drawn, nor is one wholly
@@ -1234,14 +1271,45 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
             cache.used = true;
             const bool same_view = cache.view_proj == view_proj && cache.viewport == viewport &&
                                    cache.background == bg && cache.width == width && cache.height == height;
-            size_t equal = 0;
-            if (same_view) {
-                // An item that lies wholly outside the view paints nothing, whatever it is drawn with.
+            // The leading items from `from` on that are as they were the frame before. An item
+            // that lies wholly outside the view paints nothing, whatever it is drawn with.
+            const auto equal_from = [&](size_t from) {
+                size_t equal = from;
                 while (equal < items.size() && equal < cache.last.size() &&
                        ((layer ? Layerable(items[equal].state) : Cacheable(items[equal].state)) ||
                         Bounds(items, equal, equal + 1, vertices, indices, view_proj, view_box).Empty()) &&
                        cache.last[equal].Matches(items[equal], vertices, indices))
                     ++equal;
+                return equal;
+            };
+            size_t equal = same_view ? equal_from(0) : 0;
+            const size_t taken = equal; // what the signatures already hold
+            // A kept layer whose items changed only in a small place (a shine sweeping over a
+            // card, a button glowing) is mended there: the old and new places of what changed are
+            // cleared and drawn again from the kept items, and the layer stays.
+            if (layer && same_view && cache.cached > equal && cache.cached <= items.size() &&
+                cache.cached <= cache.last.size()) {
+                PixelBox changed;
+                bool mendable = true;
+                for (size_t k = equal; k < cache.cached && mendable; ++k) {
+                    if (cache.last[k].Matches(items[k], vertices, indices)) continue;
+                    const PixelBox now = Bounds(items, k, k + 1, vertices, indices, view_proj, view_box);
+                    mendable = Layerable(items[k].state) || now.Empty();
+                    changed = Union(changed, Union(now, KeptBounds(cache.last[k], view_proj, view_box)));
+                }
+                if (mendable && changed.Area() * kMendedShare <= view_box.Area()) {
+                    if (!changed.Empty()) {
+                        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, cache.framebuffer);
+                        glScissor(changed.x0, changed.y0, changed.x1 - changed.x0, changed.y1 - changed.y0);
+                        glClearColor(0, 0, 0, 0);
+                        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+                        glClear(GL_COLOR_BUFFER_BIT);
+                        draw_items(0, cache.cached, false, &changed);
+                        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
+                        cache.painted = Union(cache.painted, changed);
+                    }
+                    equal = equal_from(cache.cached);
+                }
             }
             if (cache.cached > equal) cache.cached = 0;
             // Leading items that stayed the same over three frames are worth keeping.
@@ -1325,7 +1393,7 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
             cache.height = height;
             // The leading items found equal are already what the list holds.
             cache.last.resize(items.size());
-            for (size_t i = equal; i < items.size(); ++i) cache.last[i].Take(items[i], vertices, indices);
+            for (size_t i = taken; i < items.size(); ++i) cache.last[i].Take(items[i], vertices, indices);
         }
         if (start == 0) {
             // Masks belong to one camera, so the stencil starts clean for each. The colour is

@@ -625,7 +625,8 @@ TEST_F(Drawing, AStillPopupIsLaidOverTheMovingMapFromItsKeptLayer) {
         add(scene, "Dimming", SolidTexture(Color::White()), {0, 0}, {20, 20}, 1)->SetColor({0, 0, 0, 0.5f});
         SpriteRenderer* frame = add(scene, "Frame", RoundedPicture(64, 8, 12), {0, 0}, {18, 10}, 1);
         add(scene, "Panel", Painted(64, [](int x, int y) { return Shade(y, x, 64); }), {0, 0}, {12, 6}, 1);
-        add(scene, "Glow", SolidTexture(Color::White()), {5, 3}, {6, 3}, 1)->SetColor({1, 1, 0.5f, 0.4f});
+        SpriteRenderer* glow = add(scene, "Glow", SolidTexture(Color::White()), {5, 3}, {6, 3}, 1);
+        glow->SetColor({1, 1, 0.5f, 0.4f});
         if (added_light) {
             // Over the frame's clear rim, where only the dimming lies under it.
             SpriteRenderer* light = add(scene, "Light", SolidTexture({0.3f, 0.2f, 0.1f, 1}), {-3, 4.4f}, {6, 1}, 1);
@@ -633,10 +634,15 @@ TEST_F(Drawing, AStillPopupIsLaidOverTheMovingMapFromItsKeptLayer) {
         }
         add(scene, "Ribbon", SolidTexture(kGreen), {0, -3}, {10, 1}, 1)->SetColor({1, 1, 1, 0.7f});
         size_t first_calls = 0;
-        for (int step = 0; step < 8; ++step) {
+        for (int step = 0; step < 10; ++step) {
             // The boat sails under the dimming, and last under the frame's clear rim.
-            boat->GetNode()->SetLocalPosition({-8.0f + 1.2f * static_cast<float>(step), 4, 0});
-            if (step == 6) frame->SetColor({0.5f, 0.5f, 0.5f, 1}); // the popup changes: its layer is drawn anew
+            boat->GetNode()->SetLocalPosition({-8.0f + static_cast<float>(step), 4.6f, 0});
+            if (step >= 4 && step <= 6) {
+                // The glow fades and slides a little: the layer is mended where it was and is.
+                glow->SetColor({1, 1, 0.5f, 0.2f + 0.1f * static_cast<float>(step)});
+                glow->GetNode()->SetLocalPosition({5.0f - 0.6f * static_cast<float>(step - 3), 3, 0});
+            }
+            if (step == 8) frame->SetColor({0.5f, 0.5f, 0.5f, 1}); // the popup changes: its layer is drawn anew
             engine::Renderer fresh; // draws every item, keeping nothing yet
             std::string error;
             ASSERT_TRUE(fresh.Init(&error)) << error;
@@ -649,11 +655,11 @@ TEST_F(Drawing, AStillPopupIsLaidOverTheMovingMapFromItsKeptLayer) {
             for (size_t i = 0; i < drawn.size(); ++i) worst = std::max(worst, std::abs(drawn[i] - expected[i]));
             EXPECT_LE(worst, 2) << "step " << step;
             if (step == 0) first_calls = GetRenderer().Stats().draw_calls;
-            if (step == 5 && !added_light) {
+            if ((step == 3 || step == 7) && !added_light) {
                 EXPECT_LT(GetRenderer().Stats().draw_calls, first_calls) << "the still popup is laid, not drawn";
             }
         }
-        EXPECT_TRUE(Near(At(-8.0f + 1.2f * 7, 4), {0.5f, 0, 0, 1})) << "the boat shows through the dimming";
+        EXPECT_TRUE(Near(At(1, 4.75f), {0.5f, 0, 0, 1})) << "the boat shows through the dimming";
     }
 }
 
