@@ -643,7 +643,7 @@ TEST_F(Drawing, AStillPopupIsLaidOverTheMovingMapFromItsKeptLayer) {
                 glow->GetNode()->SetLocalPosition({5.0f - 0.6f * static_cast<float>(step - 3), 3, 0});
             }
             if (step == 8) frame->SetColor({0.5f, 0.5f, 0.5f, 1}); // the popup changes: its layer is drawn anew
-            engine::Renderer fresh; // draws every item, keeping nothing yet
+            engine::Renderer fresh;                                // draws every item, keeping nothing yet
             std::string error;
             ASSERT_TRUE(fresh.Init(&error)) << error;
             fresh.Draw(Collector().Collect(scene), kWidth, kHeight);
