@@ -169,6 +169,7 @@ struct PrefixCache {
     glm::mat4 view_proj{0.0f};
     glm::ivec4 viewport{0};
     Color background;
+    bool layer = false;              // kept over nothing, for a camera that draws over others
     std::vector<ItemSignature> last; // the whole list of the frame before
     size_t stable = 0;               // leading items equal to the frame before, then
     size_t cached = 0;               // items in the picture; zero: none
@@ -1269,8 +1270,10 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
             }
             PrefixCache& cache = *found;
             cache.used = true;
+            // A picture kept over the background is no layer to lay over others, nor the other way.
             const bool same_view = cache.view_proj == view_proj && cache.viewport == viewport &&
-                                   cache.background == bg && cache.width == width && cache.height == height;
+                                   cache.background == bg && cache.layer == layer && cache.width == width &&
+                                   cache.height == height;
             // The leading items from `from` on that are as they were the frame before. An item
             // that lies wholly outside the view paints nothing, whatever it is drawn with.
             const auto equal_from = [&](size_t from) {
@@ -1389,6 +1392,7 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
             cache.view_proj = view_proj;
             cache.viewport = viewport;
             cache.background = bg;
+            cache.layer = layer;
             cache.width = width;
             cache.height = height;
             // The leading items found equal are already what the list holds.
