@@ -1295,10 +1295,13 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
                 PixelBox changed;
                 bool mendable = true;
                 for (size_t k = equal; k < cache.cached && mendable; ++k) {
-                    if (cache.last[k].Matches(items[k], vertices, indices)) continue;
+                    // One that took a mask or depth is no longer kept, though it looks the same.
+                    const bool layerable = Layerable(items[k].state);
+                    const bool same = cache.last[k].Matches(items[k], vertices, indices);
+                    if (same && layerable) continue;
                     const PixelBox now = Bounds(items, k, k + 1, vertices, indices, view_proj, view_box);
-                    mendable = Layerable(items[k].state) || now.Empty();
-                    changed = Union(changed, Union(now, KeptBounds(cache.last[k], view_proj, view_box)));
+                    mendable = layerable || now.Empty();
+                    if (!same) changed = Union(changed, Union(now, KeptBounds(cache.last[k], view_proj, view_box)));
                 }
                 if (mendable && changed.Area() * kMendedShare <= view_box.Area()) {
                     if (!changed.Empty()) {

@@ -686,6 +686,28 @@ TEST_F(Drawing, AStillPopupIsLaidOverTheMovingMapFromItsKeptLayer) {
     }
 }
 
+// A kept item that takes a mask is drawn anew, though nothing else of it changes: here its mask
+// lies off the screen, so it shows nowhere once it shows only inside it.
+TEST_F(Drawing, AKeptLayerIsDrawnAnewWhenOneOfItsItemsTakesAMask) {
+    Scene scene;
+    const PopupOverMap built = AddPopupOverMap(scene);
+    built.popups->SetClearMode(engine::Camera::Clear::Nothing);
+    Node* masked = scene.Root()->CreateChild("OffScreenMask");
+    masked->SetLayer(1);
+    masked->SetLocalPosition({50, 0, 0});
+    auto* mask = masked->AddComponent<engine::SpriteMask>();
+    mask->SetSprite(MakeSprite(SolidTexture(kRed), 200));
+    mask->SetSortingOrder(50);
+    SpriteRenderer* glow = AddSprite(masked, "Glow", MakeSprite(SolidTexture(Color::White()), 300), {-45, 3, 0});
+    glow->GetNode()->SetLayer(1);
+    glow->SetColor({1, 1, 0.5f, 0.4f});
+    for (int step = 0; step < 8; ++step) {
+        built.boat->GetNode()->SetLocalPosition({-8.0f + static_cast<float>(step), 4, 0});
+        if (step == 4) glow->SetMaskInteraction(Renderable::MaskInteraction::VisibleInside);
+        EXPECT_LE(DrawnAgainstFresh(scene), 2) << "step " << step;
+    }
+}
+
 // The interface's camera clears the screen on the table and draws over the map's picture on the
 // map, with the same still items at the moment it changes: a picture kept one way is not laid
 // or copied the other way, but drawn anew and kept again the new way.
