@@ -169,9 +169,11 @@ struct PrefixCache {
     glm::mat4 view_proj{0.0f};
     glm::ivec4 viewport{0};
     Color background;
+    bool layer = false;              // kept over nothing, for a camera that draws over others
     std::vector<ItemSignature> last; // the whole list of the frame before
     size_t stable = 0;               // leading items equal to the frame before, then
     size_t cached = 0;               // items in the picture; zero: none
+    PixelBox painted;                // what those items may touch, for a camera that draws over others
 
     void Free() {
         if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
@@ -187,6 +189,13 @@ struct PrefixCache {
 bool Cacheable(const DrawState& state) {
     return state.stencil.mode == StencilState::Mode::None && !state.depth_test && state.properties.Textures().empty() &&
            (!state.material || state.material->properties.Textures().empty());
+}
+
+// An item a camera that draws over the cameras before it may keep: one blended the usual way,
+// whose colour and coverage kept over nothing then lay over what lies below as the item itself
+// would. Light added on top adds to its coverage too, so it is drawn anew.
+bool Layerable(const DrawState& state) {
+    return Cacheable(state) && !(state.material && state.material->shader == ShaderKind::Additive);
 }
 
 // A point in framebuffer pixels; false when it lies behind the camera.
@@ -206,22 +215,55 @@ bool WithinDepth(const glm::mat4& view_proj, const glm::vec3& position) {
     return std::abs(clip.z) < clip.w * (1.0f - 1e-5f);
 }
 
+// The pixels around some points, within the viewport; all of it once a point lies behind the
+// camera.
+class PixelExtent {
+public:
+    PixelExtent(const glm::mat4& view_proj, const PixelBox& viewport) : view_proj_(view_proj), viewport_(viewport) {}
+    // False once the extent is the whole viewport.
+    bool Add(const glm::vec3& position) {
+        glm::vec2 p;
+        if (!ToPixels(view_proj_, position, viewport_, p)) {
+            behind_ = true;
+            return false;
+        }
+        lo_ = glm::min(lo_, p);
+        hi_ = glm::max(hi_, p);
+        return !behind_;
+    }
+    PixelBox Box() const {
+        if (behind_) return viewport_;
+        return PixelBox{static_cast<int>(std::floor(lo_.x)) - 1, static_cast<int>(std::floor(lo_.y)) - 1,
+                        static_cast<int>(std::ceil(hi_.x)) + 1, static_cast<int>(std::ceil(hi_.y)) + 1}
+            .Intersect(viewport_);
+    }
+
+private:
+    const glm::mat4& view_proj_;
+    const PixelBox& viewport_;
+    glm::vec2 lo_{1e30f}, hi_{-1e30f};
+    bool behind_ = false;
+};
+
 // The pixels a run of items may touch, within the viewport.
 PixelBox Bounds(const std::vector<DrawList::Item>& items, size_t from, size_t to, const std::vector<Vertex>& vertices,
                 const std::vector<uint32_t>& indices, const glm::mat4& view_proj, const PixelBox& viewport) {
-    glm::vec2 lo{1e30f}, hi{-1e30f};
+    PixelExtent extent(view_proj, viewport);
     for (size_t i = from; i < to; ++i) {
         for (uint32_t k = 0; k < items[i].index_count; ++k) {
-            glm::vec2 p;
-            if (!ToPixels(view_proj, vertices[indices[items[i].first_index + k]].position, viewport, p))
-                return viewport;
-            lo = glm::min(lo, p);
-            hi = glm::max(hi, p);
+            if (!extent.Add(vertices[indices[items[i].first_index + k]].position)) return viewport;
         }
     }
-    return PixelBox{static_cast<int>(std::floor(lo.x)) - 1, static_cast<int>(std::floor(lo.y)) - 1,
-                    static_cast<int>(std::ceil(hi.x)) + 1, static_cast<int>(std::ceil(hi.y)) + 1}
-        .Intersect(viewport);
+    return extent.Box();
+}
+
+// The pixels an item of the frame before may have touched.
+PixelBox KeptBounds(const ItemSignature& kept, const glm::mat4& view_proj, const PixelBox& viewport) {
+    PixelExtent extent(view_proj, viewport);
+    for (const Vertex& vertex : kept.vertices) {
+        if (!extent.Add(vertex.position)) return viewport;
+    }
+    return extent.Box();
 }
 
 // Below this many pixels a box is not worth keeping as a cover, nor a quad worth searching for
@@ -549,6 +591,8 @@ struct Renderer::Impl {
     GLuint vao = 0;
     GLuint vbo = 0;
     GLuint ibo = 0;
+    GLuint layer_program = 0; // lays a kept layer over the screen
+    GLuint layer_vao = 0;     // its triangle has no attributes
     size_t vbo_bytes = 0;
     size_t ibo_bytes = 0;
     TexturePtr white;
@@ -589,9 +633,11 @@ struct Renderer::Impl {
         for (auto& p : programs) {
             if (p.id) glDeleteProgram(p.id);
         }
+        if (layer_program) glDeleteProgram(layer_program);
         glDeleteBuffers(1, &vbo);
         glDeleteBuffers(1, &ibo);
         glDeleteVertexArrays(1, &vao);
+        glDeleteVertexArrays(1, &layer_vao);
     }
 
     // Notes the textures of every item of the frame as used, uploading those not yet uploaded:
@@ -912,6 +958,16 @@ bool Renderer::Init(std::string* error) {
     for (size_t index = 0; index < kPrograms; ++index) {
         if (!BuildProgram(index, impl_->programs[index], error)) return false;
     }
+    const ShaderSources layer = KeptLayerSources();
+    std::string why;
+    impl_->layer_program = gl::LinkProgram(layer.vertex, layer.fragment, &why);
+    if (!impl_->layer_program) {
+        if (error) *error = fmt::format("the shaders of kept layers: {}", why);
+        return false;
+    }
+    glUseProgram(impl_->layer_program);
+    glUniform1i(glGetUniformLocation(impl_->layer_program, "_MainTex"), kMainTextureUnit);
+    glGenVertexArrays(1, &impl_->layer_vao);
     glGenVertexArrays(1, &impl_->vao);
     glGenBuffers(1, &impl_->vbo);
     glGenBuffers(1, &impl_->ibo);
@@ -936,6 +992,9 @@ namespace {
 
 // Below this the copy of the kept picture would cost about as much as drawing what it holds.
 constexpr float kMinCachedScreens = 2.0f;
+// A kept layer is mended where its items changed while that place is at most this share of the
+// viewport (one in so many); past it, the layer is drawn anew.
+constexpr int64_t kMendedShare = 4;
 
 // How many viewports the items cover, overlaps counted each time.
 float ScreensCovered(const std::vector<DrawList::Item>& items, size_t count, const std::vector<Vertex>& vertices,
@@ -1131,7 +1190,8 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
 
         // `occlude`: leave out what later opaque items paint over (not for a kept picture, which
         // later frames show under whatever is then on top).
-        auto draw_items = [&](size_t from, size_t to, bool occlude) {
+        // `within`: draw only there (mending a kept layer).
+        auto draw_items = [&](size_t from, size_t to, bool occlude, const PixelBox* within = nullptr) {
             for (size_t i = from; i < to;) {
                 const DrawState& state = items[i].state;
                 size_t end = i + 1;
@@ -1157,8 +1217,8 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
                 // What items after the run cover, which hides nothing the run itself paints on top.
                 const Cover& cover = s.covers[hidden[end - 1]];
                 const bool occluded = occludable && cover.count > 0;
-                const PixelBox clip =
-                    ClipBox(state, view_proj, vertices[indices[items[i].first_index]].position.z, view_box);
+                PixelBox clip = ClipBox(state, view_proj, vertices[indices[items[i].first_index]].position.z, view_box);
+                if (within) clip = clip.Intersect(*within);
                 PixelParts parts{clip};
                 // A run wholly outside its clip and the view paints nothing, and a mask or a mesh
                 // there leaves no stencil or depth either: it is not drawn, nor is one wholly
@@ -1195,9 +1255,12 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
         };
 
         // A camera that clears its viewport draws on nothing but its own items, so the picture
-        // after its leading items is the same whenever those items are.
+        // after its leading items is the same whenever those items are. One that draws over the
+        // cameras before it keeps its leading items as a layer of their own, painted over nothing,
+        // and lays that over whatever lies below it, frame after frame.
         size_t start = 0;
-        if (camera->ClearMode() == Camera::Clear::Color && !items.empty()) {
+        const bool layer = camera->ClearMode() != Camera::Clear::Color;
+        if (!items.empty()) {
             auto found = std::find_if(s.caches.begin(), s.caches.end(),
                                       [camera](const PrefixCache& c) { return c.camera == camera && !c.used; });
             if (found == s.caches.end()) {
@@ -1207,16 +1270,52 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
             }
             PrefixCache& cache = *found;
             cache.used = true;
+            // A picture kept over the background is no layer to lay over others, nor the other way.
             const bool same_view = cache.view_proj == view_proj && cache.viewport == viewport &&
-                                   cache.background == bg && cache.width == width && cache.height == height;
-            size_t equal = 0;
-            if (same_view) {
-                // An item that lies wholly outside the view paints nothing, whatever it is drawn with.
+                                   cache.background == bg && cache.layer == layer && cache.width == width &&
+                                   cache.height == height;
+            // The leading items from `from` on that are as they were the frame before. An item
+            // that lies wholly outside the view paints nothing, whatever it is drawn with.
+            const auto equal_from = [&](size_t from) {
+                size_t equal = from;
                 while (equal < items.size() && equal < cache.last.size() &&
-                       (Cacheable(items[equal].state) ||
+                       ((layer ? Layerable(items[equal].state) : Cacheable(items[equal].state)) ||
                         Bounds(items, equal, equal + 1, vertices, indices, view_proj, view_box).Empty()) &&
                        cache.last[equal].Matches(items[equal], vertices, indices))
                     ++equal;
+                return equal;
+            };
+            size_t equal = same_view ? equal_from(0) : 0;
+            const size_t taken = equal; // what the signatures already hold
+            // A kept layer whose items changed only in a small place (a shine sweeping over a
+            // card, a button glowing) is mended there: the old and new places of what changed are
+            // cleared and drawn again from the kept items, and the layer stays.
+            if (layer && same_view && cache.cached > equal && cache.cached <= items.size() &&
+                cache.cached <= cache.last.size()) {
+                PixelBox changed;
+                bool mendable = true;
+                for (size_t k = equal; k < cache.cached && mendable; ++k) {
+                    // One that took a mask or depth is no longer kept, though it looks the same.
+                    const bool layerable = Layerable(items[k].state);
+                    const bool same = cache.last[k].Matches(items[k], vertices, indices);
+                    if (same && layerable) continue;
+                    const PixelBox now = Bounds(items, k, k + 1, vertices, indices, view_proj, view_box);
+                    mendable = layerable || now.Empty();
+                    if (!same) changed = Union(changed, Union(now, KeptBounds(cache.last[k], view_proj, view_box)));
+                }
+                if (mendable && changed.Area() * kMendedShare <= view_box.Area()) {
+                    if (!changed.Empty()) {
+                        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, cache.framebuffer);
+                        glScissor(changed.x0, changed.y0, changed.x1 - changed.x0, changed.y1 - changed.y0);
+                        glClearColor(0, 0, 0, 0);
+                        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+                        glClear(GL_COLOR_BUFFER_BIT);
+                        draw_items(0, cache.cached, false, &changed);
+                        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
+                        cache.painted = Union(cache.painted, changed);
+                    }
+                    equal = equal_from(cache.cached);
+                }
             }
             if (cache.cached > equal) cache.cached = 0;
             // Leading items that stayed the same over three frames are worth keeping.
@@ -1237,7 +1336,16 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
                 }
                 glBindFramebuffer(GL_DRAW_FRAMEBUFFER, cache.framebuffer);
                 if (glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-                    clear(kEverything, view_box);
+                    if (layer) {
+                        // Blending over clear pixels leaves colours weighted by their coverage.
+                        glScissor(view_box.x0, view_box.y0, vw, vh);
+                        glClearColor(0, 0, 0, 0);
+                        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+                        glClear(GL_COLOR_BUFFER_BIT);
+                        cache.painted = Bounds(items, 0, equal, vertices, indices, view_proj, view_box);
+                    } else {
+                        clear(kEverything, view_box);
+                    }
                     draw_items(0, equal, false);
                     cache.cached = equal;
                 } else {
@@ -1247,29 +1355,52 @@ void Renderer::Draw(const std::vector<FrameCollector::CameraList>& lists, int wi
             }
             if (cache.cached > 0) {
                 clear_depth_stencil();
-                glBindFramebuffer(GL_READ_FRAMEBUFFER, cache.framebuffer);
-                // What a later opaque item paints over is not copied either: each part is a copy
-                // of its own.
+                // What a later opaque item paints over is not laid or copied either: each part
+                // is a draw or a copy of its own.
                 PixelParts parts;
-                const int part_count = PartsAround(view_box, s.covers[hidden[cache.cached - 1]], 0, parts);
-                for (int p = 0; p < part_count; ++p) {
-                    const PixelBox& part = parts[p];
-                    glScissor(part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0);
-                    glBlitFramebuffer(part.x0, part.y0, part.x1, part.y1, part.x0, part.y0, part.x1, part.y1,
-                                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+                if (layer) {
+                    const int part_count = PartsAround(cache.painted, s.covers[hidden[cache.cached - 1]], 0, parts);
+                    if (part_count > 0) {
+                        glBindVertexArray(s.layer_vao);
+                        glUseProgram(s.layer_program);
+                        s.program = nullptr;
+                        s.Bind(kMainTextureUnit, cache.texture);
+                        glDisable(GL_DEPTH_TEST);
+                        glDisable(GL_STENCIL_TEST);
+                        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+                        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                        for (int p = 0; p < part_count; ++p) {
+                            const PixelBox& part = parts[p];
+                            glScissor(part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0);
+                            glDrawArrays(GL_TRIANGLES, 0, 3);
+                            ++stats_.draw_calls;
+                        }
+                        glBindVertexArray(s.vao);
+                    }
+                } else {
+                    glBindFramebuffer(GL_READ_FRAMEBUFFER, cache.framebuffer);
+                    const int part_count = PartsAround(view_box, s.covers[hidden[cache.cached - 1]], 0, parts);
+                    for (int p = 0; p < part_count; ++p) {
+                        const PixelBox& part = parts[p];
+                        glScissor(part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0);
+                        glBlitFramebuffer(part.x0, part.y0, part.x1, part.y1, part.x0, part.y0, part.x1, part.y1,
+                                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+                    }
+                    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(source));
                 }
                 glScissor(vx, vy, vw, vh);
-                glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(source));
                 start = cache.cached;
             }
             cache.stable = equal;
             cache.view_proj = view_proj;
             cache.viewport = viewport;
             cache.background = bg;
+            cache.layer = layer;
             cache.width = width;
             cache.height = height;
+            // The leading items found equal are already what the list holds.
             cache.last.resize(items.size());
-            for (size_t i = 0; i < items.size(); ++i) cache.last[i].Take(items[i], vertices, indices);
+            for (size_t i = taken; i < items.size(); ++i) cache.last[i].Take(items[i], vertices, indices);
         }
         if (start == 0) {
             // Masks belong to one camera, so the stencil starts clean for each. The colour is

@@ -186,7 +186,24 @@ void main() {
 }
 )";
 
+constexpr const char* kLayerVertex = R"(#version 300 es
+void main() {
+    gl_Position = vec4(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID >> 1) * 4 - 1), 0.0, 1.0);
+}
+)";
+
+constexpr const char* kLayerFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D _MainTex;
+out vec4 o_color;
+void main() { o_color = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0); }
+)";
+
 } // namespace
+
+ShaderSources KeptLayerSources() {
+    return {kLayerVertex, kLayerFragment};
+}
 
 ShaderSources PlainSpriteSourcesFor(bool tinted) {
     return {kVertex, tinted ? kSpriteTinted : kSpriteUntinted};

@@ -17,5 +17,8 @@ ShaderSources SourcesFor(ShaderKind kind);
 ShaderSources TextSourcesFor(bool outline, bool shadow, bool shadow_under);
 // The sprite program without its cut-off, with the vertex colour's tint or without it.
 ShaderSources PlainSpriteSourcesFor(bool tinted);
+// Lays a kept picture, its colours already weighted by their alpha, over the screen texel for
+// texel: a triangle over the whole viewport that reads the texel under each pixel.
+ShaderSources KeptLayerSources();
 
 } // namespace engine

@@ -58,6 +58,23 @@ protected:
     Color At(float x, float y) const {
         return PixelAt(static_cast<int>((x + 9.6f) / 19.2f * kWidth), static_cast<int>((5.4f - y) / 10.8f * kHeight));
     }
+
+    // Draws the scene's frame, and before it the same frame with a renderer that keeps nothing
+    // yet: the largest difference of a channel between the two, in levels of 8 bits.
+    int DrawnAgainstFresh(engine::Scene& scene) {
+        engine::Renderer fresh;
+        std::string error;
+        EXPECT_TRUE(fresh.Init(&error)) << error;
+        fresh.Draw(Collector().Collect(scene), kWidth, kHeight);
+        const auto expected = fresh.ReadPixels(kWidth, kHeight);
+        DrawFrame(scene);
+        const auto drawn = GetRenderer().ReadPixels(kWidth, kHeight);
+        EXPECT_EQ(drawn.size(), expected.size());
+        int worst = 0;
+        for (size_t i = 0; i < std::min(drawn.size(), expected.size()); ++i)
+            worst = std::max(worst, std::abs(drawn[i] - expected[i]));
+        return worst;
+    }
 };
 
 TEST_F(Drawing, TintsASpriteOverTheBackground) {
@@ -594,6 +611,124 @@ TEST_F(Drawing, CoversOfSeveralOpaquePartsChangeNoPixel) {
         built.hidden->SetActive(false);
         DrawFrame(scene);
         EXPECT_EQ(GetRenderer().Stats().draw_calls, calls) << "the sprite under the covers is not drawn";
+    }
+}
+
+// A sprite of `texture` stretched to `size` units at `at`, seen by the cameras of `layer`, over
+// every sprite added before it.
+SpriteRenderer* AddOnLayer(Scene& scene, const char* name, engine::TexturePtr texture, glm::vec2 at, glm::vec2 size,
+                           int layer) {
+    SpriteRenderer* sprite = AddSprite(scene.Root(), name, MakeSprite(std::move(texture)), {at, 0});
+    sprite->GetNode()->SetLocalScale({size, 1});
+    sprite->GetNode()->SetLayer(layer);
+    sprite->SetSortingOrder(static_cast<int>(scene.Root()->ChildCount()));
+    return sprite;
+}
+
+// A map with a boat on it, seen by a camera of its own, and a popup's dimming, frame and panel
+// seen by a second camera that draws after it.
+struct PopupOverMap {
+    engine::Camera* popups;
+    SpriteRenderer* boat;
+    SpriteRenderer* frame;
+};
+PopupOverMap AddPopupOverMap(Scene& scene) {
+    engine::Camera* map = AddCamera(scene, true, "Map");
+    map->SetBackground({0, 0, 0.5f, 1});
+    map->SetCullingMask(1u << 0);
+    engine::Camera* popups = AddCamera(scene, true, "Popups");
+    popups->SetDepth(1);
+    popups->SetCullingMask(1u << 1);
+    AddOnLayer(scene, "Map", Painted(64, [](int x, int y) { return Shade(x, y, 64); }), {0, 0}, {20, 20}, 0);
+    SpriteRenderer* boat = AddOnLayer(scene, "Boat", SolidTexture(kRed), {-8, 4}, {1, 1}, 0);
+    AddOnLayer(scene, "Dimming", SolidTexture(Color::White()), {0, 0}, {20, 20}, 1)->SetColor({0, 0, 0, 0.5f});
+    SpriteRenderer* frame = AddOnLayer(scene, "Frame", RoundedPicture(64, 8, 12), {0, 0}, {18, 10}, 1);
+    AddOnLayer(scene, "Panel", Painted(64, [](int x, int y) { return Shade(y, x, 64); }), {0, 0}, {12, 6}, 1);
+    return {popups, boat, frame};
+}
+
+// A still popup over a moving map: the popup's camera draws over the map's without clearing, so
+// it keeps its items as a layer of their own and lays that over the map as it is in each frame.
+// The screen shows what drawing the items would, to the rounding of laying kept colours; light
+// added on top is drawn anew, for it would add to the layer's coverage too.
+TEST_F(Drawing, AStillPopupIsLaidOverTheMovingMapFromItsKeptLayer) {
+    for (const bool added_light : {false, true}) {
+        SCOPED_TRACE(added_light ? "with light added on the frame" : "a dimming, a frame and a soft glow");
+        Scene scene;
+        const auto [popups, boat, frame] = AddPopupOverMap(scene);
+        popups->SetClearMode(engine::Camera::Clear::Nothing);
+        SpriteRenderer* glow = AddOnLayer(scene, "Glow", SolidTexture(Color::White()), {5, 3}, {6, 3}, 1);
+        glow->SetColor({1, 1, 0.5f, 0.4f});
+        if (added_light) {
+            // Over the frame's clear rim, where only the dimming lies under it.
+            SpriteRenderer* light =
+                AddOnLayer(scene, "Light", SolidTexture({0.3f, 0.2f, 0.1f, 1}), {-3, 4.4f}, {6, 1}, 1);
+            light->SetMaterial(engine::DefaultMaterial(ShaderKind::Additive));
+        }
+        AddOnLayer(scene, "Ribbon", SolidTexture(kGreen), {0, -3}, {10, 1}, 1)->SetColor({1, 1, 1, 0.7f});
+        size_t first_calls = 0;
+        for (int step = 0; step < 10; ++step) {
+            // The boat sails under the dimming, and last under the frame's clear rim.
+            boat->GetNode()->SetLocalPosition({-8.0f + static_cast<float>(step), 4.6f, 0});
+            if (step >= 4 && step <= 6) {
+                // The glow fades and slides a little: the layer is mended where it was and is.
+                glow->SetColor({1, 1, 0.5f, 0.2f + 0.1f * static_cast<float>(step)});
+                glow->GetNode()->SetLocalPosition({5.0f - 0.6f * static_cast<float>(step - 3), 3, 0});
+            }
+            if (step == 8) frame->SetColor({0.5f, 0.5f, 0.5f, 1}); // the popup changes: its layer is drawn anew
+            EXPECT_LE(DrawnAgainstFresh(scene), 2) << "step " << step;
+            if (step == 0) first_calls = GetRenderer().Stats().draw_calls;
+            if ((step == 3 || step == 7) && !added_light) {
+                EXPECT_LT(GetRenderer().Stats().draw_calls, first_calls) << "the still popup is laid, not drawn";
+            }
+        }
+        EXPECT_TRUE(Near(At(1, 4.75f), {0.5f, 0, 0, 1})) << "the boat shows through the dimming";
+    }
+}
+
+// A kept item that takes a mask is drawn anew, though nothing else of it changes: here its mask
+// lies off the screen, so it shows nowhere once it shows only inside it.
+TEST_F(Drawing, AKeptLayerIsDrawnAnewWhenOneOfItsItemsTakesAMask) {
+    Scene scene;
+    const PopupOverMap built = AddPopupOverMap(scene);
+    built.popups->SetClearMode(engine::Camera::Clear::Nothing);
+    Node* masked = scene.Root()->CreateChild("OffScreenMask");
+    masked->SetLayer(1);
+    masked->SetLocalPosition({50, 0, 0});
+    auto* mask = masked->AddComponent<engine::SpriteMask>();
+    mask->SetSprite(MakeSprite(SolidTexture(kRed), 200));
+    mask->SetSortingOrder(50);
+    SpriteRenderer* glow = AddSprite(masked, "Glow", MakeSprite(SolidTexture(Color::White()), 300), {-45, 3, 0});
+    glow->GetNode()->SetLayer(1);
+    glow->SetColor({1, 1, 0.5f, 0.4f});
+    for (int step = 0; step < 8; ++step) {
+        built.boat->GetNode()->SetLocalPosition({-8.0f + static_cast<float>(step), 4, 0});
+        if (step == 4) glow->SetMaskInteraction(Renderable::MaskInteraction::VisibleInside);
+        EXPECT_LE(DrawnAgainstFresh(scene), 2) << "step " << step;
+    }
+}
+
+// The interface's camera clears the screen on the table and draws over the map's picture on the
+// map, with the same still items at the moment it changes: a picture kept one way is not laid
+// or copied the other way, but drawn anew and kept again the new way.
+TEST_F(Drawing, AKeptPictureIsDrawnAnewWhenItsCameraStartsOrStopsClearing) {
+    Scene scene;
+    const PopupOverMap built = AddPopupOverMap(scene);
+    engine::Camera* interface = built.popups;
+    interface->SetBackground({0.3f, 0.1f, 0, 1});
+    // Each way is kept by the frame before it changes.
+    const engine::Camera::Clear ways[] = {engine::Camera::Clear::Color, engine::Camera::Clear::DepthOnly,
+                                          engine::Camera::Clear::Color, engine::Camera::Clear::Nothing};
+    size_t first_calls = 0;
+    for (int step = 0; step < 20; ++step) {
+        interface->SetClearMode(ways[step / 5]);
+        built.boat->GetNode()->SetLocalPosition({-8.0f + 0.8f * static_cast<float>(step), 4, 0});
+        EXPECT_LE(DrawnAgainstFresh(scene), 2) << "step " << step;
+        const size_t calls = GetRenderer().Stats().draw_calls;
+        if (step % 5 == 0) first_calls = calls;
+        if (step % 5 == 4) {
+            EXPECT_LT(calls, first_calls) << "step " << step << ": the still items are kept";
+        }
     }
 }
 
